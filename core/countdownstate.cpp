@@ -1,0 +1,18 @@
+#include "core/countdownstate.h"
+
+CountdownState countdownState;
+
+void resetAlarmState()
+{
+    if (countdownState.alarmPopup) {
+        QObject *popup = countdownState.alarmPopup;
+        countdownState.alarmPopup = nullptr;
+        delete popup;
+    }
+    countdownState.popupReshowCounter = 0;
+    countdownState.battLowRemaining = 0;
+    countdownState.mainsFailRemaining = 0;
+    countdownState.battLowElapsed = 0;
+    countdownState.mainsFailElapsed = 0;
+    countdownState.popupClosedByUser = false;
+}

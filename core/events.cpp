@@ -1,0 +1,71 @@
+#include "core/events.h"
+
+#include "core/settingsrecords.h"
+
+#include <QReadLocker>
+#include <QWriteLocker>
+
+EventQueue AlarmEventQueue;
+EventQueue EmailEventQueue;
+
+void postEventRecords(const QList<EventRecord> &records)
+{
+    if (records.isEmpty())
+        return;
+    {
+        QWriteLocker lock(&AlarmEventQueue.lock);
+        AlarmEventQueue.items.append(records);
+    }
+    {
+        QWriteLocker lock(&EmailEventQueue.lock);
+        EmailEventQueue.items.append(records);
+    }
+    {
+        QWriteLocker lock(&smsConfig.lock);
+        smsConfig.SmsEventQueue.append(records);
+    }
+}
+
+void PostEvent(int code)
+{
+    EventRecord record;
+    record.code = code;
+    postEventRecords({record});
+}
+
+int IsEventSelected(int mask, int code)
+{
+    int mode;
+    {
+        QReadLocker lock(&commConfig.lock);
+        mode = commConfig.DeviceComMode;
+    }
+    if (code > 63)
+        return 1;
+    int bit = 0;
+    if (mode == 1 || mode == 3 || mode == 5)
+        bit = code / 2;
+    else if (mode == 2 || mode == 4)
+        bit = code / 2 - 10;
+    // A code of the other family (or a negative one) has no bit of its own.
+    if (bit < 0 || bit > 31)
+        return 0;
+    return int((unsigned(mask) >> unsigned(bit)) & 1u);
+}
+
+void PostTestSms(const QString &countryCode, const QString &testNumber)
+{
+    EventRecord record;
+    bool enabled;
+    {
+        QWriteLocker lock(&smsConfig.lock);
+        enabled = smsConfig.enabled;
+    }
+    if (!enabled)
+        return;
+    QWriteLocker lock(&smsConfig.lock);
+    smsConfig.testNumber = testNumber;
+    smsConfig.countryCode = countryCode;
+    record.code = 75;
+    smsConfig.SmsEventQueue.append(record);
+}

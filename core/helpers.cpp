@@ -1,0 +1,95 @@
+#include "core/helpers.h"
+
+#include "platform/platform.h"
+
+#include <QTextCodec>
+
+DiskSpace diskSpace;
+
+namespace {
+float toGiB(quint64 bytes)
+{
+    float v = float(bytes);
+    v *= 1.0f / 1024;
+    v *= 1.0f / 1024;
+    v *= 1.0f / 1024;
+    return v;
+}
+}
+
+float DiskSpace::availableGB(const QString &path) const
+{
+    quint64 available = 0;
+    quint64 total = 0;
+    DiskSpaceProvider *p = platform().diskSpace;
+    if (!p || !p->query(path, &available, &total))
+        return 0;
+    return toGiB(available);
+}
+
+float DiskSpace::totalGB(const QString &path) const
+{
+    quint64 available = 0;
+    quint64 total = 0;
+    DiskSpaceProvider *p = platform().diskSpace;
+    if (!p || !p->query(path, &available, &total))
+        return 0;
+    return toGiB(total);
+}
+
+QString logKindName(int kind)
+{
+    switch (kind) {
+    case 0: return QStringLiteral("NoDataBaseType");
+    case 1: return QStringLiteral("SPhUPSAnalog");
+    case 2: return QStringLiteral("SPhUPSAlarm");
+    case 3: return QStringLiteral("TPhUPSAnalog");
+    case 4: return QStringLiteral("TPhUPSAlarm");
+    case 5: return QStringLiteral("schedule");
+    default: return QString();
+    }
+}
+
+QString readSerialCommEntry(int index, const QString &what)
+{
+    SerialPortList *list = platform().serialPorts;
+    if (!list)
+        return QStringLiteral("Cannot open regedit!");
+    const QList<SerialPortEntry> ports = list->ports();
+    if (index < 0 || index >= ports.size())
+        return QStringLiteral("nokey");
+    if (what == QLatin1String("key"))
+        return ports.at(index).key;
+    if (what == QLatin1String("value"))
+        return ports.at(index).value;
+    return QString();
+}
+
+QByteArray toUtf8Bytes(const QString &text)
+{
+    if (text.isEmpty())
+        return QByteArray();
+    return QTextCodec::codecForName("utf-8")->fromUnicode(text);
+}
+
+QString fromUtf8Bytes(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return QString();
+    return QTextCodec::codecForName("utf-8")->toUnicode(bytes);
+}
+
+QString scrambleString(const QString &text, int decode)
+{
+    const QByteArray b = toUtf8Bytes(text);
+    const int n = b.size();
+    if (n == 0)
+        return QString();
+    QByteArray out(n, '\0');
+    for (int j = 0; j < n; ++j) {
+        const int keyIndex = decode == 0 ? j : n - 1 - j;
+        const auto k = uchar((2 * keyIndex + 2) % 256);
+        out[n - 1 - j] = char(uchar(b[j]) ^ k);
+    }
+    return fromUtf8Bytes(out);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class CorvaneApp;
+
+// What the command line decides before the application object exists.
+struct ScaleDecision {
+    bool read = false;             // exactly two arguments were given
+    bool enableHighDpi = false;    // the factor is below 1 (or no number)
+    QString scaleFactor;           // otherwise the value for QT_SCALE_FACTOR
+};
+
+ScaleDecision decideScale(int argc, char **argv);
+// Sets the attribute or the environment variable; before the application object.
+void applyScale(const ScaleDecision &decision);
+
+// The start-up steps that other parts of the monitor supply, in the order they run.
+struct StartupSteps {
+    std::function<void()> titleAndLogo;
+    std::function<void()> loadSettings;
+    std::function<void()> selectLanguage;
+    std::function<void()> catchUpSchedules;
+    std::function<void()> loadStartupCommands;
+    std::function<void()> loadSnmpTraps;
+    // Shows the refusal of a second instance (modal) once it is decided.
+    std::function<void()> refuseSecondInstance;
+};
+
+StartupSteps defaultStartupSteps();
+
+// Runs the monitor from the paths to the end of the event loop; the result of main.
+// args is the command line with the program first.
+int runMonitor(CorvaneApp &app, const QStringList &args, const QString &programDir,
+               const StartupSteps &steps);
+
+// The modal "The application is running!" box.
+void showInstanceRefusal();

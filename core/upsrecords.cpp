@@ -1,0 +1,51 @@
+#include "core/upsrecords.h"
+
+#include <QReadLocker>
+
+SphUpsData sphUpsData;
+TphUpsData tphUpsData;
+SphDisplaySnapshot sphDisplaySnapshot;
+TphDisplaySnapshot tphDisplaySnapshot;
+
+short TphUpsData::restingValue(int item)
+{
+    switch (item) {
+    case 0: case 1: case 7: case 8: case 9: case 10:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+TphUpsData::TphUpsData()
+{
+    for (int i = 0; i < StatusCount; ++i)
+        status[size_t(i)] = StatusItem(restingValue(i));
+}
+
+namespace {
+template <typename Live, typename Snap>
+void copyRecord(Live &live, Snap &snap)
+{
+    QReadLocker lock(&live.lock);
+    snap.commState = live.commState;
+    for (size_t i = 0; i < live.status.size(); ++i)
+        snap.status[i].setValue(live.status[i].value());
+    for (size_t i = 0; i < live.analog.size(); ++i)
+        snap.analog[i].setValue(live.analog[i].value());
+    for (size_t i = 0; i < live.rating.size(); ++i)
+        snap.rating[i].setValue(live.rating[i].value());
+    for (size_t i = 0; i < live.info.size(); ++i)
+        snap.info[i].setValue(live.info[i].value());
+}
+}
+
+void copyToSnapshot(SphUpsData &live, SphDisplaySnapshot &snap)
+{
+    copyRecord(live, snap);
+}
+
+void copyToSnapshot(TphUpsData &live, TphDisplaySnapshot &snap)
+{
+    copyRecord(live, snap);
+}

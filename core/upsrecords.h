@@ -1,0 +1,94 @@
+#pragma once
+
+#include "core/recordlock.h"
+#include "core/valueholders.h"
+
+#include <array>
+
+// Communication state of one UPS family.
+enum CommStateValue { CommConnecting = 1, CommOk = 2, CommLost = 3 };
+
+// Live single-phase record: written by the communication thread, read elsewhere,
+// every access under lock.
+struct SphUpsData {
+    static constexpr int AnalogCount = 9;
+    static constexpr int StatusCount = 8;
+    static constexpr int RatingCount = 4;
+    static constexpr int InfoCount = 3;
+
+    std::array<SafeFloat, AnalogCount> analog;
+    std::array<StatusItem, StatusCount> status;
+    std::array<SafeFloat, RatingCount> rating;
+    std::array<SafeString, InfoCount> info;
+    RecordLock lock;
+    int commState = CommConnecting;
+    int previousCommState = CommConnecting;
+
+    void setCommState(int s) { commState = s; }
+    int getCommState() const { return commState; }
+};
+
+// Single-phase analog slots, in the order of the analog log columns.
+enum SphAnalog {
+    SphInputVolt, SphInputUnnormalVolt, SphOutputVolt, SphLoad, SphInputFreq,
+    SphBatteryVolt, SphTemperature, SphBatteryCapacity, SphBatteryRemainingtime
+};
+
+// Live three-phase record.
+struct TphUpsData {
+    static constexpr int AnalogCount = 20;
+    static constexpr int StatusCount = 23;
+    static constexpr int RatingCount = 8;
+    static constexpr int InfoCount = 3;
+
+    TphUpsData();
+
+    std::array<SafeFloat, AnalogCount> analog;
+    std::array<StatusItem, StatusCount> status;
+    std::array<SafeString, RatingCount> rating;
+    std::array<SafeString, InfoCount> info;
+    RecordLock lock;
+    int commState = CommConnecting;
+    int previousCommState = CommConnecting;
+
+    void setCommState(int s) { commState = s; }
+    int getCommState() const { return commState; }
+
+    // Resting value of each status item at program start.
+    static short restingValue(int item);
+};
+
+enum TphAnalog {
+    TphInputVoltR, TphInputVoltS, TphInputVoltT,
+    TphBypassVoltR, TphBypassVoltS, TphBypassVoltT,
+    TphOutputVoltR, TphOutputVoltS, TphOutputVoltT,
+    TphLoadR, TphLoadS, TphLoadT,
+    TphBatteryVolt, TphBatteryCapacity, TphBatRemainTime, TphBatDisChargeCur,
+    TphTemperature, TphInputFreq, TphBypassFreq, TphOutputFreq
+};
+
+// The GUI thread's copies, refreshed once a second; no lock.
+struct SphDisplaySnapshot {
+    int commState = 0;
+    std::array<SafeFloat, SphUpsData::AnalogCount> analog;
+    std::array<StatusItem, SphUpsData::StatusCount> status;
+    std::array<SafeFloat, SphUpsData::RatingCount> rating;
+    std::array<SafeString, SphUpsData::InfoCount> info;
+};
+
+struct TphDisplaySnapshot {
+    int commState = 0;
+    std::array<SafeFloat, TphUpsData::AnalogCount> analog;
+    std::array<StatusItem, TphUpsData::StatusCount> status;
+    std::array<SafeString, TphUpsData::RatingCount> rating;
+    std::array<SafeString, TphUpsData::InfoCount> info;
+};
+
+// Copies the live record into the snapshot under the record's read lock.
+void copyToSnapshot(SphUpsData &live, SphDisplaySnapshot &snap);
+void copyToSnapshot(TphUpsData &live, TphDisplaySnapshot &snap);
+
+extern SphUpsData sphUpsData;
+extern TphUpsData tphUpsData;
+extern SphDisplaySnapshot sphDisplaySnapshot;
+extern TphDisplaySnapshot tphDisplaySnapshot;

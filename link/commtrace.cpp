@@ -1,0 +1,14 @@
+#include "link/commtrace.h"
+
+#include "core/debugmemory.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+void logCommTrace(int table, int direction, const QString &text)
+{
+    const QString name = table == 0 ? QStringLiteral("uart") : QStringLiteral("usb");
+    const QString type = direction == 0 ? QCoreApplication::translate("serial", "Send")
+                                        : QCoreApplication::translate("serial", "Receive");
+    DebugMemory::insert(name, type, text, QDateTime::currentSecsSinceEpoch());
+}

@@ -1,0 +1,8 @@
+#include "notify/smsdialog.h"
+
+SMSDialog::SMSDialog(QWidget *parent)
+    : QDialog(parent)
+{
+}
+
+SMSDialog::~SMSDialog() = default;

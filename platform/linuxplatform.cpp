@@ -1,0 +1,191 @@
+#include "platform/linuxplatform.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
+#include <QSaveFile>
+#include <QSerialPortInfo>
+#include <QStandardPaths>
+#include <QStorageInfo>
+#include <QUrl>
+
+#include <algorithm>
+
+LinuxSingleInstance::LinuxSingleInstance(const QString &name)
+{
+    QString dir = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (dir.isEmpty() || !QFileInfo(dir).isDir())
+        dir = QDir::tempPath();
+    m_path = dir + QLatin1Char('/') + name + QStringLiteral(".lock");
+}
+
+LinuxSingleInstance::~LinuxSingleInstance() = default;
+
+bool LinuxSingleInstance::tryAcquire()
+{
+    if (m_lock && m_lock->isLocked())
+        return true;
+    m_lock = std::make_unique<QLockFile>(m_path);
+    m_lock->setStaleLockTime(0);
+    if (m_lock->tryLock(0))
+        return true;
+    // A lock that cannot even be created (unwritable folder) does not stop the monitor.
+    return m_lock->error() != QLockFile::LockFailedError;
+}
+
+QList<SerialPortEntry> LinuxSerialPortList::ports()
+{
+    QList<SerialPortEntry> list;
+    const auto infos = QSerialPortInfo::availablePorts();
+    for (const QSerialPortInfo &info : infos) {
+        SerialPortEntry e;
+        e.key = info.description().isEmpty() ? info.portName() : info.description();
+        e.value = info.systemLocation();
+        list.append(e);
+    }
+    std::sort(list.begin(), list.end(),
+              [](const SerialPortEntry &a, const SerialPortEntry &b) { return a.value < b.value; });
+    return list;
+}
+
+bool LinuxDiskSpace::query(const QString &path, quint64 *available, quint64 *total)
+{
+    QStorageInfo info(path);
+    if (!info.isValid() || !info.isReady())
+        return false;
+    if (available)
+        *available = quint64(info.bytesAvailable());
+    if (total)
+        *total = quint64(info.bytesTotal());
+    return true;
+}
+
+QString LinuxAutoStart::entryPath()
+{
+    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (config.isEmpty())
+        config = QDir::homePath() + QStringLiteral("/.config");
+    return config + QStringLiteral("/autostart/Corvane.desktop");
+}
+
+bool LinuxAutoStart::write(const QString &program, bool trayStart, QString *error)
+{
+    const QString path = entryPath();
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        if (error)
+            *error = QStringLiteral("cannot create %1").arg(QFileInfo(path).absolutePath());
+        return false;
+    }
+    QString exec = QLatin1Char('"') + program + QLatin1Char('"');
+    if (trayStart)
+        exec += QStringLiteral(" -min");
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    const QByteArray text = QByteArrayLiteral("[Desktop Entry]\n"
+                                              "Type=Application\n"
+                                              "Name=Corvane\n"
+                                              "Exec=")
+        + exec.toUtf8() + QByteArrayLiteral("\nX-GNOME-Autostart-enabled=true\n");
+    file.write(text);
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool LinuxAutoStart::remove(QString *error)
+{
+    QFile file(entryPath());
+    if (!file.exists())
+        return true;
+    if (!file.remove()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool LinuxAutoStart::exists() const
+{
+    return QFile::exists(entryPath());
+}
+
+bool LinuxPowerOff::powerOff(QString *error)
+{
+    QString program;
+    QStringList args;
+    const QString command = qEnvironmentVariable("CORVANE_SHUTDOWN_COMMAND");
+    if (!command.isEmpty()) {
+        // A shell command line, as it would be typed.
+        program = QStringLiteral("/bin/sh");
+        args = QStringList{QStringLiteral("-c"), command};
+    } else {
+        program = QStringLiteral("systemctl");
+        args = QStringList{QStringLiteral("poweroff")};
+    }
+    QProcess process;
+    process.start(program, args);
+    if (!process.waitForStarted(10000)) {
+        if (error)
+            *error = process.errorString();
+        return false;
+    }
+    if (!process.waitForFinished(60000)) {
+        if (error)
+            *error = QStringLiteral("%1 did not finish").arg(program);
+        return false;
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        if (error)
+            *error = QStringLiteral("%1 exited with %2").arg(program).arg(process.exitCode());
+        return false;
+    }
+    return true;
+}
+
+QList<DesktopWindow> LinuxWindowSystem::topLevelWindows()
+{
+    return {};
+}
+
+bool LinuxWindowSystem::requestClose(quint64)
+{
+    return false;
+}
+
+bool LinuxHelpViewer::open(const QString &file)
+{
+    if (!QFileInfo::exists(file))
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
+}
+
+Platform linuxPlatform()
+{
+    static LinuxSingleInstance instance;
+    static LinuxSerialPortList ports;
+    static LinuxDiskSpace disk;
+    static LinuxAutoStart autoStart;
+    static LinuxPowerOff powerOff;
+    static LinuxWindowSystem windows;
+    static LinuxHelpViewer help;
+    Platform p;
+    p.singleInstance = &instance;
+    p.serialPorts = &ports;
+    p.diskSpace = &disk;
+    p.autoStart = &autoStart;
+    p.powerOff = &powerOff;
+    p.windows = &windows;
+    p.help = &help;
+    return p;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/platform.h"
+
+#include <QString>
+
+#include <memory>
+
+class QLockFile;
+
+// Linux sides of the platform services.
+
+// A lock file under XDG_RUNTIME_DIR (the temp folder when unset); Qt recovers a
+// stale lock left by a crashed monitor.
+class LinuxSingleInstance final : public SingleInstance {
+public:
+    explicit LinuxSingleInstance(const QString &name = QStringLiteral("Corvane"));
+    ~LinuxSingleInstance() override;
+    bool tryAcquire() override;
+    QString lockPath() const { return m_path; }
+
+private:
+    QString m_path;
+    std::unique_ptr<QLockFile> m_lock;
+};
+
+// Real serial ports, sorted by their device path.
+class LinuxSerialPortList final : public SerialPortList {
+public:
+    QList<SerialPortEntry> ports() override;
+};
+
+class LinuxDiskSpace final : public DiskSpaceProvider {
+public:
+    bool query(const QString &path, quint64 *available, quint64 *total) override;
+};
+
+// $XDG_CONFIG_HOME/autostart/Corvane.desktop
+class LinuxAutoStart final : public AutoStartEntry {
+public:
+    bool write(const QString &program, bool trayStart, QString *error) override;
+    bool remove(QString *error) override;
+    bool exists() const override;
+    static QString entryPath();
+};
+
+// Runs $CORVANE_SHUTDOWN_COMMAND when set, else "systemctl poweroff".
+class LinuxPowerOff final : public PowerOff {
+public:
+    bool powerOff(QString *error) override;
+};
+
+// No window automation is offered yet: the list is empty.
+class LinuxWindowSystem final : public WindowSystem {
+public:
+    QList<DesktopWindow> topLevelWindows() override;
+    bool requestClose(quint64 id) override;
+};
+
+class LinuxHelpViewer final : public HelpViewer {
+public:
+    bool open(const QString &file) override;
+};
+
+// One process-wide set of the Linux services.
+Platform linuxPlatform();

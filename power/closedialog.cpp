@@ -1,0 +1,8 @@
+#include "power/closedialog.h"
+
+CloseDialog::CloseDialog(QWidget *parent)
+    : QDialog(parent)
+{
+}
+
+CloseDialog::~CloseDialog() = default;

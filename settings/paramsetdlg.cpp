@@ -1,0 +1,8 @@
+#include "settings/paramsetdlg.h"
+
+ParamSetDlg::ParamSetDlg(QWidget *parent)
+    : QDialog(parent)
+{
+}
+
+ParamSetDlg::~ParamSetDlg() = default;

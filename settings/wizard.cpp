@@ -1,0 +1,8 @@
+#include "settings/wizard.h"
+
+Wizard::Wizard(QWidget *parent)
+    : QWizard(parent)
+{
+}
+
+Wizard::~Wizard() = default;

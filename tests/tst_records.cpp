@@ -1,0 +1,125 @@
+#include "core/upsrecords.h"
+
+#include <QtTest>
+
+class RecordsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void changeCode_data();
+    void changeCode();
+    void edgeReportedOnce();
+    void threePhaseRestingValues();
+    void clearLeavesEmptyAndZero();
+    void snapshotCopy();
+};
+
+void RecordsTest::changeCode_data()
+{
+    QTest::addColumn<short>("initial");
+    QTest::addColumn<QList<short>>("stores");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QList<int>>("codes");
+
+    QTest::newRow("no change") << short(0) << QList<short>{0} << 3 << QList<int>{255};
+    QTest::newRow("utility fault item 7") << short(0) << QList<short>{1} << 7 << QList<int>{15};
+    QTest::newRow("then back") << short(0) << QList<short>{1, 0} << 7 << QList<int>{15, 14};
+    QTest::newRow("value 2 of item 5") << short(0) << QList<short>{2} << 5 << QList<int>{12};
+    QTest::newRow("resting 1 stored again") << short(1) << QList<short>{1} << 0 << QList<int>{255};
+    QTest::newRow("resting 1 to 0") << short(1) << QList<short>{0} << 0 << QList<int>{0};
+    QTest::newRow("item 21 shutdown") << short(0) << QList<short>{1} << 21 << QList<int>{43};
+    QTest::newRow("negative value") << short(0) << QList<short>{-1} << 2 << QList<int>{3};
+}
+
+void RecordsTest::changeCode()
+{
+    QFETCH(short, initial);
+    QFETCH(QList<short>, stores);
+    QFETCH(int, index);
+    QFETCH(QList<int>, codes);
+    StatusItem item(initial);
+    for (int i = 0; i < stores.size(); ++i) {
+        item.setValue(stores.at(i));
+        QCOMPARE(item.changeCode(index), codes.at(i));
+    }
+}
+
+void RecordsTest::edgeReportedOnce()
+{
+    SphUpsData r;
+    for (int i = 0; i < SphUpsData::StatusCount; ++i)
+        QCOMPARE(r.status[size_t(i)].changeCode(i), 255);
+    r.status[7].setValue(1);
+    QCOMPARE(r.status[7].changeCode(7), 15);
+    QCOMPARE(r.status[7].changeCode(7), 255);
+    QCOMPARE(r.status[7].changeCode(7), 255);
+    // A change and a change back between two calls reports nothing.
+    r.status[7].setValue(0);
+    r.status[7].setValue(1);
+    QCOMPARE(r.status[7].changeCode(7), 255);
+}
+
+void RecordsTest::threePhaseRestingValues()
+{
+    TphUpsData r;
+    const QList<int> ones{0, 1, 7, 8, 9, 10};
+    for (int i = 0; i < TphUpsData::StatusCount; ++i) {
+        const short expected = ones.contains(i) ? 1 : 0;
+        QCOMPARE(r.status[size_t(i)].value(), expected);
+        QCOMPARE(r.status[size_t(i)].changeCode(i), 255);
+    }
+    r.status[0].setValue(1);
+    QCOMPARE(r.status[0].changeCode(0), 255);
+    r.status[0].setValue(0);
+    QCOMPARE(r.status[0].changeCode(0) + 20, 20);
+    QCOMPARE(r.commState, 1);
+    QCOMPARE(r.previousCommState, 1);
+}
+
+void RecordsTest::clearLeavesEmptyAndZero()
+{
+    SafeString s;
+    s.setValue(QStringLiteral("UPS"));
+    s.clear();
+    QVERIFY(!s.value().isNull());
+    QVERIFY(s.value().isEmpty());
+    QVERIFY(!SafeString().value().isNull());
+    SafeFloat f;
+    f.setValue(230.5f);
+    f.clear();
+    QCOMPARE(f.value(), 0.0f);
+}
+
+void RecordsTest::snapshotCopy()
+{
+    SphDisplaySnapshot snap;
+    QCOMPARE(snap.commState, 0);
+    QCOMPARE(snap.analog[0].value(), 0.0f);
+    QVERIFY(snap.info[0].value().isEmpty());
+
+    SphUpsData live;
+    live.commState = 2;
+    live.analog[SphOutputVolt].setValue(229.9f);
+    live.status[7].setValue(1);
+    live.rating[3].setValue(50.0f);
+    live.info[1].setValue(QStringLiteral("Model X"));
+    copyToSnapshot(live, snap);
+    QCOMPARE(snap.commState, 2);
+    QCOMPARE(snap.analog[SphOutputVolt].value(), 229.9f);
+    QCOMPARE(snap.status[7].value(), short(1));
+    QCOMPARE(snap.rating[3].value(), 50.0f);
+    QCOMPARE(snap.info[1].value(), QStringLiteral("Model X"));
+    // The live edge is still to be reported: copying does not touch it.
+    QCOMPARE(live.status[7].changeCode(7), 15);
+
+    TphUpsData tlive;
+    TphDisplaySnapshot tsnap;
+    tlive.rating[7].setValue(QStringLiteral("10KVA"));
+    tlive.commState = 3;
+    copyToSnapshot(tlive, tsnap);
+    QCOMPARE(tsnap.commState, 3);
+    QCOMPARE(tsnap.rating[7].value(), QStringLiteral("10KVA"));
+    QCOMPARE(tsnap.status[8].value(), short(1));
+}
+
+QTEST_GUILESS_MAIN(RecordsTest)
+#include "tst_records.moc"
