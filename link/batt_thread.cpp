@@ -1,0 +1,21 @@
+#include "link/batt_thread.h"
+
+batt_thread::batt_thread(QObject *parent)
+    : QThread(parent)
+{
+    setObjectName(QStringLiteral("battery"));
+}
+
+batt_thread::~batt_thread() = default;
+
+void batt_thread::stop()
+{
+    m_stop = true;
+}
+
+void batt_thread::run()
+{
+    m_stop = false;
+    while (!m_stop)
+        msleep(20);
+}
