@@ -1,6 +1,9 @@
 #include "core/countdownstate.h"
 
 CountdownState countdownState;
+QTime shutdownCountdownTime;
+int shutdownCountdownDays = 0;
+QTime batteryDischargeTime;
 
 void resetAlarmState()
 {

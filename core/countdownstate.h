@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTime>
 
 // The shutdown countdown's variables, owned by the GUI thread (no lock).
 struct CountdownState {
@@ -19,3 +20,9 @@ extern CountdownState countdownState;
 
 // Deletes the pop-up when one exists and zeroes the countdown. GUI thread only.
 void resetAlarmState();
+
+// Display values written by the main window once a second and shown by the data views.
+// GUI thread only. Invalid until the recording thread object is built.
+extern QTime shutdownCountdownTime;
+extern int shutdownCountdownDays;
+extern QTime batteryDischargeTime;

@@ -1,21 +1,56 @@
 #pragma once
 
-#include <QThread>
+#include "link/logfiles.h"
 
-// The recording thread: analog rows, the alarm-log flush and the schedule runner,
-// once a second.
+#include <QDateTime>
+#include <QString>
+#include <QThread>
+#include <QVariantList>
+
+// One insert statement of a log file and the values bound to its placeholders.
+struct LogInsert {
+    QString sql;
+    QVariantList values;
+};
+
+// The recording thread. Once a second, on its own thread: an analog row every
+// RInterval ticks while the link is up, then the alarm-log flush, then the schedule
+// runner. Each step takes the current local time so that one tick can be run directly.
 class data_thread : public QThread {
     Q_OBJECT
 public:
     explicit data_thread(QObject *parent = nullptr);
     ~data_thread() override;
 
+    // One tick's work at local time now.
+    void tick(const QDateTime &now);
+
+    // Writes one analog row when the link of the configured family is up.
+    void recordAnalog(const QDateTime &now);
+    bool writeAnalogRecord(int kind, const QString &connection, const QDateTime &now);
+
+    // Writes the queued events into the month's alarm log. An event leaves the queue
+    // only once its row is committed; the rest wait for the next tick.
+    void flushAlarmEvents(const QDateTime &now);
+    bool writeAlarmEvents(int kind, const QString &connection, const QDateTime &now);
+
     // The schedule runner, last step of each tick.
     void checkSchedule();
+
+    static LogInsert buildInsertSql(int kind, const QDateTime &now);
+    static LogInsert buildSphAnalogInsertSql(const QDateTime &now);
+    static LogInsert buildTphAnalogInsertSql(const QDateTime &now);
+    static LogInsert buildAlarmInsertSql(int code, const QDateTime &time);
+
+    // Ticks since the last analog row.
+    int tickCounter() const { return m_tickCounter; }
 
 public slots:
     void threadTimer();
 
 protected:
     void run() override;
+
+private:
+    int m_tickCounter = 0;
 };

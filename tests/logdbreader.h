@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QFileInfo>
+#include <QList>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariant>
+
+// Reads a log file back, read-only, through a connection of the test's own.
+// A missing file gives no rows and is not created.
+inline QList<QVariantList> readLogRows(const QString &file,
+                                       const QString &sql = QStringLiteral(
+                                           "select * from data order by rowid"))
+{
+    QList<QVariantList> rows;
+    if (!QFileInfo::exists(file))
+        return rows;
+    const QString conn = QStringLiteral("test-reader");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conn);
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(sql)) {
+                while (q.next()) {
+                    QVariantList row;
+                    for (int i = 0; i < q.record().count(); ++i)
+                        row << q.value(i);
+                    rows << row;
+                }
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(conn);
+    return rows;
+}
+
+// (name, declared type) of every column of table data, in order.
+inline QList<QPair<QString, QString>> readLogSchema(const QString &file)
+{
+    QList<QPair<QString, QString>> columns;
+    for (const QVariantList &row : readLogRows(file, QStringLiteral("pragma table_info(data)")))
+        columns << qMakePair(row.at(1).toString(), row.at(2).toString());
+    return columns;
+}
+
+// Runs one statement on the file through a connection of the test's own.
+inline bool execOnLog(const QString &file, const QString &sql)
+{
+    bool ok = false;
+    const QString conn = QStringLiteral("test-writer");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conn);
+        db.setDatabaseName(file);
+        if (db.open()) {
+            QSqlQuery q(db);
+            ok = q.exec(sql);
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(conn);
+    return ok;
+}
