@@ -94,5 +94,5 @@ QString scrambleString(const QString &text, int decode)
         const auto k = uchar((2 * keyIndex + 2) % 256);
         out[n - 1 - j] = char(uchar(b[j]) ^ k);
     }
-    return decode == 0 ? QString::fromLatin1(out) : fromUtf8Bytes(out);
+    return decode == 0 ? QString::fromLatin1(out.constData(), n) : fromUtf8Bytes(out);
 }

@@ -203,7 +203,7 @@ void loadSettings()
 {
     IniReader ini(appPaths[paramIniPath]);
     if (ini.status() != QSettings::NoError)
-        qCWarning(lcSettingsLoad) << appPaths[paramIniPath] << "unreadable, defaults used";
+        qCWarning(lcSettingsLoad) << appPaths[paramIniPath] << "could not be read completely; missing keys take their defaults";
     loadCommConfig(ini);
     loadBatteryParam(ini);
     loadControlTime(ini);
