@@ -99,6 +99,14 @@ void destroy()
     ownerThread = nullptr;
     {
         QSqlDatabase db = QSqlDatabase::database(QString::fromLatin1(kGuiConnection), false);
+        // A worker's connection may still hold the shared database open: empty it, so
+        // that the traffic ends with the connection that owns it.
+        if (db.isOpen()) {
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("drop table uart"));
+            q.exec(QStringLiteral("drop table usb"));
+            q.exec(QStringLiteral("drop table sms"));
+        }
         db.close();
     }
     QSqlDatabase::removeDatabase(QString::fromLatin1(kGuiConnection));

@@ -79,9 +79,12 @@ QString fromUtf8Bytes(const QByteArray &bytes)
     return QTextCodec::codecForName("utf-8")->toUnicode(bytes);
 }
 
+// The scrambled bytes are carried one byte per character (Latin-1), so that every byte
+// survives the trip through the settings file. For ASCII results this is the same text
+// the UTF-8 codec gives; only results that UTF-8 could not hold differ.
 QString scrambleString(const QString &text, int decode)
 {
-    const QByteArray b = toUtf8Bytes(text);
+    const QByteArray b = decode == 0 ? toUtf8Bytes(text) : text.toLatin1();
     const int n = b.size();
     if (n == 0)
         return QString();
@@ -91,5 +94,5 @@ QString scrambleString(const QString &text, int decode)
         const auto k = uchar((2 * keyIndex + 2) % 256);
         out[n - 1 - j] = char(uchar(b[j]) ^ k);
     }
-    return fromUtf8Bytes(out);
+    return decode == 0 ? QString::fromLatin1(out.constData(), n) : fromUtf8Bytes(out);
 }

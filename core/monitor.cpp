@@ -4,6 +4,7 @@
 #include "core/corvaneapp.h"
 #include "core/countdownstate.h"
 #include "core/quitonsignal.h"
+#include "core/settingsloader.h"
 #include "core/settingsrecords.h"
 #include "core/upscommand.h"
 #include "power/schedulecatchup.h"
@@ -59,11 +60,11 @@ StartupSteps defaultStartupSteps()
 {
     StartupSteps s;
     s.titleAndLogo = [] {};
-    s.loadSettings = [] {};
+    s.loadSettings = [] { ::loadSettings(); };
     s.selectLanguage = [] {};
     s.catchUpSchedules = [] { ::catchUpSchedules(); };
-    s.loadStartupCommands = [] {};
-    s.loadSnmpTraps = [] {};
+    s.loadStartupCommands = [] { ::loadStartupCommands(); };
+    s.loadSnmpTraps = [] { ::loadSnmpTraps(); };
     s.refuseSecondInstance = [] { showInstanceRefusal(); };
     return s;
 }

@@ -1,0 +1,240 @@
+#include "core/debugmemory.h"
+#include "link/commtrace.h"
+
+#include <QDateTime>
+#include <QSemaphore>
+#include <QThread>
+#include <QtTest>
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <vector>
+
+// The in-memory traffic trace: rows land from several threads, text is stored as it is,
+// and each table keeps the last 100 seconds.
+class CommTraceTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void freshTablesAreEmpty();
+    void linkTraceRows_data();
+    void linkTraceRows();
+    void textStoredExactly_data();
+    void textStoredExactly();
+    void pruning_data();
+    void pruning();
+    void pruningKeepsOtherTables();
+    void threeThreadsAtOnce();
+    void closedTraceWritesNothing();
+};
+
+void CommTraceTest::initTestCase()
+{
+    // Before the trace is created nothing is written and nothing breaks.
+    QVERIFY(!DebugMemory::isOpen());
+    QVERIFY(!DebugMemory::insert(QStringLiteral("uart"), QStringLiteral("Send"), QStringLiteral("Q1\r"), 100));
+    logCommTrace(0, 0, QStringLiteral("Q1\r"));
+    QVERIFY(DebugMemory::rows(QStringLiteral("uart")).isEmpty());
+}
+
+void CommTraceTest::init()
+{
+    QVERIFY(DebugMemory::create());
+    QVERIFY(DebugMemory::isOpen());
+}
+
+void CommTraceTest::cleanup()
+{
+    DebugMemory::destroy();
+}
+
+void CommTraceTest::freshTablesAreEmpty()
+{
+    for (const char *t : {"uart", "usb", "sms"})
+        QVERIFY(DebugMemory::rows(QLatin1String(t)).isEmpty());
+    QVERIFY(!DebugMemory::insert(QStringLiteral("uart;drop"), QStringLiteral("Send"), QStringLiteral("x"), 1));
+}
+
+void CommTraceTest::linkTraceRows_data()
+{
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QString>("tableName");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("COM send") << 0 << 0 << "uart" << "Send";
+    QTest::newRow("COM receive") << 0 << 1 << "uart" << "Receive";
+    QTest::newRow("USB send") << 1 << 0 << "usb" << "Send";
+    QTest::newRow("USB receive") << 1 << 1 << "usb" << "Receive";
+}
+
+void CommTraceTest::linkTraceRows()
+{
+    QFETCH(int, table);
+    QFETCH(int, direction);
+    QFETCH(QString, tableName);
+    QFETCH(QString, word);
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    logCommTrace(table, direction, QStringLiteral("(230.0 230.0 230.0 021 50.0 13.6 25.0 00001000"));
+    const qint64 after = QDateTime::currentSecsSinceEpoch();
+    const QList<TraceRow> rows = DebugMemory::rows(tableName);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first().type, word);
+    QCOMPARE(rows.first().string, QStringLiteral("(230.0 230.0 230.0 021 50.0 13.6 25.0 00001000"));
+    QVERIFY(rows.first().id >= before && rows.first().id <= after);
+    const QString other = tableName == QLatin1String("uart") ? QStringLiteral("usb") : QStringLiteral("uart");
+    QVERIFY(DebugMemory::rows(other).isEmpty());
+    QVERIFY(DebugMemory::rows(QStringLiteral("sms")).isEmpty());
+}
+
+void CommTraceTest::textStoredExactly_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("single quote") << "it's";
+    QTest::newRow("quote closing the statement") << "x'); drop table uart; --";
+    QTest::newRow("double quotes") << "\"quoted\"";
+    QTest::newRow("percent placeholders") << "%1 %2 %3";
+    QTest::newRow("backslash and CR") << "a\\b\r";
+    QTest::newRow("hex pairs") << "00 51 31 0D ";
+    QTest::newRow("non-ASCII") << QStringLiteral("\u00e4\u5bc6");
+    QTest::newRow("empty") << "";
+    QTest::newRow("null text") << QString();
+}
+
+void CommTraceTest::textStoredExactly()
+{
+    QFETCH(QString, text);
+    QVERIFY(DebugMemory::insert(QStringLiteral("uart"), QStringLiteral("Receive"), text, 5000));
+    QVERIFY(DebugMemory::insert(QStringLiteral("uart"), QStringLiteral("Send"), QStringLiteral("after"), 5000));
+    const QList<TraceRow> rows = DebugMemory::rows(QStringLiteral("uart"));
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(0).id, qint64(5000));
+    QCOMPARE(rows.at(0).type, QStringLiteral("Receive"));
+    QCOMPARE(rows.at(0).string, text.isNull() ? QStringLiteral("") : text);
+    QVERIFY(!rows.at(0).string.isNull());
+    QCOMPARE(rows.at(1).string, QStringLiteral("after"));
+}
+
+void CommTraceTest::pruning_data()
+{
+    QTest::addColumn<qint64>("gap");
+    QTest::addColumn<bool>("oldKept");
+    QTest::newRow("same second") << qint64(0) << true;
+    QTest::newRow("99 s") << qint64(99) << true;
+    QTest::newRow("100 s") << qint64(100) << true;
+    QTest::newRow("101 s") << qint64(101) << false;
+    QTest::newRow("a day") << qint64(86400) << false;
+}
+
+void CommTraceTest::pruning()
+{
+    QFETCH(qint64, gap);
+    QFETCH(bool, oldKept);
+    const qint64 t0 = 1700000000;
+    QVERIFY(DebugMemory::insert(QStringLiteral("usb"), QStringLiteral("Send"), QStringLiteral("old 1"), t0 - 5));
+    QVERIFY(DebugMemory::insert(QStringLiteral("usb"), QStringLiteral("Send"), QStringLiteral("old 2"), t0));
+    QVERIFY(DebugMemory::insert(QStringLiteral("usb"), QStringLiteral("Send"), QStringLiteral("new"), t0 + gap));
+    QStringList texts;
+    for (const TraceRow &r : DebugMemory::rows(QStringLiteral("usb")))
+        texts << r.string;
+    const QStringList expected = oldKept ? QStringList{"old 2", "new"} : QStringList{"new"};
+    if (gap <= 95)
+        QCOMPARE(texts, QStringList{"old 1"} + expected);
+    else
+        QCOMPARE(texts, expected);
+}
+
+void CommTraceTest::pruningKeepsOtherTables()
+{
+    QVERIFY(DebugMemory::insert(QStringLiteral("sms"), QStringLiteral("Send"), QStringLiteral("AT"), 1000));
+    QVERIFY(DebugMemory::insert(QStringLiteral("uart"), QStringLiteral("Send"), QStringLiteral("Q1"), 1000));
+    QVERIFY(DebugMemory::insert(QStringLiteral("uart"), QStringLiteral("Send"), QStringLiteral("Q1"), 5000));
+    QCOMPARE(DebugMemory::rows(QStringLiteral("uart")).size(), 1);
+    QCOMPARE(DebugMemory::rows(QStringLiteral("sms")).size(), 1);
+}
+
+void CommTraceTest::threeThreadsAtOnce()
+{
+    constexpr int perThread = 300;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const QStringList tables{"uart", "usb", "sms"};
+    std::atomic<int> failures{0};
+    std::atomic<bool> go{false};
+    std::vector<std::unique_ptr<QThread>> threads;
+    // Two writers share uart; one writes sms; the link writes usb through logCommTrace.
+    for (int t = 0; t < 3; ++t) {
+        threads.emplace_back(QThread::create([t, now, &failures, &go] {
+            while (!go)
+                QThread::yieldCurrentThread();
+            for (int i = 0; i < perThread; ++i) {
+                const QString text = QStringLiteral("t%1 '%2'").arg(t).arg(i);
+                bool ok = true;
+                if (t == 2)
+                    ok = DebugMemory::insert(QStringLiteral("sms"), QStringLiteral("Send"), text, now);
+                else
+                    ok = DebugMemory::insert(QStringLiteral("uart"), QStringLiteral("Send"), text, now);
+                if (!ok)
+                    ++failures;
+                if (t == 0)
+                    logCommTrace(1, 1, text);
+            }
+        }));
+    }
+    for (auto &th : threads)
+        th->start();
+    go = true;
+    // The GUI thread reads while they write.
+    int reads = 0;
+    while (std::any_of(threads.begin(), threads.end(), [](const auto &th) { return th->isRunning(); })) {
+        DebugMemory::rows(QStringLiteral("uart"));
+        ++reads;
+    }
+    for (auto &th : threads)
+        QVERIFY(th->wait(30000));
+    QCOMPARE(failures.load(), 0);
+    QVERIFY(reads > 0);
+
+    const QList<TraceRow> uart = DebugMemory::rows(QStringLiteral("uart"));
+    QCOMPARE(uart.size(), 2 * perThread);
+    QSet<QString> seen;
+    for (const TraceRow &r : uart)
+        seen.insert(r.string);
+    for (int t = 0; t < 2; ++t)
+        for (int i = 0; i < perThread; ++i)
+            QVERIFY(seen.contains(QStringLiteral("t%1 '%2'").arg(t).arg(i)));
+    QCOMPARE(DebugMemory::rows(QStringLiteral("sms")).size(), perThread);
+    QCOMPARE(DebugMemory::rows(QStringLiteral("usb")).size(), perThread);
+}
+
+void CommTraceTest::closedTraceWritesNothing()
+{
+    QVERIFY(DebugMemory::insert(QStringLiteral("uart"), QStringLiteral("Send"), QStringLiteral("before"), 10));
+    // A worker keeps its own connection to the shared database open across the close.
+    QSemaphore written;
+    QSemaphore release;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        DebugMemory::insert(QStringLiteral("sms"), QStringLiteral("Send"), QStringLiteral("AT"), 10);
+        written.release();
+        release.acquire();
+    }));
+    worker->start();
+    QVERIFY(written.tryAcquire(1, 10000));
+
+    DebugMemory::destroy();
+    QVERIFY(!DebugMemory::isOpen());
+    QVERIFY(!DebugMemory::insert(QStringLiteral("uart"), QStringLiteral("Send"), QStringLiteral("lost"), 10));
+    logCommTrace(0, 0, QStringLiteral("lost"));
+    QVERIFY(DebugMemory::rows(QStringLiteral("uart")).isEmpty());
+
+    // Opened again, the trace starts empty.
+    QVERIFY(DebugMemory::create());
+    for (const char *t : {"uart", "usb", "sms"})
+        QVERIFY(DebugMemory::rows(QLatin1String(t)).isEmpty());
+    release.release();
+    QVERIFY(worker->wait(10000));
+}
+
+QTEST_GUILESS_MAIN(CommTraceTest)
+#include "tst_commtrace.moc"

@@ -1,0 +1,149 @@
+#include "core/helpers.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <climits>
+
+// Password scrambling, the UTF-8 conversions and the log kind names.
+class HelpersTest : public QObject {
+    Q_OBJECT
+private slots:
+    void scrambleVectors_data();
+    void scrambleVectors();
+    void roundTrip_data();
+    void roundTrip();
+    void roundTripThroughSettingsFile();
+    void utf8Conversions();
+    void logKindNames_data();
+    void logKindNames();
+};
+
+namespace {
+QString printableAscii()
+{
+    QString s;
+    for (char c = ' '; c <= '~'; ++c)
+        s.append(QLatin1Char(c));
+    return s;
+}
+}
+
+void HelpersTest::scrambleVectors_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("decode");
+    QTest::addColumn<QByteArray>("expected");   // Latin-1 bytes of the result
+
+    QTest::newRow("empty scramble") << QString() << 0 << QByteArray();
+    QTest::newRow("empty restore") << QString() << 1 << QByteArray();
+    QTest::newRow("abc") << "abc" << 0 << QByteArray("efc");
+    QTest::newRow("efc restored") << "efc" << 1 << QByteArray("abc");
+    QTest::newRow("a") << "a" << 0 << QByteArray("c");
+    QTest::newRow("ab") << "ab" << 0 << QByteArray("fc");
+    QTest::newRow("fc restored") << "fc" << 1 << QByteArray("ab");
+    // Any non-zero decode restores.
+    QTest::newRow("decode -1") << "efc" << -1 << QByteArray("abc");
+    QTest::newRow("decode 7") << "efc" << 7 << QByteArray("abc");
+    // '2' at position 24 meets its own mask (50): the byte becomes 0.
+    QTest::newRow("zero byte") << QString(24, QLatin1Char(' ')) + "2" << 0
+                               << QByteArray(1, '\0') + [] {
+                                      QByteArray tail;
+                                      for (int j = 23; j >= 0; --j)
+                                          tail.append(char(0x20 ^ (2 * j + 2)));
+                                      return tail;
+                                  }();
+    // Position 63 has mask 128: the scrambled byte lies above ASCII.
+    QTest::newRow("mask 128") << QString(63, QLatin1Char('a')) + "a" << 0 << [] {
+        QByteArray out;
+        for (int j = 63; j >= 0; --j)
+            out.append(char(uchar('a') ^ uchar((2 * j + 2) % 256)));
+        return out;
+    }();
+}
+
+void HelpersTest::scrambleVectors()
+{
+    QFETCH(QString, text);
+    QFETCH(int, decode);
+    QFETCH(QByteArray, expected);
+    const QString result = scrambleString(text, decode);
+    QCOMPARE(result.toLatin1(), expected);
+    QCOMPARE(result.size(), expected.size());
+}
+
+void HelpersTest::roundTrip_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::newRow("one char") << "x";
+    QTest::newRow("typical") << "S3cret!pw";
+    QTest::newRow("quotes and separators") << "a'b\"c,d;e=f\\g h";
+    QTest::newRow("all printable ASCII (95)") << printableAscii();
+    QTest::newRow("63 chars") << printableAscii().left(63);
+    QTest::newRow("64 chars") << printableAscii().left(64);
+    QTest::newRow("300 chars") << QString(300, QLatin1Char('k'));
+    QTest::newRow("accented") << QStringLiteral("p\u00e4ssw\u00f6rd");
+    QTest::newRow("chinese") << QStringLiteral("\u5bc6\u7801123");
+    QTest::newRow("zero byte inside") << QString(24, QLatin1Char(' ')) + "2tail";
+}
+
+void HelpersTest::roundTrip()
+{
+    QFETCH(QString, password);
+    const QString stored = scrambleString(password, 0);
+    QVERIFY(stored != password);
+    QCOMPARE(stored.size(), toUtf8Bytes(password).size());
+    QCOMPARE(scrambleString(stored, 1), password);
+}
+
+void HelpersTest::roundTripThroughSettingsFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("param.ini");
+    const QStringList passwords{QStringLiteral("abc"), printableAscii(), QString(24, QLatin1Char(' ')) + "2",
+                                QStringLiteral("p\u00e4ss\u5bc6")};
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        for (int i = 0; i < passwords.size(); ++i)
+            ini.setValue(QStringLiteral("P%1").arg(i), scrambleString(passwords.at(i), 0));
+    }
+    QSettings ini(path, QSettings::IniFormat);
+    for (int i = 0; i < passwords.size(); ++i)
+        QCOMPARE(scrambleString(ini.value(QStringLiteral("P%1").arg(i), QString()).toString(), 1), passwords.at(i));
+}
+
+void HelpersTest::utf8Conversions()
+{
+    QCOMPARE(toUtf8Bytes(QString()), QByteArray());
+    QCOMPARE(fromUtf8Bytes(QByteArray()), QString());
+    QCOMPARE(toUtf8Bytes(QStringLiteral("\u00e4")), QByteArray("\xc3\xa4"));
+    QCOMPARE(fromUtf8Bytes(QByteArray("\xe5\xaf\x86")), QStringLiteral("\u5bc6"));
+}
+
+void HelpersTest::logKindNames_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("0") << 0 << "NoDataBaseType";
+    QTest::newRow("1") << 1 << "SPhUPSAnalog";
+    QTest::newRow("2") << 2 << "SPhUPSAlarm";
+    QTest::newRow("3") << 3 << "TPhUPSAnalog";
+    QTest::newRow("4") << 4 << "TPhUPSAlarm";
+    QTest::newRow("5") << 5 << "schedule";
+    QTest::newRow("6") << 6 << "";
+    QTest::newRow("-1") << -1 << "";
+    QTest::newRow("INT_MIN") << INT_MIN << "";
+    QTest::newRow("INT_MAX") << INT_MAX << "";
+}
+
+void HelpersTest::logKindNames()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, name);
+    QCOMPARE(logKindName(kind), name);
+}
+
+QTEST_GUILESS_MAIN(HelpersTest)
+#include "tst_helpers.moc"

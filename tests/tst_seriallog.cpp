@@ -1,0 +1,161 @@
+#include "core/seriallog.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The diagnostic file: a fresh file for the first line of a run and after 1 MiB.
+class SerialLogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanupTestCase();
+    void firstLineOfRunStartsAfresh();
+    void lineFormat();
+    void sizeRule_data();
+    void sizeRule();
+    void unopenableFileLosesLine();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
+namespace {
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(content), qint64(content.size()));
+}
+
+QList<QByteArray> lines(const QString &path)
+{
+    QList<QByteArray> l = readAll(path).split('\n');
+    if (!l.isEmpty() && l.last().isEmpty())
+        l.removeLast();
+    return l;
+}
+}
+
+void SerialLogTest::init()
+{
+    QVERIFY(m_dir.isValid());
+    m_path = m_dir.filePath("serial.log");
+    QFile::remove(m_path);
+    setSerialLogPath(m_path);
+    resetSerialLog();
+}
+
+void SerialLogTest::cleanupTestCase()
+{
+    setSerialLogPath(QString());
+}
+
+void SerialLogTest::firstLineOfRunStartsAfresh()
+{
+    writeFile(m_path, "an old run's line\nand another\n");
+    serialLog(QStringLiteral("COM3 open"));
+    QList<QByteArray> l = lines(m_path);
+    QCOMPARE(l.size(), 1);
+    QVERIFY(l.first().endsWith(" : COM3 open"));
+
+    serialLog(QStringLiteral("second"));
+    serialLog(QStringLiteral("third"));
+    l = lines(m_path);
+    QCOMPARE(l.size(), 3);
+    QVERIFY(l.at(1).endsWith(" : second"));
+    QVERIFY(l.at(2).endsWith(" : third"));
+
+    // A new run (the flag forgotten) starts the file again.
+    resetSerialLog();
+    serialLog(QStringLiteral("next run"));
+    l = lines(m_path);
+    QCOMPARE(l.size(), 1);
+    QVERIFY(l.first().endsWith(" : next run"));
+}
+
+void SerialLogTest::lineFormat()
+{
+    const QDateTime before = QDateTime::currentDateTime().addMSecs(-1);
+    serialLog(QStringLiteral("text: with colon 'and quotes'"));
+    const QDateTime after = QDateTime::currentDateTime().addMSecs(1);
+    const QByteArray content = readAll(m_path);
+    QVERIFY(content.endsWith('\n'));
+    const QRegularExpression re(QStringLiteral(
+        "^(\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}\\.\\d{3}) : text: with colon 'and quotes'\\n$"));
+    const QRegularExpressionMatch m = re.match(QString::fromUtf8(content));
+    QVERIFY2(m.hasMatch(), content.constData());
+    const QDateTime stamp = QDateTime::fromString(m.captured(1), QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
+    QVERIFY(stamp.isValid());
+    QVERIFY(stamp >= before && stamp <= after);
+}
+
+void SerialLogTest::sizeRule_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("freshAfterNext");
+    QTest::newRow("below 1 MiB") << qint64(1048575) << false;
+    QTest::newRow("exactly 1 MiB keeps growing") << qint64(1048576) << false;
+    QTest::newRow("one byte over") << qint64(1048577) << true;
+    QTest::newRow("far over") << qint64(3 * 1048576) << true;
+}
+
+void SerialLogTest::sizeRule()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, freshAfterNext);
+
+    serialLog(QStringLiteral("start"));
+    // Grow the file to the size under test.
+    {
+        QFile f(m_path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.resize(size));
+    }
+    serialLog(QStringLiteral("finds the size"));
+    const QByteArray afterFirst = readAll(m_path);
+    // The call that finds the size still appends.
+    QVERIFY(afterFirst.size() > size);
+    QVERIFY(afterFirst.endsWith(" : finds the size\n"));
+
+    serialLog(QStringLiteral("after"));
+    const QByteArray afterSecond = readAll(m_path);
+    if (freshAfterNext) {
+        QCOMPARE(afterSecond.count('\n'), 1);
+        QVERIFY(afterSecond.endsWith(" : after\n"));
+        // And the file grows again from there.
+        serialLog(QStringLiteral("again"));
+        QCOMPARE(lines(m_path).size(), 2);
+    } else {
+        QVERIFY(afterSecond.startsWith(afterFirst));
+        QVERIFY(afterSecond.endsWith(" : after\n"));
+    }
+}
+
+void SerialLogTest::unopenableFileLosesLine()
+{
+    // A folder in the file's place: nothing is written and nothing breaks.
+    QVERIFY(QDir().mkpath(m_path));
+    serialLog(QStringLiteral("lost"));
+    QVERIFY(QFileInfo(m_path).isDir());
+    QVERIFY(QDir().rmdir(m_path));
+    // The run has started, so the next line appends to what is there.
+    writeFile(m_path, "kept\n");
+    serialLog(QStringLiteral("appended"));
+    const QList<QByteArray> l = lines(m_path);
+    QCOMPARE(l.size(), 2);
+    QCOMPARE(l.first(), QByteArray("kept"));
+}
+
+QTEST_GUILESS_MAIN(SerialLogTest)
+#include "tst_seriallog.moc"
