@@ -145,8 +145,9 @@ void loadSysConfig(IniReader &ini)
     s.ShutDownFlag = ini.toBool("ShutDownFlag", false);
     s.AlarmTime = ini.toInt("AlarmTime", 1);
     const bool snmpStartup = ini.toBool("snmpStartupFlag", false);
-    const QString savedDefault = appPaths[appDir] + QStringLiteral("\\Corvane\\Temp");
-    s.SavedfileDir = ini.toText("SavedfileDir", savedDefault).replace(QLatin1Char('/'), QLatin1Char('\\'));
+    // The folder always ends up with the platform's own separator.
+    const QString savedDefault = appPaths[appDir] + QStringLiteral("/Corvane/Temp");
+    s.SavedfileDir = ini.toText("SavedfileDir", savedDefault).replace(QLatin1Char('\\'), QLatin1Char('/'));
     s.AutoStart = ini.toBool("AutoStart", false);
     s.trayAuto = ini.toBool("trayAuto", false);
     s.Language = ini.toInt("Language", 0);

@@ -212,8 +212,8 @@ QList<KeyCase> keyCases(const QString &programDir)
         {"ShutDownFlag", false, true, true},
         {"AlarmTime", 1, 6, 6},
         {"snmpStartupFlag", false, true, true},
-        {"SavedfileDir", QString(programDir).replace('/', '\\') + "\\Corvane\\Temp",
-         QString("/home/u/saved docs"), QString("\\home\\u\\saved docs")},
+        {"SavedfileDir", QString(programDir) + "/Corvane/Temp",
+         QString("/home/u/saved docs"), QString("/home/u/saved docs")},
         {"AutoStart", false, true, true},
         {"trayAuto", false, true, true},
         {"Language", 0, 7, 7},
@@ -497,8 +497,8 @@ void SettingsLoaderTest::storedTexts_data()
     QTest::newRow("real") << QByteArray("UPSPower=2.5\n") << "UPSPower" << QVariant(2.5f);
     QTest::newRow("real decimal comma") << QByteArray("UPSPower=1,5\n") << "UPSPower" << QVariant(0.0f);
     QTest::newRow("real from text") << QByteArray("Time3=abc\n") << "Time3" << QVariant(0.0f);
-    QTest::newRow("saved folder slashes") << QByteArray("SavedfileDir=C:/Data/Saved\n") << "SavedfileDir"
-                                          << QVariant(QString("C:\\Data\\Saved"));
+    QTest::newRow("saved folder backslashes") << QByteArray("SavedfileDir=\"\\\\srv\\\\Saved\"\n") << "SavedfileDir"
+                                              << QVariant(QString("/srv/Saved"));
     QTest::newRow("saved folder empty") << QByteArray("SavedfileDir=\n") << "SavedfileDir" << QVariant(QString(""));
     QTest::newRow("external path keeps slashes") << QByteArray("ExternalParam=/opt/a/b\n") << "ExternalParam"
                                                  << QVariant(QString("/opt/a/b"));
