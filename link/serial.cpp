@@ -1,23 +1,281 @@
 #include "link/serial.h"
 
+#include "core/seriallog.h"
+#include "core/settingsrecords.h"
+#include "core/upscommand.h"
+#include "core/upsrecords.h"
+#include "link/battbridge.h"
+#include "link/comport.h"
+
+#include <QReadLocker>
 #include <QTimer>
+#include <QWriteLocker>
 
 serial::serial(QObject *parent)
     : QThread(parent)
 {
     setObjectName(QStringLiteral("link"));
+    BattEstimatorIo.phaseFamily = 0;
+    BattEstimatorIo.blLevel = 0;
+    BattEstimatorIo.blValid = false;
+    buildCommandFrames();
 }
 
-serial::~serial() = default;
+serial::~serial()
+{
+    closeComPort();
+    closeUsbHid();
+}
 
 void serial::run()
 {
+    startLink();
     QTimer timer;
+    timer.setInterval(1000);
     connect(&timer, SIGNAL(timeout()), this, SLOT(threadTimer()), Qt::DirectConnection);
-    timer.start(1000);
+    // Started from the event loop: the first tick comes a second after the loop runs.
+    QTimer::singleShot(0, &timer, SLOT(start()));
     exec();
+    // The port's notifiers belong to this thread: close it here, not in the GUI thread.
+    closeTransports();
+}
+
+void serial::startLink()
+{
+    buildCommandFrames();
+    QString name;
+    int type;
+    {
+        QReadLocker lock(&commConfig.lock);
+        name = commConfig.ComName;
+        type = commConfig.DeviceComMode;
+    }
+    if (type == 1 || type == 3 || type == 5)
+        BattEstimatorIo.phaseFamily = 1;
+    else if (type == 2 || type == 4)
+        BattEstimatorIo.phaseFamily = 2;
+    if (BattEstimatorIo.phaseFamily == 1) {
+        QWriteLocker lock(&sphUpsData.lock);
+        sphUpsData.setCommState(CommConnecting);
+    } else {
+        QWriteLocker lock(&tphUpsData.lock);
+        tphUpsData.setCommState(CommConnecting);
+    }
+    // A failed open is retried by the next send.
+    if (type == 1 || type == 2)
+        openComPort();
+    else if (type == 3 || type == 4 || type == 5)
+        openUsbHid();
+    lastDeviceComMode = type;
+    lastComName = name;
+}
+
+void serial::closeTransports()
+{
+    closeComPort();
+    closeUsbHid();
+}
+
+void serial::setReplyWindow(int ms)
+{
+    m_replyWindowMs = ms;
+}
+
+void serial::buildCommandFrames()
+{
+    comFrames = {QByteArray("Q1\r"), QByteArray("F\r"), QByteArray("I\r"), QByteArray("G1\r"),
+                 QByteArray("G2\r"), QByteArray("G3\r"), QByteArray("GF\r"), QByteArray("BL\r")};
+    failureCount = 0;
 }
 
 void serial::threadTimer()
 {
+    QString name;
+    int type;
+    {
+        QReadLocker lock(&commConfig.lock);
+        name = commConfig.ComName;
+        type = commConfig.DeviceComMode;
+    }
+
+    if (name != lastComName) {
+        if (type == 1 || type == 2)
+            openComPort();
+        lastComName = name;
+        if (type == 1 || type == 3 || type == 5)
+            resetSinglePhaseData();
+        else
+            resetThreePhaseData();
+        step = 0;
+        failureCount = 0;
+    }
+
+    if (type != lastDeviceComMode) {
+        switch (type) {
+        case 1:
+        case 2:
+            BattEstimatorIo.phaseFamily = type;
+            closeUsbHid();
+            openComPort();
+            break;
+        case 3:
+        case 5:
+            BattEstimatorIo.phaseFamily = 1;
+            closeComPort();
+            openUsbHid();
+            break;
+        case 4:
+            BattEstimatorIo.phaseFamily = 2;
+            closeComPort();
+            openUsbHid();
+            break;
+        default:
+            break;
+        }
+        const int family = BattEstimatorIo.phaseFamily;
+        if (family == 1)
+            resetSinglePhaseData();
+        else if (family == 2)
+            resetThreePhaseData();
+        lastDeviceComMode = type;
+        step = 0;
+        failureCount = 0;
+    }
+
+    bool commandWaiting;
+    {
+        QReadLocker lock(&UpsCommandQueue.lock);
+        commandWaiting = !UpsCommandQueue.items.isEmpty();
+    }
+    if (commandWaiting) {
+        executeQueuedCommand(type);
+        return;
+    }
+
+    battUpdateInputs();
+    bool ran = true;
+    int result = -1;
+    switch (type) {
+    case 1: result = pollSinglePhaseStep(step, ComTypeCom); break;
+    case 2: result = pollThreePhaseStep(step, ComTypeCom); break;
+    case 3: result = pollSinglePhaseStep(step, ComTypeUsb); break;
+    case 4: result = pollThreePhaseStep(step, ComTypeUsb); break;
+    case 5: result = pollMegaStep(step); break;
+    default: ran = false; break;
+    }
+
+    if (ran) {
+        if (result == 1) {
+            failureCount = 0;
+        } else if (result == 0) {
+            if (failureCount + 1 <= 1) {
+                failureCount = 1;
+            } else {
+                failureCount = 0;
+                step = -1;
+                const int family = BattEstimatorIo.phaseFamily;
+                if (family == 1) {
+                    setSphCommState(CommLost);
+                    resetSinglePhaseData();
+                } else if (family == 2) {
+                    setTphCommState(CommLost);
+                    resetThreePhaseData();
+                } else {
+                    step = 0;
+                    return;
+                }
+            }
+        }
+    }
+
+    step = step + 1;
+    if (step > 5)
+        step = 0;
+}
+
+int serial::pollSinglePhaseStep(int stepIndex, ComType comType)
+{
+    switch (stepIndex) {
+    case 1:
+        GetFCommandData(comType);
+        return -1;
+    case 2:
+        if (GetBLCommandData(comType)) {
+            setSphCommState(CommOk);
+            return 1;
+        }
+        serialLog(QStringLiteral("GetBLCommandData battery failure"));
+        return 0;
+    case 3:
+        GetICommandData(comType, 0);
+        return -1;
+    default:
+        if (GetQ1CommandData(comType)) {
+            GetAndSaveSphUPSAlarm(CommOk);
+            return 1;
+        }
+        serialLog(QStringLiteral("GetAndSaveSphUPSAlarm battery failure"));
+        return 0;
+    }
+}
+
+int serial::pollThreePhaseStep(int stepIndex, ComType comType)
+{
+    switch (stepIndex) {
+    case 1:
+        if (GetG2CommandData(comType)) {
+            setTphCommStateAndEvents(CommOk);
+            return 1;
+        }
+        return 0;
+    case 2:
+        if (ThGetQ1CommandData(comType)) {
+            setTphCommState(CommOk);
+            saveTphStatusEvents();
+            return 1;
+        }
+        return 0;
+    case 3:
+        if (GetG3CommandData(comType)) {
+            setTphCommState(CommOk);
+            return 1;
+        }
+        return 0;
+    case 4:
+        GetGFCommandData(comType);
+        return -1;
+    case 5:
+        GetICommandData(comType, 1);
+        return -1;
+    default:
+        if (GetG1CommandData(comType)) {
+            setTphCommState(CommOk);
+            return 1;
+        }
+        return 0;
+    }
+}
+
+int serial::pollMegaStep(int stepIndex)
+{
+    switch (stepIndex) {
+    case 1:
+        MegaUsbGetDataParsing(13);
+        return -1;
+    case 2:
+        if (MegaUsbGetDataParsing(243)) {
+            setSphCommState(CommOk);
+            return 1;
+        }
+        return 0;
+    case 3:
+        MegaUsbGetDataParsing(12);
+        return -1;
+    default:
+        if (MegaUsbGetDataParsing(3)) {
+            GetAndSaveSphUPSAlarm(CommOk);
+            return 1;
+        }
+        return 0;
+    }
 }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+class QSerialPort;
+
+// The UPS's COM port, used by the communication thread without an event loop:
+// QSerialPort moves bytes only inside its wait calls, so every read and write here
+// pumps it with a bounded wait. A read or resource error (the far end vanished)
+// closes the port; the owner then finds it closed and opens it anew.
+class ComPort final {
+public:
+    explicit ComPort(const QString &name);
+    ~ComPort();
+    ComPort(const ComPort &) = delete;
+    ComPort &operator=(const ComPort &) = delete;
+
+    // Opens for reading and writing and applies 2400 baud, 8N1, no flow control,
+    // RTS and DTR raised. Only the open decides: a pseudo-terminal refuses RTS/DTR.
+    bool open();
+    bool isOpen() const;
+    void close();
+    QString name() const;
+
+    // Takes in what the driver holds, without waiting; returns the bytes ready.
+    qint64 available();
+    // Waits at most ms for more bytes to arrive.
+    void waitForInput(int ms);
+    QByteArray readAll();
+    // Reads and discards until a read brings nothing.
+    void drain();
+    // Writes the whole of data within timeoutMs; false on any error.
+    bool write(const QByteArray &data, int timeoutMs = 500);
+
+private:
+    // Closes the port after an error that makes it unusable.
+    void checkError();
+
+    QString m_name;
+    std::unique_ptr<QSerialPort> m_port;
+};

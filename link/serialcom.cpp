@@ -1,0 +1,79 @@
+// The COM transport of the communication thread.
+
+#include "link/serial.h"
+
+#include "core/seriallog.h"
+#include "core/settingsrecords.h"
+#include "link/comport.h"
+#include "link/commtrace.h"
+#include "link/replytext.h"
+
+#include <QElapsedTimer>
+#include <QReadLocker>
+
+bool serial::openComPort()
+{
+    closeComPort();
+    QString name;
+    {
+        QReadLocker lock(&commConfig.lock);
+        name = commConfig.ComName;
+    }
+    // The name is the device the platform lists (or the user typed); it is opened as is.
+    port = std::make_unique<ComPort>(name);
+    const bool ok = port->open();
+    serialLog(ok ? QStringLiteral("open ok") : QStringLiteral("open failure"));
+    return ok;
+}
+
+void serial::closeComPort()
+{
+    if (!port)
+        return;
+    port->close();
+    port.reset();
+}
+
+bool serial::comSend(const QByteArray &frame)
+{
+    const QString text = replyText(frame);
+    logCommTrace(0, 0, text);
+    if (!port) {
+        if (!openComPort())
+            return false;
+    } else if (!port->isOpen()) {
+        closeComPort();
+        return false;
+    }
+    // Stale bytes (a late reply) must not be taken for the answer to this frame.
+    port->drain();
+    if (!port->write(frame)) {
+        closeComPort();
+        serialLog(QStringLiteral("SendData failure"));
+        return false;
+    }
+    serialLog(QStringLiteral("SendData:%1").arg(text));
+    return true;
+}
+
+QByteArray serial::comReceive(int length)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (;;) {
+        const qint64 ready = port ? port->available() : 0;
+        if (ready >= length && ready > 0) {
+            const QByteArray data = port->readAll();
+            logCommTrace(0, 1, replyText(data));
+            return data;
+        }
+        const qint64 left = m_replyWindowMs - timer.elapsed();
+        if (left <= 0 || !port || !port->isOpen())
+            break;
+        port->waitForInput(int(qMin<qint64>(left, 50)));
+    }
+    if (port)
+        port->readAll();
+    logCommTrace(0, 1, QString());
+    return QByteArray();
+}

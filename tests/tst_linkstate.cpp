@@ -1,0 +1,373 @@
+// Communication state setters, status edges with their categories, the order of a
+// published batch, and the clearing of the live values.
+
+#include "link/serial.h"
+#include "tests/linktestsupport.h"
+
+#include <QtTest>
+
+using namespace linktest;
+
+namespace {
+
+void setSphItem(int item, short value)
+{
+    QWriteLocker l(&sphUpsData.lock);
+    sphUpsData.status[size_t(item)].setValue(value);
+}
+
+void setTphItem(int item, short value)
+{
+    QWriteLocker l(&tphUpsData.lock);
+    tphUpsData.status[size_t(item)].setValue(value);
+}
+
+struct Ev {
+    int code, category, active;
+};
+
+QList<Ev> published()
+{
+    QList<Ev> out;
+    for (const EventRecord &e : alarmEvents())
+        out.append({e.code, e.category, e.active});
+    return out;
+}
+
+QString describe(const QList<Ev> &events)
+{
+    QStringList parts;
+    for (const Ev &e : events)
+        parts << QStringLiteral("%1/%2/%3").arg(e.code).arg(e.category).arg(e.active);
+    return parts.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+class LinkStateTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void commStateEvents_data();
+    void commStateEvents();
+    void singlePhaseEdges_data();
+    void singlePhaseEdges();
+    void singlePhaseBatchOrder();
+    void edgeReportedOncePerChange();
+    void setSphCommStateScansNothing();
+    void threePhaseEdges_data();
+    void threePhaseEdges();
+    void threePhaseRestingStatesPostNothing();
+    void saveTphStatusEventsHasNoLinkEvent();
+    void threeQueuesGetTheSameBatch();
+    void resetSinglePhaseKeepsStatusAndState();
+    void resetThreePhaseKeepsStatusAndState();
+};
+
+void LinkStateTest::init()
+{
+    resetRecords();
+    clearEventQueues();
+}
+
+void LinkStateTest::commStateEvents_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::addColumn<QList<int>>("states");
+    QTest::addColumn<QList<int>>("codes");
+
+    for (int family : {1, 2}) {
+        const QByteArray f = family == 1 ? "single: " : "three: ";
+        QTest::newRow(f + "first good") << family << QList<int>{2} << QList<int>{73};
+        QTest::newRow(f + "good twice") << family << QList<int>{2, 2} << QList<int>{73};
+        QTest::newRow(f + "lost before ever up") << family << QList<int>{3} << QList<int>{74};
+        QTest::newRow(f + "lost once, then pairs while lost") << family << QList<int>{2, 3, 3, 3}
+                                                              << QList<int>{73, 74};
+        QTest::newRow(f + "lost and back") << family << QList<int>{2, 3, 2} << QList<int>{73, 74, 73};
+        QTest::newRow(f + "connecting after up") << family << QList<int>{2, 1} << QList<int>{73, 74};
+    }
+}
+
+void LinkStateTest::commStateEvents()
+{
+    QFETCH(int, family);
+    QFETCH(QList<int>, states);
+    QFETCH(QList<int>, codes);
+    serial s;
+    for (int state : states) {
+        if (family == 1)
+            s.setSphCommState(state);
+        else
+            s.setTphCommState(state);
+    }
+    QCOMPARE(alarmCodes(), codes);
+    for (const EventRecord &e : alarmEvents()) {
+        QCOMPARE(e.category, 1);
+        QCOMPARE(e.active, -1);
+    }
+    int comm, previous;
+    if (family == 1) {
+        QReadLocker l(&sphUpsData.lock);
+        comm = sphUpsData.commState;
+        previous = sphUpsData.previousCommState;
+        QCOMPARE(tphUpsData.commState, 1);
+    } else {
+        QReadLocker l(&tphUpsData.lock);
+        comm = tphUpsData.commState;
+        previous = tphUpsData.previousCommState;
+        QCOMPARE(sphUpsData.commState, 1);
+    }
+    QCOMPARE(comm, states.last());
+    QCOMPARE(previous, states.last());
+}
+
+void LinkStateTest::singlePhaseEdges_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("onCode");
+    QTest::addColumn<int>("offCode");
+    QTest::addColumn<int>("category");
+    QTest::addColumn<bool>("hasActive");
+
+    QTest::newRow("1 shutdown active") << 1 << 3 << 2 << 1 << false;
+    QTest::newRow("2 test in progress") << 2 << 5 << 4 << 1 << false;
+    QTest::newRow("4 UPS fault") << 4 << 9 << 8 << 6 << true;
+    QTest::newRow("5 bypass mode") << 5 << 11 << 10 << 1 << false;
+    QTest::newRow("6 battery low") << 6 << 13 << 12 << 3 << true;
+    QTest::newRow("7 utility fail") << 7 << 15 << 14 << 2 << true;
+    QTest::newRow("0 beeper: none") << 0 << -1 << -1 << 0 << false;
+    QTest::newRow("3 backup UPS: none") << 3 << -1 << -1 << 0 << false;
+}
+
+void LinkStateTest::singlePhaseEdges()
+{
+    QFETCH(int, item);
+    QFETCH(int, onCode);
+    QFETCH(int, offCode);
+    QFETCH(int, category);
+    QFETCH(bool, hasActive);
+    serial s;
+    s.GetAndSaveSphUPSAlarm(2);
+    clearEventQueues();
+
+    setSphItem(item, 1);
+    s.GetAndSaveSphUPSAlarm(2);
+    const QList<Ev> on = published();
+    clearEventQueues();
+    setSphItem(item, 0);
+    s.GetAndSaveSphUPSAlarm(2);
+    const QList<Ev> off = published();
+
+    if (onCode < 0) {
+        QVERIFY2(on.isEmpty(), qPrintable(describe(on)));
+        QVERIFY2(off.isEmpty(), qPrintable(describe(off)));
+        QReadLocker l(&sphUpsData.lock);
+        QCOMPARE(sphUpsData.status[size_t(item)].previous(), short(0));
+        return;
+    }
+    QCOMPARE(on.size(), 1);
+    QCOMPARE(on.at(0).code, onCode);
+    QCOMPARE(on.at(0).category, category);
+    QCOMPARE(on.at(0).active, hasActive ? 1 : -1);
+    QCOMPARE(off.size(), 1);
+    QCOMPARE(off.at(0).code, offCode);
+    QCOMPARE(off.at(0).category, category);
+    QCOMPARE(off.at(0).active, hasActive ? 0 : -1);
+}
+
+void LinkStateTest::singlePhaseBatchOrder()
+{
+    serial s;
+    // First good Q1 after start with utility fail and battery low: 15, 13, then 73.
+    setSphItem(7, 1);
+    setSphItem(6, 1);
+    s.GetAndSaveSphUPSAlarm(2);
+    QCOMPARE(alarmCodes(), (QList<int>{15, 13, 73}));
+
+    // Every reporting item at once: highest item first.
+    clearEventQueues();
+    for (int item : {1, 2, 4, 5, 6, 7})
+        setSphItem(item, item == 6 || item == 7 ? 0 : 1);
+    s.GetAndSaveSphUPSAlarm(2);
+    QCOMPARE(alarmCodes(), (QList<int>{14, 12, 11, 9, 5, 3}));
+}
+
+void LinkStateTest::edgeReportedOncePerChange()
+{
+    serial s;
+    setSphItem(7, 1);
+    s.GetAndSaveSphUPSAlarm(2);
+    s.GetAndSaveSphUPSAlarm(2);
+    s.GetAndSaveSphUPSAlarm(2);
+    QCOMPARE(alarmCodes(), (QList<int>{15, 73}));
+
+    // A change and a change back between two scans reports nothing.
+    clearEventQueues();
+    setSphItem(7, 0);
+    setSphItem(7, 1);
+    s.GetAndSaveSphUPSAlarm(2);
+    QVERIFY(alarmCodes().isEmpty());
+
+    // A lost link does not report edges; the return compares with the old values.
+    s.GetAndSaveSphUPSAlarm(3);
+    setSphItem(7, 0);
+    s.GetAndSaveSphUPSAlarm(2);
+    QCOMPARE(alarmCodes(), (QList<int>{74, 14, 73}));
+}
+
+void LinkStateTest::setSphCommStateScansNothing()
+{
+    serial s;
+    setSphItem(7, 1);
+    s.setSphCommState(2);
+    QCOMPARE(alarmCodes(), (QList<int>{73}));
+    QReadLocker l(&sphUpsData.lock);
+    QCOMPARE(sphUpsData.status[7].previous(), short(0));
+}
+
+void LinkStateTest::threePhaseEdges_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("category");
+    QTest::addColumn<bool>("hasActive");
+    for (int item = 0; item <= 22; ++item) {
+        int category = 1;
+        bool active = false;
+        if (item == 4 || item == 5) { category = 5; active = true; }
+        if (item == 6 || item == 19) { category = 4; active = true; }
+        if (item >= 12 && item <= 18) { category = 6; active = true; }
+        QTest::addRow("item %d", item) << item << category << active;
+    }
+}
+
+void LinkStateTest::threePhaseEdges()
+{
+    QFETCH(int, item);
+    QFETCH(int, category);
+    QFETCH(bool, hasActive);
+    serial s;
+    s.setTphCommStateAndEvents(2);
+    clearEventQueues();
+
+    const short resting = TphUpsData::restingValue(item);
+    const short moved = short(1 - resting);
+    setTphItem(item, moved);
+    s.setTphCommStateAndEvents(2);
+    const QList<Ev> first = published();
+    clearEventQueues();
+    setTphItem(item, resting);
+    s.setTphCommStateAndEvents(2);
+    const QList<Ev> back = published();
+
+    if (item == 22) {
+        QVERIFY(first.isEmpty());
+        QVERIFY(back.isEmpty());
+        return;
+    }
+    QCOMPARE(first.size(), 1);
+    QCOMPARE(first.at(0).code, 20 + 2 * item + moved);
+    QCOMPARE(first.at(0).category, category);
+    QCOMPARE(first.at(0).active, hasActive ? int(moved == 1) : -1);
+    QCOMPARE(back.size(), 1);
+    QCOMPARE(back.at(0).code, 20 + 2 * item + resting);
+    QCOMPARE(back.at(0).category, category);
+    QCOMPARE(back.at(0).active, hasActive ? int(resting == 1) : -1);
+}
+
+void LinkStateTest::threePhaseRestingStatesPostNothing()
+{
+    serial s;
+    for (int item : {0, 1, 7, 8, 9, 10})
+        setTphItem(item, 1);
+    s.setTphCommStateAndEvents(2);
+    QCOMPARE(alarmCodes(), (QList<int>{73}));
+
+    // Several edges: highest item first, link event last.
+    clearEventQueues();
+    s.setTphCommState(3);
+    setTphItem(0, 0);
+    setTphItem(19, 1);
+    setTphItem(4, 1);
+    s.setTphCommStateAndEvents(2);
+    QCOMPARE(alarmCodes(), (QList<int>{74, 59, 29, 20, 73}));
+}
+
+void LinkStateTest::saveTphStatusEventsHasNoLinkEvent()
+{
+    serial s;
+    setTphItem(21, 1);
+    s.saveTphStatusEvents();
+    QCOMPARE(alarmCodes(), (QList<int>{63}));
+    QReadLocker l(&tphUpsData.lock);
+    QCOMPARE(tphUpsData.commState, 1);
+}
+
+void LinkStateTest::threeQueuesGetTheSameBatch()
+{
+    serial s;
+    setSphItem(7, 1);
+    setSphItem(4, 1);
+    s.GetAndSaveSphUPSAlarm(2);
+    const QList<EventRecord> alarm = alarmEvents();
+    QList<EventRecord> mail, sms;
+    { QReadLocker l(&EmailEventQueue.lock); mail = EmailEventQueue.items; }
+    { QReadLocker l(&smsConfig.lock); sms = smsConfig.SmsEventQueue; }
+    QCOMPARE(alarm.size(), 3);
+    QCOMPARE(mail.size(), 3);
+    QCOMPARE(sms.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(mail.at(i).code, alarm.at(i).code);
+        QCOMPARE(sms.at(i).code, alarm.at(i).code);
+        QCOMPARE(mail.at(i).category, alarm.at(i).category);
+        QCOMPARE(sms.at(i).active, alarm.at(i).active);
+        QCOMPARE(mail.at(i).time, alarm.at(i).time);
+    }
+}
+
+void LinkStateTest::resetSinglePhaseKeepsStatusAndState()
+{
+    serial s;
+    fillSphSentinels();
+    setSphItem(7, 1);
+    s.GetAndSaveSphUPSAlarm(2);
+    s.resetSinglePhaseData();
+    const SphCopy c = copySph();
+    for (float v : c.analog)
+        QCOMPARE(v, 0.0f);
+    for (float v : c.rating)
+        QCOMPARE(v, 0.0f);
+    for (const QString &t : c.info) {
+        QVERIFY(t.isEmpty());
+        QVERIFY(!t.isNull());
+    }
+    QCOMPARE(c.status.at(7), short(1));
+    QCOMPARE(c.previous.at(7), short(1));
+    QCOMPARE(c.commState, 2);
+    QCOMPARE(c.previousCommState, 2);
+}
+
+void LinkStateTest::resetThreePhaseKeepsStatusAndState()
+{
+    serial s;
+    {
+        QWriteLocker l(&tphUpsData.lock);
+        for (auto &v : tphUpsData.analog) v.setValue(5.0f);
+        for (auto &v : tphUpsData.rating) v.setValue(QStringLiteral("r"));
+        for (auto &v : tphUpsData.info) v.setValue(QStringLiteral("i"));
+        tphUpsData.status[19].setValue(1);
+    }
+    s.setTphCommState(2);
+    s.resetThreePhaseData();
+    QReadLocker l(&tphUpsData.lock);
+    for (const auto &v : tphUpsData.analog)
+        QCOMPARE(v.value(), 0.0f);
+    for (const auto &v : tphUpsData.rating)
+        QVERIFY(v.value().isEmpty());
+    for (const auto &v : tphUpsData.info)
+        QVERIFY(v.value().isEmpty());
+    QCOMPARE(tphUpsData.status[19].value(), short(1));
+    QCOMPARE(tphUpsData.commState, 2);
+}
+
+QTEST_GUILESS_MAIN(LinkStateTest)
+#include "tst_linkstate.moc"

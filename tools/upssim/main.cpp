@@ -1,0 +1,162 @@
+// upssim: serves a simulated UPS on a pseudo-terminal until SIGINT or SIGTERM.
+// The first line of its output is the path of the terminal to open.
+
+#include "upssimulator.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+
+#include <csignal>
+#include <cstdio>
+
+#include <pthread.h>
+
+namespace {
+
+bool readDouble(const QCommandLineParser &p, const QString &name, double *out)
+{
+    if (!p.isSet(name))
+        return true;
+    bool ok = false;
+    const double v = p.value(name).toDouble(&ok);
+    if (ok)
+        *out = v;
+    return ok;
+}
+
+bool readInt(const QCommandLineParser &p, const QString &name, int *out)
+{
+    if (!p.isSet(name))
+        return true;
+    bool ok = false;
+    const int v = p.value(name).toInt(&ok);
+    if (ok)
+        *out = v;
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Block the stop signals before any thread starts, so that only sigwait sees them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGHUP);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    QCoreApplication app(argc, argv);
+    QCommandLineParser p;
+    p.setApplicationDescription(QStringLiteral(
+        "Simulated UPS on a pseudo-terminal. Prints the terminal's path on the first line."));
+    p.addHelpOption();
+    const QList<QCommandLineOption> options = {
+        {QStringLiteral("input-volt"), QStringLiteral("Input voltage (V)."), QStringLiteral("v")},
+        {QStringLiteral("fault-volt"), QStringLiteral("Input fault voltage (V)."), QStringLiteral("v")},
+        {QStringLiteral("output-volt"), QStringLiteral("Output voltage (V)."), QStringLiteral("v")},
+        {QStringLiteral("load"), QStringLiteral("Load (%)."), QStringLiteral("n")},
+        {QStringLiteral("input-freq"), QStringLiteral("Input frequency (Hz)."), QStringLiteral("v")},
+        {QStringLiteral("battery-volt"), QStringLiteral("Battery voltage (V)."), QStringLiteral("v")},
+        {QStringLiteral("temperature"), QStringLiteral("Temperature (C)."), QStringLiteral("v")},
+        {QStringLiteral("status"), QStringLiteral("Q1 status bits b7..b0, e.g. 10000000 for utility fail."),
+         QStringLiteral("bits")},
+        {QStringLiteral("rated-volt"), QStringLiteral("Rated voltage (V)."), QStringLiteral("v")},
+        {QStringLiteral("rated-current"), QStringLiteral("Rated current (A)."), QStringLiteral("n")},
+        {QStringLiteral("rated-battery-volt"), QStringLiteral("Rated battery voltage (V)."), QStringLiteral("v")},
+        {QStringLiteral("rated-freq"), QStringLiteral("Rated frequency (Hz)."), QStringLiteral("v")},
+        {QStringLiteral("manufacturer"), QStringLiteral("Manufacturer text."), QStringLiteral("text")},
+        {QStringLiteral("model"), QStringLiteral("Model text."), QStringLiteral("text")},
+        {QStringLiteral("ups-version"), QStringLiteral("Version text."), QStringLiteral("text")},
+        {QStringLiteral("battery-level"), QStringLiteral("BL battery level (%)."), QStringLiteral("n")},
+        {QStringLiteral("silent"), QStringLiteral("Answer nothing.")},
+        {QStringLiteral("delay"), QStringLiteral("Answer this many ms late."), QStringLiteral("ms")},
+        {QStringLiteral("length-delta"), QStringLiteral("Drop (<0) or add (>0) bytes in each reply."),
+         QStringLiteral("n")},
+        {QStringLiteral("damage"), QStringLiteral("Replace the byte at this column with 'X'."),
+         QStringLiteral("column")},
+        {QStringLiteral("pieces"), QStringLiteral("Send each reply in this many pieces."), QStringLiteral("n")},
+        {QStringLiteral("piece-gap"), QStringLiteral("Pause between pieces (ms)."), QStringLiteral("ms")},
+        {QStringLiteral("fault-command"),
+         QStringLiteral("Apply the faults only to this command (e.g. Q1); default all."), QStringLiteral("cmd")},
+        {QStringLiteral("link"), QStringLiteral("Also make a symbolic link to the terminal here."),
+         QStringLiteral("path")},
+        {QStringLiteral("trace"), QStringLiteral("Print each received frame: elapsed ms and command.")},
+    };
+    p.addOptions(options);
+    p.process(app);
+
+    SinglePhaseState s;
+    bool ok = readDouble(p, QStringLiteral("input-volt"), &s.inputVolt)
+        && readDouble(p, QStringLiteral("fault-volt"), &s.inputFaultVolt)
+        && readDouble(p, QStringLiteral("output-volt"), &s.outputVolt)
+        && readInt(p, QStringLiteral("load"), &s.load)
+        && readDouble(p, QStringLiteral("input-freq"), &s.inputFreq)
+        && readDouble(p, QStringLiteral("battery-volt"), &s.batteryVolt)
+        && readDouble(p, QStringLiteral("temperature"), &s.temperature)
+        && readDouble(p, QStringLiteral("rated-volt"), &s.ratedVolt)
+        && readInt(p, QStringLiteral("rated-current"), &s.ratedCurrent)
+        && readDouble(p, QStringLiteral("rated-battery-volt"), &s.ratedBatteryVolt)
+        && readDouble(p, QStringLiteral("rated-freq"), &s.ratedFreq)
+        && readInt(p, QStringLiteral("battery-level"), &s.batteryLevel);
+    if (p.isSet(QStringLiteral("status"))) {
+        const QByteArray bits = p.value(QStringLiteral("status")).toLatin1();
+        ok = ok && bits.size() == 8 && bits.count('0') + bits.count('1') == 8;
+        s.statusBits = bits;
+    }
+    if (p.isSet(QStringLiteral("manufacturer")))
+        s.manufacturer = p.value(QStringLiteral("manufacturer")).toLatin1();
+    if (p.isSet(QStringLiteral("model")))
+        s.model = p.value(QStringLiteral("model")).toLatin1();
+    if (p.isSet(QStringLiteral("ups-version")))
+        s.version = p.value(QStringLiteral("ups-version")).toLatin1();
+
+    SimFault fault;
+    fault.silent = p.isSet(QStringLiteral("silent"));
+    ok = ok && readInt(p, QStringLiteral("delay"), &fault.delayMs)
+        && readInt(p, QStringLiteral("length-delta"), &fault.lengthDelta)
+        && readInt(p, QStringLiteral("damage"), &fault.damageColumn)
+        && readInt(p, QStringLiteral("pieces"), &fault.pieces)
+        && readInt(p, QStringLiteral("piece-gap"), &fault.pieceGapMs);
+    if (!ok) {
+        std::fprintf(stderr, "upssim: bad option value\n");
+        return 2;
+    }
+
+    UpsSimulator sim;
+    sim.setSinglePhase(s);
+    if (p.isSet(QStringLiteral("fault-command")))
+        sim.setFault(p.value(QStringLiteral("fault-command")).toLatin1(), fault);
+    else
+        sim.setFault(fault);
+    if (p.isSet(QStringLiteral("trace"))) {
+        sim.setFrameObserver([](const SimFrame &f) {
+            std::printf("%lld %s\n", static_cast<long long>(f.elapsedMs), f.command.constData());
+            std::fflush(stdout);
+        });
+    }
+    QString error;
+    if (!sim.start(&error)) {
+        std::fprintf(stderr, "upssim: %s\n", qPrintable(error));
+        return 1;
+    }
+    const QString link = p.value(QStringLiteral("link"));
+    if (!link.isEmpty()) {
+        QFile::remove(link);
+        if (!QFile::link(sim.slavePath(), link)) {
+            std::fprintf(stderr, "upssim: cannot link %s\n", qPrintable(link));
+            return 1;
+        }
+    }
+    std::printf("%s\n", qPrintable(sim.slavePath()));
+    std::fflush(stdout);
+
+    int sig = 0;
+    sigwait(&stopSignals, &sig);
+    sim.stop();
+    if (!link.isEmpty())
+        QFile::remove(link);
+    return 0;
+}

@@ -1,0 +1,425 @@
+#include "upssimulator.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+// A number with a fixed count of decimals, zero-padded on the left to width and
+// clamped to what width can show.
+QByteArray fixedField(double value, int width, int decimals)
+{
+    const int intDigits = decimals > 0 ? width - decimals - 1 : width;
+    const double max = std::pow(10.0, intDigits) - std::pow(10.0, -decimals);
+    value = std::clamp(value, 0.0, max);
+    QByteArray text = QByteArray::number(value, 'f', decimals);
+    while (text.size() < width)
+        text.prepend('0');
+    return text.left(width);
+}
+
+QByteArray textField(const QByteArray &text, int width)
+{
+    QByteArray out = text.left(width);
+    while (out.size() < width)
+        out.append(' ');
+    return out;
+}
+
+// The four characters of the Q1 battery-voltage column.
+QByteArray batteryField(double v)
+{
+    if (v < 10.0)
+        return fixedField(v, 4, 2);
+    if (v < 100.0)
+        return fixedField(v, 4, 1);
+    return fixedField(v, 4, 0);
+}
+
+QByteArray bitsField(const QByteArray &bits)
+{
+    QByteArray out = bits.left(8);
+    while (out.size() < 8)
+        out.append('0');
+    return out;
+}
+
+} // namespace
+
+UpsSimulator::UpsSimulator()
+{
+    m_startMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+UpsSimulator::~UpsSimulator()
+{
+    stop();
+}
+
+qint64 UpsSimulator::nowMs() const
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch()).count() - m_startMs;
+}
+
+bool UpsSimulator::start(QString *error)
+{
+    if (m_running)
+        return true;
+    char name[256] = {};
+    if (::openpty(&m_master, &m_slave, name, nullptr, nullptr) != 0) {
+        if (error)
+            *error = QStringLiteral("openpty failed: %1").arg(QString::fromLocal8Bit(strerror(errno)));
+        return false;
+    }
+    // The cable carries bytes as they are: no echo, no line discipline.
+    termios tio;
+    if (::tcgetattr(m_slave, &tio) == 0) {
+        ::cfmakeraw(&tio);
+        ::tcsetattr(m_slave, TCSANOW, &tio);
+    }
+    ::fcntl(m_master, F_SETFD, FD_CLOEXEC);
+    ::fcntl(m_slave, F_SETFD, FD_CLOEXEC);
+    if (::pipe2(m_wakePipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        if (error)
+            *error = QStringLiteral("pipe failed");
+        ::close(m_master);
+        ::close(m_slave);
+        m_master = m_slave = -1;
+        return false;
+    }
+    m_slavePath = QString::fromLocal8Bit(name);
+    m_running = true;
+    m_thread = std::thread([this] { serve(); });
+    return true;
+}
+
+void UpsSimulator::stop()
+{
+    if (m_thread.joinable()) {
+        m_running = false;
+        wake();
+        m_thread.join();
+    }
+    m_running = false;
+    for (int *fd : {&m_master, &m_slave, &m_wakePipe[0], &m_wakePipe[1]}) {
+        if (*fd >= 0)
+            ::close(*fd);
+        *fd = -1;
+    }
+}
+
+bool UpsSimulator::isRunning() const
+{
+    return m_running;
+}
+
+QString UpsSimulator::slavePath() const
+{
+    return m_slavePath;
+}
+
+void UpsSimulator::wake()
+{
+    if (m_wakePipe[1] >= 0) {
+        const char c = 1;
+        [[maybe_unused]] ssize_t n = ::write(m_wakePipe[1], &c, 1);
+    }
+}
+
+void UpsSimulator::setProfile(Profile profile)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_profile = profile;
+}
+
+void UpsSimulator::setSinglePhase(const SinglePhaseState &state)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_single = state;
+}
+
+SinglePhaseState UpsSimulator::singlePhase() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_single;
+}
+
+void UpsSimulator::setStatusBit(int bit, bool on)
+{
+    if (bit < 0 || bit > 7)
+        return;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_single.statusBits = bitsField(m_single.statusBits);
+    m_single.statusBits[7 - bit] = on ? '1' : '0';
+}
+
+void UpsSimulator::setFault(const SimFault &fault)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_hasDefaultFault = true;
+    m_defaultFault = fault;
+}
+
+void UpsSimulator::setFault(const QByteArray &command, const SimFault &fault)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_faults.insert(command, fault);
+}
+
+void UpsSimulator::clearFaults()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_hasDefaultFault = false;
+    m_defaultFault = SimFault();
+    m_faults.clear();
+}
+
+void UpsSimulator::setReply(const QByteArray &command, const QByteArray &reply)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_replies.insert(command, reply);
+}
+
+void UpsSimulator::clearReplies()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_replies.clear();
+}
+
+void UpsSimulator::addResponder(const Responder &responder)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_responders.append(responder);
+}
+
+QList<SimFrame> UpsSimulator::frames() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_frames;
+}
+
+QList<QByteArray> UpsSimulator::commands() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    QList<QByteArray> out;
+    for (const SimFrame &f : m_frames)
+        out.append(f.command);
+    return out;
+}
+
+void UpsSimulator::clearFrames()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_frames.clear();
+}
+
+bool UpsSimulator::waitForFrames(int count, int timeoutMs) const
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_framesChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                    [&] { return m_frames.size() >= count; });
+}
+
+void UpsSimulator::setFrameObserver(const std::function<void(const SimFrame &)> &observer)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_observer = observer;
+}
+
+QByteArray UpsSimulator::q1Reply(const SinglePhaseState &s)
+{
+    QByteArray r;
+    r += '(';
+    r += fixedField(s.inputVolt, 5, 1) + ' ';
+    r += fixedField(s.inputFaultVolt, 5, 1) + ' ';
+    r += fixedField(s.outputVolt, 5, 1) + ' ';
+    r += fixedField(s.load, 3, 0) + ' ';
+    r += fixedField(s.inputFreq, 4, 1) + ' ';
+    r += batteryField(s.batteryVolt) + ' ';
+    r += fixedField(s.temperature, 4, 1) + ' ';
+    r += bitsField(s.statusBits);
+    r += '\r';
+    return r;
+}
+
+QByteArray UpsSimulator::fReply(const SinglePhaseState &s)
+{
+    QByteArray r;
+    r += '#';
+    r += fixedField(s.ratedVolt, 5, 1) + ' ';
+    r += fixedField(s.ratedCurrent, 3, 0) + ' ';
+    r += fixedField(s.ratedBatteryVolt, 5, 2) + ' ';
+    r += fixedField(s.ratedFreq, 4, 1);
+    r += '\r';
+    return r;
+}
+
+QByteArray UpsSimulator::iReply(const SinglePhaseState &s)
+{
+    QByteArray r;
+    r += '#';
+    r += textField(s.manufacturer, 15) + ' ';
+    r += textField(s.model, 10) + ' ';
+    r += textField(s.version, 10);
+    r += '\r';
+    return r;
+}
+
+QByteArray UpsSimulator::blReply(const SinglePhaseState &s)
+{
+    return QByteArray("BL") + fixedField(s.batteryLevel, 3, 0) + '\r';
+}
+
+QByteArray UpsSimulator::applyFault(const QByteArray &reply, const SimFault &fault)
+{
+    QByteArray out = reply;
+    if (fault.lengthDelta != 0) {
+        const bool hasCr = out.endsWith('\r');
+        if (hasCr)
+            out.chop(1);
+        if (fault.lengthDelta < 0)
+            out.chop(std::min<int>(-fault.lengthDelta, out.size()));
+        else
+            out.append(QByteArray(fault.lengthDelta, ' '));
+        if (hasCr)
+            out.append('\r');
+    }
+    if (fault.damageColumn >= 0 && fault.damageColumn < out.size())
+        out[fault.damageColumn] = fault.damageByte;
+    return out;
+}
+
+QByteArray UpsSimulator::replyFor(const QByteArray &command) const
+{
+    QList<Responder> responders;
+    SinglePhaseState single;
+    Profile profile;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto fixed = m_replies.constFind(command);
+        if (fixed != m_replies.constEnd())
+            return fixed.value();
+        responders = m_responders;
+        single = m_single;
+        profile = m_profile;
+    }
+    for (const Responder &r : responders) {
+        QByteArray reply;
+        if (r(command, &reply))
+            return reply;
+    }
+    switch (profile) {
+    case Profile::SinglePhase:
+        if (command == "Q1")
+            return q1Reply(single);
+        if (command == "F")
+            return fReply(single);
+        if (command == "I")
+            return iReply(single);
+        if (command == "BL")
+            return blReply(single);
+        break;
+    }
+    return QByteArray();
+}
+
+void UpsSimulator::answer(const QByteArray &command, qint64 now)
+{
+    const QByteArray reply = replyFor(command);
+    if (reply.isEmpty())
+        return;
+    SimFault fault;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_faults.contains(command))
+            fault = m_faults.value(command);
+        else if (m_hasDefaultFault)
+            fault = m_defaultFault;
+    }
+    if (fault.silent)
+        return;
+    const QByteArray bytes = applyFault(reply, fault);
+    const int pieces = std::clamp(fault.pieces, 1, std::max(1, int(bytes.size())));
+    const int size = bytes.size() / pieces;
+    for (int k = 0; k < pieces; ++k) {
+        const int from = k * size;
+        const int len = k == pieces - 1 ? bytes.size() - from : size;
+        m_pending.append({now + fault.delayMs + qint64(k) * fault.pieceGapMs, bytes.mid(from, len)});
+    }
+    std::stable_sort(m_pending.begin(), m_pending.end(),
+                     [](const Pending &a, const Pending &b) { return a.dueMs < b.dueMs; });
+}
+
+void UpsSimulator::handleInput(const QByteArray &bytes)
+{
+    m_input += bytes;
+    int cr;
+    while ((cr = m_input.indexOf('\r')) >= 0) {
+        SimFrame frame;
+        frame.command = m_input.left(cr);
+        frame.elapsedMs = nowMs();
+        frame.wallMs = QDateTime::currentMSecsSinceEpoch();
+        m_input.remove(0, cr + 1);
+        std::function<void(const SimFrame &)> observer;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_frames.append(frame);
+            observer = m_observer;
+        }
+        m_framesChanged.notify_all();
+        if (observer)
+            observer(frame);
+        answer(frame.command, frame.elapsedMs);
+    }
+    // Garbage without a carriage return must not pile up forever.
+    if (m_input.size() > 4096)
+        m_input.clear();
+}
+
+void UpsSimulator::serve()
+{
+    char buf[4096];
+    while (m_running) {
+        int timeout = 200;
+        if (!m_pending.isEmpty())
+            timeout = int(std::clamp<qint64>(m_pending.first().dueMs - nowMs(), 0, 200));
+        pollfd fds[2] = {{m_master, POLLIN, 0}, {m_wakePipe[0], POLLIN, 0}};
+        const int ready = ::poll(fds, 2, timeout);
+        if (ready < 0 && errno != EINTR)
+            break;
+        if (fds[1].revents & POLLIN) {
+            while (::read(m_wakePipe[0], buf, sizeof buf) > 0) {
+            }
+        }
+        if (fds[0].revents & POLLIN) {
+            const ssize_t n = ::read(m_master, buf, sizeof buf);
+            if (n > 0)
+                handleInput(QByteArray(buf, int(n)));
+        } else if (fds[0].revents & (POLLERR | POLLHUP)) {
+            ::usleep(10000);
+        }
+        const qint64 now = nowMs();
+        while (!m_pending.isEmpty() && m_pending.first().dueMs <= now) {
+            const QByteArray piece = m_pending.takeFirst().bytes;
+            qint64 done = 0;
+            while (done < piece.size()) {
+                const ssize_t w = ::write(m_master, piece.constData() + done, size_t(piece.size() - done));
+                if (w <= 0)
+                    break;
+                done += w;
+            }
+        }
+    }
+}

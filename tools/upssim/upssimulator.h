@@ -1,0 +1,149 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+// Readings, status bits, ratings and identity of a simulated single-phase UPS.
+struct SinglePhaseState {
+    double inputVolt = 230.0;
+    double inputFaultVolt = 230.0;
+    double outputVolt = 230.0;
+    int load = 23;
+    double inputFreq = 50.0;
+    double batteryVolt = 27.2;
+    double temperature = 25.0;
+    // Q1 status bits b7 down to b0: utility fail, battery low, bypass, UPS fault,
+    // backup UPS, test in progress, shutdown active, beeper on.
+    QByteArray statusBits = "00000000";
+
+    double ratedVolt = 230.0;
+    int ratedCurrent = 5;
+    double ratedBatteryVolt = 24.0;
+    double ratedFreq = 50.0;
+
+    QByteArray manufacturer = "Corvane Sim";
+    QByteArray model = "SIM-1000";
+    QByteArray version = "V1.0";
+
+    int batteryLevel = 100;
+};
+
+// How the simulator mistreats the replies to one command (or to all).
+struct SimFault {
+    bool silent = false;        // no reply at all
+    int delayMs = 0;            // reply this late
+    int lengthDelta = 0;        // < 0 drops bytes before the carriage return, > 0 adds spaces
+    int damageColumn = -1;      // column whose byte is replaced
+    char damageByte = 'X';
+    int pieces = 1;             // reply sent in this many pieces
+    int pieceGapMs = 0;         // pause between two pieces
+};
+
+// One frame the simulator received: the command without its carriage return.
+struct SimFrame {
+    QByteArray command;
+    qint64 elapsedMs = 0;       // since the simulator was created
+    qint64 wallMs = 0;          // milliseconds since 1970
+};
+
+// A UPS at the far end of a pseudo-terminal. The program under test opens
+// slavePath(); the simulator reads the master side on its own thread, records each
+// frame ended by a carriage return and answers it.
+//
+// Replies come from, in this order: fixed replies set with setReply, responders
+// added with addResponder (how three-phase queries and command frames are added),
+// then the built-in replies of the profile. Faults are applied to whatever reply
+// results; a command that nothing answers gets no reply.
+class UpsSimulator final {
+public:
+    enum class Profile { SinglePhase };
+    // Returns true when it answered the command; reply may be left empty for a
+    // command that is accepted silently.
+    using Responder = std::function<bool(const QByteArray &command, QByteArray *reply)>;
+
+    UpsSimulator();
+    ~UpsSimulator();
+    UpsSimulator(const UpsSimulator &) = delete;
+    UpsSimulator &operator=(const UpsSimulator &) = delete;
+
+    // Creates the pseudo-terminal pair and starts serving it.
+    bool start(QString *error = nullptr);
+    // Stops serving and closes both ends: the client then sees a vanished port.
+    void stop();
+    bool isRunning() const;
+    QString slavePath() const;
+
+    void setProfile(Profile profile);
+    void setSinglePhase(const SinglePhaseState &state);
+    SinglePhaseState singlePhase() const;
+    // Sets one Q1 status bit, 0 (b0, beeper) to 7 (b7, utility fail).
+    void setStatusBit(int bit, bool on);
+
+    void setFault(const SimFault &fault);                             // every command
+    void setFault(const QByteArray &command, const SimFault &fault);  // one command
+    void clearFaults();
+    void setReply(const QByteArray &command, const QByteArray &reply);
+    void clearReplies();
+    void addResponder(const Responder &responder);
+
+    QList<SimFrame> frames() const;
+    QList<QByteArray> commands() const;
+    void clearFrames();
+    // Waits until at least count frames have been received.
+    bool waitForFrames(int count, int timeoutMs) const;
+    // Called on the serving thread for every frame received.
+    void setFrameObserver(const std::function<void(const SimFrame &)> &observer);
+
+    // The reply to one command before faults, or an empty array for none.
+    QByteArray replyFor(const QByteArray &command) const;
+    // The built-in single-phase replies.
+    static QByteArray q1Reply(const SinglePhaseState &s);
+    static QByteArray fReply(const SinglePhaseState &s);
+    static QByteArray iReply(const SinglePhaseState &s);
+    static QByteArray blReply(const SinglePhaseState &s);
+    static QByteArray applyFault(const QByteArray &reply, const SimFault &fault);
+
+private:
+    struct Pending {
+        qint64 dueMs;
+        QByteArray bytes;
+    };
+
+    void serve();
+    void handleInput(const QByteArray &bytes);
+    void answer(const QByteArray &command, qint64 nowMs);
+    qint64 nowMs() const;
+    void wake();
+
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_framesChanged;
+    Profile m_profile = Profile::SinglePhase;
+    SinglePhaseState m_single;
+    bool m_hasDefaultFault = false;
+    SimFault m_defaultFault;
+    QMap<QByteArray, SimFault> m_faults;
+    QMap<QByteArray, QByteArray> m_replies;
+    QList<Responder> m_responders;
+    QList<SimFrame> m_frames;
+    std::function<void(const SimFrame &)> m_observer;
+
+    // Serving thread only.
+    QByteArray m_input;
+    QList<Pending> m_pending;
+
+    int m_master = -1;
+    int m_slave = -1;
+    int m_wakePipe[2] = {-1, -1};
+    QString m_slavePath;
+    std::thread m_thread;
+    std::atomic<bool> m_running{false};
+    qint64 m_startMs = 0;
+};
