@@ -24,7 +24,7 @@ BatteryParam copySettings()
 void battThreadBegin(BattThreadState &state)
 {
     const BatteryParam settings = copySettings();
-    state.estimator.init(battSettingsInputs(settings));
+    state.estimator.battEstimatorInit(battSettingsInputs(settings));
     state.publishCountdown = BattThreadState::PublishPasses;
     state.storeCountdown = BattThreadState::StorePasses;
     BattEstimatorIo.onBattery = 0;
@@ -41,16 +41,16 @@ bool battThreadPass(BattThreadState &state)
     --state.publishCountdown;
     --state.storeCountdown;
 
-    state.estimator.tick(battCollectInputs(settings));
+    state.estimator.battEstimatorTick(battCollectInputs(settings));
 
     if (state.publishCountdown <= 0) {
-        state.estimator.periodic();
-        BattEstimatorIo.socEstimate = state.estimator.soc();
-        BattEstimatorIo.remainEstimate = state.estimator.remainTime();
+        state.estimator.battEstimatorPeriodic();
+        BattEstimatorIo.socEstimate = state.estimator.battGetSoc();
+        BattEstimatorIo.remainEstimate = state.estimator.battGetRemainTime();
         state.publishCountdown = BattThreadState::PublishPasses;
     }
     if (state.storeCountdown <= 0) {
-        battStoreState(state.estimator.soc(), state.estimator.soh(), int(state.estimator.counter()));
+        battStoreState(state.estimator.battGetSoc(), state.estimator.battGetSoh(), int(state.estimator.battGetCounter()));
         state.storeCountdown = BattThreadState::StorePasses;
     }
     return true;

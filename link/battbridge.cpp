@@ -192,12 +192,12 @@ BattEstimatorInputs battSettingsInputs(const BatteryParam &s)
     in.capacity = quint16(s.CellCapacity);
     in.groups = quint16(s.CellGroup);
     in.batteries = quint16(s.CellCount);
-    in.voltEodQ = toQ12PerBattery(s.EodVoltage);
-    in.voltChargeQ = toQ12PerBattery(s.FullVoltage);
+    in.uiVoltEOD_Q = toQ12PerBattery(s.EodVoltage);
+    in.uiVoltCharge_Q = toQ12PerBattery(s.FullVoltage);
     in.boostTime = quint16(s.BoostTime);
     in.floatTime = quint16(s.FloatTime);
-    in.constPowerSelect = quint16(s.ConstPowerSelectFlag);
-    in.effectiveNum = quint16(s.ParamEffectiveNum);
+    in.constPowerSelectFlag = quint16(s.ConstPowerSelectFlag);
+    in.paramEffectiveNum = quint16(s.ParamEffectiveNum);
     for (size_t i = 0; i < in.tableMinutes.size(); ++i) {
         in.tableMinutes[i] = toU16(s.dischargetable_time[i]);
         in.tablePower[i] = toU16(s.dischargetable_power[i]);
@@ -212,7 +212,7 @@ BattEstimatorInputs battCollectInputs(const BatteryParam &s)
 {
     BattEstimatorInputs in = battSettingsInputs(s);
     const float volts = BattEstimatorIo.batteryVoltage;
-    in.voltRmsQ = s.CellCount != 0 ? toQ12PerBattery(volts / s.CellCount) : 0;
+    in.uiVoltRms_Q = s.CellCount != 0 ? toQ12PerBattery(volts / s.CellCount) : 0;
     in.loadPercent = quint16(battLoadPercent());
     in.discharging = battIsDischarging();
     in.eod = eodStep(s.EodVoltage, s.CellCount);

@@ -9,16 +9,16 @@ constexpr quint32 PeriodicMs = 100;
 constexpr quint32 CalcPeriodMs = 2000;
 constexpr quint32 CalcPeriodSeconds = 2;
 constexpr int FixedShift = 12;
-// 4095 × 3584 (10.5 V in Q12) plus the rounding margin: the table factor that leaves
-// the built-in powers as they are at 10.5 V per battery.
+// 4095 x 3584 (10.5 V in Q12) plus a margin: the table factor that leaves the
+// tabulated powers as they are at 10.5 V per battery.
 constexpr quint32 EodFactorBase = 14680050;
 
 // Constant-power tables to 10.5 V per battery: watts per cell on one minutes column.
-constexpr std::array<quint16, BattEstimator::BuiltinRows> BuiltinMinutes = {
+constexpr std::array<quint16, BattEstimator::BuiltinRows> constantPowerMinutes = {
     5, 10, 15, 20, 30, 45, 60, 90, 120, 180, 240, 300, 360, 600, 1200};
 constexpr int BuiltinTableCount = 5;
-constexpr std::array<int, BuiltinTableCount> BuiltinCapacity = {17, 24, 38, 65, 100};
-constexpr quint16 BuiltinPower[BuiltinTableCount][BattEstimator::BuiltinRows] = {
+constexpr std::array<int, BuiltinTableCount> constantPowerCapacity = {17, 24, 38, 65, 100};
+constexpr quint16 constantPowerTables[BuiltinTableCount][BattEstimator::BuiltinRows] = {
     {106, 78, 61, 52, 40, 29, 23, 15, 12, 9, 7, 6, 5, 3, 2},
     {130, 109, 79, 68, 51, 38, 29, 19, 16, 12, 10, 8, 7, 4, 2},
     {188, 159, 125, 110, 80, 58, 44, 31, 28, 20, 16, 12, 11, 7, 4},
@@ -26,17 +26,16 @@ constexpr quint16 BuiltinPower[BuiltinTableCount][BattEstimator::BuiltinRows] = 
     {359, 311, 266, 232, 184, 134, 105, 77, 64, 44, 34, 27, 23, 15, 8},
 };
 
+// The nearer of the two rows around the capacity, the larger on a tie.
 int builtinTableIndex(int capacity)
 {
-    if (capacity <= BuiltinCapacity.front())
+    if (capacity <= constantPowerCapacity.front())
         return 0;
-    if (capacity > BuiltinCapacity.back())
-        return BuiltinTableCount - 1;
     for (int i = 1; i < BuiltinTableCount; ++i) {
-        const int lo = BuiltinCapacity[size_t(i - 1)];
-        const int hi = BuiltinCapacity[size_t(i)];
+        const int lo = constantPowerCapacity[size_t(i - 1)];
+        const int hi = constantPowerCapacity[size_t(i)];
         if (capacity <= hi)
-            return (capacity - lo < hi - capacity) ? i - 1 : i;   // tie: the larger
+            return (capacity - lo < hi - capacity) ? i - 1 : i;
     }
     return BuiltinTableCount - 1;
 }
@@ -51,332 +50,348 @@ quint32 stateSeconds(quint32 ticks)
 
 int BattEstimator::builtinTableCapacity(int capacity)
 {
-    return BuiltinCapacity[size_t(builtinTableIndex(capacity))];
+    return constantPowerCapacity[size_t(builtinTableIndex(capacity))];
 }
 
-quint16 BattEstimator::rowMinutes(int row) const
-{
-    return (row >= 0 && row < TableRows) ? m_minutes[size_t(row)] : 0;
-}
-
-quint16 BattEstimator::rowPower(int row) const
-{
-    return (row >= 0 && row < TableRows) ? m_powerByWatt[size_t(row)] : 0;
-}
-
-void BattEstimator::init(const BattEstimatorInputs &in)
+void BattEstimator::battEstimatorInit(const BattEstimatorInputs &in)
 {
     *this = BattEstimator();
-
-    m_va = in.va;
-    m_groups = in.groups;
-    m_batteries = in.batteries;
-    m_cellsPerBattery = 6;
-    m_voltEodQ = in.voltEodQ;
-    m_voltChargeQ = in.voltChargeQ;
-    m_boostTime = in.boostTime;
-    m_floatTime = in.floatTime;
-    m_loadReference = 90;
-
-    m_soc = in.saveSoc > 99 ? 100 : in.saveSoc;
-    m_soh = in.saveSoh > 99 ? 100 : in.saveSoh;
-    m_savedCounter = in.savePt;
-
-    const quint16 cells = quint16(m_batteries * m_groups * m_cellsPerBattery);
-    m_ratePower = cells ? m_va / cells : 0;
+    battLoadSetBag(in);
+    battInitRunBag(in);
 }
 
-void BattEstimator::tick(const BattEstimatorInputs &in)
+void BattEstimator::battLoadSetBag(const BattEstimatorInputs &in)
 {
-    sampleInputs(in);
-    chargeStateStep();
+    unFlagBatManageLocal = BattLocalFlags{};
+    setBag.VA = in.va;
+    setBag.groups = in.groups;
+    setBag.batteries = in.batteries;
+    setBag.cellsPerBattery = 6;
+    setBag.uiVoltEOD_Q = in.uiVoltEOD_Q;
+    setBag.uiVoltCharge_Q = in.uiVoltCharge_Q;
+    setBag.boostTime = in.boostTime;
+    setBag.floatTime = in.floatTime;
+    setBag.loadReference = 90;
 }
 
-void BattEstimator::sampleInputs(const BattEstimatorInputs &in)
+void BattEstimator::battInitRunBag(const BattEstimatorInputs &in)
 {
-    m_voltRmsQ = in.voltRmsQ;
-    m_voltEodQ = in.voltEodQ;
+    runBag.uiSOC = in.saveSoc > 99 ? 100 : in.saveSoc;
+    runBag.uiSOH = in.saveSoh > 99 ? 100 : in.saveSoh;
+    savedCounter = in.savePt;
 
-    m_mainState = in.discharging ? MainDischarge : MainCharge;
-    m_chargeState = m_localChargeState;
-    if (m_mainState == MainCharge)
-        m_chargeFull = m_localChargeFull;
+    // The product as 16 bits; no cells leave no rated power per cell.
+    const quint16 cells = quint16(quint32(setBag.batteries) * setBag.groups * setBag.cellsPerBattery);
+    runBag.strCellPower.ulRatePower = cells ? setBag.VA / cells : 0;
+}
 
-    m_capacity = in.capacity;
-    m_load = in.loadPercent;
+void BattEstimator::battEstimatorTick(const BattEstimatorInputs &in)
+{
+    battSampleInputs(in);
+    battChargeStateStep();
+}
 
-    m_userTable = in.constPowerSelect != 0;
-    m_wtNumber = m_userTable ? std::clamp<quint16>(in.effectiveNum, 1, TableRows) : BuiltinRows;
+void BattEstimator::battSampleInputs(const BattEstimatorInputs &in)
+{
+    BattManageFlags &flags = runBag.unFlagManage;
+    runBag.uiVoltRms_Q = in.uiVoltRms_Q;
+    setBag.uiVoltEOD_Q = in.uiVoltEOD_Q;
+
+    flags.bMainState = in.discharging ? MainDischarge : MainCharge;
+    flags.bChargeState = unFlagBatManageLocal.localChargeState;
+    if (flags.bMainState == MainCharge)
+        flags.bChargeFull = unFlagBatManageLocal.localChargeFull;
+
+    setBag.capacity = in.capacity;
+    runBag.load = in.loadPercent;
+
+    // A row count outside the table would read past it.
+    userTable = in.constPowerSelectFlag != 0;
+    uiWtNumber = userTable ? std::clamp<quint16>(in.paramEffectiveNum, 1, TableRows) : BuiltinRows;
 
     if (in.eod) {
-        m_eod = true;
-        m_eodClearTicks = 0;
+        flags.bEOD = 1;
+        eodClearTicks = 0;
     } else {
-        ++m_eodClearTicks;
-        if (m_eodClearTicks * TickMs > CalcPeriodMs + 2000) {
-            m_eod = false;
-            m_eodClearTicks = 0;
+        ++eodClearTicks;
+        if (eodClearTicks * TickMs > CalcPeriodMs + 2000) {
+            flags.bEOD = 0;
+            eodClearTicks = 0;
         }
     }
 
-    buildTable(in);
+    battBuildTable(in);
 }
 
-void BattEstimator::buildTable(const BattEstimatorInputs &in)
+void BattEstimator::battBuildTable(const BattEstimatorInputs &in)
 {
-    bool rebuild = m_capacity != m_builtCapacity || m_voltEodQ != m_builtVoltEodQ;
-    // A new table choice or row count must not leave rows unbuilt until a restart.
-    if (m_tableBuilt && (m_wtNumber != m_builtRows || m_userTable != m_builtUserTable))
+    bool rebuild = setBag.capacity != builtCapacity || setBag.uiVoltEOD_Q != builtVoltEOD_Q;
+    // A new table choice or row count must not wait for a restart either.
+    if (tableBuilt && (uiWtNumber != builtRows || userTable != builtUserTable))
         rebuild = true;
     if (!rebuild)
         return;
 
-    m_tableBuilt = true;
-    m_builtCapacity = m_capacity;
-    m_builtVoltEodQ = m_voltEodQ;
-    m_builtRows = m_wtNumber;
-    m_builtUserTable = m_userTable;
+    tableBuilt = true;
+    builtCapacity = setBag.capacity;
+    builtVoltEOD_Q = setBag.uiVoltEOD_Q;
+    builtRows = uiWtNumber;
+    builtUserTable = userTable;
 
-    const quint32 factor = m_voltEodQ ? EodFactorBase / m_voltEodQ : 0;
+    const quint32 factor = setBag.uiVoltEOD_Q ? EodFactorBase / setBag.uiVoltEOD_Q : 0;
     const quint32 half = 1u << (FixedShift - 1);
-    if (m_userTable) {
-        for (int i = 0; i < m_wtNumber; ++i) {
-            const size_t r = size_t(i);
-            m_minutes[r] = in.tableMinutes[r];
-            m_powerByWatt[r] = quint16((quint32(in.tablePower[r]) * factor + half) >> FixedShift);
+    BattWtTable &table = setBag.strWT_Table;
+    if (userTable) {
+        for (size_t i = 0; i < uiWtNumber; ++i) {
+            table.minutes[i] = in.tableMinutes[i];
+            table.uiPowerByWatt[i] = quint16((quint32(in.tablePower[i]) * factor + half) >> FixedShift);
         }
     } else {
-        const quint16 *row = BuiltinPower[builtinTableIndex(m_capacity)];
-        const int n = std::min<int>(m_wtNumber, BuiltinRows);
-        for (int i = 0; i < n; ++i) {
-            const size_t r = size_t(i);
-            m_minutes[r] = BuiltinMinutes[r];
-            m_powerByWatt[r] = quint16((quint32(row[i]) * factor + half) >> FixedShift);
+        const quint16 *row = constantPowerTables[builtinTableIndex(setBag.capacity)];
+        const size_t n = std::min<size_t>(uiWtNumber, BuiltinRows);
+        for (size_t i = 0; i < n; ++i) {
+            table.minutes[i] = constantPowerMinutes[i];
+            table.uiPowerByWatt[i] = quint16((quint32(row[i]) * factor + half) >> FixedShift);
         }
     }
 }
 
-void BattEstimator::chargeStateStep()
+void BattEstimator::battChargeStateStep()
 {
+    BattLocalFlags &local = unFlagBatManageLocal;
     quint32 seconds = 0;
-    const quint8 counted = m_localChargeState;
+    const unsigned counted = local.localChargeState;
     if (counted == 2) {
-        ++m_boostTicks;
-        m_floatTicks = 0;
-        seconds = stateSeconds(m_boostTicks);
+        ++boostTicks;
+        floatTicks = 0;
+        seconds = stateSeconds(boostTicks);
     } else if (counted == 3) {
-        ++m_floatTicks;
-        m_boostTicks = 0;
-        seconds = stateSeconds(m_floatTicks);
+        ++floatTicks;
+        boostTicks = 0;
+        seconds = stateSeconds(floatTicks);
     } else {
-        m_boostTicks = 0;
-        m_floatTicks = 0;
+        boostTicks = 0;
+        floatTicks = 0;
     }
     // A state entered on this tick is judged with 0 seconds.
-    auto secondsIn = [&](quint8 state) { return counted == state ? seconds : 0u; };
-    const bool discharging = m_mainState == MainDischarge;
+    auto secondsIn = [&](unsigned state) { return counted == state ? seconds : 0u; };
+    const bool discharging = runBag.unFlagManage.bMainState == MainDischarge;
 
-    if (m_localChargeState == 0 && !discharging) {
-        m_localChargeState = 1;
-        m_localChargeFull = false;
+    if (local.localChargeState == 0 && !discharging) {
+        local.localChargeState = 1;
+        local.localChargeFull = 0;
     }
-    if (m_localChargeState == 1) {
+    if (local.localChargeState == 1) {
         if (discharging)
-            m_localChargeState = 0;
-        else if (m_voltRmsQ >= m_voltChargeQ)
-            m_localChargeState = 2;
+            local.localChargeState = 0;
+        else if (runBag.uiVoltRms_Q >= setBag.uiVoltCharge_Q)
+            local.localChargeState = 2;
     }
-    if (m_localChargeState == 2) {
+    if (local.localChargeState == 2) {
         if (discharging)
-            m_localChargeState = 0;
-        else if (secondsIn(2) > quint32(m_boostTime) * 60)
-            m_localChargeState = 3;
+            local.localChargeState = 0;
+        else if (secondsIn(2) > quint32(setBag.boostTime) * 60)
+            local.localChargeState = 3;
     }
-    if (m_localChargeState == 3) {
+    if (local.localChargeState == 3) {
         if (discharging)
-            m_localChargeState = 0;
-        else if (secondsIn(3) > quint32(m_floatTime) * 60 && !m_localChargeFull)
-            m_localChargeFull = true;
+            local.localChargeState = 0;
+        else if (secondsIn(3) > quint32(setBag.floatTime) * 60 && !local.localChargeFull)
+            local.localChargeFull = 1;
     }
 }
 
-void BattEstimator::periodic()
+void BattEstimator::battEstimatorPeriodic()
 {
-    ++m_calcDivider;
-    if (m_calcDivider * PeriodicMs > CalcPeriodMs) {
-        m_calcDivider = 0;
-        calculate();
+    ++calcDivider;
+    if (calcDivider * PeriodicMs > CalcPeriodMs) {
+        calcDivider = 0;
+        battEstimatorCalc();
     }
 }
 
-void BattEstimator::calculate()
+void BattEstimator::battEstimatorCalc()
 {
-    calcPower();
-    lookupTime();
-    if (m_mainState == MainCharge)
-        socCharge();
-    else
-        socDischarge();
-    calcSoh();
-    calcRemainTime();
+    battCalcPower();
+    battLookupTime();
+    battUpdateSoc();
+    battCalcSoh();
+    battCalcRemainTime();
 }
 
-void BattEstimator::calcPower()
+void BattEstimator::battCalcPower()
 {
-    m_realPowerQ = quint16((quint32(m_load) << FixedShift) / m_loadReference);
-    m_realPower = quint16((quint32(m_realPowerQ) * m_ratePower) >> FixedShift);
+    BattCellPower &cell = runBag.strCellPower;
+    cell.uiRealPower_Q = quint16((quint32(runBag.load) << FixedShift) / setBag.loadReference);
+    cell.uiRealPower = quint16((quint32(cell.uiRealPower_Q) * cell.ulRatePower) >> FixedShift);
 }
 
-void BattEstimator::lookupTime()
+void BattEstimator::battLookupTime()
 {
-    const int n = m_wtNumber;
+    const size_t n = uiWtNumber;
     if (n < 1)
         return;
-    const auto &W = m_powerByWatt;
-    const auto &M = m_minutes;
-    const quint16 P = m_realPower;
+    const auto &W = setBag.strWT_Table.uiPowerByWatt;
+    const auto &M = setBag.strWT_Table.minutes;
+    const quint16 P = runBag.strCellPower.uiRealPower;
+    BattManageFlags &flags = runBag.unFlagManage;
 
     if (P > W[0]) {
-        m_tableTime = M[0];
-        m_systemNoLoad = false;
+        runBag.tableTime = M[0];
+        flags.bSystemNoLoad = 0;
         return;
     }
-    if (P < W[size_t(n - 1)]) {
-        m_tableTime = M[size_t(n - 1)];
-        m_systemNoLoad = true;
+    if (P < W[n - 1]) {
+        runBag.tableTime = M[n - 1];
+        flags.bSystemNoLoad = 1;
         return;
     }
-    m_systemNoLoad = false;
-    for (int k = 1; k < n; ++k) {
-        const size_t i = size_t(k);
-        if (P > W[i]) {
-            const qint64 span = qint64(W[i - 1]) - W[i];
-            if (span > 0) {
-                const qint64 t = (qint64(M[i - 1]) * (P - W[i]) + qint64(M[i]) * (W[i - 1] - P)) / span;
-                m_tableTime = quint16(t);
-            }
+    flags.bSystemNoLoad = 0;
+    for (size_t k = 1; k < n; ++k) {
+        if (P > W[k]) {
+            // W[k-1] >= P > W[k]: the span is positive.
+            const qint64 span = qint64(W[k - 1]) - W[k];
+            const qint64 t = (qint64(M[k - 1]) * (P - W[k]) + qint64(M[k]) * (W[k - 1] - P)) / span;
+            runBag.tableTime = quint16(t);
             return;
         }
     }
 }
 
-void BattEstimator::socDischarge()
+void BattEstimator::battUpdateSoc()
 {
-    m_fromDischargeToCharge = false;
-    if (!m_fromChargeToDischarge) {
-        m_fromChargeToDischarge = true;
-        m_constPowerTimeCnt = 0;
-        m_dischargeStartSoc = m_soc;
-        m_wtConstTimer = m_tableTime;
-    }
-
-    if (!m_systemNoLoad) {
-        ++m_constPowerTimeCnt;
-        const quint32 divisor = quint32(m_wtConstTimer) * m_soh * 60;
-        const quint32 used = divisor ? (m_constPowerTimeCnt * CalcPeriodSeconds * 10000) / divisor : 0;
-        m_soc = quint16(m_dischargeStartSoc - std::min<quint32>(used, m_dischargeStartSoc));
-    }
-
-    m_energyCounter = m_savedCounter;
-
-    if (m_eod)
-        m_soc = 0;
-    if (m_chargeFull)
-        m_soc = 100;
+    if (runBag.unFlagManage.bMainState == MainCharge)
+        battSocCharge();
+    else
+        battSocDischarge();
 }
 
-void BattEstimator::socCharge()
+void BattEstimator::battSocDischarge()
 {
-    m_fromChargeToDischarge = false;
-    if (!m_fromDischargeToCharge) {
-        m_fromDischargeToCharge = true;
-        m_chargeStartVolt = m_voltRmsQ;
-        m_chargeStartSoc = m_soc;
+    BattManageFlags &flags = runBag.unFlagManage;
+    unFlagBatManageLocal.bStateFromDischargeToCharge = 0;
+    if (!unFlagBatManageLocal.bStateFromChargeToDischarge) {
+        unFlagBatManageLocal.bStateFromChargeToDischarge = 1;
+        ulConstPowerTimeCnt = 0;
+        dischargeStartSoc = runBag.uiSOC;
+        runBag.uiWT_ConstTimer = runBag.tableTime;
     }
 
-    switch (m_chargeState) {
+    if (!flags.bSystemNoLoad) {
+        ++ulConstPowerTimeCnt;
+        const quint32 divisor = quint32(runBag.uiWT_ConstTimer) * runBag.uiSOH * 60;
+        const quint32 used = divisor ? (ulConstPowerTimeCnt * CalcPeriodSeconds * 10000) / divisor : 0;
+        runBag.uiSOC = quint16(dischargeStartSoc - std::min<quint32>(used, dischargeStartSoc));
+    }
+
+    runBag.energyCounter = savedCounter;
+
+    if (flags.bEOD)
+        runBag.uiSOC = 0;
+    if (flags.bChargeFull)
+        runBag.uiSOC = 100;
+}
+
+void BattEstimator::battSocCharge()
+{
+    quint16 &soc = runBag.uiSOC;
+    unFlagBatManageLocal.bStateFromChargeToDischarge = 0;
+    if (!unFlagBatManageLocal.bStateFromDischargeToCharge) {
+        unFlagBatManageLocal.bStateFromDischargeToCharge = 1;
+        chargeStartVolt = runBag.uiVoltRms_Q;
+        chargeStartSoc = soc;
+    }
+
+    switch (runBag.unFlagManage.bChargeState) {
     case 1:
-        m_boostStepCount = 0;
-        if (m_chargeStartVolt >= m_voltRmsQ) {
-            m_soc = m_chargeStartSoc;
-        } else if (m_soc <= 89 && m_chargeStartVolt < m_voltChargeQ) {
-            const qint64 rise = (qint64(90) - m_chargeStartSoc) * (qint64(m_voltRmsQ) - m_chargeStartVolt)
-                / (qint64(m_voltChargeQ) - m_chargeStartVolt);
-            m_soc = quint16(m_chargeStartSoc + rise);
+        // Rises with the voltage, reaching 90 at the boost voltage.
+        boostStepCount = 0;
+        if (chargeStartVolt >= runBag.uiVoltRms_Q) {
+            soc = chargeStartSoc;
+        } else if (soc <= 89 && chargeStartVolt < setBag.uiVoltCharge_Q) {
+            const qint64 rise = (qint64(90) - chargeStartSoc) * (qint64(runBag.uiVoltRms_Q) - chargeStartVolt)
+                / (qint64(setBag.uiVoltCharge_Q) - chargeStartVolt);
+            soc = quint16(chargeStartSoc + rise);
         }
         break;
     case 2:
-        if (m_soc < 90) {
-            m_soc = 90;
-        } else if (m_boostStepCount < m_soc) {
-            ++m_boostStepCount;
+        // Each further percent takes soc + 1 calculations.
+        if (soc < 90) {
+            soc = 90;
+        } else if (boostStepCount < soc) {
+            ++boostStepCount;
         } else {
-            m_soc = std::min<quint16>(m_soc + 1, 99);
-            m_boostStepCount = 0;
+            soc = std::min<quint16>(soc + 1, 99);
+            boostStepCount = 0;
         }
         break;
     case 3:
-        if (m_chargeFull)
-            m_soc = 100;
+        if (runBag.unFlagManage.bChargeFull)
+            soc = 100;
         break;
     default:
         break;
     }
 
-    if (m_soc > 99)
-        m_soc = 100;
-    else if (m_soc < 2)
-        m_soc = 1;
+    if (soc > 99)
+        soc = 100;
+    else if (soc < 2)
+        soc = 1;
 }
 
-void BattEstimator::calcSoh()
+void BattEstimator::battCalcSoh()
 {
-    if (m_mainState == MainCharge && !m_eod) {
-        m_sohStatus = SohIdle;
-        m_sohTimer = 0;
-        m_wtTimeChange = 0;
-        m_sohRefTime = m_tableTime;
-    } else if (m_sohTimer <= 30) {
-        m_sohRefTime = m_tableTime;
+    BattManageFlags &flags = runBag.unFlagManage;
+    const quint16 tableTime = runBag.tableTime;
+
+    if (flags.bMainState == MainCharge && !flags.bEOD) {
+        flags.bSohCaculateStatus = SohIdle;
+        sohTimer = 0;
+        uiWTTimeChange = 0;
+        sohRefTime = tableTime;
+    } else if (sohTimer <= 30) {
+        // The reference follows the table time in the first minute of a measurement.
+        sohRefTime = tableTime;
     } else {
-        const qint64 jump = qAbs(qint64(m_tableTime) - m_sohRefTime);
-        if (jump * 100 > qint64(m_sohRefTime) * 5) {
-            m_wtTimeChange = 1;
-            if (!m_eod)
-                m_sohRefTime = m_tableTime;
+        const qint64 jump = qAbs(qint64(tableTime) - sohRefTime);
+        if (jump * 100 > qint64(sohRefTime) * 5) {
+            uiWTTimeChange = 1;
+            if (!flags.bEOD)
+                sohRefTime = tableTime;
         } else {
-            m_wtTimeChange = 0;
+            uiWTTimeChange = 0;
         }
     }
 
-    if (m_chargeFull && m_sohStatus == SohIdle && !m_systemNoLoad && m_wtTimeChange == 0
-        && m_mainState == MainDischarge) {
-        m_chargeFull = false;
-        m_sohStatus = SohMeasuring;
+    if (flags.bChargeFull && flags.bSohCaculateStatus == SohIdle && !flags.bSystemNoLoad
+        && uiWTTimeChange == 0 && flags.bMainState == MainDischarge) {
+        flags.bChargeFull = 0;
+        flags.bSohCaculateStatus = SohMeasuring;
     }
 
-    if (m_sohStatus == SohMeasuring && !m_eod) {
-        ++m_sohTimer;
-        if (m_wtTimeChange == 1 || m_systemNoLoad) {
-            m_sohTimer = 0;
-            m_sohStatus = SohBrokenOff;
+    if (flags.bSohCaculateStatus == SohMeasuring && !flags.bEOD) {
+        ++sohTimer;
+        if (uiWTTimeChange == 1 || flags.bSystemNoLoad) {
+            sohTimer = 0;
+            flags.bSohCaculateStatus = SohBrokenOff;
         }
     }
 
-    if (m_sohStatus == SohMeasuring && m_eod) {
-        const quint32 minutes = (m_sohTimer * CalcPeriodSeconds * 1093) >> 16;
-        // A zero reference (a user row of 0 minutes) measures nothing.
-        if (m_sohRefTime != 0) {
-            const quint32 health = minutes * 100 / m_sohRefTime;
-            m_soh = health > 99 ? 100 : quint16(health);
+    if (flags.bSohCaculateStatus == SohMeasuring && flags.bEOD) {
+        const quint32 minutes = (sohTimer * CalcPeriodSeconds * 1093) >> 16;
+        // A reference of 0 minutes (a user row of 0) measures nothing.
+        if (sohRefTime != 0) {
+            const quint32 health = minutes * 100 / sohRefTime;
+            runBag.uiSOH = health > 99 ? 100 : quint16(health);
         }
-        m_sohStatus = SohDone;
-        m_sohTimer = 0;
+        flags.bSohCaculateStatus = SohDone;
+        sohTimer = 0;
     }
 }
 
-void BattEstimator::calcRemainTime()
+void BattEstimator::battCalcRemainTime()
 {
-    const quint32 scaled = (quint32(m_tableTime) * (quint32(m_soh) * 656)) >> 16;
-    m_remainMinutes = quint16(((scaled * 655 + 328) * m_soc) >> 16);
+    // About tableTime x SOH/100 x SOC/100.
+    const quint32 scaled = (quint32(runBag.tableTime) * (quint32(runBag.uiSOH) * 656)) >> 16;
+    runBag.remainMinutes = quint16(((scaled * 655 + 328) * runBag.uiSOC) >> 16);
 }

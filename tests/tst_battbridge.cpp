@@ -411,8 +411,8 @@ void BattBridgeTest::settingsConversion()
     QFETCH(int, pt16);
     QFETCH(int, minutes0);
     QFETCH(int, watts0);
-    QCOMPARE(int(in.voltEodQ), eodQ);
-    QCOMPARE(int(in.voltChargeQ), chargeQ);
+    QCOMPARE(int(in.uiVoltEOD_Q), eodQ);
+    QCOMPARE(int(in.uiVoltCharge_Q), chargeQ);
     QCOMPARE(int(in.va), va);
     QCOMPARE(int(in.batteries), batteries);
     QCOMPARE(int(in.saveSoc), soc16);
@@ -442,7 +442,7 @@ void BattBridgeTest::voltageInQ12()
     p.CellCount = cellCount;
     p.EodVoltage = 10.5f;
     BattEstimatorIo.batteryVoltage = batteryVoltage;
-    QCOMPARE(int(battCollectInputs(p).voltRmsQ), q12);
+    QCOMPARE(int(battCollectInputs(p).uiVoltRms_Q), q12);
 }
 
 void BattBridgeTest::voltageFieldWithRecordWriteLocked()
@@ -493,7 +493,7 @@ void BattBridgeTest::lockOrderUnderContention()
         while (!stop) {
             battThreadPass(state);
             if (++n % 500 == 0)
-                battStoreState(state.estimator.soc(), state.estimator.soh(), 0);
+                battStoreState(state.estimator.battGetSoc(), state.estimator.battGetSoh(), 0);
         }
     }));
     threads.emplace_back(QThread::create([&stop] {   // display refresh and link restart

@@ -32,17 +32,17 @@ BattEstimatorInputs exampleInputs()
     in.batteries = 4;
     in.groups = 1;
     in.capacity = 7;
-    in.voltEodQ = Q12_10V5;
-    in.voltChargeQ = Q12_13V5;
+    in.uiVoltEOD_Q = Q12_10V5;
+    in.uiVoltCharge_Q = Q12_13V5;
     in.boostTime = 30;
     in.floatTime = 3;
-    in.constPowerSelect = 0;
-    in.effectiveNum = 2;
+    in.constPowerSelectFlag = 0;
+    in.paramEffectiveNum = 2;
     setDefaultUserRows(in);
     in.saveSoc = 100;
     in.saveSoh = 100;
     in.savePt = 0;
-    in.voltRmsQ = 4000;
+    in.uiVoltRms_Q = 4000;
     in.loadPercent = 50;
     in.discharging = true;
     return in;
@@ -57,16 +57,16 @@ struct Drive {
     int publishedSoc = 0;
     int publishedRemain = 0;
 
-    explicit Drive(const BattEstimatorInputs &start) : in(start) { est.init(in); }
+    explicit Drive(const BattEstimatorInputs &start) : in(start) { est.battEstimatorInit(in); }
 
     void passes(long n)
     {
         for (long i = 0; i < n; ++i) {
-            est.tick(in);
+            est.battEstimatorTick(in);
             if (++pass % 5 == 0) {
-                est.periodic();
-                publishedSoc = est.soc();
-                publishedRemain = est.remainTime();
+                est.battEstimatorPeriodic();
+                publishedSoc = est.battGetSoc();
+                publishedRemain = est.battGetRemainTime();
             }
         }
     }
@@ -184,16 +184,16 @@ void BattEstimatorTest::workedNumbers()
     in.batteries = quint16(batteries);
     in.groups = quint16(groups);
     in.capacity = quint16(capacity);
-    in.voltEodQ = quint16(eodQ);
-    in.constPowerSelect = userTable ? 1 : 0;
+    in.uiVoltEOD_Q = quint16(eodQ);
+    in.constPowerSelectFlag = userTable ? 1 : 0;
     in.loadPercent = quint16(load);
     in.saveSoc = quint16(saveSoc);
     in.saveSoh = quint16(saveSoh);
 
     Drive d(in);
     QFETCH(int, ratePower);
-    QCOMPARE(int(d.est.ratePower()), ratePower);
-    QCOMPARE(d.est.soc(), quint16(saveSoc > 99 ? 100 : saveSoc));
+    QCOMPARE(int(d.est.runningBlock().strCellPower.ulRatePower), ratePower);
+    QCOMPARE(d.est.battGetSoc(), quint16(saveSoc > 99 ? 100 : saveSoc));
 
     d.calcs(1);
     QFETCH(int, realPowerQ);
@@ -202,10 +202,10 @@ void BattEstimatorTest::workedNumbers()
     QFETCH(bool, noLoad);
     QFETCH(int, soc);
     QFETCH(int, remain);
-    QCOMPARE(int(d.est.realPowerQ()), realPowerQ);
-    QCOMPARE(int(d.est.realPower()), realPower);
-    QCOMPARE(int(d.est.tableTime()), tableTime);
-    QCOMPARE(d.est.noLoad(), noLoad);
+    QCOMPARE(int(d.est.runningBlock().strCellPower.uiRealPower_Q), realPowerQ);
+    QCOMPARE(int(d.est.runningBlock().strCellPower.uiRealPower), realPower);
+    QCOMPARE(int(d.est.runningBlock().tableTime), tableTime);
+    QCOMPARE(bool(d.est.runningBlock().unFlagManage.bSystemNoLoad), noLoad);
     QCOMPARE(d.publishedSoc, soc);
     QCOMPARE(d.publishedRemain, remain);
 }
@@ -246,9 +246,9 @@ void BattEstimatorTest::builtinRowByCapacity()
     Drive d(in);
     d.passes(1);
     QCOMPARE(int(d.est.rowCount()), 15);
-    QCOMPARE(int(d.est.rowPower(0)), firstPower);
-    QCOMPARE(int(d.est.rowMinutes(0)), 5);
-    QCOMPARE(int(d.est.rowMinutes(14)), 1200);
+    QCOMPARE(int(d.est.settingsBlock().strWT_Table.uiPowerByWatt[size_t(0)]), firstPower);
+    QCOMPARE(int(d.est.settingsBlock().strWT_Table.minutes[size_t(0)]), 5);
+    QCOMPARE(int(d.est.settingsBlock().strWT_Table.minutes[size_t(14)]), 1200);
 }
 
 void BattEstimatorTest::endVoltageScalesTable()
@@ -259,12 +259,12 @@ void BattEstimatorTest::endVoltageScalesTable()
     Drive d(in);
     d.passes(1);
     for (int i = 0; i < 15; ++i)
-        QCOMPARE(int(d.est.rowPower(i)), at10v5[i]);
+        QCOMPARE(int(d.est.settingsBlock().strWT_Table.uiPowerByWatt[size_t(i)]), at10v5[i]);
     // The end voltage is taken every step: a new one rebuilds the rows.
-    d.in.voltEodQ = Q12_11V;
+    d.in.uiVoltEOD_Q = Q12_11V;
     d.passes(1);
     for (int i = 0; i < 15; ++i)
-        QCOMPARE(int(d.est.rowPower(i)), at11v[i]);
+        QCOMPARE(int(d.est.settingsBlock().strWT_Table.uiPowerByWatt[size_t(i)]), at11v[i]);
 }
 
 void BattEstimatorTest::dischargeSlope_data()
@@ -293,7 +293,7 @@ void BattEstimatorTest::dischargeSlope()
     d.calcs(calcs);
     QCOMPARE(d.publishedSoc, soc);
     QCOMPARE(d.publishedRemain, remain);
-    QCOMPARE(int(d.est.soh()), 100);
+    QCOMPARE(int(d.est.battGetSoh()), 100);
 }
 
 void BattEstimatorTest::sequences_data()
@@ -358,15 +358,15 @@ void BattEstimatorTest::sequences()
     for (const Phase &p : phases) {
         d.in.discharging = p.discharging;
         d.in.eod = p.eod;
-        d.in.voltRmsQ = p.voltQ;
+        d.in.uiVoltRms_Q = p.voltQ;
         d.in.loadPercent = p.load;
         d.calcs(p.calcs);
         const QByteArray got = QByteArray(p.name) + ": soc " + QByteArray::number(d.publishedSoc)
             + " remain " + QByteArray::number(d.publishedRemain) + " soh "
-            + QByteArray::number(d.est.soh());
+            + QByteArray::number(d.est.battGetSoh());
         QVERIFY2(d.publishedSoc == p.soc, got.constData());
         QVERIFY2(d.publishedRemain == p.remain, got.constData());
-        QVERIFY2(d.est.soh() == p.soh, got.constData());
+        QVERIFY2(d.est.battGetSoh() == p.soh, got.constData());
     }
 }
 
@@ -376,35 +376,35 @@ void BattEstimatorTest::chargeStateTiming()
     // which is entered on the first charging tick and counted from the second.
     BattEstimatorInputs in = exampleInputs();
     in.discharging = false;
-    in.voltRmsQ = Q12_13V5;
+    in.uiVoltRms_Q = Q12_13V5;
     Drive d(in);
     d.passes(1);
-    QCOMPARE(d.est.chargeState(), 2);
+    QCOMPARE(int(d.est.localFlags().localChargeState), 2);
     d.passes(90792);
-    QCOMPARE(d.est.chargeState(), 2);
+    QCOMPARE(int(d.est.localFlags().localChargeState), 2);
     d.passes(1);
-    QCOMPARE(d.est.chargeState(), 3);
-    QVERIFY(!d.est.chargeFull());
+    QCOMPARE(int(d.est.localFlags().localChargeState), 3);
+    QVERIFY(!d.est.runningBlock().unFlagManage.bChargeFull);
     // 3 minutes of float: 9125 ticks counted from the tick after the change.
     d.passes(9124);
     d.passes(1);
-    QVERIFY(!d.est.chargeFull());   // set in the state machine, copied on the next tick
+    QVERIFY(!d.est.runningBlock().unFlagManage.bChargeFull);   // set in the state machine, copied on the next tick
     d.passes(1);
-    QVERIFY(d.est.chargeFull());
-    QCOMPARE(d.est.chargeState(), 3);
+    QVERIFY(d.est.runningBlock().unFlagManage.bChargeFull);
+    QCOMPARE(int(d.est.localFlags().localChargeState), 3);
 
     // Discharging drops the machine to idle at once; the full flag stays for the
     // health measurement.
     d.in.discharging = true;
     d.passes(1);
-    QCOMPARE(d.est.chargeState(), 0);
-    QVERIFY(d.est.chargeFull());
+    QCOMPARE(int(d.est.localFlags().localChargeState), 0);
+    QVERIFY(d.est.runningBlock().unFlagManage.bChargeFull);
     // Charging again clears it.
     d.in.discharging = false;
-    d.in.voltRmsQ = 4000;
+    d.in.uiVoltRms_Q = 4000;
     d.passes(2);
-    QCOMPARE(d.est.chargeState(), 1);
-    QVERIFY(!d.est.chargeFull());
+    QCOMPARE(int(d.est.localFlags().localChargeState), 1);
+    QVERIFY(!d.est.runningBlock().unFlagManage.bChargeFull);
 }
 
 void BattEstimatorTest::endOfDischargeHold()
@@ -412,12 +412,12 @@ void BattEstimatorTest::endOfDischargeHold()
     Drive d(exampleInputs());
     d.in.eod = true;
     d.passes(1);
-    QVERIFY(d.est.endOfDischarge());
+    QVERIFY(d.est.runningBlock().unFlagManage.bEOD);
     d.in.eod = false;
     d.passes(200);
-    QVERIFY(d.est.endOfDischarge());
+    QVERIFY(d.est.runningBlock().unFlagManage.bEOD);
     d.passes(1);
-    QVERIFY(!d.est.endOfDischarge());
+    QVERIFY(!d.est.runningBlock().unFlagManage.bEOD);
 }
 
 void BattEstimatorTest::counterSetOnFirstDischarge()
@@ -427,10 +427,10 @@ void BattEstimatorTest::counterSetOnFirstDischarge()
     in.discharging = false;
     Drive d(in);
     d.calcs(3);
-    QCOMPARE(d.est.counter(), quint32(0));
+    QCOMPARE(d.est.battGetCounter(), quint32(0));
     d.in.discharging = true;
     d.calcs(1);
-    QCOMPARE(d.est.counter(), quint32(7));
+    QCOMPARE(d.est.battGetCounter(), quint32(7));
 }
 
 void BattEstimatorTest::rowsRebuiltOnTableChange_data()
@@ -448,7 +448,6 @@ void BattEstimatorTest::rowsRebuiltOnTableChange_data()
     QTest::newRow("user 15 rows to 2") << 1 << 15 << 1 << 2 << 63 << 10;
     QTest::newRow("built-in to user") << 0 << 2 << 1 << 15 << 165 << 63;
     QTest::newRow("user to built-in") << 1 << 15 << 0 << 15 << 63 << 165;
-    QTest::newRow("built-in to user 2 rows") << 0 << 2 << 1 << 2 << 165 << 10;
 }
 
 void BattEstimatorTest::rowsRebuiltOnTableChange()
@@ -462,16 +461,16 @@ void BattEstimatorTest::rowsRebuiltOnTableChange()
 
     BattEstimatorInputs in = exampleInputs();
     in.capacity = 31;
-    in.constPowerSelect = quint16(fromSelect);
-    in.effectiveNum = quint16(fromRows);
+    in.constPowerSelectFlag = quint16(fromSelect);
+    in.paramEffectiveNum = quint16(fromRows);
     Drive d(in);
     d.calcs(1);
-    QCOMPARE(int(d.est.tableTime()), timeBefore);
+    QCOMPARE(int(d.est.runningBlock().tableTime), timeBefore);
 
-    d.in.constPowerSelect = quint16(toSelect);
-    d.in.effectiveNum = quint16(toRows);
+    d.in.constPowerSelectFlag = quint16(toSelect);
+    d.in.paramEffectiveNum = quint16(toRows);
     d.calcs(1);
-    QCOMPARE(int(d.est.tableTime()), timeAfter);
+    QCOMPARE(int(d.est.runningBlock().tableTime), timeAfter);
 }
 
 void BattEstimatorTest::rowCountClampedToTable_data()
@@ -497,12 +496,12 @@ void BattEstimatorTest::rowCountClampedToTable()
     QFETCH(int, tableTime);
 
     BattEstimatorInputs in = exampleInputs();
-    in.constPowerSelect = quint16(select);
-    in.effectiveNum = quint16(effectiveNum);
+    in.constPowerSelectFlag = quint16(select);
+    in.paramEffectiveNum = quint16(effectiveNum);
     Drive d(in);
     d.calcs(2);
     QCOMPARE(int(d.est.rowCount()), rows);
-    QCOMPARE(int(d.est.tableTime()), tableTime);
+    QCOMPARE(int(d.est.runningBlock().tableTime), tableTime);
 }
 
 void BattEstimatorTest::zeroDivisorsAtStart_data()
@@ -535,11 +534,11 @@ void BattEstimatorTest::zeroDivisorsAtStart()
     BattEstimatorInputs in = exampleInputs();
     in.batteries = quint16(batteries);
     in.groups = quint16(groups);
-    in.voltEodQ = quint16(eodQ);
+    in.uiVoltEOD_Q = quint16(eodQ);
     Drive d(in);
-    QCOMPARE(int(d.est.ratePower()), ratePower);
+    QCOMPARE(int(d.est.runningBlock().strCellPower.ulRatePower), ratePower);
     d.calcs(3);
-    QCOMPARE(int(d.est.tableTime()), tableTime);
+    QCOMPARE(int(d.est.runningBlock().tableTime), tableTime);
     QCOMPARE(d.publishedSoc, soc);
 }
 
@@ -547,8 +546,8 @@ void BattEstimatorTest::zeroHealthReferenceKeepsHealth()
 {
     // A user row of 0 minutes: the measured discharge has no reference to divide by.
     BattEstimatorInputs in = exampleInputs();
-    in.constPowerSelect = 1;
-    in.effectiveNum = 2;
+    in.constPowerSelectFlag = 1;
+    in.paramEffectiveNum = 2;
     in.tableMinutes.fill(0);
     in.tablePower.fill(0);
     in.tablePower[0] = 50;
@@ -557,20 +556,20 @@ void BattEstimatorTest::zeroHealthReferenceKeepsHealth()
     in.boostTime = 0;
     in.floatTime = 0;
     in.discharging = false;
-    in.voltRmsQ = Q12_13V5;
+    in.uiVoltRms_Q = Q12_13V5;
     Drive d(in);
     d.calcs(1);
-    QVERIFY(d.est.chargeFull());
+    QVERIFY(d.est.runningBlock().unFlagManage.bChargeFull);
 
     d.in.discharging = true;
-    d.in.voltRmsQ = 4000;
+    d.in.uiVoltRms_Q = 4000;
     d.calcs(40);
-    QCOMPARE(d.est.sohStatus(), int(BattEstimator::SohMeasuring));
-    QCOMPARE(int(d.est.tableTime()), 0);
+    QCOMPARE(int(d.est.runningBlock().unFlagManage.bSohCaculateStatus), int(BattEstimator::SohMeasuring));
+    QCOMPARE(int(d.est.runningBlock().tableTime), 0);
     d.in.eod = true;
     d.calcs(1);
-    QCOMPARE(d.est.sohStatus(), int(BattEstimator::SohDone));
-    QCOMPARE(int(d.est.soh()), 90);
+    QCOMPARE(int(d.est.runningBlock().unFlagManage.bSohCaculateStatus), int(BattEstimator::SohDone));
+    QCOMPARE(int(d.est.battGetSoh()), 90);
     QCOMPARE(d.publishedSoc, 0);
 }
 

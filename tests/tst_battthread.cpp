@@ -338,14 +338,14 @@ void BattThreadTest::zeroHealthReference()
     battThreadBegin(state);
     singlePhase(false, 54.0f, 50.0f);   // 13.5 V per battery: boost, then float
     passes(state, PassesPerCalc);
-    QVERIFY(state.estimator.chargeFull());
+    QVERIFY(state.estimator.runningBlock().unFlagManage.bChargeFull);
     singlePhase(true, 48.0f, 50.0f);
     passes(state, 40 * PassesPerCalc);
-    QCOMPARE(state.estimator.sohStatus(), int(BattEstimator::SohMeasuring));
+    QCOMPARE(int(state.estimator.runningBlock().unFlagManage.bSohCaculateStatus), int(BattEstimator::SohMeasuring));
     singlePhase(true, 40.0f, 50.0f);    // at or below 42 V: end of discharge
     passes(state, PassesPerCalc);
-    QCOMPARE(state.estimator.sohStatus(), int(BattEstimator::SohDone));
-    QCOMPARE(int(state.estimator.soh()), 90);
+    QCOMPARE(int(state.estimator.runningBlock().unFlagManage.bSohCaculateStatus), int(BattEstimator::SohDone));
+    QCOMPARE(int(state.estimator.battGetSoh()), 90);
     QCOMPARE(BattEstimatorIo.socEstimate.load(), 0);
 }
 
