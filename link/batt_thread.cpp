@@ -1,5 +1,79 @@
 #include "link/batt_thread.h"
 
+#include "core/apppaths.h"
+#include "core/settingsrecords.h"
+#include "link/battbridge.h"
+
+#include <QLoggingCategory>
+#include <QReadLocker>
+#include <QSettings>
+#include <QWriteLocker>
+
+Q_LOGGING_CATEGORY(lcBattery, "ups.battery")
+
+namespace {
+
+BatteryParam copySettings()
+{
+    QReadLocker lock(&batteryParamLock);
+    return batteryParam;
+}
+
+} // namespace
+
+void battThreadBegin(BattThreadState &state)
+{
+    const BatteryParam settings = copySettings();
+    state.estimator.battEstimatorInit(battSettingsInputs(settings));
+    state.publishCountdown = BattThreadState::PublishPasses;
+    state.storeCountdown = BattThreadState::StorePasses;
+    BattEstimatorIo.onBattery = 0;
+    BattEstimatorIo.estimateEnabled = settings.Battflag;
+}
+
+bool battThreadPass(BattThreadState &state)
+{
+    const BatteryParam settings = copySettings();
+    BattEstimatorIo.estimateEnabled = settings.Battflag;
+    if (!settings.Battflag)
+        return false;
+
+    --state.publishCountdown;
+    --state.storeCountdown;
+
+    state.estimator.battEstimatorTick(battCollectInputs(settings));
+
+    if (state.publishCountdown <= 0) {
+        state.estimator.battEstimatorPeriodic();
+        BattEstimatorIo.socEstimate = state.estimator.battGetSoc();
+        BattEstimatorIo.remainEstimate = state.estimator.battGetRemainTime();
+        state.publishCountdown = BattThreadState::PublishPasses;
+    }
+    if (state.storeCountdown <= 0) {
+        battStoreState(state.estimator.battGetSoc(), state.estimator.battGetSoh(), int(state.estimator.battGetCounter()));
+        state.storeCountdown = BattThreadState::StorePasses;
+    }
+    return true;
+}
+
+void battStoreState(int soc, int soh, int counter)
+{
+    {
+        QWriteLocker lock(&batteryParamLock);
+        batteryParam.SaveSoc = soc;
+        batteryParam.SaveSoh = soh;
+        batteryParam.SavePt = counter;
+    }
+    // Only these three keys: the other writers of the file keep theirs.
+    QSettings ini(appPaths[paramIniPath], QSettings::IniFormat);
+    ini.setValue(QStringLiteral("SaveSoc"), soc);
+    ini.setValue(QStringLiteral("SaveSoh"), soh);
+    ini.setValue(QStringLiteral("SavePt"), counter);
+    ini.sync();
+    if (ini.status() != QSettings::NoError)
+        qCWarning(lcBattery) << "could not store the battery state in" << appPaths[paramIniPath];
+}
+
 batt_thread::batt_thread(QObject *parent)
     : QThread(parent)
 {
@@ -15,7 +89,14 @@ void batt_thread::stop()
 
 void batt_thread::run()
 {
-    m_stop = false;
-    while (!m_stop)
-        msleep(20);
+    BattThreadState state;
+    battThreadBegin(state);
+    if (m_stop)
+        return;
+    for (;;) {
+        battThreadPass(state);
+        usleep(20000);
+        if (m_stop)
+            return;
+    }
 }
