@@ -1,14 +1,245 @@
 #include "notify/smarthomemsg.h"
 
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPropertyAnimation>
+#include <QScreen>
+
+#include "core/customizedmgr.h"
+#include "ui_smarthomemsg.h"
+
+namespace {
+constexpr int slideMillis = 500;
+constexpr int band = 3;   // width of the edge bands, in pixels
+}
+
 SmartHomeMsg::SmartHomeMsg(const QString &title, const QString &, QWidget *parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::SmartHomeMsg>())
 {
-    setWindowTitle(title);
-    resize(280, 172);
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowStaysOnTopHint);
+    ui->setupUi(this);
+    QPalette pal = palette();
+    pal.setBrush(backgroundRole(), QBrush(QPixmap(QStringLiteral(":/image/countdown_backg.png"))));
+    setPalette(pal);
+    setObjectName(QStringLiteral("BaseFrame"));
+
+    QRect workArea;
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        workArea = screen->availableGeometry();
+    move(slideStart(workArea, size()));
+    ui->label_title->setText(title);
+    showAnimated(slideEnd(workArea, size()));
+
+    QFont font = ui->textBrowser->font();
+    font.setBold(true);
+    font.setPixelSize(13);
+    ui->textBrowser->setFont(font);
+    ui->textBrowser->setWordWrap(true);
+
+    ui->lb_logo->setPixmap(CustomizedMgr::logo().scaled(ui->lb_logo->size()));
 }
 
 SmartHomeMsg::~SmartHomeMsg() = default;
 
-void SmartHomeMsg::setCountdown(const QString &, const QTime &, int)
+QPoint SmartHomeMsg::slideStart(const QRect &workArea, const QSize &size)
 {
+    return QPoint(workArea.x() + workArea.width() - size.width(),
+                  workArea.y() + workArea.height());
+}
+
+QPoint SmartHomeMsg::slideEnd(const QRect &workArea, const QSize &size)
+{
+    return slideStart(workArea, size) - QPoint(0, size.height());
+}
+
+void SmartHomeMsg::showAnimated(const QPoint &end)
+{
+    auto *animation = new QPropertyAnimation(this, "pos", this);
+    animation->setDuration(slideMillis);
+    animation->setStartValue(pos());
+    animation->setEndValue(end);
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+QString SmartHomeMsg::countdownText(const QTime &remaining, int days)
+{
+    // An invalid time (a deadline already passed) reads as zero.
+    const int h = qMax(0, remaining.hour());
+    const int m = qMax(0, remaining.minute());
+    const int s = qMax(0, remaining.second());
+    QString line = tr("Shutdown countdown:");
+    if (days != 0)
+        line += QString::number(days) + tr("Day,");
+    line += tr("%1:%2:%3")
+                .arg(h, 2, 10, QLatin1Char('0'))
+                .arg(m, 2, 10, QLatin1Char('0'))
+                .arg(s, 2, 10, QLatin1Char('0'));
+    return line;
+}
+
+void SmartHomeMsg::setCountdown(const QString &text, const QTime &remaining, int days)
+{
+    ui->textBrowser->setText(text);
+    ui->countdown_label->setText(countdownText(remaining, days));
+}
+
+void SmartHomeMsg::on_m_pButtonClose_clicked()
+{
+    emit CloseBtn_clicked();
+}
+
+void SmartHomeMsg::closeEvent(QCloseEvent *event)
+{
+    QDialog::closeEvent(event);
+    event->accept();
+    emit CloseBtn_clicked();
+}
+
+QRect SmartHomeMsg::screenRect() const
+{
+    return QRect(mapToGlobal(rect().topLeft()), mapToGlobal(rect().bottomRight()));
+}
+
+int SmartHomeMsg::regionAt(const QRect &frame, const QPoint &p)
+{
+    const bool left = p.x() >= frame.left() && p.x() <= frame.left() + band - 1;
+    const bool right = p.x() >= frame.right() - (band - 1) && p.x() <= frame.right();
+    const bool top = p.y() >= frame.top() && p.y() <= frame.top() + band - 1;
+    const bool bottom = p.y() >= frame.bottom() - (band - 1) && p.y() <= frame.bottom();
+    if (left && top)
+        return TopLeftCorner;
+    if (left && bottom)
+        return BottomLeftCorner;
+    if (left)
+        return LeftEdge;
+    if (right && bottom)
+        return BottomRightCorner;
+    if (right && top)
+        return TopRightCorner;
+    if (right)
+        return RightEdge;
+    if (top)
+        return TopEdge;
+    if (bottom)
+        return BottomEdge;
+    return Inside;
+}
+
+QRect SmartHomeMsg::draggedEdges(const QRect &frame, int region, const QPoint &p,
+                                 const QSize &minimum)
+{
+    QRect r = frame;
+    const auto setTop = [&] {
+        if (frame.bottom() - p.y() > minimum.height())
+            r.setTop(p.y());
+    };
+    const auto setLeft = [&] {
+        if (frame.right() - p.x() > minimum.width())
+            r.setLeft(p.x());
+    };
+    switch (region) {
+    case TopEdge:
+        setTop();
+        break;
+    case BottomEdge:
+        r.setBottom(p.y() - 1);
+        break;
+    case LeftEdge:
+        setLeft();
+        break;
+    case RightEdge:
+        r.setRight(p.x() - 1);
+        break;
+    case TopLeftCorner:
+        setLeft();
+        setTop();
+        break;
+    case BottomLeftCorner:
+        r.setLeft(p.x());
+        r.setBottom(p.y() - 1);
+        break;
+    case BottomRightCorner:
+        r.setRight(p.x() - 1);
+        r.setBottom(p.y() - 1);
+        break;
+    case TopRightCorner:
+        r.setRight(p.x() - 1);
+        r.setTop(p.y());
+        break;
+    default:
+        break;
+    }
+    return r;
+}
+
+void SmartHomeMsg::updateResizeCursor(const QPoint &pointer)
+{
+    resizeRegion = regionAt(screenRect(), pointer);
+    switch (resizeRegion) {
+    case TopEdge:
+    case BottomEdge:
+        setCursor(Qt::SizeVerCursor);
+        break;
+    case LeftEdge:
+    case RightEdge:
+        setCursor(Qt::SizeHorCursor);
+        break;
+    case TopLeftCorner:
+    case BottomRightCorner:
+        setCursor(Qt::SizeFDiagCursor);
+        break;
+    case BottomLeftCorner:
+    case TopRightCorner:
+        setCursor(Qt::SizeBDiagCursor);
+        break;
+    default:
+        setCursor(Qt::ArrowCursor);
+        break;
+    }
+}
+
+void SmartHomeMsg::mousePressEvent(QMouseEvent *event)
+{
+    switch (event->button()) {
+    case Qt::LeftButton:
+        leftButtonDown = true;
+        if (resizeRegion == Inside)
+            dragOffset = event->globalPos() - frameGeometry().topLeft();
+        else
+            grabMouse();
+        break;
+    case Qt::RightButton:
+        break;
+    default:
+        QDialog::mousePressEvent(event);
+        break;
+    }
+}
+
+void SmartHomeMsg::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint pointer = event->globalPos();
+    if (!leftButtonDown) {
+        updateResizeCursor(pointer);
+        QDialog::mouseMoveEvent(event);
+    } else if (resizeRegion == Inside) {
+        move(pointer - dragOffset);
+    } else {
+        // The fixed size bounds the rectangle: only its position can change.
+        setGeometry(draggedEdges(screenRect(), resizeRegion, pointer, minimumSize()));
+    }
+}
+
+void SmartHomeMsg::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    leftButtonDown = false;
+    if (resizeRegion != Inside) {
+        releaseMouse();
+        setCursor(Qt::ArrowCursor);
+    }
 }

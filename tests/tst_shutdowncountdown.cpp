@@ -1,0 +1,949 @@
+// The shutdown countdown driven second by second with an injected clock: which deadline
+// and text it shows, when it warns, starts the external program and queues the output-off
+// command, how its pop-ups come and go, and the battery discharge counter.
+
+#include "core/countdownstate.h"
+#include "core/events.h"
+#include "core/settingsrecords.h"
+#include "core/upscommand.h"
+#include "core/upsrecords.h"
+#include "notify/smarthomemsg.h"
+#include "power/schedulestate.h"
+#include "ui/shutdowncountdown.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QReadLocker>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QWriteLocker>
+#include <QtTest>
+
+#include <memory>
+
+// Stands in for the pop-up window: records what it was given.
+class FakePopup : public QObject {
+    Q_OBJECT
+public:
+    QString title;
+    QString text;
+    QTime time;
+    int days = -1;
+    bool shown = false;
+    int updates = 0;
+    void close() { emit CloseBtn_clicked(); }
+signals:
+    void CloseBtn_clicked();
+};
+
+class FakePopups final : public CountdownPopupFactory {
+public:
+    QList<QPointer<FakePopup>> made;
+
+    QObject *createPopup(const QString &title) override
+    {
+        auto *popup = new FakePopup;
+        popup->title = title;
+        made.append(popup);
+        return popup;
+    }
+    void setCountdown(QObject *popup, const QString &text, const QTime &remaining,
+                      int days) override
+    {
+        auto *p = static_cast<FakePopup *>(popup);
+        p->text = text;
+        p->time = remaining;
+        p->days = days;
+        ++p->updates;
+    }
+    void showPopup(QObject *popup) override { static_cast<FakePopup *>(popup)->shown = true; }
+
+    int alive() const
+    {
+        int n = 0;
+        for (const auto &p : made)
+            n += p ? 1 : 0;
+        return n;
+    }
+    FakePopup *current() const { return qobject_cast<FakePopup *>(countdownState.alarmPopup); }
+};
+
+namespace {
+
+const QDateTime startTime(QDate(2024, 3, 5), QTime(10, 0, 0));
+
+// One countdown with a fake clock, fake pop-ups and a recording program starter. The
+// shared countdown variables start from zero, as at program start.
+struct Rig {
+    FakePopups popups;
+    QDateTime now = startTime;
+    QStringList started;
+    std::unique_ptr<ShutdownCountdown> countdown;
+
+    explicit Rig(int popupInterval = 0)
+    {
+        resetAlarmState();
+        countdown = std::make_unique<ShutdownCountdown>(popupInterval, &popups);
+        countdown->setClock([this] { return now; });
+        countdown->setProgramStarter([this](const QString &p) { started.append(p); });
+    }
+    // One second: the check at the current time, then the clock moves on.
+    void tick(const CountdownInputs &in)
+    {
+        countdown->sDeskAlarm_Parsing(in);
+        now = now.addSecs(1);
+    }
+    void ticks(int n, const CountdownInputs &in)
+    {
+        for (int i = 0; i < n; ++i)
+            tick(in);
+    }
+};
+
+CountdownInputs inputs(bool mains, bool batt, const QString &next = QString(),
+                       const CountdownSettings &settings = CountdownSettings())
+{
+    CountdownInputs in;
+    in.linkUp = true;
+    in.mainsFail = mains;
+    in.battLow = batt;
+    in.nextShutdownTime = next;
+    in.settings = settings;
+    return in;
+}
+
+QString scheduleText(const QDateTime &t, const QString &dayName = QStringLiteral("Tuesday"))
+{
+    return t.toString(QStringLiteral("yyyy-MM-dd hh:mm ")) + dayName;
+}
+
+int secondsOf(const QTime &t)
+{
+    return QTime(0, 0).secsTo(t);
+}
+
+QList<UpsCommand> commands()
+{
+    QReadLocker lock(&UpsCommandQueue.lock);
+    return UpsCommandQueue.items;
+}
+
+QList<int> alarmCodes()
+{
+    QList<int> codes;
+    QReadLocker lock(&AlarmEventQueue.lock);
+    for (const EventRecord &r : AlarmEventQueue.items)
+        codes.append(r.code);
+    return codes;
+}
+
+void setStatus(int deviceType, int sphComm, int tphComm, const QList<int> &sphOn,
+               const QList<int> &tphOn)
+{
+    { QWriteLocker l(&commConfig.lock); commConfig.DeviceComMode = deviceType; }
+    {
+        QWriteLocker l(&sphUpsData.lock);
+        sphUpsData.commState = sphComm;
+        for (auto &item : sphUpsData.status)
+            item.setValue(0);
+        for (int i : sphOn)
+            sphUpsData.status[size_t(i)].setValue(1);
+    }
+    {
+        QWriteLocker l(&tphUpsData.lock);
+        tphUpsData.commState = tphComm;
+        for (auto &item : tphUpsData.status)
+            item.setValue(0);
+        for (int i : tphOn)
+            tphUpsData.status[size_t(i)].setValue(1);
+    }
+}
+
+} // namespace
+
+class ShutdownCountdownTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void decisionTable_data();
+    void decisionTable();
+    void countdownToExpiry_data();
+    void countdownToExpiry();
+    void scheduleLedZeroQueuesNothing();
+    void conditionEndsResetsCountdown();
+    void linkLossRestartsFromFullDelay();
+    void scheduleEvents_data();
+    void scheduleEvents();
+    void scheduleCancelledAfterLinkReturns();
+    void externalProgramOncePerRun();
+    void externalProgramStartsAsOneProgram();
+    void popupReshow_data();
+    void popupReshow();
+    void nonPositiveIntervalWaitsForChange();
+    void closedPopupDoesNotDelayNextCountdown_data();
+    void closedPopupDoesNotDelayNextCountdown();
+    void popupFlagOff();
+    void daysSplit_data();
+    void daysSplit();
+    void configuredFamilyOnly_data();
+    void configuredFamilyOnly();
+    void staleFamilyNeverShutsDown();
+    void dischargeCounts_data();
+    void dischargeCounts();
+    void dischargeTimeAccumulates();
+    void realPopupReleasedAfterItsSignal();
+};
+
+void ShutdownCountdownTest::initTestCase()
+{
+    QLocale::setDefault(QLocale::c());
+}
+
+void ShutdownCountdownTest::init()
+{
+    resetAlarmState();
+    { QWriteLocker l(&AlarmEventQueue.lock); AlarmEventQueue.items.clear(); }
+    { QWriteLocker l(&EmailEventQueue.lock); EmailEventQueue.items.clear(); }
+    { QWriteLocker l(&smsConfig.lock); smsConfig.SmsEventQueue.clear(); }
+    { QWriteLocker l(&UpsCommandQueue.lock); UpsCommandQueue.items.clear(); }
+    { QWriteLocker l(&scheduleState.lock); scheduleState.NextSD_Time.clear(); }
+    shutdownCountdownTime = QTime(0, 0);
+    shutdownCountdownDays = 0;
+    batteryDischargeTime = QTime(0, 0);
+}
+
+void ShutdownCountdownTest::cleanup()
+{
+    resetAlarmState();
+}
+
+void ShutdownCountdownTest::decisionTable_data()
+{
+    QTest::addColumn<bool>("mains");
+    QTest::addColumn<bool>("batt");
+    QTest::addColumn<int>("mainsMinutes");
+    QTest::addColumn<int>("battMinutes");
+    QTest::addColumn<int>("scheduleSecs");   // -1: none
+    QTest::addColumn<QString>("text");       // empty: nothing shown
+    QTest::addColumn<int>("remaining");
+    QTest::addColumn<bool>("armed");
+
+    const QString m = QStringLiteral("Utility supply fault");
+    const QString b = QStringLiteral("Battery voltage low");
+    const QString s = QStringLiteral("Schedule shutdown");
+    const QString nl = QStringLiteral("\n");
+
+    QTest::newRow("mains") << true << false << 5 << 9 << -1 << m << 300 << true;
+    QTest::newRow("battery") << false << true << 9 << 2 << -1 << b << 120 << true;
+    QTest::newRow("schedule") << false << false << 9 << 9 << 600 << s << 600 << false;
+    QTest::newRow("schedule 1800 s ahead") << false << false << 9 << 9 << 1800 << s << 1800
+                                           << false;
+    QTest::newRow("schedule 1801 s ahead") << false << false << 9 << 9 << 1801 << QString() << 0
+                                           << false;
+    QTest::newRow("mains, battery: mains first") << true << true << 1 << 2 << -1
+                                                 << m + nl + b << 60 << true;
+    QTest::newRow("mains, battery: battery first") << true << true << 2 << 1 << -1
+                                                   << b + nl + m << 60 << true;
+    QTest::newRow("mains, battery: tie to battery") << true << true << 2 << 2 << -1
+                                                    << b + nl + m << 120 << true;
+    QTest::newRow("battery, schedule: battery first") << false << true << 9 << 5 << 600
+                                                      << b + nl + s << 300 << true;
+    QTest::newRow("battery, schedule: tie to battery") << false << true << 9 << 10 << 600
+                                                       << b + nl + s << 600 << true;
+    QTest::newRow("battery, schedule: schedule first") << false << true << 9 << 20 << 600
+                                                       << s + nl + b << 600 << true;
+    QTest::newRow("mains, schedule: mains first") << true << false << 3 << 9 << 900
+                                                  << m + nl + s << 180 << true;
+    QTest::newRow("mains, schedule: tie to mains") << true << false << 15 << 9 << 900
+                                                   << m + nl + s << 900 << true;
+    QTest::newRow("mains, schedule: schedule first") << true << false << 30 << 9 << 900
+                                                     << s + nl + m << 900 << true;
+    QTest::newRow("three: mains first") << true << true << 1 << 2 << 600
+                                        << m + nl + b + nl + s << 60 << true;
+    QTest::newRow("three: battery first") << true << true << 2 << 1 << 600
+                                          << b + nl + m + nl + s << 60 << true;
+    QTest::newRow("three: mains and battery tie to mains") << true << true << 1 << 1 << 600
+                                                           << m + nl + b + nl + s << 60 << true;
+    QTest::newRow("three: battery before schedule before mains")
+        << true << true << 20 << 5 << 600
+        << QStringLiteral("Battery voltage low\nUtility supply\nSchedule shutdown") << 300 << true;
+    QTest::newRow("three: schedule first")
+        << true << true << 20 << 20 << 600
+        << QStringLiteral("Schedule shutdown\nUtility supply\nBattery voltage low") << 600 << true;
+    QTest::newRow("three: mains tie with schedule goes to schedule")
+        << true << true << 10 << 20 << 600
+        << QStringLiteral("Schedule shutdown\nUtility supply\nBattery voltage low") << 600 << true;
+}
+
+void ShutdownCountdownTest::decisionTable()
+{
+    QFETCH(bool, mains);
+    QFETCH(bool, batt);
+    QFETCH(int, mainsMinutes);
+    QFETCH(int, battMinutes);
+    QFETCH(int, scheduleSecs);
+    QFETCH(QString, text);
+    QFETCH(int, remaining);
+    QFETCH(bool, armed);
+
+    CountdownSettings settings;
+    settings.MainFaileTime = mainsMinutes;
+    settings.BatLowTime = battMinutes;
+    settings.PopupAlarmFlag = true;
+    Rig rig;
+    QString next;
+    if (scheduleSecs >= 0) {
+        const QDateTime due(QDate(2024, 3, 5), QTime(12, 0));
+        rig.now = due.addSecs(-scheduleSecs);
+        next = scheduleText(due);
+    }
+    shutdownCountdownTime = QTime(1, 2, 3);
+    rig.tick(inputs(mains, batt, next, settings));
+
+    QCOMPARE(secondsOf(shutdownCountdownTime), remaining);
+    QCOMPARE(shutdownCountdownDays, 0);
+    QCOMPARE(rig.countdown->vars().shutdownCommandArmed, armed);
+    if (text.isEmpty()) {
+        QCOMPARE(rig.popups.made.size(), 0);
+        return;
+    }
+    QCOMPARE(rig.countdown->vars().lastAlarmText, text);
+    QCOMPARE(rig.popups.made.size(), 1);
+    FakePopup *popup = rig.popups.current();
+    QVERIFY(popup);
+    QVERIFY(popup->shown);
+    QCOMPARE(popup->title, QStringLiteral("Alarm Dialog"));
+    QCOMPARE(popup->text, text);
+    QCOMPARE(secondsOf(popup->time), remaining);
+    QCOMPARE(popup->days, 0);
+    QVERIFY(commands().isEmpty());
+}
+
+void ShutdownCountdownTest::countdownToExpiry_data()
+{
+    QTest::addColumn<bool>("mains");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<bool>("shutDownFlag");
+    QTest::addColumn<bool>("popupFlag");
+
+    QTest::newRow("mains, shutdown on") << true << 5 << true << true;
+    QTest::newRow("mains, shutdown off") << true << 5 << false << true;
+    QTest::newRow("battery, shutdown on") << false << 2 << true << true;
+    QTest::newRow("battery, shutdown off, no pop-up") << false << 2 << false << false;
+    QTest::newRow("mains, no delay, shutdown on") << true << 0 << true << true;
+    QTest::newRow("mains, no delay, shutdown off") << true << 0 << false << false;
+}
+
+void ShutdownCountdownTest::countdownToExpiry()
+{
+    QFETCH(bool, mains);
+    QFETCH(int, minutes);
+    QFETCH(bool, shutDownFlag);
+    QFETCH(bool, popupFlag);
+
+    CountdownSettings settings;
+    settings.MainFaileTime = mains ? minutes : 99;
+    settings.BatLowTime = mains ? 99 : minutes;
+    settings.ShutDownFlag = shutDownFlag;
+    settings.PopupAlarmFlag = popupFlag;
+    const CountdownInputs in = inputs(mains, !mains, QString(), settings);
+    Rig rig;
+
+    rig.tick(in);
+    QCOMPARE(secondsOf(shutdownCountdownTime), minutes * 60);
+    const int zeroTick = minutes * 60 + 1;
+    for (int t = 2; t < zeroTick; ++t) {
+        rig.tick(in);
+        QCOMPARE(secondsOf(shutdownCountdownTime), minutes * 60 - t + 1);
+        QVERIFY(commands().isEmpty());
+    }
+    if (zeroTick > 1)
+        rig.tick(in);
+    // The zero second.
+    QCOMPARE(shutdownCountdownTime, QTime(0, 0, 0, 0));
+    QCOMPARE(commands().size(), shutDownFlag ? 1 : 0);
+    QCOMPARE(rig.popups.alive(), popupFlag ? 1 : 0);
+    if (popupFlag)
+        QCOMPARE(rig.popups.current()->time, QTime(0, 0));
+
+    // The second after: expired, the pop-up goes, the command is queued exactly once.
+    rig.tick(in);
+    QCOMPARE(shutdownCountdownTime, QTime(0, 0, 0, 0));
+    QCOMPARE(commands().size(), 1);
+    QCOMPARE(commands().first().type, 6);
+    QCOMPARE(commands().first().minutes, 0);
+    QVERIFY(!countdownState.alarmPopup);
+    QCOMPARE(rig.popups.alive(), 0);
+
+    // Expired it stays while the condition holds.
+    rig.ticks(30, in);
+    QCOMPARE(commands().size(), 1);
+    QCOMPARE(rig.popups.made.size(), popupFlag ? 1 : 0);
+    QCOMPARE(shutdownCountdownTime, QTime(0, 0, 0, 0));
+    QVERIFY(rig.started.isEmpty());
+}
+
+void ShutdownCountdownTest::scheduleLedZeroQueuesNothing()
+{
+    CountdownSettings settings;
+    settings.MainFaileTime = 30;
+    settings.ShutDownFlag = true;
+    settings.PopupAlarmFlag = true;
+    const QDateTime due(QDate(2024, 3, 5), QTime(12, 0));
+    Rig rig;
+    rig.now = due.addSecs(-5);
+    const QString next = scheduleText(due);
+
+    // Schedule only: counts to zero, the runner queues its own command.
+    rig.ticks(6, inputs(false, false, next, settings));
+    QCOMPARE(shutdownCountdownTime, QTime(0, 0));
+    QVERIFY(commands().isEmpty());
+
+    // Mains and schedule with the schedule first: still nothing at the schedule's zero,
+    // but the mains countdown stays armed.
+    Rig second;
+    second.now = due.addSecs(-5);
+    second.ticks(6, inputs(true, false, next, settings));
+    QCOMPARE(second.countdown->vars().lastAlarmText,
+             QStringLiteral("Schedule shutdown\nUtility supply fault"));
+    QCOMPARE(shutdownCountdownTime, QTime(0, 0));
+    QVERIFY(commands().isEmpty());
+    QVERIFY(second.countdown->vars().shutdownCommandArmed);
+}
+
+void ShutdownCountdownTest::conditionEndsResetsCountdown()
+{
+    CountdownSettings settings;
+    settings.MainFaileTime = 5;
+    settings.ShutDownFlag = true;
+    settings.PopupAlarmFlag = true;
+    Rig rig;
+    rig.ticks(241, inputs(true, false, QString(), settings));
+    QCOMPARE(shutdownCountdownTime, QTime(0, 1, 0));
+    QCOMPARE(rig.popups.alive(), 1);
+
+    rig.tick(inputs(false, false, QString(), settings));
+    QCOMPARE(shutdownCountdownTime, QTime(0, 0, 0, 0));
+    QCOMPARE(rig.popups.alive(), 0);
+    QVERIFY(!countdownState.alarmPopup);
+    QCOMPARE(countdownState.mainsFailElapsed, 0);
+
+    rig.tick(inputs(true, false, QString(), settings));
+    QCOMPARE(shutdownCountdownTime, QTime(0, 5, 0));
+    QCOMPARE(rig.popups.alive(), 1);
+    QVERIFY(commands().isEmpty());
+}
+
+void ShutdownCountdownTest::linkLossRestartsFromFullDelay()
+{
+    CountdownSettings settings;
+    settings.BatLowTime = 2;
+    settings.PopupAlarmFlag = true;
+    Rig rig;
+    rig.ticks(100, inputs(false, true, QString(), settings));
+    QCOMPARE(shutdownCountdownTime, QTime(0, 0, 21));
+
+    CountdownInputs down = inputs(false, true, QString(), settings);
+    down.linkUp = false;
+    rig.ticks(3, down);
+    QCOMPARE(shutdownCountdownTime, QTime(0, 0, 0, 0));
+    QCOMPARE(rig.popups.alive(), 0);
+    QCOMPARE(countdownState.battLowElapsed, 0);
+    QCOMPARE(countdownState.battLowRemaining, 0);
+
+    rig.tick(inputs(false, true, QString(), settings));
+    QCOMPARE(shutdownCountdownTime, QTime(0, 2, 0));
+    QCOMPARE(rig.popups.alive(), 1);
+}
+
+void ShutdownCountdownTest::scheduleEvents_data()
+{
+    QTest::addColumn<QString>("dayName");
+    QTest::addColumn<QString>("later");   // what NextSD_Time becomes: "empty", "far", "garbage"
+
+    QTest::newRow("removed") << QStringLiteral("Tuesday") << QStringLiteral("empty");
+    QTest::newRow("moved beyond 1800 s") << QStringLiteral("Tuesday") << QStringLiteral("far");
+    QTest::newRow("unreadable") << QStringLiteral("Tuesday") << QStringLiteral("garbage");
+    QTest::newRow("day name of another language") << QStringLiteral("Dienstag")
+                                                  << QStringLiteral("empty");
+}
+
+void ShutdownCountdownTest::scheduleEvents()
+{
+    QFETCH(QString, dayName);
+    QFETCH(QString, later);
+
+    const QDateTime due(QDate(2024, 3, 5), QTime(12, 0));
+    const QString next = scheduleText(due, dayName);
+    Rig rig;
+    rig.now = due.addSecs(-1802);
+
+    rig.ticks(2, inputs(false, false, next));   // 1802 and 1801 s ahead
+    QVERIFY(alarmCodes().isEmpty());
+    QCOMPARE(rig.popups.made.size(), 0);
+
+    const QDateTime announcedAt = rig.now;
+    rig.tick(inputs(false, false, next));       // 1800 s ahead
+    QCOMPARE(alarmCodes(), QList<int>{81});
+    QCOMPARE(shutdownCountdownTime, QTime(0, 30, 0));
+    rig.ticks(5, inputs(false, false, next));
+    QCOMPARE(alarmCodes(), QList<int>{81});
+
+    QString changed;
+    if (later == QLatin1String("far"))
+        changed = scheduleText(due.addDays(7), dayName);
+    else if (later == QLatin1String("garbage"))
+        changed = QStringLiteral("12:00 next Tuesday");
+    const QDateTime cancelledAt = rig.now;
+    rig.ticks(3, inputs(false, false, changed));
+    QCOMPARE(alarmCodes(), (QList<int>{81, 82}));
+    QCOMPARE(shutdownCountdownTime, QTime(0, 0, 0, 0));
+
+    {
+        QReadLocker l(&AlarmEventQueue.lock);
+        QCOMPARE(AlarmEventQueue.items.at(0).time, announcedAt);
+        QCOMPARE(AlarmEventQueue.items.at(1).time, cancelledAt);
+        for (const EventRecord &r : AlarmEventQueue.items) {
+            QCOMPARE(r.category, 1);
+            QCOMPARE(r.active, -1);
+        }
+    }
+    // The alarm log only: no mail, no SMS.
+    { QReadLocker l(&EmailEventQueue.lock); QVERIFY(EmailEventQueue.items.isEmpty()); }
+    { QReadLocker l(&smsConfig.lock); QVERIFY(smsConfig.SmsEventQueue.isEmpty()); }
+    QVERIFY(commands().isEmpty());
+}
+
+void ShutdownCountdownTest::scheduleCancelledAfterLinkReturns()
+{
+    const QDateTime due(QDate(2024, 3, 5), QTime(12, 0));
+    Rig rig;
+    rig.now = due.addSecs(-600);
+    rig.tick(inputs(false, false, scheduleText(due)));
+    QCOMPARE(alarmCodes(), QList<int>{81});
+
+    CountdownInputs down = inputs(false, false, scheduleText(due));
+    down.linkUp = false;
+    rig.ticks(5, down);
+    QCOMPARE(alarmCodes(), QList<int>{81});
+
+    // Back after the schedule moved on to next week.
+    rig.tick(inputs(false, false, scheduleText(due.addDays(7))));
+    QCOMPARE(alarmCodes(), (QList<int>{81, 82}));
+}
+
+void ShutdownCountdownTest::externalProgramOncePerRun()
+{
+    CountdownSettings settings;
+    settings.MainFaileTime = 5;
+    settings.ExternalFlag = true;
+    settings.ExternalTime = 3;
+    settings.ExternalParam = QStringLiteral("/opt/tools/say \"bye\".sh");
+    Rig rig;
+
+    rig.ticks(120, inputs(true, false, QString(), settings));   // 300 .. 181 s left
+    QVERIFY(rig.started.isEmpty());
+    rig.tick(inputs(true, false, QString(), settings));         // 180 s left
+    QCOMPARE(rig.started, QStringList{settings.ExternalParam});
+    rig.ticks(200, inputs(true, false, QString(), settings));
+    QCOMPARE(rig.started.size(), 1);
+
+    // A later countdown in the same run does not start it again.
+    rig.tick(inputs(false, false, QString(), settings));
+    rig.ticks(301, inputs(true, false, QString(), settings));
+    QCOMPARE(rig.started.size(), 1);
+
+    // Switched off, or with no program named, nothing starts.
+    settings.ExternalFlag = false;
+    Rig off;
+    off.ticks(300, inputs(true, false, QString(), settings));
+    QVERIFY(off.started.isEmpty());
+    settings.ExternalFlag = true;
+    settings.ExternalParam.clear();
+    Rig unnamed;
+    unnamed.ticks(300, inputs(true, false, QString(), settings));
+    QVERIFY(unnamed.started.isEmpty());
+    QVERIFY(!unnamed.countdown->vars().externalProgramArmed);
+}
+
+void ShutdownCountdownTest::externalProgramStartsAsOneProgram()
+{
+    // The real starter, with a quote and a blank in the program's path.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString marker = dir.filePath(QStringLiteral("ran"));
+    const QString program = dir.filePath(QStringLiteral("my \"tool\" x.sh"));
+    QFile script(program);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\necho \"$#\" > '" + marker.toUtf8() + "'\n");
+    script.close();
+    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    CountdownSettings settings;
+    settings.BatLowTime = 1;
+    settings.ExternalFlag = true;
+    settings.ExternalTime = 1;
+    settings.ExternalParam = program;
+    FakePopups popups;
+    ShutdownCountdown countdown(0, &popups);
+    countdown.sDeskAlarm_Parsing(inputs(false, true, QString(), settings));
+
+    const auto written = [&marker] {
+        QFile result(marker);
+        return result.open(QIODevice::ReadOnly) ? result.readAll().trimmed() : QByteArray();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!written().isEmpty(), 5000);
+    QCOMPARE(written(), QByteArray("0"));   // started without arguments
+}
+
+void ShutdownCountdownTest::popupReshow_data()
+{
+    QTest::addColumn<int>("interval");
+    QTest::newRow("every second") << 1;
+    QTest::newRow("every 3 s") << 3;
+}
+
+void ShutdownCountdownTest::popupReshow()
+{
+    QFETCH(int, interval);
+    CountdownSettings settings;
+    settings.MainFaileTime = 10;
+    settings.PopupAlarmFlag = true;
+    settings.PInterval = interval;
+    const CountdownInputs in = inputs(true, false, QString(), settings);
+    Rig rig(interval);
+
+    rig.ticks(3, in);
+    QCOMPARE(rig.popups.made.size(), 1);
+    QCOMPARE(rig.popups.made.first()->updates, 3);
+
+    QPointer<FakePopup> first = rig.popups.current();
+    first->close();
+    QVERIFY(!countdownState.alarmPopup);
+    QVERIFY(countdownState.popupClosedByUser);
+    QVERIFY(first);   // released later, not inside its own signal
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!first);
+
+    rig.ticks(interval - 1, in);
+    QCOMPARE(rig.popups.made.size(), 1);
+    rig.tick(in);
+    QCOMPARE(rig.popups.made.size(), 2);
+    QCOMPARE(rig.popups.current()->text, QStringLiteral("Utility supply fault"));
+    rig.ticks(5, in);
+    QCOMPARE(rig.popups.made.size(), 2);
+    QCOMPARE(countdownState.popupReshowCounter, 0);
+}
+
+void ShutdownCountdownTest::nonPositiveIntervalWaitsForChange()
+{
+    CountdownSettings settings;
+    settings.MainFaileTime = 10;
+    settings.PopupAlarmFlag = true;
+    settings.PInterval = 0;
+    Rig rig(0);
+    rig.ticks(2, inputs(true, false, QString(), settings));
+    rig.popups.current()->close();
+    rig.ticks(60, inputs(true, false, QString(), settings));
+    QCOMPARE(rig.popups.made.size(), 1);
+
+    // A changed interval shows it again at once.
+    settings.PInterval = 5;
+    rig.tick(inputs(true, false, QString(), settings));
+    QCOMPARE(rig.popups.made.size(), 2);
+    QVERIFY(countdownState.alarmPopup);
+
+    // A change while one is shown, never closed, replaces it.
+    Rig shown(2);
+    settings.PInterval = 2;
+    shown.ticks(3, inputs(true, false, QString(), settings));
+    QCOMPARE(shown.popups.made.size(), 1);
+    settings.PInterval = 4;
+    shown.tick(inputs(true, false, QString(), settings));
+    QCOMPARE(shown.popups.made.size(), 2);
+    QCOMPARE(shown.popups.alive(), 1);
+    QVERIFY(countdownState.alarmPopup);
+}
+
+void ShutdownCountdownTest::closedPopupDoesNotDelayNextCountdown_data()
+{
+    QTest::addColumn<int>("interval");
+    QTest::newRow("no re-show") << 0;
+    QTest::newRow("negative") << -3;
+    QTest::newRow("re-show after 30 s") << 30;
+}
+
+void ShutdownCountdownTest::closedPopupDoesNotDelayNextCountdown()
+{
+    QFETCH(int, interval);
+    CountdownSettings settings;
+    settings.MainFaileTime = 10;
+    settings.PopupAlarmFlag = true;
+    settings.PInterval = interval;
+    Rig rig(interval);
+    rig.ticks(5, inputs(true, false, QString(), settings));
+    rig.popups.current()->close();
+    rig.ticks(3, inputs(true, false, QString(), settings));
+    QCOMPARE(rig.popups.made.size(), 1);
+
+    rig.tick(inputs(false, false, QString(), settings));   // mains is back
+    QVERIFY(!countdownState.popupClosedByUser);
+    QCOMPARE(countdownState.popupReshowCounter, 0);
+
+    rig.tick(inputs(false, true, QString(), settings));    // a new countdown
+    QCOMPARE(rig.popups.made.size(), 2);
+    QVERIFY(countdownState.alarmPopup);
+    QCOMPARE(rig.popups.current()->text, QStringLiteral("Battery voltage low"));
+}
+
+void ShutdownCountdownTest::popupFlagOff()
+{
+    CountdownSettings settings;
+    settings.MainFaileTime = 10;
+    settings.PopupAlarmFlag = true;
+    Rig rig;
+    rig.ticks(2, inputs(true, false, QString(), settings));
+    QCOMPARE(rig.popups.alive(), 1);
+    settings.PopupAlarmFlag = false;
+    rig.ticks(5, inputs(true, false, QString(), settings));
+    QCOMPARE(rig.popups.alive(), 0);
+    QCOMPARE(rig.popups.made.size(), 1);
+    QVERIFY(!countdownState.alarmPopup);
+    QCOMPARE(shutdownCountdownTime, QTime(0, 9, 54));
+}
+
+void ShutdownCountdownTest::daysSplit_data()
+{
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<QTime>("time");
+
+    QTest::newRow("seconds") << 59 << 0 << QTime(0, 0, 59);
+    QTest::newRow("just under a day") << 86399 << 0 << QTime(23, 59, 59);
+    QTest::newRow("one day") << 86400 << 1 << QTime(0, 0, 0);
+    QTest::newRow("one day and an hour") << 90000 << 1 << QTime(1, 0, 0);
+    QTest::newRow("two days three hours") << 2 * 86400 + 3 * 3600 << 2 << QTime(3, 0, 0);
+    QTest::newRow("past deadline") << -30 << 0 << QTime();
+}
+
+void ShutdownCountdownTest::daysSplit()
+{
+    QFETCH(int, seconds);
+    QFETCH(int, days);
+    QFETCH(QTime, time);
+
+    CountdownSettings settings;
+    settings.PopupAlarmFlag = true;
+    settings.ShutDownFlag = true;
+    settings.MainFaileTime = 10;
+    Rig rig;
+    rig.tick(inputs(true, false, QString(), settings));
+    rig.countdown->showShutdownCountdown(QStringLiteral("Utility supply fault"), seconds);
+    QCOMPARE(shutdownCountdownDays, days);
+    QCOMPARE(shutdownCountdownTime.isValid(), time.isValid());
+    if (time.isValid())
+        QCOMPARE(shutdownCountdownTime, time);
+    QCOMPARE(rig.popups.current()->days, days);
+    QVERIFY(commands().isEmpty());
+}
+
+void ShutdownCountdownTest::configuredFamilyOnly_data()
+{
+    QTest::addColumn<int>("deviceType");
+    QTest::addColumn<int>("sphComm");
+    QTest::addColumn<int>("tphComm");
+    QTest::addColumn<QList<int>>("sphOn");
+    QTest::addColumn<QList<int>>("tphOn");
+    QTest::addColumn<bool>("linkUp");
+    QTest::addColumn<bool>("mains");
+    QTest::addColumn<bool>("batt");
+
+    using L = QList<int>;
+    QTest::newRow("single: utility") << 1 << 2 << 3 << L{7} << L{} << true << true << false;
+    QTest::newRow("single: battery low") << 3 << 2 << 3 << L{6} << L{} << true << false << true;
+    QTest::newRow("single: other bits") << 5 << 2 << 3 << L{0, 1, 2, 3, 4, 5} << L{}
+                                        << true << false << false;
+    QTest::newRow("three: utility") << 2 << 3 << 2 << L{} << L{19} << true << true << false;
+    QTest::newRow("three: rectifier rotation") << 4 << 3 << 2 << L{} << L{6} << true << true
+                                               << false;
+    QTest::newRow("three: low-battery shutdown") << 2 << 3 << 2 << L{} << L{5} << true << false
+                                                 << true;
+    QTest::newRow("three: low battery") << 4 << 3 << 2 << L{} << L{4} << true << false << true;
+    QTest::newRow("single lost, stale three-phase link")
+        << 1 << 3 << 2 << L{} << L{19, 4} << false << false << false;
+    QTest::newRow("single up, stale three-phase bits")
+        << 1 << 2 << 2 << L{} << L{19, 4} << true << false << false;
+    QTest::newRow("three up, stale single-phase bits")
+        << 2 << 2 << 2 << L{7, 6} << L{} << true << false << false;
+    QTest::newRow("no UPS type") << 0 << 2 << 2 << L{7} << L{19} << false << false << false;
+}
+
+void ShutdownCountdownTest::configuredFamilyOnly()
+{
+    QFETCH(int, deviceType);
+    QFETCH(int, sphComm);
+    QFETCH(int, tphComm);
+    QFETCH(QList<int>, sphOn);
+    QFETCH(QList<int>, tphOn);
+    QFETCH(bool, linkUp);
+    QFETCH(bool, mains);
+    QFETCH(bool, batt);
+
+    setStatus(deviceType, sphComm, tphComm, sphOn, tphOn);
+    { QWriteLocker l(&scheduleState.lock); scheduleState.NextSD_Time = QStringLiteral("x"); }
+    { QWriteLocker l(&sysConfig.lock); sysConfig.MainFaileTime = 4; sysConfig.PInterval = 2; }
+    const CountdownInputs in = ShutdownCountdown::readInputs();
+    QCOMPARE(in.linkUp, linkUp);
+    QCOMPARE(in.mainsFail, mains);
+    QCOMPARE(in.battLow, batt);
+    QCOMPARE(in.nextShutdownTime, QStringLiteral("x"));
+    QCOMPARE(in.settings.MainFaileTime, 4);
+    QCOMPARE(in.settings.PInterval, 2);
+}
+
+void ShutdownCountdownTest::staleFamilyNeverShutsDown()
+{
+    // The three-phase UPS was configured and failed; then the type was changed to a
+    // single-phase UPS that is not connected.
+    setStatus(1, 1, 2, {}, {19, 4});
+    {
+        QWriteLocker l(&sysConfig.lock);
+        sysConfig.MainFaileTime = 0;
+        sysConfig.BatLowTime = 0;
+        sysConfig.ShutDownFlag = true;
+        sysConfig.PopupAlarmFlag = true;
+    }
+    FakePopups popups;
+    ShutdownCountdown countdown(0, &popups);
+    for (int i = 0; i < 5; ++i)
+        countdown.sDeskAlarm_Parsing();
+    QVERIFY(commands().isEmpty());
+    QCOMPARE(popups.made.size(), 0);
+
+    // The configured UPS connects and reports a mains failure: now it counts.
+    setStatus(1, 2, 2, {7}, {19, 4});
+    countdown.sDeskAlarm_Parsing();
+    QCOMPARE(commands().size(), 1);
+    QCOMPARE(popups.made.size(), 1);
+}
+
+void ShutdownCountdownTest::dischargeCounts_data()
+{
+    QTest::addColumn<int>("deviceType");
+    QTest::addColumn<int>("commState");
+    QTest::addColumn<QList<int>>("on");   // status items set to 1
+    QTest::addColumn<int>("upsType");     // single-phase item 3
+    QTest::addColumn<int>("mode");        // single-phase item 5
+    QTest::addColumn<bool>("counts");
+
+    using L = QList<int>;
+    QTest::newRow("online, inverter, utility fault") << 1 << 2 << L{7} << 0 << 0 << true;
+    QTest::newRow("online, inverter, test") << 3 << 2 << L{2} << 0 << 0 << true;
+    QTest::newRow("online, inverter, normal") << 5 << 2 << L{} << 0 << 0 << false;
+    QTest::newRow("online, bypass, utility fault") << 1 << 2 << L{7} << 0 << 1 << false;
+    QTest::newRow("online, bypass, test") << 1 << 2 << L{2} << 0 << 1 << true;
+    QTest::newRow("backup, utility fault") << 1 << 2 << L{7} << 1 << 0 << true;
+    QTest::newRow("backup, test") << 1 << 2 << L{2} << 1 << 1 << true;
+    QTest::newRow("backup, normal") << 1 << 2 << L{} << 1 << 0 << false;
+    QTest::newRow("other type, utility fault") << 1 << 2 << L{7, 2} << 2 << 0 << false;
+    QTest::newRow("single, link lost") << 1 << 3 << L{7} << 1 << 0 << false;
+    QTest::newRow("three, on battery") << 2 << 2 << L{2} << 0 << 0 << true;
+    QTest::newRow("three, test") << 4 << 2 << L{20} << 0 << 0 << true;
+    QTest::newRow("three, utility fault only") << 2 << 2 << L{19} << 0 << 0 << false;
+    QTest::newRow("three, link lost") << 2 << 1 << L{2} << 0 << 0 << false;
+    QTest::newRow("no UPS type") << 0 << 2 << L{2, 7} << 1 << 0 << false;
+}
+
+void ShutdownCountdownTest::dischargeCounts()
+{
+    QFETCH(int, deviceType);
+    QFETCH(int, commState);
+    QFETCH(QList<int>, on);
+    QFETCH(int, upsType);
+    QFETCH(int, mode);
+    QFETCH(bool, counts);
+
+    const bool three = deviceType == 2 || deviceType == 4;
+    // The other family is up and on battery: it must not count.
+    if (three) {
+        setStatus(deviceType, 2, commState, {2, 7}, on);
+    } else {
+        setStatus(deviceType, commState, 2, on, {2, 20});
+        QWriteLocker l(&sphUpsData.lock);
+        sphUpsData.status[3].setValue(short(upsType));
+        sphUpsData.status[5].setValue(short(mode));
+    }
+
+    FakePopups popups;
+    ShutdownCountdown countdown(0, &popups);
+    const FamilyStatus family = ShutdownCountdown::readFamilyStatus();
+    QCOMPARE(ShutdownCountdown::dischargeCounts(family), counts);
+    QCOMPARE(countdown.handleBCountdown(), deviceType);
+    QCOMPARE(countdown.handleBCountdown(), deviceType);
+    QCOMPARE(countdown.vars().batteryDischargeSeconds, counts ? 2 : 0);
+    QCOMPARE(batteryDischargeTime, QTime(0, 0, counts ? 2 : 0));
+}
+
+void ShutdownCountdownTest::dischargeTimeAccumulates()
+{
+    FakePopups popups;
+    ShutdownCountdown countdown(0, &popups);
+    FamilyStatus onBattery;
+    onBattery.deviceType = 2;
+    onBattery.commState = 2;
+    onBattery.status = QVector<short>(23, 0);
+    onBattery.status[2] = 1;
+    FamilyStatus normal = onBattery;
+    normal.status[2] = 0;
+
+    for (int i = 0; i < 3600; ++i)
+        countdown.handleBCountdown(onBattery);
+    countdown.handleBCountdown(normal);
+    QCOMPARE(batteryDischargeTime, QTime(1, 0, 0));
+    // Never reset: a later discharge adds to it.
+    for (int i = 0; i < 61; ++i)
+        countdown.handleBCountdown(onBattery);
+    QCOMPARE(batteryDischargeTime, QTime(1, 1, 1));
+    countdown.handleBCountdown(normal);
+    QCOMPARE(batteryDischargeTime, QTime(1, 1, 1));
+}
+
+void ShutdownCountdownTest::realPopupReleasedAfterItsSignal()
+{
+    CountdownSettings settings;
+    settings.MainFaileTime = 5;
+    settings.PopupAlarmFlag = true;
+    ShutdownCountdown countdown(0, nullptr);
+    countdown.setClock([] { return startTime; });
+
+    // By its close button, then by the window system.
+    for (int round = 0; round < 2; ++round) {
+        countdown.sDeskAlarm_Parsing(inputs(true, false, QString(), settings));
+        QPointer<SmartHomeMsg> popup = qobject_cast<SmartHomeMsg *>(countdownState.alarmPopup);
+        QVERIFY(popup);
+        QVERIFY(popup->isVisible());
+        QCOMPARE(popup->findChild<QLabel *>(QStringLiteral("textBrowser"))->text(),
+                 QStringLiteral("Utility supply fault"));
+        if (round == 0) {
+            auto *close = popup->findChild<QToolButton *>(QStringLiteral("m_pButtonClose"));
+            QVERIFY(close);
+            QTest::mouseClick(close, Qt::LeftButton);
+        } else {
+            QVERIFY(popup->close());
+        }
+        QVERIFY(!countdownState.alarmPopup);
+        QVERIFY(countdownState.popupClosedByUser);
+        QVERIFY(popup);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!popup);
+        // Let a new countdown show a pop-up again.
+        countdown.sDeskAlarm_Parsing(inputs(false, false, QString(), settings));
+    }
+}
+
+QTEST_MAIN(ShutdownCountdownTest)
+#include "tst_shutdowncountdown.moc"

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QTime>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+
+// The shutdown settings that the countdown reads each second.
+struct CountdownSettings {
+    int MainFaileTime = 0;
+    int BatLowTime = 0;
+    bool PopupAlarmFlag = false;
+    int PInterval = 0;
+    bool ShutDownFlag = false;
+    bool ExternalFlag = false;
+    int ExternalTime = 0;
+    QString ExternalParam;
+};
+
+// The configured UPS family as read for one second: its link state and status values.
+struct FamilyStatus {
+    int deviceType = 0;
+    int commState = 0;
+    QVector<short> status;
+};
+
+// One second's inputs of the countdown.
+struct CountdownInputs {
+    bool linkUp = false;        // the configured family's link is up
+    bool mainsFail = false;     // mains failure, of the configured family
+    bool battLow = false;       // battery low, of the configured family
+    QString nextShutdownTime;   // the next scheduled shutdown, schedule time text
+    CountdownSettings settings;
+};
+
+// The countdown's own variables; the ones that a settings change resets live in
+// countdownState.
+struct CountdownVars {
+    bool mainsFailCondition = false;
+    bool battLowCondition = false;
+    bool scheduleCondition = false;
+    bool scheduleCountdownAnnounced = false;
+    int scheduleSecsLeft = 0;
+    int countdownRemaining = 0;
+    QString lastAlarmText;
+    bool externalProgramArmed = true;
+    int batteryDischargeSeconds = 0;
+    bool shutdownCommandArmed = false;
+    int popupInterval = 0;
+};
+
+// Makes, fills and shows the countdown pop-ups. A pop-up has the signal CloseBtn_clicked().
+class CountdownPopupFactory {
+public:
+    virtual ~CountdownPopupFactory() = default;
+    virtual QObject *createPopup(const QString &title) = 0;
+    virtual void setCountdown(QObject *popup, const QString &text, const QTime &remaining,
+                              int days) = 0;
+    virtual void showPopup(QObject *popup) = 0;
+};
+
+// The real pop-ups: top-level SmartHomeMsg windows.
+class SmartHomeMsgFactory final : public CountdownPopupFactory {
+public:
+    QObject *createPopup(const QString &title) override;
+    void setCountdown(QObject *popup, const QString &text, const QTime &remaining,
+                      int days) override;
+    void showPopup(QObject *popup) override;
+};
+
+// The shutdown countdown (mains failure, battery low, scheduled shutdown) and the battery
+// discharge counter. Decides once a second what to show, when to warn, when to start the
+// external program and when to queue the output-off command; the pop-up windows are made
+// by a factory. GUI thread only.
+class ShutdownCountdown final : public QObject {
+    Q_OBJECT
+public:
+    using Clock = std::function<QDateTime()>;
+    using ProgramStarter = std::function<void(const QString &program)>;
+
+    // Takes the pop-up interval from the live settings and shows SmartHomeMsg windows.
+    explicit ShutdownCountdown(QObject *parent = nullptr);
+    // popups is not owned; null means SmartHomeMsg windows.
+    ShutdownCountdown(int popupInterval, CountdownPopupFactory *popups,
+                      QObject *parent = nullptr);
+    ~ShutdownCountdown() override;
+
+    void setClock(Clock clock);
+    void setProgramStarter(ProgramStarter starter);
+
+    // Readers of the live records, one lock at a time.
+    static CountdownSettings readSettings();
+    static FamilyStatus readFamilyStatus();
+    static CountdownInputs readInputs();
+    static CountdownInputs inputsFrom(const FamilyStatus &family, const QString &nextShutdownTime,
+                                      const CountdownSettings &settings);
+    // Whether this second counts as time on battery.
+    static bool dischargeCounts(const FamilyStatus &family);
+
+    // One check of the countdown timer, on the live records or on given inputs.
+    void sDeskAlarm_Parsing();
+    void sDeskAlarm_Parsing(const CountdownInputs &inputs);
+    void evaluateShutdownCountdown(int n);
+    void showShutdownCountdown(const QString &text, int s);
+    void expireShutdownCountdown();
+    void closeAlarmPopup();
+
+    // One second of the discharge counter; returns the configured UPS type it read.
+    int handleBCountdown();
+    void handleBCountdown(const FamilyStatus &family);
+
+    const CountdownVars &vars() const { return m_vars; }
+
+public slots:
+    // The pop-up reports that it was closed.
+    void ShowMessageClicked();
+
+private:
+    void show(const QString &text, int s, bool scheduleFirst);
+    void createPopup();
+    void updatePopup();
+    void deletePopup();
+    void queueOutputOff();
+    void postAlarmEvent(int code);
+
+    CountdownVars m_vars;
+    CountdownSettings m_settings;
+    QDateTime m_now;
+    Clock m_clock;
+    ProgramStarter m_startProgram;
+    std::unique_ptr<CountdownPopupFactory> m_ownFactory;
+    CountdownPopupFactory *m_popups = nullptr;
+};
