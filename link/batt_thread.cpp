@@ -15,7 +15,7 @@ void batt_thread::stop()
 
 void batt_thread::run()
 {
-    m_stop = false;
+    // The flag is not reset here: a stop asked before the loop began still counts.
     while (!m_stop)
         msleep(20);
 }
