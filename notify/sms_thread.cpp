@@ -15,7 +15,7 @@ void sms_thread::stopThread()
 
 void sms_thread::run()
 {
-    m_stop = false;
+    // The flag is not reset here: a stop asked before the loop began still counts.
     while (!m_stop) {
         for (int i = 0; i < 1000 && !m_stop; i += 10)
             msleep(10);

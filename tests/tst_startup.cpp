@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QSettings>
+#include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWriteLocker>
@@ -179,15 +180,21 @@ void StartupTest::firstStartWrittenBackOnShownStart()
         sysConfig.firststart = true;
     };
     bool windowVisible = false;
+    bool windowMinimized = false;
     QTimer::singleShot(100, [&] {
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->inherits("MainWindow"))
+            if (w->inherits("MainWindow")) {
                 windowVisible = w->isVisible();
+                windowMinimized = w->isMinimized();
+            }
     });
     quitSoon();
     QCOMPARE(runMonitor(m_app, args, dir.path(), steps), 0);
     QVERIFY(QFileInfo(dir.path() + "/Corvane/db").isDir());
-    QCOMPARE(windowVisible, shown);
+    // A tray start without a system tray shows the window minimised instead.
+    const bool noTray = !QSystemTrayIcon::isSystemTrayAvailable();
+    QCOMPARE(windowVisible, shown || noTray);
+    QCOMPARE(windowMinimized, !shown && noTray);
     const QString ini = dir.path() + "/Corvane/db/param.ini";
     QCOMPARE(QFile::exists(ini), shown);
     if (shown) {

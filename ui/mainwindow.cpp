@@ -1,28 +1,635 @@
 #include "ui/mainwindow.h"
 
+#include "core/apppaths.h"
+#include "core/corvaneapp.h"
+#include "core/countdownstate.h"
+#include "core/customizedmgr.h"
+#include "core/debugmemory.h"
+#include "core/settingsrecords.h"
+#include "core/upsrecords.h"
+#include "core/vocabulary.h"
+#include "notify/smsdialog.h"
+#include "ui/autostart.h"
+#include "ui/windowtexts.h"
+
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopWidget>
+#include <QDir>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QReadLocker>
+#include <QStatusBar>
+#include <QTimer>
+#include <QWriteLocker>
+
+QString stateCaption;
+int runSeconds = 0;
+
+namespace {
+const QString productName = QStringLiteral("Corvane");
+const QString statusLabelStyle = QStringLiteral("color: rgb(255, 255, 255);font: 11;");
+
+bool isSinglePhase(int type)
+{
+    return type == 1 || type == 3 || type == 5;
+}
+
+bool isThreePhase(int type)
+{
+    return type == 2 || type == 4;
+}
+
+QLabel *newStatusLabel(QWidget *parent, const char *name)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(statusLabelStyle);
+    return label;
+}
+
+// Deletes the countdown pop-up once; the guarded pointer clears itself.
+void deleteAlarmPopup()
+{
+    if (countdownState.alarmPopup)
+        delete countdownState.alarmPopup.data();
+}
+
+void fill(LiveView *view)
+{
+    if (view)
+        view->updateData();
+}
+
+void empty(LiveView *view)
+{
+    if (view)
+        view->showNoLink();
+}
+}
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
+    setupForm();
+
+    shutdownCommandArmed = false;
+    {
+        QReadLocker lock(&sysConfig.lock);
+        popupInterval = sysConfig.PInterval;
+    }
+    {
+        QReadLocker lock(&batteryParamLock);
+        battFlag = batteryParam.Battflag;
+    }
+    singleSmsPage = nullptr;
+    threeSmsPage = nullptr;
+    smsLabel = nullptr;
+
+    displayTimer = new QTimer(this);
+    displayTimer->setObjectName(QStringLiteral("displayTimer"));
+    displayTimer->start(1000);
+    countdownTimer = new QTimer(this);
+    countdownTimer->setObjectName(QStringLiteral("countdownTimer"));
+    countdownTimer->start(1000);
+    dischargeTimer = new QTimer(this);
+    dischargeTimer->setObjectName(QStringLiteral("dischargeTimer"));
+    dischargeTimer->start(1000);
+
+    createTrayIcon();
+
+    connect(dischargeTimer, SIGNAL(timeout()), this, SLOT(handleBCountdown()));
+    connect(displayTimer, SIGNAL(timeout()), this, SLOT(mainTimer()));
+    connect(countdownTimer, SIGNAL(timeout()), this, SLOT(sDeskAlarm_Parsing()));
+
+    stateCaption = tr("State");
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    dataThread.exit(0);
+    dataThread.wait();
+    serialThread.exit(0);
+    serialThread.wait();
+    smsThread.stopThread();
+    smsThread.exit(0);
+    smsThread.wait();
+    emailThread.exit(0);
+    emailThread.wait();
+    if (battThread.isRunning()) {
+        battThread.stop();
+        battThread.exit(0);
+        battThread.wait();
+    }
+    DebugMemory::destroy();
+    deleteAlarmPopup();
+    // The menu hangs on the desktop widget, not on the window.
+    delete trayMenu;
+}
+
+void MainWindow::setupForm()
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("MainWindow"));
+    setWindowModality(Qt::NonModal);
+    setEnabled(true);
+    resize(800, 600);
+    setSizePolicy(QSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed));
+    setStyleSheet(QString());
+
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("centralwidget"));
+    setCentralWidget(central);
+
+    auto *bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("menubar"));
+    bar->setGeometry(QRect(0, 0, 800, 23));
+    setMenuBar(bar);
+
+    auto *status = new QStatusBar(this);
+    status->setObjectName(QStringLiteral("statusbar"));
+    status->setSizeGripEnabled(false);
+    setStatusBar(status);
+
+    setWindowTitle(tr("MainWindow"));
+    QMetaObject::connectSlotsByName(this);
+}
 
 void MainWindow::init()
 {
+    createDebugMemoryDb();
+    initAnalogTexts();
+    initEventTexts();
+    initBatteryParamTexts();
+    initMainTexts();
+
+    startWorker(dataThread);
+    startWorker(serialThread);
+    startWorker(emailThread);
+    startWorker(smsThread);
+    startWorker(battThread);
+
+    singleSmsPage = nullptr;
+    applyAutoStart();
+    loadPortSettings();
+    initLayoutMetrics();
+    setWindowTitle(CustomizedMgr::title());
+    createToolButtons();
+    createStatusBar();
+    createTabs();
+    restartCommunication(false);
+    showTabsForDevice();
+
+    logoLabel = new QLabel(this);
+    logoLabel->setObjectName(QStringLiteral("logoLabel"));
+    logoLabel->setText(QString());
+    logoLabel->setGeometry(18, 2, 60, 60);
+    const QPixmap logo = CustomizedMgr::logo();
+    if (!logo.isNull())
+        logoLabel->setPixmap(logo.scaled(logoLabel->size()));
+}
+
+void MainWindow::startWorker(QThread &thread)
+{
+    thread.start(QThread::InheritPriority);
+}
+
+QList<QThread *> MainWindow::workerThreads()
+{
+    return {&dataThread, &serialThread, &smsThread, &emailThread, &battThread};
 }
 
 void MainWindow::startHidden()
 {
-    hide();
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        hide();
+    else
+        showMinimized();
+}
+
+void MainWindow::setLiveViews(const FamilyViews &single, const FamilyViews &three)
+{
+    singleViews = single;
+    threeViews = three;
+}
+
+void MainWindow::initAnalogTexts()
+{
+    ::initAnalogTexts();
+}
+
+void MainWindow::initEventTexts()
+{
+    ::initEventTexts();
+}
+
+void MainWindow::initBatteryParamTexts()
+{
+    batteryParamTexts = QStringList{tr("Number of Battery"), tr("Group of Battery")};
+}
+
+void MainWindow::initMainTexts()
+{
+    toolButtonDirs = QStringList{QStringLiteral("set"), QStringLiteral("schedule"), QStringLiteral("log"),
+                                 QStringLiteral("close"), QStringLiteral("control"), QStringLiteral("about")};
+    toolButtonCaptions = QStringList{tr("Settings"), tr("Schedule"), tr("Log File"),
+                                     tr("Close File"), tr("Control"), tr("About")};
+    commStateTexts = {tr("<font color=red>No Communication</font>"),
+                      tr("<font color=yellow>Connecting</font>"),
+                      tr("Successful"),
+                      tr("<font color=red>Failure</font>"),
+                      tr("<font color=red>Open Failed</font>")};
+    timeRowCaptions = QStringList{tr("Battery Discharge Time"), tr("Shutdown System Countdown"),
+                                  tr("Battery Remaining Time")};
+}
+
+void MainWindow::initLayoutMetrics()
+{
+    toolButtonMetrics.buttons = {210, -7, 64, 64, 80};
+    toolButtonMetrics.captions = {195, 49, 100, 20, 80};
+    toolButtonMetrics.tabArea = QRect(8, 68, 688, 425);
+}
+
+void MainWindow::loadPortSettings()
+{
+    {
+        QReadLocker lock(&commConfig.lock);
+        deviceType = commConfig.DeviceComMode;
+        currentComName = commConfig.ComName;
+    }
+    lastDeviceType = deviceType;
+    lastComName = currentComName;
+    const QString folder = appPaths[dataFolder];
+    if (!folder.isEmpty() && !QDir(folder).exists())
+        QDir().mkdir(folder);
+}
+
+void MainWindow::createToolButtons()
+{
+    // The six picture buttons across the top are built here.
+}
+
+void MainWindow::createTabs()
+{
+    // The two sets of view tabs are built here; they register their views through
+    // setLiveViews.
+}
+
+void MainWindow::showTabsForDevice()
+{
+    // Shows the tab set of deviceType once the tabs exist.
+}
+
+void MainWindow::resetFlowPicture()
+{
+    // The power-flow picture goes back to its first still frame here.
+}
+
+void MainWindow::openAbout()
+{
+    // The about box opens here.
+}
+
+QString MainWindow::portText(const QString &comName) const
+{
+    switch (deviceType) {
+    case 1:
+    case 2:
+        return tr("Port:") + comName;
+    case 3:
+    case 4:
+        return tr("Port:") + QStringLiteral("USB");
+    case 5:
+        return tr("Port:") + QStringLiteral("Reza(VUD)");
+    default:
+        return QString();
+    }
+}
+
+QString MainWindow::stateText(int commState) const
+{
+    const QString text = commState >= 0 && commState < int(commStateTexts.size())
+        ? commStateTexts[size_t(commState)] : QString();
+    return stateCaption + QStringLiteral(": ") + text;
+}
+
+void MainWindow::createStatusBar()
+{
+    runTimeLabel = newStatusLabel(this, "runTimeLabel");
+    runTimeLabel->setText(tr("Run Time:") + formatRunTime(unsigned(runSeconds)));
+    stateLabel = newStatusLabel(this, "stateLabel");
+    portLabel = newStatusLabel(this, "portLabel");
+    smsLabel = newStatusLabel(this, "smsLabel");
+
+    int commState = -1;
+    if (isSinglePhase(deviceType)) {
+        QReadLocker lock(&sphUpsData.lock);
+        commState = sphUpsData.commState;
+    } else if (isThreePhase(deviceType)) {
+        QReadLocker lock(&tphUpsData.lock);
+        commState = tphUpsData.commState;
+    }
+    if (commState >= 0 && commState < int(commStateTexts.size()))
+        stateLabel->setText(stateCaption + QStringLiteral(":") + commStateTexts[size_t(commState)]);
+
+    QStatusBar *bar = statusBar();
+    bar->setStyleSheet(QStringLiteral("QStatusBar::item{border:0px}"));
+    bar->addPermanentWidget(runTimeLabel);
+    bar->addWidget(portLabel);
+    bar->addWidget(stateLabel);
+    bar->addWidget(smsLabel);
+    bar->setSizeGripEnabled(false);
+}
+
+void MainWindow::restartCommunication(bool restart)
+{
+    QString comName;
+    {
+        QReadLocker lock(&commConfig.lock);
+        comName = commConfig.ComName;
+    }
+    const QString port = portText(comName);
+    if (portLabel && !port.isNull())
+        portLabel->setText(port);
+
+    setTrayPicture(false);
+
+    if (restart && (isSinglePhase(deviceType) || isThreePhase(deviceType))) {
+        if (serialThread.isRunning()) {
+            serialThread.exit(0);
+            serialThread.wait();
+        }
+        int commState;
+        if (isSinglePhase(deviceType)) {
+            {
+                QWriteLocker lock(&sphUpsData.lock);
+                sphUpsData.commState = CommConnecting;
+                sphUpsData.previousCommState = CommConnecting;
+            }
+            {
+                QWriteLocker lock(&sphUpsData.lock);
+                for (SafeFloat &v : sphUpsData.analog)
+                    v.clear();
+                for (SafeFloat &v : sphUpsData.rating)
+                    v.clear();
+                for (SafeString &s : sphUpsData.info)
+                    s.clear();
+            }
+            QReadLocker lock(&sphUpsData.lock);
+            commState = sphUpsData.commState;
+        } else {
+            {
+                QWriteLocker lock(&tphUpsData.lock);
+                tphUpsData.commState = CommConnecting;
+                tphUpsData.previousCommState = CommConnecting;
+            }
+            QReadLocker lock(&tphUpsData.lock);
+            commState = tphUpsData.commState;
+        }
+        if (stateLabel)
+            stateLabel->setText(stateText(commState));
+        if (serialThread.isFinished())
+            serialThread.start(QThread::InheritPriority);
+    }
+
+    resetFlowPicture();
+}
+
+void MainWindow::mainTimer()
+{
+    if (!runTimeLabel)
+        return;   // not initialised yet
+
+    QString comName;
+    {
+        QReadLocker lock(&commConfig.lock);
+        comName = commConfig.ComName;
+    }
+    const QString port = portText(comName);
+    if (!port.isNull())
+        portLabel->setText(port);
+
+    ++runSeconds;
+    runTimeLabel->setText(tr("Run time:") + formatRunTime(unsigned(runSeconds)));
+
+    int commState = -1;
+    if (isSinglePhase(deviceType)) {
+        copyToSnapshot(sphUpsData, sphDisplaySnapshot);
+        commState = sphDisplaySnapshot.commState;
+    } else if (isThreePhase(deviceType)) {
+        copyToSnapshot(tphUpsData, tphDisplaySnapshot);
+        commState = tphDisplaySnapshot.commState;
+    }
+    if (commState != -1) {
+        stateLabel->setText(stateText(commState));
+        setTrayPicture(commState != CommOk);
+    }
+
+    bool smsEnabled;
+    int modemState;
+    int simState;
+    {
+        QReadLocker lock(&smsConfig.lock);
+        smsEnabled = smsConfig.enabled;
+        modemState = smsConfig.modemState;
+        simState = smsConfig.simState;
+    }
+    if (!smsEnabled) {
+        smsLabel->setText(QString());
+    } else if (modemState == 0) {
+        smsLabel->setText(tr("SMS:") + tr("Serial port close"));
+    } else if (modemState == 1) {
+        smsLabel->setText(tr("SMS:") + tr("<font color=red>Serial port open failure</font>"));
+    } else if (modemState == 2) {
+        if (simState == 0)
+            smsLabel->setText(tr("SMS:") + tr("No SIM"));
+        else if (simState == 1)
+            smsLabel->setText(tr("SMS:") + tr("SIM not register"));
+        else if (simState == 2)
+            smsLabel->setText(tr("SMS:") + tr("Modem connection failure"));
+    } else if (modemState >= 3) {
+        smsLabel->setText(tr("SMS:") + tr("Modem connection successful"));
+    }
+
+    updateStateDiagram();
+}
+
+void MainWindow::updateStateDiagram()
+{
+    if (isSinglePhase(deviceType)) {
+        if (sphDisplaySnapshot.commState != CommOk) {
+            empty(singleViews.data);
+            empty(singleViews.curve);
+            empty(singleViews.rating);
+        } else {
+            fill(singleViews.data);
+            fill(singleViews.rating);
+            fill(singleViews.curve);
+        }
+    } else if (isThreePhase(deviceType)) {
+        if (tphDisplaySnapshot.commState != CommOk) {
+            empty(threeViews.state);
+            empty(threeViews.data);
+            empty(threeViews.curve);
+            empty(threeViews.rating);
+        } else {
+            fill(threeViews.data);
+            fill(threeViews.rating);
+            fill(threeViews.state);
+            fill(threeViews.curve);
+        }
+    }
+}
+
+void MainWindow::createTrayIcon()
+{
+    trayIcon = new QSystemTrayIcon(this);
+    trayIcon->setObjectName(QStringLiteral("trayIcon"));
+    createTrayMenu();
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    setTrayPicture(false);
+    trayToolTip = productName;
+    trayIcon->setToolTip(trayToolTip);
+    trayIcon->setContextMenu(trayMenu);
+    trayIcon->setVisible(true);
+    connect(trayIcon, SIGNAL(activated(QSystemTrayIcon::ActivationReason)),
+            this, SLOT(iconActivated(QSystemTrayIcon::ActivationReason)));
+}
+
+void MainWindow::createTrayMenu()
+{
+    minimizeAction = new QAction(tr("Minimize(&N)"), this);
+    minimizeAction->setIcon(QIcon(QStringLiteral(":/image/gtk-remove.png")));
+    connect(minimizeAction, SIGNAL(triggered()), this, SLOT(hide()));
+
+    aboutAction = new QAction(tr("About(&A)"), this);
+    aboutAction->setIcon(QIcon(QStringLiteral(":/image/gtk-about.png")));
+    connect(aboutAction, SIGNAL(triggered()), this, SLOT(forAbout()));
+
+    restoreAction = new QAction(tr("Resume(&R)"), this);
+    restoreAction->setIcon(QIcon(QStringLiteral(":/image/gtk-fullscreen.png")));
+    connect(restoreAction, SIGNAL(triggered()), this, SLOT(showNormal()));
+
+    quitAction = new QAction(tr("Exit(&Q)"), this);
+    quitAction->setIcon(QIcon(QStringLiteral(":/image/stop.png")));
+    connect(quitAction, SIGNAL(triggered()), this, SLOT(onExit()));
+
+    trayMenu = new QMenu(QApplication::desktop());
+    trayMenu->setObjectName(QStringLiteral("trayMenu"));
+    trayMenu->addAction(restoreAction);
+    trayMenu->addAction(minimizeAction);
+    trayMenu->addSeparator();
+    trayMenu->addAction(aboutAction);
+    trayMenu->addSeparator();
+    trayMenu->addAction(quitAction);
+}
+
+void MainWindow::setTrayPicture(bool crossed)
+{
+    // The picture is replaced only when it changes: a tray redraws on every change.
+    if (trayPictureSet && crossed == trayCrossed)
+        return;
+    trayCrossed = crossed;
+    trayPictureSet = true;
+    trayIcon->setIcon(QIcon(crossed ? CustomizedMgr::crossedLogo() : CustomizedMgr::logo()));
+}
+
+void MainWindow::iconActivated(QSystemTrayIcon::ActivationReason reason)
+{
+    if ((reason == QSystemTrayIcon::DoubleClick || reason == QSystemTrayIcon::Trigger) && isHidden())
+        showNormal();
+}
+
+void MainWindow::forAbout()
+{
+    openAbout();
+}
+
+void MainWindow::recheckPortSettings()
+{
+    {
+        QReadLocker lock(&commConfig.lock);
+        deviceType = commConfig.DeviceComMode;
+        currentComName = commConfig.ComName;
+    }
+    if (deviceType != lastDeviceType) {
+        lastDeviceType = deviceType;
+        restartCommunication(true);
+        showTabsForDevice();
+    }
+    if (currentComName != lastComName) {
+        lastComName = currentComName;
+        restartCommunication(true);
+        showTabsForDevice();
+    }
+}
+
+void MainWindow::handleabout()
+{
+    recheckPortSettings();
 }
 
 void MainWindow::handlewizard()
 {
+    recheckPortSettings();
+}
+
+void MainWindow::onBtnClick()
+{
+    // The tool buttons' launchers are chosen here by the sender's id.
+}
+
+void MainWindow::sDeskAlarm_Parsing()
+{
+    // The shutdown countdown is evaluated here once a second.
+}
+
+void MainWindow::ShowMessageClicked()
+{
+    // The countdown pop-up's close is handled here.
+}
+
+void MainWindow::handleBCountdown()
+{
+    // The battery discharge time is counted here once a second.
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    QMessageBox box(QMessageBox::Warning, tr("Exit"), tr("Do you want to exit ") + productName + QStringLiteral("?"),
+                    QMessageBox::NoButton, nullptr);
+    box.setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255);"));
+    QAbstractButton *yes = box.addButton(tr("Yes"), QMessageBox::AcceptRole);
+    box.addButton(tr("No"), QMessageBox::RejectRole);
+    box.setWindowFlags(windowFlags() & ~(Qt::WindowContextHelpButtonHint | Qt::WindowMinimizeButtonHint));
+    box.exec();
+    if (box.clickedButton() == yes) {
+        close();
+        onExit();
+        deleteAlarmPopup();
+        event->accept();
+    } else {
+        event->ignore();
+        showMinimized();
+    }
 }
 
 void MainWindow::onExit()
 {
-    qApp->quit();
+    CorvaneService service;
+    service.stop();
+    QCoreApplication::quit();
 }

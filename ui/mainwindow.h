@@ -1,21 +1,156 @@
 #pragma once
 
-#include <QMainWindow>
+#include "link/batt_thread.h"
+#include "link/data_thread.h"
+#include "link/serial.h"
+#include "notify/email.h"
+#include "notify/sms_thread.h"
+#include "ui/liveview.h"
 
-// The monitor's main window: owner of the worker threads, the live views, the status
-// bar and the tray icon. GUI thread.
+#include <QList>
+#include <QMainWindow>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QSystemTrayIcon>
+
+#include <array>
+
+class QAction;
+class QCloseEvent;
+class QLabel;
+class QMenu;
+class QTimer;
+class SMSDialog;
+
+// "State", translated when the first window is built.
+extern QString stateCaption;
+// Seconds since the first display refresh, one per refresh.
+extern int runSeconds;
+
+// Pixel positions of the tool buttons, their captions and the tab area.
+struct ToolButtonMetrics {
+    struct Row {
+        int x = 0;       // x of item 0
+        int y = 0;
+        int width = 0;
+        int height = 0;
+        int stepX = 0;   // x step per item
+    };
+    Row buttons;
+    Row captions;
+    QRect tabArea;
+};
+
+// The monitor's main window: owner of the five worker threads, the three one-second
+// timers, the live views, the status bar and the tray icon. GUI thread.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // Starts the worker threads and builds the window's parts.
+    // Completes the window and starts the worker threads; called once.
     void init();
-    // The tray start: hidden, only the tray icon shows.
+    // The tray start: hidden with only the tray icon showing, or minimised where no
+    // system tray exists, so that the window stays reachable.
     void startHidden();
+    // Refreshes the port label, the tray icon and the power-flow picture; with restart
+    // also restarts the communication thread with a fresh communication state.
+    void restartCommunication(bool restart);
+
+    // The live views the refresh serves, by family.
+    void setLiveViews(const FamilyViews &single, const FamilyViews &three);
+
+    // The worker threads in the order they are held: recording, communication, SMS,
+    // e-mail, battery.
+    QList<QThread *> workerThreads();
+    QMenu *trayContextMenu() const { return trayMenu; }
+    // True while the tray shows the crossed-out logo of a link that is not up.
+    bool trayShowsCrossedLogo() const { return trayCrossed; }
 
 public slots:
+    void mainTimer();
+    void onBtnClick();
+    void sDeskAlarm_Parsing();
+    void ShowMessageClicked();
+    void iconActivated(QSystemTrayIcon::ActivationReason reason);
+    void handleBCountdown();
+    void forAbout();
+    void handleabout();
     void handlewizard();
     void onExit();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    // Starts one worker thread; the seam through which the start order is observed.
+    virtual void startWorker(QThread &thread);
+
+private:
+    void setupForm();
+    void initAnalogTexts();
+    void initEventTexts();
+    void initBatteryParamTexts();
+    void initMainTexts();
+    void initLayoutMetrics();
+    void loadPortSettings();
+    void createToolButtons();
+    void createStatusBar();
+    void createTabs();
+    void showTabsForDevice();
+    void createTrayIcon();
+    void createTrayMenu();
+    void setTrayPicture(bool crossed);
+    void updateStateDiagram();
+    void resetFlowPicture();
+    void recheckPortSettings();
+    void openAbout();
+    QString portText(const QString &comName) const;
+    QString stateText(int commState) const;
+
+    // Worker threads, constructed in this order.
+    data_thread dataThread;
+    serial serialThread;
+    sms_thread smsThread;
+    email emailThread;
+    batt_thread battThread;
+
+    QTimer *displayTimer = nullptr;
+    QTimer *countdownTimer = nullptr;
+    QTimer *dischargeTimer = nullptr;
+
+    int deviceType = 0;
+    int lastDeviceType = 0;
+    QString lastComName;
+    QString currentComName;
+    int battFlag = 0;
+    int popupInterval = 0;
+    bool shutdownCommandArmed = false;
+
+    std::array<QString, 5> commStateTexts;
+    QStringList toolButtonDirs;
+    QStringList toolButtonCaptions;
+    ToolButtonMetrics toolButtonMetrics;
+
+    QLabel *runTimeLabel = nullptr;
+    QLabel *stateLabel = nullptr;
+    QLabel *portLabel = nullptr;
+    QLabel *smsLabel = nullptr;
+    QLabel *logoLabel = nullptr;
+
+    QSystemTrayIcon *trayIcon = nullptr;
+    QMenu *trayMenu = nullptr;
+    QAction *restoreAction = nullptr;
+    QAction *minimizeAction = nullptr;
+    QAction *aboutAction = nullptr;
+    QAction *quitAction = nullptr;
+    QString trayToolTip;
+    bool trayCrossed = false;
+    bool trayPictureSet = false;
+
+    SMSDialog *singleSmsPage = nullptr;
+    SMSDialog *threeSmsPage = nullptr;
+    FamilyViews singleViews;
+    FamilyViews threeViews;
 };

@@ -1,0 +1,658 @@
+#include "core/apppaths.h"
+#include "core/countdownstate.h"
+#include "core/customizedmgr.h"
+#include "core/settingsrecords.h"
+#include "core/upsrecords.h"
+#include "platform/fakeplatform.h"
+#include "ui/liveview.h"
+#include "ui/mainwindow.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QReadLocker>
+#include <QStatusBar>
+#include <QSystemTrayIcon>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWriteLocker>
+#include <QtTest>
+
+#include <memory>
+
+// The main window offscreen: status bar, tray icon and menu, the refresh of the live
+// views, the communication restart, the exit question and the exit path.
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void runTimeLabel();
+    void initialStateText();
+    void statusBar_data();
+    void statusBar();
+    void smsLabel_data();
+    void smsLabel();
+    void trayMenuEntries();
+    void trayMenuMinimizeAndResume();
+    void trayPictureFollowsLink_data();
+    void trayPictureFollowsLink();
+    void refreshServesViewsOfTheFamily_data();
+    void refreshServesViewsOfTheFamily();
+    void restartSinglePhase();
+    void restartThreePhase();
+    void recheckAfterQuickSet_data();
+    void recheckAfterQuickSet();
+    void initAppliesTitleAndAutoStart();
+    void startHiddenStaysReachable();
+    void iconActivation_data();
+    void iconActivation();
+    void exitQuestionNoMinimises();
+    void exitQuestionYesQuitsAndDeletesPopupOnce();
+    void trayExitQuitsWithoutQuestion();
+    void teardownDeletesPopup();
+
+private:
+    // A window for the given link settings, initialised, with the communication thread
+    // stopped so that only the test writes the live records.
+    std::unique_ptr<MainWindow> makeWindow(int type, const QString &port = QStringLiteral("COM3"));
+    QLabel *label(MainWindow &w, const char *name) { return w.findChild<QLabel *>(QLatin1String(name)); }
+
+    QTemporaryDir m_dir;
+    QString m_logoPath;
+    std::unique_ptr<FakePlatform> m_fakes;
+};
+
+namespace {
+const QString connecting = QStringLiteral("<font color=yellow>Connecting</font>");
+
+void setLink(int type, const QString &port)
+{
+    QWriteLocker lock(&commConfig.lock);
+    commConfig.DeviceComMode = type;
+    commConfig.ComName = port;
+}
+
+void setCommState(int single, int three)
+{
+    {
+        QWriteLocker lock(&sphUpsData.lock);
+        sphUpsData.commState = single;
+    }
+    QWriteLocker lock(&tphUpsData.lock);
+    tphUpsData.commState = three;
+}
+
+void setSms(bool enabled, int modemState, int simState)
+{
+    QWriteLocker lock(&smsConfig.lock);
+    smsConfig.enabled = enabled;
+    smsConfig.modemState = modemState;
+    smsConfig.simState = simState;
+}
+
+QImage argb(const QPixmap &p)
+{
+    return p.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// Answers the next message box by the text of one of its buttons; keeps what it showed.
+struct BoxAnswer {
+    QString title;
+    QString text;
+    QStringList buttons;
+    bool answered = false;
+};
+
+void answerNextBox(BoxAnswer *answer, const QString &button)
+{
+    auto *poll = new QTimer(qApp);
+    auto *tries = new int(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, tries, answer, button] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box) {
+            answer->title = box->windowTitle();
+            answer->text = box->text();
+            for (QAbstractButton *b : box->buttons())
+                answer->buttons << b->text();
+            for (QAbstractButton *b : box->buttons())
+                if (b->text() == button) {
+                    answer->answered = true;
+                    b->click();
+                }
+        }
+        if (box || ++*tries > 200) {
+            poll->stop();
+            poll->deleteLater();
+            delete tries;
+        }
+    });
+    poll->start(10);
+}
+
+// Records the calls that the refresh makes on the views.
+class RecordingView final : public LiveView {
+public:
+    RecordingView(QString name, QStringList *log) : m_name(std::move(name)), m_log(log) {}
+    void updateData() override { m_log->append(m_name + ":fill"); }
+    void showNoLink() override { m_log->append(m_name + ":empty"); }
+
+private:
+    QString m_name;
+    QStringList *m_log;
+};
+}
+
+void MainWindowTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    derivePaths(m_dir.path());
+    // A logo of our own, so that the tray pictures can be compared without resources.
+    QPixmap logo(48, 48);
+    logo.fill(QColor(20, 120, 200));
+    {
+        QPainter p(&logo);
+        p.fillRect(10, 10, 28, 28, QColor(250, 250, 250));
+    }
+    m_logoPath = m_dir.path() + "/logo.png";
+    QVERIFY(logo.save(m_logoPath));
+    QVERIFY(CustomizedMgr::setLogo(m_logoPath));
+}
+
+void MainWindowTest::init()
+{
+    m_fakes = std::make_unique<FakePlatform>();
+    setLink(1, QStringLiteral("COM3"));
+    setCommState(CommConnecting, CommConnecting);
+    setSms(false, 0, 0);
+    {
+        QWriteLocker lock(&sysConfig.lock);
+        sysConfig.AutoStart = false;
+        sysConfig.trayAuto = false;
+    }
+    countdownState.alarmPopup = nullptr;
+}
+
+void MainWindowTest::cleanup()
+{
+    m_fakes.reset();
+}
+
+std::unique_ptr<MainWindow> MainWindowTest::makeWindow(int type, const QString &port)
+{
+    setLink(type, port);
+    auto w = std::make_unique<MainWindow>();
+    w->init();
+    QThread *link = w->workerThreads().at(1);
+    link->exit(0);
+    link->wait();
+    for (QTimer *t : w->findChildren<QTimer *>())
+        t->stop();
+    return w;
+}
+
+void MainWindowTest::runTimeLabel()
+{
+    runSeconds = 0;
+    auto w = makeWindow(1);
+    QLabel *run = label(*w, "runTimeLabel");
+    QVERIFY(run);
+    QCOMPARE(run->text(), QStringLiteral("Run Time:00:00:00"));
+    w->mainTimer();
+    QCOMPARE(run->text(), QStringLiteral("Run time:00:00:01"));
+    runSeconds = 90060;
+    w->mainTimer();
+    QCOMPARE(run->text(), QStringLiteral("Run time:01d:01:01:01"));
+    for (const char *name : {"runTimeLabel", "stateLabel", "portLabel", "smsLabel"})
+        QCOMPARE(label(*w, name)->parentWidget(), static_cast<QWidget *>(w->statusBar()));
+}
+
+void MainWindowTest::initialStateText()
+{
+    setCommState(CommLost, CommConnecting);
+    auto w = makeWindow(1);
+    // Before the first refresh the caption is followed by a colon alone.
+    QCOMPARE(label(*w, "stateLabel")->text(), QStringLiteral("State:<font color=red>Failure</font>"));
+}
+
+void MainWindowTest::statusBar_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("single");
+    QTest::addColumn<int>("three");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<bool>("crossed");
+    const QString ok = QStringLiteral("State: Successful");
+    const QString lost = QStringLiteral("State: <font color=red>Failure</font>");
+    const QString conn = QStringLiteral("State: ") + connecting;
+    QTest::newRow("single COM, ok") << 1 << 2 << 3 << "Port:COM3" << ok << false;
+    QTest::newRow("single COM, lost") << 1 << 3 << 2 << "Port:COM3" << lost << true;
+    QTest::newRow("single COM, connecting") << 1 << 1 << 2 << "Port:COM3" << conn << true;
+    QTest::newRow("three COM, ok") << 2 << 3 << 2 << "Port:COM3" << ok << false;
+    QTest::newRow("three COM, lost") << 2 << 2 << 3 << "Port:COM3" << lost << true;
+    QTest::newRow("single USB") << 3 << 2 << 3 << "Port:USB" << ok << false;
+    QTest::newRow("three USB") << 4 << 2 << 1 << "Port:USB" << conn << true;
+    QTest::newRow("Reza") << 5 << 3 << 2 << "Port:Reza(VUD)" << lost << true;
+    // An unknown type leaves the port, the state and the tray picture as they were.
+    QTest::newRow("unknown type") << 0 << 3 << 3 << "" << "" << false;
+}
+
+void MainWindowTest::statusBar()
+{
+    QFETCH(int, type);
+    QFETCH(int, single);
+    QFETCH(int, three);
+    QFETCH(QString, port);
+    QFETCH(QString, state);
+    QFETCH(bool, crossed);
+    auto w = makeWindow(type);
+    QLabel *stateLabel = label(*w, "stateLabel");
+    stateLabel->clear();
+    setCommState(single, three);
+    w->mainTimer();
+    QCOMPARE(label(*w, "portLabel")->text(), port);
+    QCOMPARE(stateLabel->text(), state);
+    QCOMPARE(w->trayShowsCrossedLogo(), crossed);
+
+    // The port follows the settings each second.
+    setLink(type, QStringLiteral("/dev/ttyUSB1"));
+    w->mainTimer();
+    if (type == 1 || type == 2)
+        QCOMPARE(label(*w, "portLabel")->text(), QStringLiteral("Port:/dev/ttyUSB1"));
+    else
+        QCOMPARE(label(*w, "portLabel")->text(), port);
+}
+
+void MainWindowTest::smsLabel_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("modem");
+    QTest::addColumn<int>("sim");
+    QTest::addColumn<QString>("text");
+    const QString before = QStringLiteral("SMS:Serial port close");
+    QTest::newRow("off, modem ready") << false << 4 << 0 << "";
+    QTest::newRow("port closed") << true << 0 << 0 << "SMS:Serial port close";
+    QTest::newRow("port open failed") << true << 1 << 0
+                                      << "SMS:<font color=red>Serial port open failure</font>";
+    QTest::newRow("no SIM") << true << 2 << 0 << "SMS:No SIM";
+    QTest::newRow("not registered") << true << 2 << 1 << "SMS:SIM not register";
+    QTest::newRow("connection failure") << true << 2 << 2 << "SMS:Modem connection failure";
+    QTest::newRow("testing, unknown SIM state") << true << 2 << 3 << before;
+    QTest::newRow("initialised") << true << 3 << 0 << "SMS:Modem connection successful";
+    QTest::newRow("ready") << true << 4 << 1 << "SMS:Modem connection successful";
+    QTest::newRow("negative state") << true << -1 << 0 << before;
+}
+
+void MainWindowTest::smsLabel()
+{
+    QFETCH(bool, enabled);
+    QFETCH(int, modem);
+    QFETCH(int, sim);
+    QFETCH(QString, text);
+    auto w = makeWindow(1);
+    setSms(true, 0, 0);
+    w->mainTimer();
+    QCOMPARE(label(*w, "smsLabel")->text(), QStringLiteral("SMS:Serial port close"));
+    setSms(enabled, modem, sim);
+    w->mainTimer();
+    QCOMPARE(label(*w, "smsLabel")->text(), text);
+}
+
+void MainWindowTest::trayMenuEntries()
+{
+    MainWindow w;
+    QMenu *menu = w.trayContextMenu();
+    QVERIFY(menu);
+    QStringList entries;
+    for (QAction *a : menu->actions())
+        entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    QCOMPARE(entries, (QStringList{"Resume(&R)", "Minimize(&N)", "-", "About(&A)", "-", "Exit(&Q)"}));
+    // The actions belong to the window, so they end with it.
+    for (QAction *a : menu->actions())
+        if (!a->isSeparator())
+            QCOMPARE(a->parent(), &w);
+}
+
+void MainWindowTest::trayMenuMinimizeAndResume()
+{
+    auto w = makeWindow(1);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    const QList<QAction *> actions = w->trayContextMenu()->actions();
+    actions.at(1)->trigger();   // Minimize
+    QVERIFY(w->isHidden());
+    actions.at(0)->trigger();   // Resume
+    QVERIFY(w->isVisible());
+    QVERIFY(!w->isMinimized());
+}
+
+void MainWindowTest::trayPictureFollowsLink_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QList<int>>("states");   // the family's link state, second by second
+    QTest::addColumn<QList<bool>>("crossed");
+    QTest::newRow("single: ok, lost, ok") << 1 << QList<int>{2, 3, 2} << QList<bool>{false, true, false};
+    QTest::newRow("single: connecting, ok") << 3 << QList<int>{1, 2} << QList<bool>{true, false};
+    QTest::newRow("three: ok, lost, connecting") << 2 << QList<int>{2, 3, 1} << QList<bool>{false, true, true};
+}
+
+void MainWindowTest::trayPictureFollowsLink()
+{
+    QFETCH(int, type);
+    QFETCH(QList<int>, states);
+    QFETCH(QList<bool>, crossed);
+    auto w = makeWindow(type);
+    auto *tray = w->findChild<QSystemTrayIcon *>();
+    QVERIFY(tray);
+    const QImage logo = argb(CustomizedMgr::logo());
+    const QImage crossedLogo = argb(CustomizedMgr::crossedLogo());
+    QVERIFY(!logo.isNull());
+    QVERIFY(logo != crossedLogo);
+    // The start shows the plain logo.
+    QCOMPARE(argb(tray->icon().pixmap(logo.size())), logo);
+    for (int i = 0; i < states.size(); ++i) {
+        if (type == 2 || type == 4)
+            setCommState(2, states[i]);
+        else
+            setCommState(states[i], 2);
+        w->mainTimer();
+        QCOMPARE(w->trayShowsCrossedLogo(), crossed[i]);
+        QCOMPARE(argb(tray->icon().pixmap(logo.size())), crossed[i] ? crossedLogo : logo);
+    }
+    // The communication restart puts the plain logo back.
+    w->restartCommunication(false);
+    QVERIFY(!w->trayShowsCrossedLogo());
+    QCOMPARE(argb(tray->icon().pixmap(logo.size())), logo);
+}
+
+void MainWindowTest::refreshServesViewsOfTheFamily_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("single");
+    QTest::addColumn<int>("three");
+    QTest::addColumn<QStringList>("calls");
+    const QStringList singleFill{"sd:fill", "sr:fill", "sc:fill"};
+    const QStringList singleEmpty{"sd:empty", "sc:empty", "sr:empty"};
+    const QStringList threeFill{"td:fill", "tr:fill", "ts:fill", "tc:fill"};
+    const QStringList threeEmpty{"ts:empty", "td:empty", "tc:empty", "tr:empty"};
+    QTest::newRow("single, link up") << 1 << 2 << 3 << singleFill;
+    QTest::newRow("single, lost") << 1 << 3 << 2 << singleEmpty;
+    QTest::newRow("single USB, connecting") << 3 << 1 << 2 << singleEmpty;
+    QTest::newRow("Reza, link up") << 5 << 2 << 1 << singleFill;
+    QTest::newRow("three, link up") << 2 << 3 << 2 << threeFill;
+    QTest::newRow("three USB, lost") << 4 << 2 << 3 << threeEmpty;
+    QTest::newRow("unknown type") << 7 << 2 << 2 << QStringList{};
+}
+
+void MainWindowTest::refreshServesViewsOfTheFamily()
+{
+    QFETCH(int, type);
+    QFETCH(int, single);
+    QFETCH(int, three);
+    QFETCH(QStringList, calls);
+    QStringList log;
+    RecordingView sd("sd", &log), sc("sc", &log), sr("sr", &log);
+    RecordingView td("td", &log), tc("tc", &log), ts("ts", &log), tr("tr", &log);
+    FamilyViews singleViews;
+    singleViews.data = &sd;
+    singleViews.curve = &sc;
+    singleViews.rating = &sr;
+    FamilyViews threeViews;
+    threeViews.data = &td;
+    threeViews.curve = &tc;
+    threeViews.state = &ts;
+    threeViews.rating = &tr;
+
+    auto w = makeWindow(type);
+    w->setLiveViews(singleViews, threeViews);
+    setCommState(single, three);
+    w->mainTimer();
+    QCOMPARE(log, calls);
+    // The display copy the views read was refreshed for the configured family only.
+    if (type == 2 || type == 4)
+        QCOMPARE(tphDisplaySnapshot.commState, three);
+    else if (type == 1 || type == 3 || type == 5)
+        QCOMPARE(sphDisplaySnapshot.commState, single);
+}
+
+void MainWindowTest::restartSinglePhase()
+{
+    auto w = makeWindow(1);
+    QThread *link = w->workerThreads().at(1);
+    {
+        QWriteLocker lock(&sphUpsData.lock);
+        sphUpsData.commState = CommOk;
+        sphUpsData.previousCommState = CommOk;
+        for (int i = 0; i < SphUpsData::AnalogCount; ++i)
+            sphUpsData.analog[size_t(i)].setValue(100.0f + i);
+        for (int i = 0; i < SphUpsData::RatingCount; ++i)
+            sphUpsData.rating[size_t(i)].setValue(50.0f + i);
+        for (int i = 0; i < SphUpsData::InfoCount; ++i)
+            sphUpsData.info[size_t(i)].setValue(QStringLiteral("info %1").arg(i));
+        for (int i = 0; i < SphUpsData::StatusCount; ++i)
+            sphUpsData.status[size_t(i)].setValue(short(i % 2));
+    }
+    QVERIFY(!link->isRunning());
+    w->restartCommunication(true);
+    {
+        QReadLocker lock(&sphUpsData.lock);
+        QCOMPARE(sphUpsData.commState, int(CommConnecting));
+        QCOMPARE(sphUpsData.previousCommState, int(CommConnecting));
+        for (const SafeFloat &v : sphUpsData.analog)
+            QCOMPARE(v.value(), 0.0f);
+        for (const SafeFloat &v : sphUpsData.rating)
+            QCOMPARE(v.value(), 0.0f);
+        for (const SafeString &s : sphUpsData.info)
+            QCOMPARE(s.value(), QString());
+        for (int i = 0; i < SphUpsData::StatusCount; ++i)
+            QCOMPARE(sphUpsData.status[size_t(i)].value(), short(i % 2));
+    }
+    QCOMPARE(label(*w, "stateLabel")->text(), QStringLiteral("State: ") + connecting);
+    QCOMPARE(label(*w, "portLabel")->text(), QStringLiteral("Port:COM3"));
+    // The finished communication thread runs again.
+    QVERIFY(link->isRunning());
+}
+
+void MainWindowTest::restartThreePhase()
+{
+    auto w = makeWindow(2);
+    QThread *link = w->workerThreads().at(1);
+    {
+        QWriteLocker lock(&tphUpsData.lock);
+        tphUpsData.commState = CommLost;
+        tphUpsData.previousCommState = CommLost;
+        tphUpsData.analog[TphInputVoltR].setValue(231.5f);
+        tphUpsData.rating[0].setValue(QStringLiteral("10KVA"));
+    }
+    w->restartCommunication(true);
+    {
+        QReadLocker lock(&tphUpsData.lock);
+        QCOMPARE(tphUpsData.commState, int(CommConnecting));
+        QCOMPARE(tphUpsData.previousCommState, int(CommConnecting));
+        QCOMPARE(tphUpsData.analog[TphInputVoltR].value(), 231.5f);
+        QCOMPARE(tphUpsData.rating[0].value(), QStringLiteral("10KVA"));
+    }
+    QCOMPARE(label(*w, "stateLabel")->text(), QStringLiteral("State: ") + connecting);
+    QVERIFY(link->isRunning());
+}
+
+void MainWindowTest::recheckAfterQuickSet_data()
+{
+    QTest::addColumn<int>("newType");
+    QTest::addColumn<QString>("newPort");
+    QTest::addColumn<bool>("singleRestarted");
+    QTest::addColumn<bool>("threeRestarted");
+    QTest::addColumn<QString>("port");
+    QTest::newRow("nothing changed") << 1 << "COM3" << false << false << "Port:COM3";
+    QTest::newRow("port changed") << 1 << "COM4" << true << false << "Port:COM4";
+    QTest::newRow("type changed") << 2 << "COM3" << false << true << "Port:COM3";
+    QTest::newRow("to USB") << 3 << "COM3" << true << false << "Port:USB";
+}
+
+void MainWindowTest::recheckAfterQuickSet()
+{
+    QFETCH(int, newType);
+    QFETCH(QString, newPort);
+    QFETCH(bool, singleRestarted);
+    QFETCH(bool, threeRestarted);
+    QFETCH(QString, port);
+    auto w = makeWindow(1, QStringLiteral("COM3"));
+    setCommState(CommOk, CommOk);
+    setLink(newType, newPort);
+    w->handlewizard();
+    QCOMPARE(sphUpsData.commState, singleRestarted ? int(CommConnecting) : int(CommOk));
+    QCOMPARE(tphUpsData.commState, threeRestarted ? int(CommConnecting) : int(CommOk));
+    QCOMPARE(w->workerThreads().at(1)->isRunning(), singleRestarted || threeRestarted);
+    QCOMPARE(label(*w, "portLabel")->text(), port);
+    // What was acted on is not acted on again.
+    setCommState(CommOk, CommOk);
+    w->handleabout();
+    QCOMPARE(sphUpsData.commState, int(CommOk));
+    QCOMPARE(tphUpsData.commState, int(CommOk));
+}
+
+void MainWindowTest::initAppliesTitleAndAutoStart()
+{
+    {
+        QWriteLocker lock(&sysConfig.lock);
+        sysConfig.AutoStart = true;
+        sysConfig.trayAuto = true;
+    }
+    CustomizedMgr::setTitle(QStringLiteral("CorvaneV2.0(20181030)"));
+    MainWindow w;
+    QCOMPARE(w.windowTitle(), QStringLiteral("MainWindow"));
+    QCOMPARE(w.objectName(), QStringLiteral("MainWindow"));
+    QVERIFY(m_fakes->autoStart.calls.isEmpty());
+    w.init();
+    QCOMPARE(w.windowTitle(), QStringLiteral("CorvaneV2.0(20181030)"));
+    QCOMPARE(m_fakes->autoStart.calls, QStringList{"write"});
+    QVERIFY(m_fakes->autoStart.trayStart);
+    QCOMPARE(m_fakes->autoStart.program, QCoreApplication::applicationFilePath());
+    QLabel *logo = label(w, "logoLabel");
+    QVERIFY(logo);
+    QCOMPARE(logo->geometry(), QRect(18, 2, 60, 60));
+    QVERIFY(logo->pixmap() && !logo->pixmap()->isNull());
+}
+
+void MainWindowTest::startHiddenStaysReachable()
+{
+    auto w = makeWindow(1);
+    w->startHidden();
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        QVERIFY(w->isHidden());
+    } else {
+        QVERIFY(w->isVisible());
+        QVERIFY(w->isMinimized());
+    }
+}
+
+void MainWindowTest::iconActivation_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("hidden, click") << "hidden" << int(QSystemTrayIcon::Trigger) << "normal";
+    QTest::newRow("hidden, double click") << "hidden" << int(QSystemTrayIcon::DoubleClick) << "normal";
+    QTest::newRow("hidden, menu") << "hidden" << int(QSystemTrayIcon::Context) << "hidden";
+    QTest::newRow("hidden, middle click") << "hidden" << int(QSystemTrayIcon::MiddleClick) << "hidden";
+    QTest::newRow("minimised, click") << "minimised" << int(QSystemTrayIcon::Trigger) << "minimised";
+}
+
+void MainWindowTest::iconActivation()
+{
+    QFETCH(QString, before);
+    QFETCH(int, reason);
+    QFETCH(QString, after);
+    auto w = makeWindow(1);
+    if (before == "minimised")
+        w->showMinimized();
+    w->iconActivated(QSystemTrayIcon::ActivationReason(reason));
+    const QString state = w->isHidden() ? "hidden" : w->isMinimized() ? "minimised" : "normal";
+    QCOMPARE(state, after);
+}
+
+void MainWindowTest::exitQuestionNoMinimises()
+{
+    auto w = makeWindow(1);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
+    BoxAnswer answer;
+    answerNextBox(&answer, QStringLiteral("No"));
+    QVERIFY(!w->close());
+    QVERIFY(answer.answered);
+    QCOMPARE(answer.title, QStringLiteral("Exit"));
+    QCOMPARE(answer.text, QStringLiteral("Do you want to exit Corvane?"));
+    QCOMPARE(answer.buttons, (QStringList{"Yes", "No"}));
+    QVERIFY(w->isVisible());
+    QVERIFY(w->isMinimized());
+    QCOMPARE(quitting.count(), 0);
+    // The monitor keeps running: its threads are still there.
+    QVERIFY(w->workerThreads().at(0)->isRunning());
+}
+
+void MainWindowTest::exitQuestionYesQuitsAndDeletesPopupOnce()
+{
+    auto w = makeWindow(1);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    auto *popup = new QWidget;
+    int destroyed = 0;
+    connect(popup, &QObject::destroyed, [&destroyed] { ++destroyed; });
+    countdownState.alarmPopup = popup;
+
+    QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
+    BoxAnswer answer;
+    answerNextBox(&answer, QStringLiteral("Yes"));
+    QTimer::singleShot(0, w.get(), [&w] { w->close(); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(5000);
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(answer.answered);
+    QCOMPARE(quitting.count(), 1);
+    QVERIFY(w->isHidden());
+    QCOMPARE(destroyed, 1);
+    QVERIFY(countdownState.alarmPopup.isNull());
+    // The teardown that follows the exit finds no pop-up to delete again.
+    w.reset();
+    QCOMPARE(destroyed, 1);
+}
+
+void MainWindowTest::trayExitQuitsWithoutQuestion()
+{
+    auto w = makeWindow(1);
+    QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
+    QTimer::singleShot(0, w.get(), [&w] { w->trayContextMenu()->actions().last()->trigger(); });
+    // A question would hold the loop until this guard ends it with another code.
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(3000);
+    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(quitting.count(), 1);
+}
+
+void MainWindowTest::teardownDeletesPopup()
+{
+    auto w = makeWindow(1);
+    QPointer<QWidget> popup = new QWidget;
+    countdownState.alarmPopup = popup.data();
+    w.reset();
+    QVERIFY(popup.isNull());
+    QVERIFY(countdownState.alarmPopup.isNull());
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"
