@@ -102,6 +102,12 @@ public:
 
     // Takes the oldest queued command and executes it; true when one was taken.
     bool executeQueuedCommand(int deviceComMode);
+    // Control command senders, one per transport; each takes the six command fields.
+    void sendComControlCommand(int type, int minutes, int subtype, int loadpercent, int delaytime, int enable);
+    void sendUsbControlCommand(int type, int minutes, int subtype, int loadpercent, int delaytime, int enable);
+    void sendMegaControlCommand(int type, int minutes, int subtype, int loadpercent, int delaytime, int enable);
+    // An auto start-up/shutdown setting over COM; its result goes out as event and sigLogId.
+    void sendOutletCommand(int subtype, int loadpercent, int delaytime, int enable);
 
 signals:
     // Result event (83..94) of an auto start-up/shutdown setting.

@@ -1,10 +1,139 @@
-// UPS control commands of the communication thread.
+// UPS control commands of the communication thread: one queued command per tick,
+// over the transport of the configured UPS type.
 
 #include "link/serial.h"
 
-// Not written yet: the command stays queued, and while one is queued the tick polls
-// nothing.
-bool serial::executeQueuedCommand(int)
+#include "core/events.h"
+#include "core/seriallog.h"
+#include "core/settingsrecords.h"
+#include "core/upscommand.h"
+#include "link/commandframes.h"
+#include "power/shutdownwindows.h"
+
+#include <QReadLocker>
+#include <QWriteLocker>
+
+namespace {
+
+// OFFOutputFlag and DelayOFFTime as they are now; read only for the output-off
+// commands, so that a change made after queuing takes effect.
+ControlCommandPlan planWithSettings(int type, int minutes)
 {
+    bool offOutput = false;
+    int delayOff = 0;
+    if (type == 6 || type == 7) {
+        QReadLocker lock(&sysConfig.lock);
+        offOutput = sysConfig.OFFOutputFlag;
+        delayOff = sysConfig.DelayOFFTime;
+    }
+    return planControlCommand(type, minutes, offOutput, delayOff);
+}
+
+} // namespace
+
+bool serial::executeQueuedCommand(int deviceComMode)
+{
+    UpsCommand c;
+    {
+        QWriteLocker lock(&UpsCommandQueue.lock);
+        if (UpsCommandQueue.items.isEmpty())
+            return false;
+        c = UpsCommandQueue.items.takeFirst();
+    }
+
+    switch (deviceComMode) {
+    case 1:
+    case 2:
+        sendComControlCommand(c.type, c.minutes, c.subtype, c.loadpercent, c.delaytime, c.enable);
+        break;
+    case 3:
+    case 4:
+        sendUsbControlCommand(c.type, c.minutes, c.subtype, c.loadpercent, c.delaytime, c.enable);
+        break;
+    case 5:
+        sendMegaControlCommand(c.type, c.minutes, c.subtype, c.loadpercent, c.delaytime, c.enable);
+        break;
+    default:
+        break;
+    }
+
+    // Whether or not the UPS was told anything: the computer goes down when asked to.
+    if (c.type == 6 || c.type == 7) {
+        bool shutDown;
+        {
+            QReadLocker lock(&sysConfig.lock);
+            shutDown = sysConfig.ShutDownFlag;
+        }
+        if (shutDown) {
+            PostEvent(77);
+            // Blocks this tick until the windows are closed and the power-off is asked for.
+            shutdownWindows();
+        }
+    }
     return true;
+}
+
+void serial::sendComControlCommand(int type, int minutes, int subtype, int loadpercent, int delaytime,
+                                   int enable)
+{
+    if (type == 8) {
+        sendOutletCommand(subtype, loadpercent, delaytime, enable);
+        return;
+    }
+    const ControlCommandPlan plan = planWithSettings(type, minutes);
+    if (!plan.send)
+        return;
+    // No reply is awaited; the event records that the command was issued.
+    comSend(comControlFrame(plan));
+    PostEvent(plan.event);
+}
+
+void serial::sendOutletCommand(int subtype, int loadpercent, int delaytime, int enable)
+{
+    if (subtype < 0 || subtype > 5)
+        return;
+    const QByteArray frame = outletFrame(subtype, loadpercent, delaytime, enable);
+    bool acknowledged = false;
+    if (frame.isEmpty()) {
+        // A value the digits cannot carry would set the UPS to something nobody asked for.
+        serialLog(QStringLiteral("auto setting %1 refused: value out of range (load %2, delay %3, enable %4)")
+                      .arg(subtype)
+                      .arg(loadpercent)
+                      .arg(delaytime)
+                      .arg(enable));
+    } else if (comSend(frame)) {
+        acknowledged = comReceive(4).contains("ACK");
+    }
+    const int code = outletResultEvent(subtype, acknowledged);
+    PostEvent(code);
+    emit sigLogId(code);
+}
+
+// The USB senders build their bytes here; hidWriteReport and megaGetString carry them.
+
+void serial::sendUsbControlCommand(int type, int minutes, int, int, int, int)
+{
+    // Auto settings are not carried over USB: dropped without an event.
+    if (type == 8)
+        return;
+    const ControlCommandPlan plan = planWithSettings(type, minutes);
+    if (!plan.send)
+        return;
+    const ControlReport bytes = usbControlReport(plan);
+    HidReport report;
+    std::copy(bytes.begin(), bytes.end(), report.begin());
+    hidWriteReport(report);
+    PostEvent(plan.event);
+}
+
+void serial::sendMegaControlCommand(int type, int minutes, int, int, int, int)
+{
+    if (type == 8)
+        return;
+    const ControlCommandPlan plan = planWithSettings(type, minutes);
+    const MegaControlRequest request = megaControlRequest(plan);
+    if (!request.send)
+        return;
+    megaGetString(request.index, request.length);
+    PostEvent(plan.event);
 }

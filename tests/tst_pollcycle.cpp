@@ -359,9 +359,8 @@ void PollCycleTest::queuedCommandTakesTheTick()
     const QList<QByteArray> before = sim.commands();
     tick(s);
     QCOMPARE(s.nextStep(), 2);
-    clearCommandQueue();
     tick(s); // the cycle resumes at the same step
-    QCOMPARE(sim.commands(), before + QList<QByteArray>{"BL"});
+    QCOMPARE(sim.commands(), before + QList<QByteArray>({"T", "BL"}));
 }
 
 void PollCycleTest::typeOutsideRangePollsNothing_data()

@@ -84,6 +84,9 @@ int main(int argc, char *argv[])
         {QStringLiteral("link"), QStringLiteral("Also make a symbolic link to the terminal here."),
          QStringLiteral("path")},
         {QStringLiteral("trace"), QStringLiteral("Print each received frame: elapsed ms and command.")},
+        {QStringLiteral("outlet-answer"),
+         QStringLiteral("Answer to the auto start-up/shutdown settings: ack (default), refuse or silent."),
+         QStringLiteral("answer")},
     };
     p.addOptions(options);
     p.process(app);
@@ -120,6 +123,16 @@ int main(int argc, char *argv[])
         && readInt(p, QStringLiteral("damage"), &fault.damageColumn)
         && readInt(p, QStringLiteral("pieces"), &fault.pieces)
         && readInt(p, QStringLiteral("piece-gap"), &fault.pieceGapMs);
+    SimOutletAnswer outletAnswer = SimOutletAnswer::Ack;
+    if (p.isSet(QStringLiteral("outlet-answer"))) {
+        const QString a = p.value(QStringLiteral("outlet-answer"));
+        if (a == QLatin1String("refuse"))
+            outletAnswer = SimOutletAnswer::Refuse;
+        else if (a == QLatin1String("silent"))
+            outletAnswer = SimOutletAnswer::Silent;
+        else if (a != QLatin1String("ack"))
+            ok = false;
+    }
     if (!ok) {
         std::fprintf(stderr, "upssim: bad option value\n");
         return 2;
@@ -127,6 +140,7 @@ int main(int argc, char *argv[])
 
     UpsSimulator sim;
     sim.setSinglePhase(s);
+    sim.setOutletAnswer(outletAnswer);
     if (p.isSet(QStringLiteral("fault-command")))
         sim.setFault(p.value(QStringLiteral("fault-command")).toLatin1(), fault);
     else

@@ -238,6 +238,29 @@ void UpsSimulator::setFrameObserver(const std::function<void(const SimFrame &)> 
     m_observer = observer;
 }
 
+void UpsSimulator::setOutletAnswer(SimOutletAnswer answer)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_outletAnswer = answer;
+}
+
+SimOutletAnswer UpsSimulator::outletAnswer() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_outletAnswer;
+}
+
+QList<SimCommand> UpsSimulator::controlCommands() const
+{
+    QList<SimCommand> out;
+    for (const QByteArray &command : commands()) {
+        const SimCommand c = parseSimCommand(command);
+        if (c.kind != SimCommand::Kind::Unknown)
+            out.append(c);
+    }
+    return out;
+}
+
 QByteArray UpsSimulator::q1Reply(const SinglePhaseState &s)
 {
     QByteArray r;
@@ -306,6 +329,7 @@ QByteArray UpsSimulator::replyFor(const QByteArray &command) const
     QList<Responder> responders;
     SinglePhaseState single;
     Profile profile;
+    SimOutletAnswer outlet;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         const auto fixed = m_replies.constFind(command);
@@ -314,12 +338,16 @@ QByteArray UpsSimulator::replyFor(const QByteArray &command) const
         responders = m_responders;
         single = m_single;
         profile = m_profile;
+        outlet = m_outletAnswer;
     }
     for (const Responder &r : responders) {
         QByteArray reply;
         if (r(command, &reply))
             return reply;
     }
+    QByteArray commandReply;
+    if (answerSimCommand(command, outlet, &commandReply))
+        return commandReply;
     switch (profile) {
     case Profile::SinglePhase:
         if (command == "Q1")

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "simcommands.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -59,8 +61,8 @@ struct SimFrame {
 // frame ended by a carriage return and answers it.
 //
 // Replies come from, in this order: fixed replies set with setReply, responders
-// added with addResponder (how three-phase queries and command frames are added),
-// then the built-in replies of the profile. Faults are applied to whatever reply
+// added with addResponder (how three-phase queries are added), the control command
+// frames, then the built-in replies of the profile. Faults are applied to whatever reply
 // results; a command that nothing answers gets no reply.
 class UpsSimulator final {
 public:
@@ -102,6 +104,13 @@ public:
     // Called on the serving thread for every frame received.
     void setFrameObserver(const std::function<void(const SimFrame &)> &observer);
 
+    // Control commands: accepted silently; auto settings answered as set here
+    // (default "ACK").
+    void setOutletAnswer(SimOutletAnswer answer);
+    SimOutletAnswer outletAnswer() const;
+    // The received frames that were control commands, parsed, in order.
+    QList<SimCommand> controlCommands() const;
+
     // The reply to one command before faults, or an empty array for none.
     QByteArray replyFor(const QByteArray &command) const;
     // The built-in single-phase replies.
@@ -134,6 +143,7 @@ private:
     QList<Responder> m_responders;
     QList<SimFrame> m_frames;
     std::function<void(const SimFrame &)> m_observer;
+    SimOutletAnswer m_outletAnswer = SimOutletAnswer::Ack;
 
     // Serving thread only.
     QByteArray m_input;

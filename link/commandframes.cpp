@@ -1,0 +1,147 @@
+#include "link/commandframes.h"
+
+#include <algorithm>
+
+namespace {
+
+QByteArray digits(int value, int count)
+{
+    QByteArray out(count, '0');
+    for (int i = count - 1; i >= 0 && value > 0; --i) {
+        out[i] = char('0' + value % 10);
+        value /= 10;
+    }
+    return out;
+}
+
+// The command's characters without the carriage return.
+QByteArray commandText(const ControlCommandPlan &plan)
+{
+    switch (plan.type) {
+    case 0: return "T";
+    case 1: return "TL";
+    case 2: return "Q";
+    case 3: return "CT";
+    case 4: return "C";
+    case 5: return "T" + digits(plan.minutes, 2);
+    case 6: return "S" + digits(plan.delayOff, 2);
+    case 7: return "S" + digits(plan.delayOff, 2) + "R" + digits(plan.minutes, 4);
+    default: return QByteArray();
+    }
+}
+
+} // namespace
+
+ControlCommandPlan planControlCommand(int type, int minutes, bool offOutput, int delayOff)
+{
+    static const int events[8] = {64, 64, 65, 66, 67, 64, 68, 69};
+    ControlCommandPlan plan;
+    if (type < 0 || type > 7)
+        return plan;
+    plan.type = type;
+    plan.event = events[type];
+    plan.delayOff = std::clamp(delayOff, 0, 99);
+    switch (type) {
+    case 5:
+        // A test of no time is no test.
+        plan.minutes = std::clamp(minutes, 0, 99);
+        plan.send = plan.minutes > 0;
+        break;
+    case 6:
+        plan.send = offOutput;
+        break;
+    case 7:
+        plan.minutes = std::clamp(minutes, 0, 9999);
+        plan.send = offOutput;
+        break;
+    default:
+        plan.send = true;
+        break;
+    }
+    return plan;
+}
+
+QByteArray comControlFrame(const ControlCommandPlan &plan)
+{
+    const QByteArray text = commandText(plan);
+    return text.isEmpty() ? QByteArray() : text + '\r';
+}
+
+ControlReport usbControlReport(const ControlCommandPlan &plan)
+{
+    ControlReport report{};
+    const QByteArray text = commandText(plan);
+    if (text.isEmpty())
+        return report;
+    report[1] = 0x80;
+    if (plan.type == 7) {
+        // The restore command has its own layout: "S" right after 0x80, no length byte.
+        const QByteArray fields = text.mid(1, 2) + text.mid(4, 4);
+        report[2] = 'S';
+        for (int i = 0; i < fields.size(); ++i)
+            report[size_t(3 + i)] = static_cast<unsigned char>(fields.at(i));
+        return report;
+    }
+    report[2] = 0x06;
+    report[3] = static_cast<unsigned char>(text.size() + 1);
+    report[4] = 0x03;
+    for (int i = 0; i < text.size() && i < 3; ++i)
+        report[size_t(5 + i)] = static_cast<unsigned char>(text.at(i));
+    report[8] = 0; // commands expect no reply
+    return report;
+}
+
+MegaControlRequest megaControlRequest(const ControlCommandPlan &plan)
+{
+    MegaControlRequest r;
+    r.length = 102;
+    const int d = plan.delayOff;
+    const int m = plan.minutes;
+    switch (plan.type) {
+    case 0: r.index = 4; break;
+    case 1: r.index = 5; break;
+    case 2: r.index = 7; break;
+    case 3: r.index = 11; break;
+    case 5:
+        // The minutes as two BCD digits.
+        r.index = 6;
+        r.length = (m / 10) * 16 + m % 10 + 100;
+        break;
+    case 6: r.index = static_cast<unsigned char>((16 * d + 88) % 256); break;
+    case 7:
+        // Each 4000 minutes of the restore delay move the index on by one.
+        r.index = static_cast<unsigned char>((16 * d + 80 + m / 4000) % 256);
+        r.length = m % 4000 + 4;
+        break;
+    default:
+        return MegaControlRequest(); // cancel shutdown has no request
+    }
+    r.send = plan.send;
+    return r;
+}
+
+QByteArray outletFrame(int subtype, int loadpercent, int delaytime, int enable)
+{
+    auto oneDigit = [](const char *name, int v) {
+        return v >= 0 && v <= 9 ? QByteArray(name) + char('0' + v) + '\r' : QByteArray();
+    };
+    auto twoDigits = [](const char *name, int v) {
+        return v >= 0 && v <= 99 ? QByteArray(name) + '<' + digits(v, 2) + ">\r" : QByteArray();
+    };
+    switch (subtype) {
+    case 0: return oneDigit("ZTON", enable);
+    case 1: return twoDigits("ZLON", loadpercent);
+    case 2: return twoDigits("ZLTONT", delaytime);
+    case 3: return oneDigit("ZTOFF", enable);
+    case 4: return twoDigits("ZLOFF", loadpercent);
+    case 5: return twoDigits("ZLTOFFT", delaytime);
+    default: return QByteArray();
+    }
+}
+
+int outletResultEvent(int subtype, bool success)
+{
+    if (subtype < 0 || subtype > 5)
+        return -1;
+    return 83 + 2 * subtype + (success ? 0 : 1);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <array>
+
+// The bytes of the UPS control commands on the three transports, kept apart from the
+// sending so that every encoding can be checked without a UPS.
+//
+// Fields are written as fixed decimal digits; a value that does not fit its field is
+// brought into range before the frame is built, so no frame ever carries a character
+// that is not a digit.
+
+// One command of types 0 to 7 as it will go out.
+struct ControlCommandPlan {
+    bool send = false;  // false: nothing goes out and no event follows
+    int type = -1;
+    int minutes = 0;    // timed test 1..99, restore delay 0..9999
+    int delayOff = 0;   // output-off delay 0..99
+    int event = -1;     // posted after the send
+};
+
+// Decides whether a command of types 0..7 is sent and with which fields.
+// offOutput and delayOff are OFFOutputFlag and DelayOFFTime at execution time.
+ControlCommandPlan planControlCommand(int type, int minutes, bool offOutput, int delayOff);
+
+// COM frame with its carriage return, e.g. "S02R0030\r".
+QByteArray comControlFrame(const ControlCommandPlan &plan);
+
+// Nine-byte HID output report.
+using ControlReport = std::array<unsigned char, 9>;
+ControlReport usbControlReport(const ControlCommandPlan &plan);
+
+// String-descriptor request that carries a command. Cancel shutdown has none.
+struct MegaControlRequest {
+    bool send = false;
+    unsigned char index = 0;
+    int length = 0;
+};
+MegaControlRequest megaControlRequest(const ControlCommandPlan &plan);
+
+// Frame of an auto start-up/shutdown setting (subtypes 0..5) with its carriage
+// return; empty when the subtype is unknown or the value does not fit its digits.
+QByteArray outletFrame(int subtype, int loadpercent, int delaytime, int enable);
+// Result event of a setting: 83/84 for subtype 0 up to 93/94 for subtype 5; -1 for
+// an unknown subtype.
+int outletResultEvent(int subtype, bool success);
