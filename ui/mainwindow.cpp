@@ -3,6 +3,7 @@
 #include "core/apppaths.h"
 #include "core/corvaneapp.h"
 #include "core/countdownstate.h"
+#include "ui/shutdowncountdown.h"
 #include "core/customizedmgr.h"
 #include "core/debugmemory.h"
 #include "core/settingsrecords.h"
@@ -92,6 +93,8 @@ MainWindow::MainWindow(QWidget *parent)
     singleSmsPage = nullptr;
     threeSmsPage = nullptr;
     smsLabel = nullptr;
+
+    m_countdown = new ShutdownCountdown(this);
 
     displayTimer = new QTimer(this);
     displayTimer->setObjectName(QStringLiteral("displayTimer"));
@@ -589,17 +592,17 @@ void MainWindow::onBtnClick()
 
 void MainWindow::sDeskAlarm_Parsing()
 {
-    // The shutdown countdown is evaluated here once a second.
+    m_countdown->sDeskAlarm_Parsing();
 }
 
 void MainWindow::ShowMessageClicked()
 {
-    // The countdown pop-up's close is handled here.
+    m_countdown->ShowMessageClicked();
 }
 
 void MainWindow::handleBCountdown()
 {
-    // The battery discharge time is counted here once a second.
+    deviceType = m_countdown->handleBCountdown();
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)

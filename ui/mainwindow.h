@@ -22,6 +22,7 @@ class QLabel;
 class QMenu;
 class QTimer;
 class SMSDialog;
+class ShutdownCountdown;
 
 // "State", translated when the first window is built.
 extern QString stateCaption;
@@ -116,6 +117,8 @@ private:
     email emailThread;
     batt_thread battThread;
 
+    // The shutdown countdown and the battery discharge counter; owns the pop-up.
+    ShutdownCountdown *m_countdown = nullptr;
     QTimer *displayTimer = nullptr;
     QTimer *countdownTimer = nullptr;
     QTimer *dischargeTimer = nullptr;
