@@ -1,4 +1,4 @@
-// Query operations and the single-phase replies of the communication thread.
+// Query operations and the single- and three-phase replies of the communication thread.
 
 #include "link/serial.h"
 
@@ -280,7 +280,7 @@ namespace {
 // Column checks of the three-phase replies. Each states exactly the columns it
 // looks at; the others are read without a check or not at all.
 
-// A number "dd.d" whose first digit is at pos.
+// intDigits digits, a point and one digit, from pos on.
 bool tenthsAt(const QByteArray &r, int pos, int intDigits)
 {
     return digitsAt(r, pos, pos + intDigits - 1) && charAt(r, pos + intDigits, '.')
@@ -369,8 +369,10 @@ bool serial::parseG1Reply(const QByteArray &reply)
     // With estimation on, the estimator's figures replace the UPS's own, whose
     // columns are then only checked.
     const bool estimate = BattEstimatorIo.estimateEnabled;
-    const float capacity = estimate ? float(BattEstimatorIo.socEstimate.load()) : midToFloat(reply, 5, 3);
-    const float remaining = estimate ? float(BattEstimatorIo.remainEstimate.load()) : midToFloat(reply, 9, 4);
+    const int soc = BattEstimatorIo.socEstimate;
+    const int remain = BattEstimatorIo.remainEstimate;
+    const float capacity = estimate ? float(soc) : midToFloat(reply, 5, 3);
+    const float remaining = estimate ? float(remain) : midToFloat(reply, 9, 4);
     float temperature = midToFloat(reply, 21, 4);
     if (reply.at(20) == '-' && temperature != 0.0f)
         temperature = -temperature;
