@@ -1,4 +1,4 @@
-// Query operations and the single-phase replies of the communication thread.
+// Query operations and the single- and three-phase replies of the communication thread.
 
 #include "link/serial.h"
 
@@ -275,29 +275,169 @@ bool serial::parseBLReply(const QByteArray &reply)
     return true;
 }
 
-// The three-phase replies are not read yet: every one is refused, so the counted
-// three-phase steps fail and an unsupported UPS shows as lost rather than as silent.
-bool serial::parseG1Reply(const QByteArray &)
+namespace {
+
+// Column checks of the three-phase replies. Each states exactly the columns it
+// looks at; the others are read without a check or not at all.
+
+// intDigits digits, a point and one digit, from pos on.
+bool tenthsAt(const QByteArray &r, int pos, int intDigits)
 {
-    return false;
+    return digitsAt(r, pos, pos + intDigits - 1) && charAt(r, pos + intDigits, '.')
+        && isDigitAt(r, pos + intDigits + 1);
 }
 
-bool serial::parseG2Reply(const QByteArray &)
+bool g1FrameValid(const QByteArray &r)
 {
-    return false;
+    if (r.size() != kG1Length || !charAt(r, 0, '!'))
+        return false;
+    for (int pos : {4, 8, 13, 19, 25, 30, 35}) {
+        if (!charAt(r, pos, ' '))
+            return false;
+    }
+    return digitsAt(r, 1, 3) && digitsAt(r, 5, 7) && digitsAt(r, 9, 12)
+        && tenthsAt(r, 14, 3)
+        && (charAt(r, 20, '+') || charAt(r, 20, '-')) && tenthsAt(r, 21, 2)
+        && tenthsAt(r, 26, 2) && tenthsAt(r, 31, 2) && tenthsAt(r, 36, 2)
+        && charAt(r, 40, '\r');
 }
 
-bool serial::parseG3Reply(const QByteArray &)
+bool g2FrameValid(const QByteArray &r)
 {
-    return false;
+    if (r.size() != kG2Length || !charAt(r, 0, '!'))
+        return false;
+    for (int group : {1, 10, 19}) {
+        for (int pos = group; pos < group + 8; ++pos) {
+            if (!bitAt(r, pos))
+                return false;
+        }
+    }
+    return charAt(r, 9, ' ') && charAt(r, 18, ' ') && charAt(r, 27, '\r');
 }
 
-bool serial::parseGFReply(const QByteArray &)
+// G3: twelve values "ddd.d" at 6i+1; spaces between the groups of three only.
+bool g3FrameValid(const QByteArray &r)
 {
-    return false;
+    if (r.size() != kG3Length || !charAt(r, 0, '!'))
+        return false;
+    for (int i = 0; i < 12; ++i) {
+        if (!tenthsAt(r, 6 * i + 1, 3))
+            return false;
+    }
+    return charAt(r, 18, ' ') && charAt(r, 36, ' ') && charAt(r, 54, ' ') && charAt(r, 72, '\r');
 }
 
-bool serial::parseThreePhaseQ1Reply(const QByteArray &)
+bool threePhaseQ1FrameValid(const QByteArray &r)
 {
-    return false;
+    if (r.size() != kQ1Length || !charAt(r, 0, '('))
+        return false;
+    for (int pos : {38, 39, 40, 41, 43, 44}) {
+        if (!bitAt(r, pos))
+            return false;
+    }
+    return true;
+}
+
+// The status item of each G2 column; -1 for the columns that carry none. Column 4
+// (low battery) is combined with the three-phase Q1's bit before it is stored.
+int g2ItemOfColumn(int column)
+{
+    if (column >= 2 && column <= 8)
+        return 8 - column;          // 6 .. 0
+    if (column >= 13 && column <= 17)
+        return 24 - column;         // 11 .. 7
+    if (column >= 20 && column <= 26)
+        return 38 - column;         // 18 .. 12
+    return -1;
+}
+
+// The text fields of a GF reply: first column and width of ratings 0 to 7.
+struct TextField {
+    int pos;
+    int len;
+};
+const TextField kGFFields[TphUpsData::RatingCount] = {
+    {1, 14}, {16, 3}, {20, 14}, {35, 3}, {39, 14}, {54, 3}, {58, 3}, {62, 10},
+};
+
+} // namespace
+
+bool serial::parseG1Reply(const QByteArray &reply)
+{
+    if (!g1FrameValid(reply))
+        return false;
+    // With estimation on, the estimator's figures replace the UPS's own, whose
+    // columns are then only checked.
+    const bool estimate = BattEstimatorIo.estimateEnabled;
+    const int soc = BattEstimatorIo.socEstimate;
+    const int remain = BattEstimatorIo.remainEstimate;
+    const float capacity = estimate ? float(soc) : midToFloat(reply, 5, 3);
+    const float remaining = estimate ? float(remain) : midToFloat(reply, 9, 4);
+    float temperature = midToFloat(reply, 21, 4);
+    if (reply.at(20) == '-' && temperature != 0.0f)
+        temperature = -temperature;
+
+    QWriteLocker lock(&tphUpsData.lock);
+    tphUpsData.analog[TphBatteryVolt].setValue(midToFloat(reply, 1, 3));
+    tphUpsData.analog[TphBatteryCapacity].setValue(capacity);
+    tphUpsData.analog[TphBatRemainTime].setValue(remaining);
+    tphUpsData.analog[TphBatDisChargeCur].setValue(midToFloat(reply, 14, 5));
+    tphUpsData.analog[TphTemperature].setValue(temperature);
+    tphUpsData.analog[TphInputFreq].setValue(midToFloat(reply, 26, 4));
+    tphUpsData.analog[TphBypassFreq].setValue(midToFloat(reply, 31, 4));
+    tphUpsData.analog[TphOutputFreq].setValue(midToFloat(reply, 36, 4));
+    return true;
+}
+
+bool serial::parseG2Reply(const QByteArray &reply)
+{
+    if (!g2FrameValid(reply))
+        return false;
+    g2LowBattery = midToShort(reply, 4);
+    const short lowBattery = (g2LowBattery == 1 || q1LowBattery == 1) ? 1 : 0;
+
+    QWriteLocker lock(&tphUpsData.lock);
+    for (int column = 1; column <= 26; ++column) {
+        const int item = g2ItemOfColumn(column);
+        if (item < 0)
+            continue;
+        const short value = item == 4 ? lowBattery : midToShort(reply, column);
+        tphUpsData.status[size_t(item)].setValue(value);
+    }
+    return true;
+}
+
+bool serial::parseG3Reply(const QByteArray &reply)
+{
+    if (!g3FrameValid(reply))
+        return false;
+    QWriteLocker lock(&tphUpsData.lock);
+    for (int i = 0; i < 12; ++i)
+        tphUpsData.analog[size_t(TphInputVoltR + i)].setValue(midToFloat(reply, 6 * i + 1, 5));
+    return true;
+}
+
+bool serial::parseGFReply(const QByteArray &reply)
+{
+    // Any reply of the right length is taken as it is.
+    if (reply.size() != kGFLength)
+        return false;
+    QWriteLocker lock(&tphUpsData.lock);
+    for (int i = 0; i < TphUpsData::RatingCount; ++i)
+        tphUpsData.rating[size_t(i)].setValue(midToText(reply, kGFFields[i].pos, kGFFields[i].len));
+    return true;
+}
+
+bool serial::parseThreePhaseQ1Reply(const QByteArray &reply)
+{
+    if (!threePhaseQ1FrameValid(reply))
+        return false;
+    // Low battery joins item 4 at the next accepted G2 reply.
+    q1LowBattery = midToShort(reply, 39);
+    QWriteLocker lock(&tphUpsData.lock);
+    tphUpsData.status[19].setValue(midToShort(reply, 38));
+    tphUpsData.status[22].setValue(midToShort(reply, 40));
+    tphUpsData.status[20].setValue(midToShort(reply, 43));
+    tphUpsData.status[21].setValue(midToShort(reply, 44));
+    return true;
 }

@@ -1,9 +1,11 @@
-// Random and mutated replies fed to the single-phase parsers and, fewer of them,
-// through the pseudo-terminal: nothing crashes, a reply is accepted exactly when an
-// independent reading of its format says so, and a rejected reply stores nothing.
+// Random and mutated replies fed to the single- and three-phase parsers and, fewer
+// of them, through the pseudo-terminal: nothing crashes, a reply is accepted exactly
+// when an independent reading of its format says so, and a rejected reply stores
+// nothing.
 
 #include "link/serial.h"
 #include "tests/linktestsupport.h"
+#include "tests/tphtestsupport.h"
 #include "upssimulator.h"
 
 #include <QElapsedTimer>
@@ -14,6 +16,7 @@
 #include <cmath>
 
 using namespace linktest;
+using namespace tphtest;
 
 namespace {
 
@@ -24,7 +27,10 @@ const QByteArray kBL = "BL098\r";
 
 class Fuzzer {
 public:
-    explicit Fuzzer(quint32 seed) : m_rng(seed) {}
+    explicit Fuzzer(quint32 seed, const QList<QByteArray> &bases = {kQ1, kF, kI, kBL})
+        : m_rng(seed), m_bases(bases)
+    {
+    }
 
     char interestingByte()
     {
@@ -36,7 +42,7 @@ public:
 
     QByteArray next()
     {
-        const QByteArray bases[] = {kQ1, kF, kI, kBL};
+        const int bases = m_bases.size();
         switch (m_rng.bounded(4)) {
         case 0: { // random bytes
             QByteArray r(int(m_rng.bounded(121)), '\0');
@@ -45,9 +51,9 @@ public:
             return r;
         }
         case 1: // a valid reply
-            return bases[m_rng.bounded(4)];
+            return m_bases.at(int(m_rng.bounded(bases)));
         default: { // a valid reply with a few mutations
-            QByteArray r = bases[m_rng.bounded(4)];
+            QByteArray r = m_bases.at(int(m_rng.bounded(bases)));
             const int n = 1 + int(m_rng.bounded(4));
             for (int i = 0; i < n; ++i) {
                 const int op = int(m_rng.bounded(10));
@@ -65,7 +71,58 @@ public:
     }
 
     QRandomGenerator m_rng;
+    QList<QByteArray> m_bases;
 };
+
+const QList<QByteArray> kThreePhaseBases = {
+    g1(), g2("00010011", "00001111", "00000001"), g3(),
+    "!220/380V       50  220/380V       50  220/380V       50  220 10KVA     \r", tphQ1("10100110"),
+};
+
+bool matches(const QByteArray &r, int size, const QString &pattern)
+{
+    const QRegularExpression format(pattern);
+    // Every byte, a NUL included: the unchecked columns may hold anything.
+    return r.size() == size && format.match(QString::fromLatin1(r.constData(), r.size())).hasMatch();
+}
+
+// The three-phase formats, read independently of the parsers.
+bool g1FormatHolds(const QByteArray &r)
+{
+    return matches(r, 41, QStringLiteral("\\A![0-9]{3} [0-9]{3} [0-9]{4} [0-9]{3}\\.[0-9] [+-][0-9]{2}\\.[0-9] "
+                                         "[0-9]{2}\\.[0-9] [0-9]{2}\\.[0-9] [0-9]{2}\\.[0-9]\\r\\z"));
+}
+
+bool g2FormatHolds(const QByteArray &r)
+{
+    return matches(r, 28, QStringLiteral("\\A![01]{8} [01]{8} [01]{8}\\r\\z"));
+}
+
+bool g3FormatHolds(const QByteArray &r)
+{
+    const QString v = QStringLiteral("[0-9]{3}\\.[0-9]");
+    const QString group = v + QStringLiteral("[\\s\\S]") + v + QStringLiteral("[\\s\\S]") + v;
+    return matches(r, 73, QStringLiteral("\\A!(?:%1 ){3}%1\\r\\z").arg(group));
+}
+
+bool tphQ1FormatHolds(const QByteArray &r)
+{
+    return matches(r, 47, QStringLiteral("\\A\\([\\s\\S]{37}[01]{4}[\\s\\S][01]{2}[\\s\\S]{2}\\z"));
+}
+
+// The item each G2 column carries, -1 for none.
+int g2ItemAt(int column)
+{
+    static const int items[27] = {-1, -1, 6, 5, 4, 3, 2, 1, 0, -1, -1, -1, -1, 11, 10, 9, 8, 7,
+                                  -1, -1, 18, 17, 16, 15, 14, 13, 12};
+    return items[column];
+}
+
+QString textUpToNul(const QByteArray &bytes)
+{
+    const int nul = bytes.indexOf('\0');
+    return QString::fromLatin1(nul < 0 ? bytes : bytes.left(nul));
+}
 
 // The Q1 format read independently of the parser.
 bool q1FormatHolds(const QByteArray &r)
@@ -93,6 +150,8 @@ private slots:
     void init();
     void parsersAgainstRandomReplies();
     void randomRepliesThroughThePort();
+    void threePhaseParsersAgainstRandomReplies();
+    void threePhaseRandomRepliesThroughThePort();
 };
 
 void ReplyFuzzTest::init()
@@ -196,6 +255,158 @@ void ReplyFuzzTest::randomRepliesThroughThePort()
         QCOMPARE(sphAnalog(SphInputVolt), 230.0f);
     }
     QCOMPARE(sim.frames().size(), 300);
+    QVERIFY2(t.elapsed() < 30000, qPrintable(QString::number(t.elapsed())));
+}
+
+void ReplyFuzzTest::threePhaseParsersAgainstRandomReplies()
+{
+    serial s;
+    Fuzzer fuzz(20240612, kThreePhaseBases);
+    QElapsedTimer t;
+    t.start();
+    int accepted[4] = {0, 0, 0, 0}; // G1, G2, G3, Q1
+    int rejected[4] = {0, 0, 0, 0};
+    const int cases = 30000;
+    for (int i = 0; i < cases; ++i) {
+        const QByteArray r = fuzz.next();
+        const QByteArray shown = r.toHex();
+        BattEstimatorIo.estimateEnabled = (i & 1) != 0;
+        BattEstimatorIo.socEstimate = 61;
+        BattEstimatorIo.remainEstimate = 17;
+
+        fillTphSentinels();
+        TphCopy before = copyTph();
+        const bool g1ok = s.parseG1Reply(r);
+        QVERIFY2(g1ok == g1FormatHolds(r), shown.constData());
+        if (g1ok) {
+            ++accepted[0];
+            const TphCopy after = copyTph();
+            const float magnitude = r.mid(21, 4).toFloat();
+            QCOMPARE(after.analog.at(TphTemperature), r.at(20) == '-' ? -magnitude : magnitude);
+            QCOMPARE(after.analog.at(TphBatteryVolt), r.mid(1, 3).toFloat());
+            QCOMPARE(after.analog.at(TphBatteryCapacity), (i & 1) ? 61.0f : r.mid(5, 3).toFloat());
+            QCOMPARE(after.analog.at(TphBatRemainTime), (i & 1) ? 17.0f : r.mid(9, 4).toFloat());
+            QCOMPARE(after.analog.at(TphOutputFreq), r.mid(36, 4).toFloat());
+            QCOMPARE(after.analog.at(TphInputVoltR), before.analog.at(TphInputVoltR));
+        } else {
+            ++rejected[0];
+            QVERIFY2(copyTph() == before, shown.constData());
+        }
+
+        fillTphSentinels();
+        before = copyTph();
+        const bool g2ok = s.parseG2Reply(r);
+        QVERIFY2(g2ok == g2FormatHolds(r), shown.constData());
+        if (g2ok) {
+            ++accepted[1];
+            const TphCopy after = copyTph();
+            for (int column = 1; column <= 26; ++column) {
+                const int item = column == 9 || column == 18 ? -1 : g2ItemAt(column);
+                if (item >= 0 && item != 4)
+                    QCOMPARE(after.status.at(size_t(item)), short(r.at(column) - '0'));
+            }
+            QVERIFY(after.status.at(4) == 0 || after.status.at(4) == 1);
+            QCOMPARE(after.status.at(19), short(7));
+        } else {
+            ++rejected[1];
+            QVERIFY2(copyTph() == before, shown.constData());
+        }
+
+        fillTphSentinels();
+        before = copyTph();
+        const bool g3ok = s.parseG3Reply(r);
+        QVERIFY2(g3ok == g3FormatHolds(r), shown.constData());
+        if (g3ok) {
+            ++accepted[2];
+            const TphCopy after = copyTph();
+            for (int k = 0; k < 12; ++k)
+                QCOMPARE(after.analog.at(size_t(k)), r.mid(6 * k + 1, 5).toFloat());
+            QCOMPARE(after.analog.at(TphBatteryVolt), before.analog.at(TphBatteryVolt));
+        } else {
+            ++rejected[2];
+            QVERIFY2(copyTph() == before, shown.constData());
+        }
+
+        fillTphSentinels();
+        before = copyTph();
+        const bool gfok = s.parseGFReply(r);
+        QVERIFY2(gfok == (r.size() == 73), shown.constData());
+        if (gfok) {
+            const TphCopy after = copyTph();
+            QCOMPARE(after.rating.at(0), textUpToNul(r.mid(1, 14)));
+            QCOMPARE(after.rating.at(3), textUpToNul(r.mid(35, 3)));
+            QCOMPARE(after.rating.at(7), textUpToNul(r.mid(62, 10)));
+            QCOMPARE(after.analog, before.analog);
+        } else {
+            QVERIFY2(copyTph() == before, shown.constData());
+        }
+
+        fillTphSentinels();
+        before = copyTph();
+        const bool q1ok = s.parseThreePhaseQ1Reply(r);
+        QVERIFY2(q1ok == tphQ1FormatHolds(r), shown.constData());
+        if (q1ok) {
+            ++accepted[3];
+            const TphCopy after = copyTph();
+            QCOMPARE(after.status.at(19), short(r.at(38) - '0'));
+            QCOMPARE(after.status.at(22), short(r.at(40) - '0'));
+            QCOMPARE(after.status.at(20), short(r.at(43) - '0'));
+            QCOMPARE(after.status.at(21), short(r.at(44) - '0'));
+            QCOMPARE(after.analog, before.analog);
+        } else {
+            ++rejected[3];
+            QVERIFY2(copyTph() == before, shown.constData());
+        }
+    }
+    // The generator must reach both sides of every check.
+    for (int k = 0; k < 4; ++k) {
+        QVERIFY2(accepted[k] > 300, qPrintable(QStringLiteral("%1 accepted of kind %2").arg(accepted[k]).arg(k)));
+        QVERIFY2(rejected[k] > 300, qPrintable(QStringLiteral("%1 rejected of kind %2").arg(rejected[k]).arg(k)));
+    }
+    QVERIFY2(t.elapsed() < 60000, qPrintable(QString::number(t.elapsed())));
+}
+
+void ReplyFuzzTest::threePhaseRandomRepliesThroughThePort()
+{
+    UpsSimulator sim;
+    sim.setProfile(UpsSimulator::Profile::ThreePhase);
+    QVERIFY(sim.start());
+    setLink(sim.slavePath(), 2);
+    serial s;
+    s.setReplyWindow(40);
+    Fuzzer fuzz(11, kThreePhaseBases);
+    QElapsedTimer t;
+    t.start();
+    struct Query {
+        QByteArray command;
+        int length;
+        bool (serial::*op)(ComType);
+        bool (*holds)(const QByteArray &);
+    };
+    const Query queries[] = {
+        {"G1", 41, &serial::GetG1CommandData, g1FormatHolds},
+        {"G2", 28, &serial::GetG2CommandData, g2FormatHolds},
+        {"G3", 73, &serial::GetG3CommandData, g3FormatHolds},
+        {"Q1", 47, &serial::ThGetQ1CommandData, tphQ1FormatHolds},
+    };
+    for (int i = 0; i < 120; ++i) {
+        const Query &q = queries[i % 4];
+        QByteArray r = fuzz.next();
+        // Long enough to come back at once, so the run stays short.
+        while (r.size() < q.length)
+            r.append(fuzz.interestingByte());
+        sim.setReply(q.command, r);
+        fillTphSentinels();
+        const TphCopy before = copyTph();
+        const bool accepted = (s.*q.op)(ComTypeCom);
+        QVERIFY2(accepted == q.holds(r), r.toHex().constData());
+        if (!accepted)
+            QVERIFY(copyTph() == before);
+
+        sim.clearReplies();
+        QVERIFY2((s.*q.op)(ComTypeCom), q.command.constData());
+    }
+    QCOMPARE(sim.frames().size(), 240);
     QVERIFY2(t.elapsed() < 30000, qPrintable(QString::number(t.elapsed())));
 }
 

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(SinglePhaseState)
+Q_DECLARE_METATYPE(ThreePhaseState)
 Q_DECLARE_METATYPE(SimFault)
 
 namespace {
@@ -78,6 +79,12 @@ private slots:
     void faultsOnTheWire();
     void replySourcesInOrder();
     void commandLineProgram();
+    void threePhaseReplyFormats_data();
+    void threePhaseReplyFormats();
+    void threePhaseItemSetter_data();
+    void threePhaseItemSetter();
+    void threePhaseProfileAnswers();
+    void threePhaseCommandLine();
 };
 
 void UpsSimTest::replyFormats_data()
@@ -330,6 +337,173 @@ void UpsSimTest::commandLineProgram()
     bad.start(program, {QStringLiteral("--status"), QStringLiteral("12")});
     QVERIFY(bad.waitForFinished(3000));
     QCOMPARE(bad.exitCode(), 2);
+}
+
+void UpsSimTest::threePhaseReplyFormats_data()
+{
+    QTest::addColumn<ThreePhaseState>("state");
+    QTest::addColumn<QByteArray>("g1");
+    QTest::addColumn<QByteArray>("g2");
+    QTest::addColumn<QByteArray>("g3");
+    QTest::addColumn<QByteArray>("gf");
+    QTest::addColumn<QByteArray>("q1");
+
+    ThreePhaseState d;
+    QTest::newRow("defaults")
+        << d << QByteArray("!220 100 0060 000.0 +25.0 50.0 50.0 50.0\r")
+        << QByteArray("!00000011 00001111 00000000\r")
+        << QByteArray("!220.0 220.0 220.0 220.0 220.0 220.0 220.0 220.0 220.0 030.0 030.0 030.0\r")
+        << QByteArray("!220/380V       50  220/380V       50  220/380V       50  220 10KVA     \r")
+        << QByteArray("(230.0 230.0 230.0 023 50.0 27.2 25.0 00000000\r");
+    ThreePhaseState e;
+    e.batteryVolt = 1234;
+    e.batteryCapacity = 7;
+    e.remainTime = 5;
+    e.batteryCurrent = 3.24;
+    e.temperature = -5.5;
+    e.inputFreq = 100.0;
+    e.inputVolt = {{1.5, 2000.0, -3.0}};
+    e.load = {{10.0, 20.0, 30.5}};
+    e.g2Bits = "1";
+    e.q1Bits = "101";
+    e.ratings = {{"A rating longer than fourteen", "6000", "", "x", "y", "z", "1", "20KVA"}};
+    QTest::newRow("padding and clamping")
+        << e << QByteArray("!999 007 0005 003.2 -05.5 99.9 50.0 50.0\r")
+        << QByteArray("!10000000 00000000 00000000\r")
+        << QByteArray("!001.5 999.9 000.0 220.0 220.0 220.0 220.0 220.0 220.0 010.0 020.0 030.5\r")
+        << QByteArray("!A rating longe 600                x   y              z   1   20KVA     \r")
+        << QByteArray("(230.0 230.0 230.0 023 50.0 27.2 25.0 10100000\r");
+}
+
+void UpsSimTest::threePhaseReplyFormats()
+{
+    QFETCH(ThreePhaseState, state);
+    QFETCH(QByteArray, g1);
+    QFETCH(QByteArray, g2);
+    QFETCH(QByteArray, g3);
+    QFETCH(QByteArray, gf);
+    QFETCH(QByteArray, q1);
+    QCOMPARE(UpsSimulator::g1Reply(state), g1);
+    QCOMPARE(UpsSimulator::g2Reply(state), g2);
+    QCOMPARE(UpsSimulator::g3Reply(state), g3);
+    QCOMPARE(UpsSimulator::gfReply(state), gf);
+    QCOMPARE(UpsSimulator::q1Reply(state), q1);
+    QCOMPARE(g1.size(), 41);
+    QCOMPARE(g2.size(), 28);
+    QCOMPARE(g3.size(), 73);
+    QCOMPARE(gf.size(), 73);
+    QCOMPARE(q1.size(), 47);
+}
+
+void UpsSimTest::threePhaseItemSetter_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<int>("column");
+    // Read off the reply layouts: each group of eight G2 bits counts its items up
+    // from its last column.
+    const int g2Columns[19] = {8, 7, 6, 5, 4, 3, 2, 17, 16, 15, 14, 13, 26, 25, 24, 23, 22, 21, 20};
+    for (int item = 0; item <= 18; ++item)
+        QTest::addRow("item %d", item) << item << QByteArray("G2") << g2Columns[item];
+    QTest::newRow("item 19") << 19 << QByteArray("Q1") << 38;
+    QTest::newRow("item 20") << 20 << QByteArray("Q1") << 43;
+    QTest::newRow("item 21") << 21 << QByteArray("Q1") << 44;
+    QTest::newRow("item 22") << 22 << QByteArray("Q1") << 40;
+}
+
+void UpsSimTest::threePhaseItemSetter()
+{
+    QFETCH(int, item);
+    QFETCH(QByteArray, command);
+    QFETCH(int, column);
+    UpsSimulator sim;
+    sim.setProfile(UpsSimulator::Profile::ThreePhase);
+    // All bits clear, then all set: exactly the one column follows the item.
+    ThreePhaseState clear;
+    clear.g2Bits = QByteArray(24, '0');
+    sim.setThreePhase(clear);
+    const QByteArray before = sim.replyFor(command);
+    sim.setThreePhaseItem(item, true);
+    QByteArray want = before;
+    want[column] = '1';
+    QCOMPARE(sim.replyFor(command), want);
+    ThreePhaseState set;
+    set.g2Bits = QByteArray(24, '1');
+    set.q1Bits = "11111111";
+    sim.setThreePhase(set);
+    const QByteArray full = sim.replyFor(command);
+    sim.setThreePhaseItem(item, false);
+    want = full;
+    want[column] = '0';
+    QCOMPARE(sim.replyFor(command), want);
+}
+
+void UpsSimTest::threePhaseProfileAnswers()
+{
+    UpsSimulator sim;
+    ThreePhaseState t;
+    t.manufacturer = "Three";
+    sim.setThreePhase(t);
+    QCOMPARE(sim.replyFor("G1"), QByteArray()); // the single-phase UPS knows no G1
+    sim.setProfile(UpsSimulator::Profile::ThreePhase);
+    QCOMPARE(sim.replyFor("G1"), UpsSimulator::g1Reply(t));
+    QCOMPARE(sim.replyFor("G2"), UpsSimulator::g2Reply(t));
+    QCOMPARE(sim.replyFor("G3"), UpsSimulator::g3Reply(t));
+    QCOMPARE(sim.replyFor("GF"), UpsSimulator::gfReply(t));
+    QCOMPARE(sim.replyFor("Q1"), UpsSimulator::q1Reply(t));
+    QCOMPARE(sim.replyFor("I"), QByteArray("#Three           SIM-3310   V2.0      \r"));
+    QCOMPARE(sim.replyFor("F"), QByteArray());
+    QCOMPARE(sim.replyFor("BL"), QByteArray());
+    sim.setThreePhaseQ1Bit(6, true);
+    sim.setThreePhaseQ1Bit(9, true); // no such bit
+    QCOMPARE(sim.threePhase().q1Bits, QByteArray("01000000"));
+    sim.setThreePhaseItem(23, true); // no such item
+    QCOMPARE(sim.replyFor("G2"), UpsSimulator::g2Reply(t));
+}
+
+void UpsSimTest::threePhaseCommandLine()
+{
+    const QString program = qEnvironmentVariable("CORVANE_BUILD_DIR") + QStringLiteral("/upssim");
+    QProcess p;
+    p.start(program, {"--three-phase", "--temperature", "-5.5", "--battery-volt", "384", "--remain-time", "42",
+                      "--g2-status", "00010011 00001111 00000001", "--status", "10000110", "--rating", "7=20KVA",
+                      "--rating", "0=380V", "--phase-load", "10,20,30.5", "--bypass-freq", "60", "--model", "T-20"});
+    QVERIFY(p.waitForStarted(3000));
+    QVERIFY(p.waitForReadyRead(3000));
+    const QString path = QString::fromLocal8Bit(p.readLine()).trimmed();
+    QVERIFY2(path.startsWith(QLatin1String("/dev/pts/")), qPrintable(path));
+    Client c(path);
+    QVERIFY(c.isOpen());
+    const QList<QPair<QByteArray, QByteArray>> exchanges = {
+        {"G1", "!384 100 0042 000.0 -05.5 50.0 60.0 50.0\r"},
+        {"G2", "!00010011 00001111 00000001\r"},
+        {"Q1", "(230.0 230.0 230.0 023 50.0 27.2 25.0 10000110\r"},
+        {"G3", "!220.0 220.0 220.0 220.0 220.0 220.0 220.0 220.0 220.0 010.0 020.0 030.5\r"},
+        {"GF", "!380V           50  220/380V       50  220/380V       50  220 20KVA     \r"},
+        {"I", "#Corvane Sim     T-20       V2.0      \r"},
+    };
+    for (const auto &x : exchanges) {
+        QVERIFY(c.send(x.first + "\r"));
+        QCOMPARE(c.read(x.second.size(), 2000), x.second);
+    }
+    p.terminate();
+    QVERIFY(p.waitForFinished(3000));
+    QCOMPARE(p.exitCode(), 0);
+
+    const QList<QStringList> badOptions = {
+        {"--three-phase", "--g2-status", "0001"},
+        {"--three-phase", "--g2-status", "00010011 00001111 0000000x"},
+        {"--three-phase", "--rating", "8=x"},
+        {"--three-phase", "--rating", "nothing"},
+        {"--three-phase", "--phase-load", "10,20"},
+        {"--three-phase", "--status", "1"},
+    };
+    for (const QStringList &args : badOptions) {
+        QProcess bad;
+        bad.start(program, args);
+        QVERIFY(bad.waitForFinished(3000));
+        QVERIFY2(bad.exitCode() == 2, qPrintable(args.join(QLatin1Char(' '))));
+    }
 }
 
 QTEST_GUILESS_MAIN(UpsSimTest)

@@ -36,6 +36,72 @@ bool readInt(const QCommandLineParser &p, const QString &name, int *out)
     return ok;
 }
 
+// "a,b,c": the three phases R, S, T.
+bool readPhases(const QCommandLineParser &p, const QString &name, std::array<double, 3> *out)
+{
+    if (!p.isSet(name))
+        return true;
+    const QStringList parts = p.value(name).split(QLatin1Char(','));
+    if (parts.size() != 3)
+        return false;
+    std::array<double, 3> v;
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        v[size_t(i)] = parts.at(i).trimmed().toDouble(&ok);
+        if (!ok)
+            return false;
+    }
+    *out = v;
+    return true;
+}
+
+bool isBits(const QByteArray &bits, int count)
+{
+    return bits.size() == count && bits.count('0') + bits.count('1') == count;
+}
+
+// The three-phase options on top of the shared ones; false for a bad value.
+bool readThreePhase(const QCommandLineParser &p, ThreePhaseState *t)
+{
+    double batteryVolt = t->batteryVolt;
+    bool ok = readDouble(p, QStringLiteral("battery-volt"), &batteryVolt)
+        && readDouble(p, QStringLiteral("temperature"), &t->temperature)
+        && readDouble(p, QStringLiteral("input-freq"), &t->inputFreq)
+        && readInt(p, QStringLiteral("battery-capacity"), &t->batteryCapacity)
+        && readInt(p, QStringLiteral("remain-time"), &t->remainTime)
+        && readDouble(p, QStringLiteral("battery-current"), &t->batteryCurrent)
+        && readDouble(p, QStringLiteral("bypass-freq"), &t->bypassFreq)
+        && readDouble(p, QStringLiteral("output-freq"), &t->outputFreq)
+        && readPhases(p, QStringLiteral("phase-input-volt"), &t->inputVolt)
+        && readPhases(p, QStringLiteral("phase-bypass-volt"), &t->bypassVolt)
+        && readPhases(p, QStringLiteral("phase-output-volt"), &t->outputVolt)
+        && readPhases(p, QStringLiteral("phase-load"), &t->load);
+    t->batteryVolt = int(batteryVolt);
+    if (p.isSet(QStringLiteral("status"))) {
+        t->q1Bits = p.value(QStringLiteral("status")).toLatin1();
+        ok = ok && isBits(t->q1Bits, 8);
+    }
+    if (p.isSet(QStringLiteral("g2-status"))) {
+        t->g2Bits = p.value(QStringLiteral("g2-status")).toLatin1().replace(' ', QByteArray());
+        ok = ok && isBits(t->g2Bits, 24);
+    }
+    for (const QString &rating : p.values(QStringLiteral("rating"))) {
+        const int eq = rating.indexOf(QLatin1Char('='));
+        bool isIndex = false;
+        const int index = rating.left(eq).toInt(&isIndex);
+        if (eq < 0 || !isIndex || index < 0 || index > 7)
+            return false;
+        t->ratings[size_t(index)] = rating.mid(eq + 1).toLatin1();
+    }
+    if (p.isSet(QStringLiteral("manufacturer")))
+        t->manufacturer = p.value(QStringLiteral("manufacturer")).toLatin1();
+    if (p.isSet(QStringLiteral("model")))
+        t->model = p.value(QStringLiteral("model")).toLatin1();
+    if (p.isSet(QStringLiteral("ups-version")))
+        t->version = p.value(QStringLiteral("ups-version")).toLatin1();
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -71,6 +137,28 @@ int main(int argc, char *argv[])
         {QStringLiteral("model"), QStringLiteral("Model text."), QStringLiteral("text")},
         {QStringLiteral("ups-version"), QStringLiteral("Version text."), QStringLiteral("text")},
         {QStringLiteral("battery-level"), QStringLiteral("BL battery level (%)."), QStringLiteral("n")},
+        {QStringLiteral("three-phase"),
+         QStringLiteral("Play a three-phase UPS (G1, G2, Q1, G3, GF, I). The battery voltage, temperature, "
+                        "input frequency, identity and --status (its Q1 bits) apply to it.")},
+        {QStringLiteral("battery-capacity"), QStringLiteral("Three-phase: battery capacity (%)."),
+         QStringLiteral("n")},
+        {QStringLiteral("remain-time"), QStringLiteral("Three-phase: remaining time (min)."), QStringLiteral("n")},
+        {QStringLiteral("battery-current"), QStringLiteral("Three-phase: battery current (A)."),
+         QStringLiteral("v")},
+        {QStringLiteral("bypass-freq"), QStringLiteral("Three-phase: bypass frequency (Hz)."), QStringLiteral("v")},
+        {QStringLiteral("output-freq"), QStringLiteral("Three-phase: output frequency (Hz)."), QStringLiteral("v")},
+        {QStringLiteral("phase-input-volt"), QStringLiteral("Three-phase: input voltages R,S,T (V)."),
+         QStringLiteral("r,s,t")},
+        {QStringLiteral("phase-bypass-volt"), QStringLiteral("Three-phase: bypass voltages R,S,T (V)."),
+         QStringLiteral("r,s,t")},
+        {QStringLiteral("phase-output-volt"), QStringLiteral("Three-phase: output voltages R,S,T (V)."),
+         QStringLiteral("r,s,t")},
+        {QStringLiteral("phase-load"), QStringLiteral("Three-phase: loads R,S,T (%)."), QStringLiteral("r,s,t")},
+        {QStringLiteral("g2-status"),
+         QStringLiteral("Three-phase: the 24 G2 bits (columns 1-8, 10-17, 19-26), spaces allowed."),
+         QStringLiteral("bits")},
+        {QStringLiteral("rating"), QStringLiteral("Three-phase: GF rating text number 0 to 7, e.g. 7=20KVA."),
+         QStringLiteral("n=text")},
         {QStringLiteral("silent"), QStringLiteral("Answer nothing.")},
         {QStringLiteral("delay"), QStringLiteral("Answer this many ms late."), QStringLiteral("ms")},
         {QStringLiteral("length-delta"), QStringLiteral("Drop (<0) or add (>0) bytes in each reply."),
@@ -138,9 +226,20 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    ThreePhaseState three;
+    const bool threePhase = p.isSet(QStringLiteral("three-phase"));
+    if (threePhase && !readThreePhase(p, &three)) {
+        std::fprintf(stderr, "upssim: bad option value\n");
+        return 2;
+    }
+
     UpsSimulator sim;
     sim.setSinglePhase(s);
     sim.setOutletAnswer(outletAnswer);
+    if (threePhase) {
+        sim.setThreePhase(three);
+        sim.setProfile(UpsSimulator::Profile::ThreePhase);
+    }
     if (p.isSet(QStringLiteral("fault-command")))
         sim.setFault(p.value(QStringLiteral("fault-command")).toLatin1(), fault);
     else

@@ -54,6 +54,33 @@ QByteArray bitsField(const QByteArray &bits)
     return out;
 }
 
+QByteArray g2BitsField(const QByteArray &bits)
+{
+    QByteArray out = bits.left(24);
+    while (out.size() < 24)
+        out.append('0');
+    return out;
+}
+
+// A signed temperature: the sign, then "dd.d".
+QByteArray signedField(double value)
+{
+    return QByteArray(1, value < 0 ? '-' : '+') + fixedField(std::fabs(value), 4, 1);
+}
+
+// Which G2 column carries three-phase status items 0 to 18: each group of eight is
+// written most significant bit first, the items counting up from its last column.
+const int kG2ColumnOfItem[19] = {8, 7, 6, 5, 4, 3, 2, 17, 16, 15, 14, 13, 26, 25, 24, 23, 22, 21, 20};
+
+// Index into ThreePhaseState::g2Bits of a G2 reply column.
+int g2BitIndex(int column)
+{
+    return column - 1 - (column - 1) / 9;
+}
+
+// Widths of the GF rating fields 0 to 7, each followed by one separator.
+const int kGFWidths[8] = {14, 3, 14, 3, 14, 3, 3, 10};
+
 } // namespace
 
 UpsSimulator::UpsSimulator()
@@ -163,6 +190,44 @@ void UpsSimulator::setStatusBit(int bit, bool on)
     std::lock_guard<std::mutex> lock(m_mutex);
     m_single.statusBits = bitsField(m_single.statusBits);
     m_single.statusBits[7 - bit] = on ? '1' : '0';
+}
+
+void UpsSimulator::setThreePhase(const ThreePhaseState &state)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_three = state;
+}
+
+ThreePhaseState UpsSimulator::threePhase() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_three;
+}
+
+void UpsSimulator::setThreePhaseItem(int item, bool on)
+{
+    if (item >= 0 && item <= 18) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_three.g2Bits = g2BitsField(m_three.g2Bits);
+        m_three.g2Bits[g2BitIndex(kG2ColumnOfItem[item])] = on ? '1' : '0';
+        return;
+    }
+    switch (item) {
+    case 19: setThreePhaseQ1Bit(7, on); break;
+    case 20: setThreePhaseQ1Bit(2, on); break;
+    case 21: setThreePhaseQ1Bit(1, on); break;
+    case 22: setThreePhaseQ1Bit(5, on); break;
+    default: break;
+    }
+}
+
+void UpsSimulator::setThreePhaseQ1Bit(int bit, bool on)
+{
+    if (bit < 0 || bit > 7)
+        return;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_three.q1Bits = bitsField(m_three.q1Bits);
+    m_three.q1Bits[7 - bit] = on ? '1' : '0';
 }
 
 void UpsSimulator::setFault(const SimFault &fault)
@@ -305,6 +370,67 @@ QByteArray UpsSimulator::blReply(const SinglePhaseState &s)
     return QByteArray("BL") + fixedField(s.batteryLevel, 3, 0) + '\r';
 }
 
+QByteArray UpsSimulator::g1Reply(const ThreePhaseState &s)
+{
+    QByteArray r;
+    r += '!';
+    r += fixedField(s.batteryVolt, 3, 0) + ' ';
+    r += fixedField(s.batteryCapacity, 3, 0) + ' ';
+    r += fixedField(s.remainTime, 4, 0) + ' ';
+    r += fixedField(s.batteryCurrent, 5, 1) + ' ';
+    r += signedField(s.temperature) + ' ';
+    r += fixedField(s.inputFreq, 4, 1) + ' ';
+    r += fixedField(s.bypassFreq, 4, 1) + ' ';
+    r += fixedField(s.outputFreq, 4, 1);
+    r += '\r';
+    return r;
+}
+
+QByteArray UpsSimulator::g2Reply(const ThreePhaseState &s)
+{
+    const QByteArray bits = g2BitsField(s.g2Bits);
+    return '!' + bits.mid(0, 8) + ' ' + bits.mid(8, 8) + ' ' + bits.mid(16, 8) + '\r';
+}
+
+QByteArray UpsSimulator::g3Reply(const ThreePhaseState &s)
+{
+    QByteArray r;
+    r += '!';
+    for (const std::array<double, 3> *group : {&s.inputVolt, &s.bypassVolt, &s.outputVolt, &s.load}) {
+        for (double v : *group)
+            r += fixedField(v, 5, 1) + ' ';
+    }
+    r[r.size() - 1] = '\r';
+    return r;
+}
+
+QByteArray UpsSimulator::gfReply(const ThreePhaseState &s)
+{
+    QByteArray r;
+    r += '!';
+    for (int i = 0; i < 8; ++i)
+        r += textField(s.ratings[size_t(i)], kGFWidths[i]) + ' ';
+    r[r.size() - 1] = '\r';
+    return r;
+}
+
+QByteArray UpsSimulator::q1Reply(const ThreePhaseState &s)
+{
+    // The analog columns are those of a single-phase line; only the bits matter.
+    SinglePhaseState line;
+    line.statusBits = bitsField(s.q1Bits);
+    return q1Reply(line);
+}
+
+QByteArray UpsSimulator::iReply(const ThreePhaseState &s)
+{
+    SinglePhaseState identity;
+    identity.manufacturer = s.manufacturer;
+    identity.model = s.model;
+    identity.version = s.version;
+    return iReply(identity);
+}
+
 QByteArray UpsSimulator::applyFault(const QByteArray &reply, const SimFault &fault)
 {
     QByteArray out = reply;
@@ -328,6 +454,7 @@ QByteArray UpsSimulator::replyFor(const QByteArray &command) const
 {
     QList<Responder> responders;
     SinglePhaseState single;
+    ThreePhaseState three;
     Profile profile;
     SimOutletAnswer outlet;
     {
@@ -337,6 +464,7 @@ QByteArray UpsSimulator::replyFor(const QByteArray &command) const
             return fixed.value();
         responders = m_responders;
         single = m_single;
+        three = m_three;
         profile = m_profile;
         outlet = m_outletAnswer;
     }
@@ -358,6 +486,20 @@ QByteArray UpsSimulator::replyFor(const QByteArray &command) const
             return iReply(single);
         if (command == "BL")
             return blReply(single);
+        break;
+    case Profile::ThreePhase:
+        if (command == "G1")
+            return g1Reply(three);
+        if (command == "G2")
+            return g2Reply(three);
+        if (command == "G3")
+            return g3Reply(three);
+        if (command == "GF")
+            return gfReply(three);
+        if (command == "Q1")
+            return q1Reply(three);
+        if (command == "I")
+            return iReply(three);
         break;
     }
     return QByteArray();

@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QString>
 
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -38,6 +39,42 @@ struct SinglePhaseState {
     int batteryLevel = 100;
 };
 
+// Readings, status bits, ratings and identity of a simulated three-phase UPS.
+struct ThreePhaseState {
+    // G1: battery, temperature, frequencies.
+    int batteryVolt = 220;          // V, three digits
+    int batteryCapacity = 100;      // %, three digits
+    int remainTime = 60;            // min, four digits
+    double batteryCurrent = 0.0;    // A
+    double temperature = 25.0;      // C, signed
+    double inputFreq = 50.0;
+    double bypassFreq = 50.0;
+    double outputFreq = 50.0;
+
+    // G3: phases R, S, T.
+    std::array<double, 3> inputVolt{{220.0, 220.0, 220.0}};
+    std::array<double, 3> bypassVolt{{220.0, 220.0, 220.0}};
+    std::array<double, 3> outputVolt{{220.0, 220.0, 220.0}};
+    std::array<double, 3> load{{30.0, 30.0, 30.0}};
+
+    // G2: the 24 bit columns (1-8, 10-17, 19-26) in reply order. The default is a
+    // healthy UPS: rectifier and inverter running, boost charge, static switch on
+    // the inverter, bypass AC normal, bypass breaker on.
+    QByteArray g2Bits = "00000011" "00001111" "00000000";
+    // Q1 status bits b7 to b0: utility fail, battery low, bypass, UPS fault,
+    // backup UPS, test in progress, shutdown active, beeper on.
+    QByteArray q1Bits = "00000000";
+
+    // GF ratings: rectifier voltage and frequency, bypass voltage and frequency,
+    // output voltage and frequency, battery voltage, power rating.
+    std::array<QByteArray, 8> ratings{{"220/380V", "50", "220/380V", "50", "220/380V", "50", "220",
+                                       "10KVA"}};
+
+    QByteArray manufacturer = "Corvane Sim";
+    QByteArray model = "SIM-3310";
+    QByteArray version = "V2.0";
+};
+
 // How the simulator mistreats the replies to one command (or to all).
 struct SimFault {
     bool silent = false;        // no reply at all
@@ -66,7 +103,7 @@ struct SimFrame {
 // results; a command that nothing answers gets no reply.
 class UpsSimulator final {
 public:
-    enum class Profile { SinglePhase };
+    enum class Profile { SinglePhase, ThreePhase };
     // Returns true when it answered the command; reply may be left empty for a
     // command that is accepted silently.
     using Responder = std::function<bool(const QByteArray &command, QByteArray *reply)>;
@@ -88,6 +125,17 @@ public:
     SinglePhaseState singlePhase() const;
     // Sets one Q1 status bit, 0 (b0, beeper) to 7 (b7, utility fail).
     void setStatusBit(int bit, bool on);
+
+    // The three-phase UPS, answered under Profile::ThreePhase.
+    void setThreePhase(const ThreePhaseState &state);
+    ThreePhaseState threePhase() const;
+    // Sets the bit that carries three-phase status item 0 to 22: G2 columns for
+    // items 0 to 18 (item 4 is the G2 low-battery column), the Q1 bits for items 19
+    // (b7), 20 (b2), 21 (b1) and 22 (b5).
+    void setThreePhaseItem(int item, bool on);
+    // Sets one bit of the three-phase UPS's Q1 reply, 0 (b0) to 7 (b7); b6 is its
+    // low-battery bit.
+    void setThreePhaseQ1Bit(int bit, bool on);
 
     void setFault(const SimFault &fault);                             // every command
     void setFault(const QByteArray &command, const SimFault &fault);  // one command
@@ -118,6 +166,13 @@ public:
     static QByteArray fReply(const SinglePhaseState &s);
     static QByteArray iReply(const SinglePhaseState &s);
     static QByteArray blReply(const SinglePhaseState &s);
+    // The built-in three-phase replies.
+    static QByteArray g1Reply(const ThreePhaseState &s);
+    static QByteArray g2Reply(const ThreePhaseState &s);
+    static QByteArray g3Reply(const ThreePhaseState &s);
+    static QByteArray gfReply(const ThreePhaseState &s);
+    static QByteArray q1Reply(const ThreePhaseState &s);
+    static QByteArray iReply(const ThreePhaseState &s);
     static QByteArray applyFault(const QByteArray &reply, const SimFault &fault);
 
 private:
@@ -136,6 +191,7 @@ private:
     mutable std::condition_variable m_framesChanged;
     Profile m_profile = Profile::SinglePhase;
     SinglePhaseState m_single;
+    ThreePhaseState m_three;
     bool m_hasDefaultFault = false;
     SimFault m_defaultFault;
     QMap<QByteArray, SimFault> m_faults;
