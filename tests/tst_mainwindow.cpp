@@ -220,8 +220,12 @@ void MainWindowTest::initialStateText()
 {
     setCommState(CommLost, CommConnecting);
     auto w = makeWindow(1);
-    // Before the first refresh the caption is followed by a colon alone.
-    QCOMPARE(label(*w, "stateLabel")->text(), QStringLiteral("State:<font color=red>Failure</font>"));
+    // The caption shows the record's state when the bar is built; the link thread,
+    // already started by then, may have set it to connecting first.
+    const QString text = label(*w, "stateLabel")->text();
+    QVERIFY2(text == QStringLiteral("State:<font color=red>Failure</font>")
+                 || text == QStringLiteral("State:") + connecting,
+             qPrintable(text));
 }
 
 void MainWindowTest::statusBar_data()
