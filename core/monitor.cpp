@@ -3,6 +3,8 @@
 #include "core/apppaths.h"
 #include "core/corvaneapp.h"
 #include "core/countdownstate.h"
+#include "core/customizedmgr.h"
+#include "core/language.h"
 #include "core/quitonsignal.h"
 #include "core/settingsrecords.h"
 #include "core/upscommand.h"
@@ -13,6 +15,7 @@
 #include <QDebug>
 #include <QDesktopWidget>
 #include <QDir>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
@@ -55,12 +58,19 @@ void showInstanceRefusal()
     box.exec();
 }
 
+void setTitleAndLogo(const QString &programDir)
+{
+    CustomizedMgr::setTitle(QStringLiteral("Corvane") + appVersion);
+    CustomizedMgr::setLogo(programDir + QStringLiteral("/logo.png"));
+    QApplication::setWindowIcon(QIcon(CustomizedMgr::logo()));
+}
+
 StartupSteps defaultStartupSteps()
 {
     StartupSteps s;
-    s.titleAndLogo = [] {};
+    s.titleAndLogo = [] { setTitleAndLogo(QCoreApplication::applicationDirPath()); };
     s.loadSettings = [] {};
-    s.selectLanguage = [] {};
+    s.selectLanguage = [] { selectUiLanguage(); };
     s.catchUpSchedules = [] { ::catchUpSchedules(); };
     s.loadStartupCommands = [] {};
     s.loadSnmpTraps = [] {};
