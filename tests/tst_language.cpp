@@ -110,7 +110,7 @@ void LanguageTest::startLanguage_data()
     QTest::newRow("stored Portuguese") << 3 << true << "de_DE.UTF-8" << 3 << "loaded" << "loaded" << "en"
                                        << QString::fromUtf8("Falha na rede elétrica") << "Cancelar";
     QTest::newRow("stored Italian") << 4 << true << "de_DE.UTF-8" << 4 << "loaded" << "loaded" << "en"
-                                    << "Guasto della rete elettrica" << "Annulla";
+                                    << "Anomalia della rete elettrica" << "Annulla";
     // Qt has no Russian catalogue among the resources: its own texts stay English.
     QTest::newRow("stored Russian") << 5 << true << "de_DE.UTF-8" << 5 << "loaded" << "empty" << "en"
                                     << QString::fromUtf8("Сбой сетевого питания") << "Cancel";
@@ -128,7 +128,7 @@ void LanguageTest::startLanguage_data()
     QTest::newRow("Taiwan") << 0 << false << "zh_TW.UTF-8" << 2 << "loaded" << "loaded" << "cn"
                             << QString::fromUtf8("市電異常") << QString::fromUtf8("取消");
     QTest::newRow("Italy") << 0 << false << "it_IT.UTF-8" << 4 << "loaded" << "loaded" << "en"
-                           << "Guasto della rete elettrica" << "Annulla";
+                           << "Anomalia della rete elettrica" << "Annulla";
     QTest::newRow("Germany") << 1 << false << "de_DE.UTF-8" << 0 << "none" << "none" << "en" << englishFault
                              << "Cancel";
     QTest::newRow("United States") << 0 << false << "en_US.UTF-8" << 0 << "none" << "none" << "en"
@@ -138,7 +138,7 @@ void LanguageTest::startLanguage_data()
     QTest::newRow("Brazil") << 0 << false << "pt_BR.UTF-8" << 3 << "loaded" << "loaded" << "en"
                             << QString::fromUtf8("Falha na rede elétrica") << "Cancelar";
     QTest::newRow("Italian in Switzerland") << 0 << false << "it_CH.UTF-8" << 4 << "loaded" << "loaded"
-                                            << "en" << "Guasto della rete elettrica" << "Annulla";
+                                            << "en" << "Anomalia della rete elettrica" << "Annulla";
     QTest::newRow("C locale") << 0 << false << "C" << 0 << "none" << "none" << "en" << englishFault
                               << "Cancel";
 }

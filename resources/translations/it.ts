@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>UPS Normal</source>
-        <translation>UPS regolare</translation>
+        <translation>UPS funzionante</translation>
     </message>
     <message>
         <source>UPS Fault</source>
@@ -113,11 +113,11 @@
     </message>
     <message>
         <source>Utility Normal</source>
-        <translation>Rete regolare</translation>
+        <translation>Rete presente</translation>
     </message>
     <message>
         <source>Utility Fault</source>
-        <translation>Guasto di rete</translation>
+        <translation>Anomalia rete</translation>
     </message>
     <message>
         <source>Rating Voltage</source>
@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>UPS normal</source>
-        <translation>UPS regolare</translation>
+        <translation>UPS funzionante</translation>
     </message>
     <message>
         <source>UPS fault</source>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>Utility supply fault</source>
-        <translation>Guasto della rete elettrica</translation>
+        <translation>Anomalia della rete elettrica</translation>
     </message>
     <message>
         <source> </source>
@@ -573,11 +573,11 @@
     </message>
     <message>
         <source>Utility normal</source>
-        <translation>Rete regolare</translation>
+        <translation>Rete presente</translation>
     </message>
     <message>
         <source>Utility fail</source>
-        <translation>Mancanza di rete</translation>
+        <translation>Mancanza rete</translation>
     </message>
     <message>
         <source>Shutdown inactive</source>

@@ -665,27 +665,27 @@
     </message>
     <message>
         <source>Auto startingup set success</source>
-        <translation>Partida automática configurada com sucesso</translation>
+        <translation>Inicialização automática configurada com sucesso</translation>
     </message>
     <message>
         <source>Auto startingup set failed</source>
-        <translation>Falha ao configurar a partida automática</translation>
+        <translation>Falha ao configurar a inicialização automática</translation>
     </message>
     <message>
         <source>Auto startingup power set success</source>
-        <translation>Potência da partida automática configurada com sucesso</translation>
+        <translation>Potência da inicialização automática configurada com sucesso</translation>
     </message>
     <message>
         <source>Auto startingup power set failed</source>
-        <translation>Falha ao configurar a potência da partida automática</translation>
+        <translation>Falha ao configurar a potência da inicialização automática</translation>
     </message>
     <message>
         <source>Auto startingup delaytime set success</source>
-        <translation>Atraso da partida automática configurado com sucesso</translation>
+        <translation>Atraso da inicialização automática configurado com sucesso</translation>
     </message>
     <message>
         <source>Auto startingup delaytime set failed</source>
-        <translation>Falha ao configurar o atraso da partida automática</translation>
+        <translation>Falha ao configurar o atraso da inicialização automática</translation>
     </message>
     <message>
         <source>Auto shutdown set success</source>
