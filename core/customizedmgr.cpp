@@ -4,18 +4,21 @@
 #include <QPen>
 
 namespace {
-QString storedTitle = QStringLiteral("Corvane");
-QString logoPath = QStringLiteral(":/image/logo/logo.png");
+const char *const productName = "Corvane";
+const char *const builtInLogo = ":/image/logo/logo.png";
 }
+
+QString CustomizedMgr::titleText = QString::fromLatin1(productName);
+QString CustomizedMgr::logoPath = QString::fromLatin1(builtInLogo);
 
 void CustomizedMgr::setTitle(const QString &title)
 {
-    storedTitle = title.isEmpty() ? QStringLiteral("Corvane") : title;
+    titleText = title.isEmpty() ? QString::fromLatin1(productName) : title;
 }
 
 QString CustomizedMgr::title()
 {
-    return storedTitle;
+    return titleText;
 }
 
 bool CustomizedMgr::setLogo(const QString &path)
@@ -25,7 +28,7 @@ bool CustomizedMgr::setLogo(const QString &path)
         logoPath = path;
         return true;
     }
-    logoPath = QStringLiteral(":/image/logo/logo.png");
+    logoPath = QString::fromLatin1(builtInLogo);
     return false;
 }
 
@@ -39,9 +42,10 @@ QPixmap CustomizedMgr::crossedLogo()
     QPixmap picture(logoPath);
     if (picture.isNull())
         return picture;
-    QPainter painter(&picture);
     const int right = picture.width() - 1;
     const int bottom = picture.height() - 1;
+    QPainter painter(&picture);
+    // A pale border first, then the red line over it.
     painter.setPen(QPen(QColor(249, 180, 180), 6));
     painter.drawLine(0, 0, right, bottom);
     painter.drawLine(right, 0, 0, bottom);

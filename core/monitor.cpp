@@ -3,6 +3,8 @@
 #include "core/apppaths.h"
 #include "core/corvaneapp.h"
 #include "core/countdownstate.h"
+#include "core/customizedmgr.h"
+#include "core/language.h"
 #include "core/quitonsignal.h"
 #include "core/settingsloader.h"
 #include "core/settingsrecords.h"
@@ -14,6 +16,7 @@
 #include <QDebug>
 #include <QDesktopWidget>
 #include <QDir>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
@@ -56,12 +59,19 @@ void showInstanceRefusal()
     box.exec();
 }
 
+void setTitleAndLogo(const QString &programDir)
+{
+    CustomizedMgr::setTitle(QStringLiteral("Corvane") + appVersion);
+    CustomizedMgr::setLogo(programDir + QStringLiteral("/logo.png"));
+    QApplication::setWindowIcon(QIcon(CustomizedMgr::logo()));
+}
+
 StartupSteps defaultStartupSteps()
 {
     StartupSteps s;
-    s.titleAndLogo = [] {};
+    s.titleAndLogo = [] { setTitleAndLogo(QCoreApplication::applicationDirPath()); };
     s.loadSettings = [] { ::loadSettings(); };
-    s.selectLanguage = [] {};
+    s.selectLanguage = [] { selectUiLanguage(); };
     s.catchUpSchedules = [] { ::catchUpSchedules(); };
     s.loadStartupCommands = [] { ::loadStartupCommands(); };
     s.loadSnmpTraps = [] { ::loadSnmpTraps(); };

@@ -32,6 +32,10 @@ struct StartupSteps {
 
 StartupSteps defaultStartupSteps();
 
+// The title "Corvane" + version, the logo (programDir/logo.png when it loads, else the
+// built-in one) and the application's window icon from that logo.
+void setTitleAndLogo(const QString &programDir);
+
 // Runs the monitor from the paths to the end of the event loop; the result of main.
 // args is the command line with the program first.
 int runMonitor(CorvaneApp &app, const QStringList &args, const QString &programDir,

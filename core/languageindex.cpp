@@ -1,0 +1,3 @@
+#include "core/languageindex.h"
+
+int languageIndex = 0;

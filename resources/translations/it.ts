@@ -1,0 +1,741 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="en">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Input Voltage</source>
+        <translation>Tensione di ingresso</translation>
+    </message>
+    <message>
+        <source>Input Abnormal Voltage</source>
+        <translation>Tensione di ingresso anomala</translation>
+    </message>
+    <message>
+        <source>Output Voltage</source>
+        <translation>Tensione di uscita</translation>
+    </message>
+    <message>
+        <source>Load Level</source>
+        <translation>Livello di carico</translation>
+    </message>
+    <message>
+        <source>Input Frequency</source>
+        <translation>Frequenza di ingresso</translation>
+    </message>
+    <message>
+        <source>Battery Voltage</source>
+        <translation>Tensione della batteria</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Battery Capacity</source>
+        <translation>Capacità della batteria</translation>
+    </message>
+    <message>
+        <source>SurplusTime</source>
+        <translation>Tempo residuo</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Beeper Alarm</source>
+        <translation>Allarme acustico</translation>
+    </message>
+    <message>
+        <source>Beeper Close</source>
+        <translation>Cicalino disattivato</translation>
+    </message>
+    <message>
+        <source>Beeper Turn On</source>
+        <translation>Cicalino attivato</translation>
+    </message>
+    <message>
+        <source>Shutdown Active</source>
+        <translation>Spegnimento attivo</translation>
+    </message>
+    <message>
+        <source>Test in Progress</source>
+        <translation>Test in corso</translation>
+    </message>
+    <message>
+        <source>UPS Type</source>
+        <translation>Tipo di UPS</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>On-line</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Off-line</translation>
+    </message>
+    <message>
+        <source>UPS Status</source>
+        <translation>Stato dell&apos;UPS</translation>
+    </message>
+    <message>
+        <source>UPS Normal</source>
+        <translation>UPS funzionante</translation>
+    </message>
+    <message>
+        <source>UPS Fault</source>
+        <translation>Guasto UPS</translation>
+    </message>
+    <message>
+        <source>UPS Operating Mode</source>
+        <translation>Modalità di funzionamento dell&apos;UPS</translation>
+    </message>
+    <message>
+        <source>Inverter Mode</source>
+        <translation>Modalità inverter</translation>
+    </message>
+    <message>
+        <source>Bypass Mode</source>
+        <translation>Modalità bypass</translation>
+    </message>
+    <message>
+        <source>Buck Active</source>
+        <translation>Riduzione di tensione attiva</translation>
+    </message>
+    <message>
+        <source>Battery Low</source>
+        <translation>Batteria scarica</translation>
+    </message>
+    <message>
+        <source>Utility Status</source>
+        <translation>Stato della rete</translation>
+    </message>
+    <message>
+        <source>Utility Normal</source>
+        <translation>Rete presente</translation>
+    </message>
+    <message>
+        <source>Utility Fault</source>
+        <translation>Anomalia rete</translation>
+    </message>
+    <message>
+        <source>Rating Voltage</source>
+        <translation>Tensione nominale</translation>
+    </message>
+    <message>
+        <source>Rating Current</source>
+        <translation>Corrente nominale</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenza</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>Produttore</translation>
+    </message>
+    <message>
+        <source>UPS Model</source>
+        <translation>Modello UPS</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <source>R Phase Input Voltage</source>
+        <translation>Tensione di ingresso fase R</translation>
+    </message>
+    <message>
+        <source>S Phase Input Voltage</source>
+        <translation>Tensione di ingresso fase S</translation>
+    </message>
+    <message>
+        <source>T Phase Input Voltage</source>
+        <translation>Tensione di ingresso fase T</translation>
+    </message>
+    <message>
+        <source>R Phase Bypass Voltage</source>
+        <translation>Tensione di bypass fase R</translation>
+    </message>
+    <message>
+        <source>S Phase Bypass Voltage</source>
+        <translation>Tensione di bypass fase S</translation>
+    </message>
+    <message>
+        <source>T Phase Bypass Voltage</source>
+        <translation>Tensione di bypass fase T</translation>
+    </message>
+    <message>
+        <source>R Phase Output Voltage</source>
+        <translation>Tensione di uscita fase R</translation>
+    </message>
+    <message>
+        <source>S Phase Output Voltage</source>
+        <translation>Tensione di uscita fase S</translation>
+    </message>
+    <message>
+        <source>T Phase Output Voltage</source>
+        <translation>Tensione di uscita fase T</translation>
+    </message>
+    <message>
+        <source>Loading Of R</source>
+        <translation>Carico fase R</translation>
+    </message>
+    <message>
+        <source>Loading Of S</source>
+        <translation>Carico fase S</translation>
+    </message>
+    <message>
+        <source>Loading Of T</source>
+        <translation>Carico fase T</translation>
+    </message>
+    <message>
+        <source>Time Remaining</source>
+        <translation>Tempo residuo</translation>
+    </message>
+    <message>
+        <source>Charge Current</source>
+        <translation>Corrente di carica</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>Bypass Frequency</source>
+        <translation>Frequenza di bypass</translation>
+    </message>
+    <message>
+        <source>Output Frequency</source>
+        <translation>Frequenza di uscita</translation>
+    </message>
+    <message>
+        <source>Run Stop</source>
+        <translation>Fermo</translation>
+    </message>
+    <message>
+        <source>Operating</source>
+        <translation>In funzione</translation>
+    </message>
+    <message>
+        <source>Rectifier Status</source>
+        <translation>Stato del raddrizzatore</translation>
+    </message>
+    <message>
+        <source>Battery Charging Status</source>
+        <translation>Stato di carica della batteria</translation>
+    </message>
+    <message>
+        <source>Float Charge</source>
+        <translation>Carica di mantenimento</translation>
+    </message>
+    <message>
+        <source>Boost Charge</source>
+        <translation>Carica rapida</translation>
+    </message>
+    <message>
+        <source>System Status</source>
+        <translation>Stato del sistema</translation>
+    </message>
+    <message>
+        <source>AC Normal</source>
+        <translation>CA regolare</translation>
+    </message>
+    <message>
+        <source>Back Up</source>
+        <translation>Alimentazione da batteria</translation>
+    </message>
+    <message>
+        <source>Three in Three out</source>
+        <translation>Trifase/trifase</translation>
+    </message>
+    <message>
+        <source>Three in One out</source>
+        <translation>Trifase/monofase</translation>
+    </message>
+    <message>
+        <source>Low Battery</source>
+        <translation>Batteria scarica</translation>
+    </message>
+    <message>
+        <source>Low Battery Shutdown</source>
+        <translation>Spegnimento per batteria scarica</translation>
+    </message>
+    <message>
+        <source>Rectifier Rotation Error</source>
+        <translation>Errore di sequenza fasi del raddrizzatore</translation>
+    </message>
+    <message>
+        <source>Inverter Status</source>
+        <translation>Stato dell&apos;inverter</translation>
+    </message>
+    <message>
+        <source>Static Switch Status</source>
+        <translation>Stato del commutatore statico</translation>
+    </message>
+    <message>
+        <source>Bypass AC Status</source>
+        <translation>Stato CA del bypass</translation>
+    </message>
+    <message>
+        <source>Abnormal</source>
+        <translation>Anomalo</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Regolare</translation>
+    </message>
+    <message>
+        <source>Bypass Breaker Status</source>
+        <translation>Stato dell&apos;interruttore di bypass</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Aperto</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Chiuso</translation>
+    </message>
+    <message>
+        <source>Bypass Frequency Fail</source>
+        <translation>Frequenza di bypass anomala</translation>
+    </message>
+    <message>
+        <source>Short Circuit Shutdown</source>
+        <translation>Spegnimento per cortocircuito</translation>
+    </message>
+    <message>
+        <source>Over Temperature Shutdown</source>
+        <translation>Spegnimento per sovratemperatura</translation>
+    </message>
+    <message>
+        <source>Fail Shutdown</source>
+        <translation>Spegnimento per guasto</translation>
+    </message>
+    <message>
+        <source>Over Load Shutdown</source>
+        <translation>Spegnimento per sovraccarico</translation>
+    </message>
+    <message>
+        <source>Bypass Breaker on Shutdown</source>
+        <translation>Spegnimento per interruttore di bypass chiuso</translation>
+    </message>
+    <message>
+        <source>High DC Shutdown</source>
+        <translation>Spegnimento per sovratensione CC</translation>
+    </message>
+    <message>
+        <source>EPO</source>
+        <translation>Arresto di emergenza</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Guasto</translation>
+    </message>
+    <message>
+        <source>Rect. Voltage</source>
+        <translation>Tensione raddrizzatore</translation>
+    </message>
+    <message>
+        <source>Rect. Frequency</source>
+        <translation>Frequenza raddrizzatore</translation>
+    </message>
+    <message>
+        <source>Bypass Voltage</source>
+        <translation>Tensione di bypass</translation>
+    </message>
+    <message>
+        <source>Power Rating</source>
+        <translation>Potenza nominale</translation>
+    </message>
+    <message>
+        <source>Buzzer alarm close</source>
+        <translation>Allarme acustico disattivato</translation>
+    </message>
+    <message>
+        <source>Buzzer alarm turn on</source>
+        <translation>Allarme acustico attivato</translation>
+    </message>
+    <message>
+        <source>Shutdown mode inactive</source>
+        <translation>Modalità di spegnimento non attiva</translation>
+    </message>
+    <message>
+        <source>Shutdown mode active</source>
+        <translation>Modalità di spegnimento attiva</translation>
+    </message>
+    <message>
+        <source>Test in progress disappeared</source>
+        <translation>Test terminato</translation>
+    </message>
+    <message>
+        <source>Test in progress happen</source>
+        <translation>Test avviato</translation>
+    </message>
+    <message>
+        <source>Online UPS</source>
+        <translation>UPS on-line</translation>
+    </message>
+    <message>
+        <source>Backup UPS</source>
+        <translation>UPS off-line</translation>
+    </message>
+    <message>
+        <source>UPS normal</source>
+        <translation>UPS funzionante</translation>
+    </message>
+    <message>
+        <source>UPS fault</source>
+        <translation>Guasto UPS</translation>
+    </message>
+    <message>
+        <source>UPS inverter mode</source>
+        <translation>UPS in modalità inverter</translation>
+    </message>
+    <message>
+        <source>UPS bypass mode</source>
+        <translation>UPS in modalità bypass</translation>
+    </message>
+    <message>
+        <source>Battery voltage normal</source>
+        <translation>Tensione della batteria regolare</translation>
+    </message>
+    <message>
+        <source>Battery voltage low</source>
+        <translation>Tensione della batteria bassa</translation>
+    </message>
+    <message>
+        <source>Utility supply normal</source>
+        <translation>Rete elettrica ripristinata</translation>
+    </message>
+    <message>
+        <source>Utility supply fault</source>
+        <translation>Anomalia della rete elettrica</translation>
+    </message>
+    <message>
+        <source> </source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>Rectifier run stop</source>
+        <translation>Raddrizzatore fermo</translation>
+    </message>
+    <message>
+        <source>Rectifier operating</source>
+        <translation>Raddrizzatore in funzione</translation>
+    </message>
+    <message>
+        <source>Battery float charge</source>
+        <translation>Batteria in carica di mantenimento</translation>
+    </message>
+    <message>
+        <source>Battery boost charge</source>
+        <translation>Batteria in carica rapida</translation>
+    </message>
+    <message>
+        <source>Systen AC normal</source>
+        <translation>CA del sistema regolare</translation>
+    </message>
+    <message>
+        <source>System backup up</source>
+        <translation>Sistema alimentato da batteria</translation>
+    </message>
+    <message>
+        <source>Three in three out</source>
+        <translation>Ingresso trifase, uscita trifase</translation>
+    </message>
+    <message>
+        <source>Three in one out</source>
+        <translation>Ingresso trifase, uscita monofase</translation>
+    </message>
+    <message>
+        <source>Battery normal</source>
+        <translation>Batteria regolare</translation>
+    </message>
+    <message>
+        <source>Low battery</source>
+        <translation>Batteria scarica</translation>
+    </message>
+    <message>
+        <source>Low battery shutdown disappeared</source>
+        <translation>Spegnimento per batteria scarica rientrato</translation>
+    </message>
+    <message>
+        <source>Low battery shutdown happen</source>
+        <translation>Spegnimento per batteria scarica</translation>
+    </message>
+    <message>
+        <source>Rectifier rotation error disappeared</source>
+        <translation>Errore di sequenza fasi del raddrizzatore rientrato</translation>
+    </message>
+    <message>
+        <source>Rectifier rotation error happen</source>
+        <translation>Errore di sequenza fasi del raddrizzatore</translation>
+    </message>
+    <message>
+        <source>Inverter run stop</source>
+        <translation>Inverter fermo</translation>
+    </message>
+    <message>
+        <source>Inverter operating</source>
+        <translation>Inverter in funzione</translation>
+    </message>
+    <message>
+        <source>Static switch in bypass mode</source>
+        <translation>Commutatore statico in modalità bypass</translation>
+    </message>
+    <message>
+        <source>Static switch in inverter mode</source>
+        <translation>Commutatore statico in modalità inverter</translation>
+    </message>
+    <message>
+        <source>Bypass AC abnormal</source>
+        <translation>CA del bypass anomala</translation>
+    </message>
+    <message>
+        <source>Bypass AC normal</source>
+        <translation>CA del bypass regolare</translation>
+    </message>
+    <message>
+        <source>Bypass breaker open</source>
+        <translation>Interruttore di bypass aperto</translation>
+    </message>
+    <message>
+        <source>Bypass breaker on</source>
+        <translation>Interruttore di bypass chiuso</translation>
+    </message>
+    <message>
+        <source>Bypass frequency normal</source>
+        <translation>Frequenza di bypass regolare</translation>
+    </message>
+    <message>
+        <source>Bypass frequency abnormal</source>
+        <translation>Frequenza di bypass anomala</translation>
+    </message>
+    <message>
+        <source>Short circuit shutdown disappeared</source>
+        <translation>Spegnimento per cortocircuito rientrato</translation>
+    </message>
+    <message>
+        <source>Short circuit shutdown happen</source>
+        <translation>Spegnimento per cortocircuito</translation>
+    </message>
+    <message>
+        <source>Over temperature shutdown disappeared</source>
+        <translation>Spegnimento per sovratemperatura rientrato</translation>
+    </message>
+    <message>
+        <source>Over temperature shutdown happen</source>
+        <translation>Spegnimento per sovratemperatura</translation>
+    </message>
+    <message>
+        <source>Fail shutdown disappeared</source>
+        <translation>Spegnimento per guasto rientrato</translation>
+    </message>
+    <message>
+        <source>Fail shutdown happen</source>
+        <translation>Spegnimento per guasto</translation>
+    </message>
+    <message>
+        <source>Over load shutdown disappeared</source>
+        <translation>Spegnimento per sovraccarico rientrato</translation>
+    </message>
+    <message>
+        <source>Over load shutdown happen</source>
+        <translation>Spegnimento per sovraccarico</translation>
+    </message>
+    <message>
+        <source>Bypass breaker on shutdown disappeared</source>
+        <translation>Spegnimento per interruttore di bypass chiuso rientrato</translation>
+    </message>
+    <message>
+        <source>Bypass breaker on shutdown happen</source>
+        <translation>Spegnimento per interruttore di bypass chiuso</translation>
+    </message>
+    <message>
+        <source>High DC disappeared</source>
+        <translation>Sovratensione CC rientrata</translation>
+    </message>
+    <message>
+        <source>High DC happen</source>
+        <translation>Sovratensione CC</translation>
+    </message>
+    <message>
+        <source>EPO disappeared</source>
+        <translation>Arresto di emergenza rientrato</translation>
+    </message>
+    <message>
+        <source>EPO happen</source>
+        <translation>Arresto di emergenza</translation>
+    </message>
+    <message>
+        <source>Utility normal</source>
+        <translation>Rete presente</translation>
+    </message>
+    <message>
+        <source>Utility fail</source>
+        <translation>Mancanza rete</translation>
+    </message>
+    <message>
+        <source>Shutdown inactive</source>
+        <translation>Spegnimento non attivo</translation>
+    </message>
+    <message>
+        <source>Shutdown active</source>
+        <translation>Spegnimento attivo</translation>
+    </message>
+    <message>
+        <source>Battery test command</source>
+        <translation>Comando di test della batteria</translation>
+    </message>
+    <message>
+        <source>Buzzer close command</source>
+        <translation>Comando di disattivazione del cicalino</translation>
+    </message>
+    <message>
+        <source>Cancel test command</source>
+        <translation>Comando di annullamento del test</translation>
+    </message>
+    <message>
+        <source>Cancel shutdown command</source>
+        <translation>Comando di annullamento dello spegnimento</translation>
+    </message>
+    <message>
+        <source>UPS shutdown command</source>
+        <translation>Comando di spegnimento dell&apos;UPS</translation>
+    </message>
+    <message>
+        <source>UPS standby command</source>
+        <translation>Comando di standby dell&apos;UPS</translation>
+    </message>
+    <message>
+        <source>Schedule start UPS command</source>
+        <translation>Comando pianificato di accensione dell&apos;UPS</translation>
+    </message>
+    <message>
+        <source>Schedule shutdown UPS command</source>
+        <translation>Comando pianificato di spegnimento dell&apos;UPS</translation>
+    </message>
+    <message>
+        <source>Schedule test command</source>
+        <translation>Comando di test pianificato</translation>
+    </message>
+    <message>
+        <source>UPS connected</source>
+        <translation>UPS connesso</translation>
+    </message>
+    <message>
+        <source>UPS unconnected</source>
+        <translation>UPS non connesso</translation>
+    </message>
+    <message>
+        <source>This is test SMS!</source>
+        <translation>Questo è un SMS di prova!</translation>
+    </message>
+    <message>
+        <source>This is test Email</source>
+        <translation>Questa è un&apos;e-mail di prova</translation>
+    </message>
+    <message>
+        <source>Shutdown OS</source>
+        <translation>Arresto del sistema operativo</translation>
+    </message>
+    <message>
+        <source>Open Failed</source>
+        <translation>Apertura non riuscita</translation>
+    </message>
+    <message>
+        <source>Email send success</source>
+        <translation>E-mail inviata correttamente</translation>
+    </message>
+    <message>
+        <source>Email send failed</source>
+        <translation>Invio dell&apos;e-mail non riuscito</translation>
+    </message>
+    <message>
+        <source>Schedule countdown start</source>
+        <translation>Conto alla rovescia pianificato avviato</translation>
+    </message>
+    <message>
+        <source>Schedule countdown cancel</source>
+        <translation>Conto alla rovescia pianificato annullato</translation>
+    </message>
+    <message>
+        <source>Auto startingup set success</source>
+        <translation>Accensione automatica impostata correttamente</translation>
+    </message>
+    <message>
+        <source>Auto startingup set failed</source>
+        <translation>Impostazione dell&apos;accensione automatica non riuscita</translation>
+    </message>
+    <message>
+        <source>Auto startingup power set success</source>
+        <translation>Potenza di accensione automatica impostata correttamente</translation>
+    </message>
+    <message>
+        <source>Auto startingup power set failed</source>
+        <translation>Impostazione della potenza di accensione automatica non riuscita</translation>
+    </message>
+    <message>
+        <source>Auto startingup delaytime set success</source>
+        <translation>Ritardo di accensione automatica impostato correttamente</translation>
+    </message>
+    <message>
+        <source>Auto startingup delaytime set failed</source>
+        <translation>Impostazione del ritardo di accensione automatica non riuscita</translation>
+    </message>
+    <message>
+        <source>Auto shutdown set success</source>
+        <translation>Spegnimento automatico impostato correttamente</translation>
+    </message>
+    <message>
+        <source>Auto shutdown set failed</source>
+        <translation>Impostazione dello spegnimento automatico non riuscita</translation>
+    </message>
+    <message>
+        <source>Auto shutdown power set success</source>
+        <translation>Potenza di spegnimento automatico impostata correttamente</translation>
+    </message>
+    <message>
+        <source>Auto shutdown power set failed</source>
+        <translation>Impostazione della potenza di spegnimento automatico non riuscita</translation>
+    </message>
+    <message>
+        <source>Auto shutdown delaytime set success</source>
+        <translation>Ritardo di spegnimento automatico impostato correttamente</translation>
+    </message>
+    <message>
+        <source>Auto shutdown delaytime set failed</source>
+        <translation>Impostazione del ritardo di spegnimento automatico non riuscita</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Tip</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>The application is running!</source>
+        <translation>L&apos;applicazione è già in esecuzione!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>serial</name>
+    <message>
+        <source>Send</source>
+        <translation>Invio</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>Ricezione</translation>
+    </message>
+</context>
+</TS>

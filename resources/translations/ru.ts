@@ -1,0 +1,741 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="en">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Input Voltage</source>
+        <translation>Входное напряжение</translation>
+    </message>
+    <message>
+        <source>Input Abnormal Voltage</source>
+        <translation>Аномальное входное напряжение</translation>
+    </message>
+    <message>
+        <source>Output Voltage</source>
+        <translation>Выходное напряжение</translation>
+    </message>
+    <message>
+        <source>Load Level</source>
+        <translation>Уровень нагрузки</translation>
+    </message>
+    <message>
+        <source>Input Frequency</source>
+        <translation>Входная частота</translation>
+    </message>
+    <message>
+        <source>Battery Voltage</source>
+        <translation>Напряжение батареи</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>Battery Capacity</source>
+        <translation>Ёмкость батареи</translation>
+    </message>
+    <message>
+        <source>SurplusTime</source>
+        <translation>Оставшееся время</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>Beeper Alarm</source>
+        <translation>Звуковой сигнал</translation>
+    </message>
+    <message>
+        <source>Beeper Close</source>
+        <translation>Звук выключен</translation>
+    </message>
+    <message>
+        <source>Beeper Turn On</source>
+        <translation>Звук включён</translation>
+    </message>
+    <message>
+        <source>Shutdown Active</source>
+        <translation>Выключение активно</translation>
+    </message>
+    <message>
+        <source>Test in Progress</source>
+        <translation>Идёт тест</translation>
+    </message>
+    <message>
+        <source>UPS Type</source>
+        <translation>Тип ИБП</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Онлайн</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Резервный</translation>
+    </message>
+    <message>
+        <source>UPS Status</source>
+        <translation>Состояние ИБП</translation>
+    </message>
+    <message>
+        <source>UPS Normal</source>
+        <translation>ИБП в норме</translation>
+    </message>
+    <message>
+        <source>UPS Fault</source>
+        <translation>Неисправность ИБП</translation>
+    </message>
+    <message>
+        <source>UPS Operating Mode</source>
+        <translation>Режим работы ИБП</translation>
+    </message>
+    <message>
+        <source>Inverter Mode</source>
+        <translation>Режим инвертора</translation>
+    </message>
+    <message>
+        <source>Bypass Mode</source>
+        <translation>Режим байпаса</translation>
+    </message>
+    <message>
+        <source>Buck Active</source>
+        <translation>Понижение напряжения</translation>
+    </message>
+    <message>
+        <source>Battery Low</source>
+        <translation>Низкий заряд батареи</translation>
+    </message>
+    <message>
+        <source>Utility Status</source>
+        <translation>Состояние сети</translation>
+    </message>
+    <message>
+        <source>Utility Normal</source>
+        <translation>Сеть в норме</translation>
+    </message>
+    <message>
+        <source>Utility Fault</source>
+        <translation>Сбой сети</translation>
+    </message>
+    <message>
+        <source>Rating Voltage</source>
+        <translation>Номинальное напряжение</translation>
+    </message>
+    <message>
+        <source>Rating Current</source>
+        <translation>Номинальный ток</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Частота</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>Производитель</translation>
+    </message>
+    <message>
+        <source>UPS Model</source>
+        <translation>Модель ИБП</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>R Phase Input Voltage</source>
+        <translation>Входное напряжение фазы R</translation>
+    </message>
+    <message>
+        <source>S Phase Input Voltage</source>
+        <translation>Входное напряжение фазы S</translation>
+    </message>
+    <message>
+        <source>T Phase Input Voltage</source>
+        <translation>Входное напряжение фазы T</translation>
+    </message>
+    <message>
+        <source>R Phase Bypass Voltage</source>
+        <translation>Напряжение байпаса фазы R</translation>
+    </message>
+    <message>
+        <source>S Phase Bypass Voltage</source>
+        <translation>Напряжение байпаса фазы S</translation>
+    </message>
+    <message>
+        <source>T Phase Bypass Voltage</source>
+        <translation>Напряжение байпаса фазы T</translation>
+    </message>
+    <message>
+        <source>R Phase Output Voltage</source>
+        <translation>Выходное напряжение фазы R</translation>
+    </message>
+    <message>
+        <source>S Phase Output Voltage</source>
+        <translation>Выходное напряжение фазы S</translation>
+    </message>
+    <message>
+        <source>T Phase Output Voltage</source>
+        <translation>Выходное напряжение фазы T</translation>
+    </message>
+    <message>
+        <source>Loading Of R</source>
+        <translation>Нагрузка фазы R</translation>
+    </message>
+    <message>
+        <source>Loading Of S</source>
+        <translation>Нагрузка фазы S</translation>
+    </message>
+    <message>
+        <source>Loading Of T</source>
+        <translation>Нагрузка фазы T</translation>
+    </message>
+    <message>
+        <source>Time Remaining</source>
+        <translation>Оставшееся время</translation>
+    </message>
+    <message>
+        <source>Charge Current</source>
+        <translation>Ток заряда</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>Bypass Frequency</source>
+        <translation>Частота байпаса</translation>
+    </message>
+    <message>
+        <source>Output Frequency</source>
+        <translation>Выходная частота</translation>
+    </message>
+    <message>
+        <source>Run Stop</source>
+        <translation>Остановлен</translation>
+    </message>
+    <message>
+        <source>Operating</source>
+        <translation>Работает</translation>
+    </message>
+    <message>
+        <source>Rectifier Status</source>
+        <translation>Состояние выпрямителя</translation>
+    </message>
+    <message>
+        <source>Battery Charging Status</source>
+        <translation>Режим заряда батареи</translation>
+    </message>
+    <message>
+        <source>Float Charge</source>
+        <translation>Поддерживающий заряд</translation>
+    </message>
+    <message>
+        <source>Boost Charge</source>
+        <translation>Ускоренный заряд</translation>
+    </message>
+    <message>
+        <source>System Status</source>
+        <translation>Состояние системы</translation>
+    </message>
+    <message>
+        <source>AC Normal</source>
+        <translation>Сеть в норме</translation>
+    </message>
+    <message>
+        <source>Back Up</source>
+        <translation>Работа от батареи</translation>
+    </message>
+    <message>
+        <source>Three in Three out</source>
+        <translation>Три фазы на входе, три на выходе</translation>
+    </message>
+    <message>
+        <source>Three in One out</source>
+        <translation>Три фазы на входе, одна на выходе</translation>
+    </message>
+    <message>
+        <source>Low Battery</source>
+        <translation>Низкий заряд батареи</translation>
+    </message>
+    <message>
+        <source>Low Battery Shutdown</source>
+        <translation>Отключение по разряду батареи</translation>
+    </message>
+    <message>
+        <source>Rectifier Rotation Error</source>
+        <translation>Ошибка чередования фаз выпрямителя</translation>
+    </message>
+    <message>
+        <source>Inverter Status</source>
+        <translation>Состояние инвертора</translation>
+    </message>
+    <message>
+        <source>Static Switch Status</source>
+        <translation>Состояние статического переключателя</translation>
+    </message>
+    <message>
+        <source>Bypass AC Status</source>
+        <translation>Состояние сети байпаса</translation>
+    </message>
+    <message>
+        <source>Abnormal</source>
+        <translation>Не в норме</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Норма</translation>
+    </message>
+    <message>
+        <source>Bypass Breaker Status</source>
+        <translation>Состояние автомата байпаса</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Разомкнут</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Замкнут</translation>
+    </message>
+    <message>
+        <source>Bypass Frequency Fail</source>
+        <translation>Сбой частоты байпаса</translation>
+    </message>
+    <message>
+        <source>Short Circuit Shutdown</source>
+        <translation>Отключение по короткому замыканию</translation>
+    </message>
+    <message>
+        <source>Over Temperature Shutdown</source>
+        <translation>Отключение по перегреву</translation>
+    </message>
+    <message>
+        <source>Fail Shutdown</source>
+        <translation>Отключение по неисправности</translation>
+    </message>
+    <message>
+        <source>Over Load Shutdown</source>
+        <translation>Отключение по перегрузке</translation>
+    </message>
+    <message>
+        <source>Bypass Breaker on Shutdown</source>
+        <translation>Отключение при замкнутом автомате байпаса</translation>
+    </message>
+    <message>
+        <source>High DC Shutdown</source>
+        <translation>Отключение по высокому напряжению постоянного тока</translation>
+    </message>
+    <message>
+        <source>EPO</source>
+        <translation>Аварийное отключение</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Сбой</translation>
+    </message>
+    <message>
+        <source>Rect. Voltage</source>
+        <translation>Напряжение выпрямителя</translation>
+    </message>
+    <message>
+        <source>Rect. Frequency</source>
+        <translation>Частота выпрямителя</translation>
+    </message>
+    <message>
+        <source>Bypass Voltage</source>
+        <translation>Напряжение байпаса</translation>
+    </message>
+    <message>
+        <source>Power Rating</source>
+        <translation>Номинальная мощность</translation>
+    </message>
+    <message>
+        <source>Buzzer alarm close</source>
+        <translation>Звуковой сигнал выключен</translation>
+    </message>
+    <message>
+        <source>Buzzer alarm turn on</source>
+        <translation>Звуковой сигнал включён</translation>
+    </message>
+    <message>
+        <source>Shutdown mode inactive</source>
+        <translation>Режим выключения неактивен</translation>
+    </message>
+    <message>
+        <source>Shutdown mode active</source>
+        <translation>Режим выключения активен</translation>
+    </message>
+    <message>
+        <source>Test in progress disappeared</source>
+        <translation>Тест завершён</translation>
+    </message>
+    <message>
+        <source>Test in progress happen</source>
+        <translation>Тест начат</translation>
+    </message>
+    <message>
+        <source>Online UPS</source>
+        <translation>Онлайн-ИБП</translation>
+    </message>
+    <message>
+        <source>Backup UPS</source>
+        <translation>Резервный ИБП</translation>
+    </message>
+    <message>
+        <source>UPS normal</source>
+        <translation>ИБП в норме</translation>
+    </message>
+    <message>
+        <source>UPS fault</source>
+        <translation>Неисправность ИБП</translation>
+    </message>
+    <message>
+        <source>UPS inverter mode</source>
+        <translation>ИБП в режиме инвертора</translation>
+    </message>
+    <message>
+        <source>UPS bypass mode</source>
+        <translation>ИБП в режиме байпаса</translation>
+    </message>
+    <message>
+        <source>Battery voltage normal</source>
+        <translation>Напряжение батареи в норме</translation>
+    </message>
+    <message>
+        <source>Battery voltage low</source>
+        <translation>Низкое напряжение батареи</translation>
+    </message>
+    <message>
+        <source>Utility supply normal</source>
+        <translation>Питание от сети восстановлено</translation>
+    </message>
+    <message>
+        <source>Utility supply fault</source>
+        <translation>Сбой сетевого питания</translation>
+    </message>
+    <message>
+        <source> </source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>Rectifier run stop</source>
+        <translation>Выпрямитель остановлен</translation>
+    </message>
+    <message>
+        <source>Rectifier operating</source>
+        <translation>Выпрямитель работает</translation>
+    </message>
+    <message>
+        <source>Battery float charge</source>
+        <translation>Поддерживающий заряд батареи</translation>
+    </message>
+    <message>
+        <source>Battery boost charge</source>
+        <translation>Ускоренный заряд батареи</translation>
+    </message>
+    <message>
+        <source>Systen AC normal</source>
+        <translation>Сеть системы в норме</translation>
+    </message>
+    <message>
+        <source>System backup up</source>
+        <translation>Система работает от батареи</translation>
+    </message>
+    <message>
+        <source>Three in three out</source>
+        <translation>Три фазы на входе, три на выходе</translation>
+    </message>
+    <message>
+        <source>Three in one out</source>
+        <translation>Три фазы на входе, одна на выходе</translation>
+    </message>
+    <message>
+        <source>Battery normal</source>
+        <translation>Батарея в норме</translation>
+    </message>
+    <message>
+        <source>Low battery</source>
+        <translation>Низкий заряд батареи</translation>
+    </message>
+    <message>
+        <source>Low battery shutdown disappeared</source>
+        <translation>Отключение по разряду батареи снято</translation>
+    </message>
+    <message>
+        <source>Low battery shutdown happen</source>
+        <translation>Отключение по разряду батареи</translation>
+    </message>
+    <message>
+        <source>Rectifier rotation error disappeared</source>
+        <translation>Ошибка чередования фаз выпрямителя устранена</translation>
+    </message>
+    <message>
+        <source>Rectifier rotation error happen</source>
+        <translation>Ошибка чередования фаз выпрямителя</translation>
+    </message>
+    <message>
+        <source>Inverter run stop</source>
+        <translation>Инвертор остановлен</translation>
+    </message>
+    <message>
+        <source>Inverter operating</source>
+        <translation>Инвертор работает</translation>
+    </message>
+    <message>
+        <source>Static switch in bypass mode</source>
+        <translation>Статический переключатель в режиме байпаса</translation>
+    </message>
+    <message>
+        <source>Static switch in inverter mode</source>
+        <translation>Статический переключатель в режиме инвертора</translation>
+    </message>
+    <message>
+        <source>Bypass AC abnormal</source>
+        <translation>Сеть байпаса не в норме</translation>
+    </message>
+    <message>
+        <source>Bypass AC normal</source>
+        <translation>Сеть байпаса в норме</translation>
+    </message>
+    <message>
+        <source>Bypass breaker open</source>
+        <translation>Автомат байпаса разомкнут</translation>
+    </message>
+    <message>
+        <source>Bypass breaker on</source>
+        <translation>Автомат байпаса замкнут</translation>
+    </message>
+    <message>
+        <source>Bypass frequency normal</source>
+        <translation>Частота байпаса в норме</translation>
+    </message>
+    <message>
+        <source>Bypass frequency abnormal</source>
+        <translation>Частота байпаса не в норме</translation>
+    </message>
+    <message>
+        <source>Short circuit shutdown disappeared</source>
+        <translation>Отключение по короткому замыканию снято</translation>
+    </message>
+    <message>
+        <source>Short circuit shutdown happen</source>
+        <translation>Отключение по короткому замыканию</translation>
+    </message>
+    <message>
+        <source>Over temperature shutdown disappeared</source>
+        <translation>Отключение по перегреву снято</translation>
+    </message>
+    <message>
+        <source>Over temperature shutdown happen</source>
+        <translation>Отключение по перегреву</translation>
+    </message>
+    <message>
+        <source>Fail shutdown disappeared</source>
+        <translation>Отключение по неисправности снято</translation>
+    </message>
+    <message>
+        <source>Fail shutdown happen</source>
+        <translation>Отключение по неисправности</translation>
+    </message>
+    <message>
+        <source>Over load shutdown disappeared</source>
+        <translation>Отключение по перегрузке снято</translation>
+    </message>
+    <message>
+        <source>Over load shutdown happen</source>
+        <translation>Отключение по перегрузке</translation>
+    </message>
+    <message>
+        <source>Bypass breaker on shutdown disappeared</source>
+        <translation>Отключение при замкнутом автомате байпаса снято</translation>
+    </message>
+    <message>
+        <source>Bypass breaker on shutdown happen</source>
+        <translation>Отключение при замкнутом автомате байпаса</translation>
+    </message>
+    <message>
+        <source>High DC disappeared</source>
+        <translation>Высокое напряжение постоянного тока снято</translation>
+    </message>
+    <message>
+        <source>High DC happen</source>
+        <translation>Высокое напряжение постоянного тока</translation>
+    </message>
+    <message>
+        <source>EPO disappeared</source>
+        <translation>Аварийное отключение снято</translation>
+    </message>
+    <message>
+        <source>EPO happen</source>
+        <translation>Аварийное отключение</translation>
+    </message>
+    <message>
+        <source>Utility normal</source>
+        <translation>Сеть в норме</translation>
+    </message>
+    <message>
+        <source>Utility fail</source>
+        <translation>Пропадание сети</translation>
+    </message>
+    <message>
+        <source>Shutdown inactive</source>
+        <translation>Выключение неактивно</translation>
+    </message>
+    <message>
+        <source>Shutdown active</source>
+        <translation>Выключение активно</translation>
+    </message>
+    <message>
+        <source>Battery test command</source>
+        <translation>Команда теста батареи</translation>
+    </message>
+    <message>
+        <source>Buzzer close command</source>
+        <translation>Команда отключения звукового сигнала</translation>
+    </message>
+    <message>
+        <source>Cancel test command</source>
+        <translation>Команда отмены теста</translation>
+    </message>
+    <message>
+        <source>Cancel shutdown command</source>
+        <translation>Команда отмены выключения</translation>
+    </message>
+    <message>
+        <source>UPS shutdown command</source>
+        <translation>Команда выключения ИБП</translation>
+    </message>
+    <message>
+        <source>UPS standby command</source>
+        <translation>Команда перевода ИБП в режим ожидания</translation>
+    </message>
+    <message>
+        <source>Schedule start UPS command</source>
+        <translation>Команда включения ИБП по расписанию</translation>
+    </message>
+    <message>
+        <source>Schedule shutdown UPS command</source>
+        <translation>Команда выключения ИБП по расписанию</translation>
+    </message>
+    <message>
+        <source>Schedule test command</source>
+        <translation>Команда теста по расписанию</translation>
+    </message>
+    <message>
+        <source>UPS connected</source>
+        <translation>ИБП подключён</translation>
+    </message>
+    <message>
+        <source>UPS unconnected</source>
+        <translation>ИБП не подключён</translation>
+    </message>
+    <message>
+        <source>This is test SMS!</source>
+        <translation>Это тестовое SMS!</translation>
+    </message>
+    <message>
+        <source>This is test Email</source>
+        <translation>Это тестовое письмо</translation>
+    </message>
+    <message>
+        <source>Shutdown OS</source>
+        <translation>Завершение работы ОС</translation>
+    </message>
+    <message>
+        <source>Open Failed</source>
+        <translation>Не удалось открыть</translation>
+    </message>
+    <message>
+        <source>Email send success</source>
+        <translation>Письмо отправлено</translation>
+    </message>
+    <message>
+        <source>Email send failed</source>
+        <translation>Не удалось отправить письмо</translation>
+    </message>
+    <message>
+        <source>Schedule countdown start</source>
+        <translation>Обратный отсчёт по расписанию начат</translation>
+    </message>
+    <message>
+        <source>Schedule countdown cancel</source>
+        <translation>Обратный отсчёт по расписанию отменён</translation>
+    </message>
+    <message>
+        <source>Auto startingup set success</source>
+        <translation>Автозапуск успешно настроен</translation>
+    </message>
+    <message>
+        <source>Auto startingup set failed</source>
+        <translation>Не удалось настроить автозапуск</translation>
+    </message>
+    <message>
+        <source>Auto startingup power set success</source>
+        <translation>Мощность автозапуска успешно настроена</translation>
+    </message>
+    <message>
+        <source>Auto startingup power set failed</source>
+        <translation>Не удалось настроить мощность автозапуска</translation>
+    </message>
+    <message>
+        <source>Auto startingup delaytime set success</source>
+        <translation>Задержка автозапуска успешно настроена</translation>
+    </message>
+    <message>
+        <source>Auto startingup delaytime set failed</source>
+        <translation>Не удалось настроить задержку автозапуска</translation>
+    </message>
+    <message>
+        <source>Auto shutdown set success</source>
+        <translation>Автоотключение успешно настроено</translation>
+    </message>
+    <message>
+        <source>Auto shutdown set failed</source>
+        <translation>Не удалось настроить автоотключение</translation>
+    </message>
+    <message>
+        <source>Auto shutdown power set success</source>
+        <translation>Мощность автоотключения успешно настроена</translation>
+    </message>
+    <message>
+        <source>Auto shutdown power set failed</source>
+        <translation>Не удалось настроить мощность автоотключения</translation>
+    </message>
+    <message>
+        <source>Auto shutdown delaytime set success</source>
+        <translation>Задержка автоотключения успешно настроена</translation>
+    </message>
+    <message>
+        <source>Auto shutdown delaytime set failed</source>
+        <translation>Не удалось настроить задержку автоотключения</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Tip</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>The application is running!</source>
+        <translation>Программа уже запущена!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>serial</name>
+    <message>
+        <source>Send</source>
+        <translation>Передача</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>Приём</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,741 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Input Voltage</source>
+        <translation>输入电压</translation>
+    </message>
+    <message>
+        <source>Input Abnormal Voltage</source>
+        <translation>输入异常电压</translation>
+    </message>
+    <message>
+        <source>Output Voltage</source>
+        <translation>输出电压</translation>
+    </message>
+    <message>
+        <source>Load Level</source>
+        <translation>负载率</translation>
+    </message>
+    <message>
+        <source>Input Frequency</source>
+        <translation>输入频率</translation>
+    </message>
+    <message>
+        <source>Battery Voltage</source>
+        <translation>电池电压</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>Battery Capacity</source>
+        <translation>电池容量</translation>
+    </message>
+    <message>
+        <source>SurplusTime</source>
+        <translation>剩余时间</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>Beeper Alarm</source>
+        <translation>蜂鸣器告警</translation>
+    </message>
+    <message>
+        <source>Beeper Close</source>
+        <translation>蜂鸣器关闭</translation>
+    </message>
+    <message>
+        <source>Beeper Turn On</source>
+        <translation>蜂鸣器开启</translation>
+    </message>
+    <message>
+        <source>Shutdown Active</source>
+        <translation>关机进行中</translation>
+    </message>
+    <message>
+        <source>Test in Progress</source>
+        <translation>测试进行中</translation>
+    </message>
+    <message>
+        <source>UPS Type</source>
+        <translation>UPS类型</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>在线式</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>后备式</translation>
+    </message>
+    <message>
+        <source>UPS Status</source>
+        <translation>UPS状态</translation>
+    </message>
+    <message>
+        <source>UPS Normal</source>
+        <translation>UPS正常</translation>
+    </message>
+    <message>
+        <source>UPS Fault</source>
+        <translation>UPS故障</translation>
+    </message>
+    <message>
+        <source>UPS Operating Mode</source>
+        <translation>UPS工作模式</translation>
+    </message>
+    <message>
+        <source>Inverter Mode</source>
+        <translation>逆变模式</translation>
+    </message>
+    <message>
+        <source>Bypass Mode</source>
+        <translation>旁路模式</translation>
+    </message>
+    <message>
+        <source>Buck Active</source>
+        <translation>降压工作</translation>
+    </message>
+    <message>
+        <source>Battery Low</source>
+        <translation>电池电压低</translation>
+    </message>
+    <message>
+        <source>Utility Status</source>
+        <translation>市电状态</translation>
+    </message>
+    <message>
+        <source>Utility Normal</source>
+        <translation>市电正常</translation>
+    </message>
+    <message>
+        <source>Utility Fault</source>
+        <translation>市电异常</translation>
+    </message>
+    <message>
+        <source>Rating Voltage</source>
+        <translation>额定电压</translation>
+    </message>
+    <message>
+        <source>Rating Current</source>
+        <translation>额定电流</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>频率</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>制造商</translation>
+    </message>
+    <message>
+        <source>UPS Model</source>
+        <translation>UPS型号</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>R Phase Input Voltage</source>
+        <translation>R相输入电压</translation>
+    </message>
+    <message>
+        <source>S Phase Input Voltage</source>
+        <translation>S相输入电压</translation>
+    </message>
+    <message>
+        <source>T Phase Input Voltage</source>
+        <translation>T相输入电压</translation>
+    </message>
+    <message>
+        <source>R Phase Bypass Voltage</source>
+        <translation>R相旁路电压</translation>
+    </message>
+    <message>
+        <source>S Phase Bypass Voltage</source>
+        <translation>S相旁路电压</translation>
+    </message>
+    <message>
+        <source>T Phase Bypass Voltage</source>
+        <translation>T相旁路电压</translation>
+    </message>
+    <message>
+        <source>R Phase Output Voltage</source>
+        <translation>R相输出电压</translation>
+    </message>
+    <message>
+        <source>S Phase Output Voltage</source>
+        <translation>S相输出电压</translation>
+    </message>
+    <message>
+        <source>T Phase Output Voltage</source>
+        <translation>T相输出电压</translation>
+    </message>
+    <message>
+        <source>Loading Of R</source>
+        <translation>R相负载</translation>
+    </message>
+    <message>
+        <source>Loading Of S</source>
+        <translation>S相负载</translation>
+    </message>
+    <message>
+        <source>Loading Of T</source>
+        <translation>T相负载</translation>
+    </message>
+    <message>
+        <source>Time Remaining</source>
+        <translation>剩余时间</translation>
+    </message>
+    <message>
+        <source>Charge Current</source>
+        <translation>充电电流</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>℃</translation>
+    </message>
+    <message>
+        <source>Bypass Frequency</source>
+        <translation>旁路频率</translation>
+    </message>
+    <message>
+        <source>Output Frequency</source>
+        <translation>输出频率</translation>
+    </message>
+    <message>
+        <source>Run Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Operating</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>Rectifier Status</source>
+        <translation>整流器状态</translation>
+    </message>
+    <message>
+        <source>Battery Charging Status</source>
+        <translation>电池充电状态</translation>
+    </message>
+    <message>
+        <source>Float Charge</source>
+        <translation>浮充</translation>
+    </message>
+    <message>
+        <source>Boost Charge</source>
+        <translation>均充</translation>
+    </message>
+    <message>
+        <source>System Status</source>
+        <translation>系统状态</translation>
+    </message>
+    <message>
+        <source>AC Normal</source>
+        <translation>交流正常</translation>
+    </message>
+    <message>
+        <source>Back Up</source>
+        <translation>电池供电</translation>
+    </message>
+    <message>
+        <source>Three in Three out</source>
+        <translation>三进三出</translation>
+    </message>
+    <message>
+        <source>Three in One out</source>
+        <translation>三进单出</translation>
+    </message>
+    <message>
+        <source>Low Battery</source>
+        <translation>电池电压低</translation>
+    </message>
+    <message>
+        <source>Low Battery Shutdown</source>
+        <translation>电池电压低关机</translation>
+    </message>
+    <message>
+        <source>Rectifier Rotation Error</source>
+        <translation>整流器相序错误</translation>
+    </message>
+    <message>
+        <source>Inverter Status</source>
+        <translation>逆变器状态</translation>
+    </message>
+    <message>
+        <source>Static Switch Status</source>
+        <translation>静态开关状态</translation>
+    </message>
+    <message>
+        <source>Bypass AC Status</source>
+        <translation>旁路交流状态</translation>
+    </message>
+    <message>
+        <source>Abnormal</source>
+        <translation>异常</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Bypass Breaker Status</source>
+        <translation>旁路开关状态</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>断开</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>闭合</translation>
+    </message>
+    <message>
+        <source>Bypass Frequency Fail</source>
+        <translation>旁路频率异常</translation>
+    </message>
+    <message>
+        <source>Short Circuit Shutdown</source>
+        <translation>短路关机</translation>
+    </message>
+    <message>
+        <source>Over Temperature Shutdown</source>
+        <translation>过温关机</translation>
+    </message>
+    <message>
+        <source>Fail Shutdown</source>
+        <translation>故障关机</translation>
+    </message>
+    <message>
+        <source>Over Load Shutdown</source>
+        <translation>过载关机</translation>
+    </message>
+    <message>
+        <source>Bypass Breaker on Shutdown</source>
+        <translation>旁路开关闭合关机</translation>
+    </message>
+    <message>
+        <source>High DC Shutdown</source>
+        <translation>直流过压关机</translation>
+    </message>
+    <message>
+        <source>EPO</source>
+        <translation>紧急关机</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>异常</translation>
+    </message>
+    <message>
+        <source>Rect. Voltage</source>
+        <translation>整流电压</translation>
+    </message>
+    <message>
+        <source>Rect. Frequency</source>
+        <translation>整流频率</translation>
+    </message>
+    <message>
+        <source>Bypass Voltage</source>
+        <translation>旁路电压</translation>
+    </message>
+    <message>
+        <source>Power Rating</source>
+        <translation>额定功率</translation>
+    </message>
+    <message>
+        <source>Buzzer alarm close</source>
+        <translation>蜂鸣器告警关闭</translation>
+    </message>
+    <message>
+        <source>Buzzer alarm turn on</source>
+        <translation>蜂鸣器告警开启</translation>
+    </message>
+    <message>
+        <source>Shutdown mode inactive</source>
+        <translation>关机模式解除</translation>
+    </message>
+    <message>
+        <source>Shutdown mode active</source>
+        <translation>关机模式启动</translation>
+    </message>
+    <message>
+        <source>Test in progress disappeared</source>
+        <translation>测试结束</translation>
+    </message>
+    <message>
+        <source>Test in progress happen</source>
+        <translation>测试开始</translation>
+    </message>
+    <message>
+        <source>Online UPS</source>
+        <translation>在线式UPS</translation>
+    </message>
+    <message>
+        <source>Backup UPS</source>
+        <translation>后备式UPS</translation>
+    </message>
+    <message>
+        <source>UPS normal</source>
+        <translation>UPS正常</translation>
+    </message>
+    <message>
+        <source>UPS fault</source>
+        <translation>UPS故障</translation>
+    </message>
+    <message>
+        <source>UPS inverter mode</source>
+        <translation>UPS逆变模式</translation>
+    </message>
+    <message>
+        <source>UPS bypass mode</source>
+        <translation>UPS旁路模式</translation>
+    </message>
+    <message>
+        <source>Battery voltage normal</source>
+        <translation>电池电压正常</translation>
+    </message>
+    <message>
+        <source>Battery voltage low</source>
+        <translation>电池电压低</translation>
+    </message>
+    <message>
+        <source>Utility supply normal</source>
+        <translation>市电恢复正常</translation>
+    </message>
+    <message>
+        <source>Utility supply fault</source>
+        <translation>市电异常</translation>
+    </message>
+    <message>
+        <source> </source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>Rectifier run stop</source>
+        <translation>整流器停止</translation>
+    </message>
+    <message>
+        <source>Rectifier operating</source>
+        <translation>整流器运行</translation>
+    </message>
+    <message>
+        <source>Battery float charge</source>
+        <translation>电池浮充</translation>
+    </message>
+    <message>
+        <source>Battery boost charge</source>
+        <translation>电池均充</translation>
+    </message>
+    <message>
+        <source>Systen AC normal</source>
+        <translation>系统交流正常</translation>
+    </message>
+    <message>
+        <source>System backup up</source>
+        <translation>系统电池供电</translation>
+    </message>
+    <message>
+        <source>Three in three out</source>
+        <translation>三进三出</translation>
+    </message>
+    <message>
+        <source>Three in one out</source>
+        <translation>三进单出</translation>
+    </message>
+    <message>
+        <source>Battery normal</source>
+        <translation>电池正常</translation>
+    </message>
+    <message>
+        <source>Low battery</source>
+        <translation>电池电压低</translation>
+    </message>
+    <message>
+        <source>Low battery shutdown disappeared</source>
+        <translation>电池电压低关机解除</translation>
+    </message>
+    <message>
+        <source>Low battery shutdown happen</source>
+        <translation>电池电压低关机</translation>
+    </message>
+    <message>
+        <source>Rectifier rotation error disappeared</source>
+        <translation>整流器相序错误解除</translation>
+    </message>
+    <message>
+        <source>Rectifier rotation error happen</source>
+        <translation>整流器相序错误</translation>
+    </message>
+    <message>
+        <source>Inverter run stop</source>
+        <translation>逆变器停止</translation>
+    </message>
+    <message>
+        <source>Inverter operating</source>
+        <translation>逆变器运行</translation>
+    </message>
+    <message>
+        <source>Static switch in bypass mode</source>
+        <translation>静态开关处于旁路模式</translation>
+    </message>
+    <message>
+        <source>Static switch in inverter mode</source>
+        <translation>静态开关处于逆变模式</translation>
+    </message>
+    <message>
+        <source>Bypass AC abnormal</source>
+        <translation>旁路交流异常</translation>
+    </message>
+    <message>
+        <source>Bypass AC normal</source>
+        <translation>旁路交流正常</translation>
+    </message>
+    <message>
+        <source>Bypass breaker open</source>
+        <translation>旁路开关断开</translation>
+    </message>
+    <message>
+        <source>Bypass breaker on</source>
+        <translation>旁路开关闭合</translation>
+    </message>
+    <message>
+        <source>Bypass frequency normal</source>
+        <translation>旁路频率正常</translation>
+    </message>
+    <message>
+        <source>Bypass frequency abnormal</source>
+        <translation>旁路频率异常</translation>
+    </message>
+    <message>
+        <source>Short circuit shutdown disappeared</source>
+        <translation>短路关机解除</translation>
+    </message>
+    <message>
+        <source>Short circuit shutdown happen</source>
+        <translation>短路关机</translation>
+    </message>
+    <message>
+        <source>Over temperature shutdown disappeared</source>
+        <translation>过温关机解除</translation>
+    </message>
+    <message>
+        <source>Over temperature shutdown happen</source>
+        <translation>过温关机</translation>
+    </message>
+    <message>
+        <source>Fail shutdown disappeared</source>
+        <translation>故障关机解除</translation>
+    </message>
+    <message>
+        <source>Fail shutdown happen</source>
+        <translation>故障关机</translation>
+    </message>
+    <message>
+        <source>Over load shutdown disappeared</source>
+        <translation>过载关机解除</translation>
+    </message>
+    <message>
+        <source>Over load shutdown happen</source>
+        <translation>过载关机</translation>
+    </message>
+    <message>
+        <source>Bypass breaker on shutdown disappeared</source>
+        <translation>旁路开关闭合关机解除</translation>
+    </message>
+    <message>
+        <source>Bypass breaker on shutdown happen</source>
+        <translation>旁路开关闭合关机</translation>
+    </message>
+    <message>
+        <source>High DC disappeared</source>
+        <translation>直流过压解除</translation>
+    </message>
+    <message>
+        <source>High DC happen</source>
+        <translation>直流过压</translation>
+    </message>
+    <message>
+        <source>EPO disappeared</source>
+        <translation>紧急关机解除</translation>
+    </message>
+    <message>
+        <source>EPO happen</source>
+        <translation>紧急关机</translation>
+    </message>
+    <message>
+        <source>Utility normal</source>
+        <translation>市电正常</translation>
+    </message>
+    <message>
+        <source>Utility fail</source>
+        <translation>市电故障</translation>
+    </message>
+    <message>
+        <source>Shutdown inactive</source>
+        <translation>关机解除</translation>
+    </message>
+    <message>
+        <source>Shutdown active</source>
+        <translation>关机启动</translation>
+    </message>
+    <message>
+        <source>Battery test command</source>
+        <translation>电池测试命令</translation>
+    </message>
+    <message>
+        <source>Buzzer close command</source>
+        <translation>关闭蜂鸣器命令</translation>
+    </message>
+    <message>
+        <source>Cancel test command</source>
+        <translation>取消测试命令</translation>
+    </message>
+    <message>
+        <source>Cancel shutdown command</source>
+        <translation>取消关机命令</translation>
+    </message>
+    <message>
+        <source>UPS shutdown command</source>
+        <translation>UPS关机命令</translation>
+    </message>
+    <message>
+        <source>UPS standby command</source>
+        <translation>UPS待机命令</translation>
+    </message>
+    <message>
+        <source>Schedule start UPS command</source>
+        <translation>定时开启UPS命令</translation>
+    </message>
+    <message>
+        <source>Schedule shutdown UPS command</source>
+        <translation>定时关闭UPS命令</translation>
+    </message>
+    <message>
+        <source>Schedule test command</source>
+        <translation>定时测试命令</translation>
+    </message>
+    <message>
+        <source>UPS connected</source>
+        <translation>UPS已连接</translation>
+    </message>
+    <message>
+        <source>UPS unconnected</source>
+        <translation>UPS未连接</translation>
+    </message>
+    <message>
+        <source>This is test SMS!</source>
+        <translation>这是一条测试短信！</translation>
+    </message>
+    <message>
+        <source>This is test Email</source>
+        <translation>这是一封测试邮件</translation>
+    </message>
+    <message>
+        <source>Shutdown OS</source>
+        <translation>关闭操作系统</translation>
+    </message>
+    <message>
+        <source>Open Failed</source>
+        <translation>打开失败</translation>
+    </message>
+    <message>
+        <source>Email send success</source>
+        <translation>邮件发送成功</translation>
+    </message>
+    <message>
+        <source>Email send failed</source>
+        <translation>邮件发送失败</translation>
+    </message>
+    <message>
+        <source>Schedule countdown start</source>
+        <translation>定时倒计时开始</translation>
+    </message>
+    <message>
+        <source>Schedule countdown cancel</source>
+        <translation>定时倒计时取消</translation>
+    </message>
+    <message>
+        <source>Auto startingup set success</source>
+        <translation>自动开机设置成功</translation>
+    </message>
+    <message>
+        <source>Auto startingup set failed</source>
+        <translation>自动开机设置失败</translation>
+    </message>
+    <message>
+        <source>Auto startingup power set success</source>
+        <translation>自动开机功率设置成功</translation>
+    </message>
+    <message>
+        <source>Auto startingup power set failed</source>
+        <translation>自动开机功率设置失败</translation>
+    </message>
+    <message>
+        <source>Auto startingup delaytime set success</source>
+        <translation>自动开机延时设置成功</translation>
+    </message>
+    <message>
+        <source>Auto startingup delaytime set failed</source>
+        <translation>自动开机延时设置失败</translation>
+    </message>
+    <message>
+        <source>Auto shutdown set success</source>
+        <translation>自动关机设置成功</translation>
+    </message>
+    <message>
+        <source>Auto shutdown set failed</source>
+        <translation>自动关机设置失败</translation>
+    </message>
+    <message>
+        <source>Auto shutdown power set success</source>
+        <translation>自动关机功率设置成功</translation>
+    </message>
+    <message>
+        <source>Auto shutdown power set failed</source>
+        <translation>自动关机功率设置失败</translation>
+    </message>
+    <message>
+        <source>Auto shutdown delaytime set success</source>
+        <translation>自动关机延时设置成功</translation>
+    </message>
+    <message>
+        <source>Auto shutdown delaytime set failed</source>
+        <translation>自动关机延时设置失败</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The application is running!</source>
+        <translation>程序已在运行！</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>serial</name>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>接收</translation>
+    </message>
+</context>
+</TS>

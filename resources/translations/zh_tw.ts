@@ -1,0 +1,741 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW" sourcelanguage="en">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Input Voltage</source>
+        <translation>輸入電壓</translation>
+    </message>
+    <message>
+        <source>Input Abnormal Voltage</source>
+        <translation>輸入異常電壓</translation>
+    </message>
+    <message>
+        <source>Output Voltage</source>
+        <translation>輸出電壓</translation>
+    </message>
+    <message>
+        <source>Load Level</source>
+        <translation>負載率</translation>
+    </message>
+    <message>
+        <source>Input Frequency</source>
+        <translation>輸入頻率</translation>
+    </message>
+    <message>
+        <source>Battery Voltage</source>
+        <translation>電池電壓</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>溫度</translation>
+    </message>
+    <message>
+        <source>Battery Capacity</source>
+        <translation>電池容量</translation>
+    </message>
+    <message>
+        <source>SurplusTime</source>
+        <translation>剩餘時間</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>分鐘</translation>
+    </message>
+    <message>
+        <source>Beeper Alarm</source>
+        <translation>蜂鳴器警報</translation>
+    </message>
+    <message>
+        <source>Beeper Close</source>
+        <translation>蜂鳴器關閉</translation>
+    </message>
+    <message>
+        <source>Beeper Turn On</source>
+        <translation>蜂鳴器開啟</translation>
+    </message>
+    <message>
+        <source>Shutdown Active</source>
+        <translation>關機進行中</translation>
+    </message>
+    <message>
+        <source>Test in Progress</source>
+        <translation>測試進行中</translation>
+    </message>
+    <message>
+        <source>UPS Type</source>
+        <translation>UPS類型</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>在線式</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>離線式</translation>
+    </message>
+    <message>
+        <source>UPS Status</source>
+        <translation>UPS狀態</translation>
+    </message>
+    <message>
+        <source>UPS Normal</source>
+        <translation>UPS正常</translation>
+    </message>
+    <message>
+        <source>UPS Fault</source>
+        <translation>UPS故障</translation>
+    </message>
+    <message>
+        <source>UPS Operating Mode</source>
+        <translation>UPS工作模式</translation>
+    </message>
+    <message>
+        <source>Inverter Mode</source>
+        <translation>逆變模式</translation>
+    </message>
+    <message>
+        <source>Bypass Mode</source>
+        <translation>旁路模式</translation>
+    </message>
+    <message>
+        <source>Buck Active</source>
+        <translation>降壓運作</translation>
+    </message>
+    <message>
+        <source>Battery Low</source>
+        <translation>電池電壓低</translation>
+    </message>
+    <message>
+        <source>Utility Status</source>
+        <translation>市電狀態</translation>
+    </message>
+    <message>
+        <source>Utility Normal</source>
+        <translation>市電正常</translation>
+    </message>
+    <message>
+        <source>Utility Fault</source>
+        <translation>市電異常</translation>
+    </message>
+    <message>
+        <source>Rating Voltage</source>
+        <translation>額定電壓</translation>
+    </message>
+    <message>
+        <source>Rating Current</source>
+        <translation>額定電流</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>頻率</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>製造商</translation>
+    </message>
+    <message>
+        <source>UPS Model</source>
+        <translation>UPS型號</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>R Phase Input Voltage</source>
+        <translation>R相輸入電壓</translation>
+    </message>
+    <message>
+        <source>S Phase Input Voltage</source>
+        <translation>S相輸入電壓</translation>
+    </message>
+    <message>
+        <source>T Phase Input Voltage</source>
+        <translation>T相輸入電壓</translation>
+    </message>
+    <message>
+        <source>R Phase Bypass Voltage</source>
+        <translation>R相旁路電壓</translation>
+    </message>
+    <message>
+        <source>S Phase Bypass Voltage</source>
+        <translation>S相旁路電壓</translation>
+    </message>
+    <message>
+        <source>T Phase Bypass Voltage</source>
+        <translation>T相旁路電壓</translation>
+    </message>
+    <message>
+        <source>R Phase Output Voltage</source>
+        <translation>R相輸出電壓</translation>
+    </message>
+    <message>
+        <source>S Phase Output Voltage</source>
+        <translation>S相輸出電壓</translation>
+    </message>
+    <message>
+        <source>T Phase Output Voltage</source>
+        <translation>T相輸出電壓</translation>
+    </message>
+    <message>
+        <source>Loading Of R</source>
+        <translation>R相負載</translation>
+    </message>
+    <message>
+        <source>Loading Of S</source>
+        <translation>S相負載</translation>
+    </message>
+    <message>
+        <source>Loading Of T</source>
+        <translation>T相負載</translation>
+    </message>
+    <message>
+        <source>Time Remaining</source>
+        <translation>剩餘時間</translation>
+    </message>
+    <message>
+        <source>Charge Current</source>
+        <translation>充電電流</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>℃</translation>
+    </message>
+    <message>
+        <source>Bypass Frequency</source>
+        <translation>旁路頻率</translation>
+    </message>
+    <message>
+        <source>Output Frequency</source>
+        <translation>輸出頻率</translation>
+    </message>
+    <message>
+        <source>Run Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Operating</source>
+        <translation>運轉</translation>
+    </message>
+    <message>
+        <source>Rectifier Status</source>
+        <translation>整流器狀態</translation>
+    </message>
+    <message>
+        <source>Battery Charging Status</source>
+        <translation>電池充電狀態</translation>
+    </message>
+    <message>
+        <source>Float Charge</source>
+        <translation>浮充</translation>
+    </message>
+    <message>
+        <source>Boost Charge</source>
+        <translation>均充</translation>
+    </message>
+    <message>
+        <source>System Status</source>
+        <translation>系統狀態</translation>
+    </message>
+    <message>
+        <source>AC Normal</source>
+        <translation>交流正常</translation>
+    </message>
+    <message>
+        <source>Back Up</source>
+        <translation>電池供電</translation>
+    </message>
+    <message>
+        <source>Three in Three out</source>
+        <translation>三進三出</translation>
+    </message>
+    <message>
+        <source>Three in One out</source>
+        <translation>三進單出</translation>
+    </message>
+    <message>
+        <source>Low Battery</source>
+        <translation>電池電壓低</translation>
+    </message>
+    <message>
+        <source>Low Battery Shutdown</source>
+        <translation>電池電壓低關機</translation>
+    </message>
+    <message>
+        <source>Rectifier Rotation Error</source>
+        <translation>整流器相序錯誤</translation>
+    </message>
+    <message>
+        <source>Inverter Status</source>
+        <translation>逆變器狀態</translation>
+    </message>
+    <message>
+        <source>Static Switch Status</source>
+        <translation>靜態開關狀態</translation>
+    </message>
+    <message>
+        <source>Bypass AC Status</source>
+        <translation>旁路交流狀態</translation>
+    </message>
+    <message>
+        <source>Abnormal</source>
+        <translation>異常</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Bypass Breaker Status</source>
+        <translation>旁路開關狀態</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>斷開</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>閉合</translation>
+    </message>
+    <message>
+        <source>Bypass Frequency Fail</source>
+        <translation>旁路頻率異常</translation>
+    </message>
+    <message>
+        <source>Short Circuit Shutdown</source>
+        <translation>短路關機</translation>
+    </message>
+    <message>
+        <source>Over Temperature Shutdown</source>
+        <translation>過溫關機</translation>
+    </message>
+    <message>
+        <source>Fail Shutdown</source>
+        <translation>故障關機</translation>
+    </message>
+    <message>
+        <source>Over Load Shutdown</source>
+        <translation>過載關機</translation>
+    </message>
+    <message>
+        <source>Bypass Breaker on Shutdown</source>
+        <translation>旁路開關閉合關機</translation>
+    </message>
+    <message>
+        <source>High DC Shutdown</source>
+        <translation>直流過壓關機</translation>
+    </message>
+    <message>
+        <source>EPO</source>
+        <translation>緊急關機</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>異常</translation>
+    </message>
+    <message>
+        <source>Rect. Voltage</source>
+        <translation>整流電壓</translation>
+    </message>
+    <message>
+        <source>Rect. Frequency</source>
+        <translation>整流頻率</translation>
+    </message>
+    <message>
+        <source>Bypass Voltage</source>
+        <translation>旁路電壓</translation>
+    </message>
+    <message>
+        <source>Power Rating</source>
+        <translation>額定功率</translation>
+    </message>
+    <message>
+        <source>Buzzer alarm close</source>
+        <translation>蜂鳴器警報關閉</translation>
+    </message>
+    <message>
+        <source>Buzzer alarm turn on</source>
+        <translation>蜂鳴器警報開啟</translation>
+    </message>
+    <message>
+        <source>Shutdown mode inactive</source>
+        <translation>關機模式解除</translation>
+    </message>
+    <message>
+        <source>Shutdown mode active</source>
+        <translation>關機模式啟動</translation>
+    </message>
+    <message>
+        <source>Test in progress disappeared</source>
+        <translation>測試結束</translation>
+    </message>
+    <message>
+        <source>Test in progress happen</source>
+        <translation>測試開始</translation>
+    </message>
+    <message>
+        <source>Online UPS</source>
+        <translation>在線式UPS</translation>
+    </message>
+    <message>
+        <source>Backup UPS</source>
+        <translation>離線式UPS</translation>
+    </message>
+    <message>
+        <source>UPS normal</source>
+        <translation>UPS正常</translation>
+    </message>
+    <message>
+        <source>UPS fault</source>
+        <translation>UPS故障</translation>
+    </message>
+    <message>
+        <source>UPS inverter mode</source>
+        <translation>UPS逆變模式</translation>
+    </message>
+    <message>
+        <source>UPS bypass mode</source>
+        <translation>UPS旁路模式</translation>
+    </message>
+    <message>
+        <source>Battery voltage normal</source>
+        <translation>電池電壓正常</translation>
+    </message>
+    <message>
+        <source>Battery voltage low</source>
+        <translation>電池電壓低</translation>
+    </message>
+    <message>
+        <source>Utility supply normal</source>
+        <translation>市電恢復正常</translation>
+    </message>
+    <message>
+        <source>Utility supply fault</source>
+        <translation>市電異常</translation>
+    </message>
+    <message>
+        <source> </source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>Rectifier run stop</source>
+        <translation>整流器停止</translation>
+    </message>
+    <message>
+        <source>Rectifier operating</source>
+        <translation>整流器運轉</translation>
+    </message>
+    <message>
+        <source>Battery float charge</source>
+        <translation>電池浮充</translation>
+    </message>
+    <message>
+        <source>Battery boost charge</source>
+        <translation>電池均充</translation>
+    </message>
+    <message>
+        <source>Systen AC normal</source>
+        <translation>系統交流正常</translation>
+    </message>
+    <message>
+        <source>System backup up</source>
+        <translation>系統電池供電</translation>
+    </message>
+    <message>
+        <source>Three in three out</source>
+        <translation>三進三出</translation>
+    </message>
+    <message>
+        <source>Three in one out</source>
+        <translation>三進單出</translation>
+    </message>
+    <message>
+        <source>Battery normal</source>
+        <translation>電池正常</translation>
+    </message>
+    <message>
+        <source>Low battery</source>
+        <translation>電池電壓低</translation>
+    </message>
+    <message>
+        <source>Low battery shutdown disappeared</source>
+        <translation>電池電壓低關機解除</translation>
+    </message>
+    <message>
+        <source>Low battery shutdown happen</source>
+        <translation>電池電壓低關機</translation>
+    </message>
+    <message>
+        <source>Rectifier rotation error disappeared</source>
+        <translation>整流器相序錯誤解除</translation>
+    </message>
+    <message>
+        <source>Rectifier rotation error happen</source>
+        <translation>整流器相序錯誤</translation>
+    </message>
+    <message>
+        <source>Inverter run stop</source>
+        <translation>逆變器停止</translation>
+    </message>
+    <message>
+        <source>Inverter operating</source>
+        <translation>逆變器運轉</translation>
+    </message>
+    <message>
+        <source>Static switch in bypass mode</source>
+        <translation>靜態開關處於旁路模式</translation>
+    </message>
+    <message>
+        <source>Static switch in inverter mode</source>
+        <translation>靜態開關處於逆變模式</translation>
+    </message>
+    <message>
+        <source>Bypass AC abnormal</source>
+        <translation>旁路交流異常</translation>
+    </message>
+    <message>
+        <source>Bypass AC normal</source>
+        <translation>旁路交流正常</translation>
+    </message>
+    <message>
+        <source>Bypass breaker open</source>
+        <translation>旁路開關斷開</translation>
+    </message>
+    <message>
+        <source>Bypass breaker on</source>
+        <translation>旁路開關閉合</translation>
+    </message>
+    <message>
+        <source>Bypass frequency normal</source>
+        <translation>旁路頻率正常</translation>
+    </message>
+    <message>
+        <source>Bypass frequency abnormal</source>
+        <translation>旁路頻率異常</translation>
+    </message>
+    <message>
+        <source>Short circuit shutdown disappeared</source>
+        <translation>短路關機解除</translation>
+    </message>
+    <message>
+        <source>Short circuit shutdown happen</source>
+        <translation>短路關機</translation>
+    </message>
+    <message>
+        <source>Over temperature shutdown disappeared</source>
+        <translation>過溫關機解除</translation>
+    </message>
+    <message>
+        <source>Over temperature shutdown happen</source>
+        <translation>過溫關機</translation>
+    </message>
+    <message>
+        <source>Fail shutdown disappeared</source>
+        <translation>故障關機解除</translation>
+    </message>
+    <message>
+        <source>Fail shutdown happen</source>
+        <translation>故障關機</translation>
+    </message>
+    <message>
+        <source>Over load shutdown disappeared</source>
+        <translation>過載關機解除</translation>
+    </message>
+    <message>
+        <source>Over load shutdown happen</source>
+        <translation>過載關機</translation>
+    </message>
+    <message>
+        <source>Bypass breaker on shutdown disappeared</source>
+        <translation>旁路開關閉合關機解除</translation>
+    </message>
+    <message>
+        <source>Bypass breaker on shutdown happen</source>
+        <translation>旁路開關閉合關機</translation>
+    </message>
+    <message>
+        <source>High DC disappeared</source>
+        <translation>直流過壓解除</translation>
+    </message>
+    <message>
+        <source>High DC happen</source>
+        <translation>直流過壓</translation>
+    </message>
+    <message>
+        <source>EPO disappeared</source>
+        <translation>緊急關機解除</translation>
+    </message>
+    <message>
+        <source>EPO happen</source>
+        <translation>緊急關機</translation>
+    </message>
+    <message>
+        <source>Utility normal</source>
+        <translation>市電正常</translation>
+    </message>
+    <message>
+        <source>Utility fail</source>
+        <translation>市電故障</translation>
+    </message>
+    <message>
+        <source>Shutdown inactive</source>
+        <translation>關機解除</translation>
+    </message>
+    <message>
+        <source>Shutdown active</source>
+        <translation>關機啟動</translation>
+    </message>
+    <message>
+        <source>Battery test command</source>
+        <translation>電池測試命令</translation>
+    </message>
+    <message>
+        <source>Buzzer close command</source>
+        <translation>關閉蜂鳴器命令</translation>
+    </message>
+    <message>
+        <source>Cancel test command</source>
+        <translation>取消測試命令</translation>
+    </message>
+    <message>
+        <source>Cancel shutdown command</source>
+        <translation>取消關機命令</translation>
+    </message>
+    <message>
+        <source>UPS shutdown command</source>
+        <translation>UPS關機命令</translation>
+    </message>
+    <message>
+        <source>UPS standby command</source>
+        <translation>UPS待機命令</translation>
+    </message>
+    <message>
+        <source>Schedule start UPS command</source>
+        <translation>排程開啟UPS命令</translation>
+    </message>
+    <message>
+        <source>Schedule shutdown UPS command</source>
+        <translation>排程關閉UPS命令</translation>
+    </message>
+    <message>
+        <source>Schedule test command</source>
+        <translation>排程測試命令</translation>
+    </message>
+    <message>
+        <source>UPS connected</source>
+        <translation>UPS已連線</translation>
+    </message>
+    <message>
+        <source>UPS unconnected</source>
+        <translation>UPS未連線</translation>
+    </message>
+    <message>
+        <source>This is test SMS!</source>
+        <translation>這是一則測試簡訊！</translation>
+    </message>
+    <message>
+        <source>This is test Email</source>
+        <translation>這是一封測試郵件</translation>
+    </message>
+    <message>
+        <source>Shutdown OS</source>
+        <translation>關閉作業系統</translation>
+    </message>
+    <message>
+        <source>Open Failed</source>
+        <translation>開啟失敗</translation>
+    </message>
+    <message>
+        <source>Email send success</source>
+        <translation>郵件傳送成功</translation>
+    </message>
+    <message>
+        <source>Email send failed</source>
+        <translation>郵件傳送失敗</translation>
+    </message>
+    <message>
+        <source>Schedule countdown start</source>
+        <translation>排程倒數計時開始</translation>
+    </message>
+    <message>
+        <source>Schedule countdown cancel</source>
+        <translation>排程倒數計時取消</translation>
+    </message>
+    <message>
+        <source>Auto startingup set success</source>
+        <translation>自動開機設定成功</translation>
+    </message>
+    <message>
+        <source>Auto startingup set failed</source>
+        <translation>自動開機設定失敗</translation>
+    </message>
+    <message>
+        <source>Auto startingup power set success</source>
+        <translation>自動開機功率設定成功</translation>
+    </message>
+    <message>
+        <source>Auto startingup power set failed</source>
+        <translation>自動開機功率設定失敗</translation>
+    </message>
+    <message>
+        <source>Auto startingup delaytime set success</source>
+        <translation>自動開機延遲設定成功</translation>
+    </message>
+    <message>
+        <source>Auto startingup delaytime set failed</source>
+        <translation>自動開機延遲設定失敗</translation>
+    </message>
+    <message>
+        <source>Auto shutdown set success</source>
+        <translation>自動關機設定成功</translation>
+    </message>
+    <message>
+        <source>Auto shutdown set failed</source>
+        <translation>自動關機設定失敗</translation>
+    </message>
+    <message>
+        <source>Auto shutdown power set success</source>
+        <translation>自動關機功率設定成功</translation>
+    </message>
+    <message>
+        <source>Auto shutdown power set failed</source>
+        <translation>自動關機功率設定失敗</translation>
+    </message>
+    <message>
+        <source>Auto shutdown delaytime set success</source>
+        <translation>自動關機延遲設定成功</translation>
+    </message>
+    <message>
+        <source>Auto shutdown delaytime set failed</source>
+        <translation>自動關機延遲設定失敗</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The application is running!</source>
+        <translation>程式已在執行！</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>serial</name>
+    <message>
+        <source>Send</source>
+        <translation>傳送</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>接收</translation>
+    </message>
+</context>
+</TS>
