@@ -7,6 +7,7 @@
 #include "core/debugmemory.h"
 #include "link/serial.h"
 #include "link/usbhid.h"
+#include "link/usbhidapibackend.h"
 #include "tests/fakeusbups.h"
 #include "tests/linktestsupport.h"
 
@@ -470,6 +471,16 @@ void UsbTransportTest::programBackendWithoutDevice()
     s.closeUsbHid();
     wchar_t buffer[64] = {};
     QCOMPARE(hid_get_megatec_string(nullptr, 3, buffer, 102), -1);
+
+    // A string request for a device this backend never opened asks no USB device.
+    UsbHidapiBackend backend;
+    unsigned char raw[100];
+    QString error;
+    hid_device *stranger = reinterpret_cast<hid_device *>(raw);
+    QCOMPARE(backend.getStringDescriptor(stranger, 3, 0x0409, raw, 100, &error), -1);
+    QVERIFY(!error.isEmpty());
+    backend.close(nullptr);
+    backend.exit();
 }
 
 QTEST_GUILESS_MAIN(UsbTransportTest)
