@@ -711,6 +711,150 @@
         <source>Auto shutdown delaytime set failed</source>
         <translation>Impostazione del ritardo di spegnimento automatico non riuscita</translation>
     </message>
+    <message>
+        <source>State</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>MainWindow</source>
+        <translation>Finestra principale</translation>
+    </message>
+    <message>
+        <source>Number of Battery</source>
+        <translation>Numero di batterie</translation>
+    </message>
+    <message>
+        <source>Group of Battery</source>
+        <translation>Numero di gruppi di batterie</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Pianificazione</translation>
+    </message>
+    <message>
+        <source>Log File</source>
+        <translation>File di registro</translation>
+    </message>
+    <message>
+        <source>Close File</source>
+        <translation>File chiusi</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Controllo</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;No Communication&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;Nessuna comunicazione&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=yellow&gt;Connecting&lt;/font&gt;</source>
+        <translation>&lt;font color=yellow&gt;Connessione in corso&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Successful</source>
+        <translation>Connesso</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;Failure&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;Errore di comunicazione&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;Open Failed&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;Apertura non riuscita&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Battery Discharge Time</source>
+        <translation>Tempo di scarica della batteria</translation>
+    </message>
+    <message>
+        <source>Shutdown System Countdown</source>
+        <translation>Conto alla rovescia per l&apos;arresto del sistema</translation>
+    </message>
+    <message>
+        <source>Battery Remaining Time</source>
+        <translation>Tempo residuo della batteria</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <source>Run Time:</source>
+        <translation>Tempo di funzionamento:</translation>
+    </message>
+    <message>
+        <source>Run time:</source>
+        <translation>Tempo di funzionamento:</translation>
+    </message>
+    <message>
+        <source>SMS:</source>
+        <translation>SMS:</translation>
+    </message>
+    <message>
+        <source>Serial port close</source>
+        <translation>Porta seriale chiusa</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;Serial port open failure&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;Apertura della porta seriale non riuscita&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>No SIM</source>
+        <translation>Nessuna SIM</translation>
+    </message>
+    <message>
+        <source>SIM not register</source>
+        <translation>SIM non registrata sulla rete</translation>
+    </message>
+    <message>
+        <source>Modem connection failure</source>
+        <translation>Connessione al modem non riuscita</translation>
+    </message>
+    <message>
+        <source>Modem connection successful</source>
+        <translation>Modem connesso</translation>
+    </message>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>Ri&amp;duci a icona</translation>
+    </message>
+    <message>
+        <source>About(&amp;A)</source>
+        <translation>&amp;Informazioni</translation>
+    </message>
+    <message>
+        <source>Resume(&amp;R)</source>
+        <translation>&amp;Ripristina</translation>
+    </message>
+    <message>
+        <source>Exit(&amp;Q)</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Do you want to exit </source>
+        <translation>Vuoi uscire da </translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -725,6 +869,112 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>d:</source>
+        <translation>g:</translation>
+    </message>
+</context>
+<context>
+    <name>ShutdownCountdown</name>
+    <message>
+        <source>Utility supply fault</source>
+        <translation>Anomalia della rete elettrica</translation>
+    </message>
+    <message>
+        <source>Battery voltage low</source>
+        <translation>Tensione della batteria bassa</translation>
+    </message>
+    <message>
+        <source>Schedule shutdown</source>
+        <translation>Spegnimento pianificato</translation>
+    </message>
+    <message>
+        <source>Utility supply fault
+Battery voltage low</source>
+        <translation>Anomalia della rete elettrica
+Tensione della batteria bassa</translation>
+    </message>
+    <message>
+        <source>Battery voltage low
+Utility supply fault</source>
+        <translation>Tensione della batteria bassa
+Anomalia della rete elettrica</translation>
+    </message>
+    <message>
+        <source>Battery voltage low
+Schedule shutdown</source>
+        <translation>Tensione della batteria bassa
+Spegnimento pianificato</translation>
+    </message>
+    <message>
+        <source>Schedule shutdown
+Battery voltage low</source>
+        <translation>Spegnimento pianificato
+Tensione della batteria bassa</translation>
+    </message>
+    <message>
+        <source>Utility supply fault
+Schedule shutdown</source>
+        <translation>Anomalia della rete elettrica
+Spegnimento pianificato</translation>
+    </message>
+    <message>
+        <source>Schedule shutdown
+Utility supply fault</source>
+        <translation>Spegnimento pianificato
+Anomalia della rete elettrica</translation>
+    </message>
+    <message>
+        <source>Battery voltage low
+Utility supply fault
+Schedule shutdown</source>
+        <translation>Tensione della batteria bassa
+Anomalia della rete elettrica
+Spegnimento pianificato</translation>
+    </message>
+    <message>
+        <source>Utility supply fault
+Battery voltage low
+Schedule shutdown</source>
+        <translation>Anomalia della rete elettrica
+Tensione della batteria bassa
+Spegnimento pianificato</translation>
+    </message>
+    <message>
+        <source>Battery voltage low
+Utility supply
+Schedule shutdown</source>
+        <translation>Tensione della batteria bassa
+Anomalia della rete elettrica
+Spegnimento pianificato</translation>
+    </message>
+    <message>
+        <source>Schedule shutdown
+Utility supply
+Battery voltage low</source>
+        <translation>Spegnimento pianificato
+Anomalia della rete elettrica
+Tensione della batteria bassa</translation>
+    </message>
+    <message>
+        <source>Alarm Dialog</source>
+        <translation>Finestra di allarme</translation>
+    </message>
+</context>
+<context>
+    <name>SmartHomeMsg</name>
+    <message>
+        <source>Shutdown countdown:</source>
+        <translation>Conto alla rovescia allo spegnimento:</translation>
+    </message>
+    <message>
+        <source>Day,</source>
+        <translation> g </translation>
+    </message>
+    <message>
+        <source>%1:%2:%3</source>
+        <translation>%1:%2:%3</translation>
     </message>
 </context>
 <context>

@@ -711,6 +711,150 @@
         <source>Auto shutdown delaytime set failed</source>
         <translation>Nie udało się ustawić opóźnienia automatycznego wyłączania</translation>
     </message>
+    <message>
+        <source>State</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>MainWindow</source>
+        <translation>Okno główne</translation>
+    </message>
+    <message>
+        <source>Number of Battery</source>
+        <translation>Liczba baterii</translation>
+    </message>
+    <message>
+        <source>Group of Battery</source>
+        <translation>Liczba grup baterii</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Harmonogram</translation>
+    </message>
+    <message>
+        <source>Log File</source>
+        <translation>Plik dziennika</translation>
+    </message>
+    <message>
+        <source>Close File</source>
+        <translation>Zamknięte pliki</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Sterowanie</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;No Communication&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;Brak komunikacji&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=yellow&gt;Connecting&lt;/font&gt;</source>
+        <translation>&lt;font color=yellow&gt;Łączenie&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Successful</source>
+        <translation>Połączono</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;Failure&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;Błąd komunikacji&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;Open Failed&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;Nie udało się otworzyć&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Battery Discharge Time</source>
+        <translation>Czas rozładowania baterii</translation>
+    </message>
+    <message>
+        <source>Shutdown System Countdown</source>
+        <translation>Odliczanie do zamknięcia systemu</translation>
+    </message>
+    <message>
+        <source>Battery Remaining Time</source>
+        <translation>Pozostały czas pracy baterii</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Run Time:</source>
+        <translation>Czas pracy:</translation>
+    </message>
+    <message>
+        <source>Run time:</source>
+        <translation>Czas pracy:</translation>
+    </message>
+    <message>
+        <source>SMS:</source>
+        <translation>SMS:</translation>
+    </message>
+    <message>
+        <source>Serial port close</source>
+        <translation>Port szeregowy zamknięty</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;Serial port open failure&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;Nie udało się otworzyć portu szeregowego&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>No SIM</source>
+        <translation>Brak karty SIM</translation>
+    </message>
+    <message>
+        <source>SIM not register</source>
+        <translation>Karta SIM niezarejestrowana w sieci</translation>
+    </message>
+    <message>
+        <source>Modem connection failure</source>
+        <translation>Błąd połączenia z modemem</translation>
+    </message>
+    <message>
+        <source>Modem connection successful</source>
+        <translation>Modem połączony</translation>
+    </message>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>Mi&amp;nimalizuj</translation>
+    </message>
+    <message>
+        <source>About(&amp;A)</source>
+        <translation>&amp;O programie</translation>
+    </message>
+    <message>
+        <source>Resume(&amp;R)</source>
+        <translation>&amp;Przywróć</translation>
+    </message>
+    <message>
+        <source>Exit(&amp;Q)</source>
+        <translation>&amp;Zakończ</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Do you want to exit </source>
+        <translation>Czy chcesz zamknąć program </translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -725,6 +869,112 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>d:</source>
+        <translation>d:</translation>
+    </message>
+</context>
+<context>
+    <name>ShutdownCountdown</name>
+    <message>
+        <source>Utility supply fault</source>
+        <translation>Awaria zasilania sieciowego</translation>
+    </message>
+    <message>
+        <source>Battery voltage low</source>
+        <translation>Niskie napięcie baterii</translation>
+    </message>
+    <message>
+        <source>Schedule shutdown</source>
+        <translation>Zaplanowane wyłączenie</translation>
+    </message>
+    <message>
+        <source>Utility supply fault
+Battery voltage low</source>
+        <translation>Awaria zasilania sieciowego
+Niskie napięcie baterii</translation>
+    </message>
+    <message>
+        <source>Battery voltage low
+Utility supply fault</source>
+        <translation>Niskie napięcie baterii
+Awaria zasilania sieciowego</translation>
+    </message>
+    <message>
+        <source>Battery voltage low
+Schedule shutdown</source>
+        <translation>Niskie napięcie baterii
+Zaplanowane wyłączenie</translation>
+    </message>
+    <message>
+        <source>Schedule shutdown
+Battery voltage low</source>
+        <translation>Zaplanowane wyłączenie
+Niskie napięcie baterii</translation>
+    </message>
+    <message>
+        <source>Utility supply fault
+Schedule shutdown</source>
+        <translation>Awaria zasilania sieciowego
+Zaplanowane wyłączenie</translation>
+    </message>
+    <message>
+        <source>Schedule shutdown
+Utility supply fault</source>
+        <translation>Zaplanowane wyłączenie
+Awaria zasilania sieciowego</translation>
+    </message>
+    <message>
+        <source>Battery voltage low
+Utility supply fault
+Schedule shutdown</source>
+        <translation>Niskie napięcie baterii
+Awaria zasilania sieciowego
+Zaplanowane wyłączenie</translation>
+    </message>
+    <message>
+        <source>Utility supply fault
+Battery voltage low
+Schedule shutdown</source>
+        <translation>Awaria zasilania sieciowego
+Niskie napięcie baterii
+Zaplanowane wyłączenie</translation>
+    </message>
+    <message>
+        <source>Battery voltage low
+Utility supply
+Schedule shutdown</source>
+        <translation>Niskie napięcie baterii
+Awaria zasilania sieciowego
+Zaplanowane wyłączenie</translation>
+    </message>
+    <message>
+        <source>Schedule shutdown
+Utility supply
+Battery voltage low</source>
+        <translation>Zaplanowane wyłączenie
+Awaria zasilania sieciowego
+Niskie napięcie baterii</translation>
+    </message>
+    <message>
+        <source>Alarm Dialog</source>
+        <translation>Okno alarmu</translation>
+    </message>
+</context>
+<context>
+    <name>SmartHomeMsg</name>
+    <message>
+        <source>Shutdown countdown:</source>
+        <translation>Odliczanie do wyłączenia:</translation>
+    </message>
+    <message>
+        <source>Day,</source>
+        <translation> d </translation>
+    </message>
+    <message>
+        <source>%1:%2:%3</source>
+        <translation>%1:%2:%3</translation>
     </message>
 </context>
 <context>

@@ -711,6 +711,150 @@
         <source>Auto shutdown delaytime set failed</source>
         <translation>Falha ao configurar o atraso do desligamento automático</translation>
     </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>MainWindow</source>
+        <translation>Janela principal</translation>
+    </message>
+    <message>
+        <source>Number of Battery</source>
+        <translation>Número de baterias</translation>
+    </message>
+    <message>
+        <source>Group of Battery</source>
+        <translation>Número de grupos de baterias</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Agendamento</translation>
+    </message>
+    <message>
+        <source>Log File</source>
+        <translation>Arquivo de log</translation>
+    </message>
+    <message>
+        <source>Close File</source>
+        <translation>Arquivos fechados</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Controle</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;No Communication&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;Sem comunicação&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=yellow&gt;Connecting&lt;/font&gt;</source>
+        <translation>&lt;font color=yellow&gt;Conectando&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Successful</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;Failure&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;Falha na comunicação&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;Open Failed&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;Falha ao abrir&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Battery Discharge Time</source>
+        <translation>Tempo de descarga da bateria</translation>
+    </message>
+    <message>
+        <source>Shutdown System Countdown</source>
+        <translation>Contagem regressiva para desligar o sistema</translation>
+    </message>
+    <message>
+        <source>Battery Remaining Time</source>
+        <translation>Tempo restante da bateria</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <source>Run Time:</source>
+        <translation>Tempo de funcionamento:</translation>
+    </message>
+    <message>
+        <source>Run time:</source>
+        <translation>Tempo de funcionamento:</translation>
+    </message>
+    <message>
+        <source>SMS:</source>
+        <translation>SMS:</translation>
+    </message>
+    <message>
+        <source>Serial port close</source>
+        <translation>Porta serial fechada</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;Serial port open failure&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;Falha ao abrir a porta serial&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>No SIM</source>
+        <translation>Sem cartão SIM</translation>
+    </message>
+    <message>
+        <source>SIM not register</source>
+        <translation>Cartão SIM não registrado na rede</translation>
+    </message>
+    <message>
+        <source>Modem connection failure</source>
+        <translation>Falha na conexão com o modem</translation>
+    </message>
+    <message>
+        <source>Modem connection successful</source>
+        <translation>Modem conectado</translation>
+    </message>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>Mi&amp;nimizar</translation>
+    </message>
+    <message>
+        <source>About(&amp;A)</source>
+        <translation>S&amp;obre</translation>
+    </message>
+    <message>
+        <source>Resume(&amp;R)</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>Exit(&amp;Q)</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Do you want to exit </source>
+        <translation>Deseja sair do </translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -725,6 +869,112 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>d:</source>
+        <translation>d:</translation>
+    </message>
+</context>
+<context>
+    <name>ShutdownCountdown</name>
+    <message>
+        <source>Utility supply fault</source>
+        <translation>Falha na rede elétrica</translation>
+    </message>
+    <message>
+        <source>Battery voltage low</source>
+        <translation>Tensão da bateria baixa</translation>
+    </message>
+    <message>
+        <source>Schedule shutdown</source>
+        <translation>Desligamento agendado</translation>
+    </message>
+    <message>
+        <source>Utility supply fault
+Battery voltage low</source>
+        <translation>Falha na rede elétrica
+Tensão da bateria baixa</translation>
+    </message>
+    <message>
+        <source>Battery voltage low
+Utility supply fault</source>
+        <translation>Tensão da bateria baixa
+Falha na rede elétrica</translation>
+    </message>
+    <message>
+        <source>Battery voltage low
+Schedule shutdown</source>
+        <translation>Tensão da bateria baixa
+Desligamento agendado</translation>
+    </message>
+    <message>
+        <source>Schedule shutdown
+Battery voltage low</source>
+        <translation>Desligamento agendado
+Tensão da bateria baixa</translation>
+    </message>
+    <message>
+        <source>Utility supply fault
+Schedule shutdown</source>
+        <translation>Falha na rede elétrica
+Desligamento agendado</translation>
+    </message>
+    <message>
+        <source>Schedule shutdown
+Utility supply fault</source>
+        <translation>Desligamento agendado
+Falha na rede elétrica</translation>
+    </message>
+    <message>
+        <source>Battery voltage low
+Utility supply fault
+Schedule shutdown</source>
+        <translation>Tensão da bateria baixa
+Falha na rede elétrica
+Desligamento agendado</translation>
+    </message>
+    <message>
+        <source>Utility supply fault
+Battery voltage low
+Schedule shutdown</source>
+        <translation>Falha na rede elétrica
+Tensão da bateria baixa
+Desligamento agendado</translation>
+    </message>
+    <message>
+        <source>Battery voltage low
+Utility supply
+Schedule shutdown</source>
+        <translation>Tensão da bateria baixa
+Falha na rede elétrica
+Desligamento agendado</translation>
+    </message>
+    <message>
+        <source>Schedule shutdown
+Utility supply
+Battery voltage low</source>
+        <translation>Desligamento agendado
+Falha na rede elétrica
+Tensão da bateria baixa</translation>
+    </message>
+    <message>
+        <source>Alarm Dialog</source>
+        <translation>Janela de alarme</translation>
+    </message>
+</context>
+<context>
+    <name>SmartHomeMsg</name>
+    <message>
+        <source>Shutdown countdown:</source>
+        <translation>Contagem regressiva para desligamento:</translation>
+    </message>
+    <message>
+        <source>Day,</source>
+        <translation> d </translation>
+    </message>
+    <message>
+        <source>%1:%2:%3</source>
+        <translation>%1:%2:%3</translation>
     </message>
 </context>
 <context>

@@ -711,6 +711,150 @@
         <source>Auto shutdown delaytime set failed</source>
         <translation>Не удалось настроить задержку автоотключения</translation>
     </message>
+    <message>
+        <source>State</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>MainWindow</source>
+        <translation>Главное окно</translation>
+    </message>
+    <message>
+        <source>Number of Battery</source>
+        <translation>Количество батарей</translation>
+    </message>
+    <message>
+        <source>Group of Battery</source>
+        <translation>Количество групп батарей</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Расписание</translation>
+    </message>
+    <message>
+        <source>Log File</source>
+        <translation>Журнал</translation>
+    </message>
+    <message>
+        <source>Close File</source>
+        <translation>Закрытые файлы</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Управление</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;No Communication&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;Нет связи&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=yellow&gt;Connecting&lt;/font&gt;</source>
+        <translation>&lt;font color=yellow&gt;Подключение&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Successful</source>
+        <translation>Связь установлена</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;Failure&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;Ошибка связи&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;Open Failed&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;Не удалось открыть&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Battery Discharge Time</source>
+        <translation>Время разряда батареи</translation>
+    </message>
+    <message>
+        <source>Shutdown System Countdown</source>
+        <translation>Обратный отсчёт до выключения системы</translation>
+    </message>
+    <message>
+        <source>Battery Remaining Time</source>
+        <translation>Оставшееся время работы батареи</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Порт:</translation>
+    </message>
+    <message>
+        <source>Run Time:</source>
+        <translation>Время работы:</translation>
+    </message>
+    <message>
+        <source>Run time:</source>
+        <translation>Время работы:</translation>
+    </message>
+    <message>
+        <source>SMS:</source>
+        <translation>SMS:</translation>
+    </message>
+    <message>
+        <source>Serial port close</source>
+        <translation>Последовательный порт закрыт</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;Serial port open failure&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;Не удалось открыть последовательный порт&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>No SIM</source>
+        <translation>Нет SIM-карты</translation>
+    </message>
+    <message>
+        <source>SIM not register</source>
+        <translation>SIM-карта не зарегистрирована в сети</translation>
+    </message>
+    <message>
+        <source>Modem connection failure</source>
+        <translation>Не удалось подключиться к модему</translation>
+    </message>
+    <message>
+        <source>Modem connection successful</source>
+        <translation>Модем подключён</translation>
+    </message>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>&amp;Свернуть</translation>
+    </message>
+    <message>
+        <source>About(&amp;A)</source>
+        <translation>&amp;О программе</translation>
+    </message>
+    <message>
+        <source>Resume(&amp;R)</source>
+        <translation>&amp;Восстановить</translation>
+    </message>
+    <message>
+        <source>Exit(&amp;Q)</source>
+        <translation>В&amp;ыход</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Do you want to exit </source>
+        <translation>Вы действительно хотите закрыть </translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -725,6 +869,112 @@
     <message>
         <source>OK</source>
         <translation>ОК</translation>
+    </message>
+    <message>
+        <source>d:</source>
+        <translation>д:</translation>
+    </message>
+</context>
+<context>
+    <name>ShutdownCountdown</name>
+    <message>
+        <source>Utility supply fault</source>
+        <translation>Сбой сетевого питания</translation>
+    </message>
+    <message>
+        <source>Battery voltage low</source>
+        <translation>Низкое напряжение батареи</translation>
+    </message>
+    <message>
+        <source>Schedule shutdown</source>
+        <translation>Выключение по расписанию</translation>
+    </message>
+    <message>
+        <source>Utility supply fault
+Battery voltage low</source>
+        <translation>Сбой сетевого питания
+Низкое напряжение батареи</translation>
+    </message>
+    <message>
+        <source>Battery voltage low
+Utility supply fault</source>
+        <translation>Низкое напряжение батареи
+Сбой сетевого питания</translation>
+    </message>
+    <message>
+        <source>Battery voltage low
+Schedule shutdown</source>
+        <translation>Низкое напряжение батареи
+Выключение по расписанию</translation>
+    </message>
+    <message>
+        <source>Schedule shutdown
+Battery voltage low</source>
+        <translation>Выключение по расписанию
+Низкое напряжение батареи</translation>
+    </message>
+    <message>
+        <source>Utility supply fault
+Schedule shutdown</source>
+        <translation>Сбой сетевого питания
+Выключение по расписанию</translation>
+    </message>
+    <message>
+        <source>Schedule shutdown
+Utility supply fault</source>
+        <translation>Выключение по расписанию
+Сбой сетевого питания</translation>
+    </message>
+    <message>
+        <source>Battery voltage low
+Utility supply fault
+Schedule shutdown</source>
+        <translation>Низкое напряжение батареи
+Сбой сетевого питания
+Выключение по расписанию</translation>
+    </message>
+    <message>
+        <source>Utility supply fault
+Battery voltage low
+Schedule shutdown</source>
+        <translation>Сбой сетевого питания
+Низкое напряжение батареи
+Выключение по расписанию</translation>
+    </message>
+    <message>
+        <source>Battery voltage low
+Utility supply
+Schedule shutdown</source>
+        <translation>Низкое напряжение батареи
+Сбой сетевого питания
+Выключение по расписанию</translation>
+    </message>
+    <message>
+        <source>Schedule shutdown
+Utility supply
+Battery voltage low</source>
+        <translation>Выключение по расписанию
+Сбой сетевого питания
+Низкое напряжение батареи</translation>
+    </message>
+    <message>
+        <source>Alarm Dialog</source>
+        <translation>Аварийное оповещение</translation>
+    </message>
+</context>
+<context>
+    <name>SmartHomeMsg</name>
+    <message>
+        <source>Shutdown countdown:</source>
+        <translation>Обратный отсчёт до выключения:</translation>
+    </message>
+    <message>
+        <source>Day,</source>
+        <translation> дн. </translation>
+    </message>
+    <message>
+        <source>%1:%2:%3</source>
+        <translation>%1:%2:%3</translation>
     </message>
 </context>
 <context>

@@ -711,6 +711,150 @@
         <source>Auto shutdown delaytime set failed</source>
         <translation>Error al configurar el retardo de apagado automático</translation>
     </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>MainWindow</source>
+        <translation>Ventana principal</translation>
+    </message>
+    <message>
+        <source>Number of Battery</source>
+        <translation>Número de baterías</translation>
+    </message>
+    <message>
+        <source>Group of Battery</source>
+        <translation>Número de grupos de baterías</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Programación</translation>
+    </message>
+    <message>
+        <source>Log File</source>
+        <translation>Archivo de registro</translation>
+    </message>
+    <message>
+        <source>Close File</source>
+        <translation>Archivos cerrados</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;No Communication&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;Sin comunicación&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=yellow&gt;Connecting&lt;/font&gt;</source>
+        <translation>&lt;font color=yellow&gt;Conectando&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Successful</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;Failure&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;Fallo de comunicación&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;Open Failed&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;Error al abrir&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Battery Discharge Time</source>
+        <translation>Tiempo de descarga de la batería</translation>
+    </message>
+    <message>
+        <source>Shutdown System Countdown</source>
+        <translation>Cuenta atrás para el apagado del sistema</translation>
+    </message>
+    <message>
+        <source>Battery Remaining Time</source>
+        <translation>Tiempo restante de la batería</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>Run Time:</source>
+        <translation>Tiempo de funcionamiento:</translation>
+    </message>
+    <message>
+        <source>Run time:</source>
+        <translation>Tiempo de funcionamiento:</translation>
+    </message>
+    <message>
+        <source>SMS:</source>
+        <translation>SMS:</translation>
+    </message>
+    <message>
+        <source>Serial port close</source>
+        <translation>Puerto serie cerrado</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;Serial port open failure&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;Error al abrir el puerto serie&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>No SIM</source>
+        <translation>Sin tarjeta SIM</translation>
+    </message>
+    <message>
+        <source>SIM not register</source>
+        <translation>Tarjeta SIM no registrada en la red</translation>
+    </message>
+    <message>
+        <source>Modem connection failure</source>
+        <translation>Error de conexión con el módem</translation>
+    </message>
+    <message>
+        <source>Modem connection successful</source>
+        <translation>Módem conectado</translation>
+    </message>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>Mi&amp;nimizar</translation>
+    </message>
+    <message>
+        <source>About(&amp;A)</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>Resume(&amp;R)</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>Exit(&amp;Q)</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Do you want to exit </source>
+        <translation>¿Desea salir de </translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -725,6 +869,112 @@
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>d:</source>
+        <translation>d:</translation>
+    </message>
+</context>
+<context>
+    <name>ShutdownCountdown</name>
+    <message>
+        <source>Utility supply fault</source>
+        <translation>Fallo de la red eléctrica</translation>
+    </message>
+    <message>
+        <source>Battery voltage low</source>
+        <translation>Tensión de la batería baja</translation>
+    </message>
+    <message>
+        <source>Schedule shutdown</source>
+        <translation>Apagado programado</translation>
+    </message>
+    <message>
+        <source>Utility supply fault
+Battery voltage low</source>
+        <translation>Fallo de la red eléctrica
+Tensión de la batería baja</translation>
+    </message>
+    <message>
+        <source>Battery voltage low
+Utility supply fault</source>
+        <translation>Tensión de la batería baja
+Fallo de la red eléctrica</translation>
+    </message>
+    <message>
+        <source>Battery voltage low
+Schedule shutdown</source>
+        <translation>Tensión de la batería baja
+Apagado programado</translation>
+    </message>
+    <message>
+        <source>Schedule shutdown
+Battery voltage low</source>
+        <translation>Apagado programado
+Tensión de la batería baja</translation>
+    </message>
+    <message>
+        <source>Utility supply fault
+Schedule shutdown</source>
+        <translation>Fallo de la red eléctrica
+Apagado programado</translation>
+    </message>
+    <message>
+        <source>Schedule shutdown
+Utility supply fault</source>
+        <translation>Apagado programado
+Fallo de la red eléctrica</translation>
+    </message>
+    <message>
+        <source>Battery voltage low
+Utility supply fault
+Schedule shutdown</source>
+        <translation>Tensión de la batería baja
+Fallo de la red eléctrica
+Apagado programado</translation>
+    </message>
+    <message>
+        <source>Utility supply fault
+Battery voltage low
+Schedule shutdown</source>
+        <translation>Fallo de la red eléctrica
+Tensión de la batería baja
+Apagado programado</translation>
+    </message>
+    <message>
+        <source>Battery voltage low
+Utility supply
+Schedule shutdown</source>
+        <translation>Tensión de la batería baja
+Fallo de la red eléctrica
+Apagado programado</translation>
+    </message>
+    <message>
+        <source>Schedule shutdown
+Utility supply
+Battery voltage low</source>
+        <translation>Apagado programado
+Fallo de la red eléctrica
+Tensión de la batería baja</translation>
+    </message>
+    <message>
+        <source>Alarm Dialog</source>
+        <translation>Ventana de alarma</translation>
+    </message>
+</context>
+<context>
+    <name>SmartHomeMsg</name>
+    <message>
+        <source>Shutdown countdown:</source>
+        <translation>Cuenta atrás para el apagado:</translation>
+    </message>
+    <message>
+        <source>Day,</source>
+        <translation> d </translation>
+    </message>
+    <message>
+        <source>%1:%2:%3</source>
+        <translation>%1:%2:%3</translation>
     </message>
 </context>
 <context>

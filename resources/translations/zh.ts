@@ -711,6 +711,150 @@
         <source>Auto shutdown delaytime set failed</source>
         <translation>自动关机延时设置失败</translation>
     </message>
+    <message>
+        <source>State</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>MainWindow</source>
+        <translation>主窗口</translation>
+    </message>
+    <message>
+        <source>Number of Battery</source>
+        <translation>电池节数</translation>
+    </message>
+    <message>
+        <source>Group of Battery</source>
+        <translation>电池组数</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>定时</translation>
+    </message>
+    <message>
+        <source>Log File</source>
+        <translation>日志文件</translation>
+    </message>
+    <message>
+        <source>Close File</source>
+        <translation>关闭文件</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>控制</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;No Communication&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;通信中断&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=yellow&gt;Connecting&lt;/font&gt;</source>
+        <translation>&lt;font color=yellow&gt;正在连接&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Successful</source>
+        <translation>连接成功</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;Failure&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;通信失败&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;Open Failed&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;打开失败&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Battery Discharge Time</source>
+        <translation>电池放电时间</translation>
+    </message>
+    <message>
+        <source>Shutdown System Countdown</source>
+        <translation>系统关机倒计时</translation>
+    </message>
+    <message>
+        <source>Battery Remaining Time</source>
+        <translation>电池剩余时间</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口：</translation>
+    </message>
+    <message>
+        <source>Run Time:</source>
+        <translation>运行时间：</translation>
+    </message>
+    <message>
+        <source>Run time:</source>
+        <translation>运行时间：</translation>
+    </message>
+    <message>
+        <source>SMS:</source>
+        <translation>短信：</translation>
+    </message>
+    <message>
+        <source>Serial port close</source>
+        <translation>串口已关闭</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;Serial port open failure&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;串口打开失败&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>No SIM</source>
+        <translation>无SIM卡</translation>
+    </message>
+    <message>
+        <source>SIM not register</source>
+        <translation>SIM卡未注册</translation>
+    </message>
+    <message>
+        <source>Modem connection failure</source>
+        <translation>调制解调器连接失败</translation>
+    </message>
+    <message>
+        <source>Modem connection successful</source>
+        <translation>调制解调器连接成功</translation>
+    </message>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>最小化(&amp;N)</translation>
+    </message>
+    <message>
+        <source>About(&amp;A)</source>
+        <translation>关于(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Resume(&amp;R)</source>
+        <translation>还原(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Exit(&amp;Q)</source>
+        <translation>退出(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Do you want to exit </source>
+        <translation>是否要退出 </translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -725,6 +869,112 @@
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>d:</source>
+        <translation>天</translation>
+    </message>
+</context>
+<context>
+    <name>ShutdownCountdown</name>
+    <message>
+        <source>Utility supply fault</source>
+        <translation>市电异常</translation>
+    </message>
+    <message>
+        <source>Battery voltage low</source>
+        <translation>电池电压低</translation>
+    </message>
+    <message>
+        <source>Schedule shutdown</source>
+        <translation>定时关机</translation>
+    </message>
+    <message>
+        <source>Utility supply fault
+Battery voltage low</source>
+        <translation>市电异常
+电池电压低</translation>
+    </message>
+    <message>
+        <source>Battery voltage low
+Utility supply fault</source>
+        <translation>电池电压低
+市电异常</translation>
+    </message>
+    <message>
+        <source>Battery voltage low
+Schedule shutdown</source>
+        <translation>电池电压低
+定时关机</translation>
+    </message>
+    <message>
+        <source>Schedule shutdown
+Battery voltage low</source>
+        <translation>定时关机
+电池电压低</translation>
+    </message>
+    <message>
+        <source>Utility supply fault
+Schedule shutdown</source>
+        <translation>市电异常
+定时关机</translation>
+    </message>
+    <message>
+        <source>Schedule shutdown
+Utility supply fault</source>
+        <translation>定时关机
+市电异常</translation>
+    </message>
+    <message>
+        <source>Battery voltage low
+Utility supply fault
+Schedule shutdown</source>
+        <translation>电池电压低
+市电异常
+定时关机</translation>
+    </message>
+    <message>
+        <source>Utility supply fault
+Battery voltage low
+Schedule shutdown</source>
+        <translation>市电异常
+电池电压低
+定时关机</translation>
+    </message>
+    <message>
+        <source>Battery voltage low
+Utility supply
+Schedule shutdown</source>
+        <translation>电池电压低
+市电异常
+定时关机</translation>
+    </message>
+    <message>
+        <source>Schedule shutdown
+Utility supply
+Battery voltage low</source>
+        <translation>定时关机
+市电异常
+电池电压低</translation>
+    </message>
+    <message>
+        <source>Alarm Dialog</source>
+        <translation>告警窗口</translation>
+    </message>
+</context>
+<context>
+    <name>SmartHomeMsg</name>
+    <message>
+        <source>Shutdown countdown:</source>
+        <translation>关机倒计时：</translation>
+    </message>
+    <message>
+        <source>Day,</source>
+        <translation>天</translation>
+    </message>
+    <message>
+        <source>%1:%2:%3</source>
+        <translation>%1:%2:%3</translation>
     </message>
 </context>
 <context>

@@ -711,6 +711,150 @@
         <source>Auto shutdown delaytime set failed</source>
         <translation>自動關機延遲設定失敗</translation>
     </message>
+    <message>
+        <source>State</source>
+        <translation>狀態</translation>
+    </message>
+    <message>
+        <source>MainWindow</source>
+        <translation>主視窗</translation>
+    </message>
+    <message>
+        <source>Number of Battery</source>
+        <translation>電池節數</translation>
+    </message>
+    <message>
+        <source>Group of Battery</source>
+        <translation>電池組數</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>排程</translation>
+    </message>
+    <message>
+        <source>Log File</source>
+        <translation>記錄檔</translation>
+    </message>
+    <message>
+        <source>Close File</source>
+        <translation>關閉檔案</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>控制</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;No Communication&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;通訊中斷&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=yellow&gt;Connecting&lt;/font&gt;</source>
+        <translation>&lt;font color=yellow&gt;連線中&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Successful</source>
+        <translation>連線成功</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;Failure&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;通訊失敗&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;Open Failed&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;開啟失敗&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Battery Discharge Time</source>
+        <translation>電池放電時間</translation>
+    </message>
+    <message>
+        <source>Shutdown System Countdown</source>
+        <translation>系統關機倒數計時</translation>
+    </message>
+    <message>
+        <source>Battery Remaining Time</source>
+        <translation>電池剩餘時間</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>連接埠：</translation>
+    </message>
+    <message>
+        <source>Run Time:</source>
+        <translation>運行時間：</translation>
+    </message>
+    <message>
+        <source>Run time:</source>
+        <translation>運行時間：</translation>
+    </message>
+    <message>
+        <source>SMS:</source>
+        <translation>簡訊：</translation>
+    </message>
+    <message>
+        <source>Serial port close</source>
+        <translation>序列埠已關閉</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;Serial port open failure&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;序列埠開啟失敗&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>No SIM</source>
+        <translation>無SIM卡</translation>
+    </message>
+    <message>
+        <source>SIM not register</source>
+        <translation>SIM卡未註冊</translation>
+    </message>
+    <message>
+        <source>Modem connection failure</source>
+        <translation>數據機連線失敗</translation>
+    </message>
+    <message>
+        <source>Modem connection successful</source>
+        <translation>數據機連線成功</translation>
+    </message>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>最小化(&amp;N)</translation>
+    </message>
+    <message>
+        <source>About(&amp;A)</source>
+        <translation>關於(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Resume(&amp;R)</source>
+        <translation>還原(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Exit(&amp;Q)</source>
+        <translation>結束(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>Do you want to exit </source>
+        <translation>是否要結束 </translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -725,6 +869,112 @@
     <message>
         <source>OK</source>
         <translation>確定</translation>
+    </message>
+    <message>
+        <source>d:</source>
+        <translation>天</translation>
+    </message>
+</context>
+<context>
+    <name>ShutdownCountdown</name>
+    <message>
+        <source>Utility supply fault</source>
+        <translation>市電異常</translation>
+    </message>
+    <message>
+        <source>Battery voltage low</source>
+        <translation>電池電壓低</translation>
+    </message>
+    <message>
+        <source>Schedule shutdown</source>
+        <translation>排程關機</translation>
+    </message>
+    <message>
+        <source>Utility supply fault
+Battery voltage low</source>
+        <translation>市電異常
+電池電壓低</translation>
+    </message>
+    <message>
+        <source>Battery voltage low
+Utility supply fault</source>
+        <translation>電池電壓低
+市電異常</translation>
+    </message>
+    <message>
+        <source>Battery voltage low
+Schedule shutdown</source>
+        <translation>電池電壓低
+排程關機</translation>
+    </message>
+    <message>
+        <source>Schedule shutdown
+Battery voltage low</source>
+        <translation>排程關機
+電池電壓低</translation>
+    </message>
+    <message>
+        <source>Utility supply fault
+Schedule shutdown</source>
+        <translation>市電異常
+排程關機</translation>
+    </message>
+    <message>
+        <source>Schedule shutdown
+Utility supply fault</source>
+        <translation>排程關機
+市電異常</translation>
+    </message>
+    <message>
+        <source>Battery voltage low
+Utility supply fault
+Schedule shutdown</source>
+        <translation>電池電壓低
+市電異常
+排程關機</translation>
+    </message>
+    <message>
+        <source>Utility supply fault
+Battery voltage low
+Schedule shutdown</source>
+        <translation>市電異常
+電池電壓低
+排程關機</translation>
+    </message>
+    <message>
+        <source>Battery voltage low
+Utility supply
+Schedule shutdown</source>
+        <translation>電池電壓低
+市電異常
+排程關機</translation>
+    </message>
+    <message>
+        <source>Schedule shutdown
+Utility supply
+Battery voltage low</source>
+        <translation>排程關機
+市電異常
+電池電壓低</translation>
+    </message>
+    <message>
+        <source>Alarm Dialog</source>
+        <translation>警報視窗</translation>
+    </message>
+</context>
+<context>
+    <name>SmartHomeMsg</name>
+    <message>
+        <source>Shutdown countdown:</source>
+        <translation>關機倒數計時：</translation>
+    </message>
+    <message>
+        <source>Day,</source>
+        <translation>天</translation>
+    </message>
+    <message>
+        <source>%1:%2:%3</source>
+        <translation>%1:%2:%3</translation>
     </message>
 </context>
 <context>
