@@ -24,6 +24,29 @@ TphUpsData::TphUpsData()
 }
 
 namespace {
+template <typename Record>
+void clearRecordValues(Record &r)
+{
+    for (auto &v : r.analog)
+        v.clear();
+    for (auto &v : r.rating)
+        v.clear();
+    for (auto &v : r.info)
+        v.clear();
+}
+}
+
+void SphUpsData::clearValues()
+{
+    clearRecordValues(*this);
+}
+
+void TphUpsData::clearValues()
+{
+    clearRecordValues(*this);
+}
+
+namespace {
 template <typename Live, typename Snap>
 void copyRecord(Live &live, Snap &snap)
 {

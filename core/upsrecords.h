@@ -26,6 +26,9 @@ struct SphUpsData {
 
     void setCommState(int s) { commState = s; }
     int getCommState() const { return commState; }
+    // Clears readings, ratings and texts; the status items keep their values.
+    // The caller holds the write lock.
+    void clearValues();
 };
 
 // Single-phase analog slots, in the order of the analog log columns.
@@ -53,6 +56,8 @@ struct TphUpsData {
 
     void setCommState(int s) { commState = s; }
     int getCommState() const { return commState; }
+    // Clears readings, ratings and texts; the caller holds the write lock.
+    void clearValues();
 
     // Resting value of each status item at program start.
     static short restingValue(int item);

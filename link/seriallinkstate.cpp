@@ -143,12 +143,7 @@ void serial::publishEvents(const QList<EventRecord> &events)
 void serial::resetSinglePhaseData()
 {
     QWriteLocker lock(&sphUpsData.lock);
-    for (SafeFloat &v : sphUpsData.analog)
-        v.clear();
-    for (SafeFloat &v : sphUpsData.rating)
-        v.clear();
-    for (SafeString &s : sphUpsData.info)
-        s.clear();
+    sphUpsData.clearValues();
 }
 
 void serial::resetThreePhaseData()
@@ -156,10 +151,5 @@ void serial::resetThreePhaseData()
     g2LowBattery = 0;
     q1LowBattery = 0;
     QWriteLocker lock(&tphUpsData.lock);
-    for (SafeFloat &v : tphUpsData.analog)
-        v.clear();
-    for (SafeString &s : tphUpsData.rating)
-        s.clear();
-    for (SafeString &s : tphUpsData.info)
-        s.clear();
+    tphUpsData.clearValues();
 }

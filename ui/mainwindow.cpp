@@ -378,12 +378,7 @@ void MainWindow::restartCommunication(bool restart)
             }
             {
                 QWriteLocker lock(&sphUpsData.lock);
-                for (SafeFloat &v : sphUpsData.analog)
-                    v.clear();
-                for (SafeFloat &v : sphUpsData.rating)
-                    v.clear();
-                for (SafeString &s : sphUpsData.info)
-                    s.clear();
+                sphUpsData.clearValues();
             }
             QReadLocker lock(&sphUpsData.lock);
             commState = sphUpsData.commState;
