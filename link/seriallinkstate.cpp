@@ -143,6 +143,7 @@ void serial::publishEvents(const QList<EventRecord> &events)
 void serial::resetSinglePhaseData()
 {
     QWriteLocker lock(&sphUpsData.lock);
+    sphUpsData.statusCurrent = false;
     for (SafeFloat &v : sphUpsData.analog)
         v.clear();
     for (SafeFloat &v : sphUpsData.rating)
@@ -155,7 +156,10 @@ void serial::resetThreePhaseData()
 {
     g2LowBattery = 0;
     q1LowBattery = 0;
+    tphG2Read = false;
+    tphQ1Read = false;
     QWriteLocker lock(&tphUpsData.lock);
+    tphUpsData.statusCurrent = false;
     for (SafeFloat &v : tphUpsData.analog)
         v.clear();
     for (SafeString &s : tphUpsData.rating)

@@ -10,6 +10,7 @@
 
 #include "core/apppaths.h"
 #include "core/corvaneapp.h"
+#include "core/countdownstate.h"
 #include "core/monitor.h"
 #include "platform/fakeplatform.h"
 #include "platform/linuxplatform.h"
@@ -168,6 +169,12 @@ inline int liveCommState()
     return linktest::sphCommState();
 }
 
+inline int liveThreePhaseCommState()
+{
+    QReadLocker lock(&tphUpsData.lock);
+    return tphUpsData.commState;
+}
+
 // True when the codes hold the expected ones in this order (others may come between).
 inline bool inOrder(const QList<int> &codes, const QList<int> &expected)
 {
@@ -176,6 +183,40 @@ inline bool inOrder(const QList<int> &codes, const QList<int> &expected)
         if (at < expected.size() && code == expected.at(at))
             ++at;
     return at == expected.size();
+}
+
+// The shutdown countdown as the window runs it.
+inline const QTime zero(0, 0, 0, 0);
+inline const QTime fullMinute(0, 1, 0, 0);
+
+// One minute of mains failure, then output off after two minutes and the computer down.
+inline QVariantMap roadSettings()
+{
+    return {{"MainFaileTime", 1}, {"BatLowTime", 5},       {"ShutDownFlag", true},
+            {"OFFOutputFlag", true}, {"DelayOFFTime", 2},   {"PopupAlarmFlag", true},
+            {"ExternalFlag", false}};
+}
+
+inline bool countdownShown()
+{
+    return shutdownCountdownTime.isValid() && shutdownCountdownTime != zero;
+}
+
+inline bool countdownIdle()
+{
+    return shutdownCountdownTime == zero && !countdownState.alarmPopup
+        && countdownState.mainsFailElapsed == 0;
+}
+
+inline int queuedCommands()
+{
+    QReadLocker lock(&UpsCommandQueue.lock);
+    return UpsCommandQueue.items.size();
+}
+
+inline QByteArray timeText()
+{
+    return shutdownCountdownTime.toString("hh:mm:ss").toLatin1();
 }
 
 } // namespace monitortest
