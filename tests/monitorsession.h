@@ -74,7 +74,9 @@ public:
     ~MonitorSession()
     {
         platform().powerOff = m_previousPowerOff;
-        qputenv("CORVANE_SHUTDOWN_COMMAND", m_recordedCommand);
+        // Never left empty: an empty command means the real power-off.
+        qputenv("CORVANE_SHUTDOWN_COMMAND",
+                m_recordedCommand.isEmpty() ? QByteArray("/bin/false") : m_recordedCommand);
         sim.stop();
     }
 

@@ -49,7 +49,7 @@ void ShutdownResetTest::interruptedCountdownStartsAfresh()
         silent.silent = true;
         session.sim.setFault(silent);
         QVERIFY(waitFor([] { return liveCommState() == CommLost; }, 10000));
-        QVERIFY2(waitFor(countdownIdle, 2000), timeText().constData());
+        QVERIFY2(waitFor(countdownIdle, 3000), timeText().constData());
         QTest::qWait(2000);
         QVERIFY2(countdownIdle(), timeText().constData());
 

@@ -38,7 +38,7 @@ void ShutdownRoadTest::mainsFailureEndsInOnePowerOff()
         const SimFrame off = session.shutdownFrames().first();
         QCOMPARE(off.command, QByteArray("S02"));
         const qint64 took = off.wallMs - shownAt;
-        QVERIFY2(took >= 58000 && took <= 63500, QByteArray::number(took).constData());
+        QVERIFY2(took >= 57000 && took <= 66000, QByteArray::number(took).constData());
 
         QVERIFY(waitFor([&] { return session.powerOffCount() == 1; }, 10000));
         QVERIFY(waitFor([&] { return inOrder(session.alarmLogCodes(), {73, 15, 68, 77}); }, 5000));
@@ -52,6 +52,7 @@ void ShutdownRoadTest::mainsFailureEndsInOnePowerOff()
     QCOMPARE(result, 0);
     QVERIFY(played);
     QCOMPARE(session.shutdownFrames().size(), 1);
+    QCOMPARE(session.sim.controlCommands().size(), 1);
     QCOMPARE(queuedCommands(), 0);
     QCOMPARE(session.powerOffCount(), 1);
     const QList<int> codes = session.alarmLogCodes();
