@@ -23,6 +23,9 @@ struct SphUpsData {
     RecordLock lock;
     int commState = CommConnecting;
     int previousCommState = CommConnecting;
+    // False from a loss, restart or change of the link until the status replies have
+    // been read again: the items still describe the UPS as it was before.
+    bool statusCurrent = true;
 
     void setCommState(int s) { commState = s; }
     int getCommState() const { return commState; }
@@ -53,6 +56,9 @@ struct TphUpsData {
     RecordLock lock;
     int commState = CommConnecting;
     int previousCommState = CommConnecting;
+    // False from a loss, restart or change of the link until the status replies have
+    // been read again: the items still describe the UPS as it was before.
+    bool statusCurrent = true;
 
     void setCommState(int s) { commState = s; }
     int getCommState() const { return commState; }

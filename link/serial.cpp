@@ -54,12 +54,17 @@ void serial::startLink()
         BattEstimatorIo.phaseFamily = 1;
     else if (type == 2 || type == 4)
         BattEstimatorIo.phaseFamily = 2;
+    // The status items may come from another port or UPS: they count again once read.
     if (BattEstimatorIo.phaseFamily == 1) {
         QWriteLocker lock(&sphUpsData.lock);
         sphUpsData.setCommState(CommConnecting);
+        sphUpsData.statusCurrent = false;
     } else {
+        tphG2Read = false;
+        tphQ1Read = false;
         QWriteLocker lock(&tphUpsData.lock);
         tphUpsData.setCommState(CommConnecting);
+        tphUpsData.statusCurrent = false;
     }
     // A failed open is retried by the next send.
     if (type == 1 || type == 2)

@@ -140,6 +140,9 @@ private:
     int step = 0;
     int g2LowBattery = 0;
     int q1LowBattery = 0;
+    // Three-phase status replies read since the status went out of date.
+    bool tphG2Read = false;
+    bool tphQ1Read = false;
 
     int m_replyWindowMs = 550;
 };

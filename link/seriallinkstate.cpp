@@ -143,6 +143,7 @@ void serial::publishEvents(const QList<EventRecord> &events)
 void serial::resetSinglePhaseData()
 {
     QWriteLocker lock(&sphUpsData.lock);
+    sphUpsData.statusCurrent = false;
     sphUpsData.clearValues();
 }
 
@@ -150,6 +151,9 @@ void serial::resetThreePhaseData()
 {
     g2LowBattery = 0;
     q1LowBattery = 0;
+    tphG2Read = false;
+    tphQ1Read = false;
     QWriteLocker lock(&tphUpsData.lock);
+    tphUpsData.statusCurrent = false;
     tphUpsData.clearValues();
 }

@@ -219,6 +219,7 @@ bool serial::parseQ1Reply(const QByteArray &reply)
     sphUpsData.analog[SphBatteryRemainingtime].setValue(float(remaining));
     for (int column = 38; column <= 45; ++column)
         sphUpsData.status[size_t(45 - column)].setValue(midToShort(reply, column));
+    sphUpsData.statusCurrent = true;
     return true;
 }
 
@@ -395,8 +396,11 @@ bool serial::parseG2Reply(const QByteArray &reply)
         return false;
     g2LowBattery = midToShort(reply, 4);
     const short lowBattery = (g2LowBattery == 1 || q1LowBattery == 1) ? 1 : 0;
+    tphG2Read = true;
 
     QWriteLocker lock(&tphUpsData.lock);
+    if (tphQ1Read)
+        tphUpsData.statusCurrent = true;
     for (int column = 1; column <= 26; ++column) {
         const int item = g2ItemOfColumn(column);
         if (item < 0)
@@ -434,7 +438,10 @@ bool serial::parseThreePhaseQ1Reply(const QByteArray &reply)
         return false;
     // Low battery joins item 4 at the next accepted G2 reply.
     q1LowBattery = midToShort(reply, 39);
+    tphQ1Read = true;
     QWriteLocker lock(&tphUpsData.lock);
+    if (tphG2Read)
+        tphUpsData.statusCurrent = true;
     tphUpsData.status[19].setValue(midToShort(reply, 38));
     tphUpsData.status[22].setValue(midToShort(reply, 40));
     tphUpsData.status[20].setValue(midToShort(reply, 43));

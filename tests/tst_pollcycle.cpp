@@ -33,6 +33,7 @@ private slots:
     void typeOutsideRangePollsNothing_data();
     void typeOutsideRangePollsNothing();
     void startLinkAndRestart();
+    void statusCountsAgainOnlyOnceRead();
     void realThreadTicksOnceASecond();
 
 private:
@@ -413,6 +414,47 @@ void PollCycleTest::startLinkAndRestart()
     tick(s);
     QCOMPARE(sim.commands(), (QList<QByteArray>{"Q1", "F", "BL", "I"}));
     QCOMPARE(serialLogTexts(m_log).count("open ok"), 2);
+}
+
+void PollCycleTest::statusCountsAgainOnlyOnceRead()
+{
+    const auto current = [] {
+        QReadLocker l(&sphUpsData.lock);
+        return sphUpsData.statusCurrent;
+    };
+    UpsSimulator sim;
+    QVERIFY(sim.start());
+    sim.setStatusBit(7, true);
+    setLink(sim.slavePath(), 1);
+    serial s;
+    s.setReplyWindow(60);
+    s.startLink();
+    QVERIFY(!current());
+    tick(s); // Q1
+    QCOMPARE(sphCommState(), 2);
+    QVERIFY(current());
+
+    SimFault silent;
+    silent.silent = true;
+    sim.setFault(silent);
+    tick(s, 4); // F, BL fails, I, Q1 fails: lost
+    QCOMPARE(sphCommState(), 3);
+    QVERIFY(!current());
+
+    // The mains comes back while the link is down; the link returns through BL while Q1
+    // still goes unanswered: the utility bit in the record is the one from before.
+    sim.setStatusBit(7, false);
+    sim.clearFaults();
+    sim.setFault("Q1", silent);
+    tick(s, 3); // Q1 fails, F, BL
+    QCOMPARE(sphCommState(), 2);
+    QCOMPARE(sphStatus(7), short(1));
+    QVERIFY(!current());
+
+    sim.clearFaults();
+    tick(s, 2); // I, Q1
+    QCOMPARE(sphStatus(7), short(0));
+    QVERIFY(current());
 }
 
 void PollCycleTest::realThreadTicksOnceASecond()

@@ -29,6 +29,7 @@ private slots:
     void lowBatteryFromQ1ReachesTheItemAtTheNextG2();
     void q1LogLines();
     void usbTypeWithoutDeviceIsLost();
+    void statusCountsAgainOnceG2AndQ1AreRead();
 
 private:
     void tick(serial &s, int n = 1);
@@ -353,6 +354,38 @@ void ThreePhaseCycleTest::usbTypeWithoutDeviceIsLost()
     QCOMPARE(tphCommState(), 3);
     QCOMPARE(sphCommState(), 1);
     QCOMPARE(alarmCodes(), QList<int>{74});
+}
+
+void ThreePhaseCycleTest::statusCountsAgainOnceG2AndQ1AreRead()
+{
+    const auto current = [] {
+        QReadLocker l(&tphUpsData.lock);
+        return tphUpsData.statusCurrent;
+    };
+    UpsSimulator sim;
+    serial s;
+    startThreePhase(sim, s);
+    QVERIFY(!current());
+    const QList<bool> start{false, false, true}; // after G1, G2, Q1
+    for (bool want : start) {
+        tick(s);
+        QCOMPARE(tphCommState(), 2);
+        QCOMPARE(current(), want);
+    }
+
+    SimFault silent;
+    silent.silent = true;
+    sim.setFault(silent);
+    tick(s, 4); // G3 fails, GF, I, G1 fails: lost
+    QCOMPARE(tphCommState(), 3);
+    QVERIFY(!current());
+
+    sim.clearFaults();
+    for (bool want : start) {
+        tick(s);
+        QCOMPARE(tphCommState(), 2);
+        QCOMPARE(current(), want);
+    }
 }
 
 QTEST_GUILESS_MAIN(ThreePhaseCycleTest)

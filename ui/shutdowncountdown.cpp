@@ -42,6 +42,7 @@ void copyFamily(Record &record, FamilyStatus &family)
 {
     QReadLocker lock(&record.lock);
     family.commState = record.commState;
+    family.statusCurrent = record.statusCurrent;
     family.status.resize(int(record.status.size()));
     for (int i = 0; i < family.status.size(); ++i)
         family.status[i] = record.status[size_t(i)].value();
@@ -139,12 +140,15 @@ CountdownInputs ShutdownCountdown::inputsFrom(const FamilyStatus &family,
     CountdownInputs in;
     in.nextShutdownTime = nextShutdownTime;
     in.settings = settings;
+    // Status items from before a lost link describe a UPS that may have recovered since:
+    // until they are read again the link counts as not up.
+    const bool linkUp = family.commState == CommOk && family.statusCurrent;
     if (isSinglePhase(family.deviceType)) {
-        in.linkUp = family.commState == CommOk;
+        in.linkUp = linkUp;
         in.mainsFail = statusAt(family, 7) == 1;   // utility fail
         in.battLow = statusAt(family, 6) == 1;     // battery low
     } else if (isThreePhase(family.deviceType)) {
-        in.linkUp = family.commState == CommOk;
+        in.linkUp = linkUp;
         // utility fail, rectifier rotation error
         in.mainsFail = statusAt(family, 19) == 1 || statusAt(family, 6) == 1;
         // low-battery shutdown, low battery

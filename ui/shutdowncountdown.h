@@ -25,6 +25,7 @@ struct CountdownSettings {
 struct FamilyStatus {
     int deviceType = 0;
     int commState = 0;
+    bool statusCurrent = true;   // the status items were read on the present link
     QVector<short> status;
 };
 

@@ -1,0 +1,201 @@
+#include "logdbreader.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <functional>
+#include <sys/types.h>
+
+// The built monitor, copied into a folder of its own and run offscreen against the upssim
+// program on a pseudo-terminal: readings reach the daily analog log, the link's coming and
+// going reach the monthly alarm log, and SIGTERM ends the run cleanly with the exit lines
+// in "log.log".
+class ProgramLinkTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void logsReadingsAndLinkEvents();
+
+private:
+    QString m_buildDir;
+};
+
+namespace {
+bool waitFor(const std::function<bool()> &condition, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > ms)
+            return false;
+        QTest::qWait(50);
+    }
+    return true;
+}
+
+// True once the process has a handler of its own for the signal.
+bool catchesSignal(qint64 pid, int sig)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:")) {
+            bool ok = false;
+            const quint64 mask = line.mid(7).trimmed().toULongLong(&ok, 16);
+            return ok && (mask & (quint64(1) << (sig - 1)));
+        }
+    }
+    return false;
+}
+
+// The day's (or, around midnight, the next day's) file of the pattern.
+QString datedFile(const QString &folder, const QString &pattern, const QString &dateFormat,
+                  const QDate &first)
+{
+    for (const QDate &d : {first, QDate::currentDate()}) {
+        const QString path = folder + QLatin1Char('/') + pattern.arg(d.toString(dateFormat));
+        if (QFile::exists(path))
+            return path;
+    }
+    return QString();
+}
+
+QList<int> alarmCodes(const QString &file)
+{
+    QList<int> codes;
+    for (const QVariantList &row : readLogRows(file))
+        codes << row.value(1).toInt();
+    return codes;
+}
+
+bool companionListens()
+{
+    QTcpSocket probe;
+    probe.connectToHost(QStringLiteral("127.0.0.1"), 3154);
+    return probe.waitForConnected(1000);
+}
+}
+
+void ProgramLinkTest::initTestCase()
+{
+    m_buildDir = qEnvironmentVariable("CORVANE_BUILD_DIR");
+    QVERIFY(QFile::exists(m_buildDir + "/CorvaneUi"));
+    QVERIFY(QFile::exists(m_buildDir + "/upssim"));
+}
+
+void ProgramLinkTest::logsReadingsAndLinkEvents()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString root = dir.path();
+    const QDate firstDay = QDate::currentDate();
+
+    // The UPS, with readings no default would give.
+    QProcess ups;
+    ups.start(m_buildDir + "/upssim",
+              {"--input-volt", "221.5", "--fault-volt", "140", "--output-volt", "219.8", "--load", "37",
+               "--input-freq", "49.9", "--temperature", "31.5"});
+    QVERIFY(ups.waitForStarted(5000));
+    QVERIFY(waitFor([&] { return ups.canReadLine(); }, 5000));
+    const QString upsPort = QString::fromLocal8Bit(ups.readLine()).trimmed();
+    QVERIFY2(upsPort.startsWith("/dev/"), qPrintable(upsPort));
+
+    const QString program = root + "/CorvaneUi";
+    QVERIFY(QFile::copy(m_buildDir + "/CorvaneUi", program));
+    QVERIFY(QDir().mkpath(root + "/Corvane/db"));
+    {
+        QSettings ini(root + "/Corvane/db/param.ini", QSettings::IniFormat);
+        ini.setValue("DeviceComMode", 1);
+        ini.setValue("ComName", upsPort);
+        ini.setValue("RInterval", 1);
+        ini.setValue("firststart", false);
+    }
+    QVERIFY(QDir().mkpath(root + "/run"));
+    QFile::setPermissions(root + "/run", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    const QString powerOffLog = root + "/poweroff.log";
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_RUNTIME_DIR", root + "/run");
+    env.insert("XDG_CONFIG_HOME", root + "/config");
+    env.insert("CORVANE_SHUTDOWN_COMMAND", "echo poweroff >> '" + powerOffLog + "'");
+    QProcess monitor;
+    monitor.setProcessEnvironment(env);
+    monitor.setWorkingDirectory(root);
+    monitor.start(program, QStringList());
+    QVERIFY(monitor.waitForStarted(5000));
+
+    // Readings: one row a second while the link is up, each with the UPS's values.
+    const QString analogDir = root + "/analogLogdb";
+    QString analogFile;
+    QVERIFY2(waitFor([&] {
+                 analogFile = datedFile(analogDir, "SphUPSAnalog%1.db", "yyyyMMdd", firstDay);
+                 return !analogFile.isEmpty() && readLogRows(analogFile).size() >= 3;
+             }, 20000),
+             "no analog rows");
+    const QStringList expected{"221.5", "140.0", "219.8", "37.0", "49.9"};
+    const QList<QVariantList> rows = readLogRows(analogFile);
+    for (const QVariantList &row : rows) {
+        QCOMPARE(row.size(), 10);
+        QVERIFY2(QDateTime::fromString(row.at(0).toString(), "yyyy-MM-dd hh:mm:ss").isValid(),
+                 qPrintable(row.at(0).toString()));
+        for (int column = 0; column < expected.size(); ++column)
+            QCOMPARE(row.at(column + 1).toString(), expected.at(column));
+        QCOMPARE(row.at(7).toString(), QStringLiteral("31.5"));
+    }
+
+    const QString alarmDir = root + "/alarmLogdb";
+    QString alarmFile;
+    QVERIFY2(waitFor([&] {
+                 alarmFile = datedFile(alarmDir, "SphUPSAlarm%1.db", "yyyyMM", firstDay);
+                 return !alarmFile.isEmpty() && alarmCodes(alarmFile).contains(73);
+             }, 10000),
+             "no link event");
+
+    // The UPS goes away: its terminal vanishes.
+    ups.terminate();
+    QVERIFY(ups.waitForFinished(5000));
+    QVERIFY2(waitFor([&] { return alarmCodes(alarmFile).contains(74); }, 15000), "no link-lost event");
+    const QList<int> codes = alarmCodes(alarmFile);
+    QCOMPARE(codes.count(73), 1);
+    QCOMPARE(codes.count(74), 1);
+    QVERIFY(codes.indexOf(73) < codes.indexOf(74));
+    // No readings without a link.
+    const int rowsWhenLost = readLogRows(analogFile).size();
+    QTest::qWait(2500);
+    QCOMPARE(readLogRows(analogFile).size(), rowsWhenLost);
+
+    const bool companion = companionListens();
+    QVERIFY(catchesSignal(monitor.processId(), SIGTERM));
+    QCOMPARE(monitor.state(), QProcess::Running);
+    QCOMPARE(::kill(pid_t(monitor.processId()), SIGTERM), 0);
+    QVERIFY(monitor.waitForFinished(20000));
+    const QByteArray errors = monitor.readAllStandardError();
+    QCOMPARE(monitor.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(monitor.exitCode(), 0);
+    QVERIFY2(!errors.contains("QThread: Destroyed while thread"), errors.constData());
+    QVERIFY(!QFile::exists(powerOffLog));
+
+    QFile log(root + "/log.log");
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    const QRegularExpression exitLines(
+        QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} : exit\n: (\\w+)\n$"));
+    const QRegularExpressionMatch m = exitLines.match(text);
+    QVERIFY2(m.hasMatch(), qPrintable(text));
+    if (companion)
+        QSKIP("something listens on port 3154 of the local host");
+    QCOMPARE(m.captured(1), QStringLiteral("failed"));
+}
+
+QTEST_GUILESS_MAIN(ProgramLinkTest)
+#include "tst_programlink.moc"
