@@ -280,8 +280,9 @@ void BattEstimator::battSocDischarge()
     if (!flags.bSystemNoLoad) {
         ++ulConstPowerTimeCnt;
         const quint32 divisor = quint32(runBag.uiWT_ConstTimer) * runBag.uiSOH * 60;
-        const quint32 used = divisor ? (ulConstPowerTimeCnt * CalcPeriodSeconds * 10000) / divisor : 0;
-        runBag.uiSOC = quint16(dischargeStartSoc - std::min<quint32>(used, dischargeStartSoc));
+        // In 64 bits: the 32-bit product would wrap after about five days on battery.
+        const quint64 used = divisor ? (quint64(ulConstPowerTimeCnt) * CalcPeriodSeconds * 10000) / divisor : 0;
+        runBag.uiSOC = quint16(dischargeStartSoc - std::min<quint64>(used, dischargeStartSoc));
     }
 
     runBag.energyCounter = savedCounter;
@@ -378,10 +379,10 @@ void BattEstimator::battCalcSoh()
     }
 
     if (flags.bSohCaculateStatus == SohMeasuring && flags.bEOD) {
-        const quint32 minutes = (sohTimer * CalcPeriodSeconds * 1093) >> 16;
+        const quint64 minutes = (quint64(sohTimer) * CalcPeriodSeconds * 1093) >> 16;
         // A reference of 0 minutes (a user row of 0) measures nothing.
         if (sohRefTime != 0) {
-            const quint32 health = minutes * 100 / sohRefTime;
+            const quint64 health = minutes * 100 / sohRefTime;
             runBag.uiSOH = health > 99 ? 100 : quint16(health);
         }
         flags.bSohCaculateStatus = SohDone;

@@ -145,7 +145,9 @@ private:
     quint16 uiWtNumber = 0;
     bool userTable = false;
 
-    // Module counters.
+    // Module counters. The tick and calculation counters are 32 bits: 16 bits of
+    // 20 ms ticks end at 1299 s, short of the default 30-minute boost, and 16 bits of
+    // calculations restart a discharge or a health measurement after 36 hours.
     quint32 boostTicks = 0;
     quint32 floatTicks = 0;
     quint32 eodClearTicks = 0;

@@ -71,7 +71,28 @@ struct Drive {
         }
     }
     void calcs(int n) { passes(long(n) * PassesPerCalc); }
+    // Calculations alone, for inputs that stay as the last tick left them.
+    void calcsWithoutTicks(long n)
+    {
+        for (long i = 0; i < n * 21; ++i)
+            est.battEstimatorPeriodic();
+    }
 };
+
+// A user table of two rows whose minutes are both 65535: 22 W per cell lies between
+// them, so the table time is 65535 minutes.
+BattEstimatorInputs longTableInputs()
+{
+    BattEstimatorInputs in = exampleInputs();
+    in.constPowerSelectFlag = 1;
+    in.paramEffectiveNum = 2;
+    in.tableMinutes.fill(0);
+    in.tablePower.fill(0);
+    in.tableMinutes[0] = 65535;
+    in.tableMinutes[1] = 65535;
+    in.tablePower[0] = 200;
+    return in;
+}
 
 struct Phase {
     const char *name;
@@ -111,6 +132,10 @@ private slots:
     void zeroDivisorsAtStart_data();
     void zeroDivisorsAtStart();
     void zeroHealthReferenceKeepsHealth();
+    void longDischarge_data();
+    void longDischarge();
+    void longHealthMeasurement_data();
+    void longHealthMeasurement();
 };
 
 void BattEstimatorTest::workedNumbers_data()
@@ -571,6 +596,66 @@ void BattEstimatorTest::zeroHealthReferenceKeepsHealth()
     QCOMPARE(int(d.est.runningBlock().unFlagManage.bSohCaculateStatus), int(BattEstimator::SohDone));
     QCOMPARE(int(d.est.battGetSoh()), 90);
     QCOMPARE(d.publishedSoc, 0);
+}
+
+void BattEstimatorTest::longDischarge_data()
+{
+    QTest::addColumn<long>("calcs");
+    QTest::addColumn<int>("soc");
+
+    // used = calcs x 20000 / (65535 x 100 x 60 = 393210000)
+    QTest::newRow("first") << 1L << 100;
+    QTest::newRow("first percent") << 19661L << 99;
+    QTest::newRow("past 16 bits of calculations") << 65536L << 97;
+    QTest::newRow("product past 32 bits") << 214749L << 90;
+    QTest::newRow("400000") << 400000L << 80;
+}
+
+void BattEstimatorTest::longDischarge()
+{
+    QFETCH(long, calcs);
+    QFETCH(int, soc);
+    Drive d(longTableInputs());
+    d.passes(1);
+    d.calcsWithoutTicks(calcs);
+    QCOMPARE(int(d.est.runningBlock().tableTime), 65535);
+    QCOMPARE(int(d.est.battGetSoc()), soc);
+}
+
+void BattEstimatorTest::longHealthMeasurement_data()
+{
+    QTest::addColumn<long>("calcs");
+    QTest::addColumn<int>("soh");
+
+    // minutes = (calcs x 2 x 1093) >> 16, health = minutes x 100 / 65535
+    QTest::newRow("36 hours: 2334 minutes") << 70000L << 3;
+    QTest::newRow("product past 32 bits: 66711 minutes") << 2000000L << 100;
+}
+
+void BattEstimatorTest::longHealthMeasurement()
+{
+    QFETCH(long, calcs);
+    QFETCH(int, soh);
+    BattEstimatorInputs in = longTableInputs();
+    in.saveSoh = 50;
+    in.boostTime = 0;
+    in.floatTime = 0;
+    in.discharging = false;
+    in.uiVoltRms_Q = Q12_13V5;
+    Drive d(in);
+    d.calcs(1);
+    QVERIFY(d.est.runningBlock().unFlagManage.bChargeFull);
+
+    d.in.discharging = true;
+    d.in.uiVoltRms_Q = 4000;
+    d.passes(1);
+    d.calcsWithoutTicks(calcs);
+    QCOMPARE(int(d.est.runningBlock().unFlagManage.bSohCaculateStatus), int(BattEstimator::SohMeasuring));
+    d.in.eod = true;
+    d.passes(1);
+    d.calcsWithoutTicks(1);
+    QCOMPARE(int(d.est.runningBlock().unFlagManage.bSohCaculateStatus), int(BattEstimator::SohDone));
+    QCOMPARE(int(d.est.battGetSoh()), soh);
 }
 
 QTEST_GUILESS_MAIN(BattEstimatorTest)
