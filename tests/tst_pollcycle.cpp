@@ -29,6 +29,7 @@ private slots:
     void comNameChangeReopensTheNewPort();
     void comNameChangeUnderUsbTypeOpensNoPort();
     void typeChangeClosesAndReopens();
+    void nameAndTypeChangeInOneTick();
     void queuedCommandTakesTheTick();
     void typeOutsideRangePollsNothing_data();
     void typeOutsideRangePollsNothing();
@@ -346,6 +347,28 @@ void PollCycleTest::typeChangeClosesAndReopens()
     QCOMPARE(sim.commands().last(), QByteArray("Q1"));
     QCOMPARE(BattEstimatorIo.phaseFamily.load(), 1);
     QCOMPARE(serialLogTexts(m_log).count("open ok"), 3);
+}
+
+void PollCycleTest::nameAndTypeChangeInOneTick()
+{
+    UpsSimulator sim;
+    QVERIFY(sim.start());
+    setLink(QStringLiteral("/dev/corvane-usb-name"), 3);
+    serial s;
+    s.startLink();
+    tick(s, 2);
+    fillSphSentinels();
+
+    // From USB to COM on a new port: the name opens the port, the type opens it again
+    // and both restart the cycle, in the same tick.
+    setLink(sim.slavePath(), 1);
+    tick(s);
+    QCOMPARE(sim.commands(), QList<QByteArray>{"Q1"});
+    QCOMPARE(BattEstimatorIo.phaseFamily.load(), 1);
+    QCOMPARE(serialLogTexts(m_log).count("open ok"), 2);
+    QCOMPARE(sphRating(0), 0.0f);
+    tick(s);
+    QCOMPARE(sim.commands(), (QList<QByteArray>{"Q1", "F"}));
 }
 
 void PollCycleTest::queuedCommandTakesTheTick()
