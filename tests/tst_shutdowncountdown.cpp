@@ -672,14 +672,18 @@ void ShutdownCountdownTest::nonPositiveIntervalWaitsForChange()
 void ShutdownCountdownTest::closedPopupDoesNotDelayNextCountdown_data()
 {
     QTest::addColumn<int>("interval");
-    QTest::newRow("no re-show") << 0;
-    QTest::newRow("negative") << -3;
-    QTest::newRow("re-show after 30 s") << 30;
+    QTest::addColumn<bool>("byLinkLoss");
+    QTest::newRow("no re-show") << 0 << false;
+    QTest::newRow("negative") << -3 << false;
+    QTest::newRow("re-show after 30 s") << 30 << false;
+    QTest::newRow("link lost, no re-show") << 0 << true;
+    QTest::newRow("link lost, re-show after 30 s") << 30 << true;
 }
 
 void ShutdownCountdownTest::closedPopupDoesNotDelayNextCountdown()
 {
     QFETCH(int, interval);
+    QFETCH(bool, byLinkLoss);
     CountdownSettings settings;
     settings.MainFaileTime = 10;
     settings.PopupAlarmFlag = true;
@@ -690,14 +694,22 @@ void ShutdownCountdownTest::closedPopupDoesNotDelayNextCountdown()
     rig.ticks(3, inputs(true, false, QString(), settings));
     QCOMPARE(rig.popups.made.size(), 1);
 
-    rig.tick(inputs(false, false, QString(), settings));   // mains is back
+    if (byLinkLoss) {
+        CountdownInputs lost = inputs(true, false, QString(), settings);
+        lost.linkUp = false;
+        rig.tick(lost);
+    } else {
+        rig.tick(inputs(false, false, QString(), settings));   // mains is back
+    }
     QVERIFY(!countdownState.popupClosedByUser);
     QCOMPARE(countdownState.popupReshowCounter, 0);
 
-    rig.tick(inputs(false, true, QString(), settings));    // a new countdown
+    // A new countdown (after the link returns, the mains failure counts afresh).
+    rig.tick(inputs(byLinkLoss, !byLinkLoss, QString(), settings));
     QCOMPARE(rig.popups.made.size(), 2);
     QVERIFY(countdownState.alarmPopup);
-    QCOMPARE(rig.popups.current()->text, QStringLiteral("Battery voltage low"));
+    QCOMPARE(rig.popups.current()->text, byLinkLoss ? QStringLiteral("Utility supply fault")
+                                                    : QStringLiteral("Battery voltage low"));
 }
 
 void ShutdownCountdownTest::popupFlagOff()

@@ -198,6 +198,10 @@ void ShutdownCountdown::sDeskAlarm_Parsing(const CountdownInputs &in)
 
     if (!in.linkUp) {
         closeAlarmPopup();
+        // A countdown after the link returns starts from the full delay: a new one, whose
+        // pop-up shows at once.
+        countdownState.popupClosedByUser = false;
+        countdownState.popupReshowCounter = 0;
         return;
     }
 
