@@ -224,6 +224,9 @@ void loadStartupCommands()
                    UpsCommand command;
                    command.type = q.value(0).toInt();
                    command.minutes = q.value(1).toInt();
+                   // A row names no auto setting: an auto-setting row must change none
+                   // (subtype 0 with enable 0 would switch auto start-up off).
+                   command.subtype = -1;
                    queueUpsCommand(command);
                });
 }

@@ -722,7 +722,8 @@ void SettingsLoaderTest::startupCommands()
     for (int i = 0; i < queued.size(); ++i) {
         QCOMPARE(queued.at(i).type, expected.at(i).x());
         QCOMPARE(queued.at(i).minutes, expected.at(i).y());
-        QCOMPARE(queued.at(i).subtype, 0);
+        // No auto setting is named by a row, so none is changed by it.
+        QCOMPARE(queued.at(i).subtype, -1);
         QCOMPARE(queued.at(i).loadpercent, 0);
         QCOMPARE(queued.at(i).delaytime, 0);
         QCOMPARE(queued.at(i).enable, 0);

@@ -471,7 +471,7 @@ void UpsCommandsTest::startupRowsGoOutOnConsecutiveTicks()
         QVERIFY(db.open());
         QSqlQuery q(db);
         QVERIFY(q.exec(QStringLiteral("create table control(type int, minutes int)")));
-        const QList<QPair<int, int>> rows = {{5, 10}, {0, 0}, {7, 20000}, {5, 0}, {2, 0}};
+        const QList<QPair<int, int>> rows = {{5, 10}, {0, 0}, {7, 20000}, {5, 0}, {8, 1}, {2, 0}};
         for (const auto &row : rows) {
             q.prepare(QStringLiteral("insert into control values(?, ?)"));
             q.addBindValue(row.first);
@@ -488,12 +488,13 @@ void UpsCommandsTest::startupRowsGoOutOnConsecutiveTicks()
     setShutdownSettings(true, false, 4);
     serial s;
     s.startLink();
+    QSignalSpy spy(&s, &serial::sigLogId);
     tick(s, 2); // Q1, F: the cycle stands at BL
     QCOMPARE(s.nextStep(), 2);
     clearEventQueues();
 
     loadStartupCommands();
-    QCOMPARE(queuedCommands(), 5);
+    QCOMPARE(queuedCommands(), 6);
     const QList<QByteArray> before = sim.commands();
     const QList<QByteArray> sent = {"T10", "T", "S04R9999"};
     for (int i = 0; i < sent.size(); ++i) {
@@ -501,15 +502,18 @@ void UpsCommandsTest::startupRowsGoOutOnConsecutiveTicks()
         QVERIFY(sim.waitForFrames(before.size() + i + 1, 2000));
         QCOMPARE(sim.commands(), before + sent.mid(0, i + 1));
         QCOMPARE(s.nextStep(), 2);
-        QCOMPARE(queuedCommands(), 4 - i);
+        QCOMPARE(queuedCommands(), 5 - i);
     }
     tick(s); // the zero-minute test: taken, nothing sent
+    QCOMPARE(queuedCommands(), 2);
+    tick(s); // an auto-setting row names no setting: taken, nothing sent
     QCOMPARE(queuedCommands(), 1);
     tick(s);
     QVERIFY(sim.waitForFrames(before.size() + 4, 2000));
     QCOMPARE(sim.commands(), before + sent + QList<QByteArray>{"Q"});
     QCOMPARE(s.nextStep(), 2);
     QCOMPARE(alarmCodes(), (QList<int>{64, 64, 69, 65}));
+    QCOMPARE(spy.size(), 0);
 
     tick(s); // queue empty: the cycle resumes where it stood
     QCOMPARE(sim.commands().last(), QByteArray("BL"));
