@@ -257,18 +257,32 @@ void ComTransportTest::vanishedPortIsReopened()
     QCOMPARE(s.comReceive(47).size(), 47);
 
     first->stop(); // the cable is pulled
-    QVERIFY(!s.comSend("Q1\r")); // the write fails: the port object goes
-    QVERIFY(!s.comSend("Q1\r")); // none: open, fails, a closed object stays
-    QVERIFY(!s.comSend("Q1\r")); // the closed object is dropped
+    // Its device name goes with it: a freed pseudo-terminal number may be reused at once
+    // by another test process.
+    QFile::remove(link);
+    // The kernel may still take the first write after the far end vanished; a later one
+    // fails, and from then on every send fails until a device is back.
+    int sent = 0;
+    while (sent < 3 && s.comSend("Q1\r"))
+        ++sent;
+    QVERIFY2(sent < 3, "sends kept succeeding after the port vanished");
+    for (int i = 0; i < 2; ++i)
+        QVERIFY(!s.comSend("Q1\r"));
 
     UpsSimulator second;
     QVERIFY(plug(second));
-    QVERIFY(s.comSend("Q1\r")); // none: opened on the new device
+    QVERIFY(s.comSend("Q1\r")); // opened on the new device
     QCOMPARE(s.comReceive(47).size(), 47);
     QCOMPARE(second.commands(), QList<QByteArray>{"Q1"});
 
-    QCOMPARE(logTexts(), (QList<QByteArray>{"open ok", "SendData:Q1\r", "SendData failure",
-                                            "open failure", "open ok", "SendData:Q1\r"}));
+    const QList<QByteArray> log = logTexts();
+    QVERIFY(log.size() >= 5);
+    QCOMPARE(log.mid(0, 2), (QList<QByteArray>{"open ok", "SendData:Q1\r"}));
+    QVERIFY(log.contains("open failure"));
+    QCOMPARE(log.mid(log.size() - 2), (QList<QByteArray>{"open ok", "SendData:Q1\r"}));
+    // Nothing was reported as sent between the vanished port and the new device but the
+    // writes the kernel took.
+    QCOMPARE(log.count("SendData:Q1\r"), 2 + sent);
 }
 
 QTEST_GUILESS_MAIN(ComTransportTest)
