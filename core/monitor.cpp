@@ -1,5 +1,7 @@
 #include "core/monitor.h"
 
+#include <cmath>
+
 #include "core/apppaths.h"
 #include "core/corvaneapp.h"
 #include "core/countdownstate.h"
@@ -32,7 +34,8 @@ ScaleDecision decideScale(int argc, char **argv)
     d.read = true;
     bool ok = false;
     const float factor = QString::fromLocal8Bit(argv[2]).toFloat(&ok);
-    const float value = ok ? factor : 0.0f;
+    // "inf" and "nan" read as numbers, but no window can be made at such a scale.
+    const float value = ok && std::isfinite(factor) ? factor : 0.0f;
     if (value < 1.0f)
         d.enableHighDpi = true;
     else

@@ -40,9 +40,11 @@ private:
     QSettings m_ini;
 };
 
-// Runs one select on a side file and hands every row to onRow. The file is opened
-// read-only, so a load never creates or changes it; a file that is missing, locked,
-// not a database or without the table gives no row.
+// Runs one select on a side file and hands every row to onRow. A missing file is not
+// created; a file that is locked, not a database or without the table gives no row.
+// The file is opened for writing as well: a write that was cut off (a crash or a power
+// cut mid-save) leaves a journal that only a writable connection rolls back, and a
+// read-only one would find no rows at all.
 void selectRows(const QString &path, const QString &connection, const QString &statement,
                 const std::function<void(const QSqlQuery &)> &onRow)
 {
@@ -50,7 +52,7 @@ void selectRows(const QString &path, const QString &connection, const QString &s
         return;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=1000"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000"));
         db.setDatabaseName(path);
         if (db.open()) {
             QSqlQuery q(db);

@@ -2,8 +2,9 @@
 
 // Start-up loaders of param.ini and the SQLite side tables in the settings folder, with
 // their paths from appPaths. They run on the GUI thread before any worker thread exists,
-// store each settings group under its own write lock and never write to a file: a missing
-// key gives its default, a missing or unreadable side table is skipped.
+// store each settings group under its own write lock and write nothing of their own (a
+// side file's cut-off write is rolled back by SQLite): a missing key gives its default, a
+// missing or unreadable side table is skipped.
 
 // param.ini into the settings groups; the phone list (sms.db) is read right after the
 // SMS keys and the recipient list (smtp.db) right after the e-mail keys.

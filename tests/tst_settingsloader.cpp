@@ -43,6 +43,8 @@ private slots:
     void trapReceivers();
     void unusableTrapTable_data();
     void unusableTrapTable();
+    void cutOffSaveIsRolledBack_data();
+    void cutOffSaveIsRolledBack();
     void startupStepsUseTheLoaders();
 
 private:
@@ -341,6 +343,36 @@ bool writeFile(const QString &path, const QByteArray &content)
     QFile f(path);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(content) == content.size()
         && f.flush() && f.setFileTime(stamp, QFileDevice::FileModificationTime);
+}
+
+// Leaves the side file as a save that was cut off mid-rewrite leaves it: the rows rewritten
+// inside a transaction that never ended, with the rollback journal beside it.
+bool cutOffRewrite(const QString &path, const QString &table)
+{
+    const QString scratch = path + ".saving";
+    bool ok = QFile::copy(path, scratch);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "saver");
+        db.setDatabaseName(scratch);
+        ok = ok && db.open();
+        QSqlQuery q(db);
+        // The rows written back in reverse order. A small cache makes the saver write its
+        // pages into the file before the commit.
+        for (const QString &s : {QString("PRAGMA cache_size=2"), QString("BEGIN"),
+                                 QString("create table halfsaved as select * from %1 order by rowid desc").arg(table),
+                                 QString("delete from %1").arg(table),
+                                 QString("insert into %1 select * from halfsaved").arg(table)})
+            ok = ok && q.exec(s);
+        // The process dies here: the file and its journal stay as they are.
+        ok = ok && QFile::remove(path) && QFile::copy(scratch, path)
+            && QFile::copy(scratch + "-journal", path + "-journal");
+        q.exec("ROLLBACK");
+        q.clear();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("saver");
+    QFile::remove(scratch);
+    return ok && QFileInfo(path + "-journal").size() > 0;
 }
 
 // Holds an exclusive lock on an SQLite file while it lives.
@@ -794,6 +826,67 @@ void SettingsLoaderTest::unusableTrapTable()
     QCOMPARE(traps().first().community, QString("kept"));
     QCOMPARE(folderState(m_program.path()), before);
     QCOMPARE(QFileInfo::exists(path), kind != "missing");
+}
+
+void SettingsLoaderTest::cutOffSaveIsRolledBack_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("phones") << "sms";
+    QTest::newRow("recipients") << "smtp";
+    QTest::newRow("start-up commands") << "control";
+    QTest::newRow("trap receivers") << "snmp";
+}
+
+void SettingsLoaderTest::cutOffSaveIsRolledBack()
+{
+    QFETCH(QString, file);
+    const int rows = 2000;
+    // The table, the rows as they were saved last, and each row as the loader gives it back.
+    QString path, table, columns, values;
+    std::function<QStringList()> loaded;
+    std::function<QString(int)> expected;
+    if (file == "sms") {
+        path = appPaths[smsDbPath], table = "smsuser", columns = "user varchar", values = "'+49'||i";
+        loaded = [] { loadSettings(); return phones(); };
+        expected = [](int i) { return QString("+49%1").arg(i); };
+    } else if (file == "smtp") {
+        path = appPaths[smtpDbPath], table = "emailuser", columns = "user varchar";
+        values = "'u'||i||'@example.com'";
+        loaded = [] { loadSettings(); return recipients(); };
+        expected = [](int i) { return QString("u%1@example.com").arg(i); };
+    } else if (file == "control") {
+        path = appPaths[controlDbPath], table = "control", columns = "type int, minutes varchar", values = "5, i";
+        loaded = [] {
+            loadStartupCommands();
+            QStringList l;
+            for (const UpsCommand &c : queuedCommands())
+                l << QString("%1/%2").arg(c.type).arg(c.minutes);
+            return l;
+        };
+        expected = [](int i) { return QString("5/%1").arg(i); };
+    } else {
+        path = appPaths[snmpDbPath], table = "snmp";
+        columns = "row int, snmpTrapIp varchar(20), SnmpTrapCommunity varcar(20)";
+        values = "1+i%8, '10.0.'||(i/250)||'.'||(i%250), 'c'||i";
+        loaded = [] {
+            loadSnmpTraps();
+            QStringList l;
+            for (const SnmpTrapEntry &t : traps())
+                l << QString("%1/%2/%3").arg(t.row).arg(t.ip, t.community);
+            return l;
+        };
+        expected = [](int i) { return QString("%1/10.0.%2.%3/c%4").arg(1 + i % 8).arg(i / 250).arg(i % 250).arg(i); };
+    }
+    QVERIFY(makeDb(path, {QString("create table %1(%2)").arg(table, columns),
+                          QString("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i+1 FROM n WHERE i<%1)"
+                                  " INSERT INTO %2 SELECT %3 FROM n").arg(rows - 1).arg(table, values)}));
+    QVERIFY(cutOffRewrite(path, table));
+
+    QStringList want;
+    for (int i = 0; i < rows; ++i)
+        want << expected(i);
+    QCOMPARE(loaded(), want);
+    QVERIFY(!QFile::exists(path + "-journal"));
 }
 
 void SettingsLoaderTest::startupStepsUseTheLoaders()

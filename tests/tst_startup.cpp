@@ -53,6 +53,8 @@ void StartupTest::scaleDecision_data()
     QTest::newRow("1 0.75") << QStringList{"1", "0.75"} << true << true << "";
     QTest::newRow("decimal comma") << QStringList{"1", "1,25"} << true << true << "";
     QTest::newRow("no digits") << QStringList{"1", "abc"} << true << true << "";
+    QTest::newRow("infinite") << QStringList{"1", "inf"} << true << true << "";
+    QTest::newRow("not a number") << QStringList{"1", "nan"} << true << true << "";
     QTest::newRow("factor alone") << QStringList{"1.25"} << false << false << "";
     QTest::newRow("none") << QStringList{} << false << false << "";
 }
