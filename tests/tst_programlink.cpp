@@ -107,7 +107,7 @@ void ProgramLinkTest::logsReadingsAndLinkEvents()
     QVERIFY(ups.waitForStarted(5000));
     QVERIFY(waitFor([&] { return ups.canReadLine(); }, 5000));
     const QString upsPort = QString::fromLocal8Bit(ups.readLine()).trimmed();
-    QVERIFY2(upsPort.startsWith("/dev/"), qPrintable(upsPort));
+    QVERIFY2(QFileInfo(upsPort).canonicalFilePath().startsWith("/dev/pts/"), qPrintable(upsPort));
 
     const QString program = root + "/CorvaneUi";
     QVERIFY(QFile::copy(m_buildDir + "/CorvaneUi", program));

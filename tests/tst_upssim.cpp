@@ -75,6 +75,7 @@ private slots:
     void applyFault_data();
     void applyFault();
     void statusBitSetter();
+    void nameVanishesOnStop();
     void servesAndRecordsFrames();
     void faultsOnTheWire();
     void replySourcesInOrder();
@@ -183,11 +184,26 @@ void UpsSimTest::statusBitSetter()
     QCOMPARE(sim.replyFor("Q1").mid(38, 8), QByteArray("00000001"));
 }
 
+void UpsSimTest::nameVanishesOnStop()
+{
+    UpsSimulator first;
+    QVERIFY(first.start());
+    const QString name = first.slavePath();
+    QVERIFY(QFileInfo::exists(name));
+    first.stop();
+    // A client retrying the old name finds nothing, not another simulator's terminal.
+    QVERIFY(!QFileInfo::exists(name) && !QFileInfo(name).isSymLink());
+    UpsSimulator second;
+    QVERIFY(second.start());
+    QVERIFY(second.slavePath() != name);
+}
+
 void UpsSimTest::servesAndRecordsFrames()
 {
     UpsSimulator sim;
     QVERIFY(sim.start());
-    QVERIFY(sim.slavePath().startsWith(QLatin1String("/dev/pts/")));
+    // A name of the simulator's own, linked to the terminal.
+    QVERIFY(QFileInfo(sim.slavePath()).canonicalFilePath().startsWith(QLatin1String("/dev/pts/")));
     Client c(sim.slavePath());
     QVERIFY(c.isOpen());
     const qint64 before = QDateTime::currentMSecsSinceEpoch();
@@ -296,7 +312,7 @@ void UpsSimTest::commandLineProgram()
     QVERIFY(p.waitForStarted(3000));
     QVERIFY(p.waitForReadyRead(3000));
     const QString path = QString::fromLocal8Bit(p.readLine()).trimmed();
-    QVERIFY2(path.startsWith(QLatin1String("/dev/pts/")), qPrintable(path));
+    QVERIFY2(QFileInfo(path).canonicalFilePath().startsWith(QLatin1String("/dev/pts/")), qPrintable(path));
 
     Client c(path);
     QVERIFY(c.isOpen());
@@ -471,7 +487,7 @@ void UpsSimTest::threePhaseCommandLine()
     QVERIFY(p.waitForStarted(3000));
     QVERIFY(p.waitForReadyRead(3000));
     const QString path = QString::fromLocal8Bit(p.readLine()).trimmed();
-    QVERIFY2(path.startsWith(QLatin1String("/dev/pts/")), qPrintable(path));
+    QVERIFY2(QFileInfo(path).canonicalFilePath().startsWith(QLatin1String("/dev/pts/")), qPrintable(path));
     Client c(path);
     QVERIFY(c.isOpen());
     const QList<QPair<QByteArray, QByteArray>> exchanges = {

@@ -1,8 +1,12 @@
 #include "upssimulator.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -126,7 +130,21 @@ bool UpsSimulator::start(QString *error)
         m_master = m_slave = -1;
         return false;
     }
-    m_slavePath = QString::fromLocal8Bit(name);
+    // Clients get a name of our own for the terminal: it vanishes with the simulator, as
+    // a device node does with its cable, so a client that keeps retrying cannot open the
+    // next process's terminal when the kernel hands out the freed number again.
+    static std::atomic<int> serial{0};
+    const QString link = QStringLiteral("%1/upssim-%2-%3")
+                             .arg(QDir::tempPath())
+                             .arg(QCoreApplication::applicationPid())
+                             .arg(++serial);
+    QFile::remove(link);
+    if (QFile::link(QString::fromLocal8Bit(name), link)) {
+        m_linkPath = link;
+        m_slavePath = link;
+    } else {
+        m_slavePath = QString::fromLocal8Bit(name);
+    }
     m_running = true;
     m_thread = std::thread([this] { serve(); });
     return true;
@@ -140,6 +158,10 @@ void UpsSimulator::stop()
         m_thread.join();
     }
     m_running = false;
+    if (!m_linkPath.isEmpty()) {
+        QFile::remove(m_linkPath);
+        m_linkPath.clear();
+    }
     for (int *fd : {&m_master, &m_slave, &m_wakePipe[0], &m_wakePipe[1]}) {
         if (*fd >= 0)
             ::close(*fd);

@@ -94,7 +94,8 @@ struct SimFrame {
 };
 
 // A UPS at the far end of a pseudo-terminal. The program under test opens
-// slavePath(); the simulator reads the master side on its own thread, records each
+// slavePath() (a name of its own that links to the terminal and vanishes on stop);
+// the simulator reads the master side on its own thread, records each
 // frame ended by a carriage return and answers it.
 //
 // Replies come from, in this order: fixed replies set with setReply, responders
@@ -209,6 +210,7 @@ private:
     int m_slave = -1;
     int m_wakePipe[2] = {-1, -1};
     QString m_slavePath;
+    QString m_linkPath;
     std::thread m_thread;
     std::atomic<bool> m_running{false};
     qint64 m_startMs = 0;
