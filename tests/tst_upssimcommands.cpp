@@ -3,63 +3,13 @@
 // answer to the auto settings.
 
 #include "upssimulator.h"
+#include "tests/ptyclient.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QtTest>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <termios.h>
-#include <unistd.h>
-
-namespace {
-
-// The program side of the cable.
-class Client {
-public:
-    explicit Client(const QString &path)
-    {
-        m_fd = ::open(path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-        termios tio;
-        if (m_fd >= 0 && ::tcgetattr(m_fd, &tio) == 0) {
-            ::cfmakeraw(&tio);
-            ::tcsetattr(m_fd, TCSANOW, &tio);
-        }
-    }
-    ~Client()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    bool isOpen() const { return m_fd >= 0; }
-    bool send(const QByteArray &bytes)
-    {
-        return ::write(m_fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
-    }
-    // Everything that arrives within timeoutMs, or until count bytes came.
-    QByteArray read(int count, int timeoutMs)
-    {
-        QByteArray out;
-        QElapsedTimer t;
-        t.start();
-        while (out.size() < count && t.elapsed() < timeoutMs) {
-            pollfd p{m_fd, POLLIN, 0};
-            if (::poll(&p, 1, int(timeoutMs - t.elapsed())) <= 0)
-                break;
-            char buf[256];
-            const ssize_t n = ::read(m_fd, buf, sizeof buf);
-            if (n > 0)
-                out.append(buf, int(n));
-        }
-        return out;
-    }
-
-private:
-    int m_fd = -1;
-};
-
-} // namespace
+using ptytest::Client;
 
 class UpsSimCommandsTest : public QObject {
     Q_OBJECT
