@@ -128,65 +128,69 @@ inline QList<QByteArray> serialLogTexts(const QString &path, bool *wellFormed = 
     return out;
 }
 
-// Every field of the single-phase record, for before/after comparisons.
-struct SphCopy {
-    std::vector<float> analog, rating;
+// Compared bitwise: a NaN or a negative zero must count as a change.
+inline bool sameBits(const std::vector<float> &a, const std::vector<float> &b)
+{
+    return a.size() == b.size() && memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
+}
+
+inline bool sameBits(const QStringList &a, const QStringList &b) { return a == b; }
+
+// Every field of a live record, for before/after comparisons; Ratings is a list of
+// numbers or of texts, as the record keeps them.
+template <typename Ratings>
+struct RecordCopy {
+    std::vector<float> analog;
+    Ratings rating;
     std::vector<short> status, previous;
     QStringList info;
     int commState = 0;
     int previousCommState = 0;
-    bool operator==(const SphCopy &o) const
+    bool operator==(const RecordCopy &o) const
     {
-        // Compared bitwise: a NaN must count as a change.
-        return memcmp(analog.data(), o.analog.data(), analog.size() * sizeof(float)) == 0
-            && memcmp(rating.data(), o.rating.data(), rating.size() * sizeof(float)) == 0
+        return sameBits(analog, o.analog) && sameBits(rating, o.rating)
             && status == o.status && previous == o.previous && info == o.info
             && commState == o.commState && previousCommState == o.previousCommState;
     }
 };
 
-inline SphCopy copySph()
+template <typename Ratings, typename Record>
+RecordCopy<Ratings> copyRecord(Record &rec)
 {
-    SphCopy c;
-    QReadLocker l(&sphUpsData.lock);
-    for (const auto &v : sphUpsData.analog) c.analog.push_back(v.value());
-    for (const auto &v : sphUpsData.rating) c.rating.push_back(v.value());
-    for (const auto &s : sphUpsData.status) { c.status.push_back(s.value()); c.previous.push_back(s.previous()); }
-    for (const auto &v : sphUpsData.info) c.info.append(v.value());
-    c.commState = sphUpsData.commState;
-    c.previousCommState = sphUpsData.previousCommState;
+    RecordCopy<Ratings> c;
+    QReadLocker l(&rec.lock);
+    for (const auto &v : rec.analog) c.analog.push_back(v.value());
+    for (const auto &v : rec.rating) c.rating.push_back(v.value());
+    for (const auto &s : rec.status) { c.status.push_back(s.value()); c.previous.push_back(s.previous()); }
+    for (const auto &v : rec.info) c.info.append(v.value());
+    c.commState = rec.commState;
+    c.previousCommState = rec.previousCommState;
     return c;
 }
 
-inline float sphAnalog(int slot)
+// One slot of one field of a live record, read under the record's lock.
+template <typename Record, typename Field>
+auto slotValue(Record &rec, Field Record::*field, int slot)
 {
-    QReadLocker l(&sphUpsData.lock);
-    return sphUpsData.analog[size_t(slot)].value();
+    QReadLocker l(&rec.lock);
+    return (rec.*field)[size_t(slot)].value();
 }
 
-inline float sphRating(int slot)
+template <typename Record>
+int commStateOf(Record &rec)
 {
-    QReadLocker l(&sphUpsData.lock);
-    return sphUpsData.rating[size_t(slot)].value();
+    QReadLocker l(&rec.lock);
+    return rec.commState;
 }
 
-inline QString sphInfo(int slot)
-{
-    QReadLocker l(&sphUpsData.lock);
-    return sphUpsData.info[size_t(slot)].value();
-}
+using SphCopy = RecordCopy<std::vector<float>>;
 
-inline short sphStatus(int item)
-{
-    QReadLocker l(&sphUpsData.lock);
-    return sphUpsData.status[size_t(item)].value();
-}
-
-inline int sphCommState()
-{
-    QReadLocker l(&sphUpsData.lock);
-    return sphUpsData.commState;
-}
+inline SphCopy copySph() { return copyRecord<std::vector<float>>(sphUpsData); }
+inline float sphAnalog(int slot) { return slotValue(sphUpsData, &SphUpsData::analog, slot); }
+inline float sphRating(int slot) { return slotValue(sphUpsData, &SphUpsData::rating, slot); }
+inline QString sphInfo(int slot) { return slotValue(sphUpsData, &SphUpsData::info, slot); }
+inline short sphStatus(int item) { return slotValue(sphUpsData, &SphUpsData::status, item); }
+inline int sphCommState() { return commStateOf(sphUpsData); }
 
 // Fills the single-phase record with values no reply produces.
 inline void fillSphSentinels()

@@ -5,63 +5,20 @@
 // replies built column by column.
 
 #include "core/upsrecords.h"
+#include "tests/linktestsupport.h"
 
 #include <QByteArray>
-#include <QReadLocker>
 #include <QStringList>
 #include <QWriteLocker>
 
-#include <cstring>
-#include <vector>
-
 namespace tphtest {
 
-struct TphCopy {
-    std::vector<float> analog;
-    std::vector<short> status, previous;
-    QStringList rating, info;
-    int commState = 0;
-    int previousCommState = 0;
-    bool operator==(const TphCopy &o) const
-    {
-        // Compared bitwise: a NaN or a negative zero must count as a change.
-        return analog.size() == o.analog.size()
-            && memcmp(analog.data(), o.analog.data(), analog.size() * sizeof(float)) == 0
-            && status == o.status && previous == o.previous && rating == o.rating && info == o.info
-            && commState == o.commState && previousCommState == o.previousCommState;
-    }
-};
+using TphCopy = linktest::RecordCopy<QStringList>;
 
-inline TphCopy copyTph()
-{
-    TphCopy c;
-    QReadLocker l(&tphUpsData.lock);
-    for (const auto &v : tphUpsData.analog) c.analog.push_back(v.value());
-    for (const auto &s : tphUpsData.status) { c.status.push_back(s.value()); c.previous.push_back(s.previous()); }
-    for (const auto &v : tphUpsData.rating) c.rating.append(v.value());
-    for (const auto &v : tphUpsData.info) c.info.append(v.value());
-    c.commState = tphUpsData.commState;
-    c.previousCommState = tphUpsData.previousCommState;
-    return c;
-}
-
-inline float tphAnalog(int slot)
-{
-    QReadLocker l(&tphUpsData.lock);
-    return tphUpsData.analog[size_t(slot)].value();
-}
-
-inline short tphStatus(int item)
-{
-    QReadLocker l(&tphUpsData.lock);
-    return tphUpsData.status[size_t(item)].value();
-}
-
-inline int tphCommState()
-{
-    QReadLocker l(&tphUpsData.lock);
-    return tphUpsData.commState;
-}
+inline TphCopy copyTph() { return linktest::copyRecord<QStringList>(tphUpsData); }
+inline float tphAnalog(int slot) { return linktest::slotValue(tphUpsData, &TphUpsData::analog, slot); }
+inline short tphStatus(int item) { return linktest::slotValue(tphUpsData, &TphUpsData::status, item); }
+inline int tphCommState() { return linktest::commStateOf(tphUpsData); }
 
 // Values no reply produces, in every field a reply can write.
 inline void fillTphSentinels()
