@@ -7,6 +7,7 @@
 
 #include "linktestsupport.h"
 #include "logdbreader.h"
+#include "programsupport.h"
 
 #include "core/apppaths.h"
 #include "core/corvaneapp.h"
@@ -20,7 +21,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -32,17 +32,7 @@
 
 namespace monitortest {
 
-inline bool waitFor(const std::function<bool()> &condition, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > ms)
-            return false;
-        QTest::qWait(20);
-    }
-    return true;
-}
+using programtest::waitFor;
 
 inline MainWindow *mainWindow()
 {
@@ -173,8 +163,7 @@ inline int liveCommState()
 
 inline int liveThreePhaseCommState()
 {
-    QReadLocker lock(&tphUpsData.lock);
-    return tphUpsData.commState;
+    return linktest::commStateOf(tphUpsData);
 }
 
 // True when the codes hold the expected ones in this order (others may come between).

@@ -1,7 +1,7 @@
-#include <QDir>
+#include "programsupport.h"
+
 #include <QFile>
 #include <QProcess>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -23,35 +23,7 @@ private:
     QString m_socat;
 };
 
-namespace {
-// True once the process has a handler of its own for the signal.
-bool catchesSignal(qint64 pid, int sig)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return false;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("SigCgt:")) {
-            bool ok = false;
-            const quint64 mask = line.mid(7).trimmed().toULongLong(&ok, 16);
-            return ok && (mask & (quint64(1) << (sig - 1)));
-        }
-    }
-    return false;
-}
-
-bool waitFor(const std::function<bool()> &condition, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > ms)
-            return false;
-        QTest::qWait(20);
-    }
-    return true;
-}
-}
+using namespace programtest;
 
 void ProgramTest::initTestCase()
 {
@@ -81,27 +53,11 @@ void ProgramTest::quitsOnSignal()
     QVERIFY(socat.waitForStarted(5000));
     QVERIFY(waitFor([&] { return QFile::exists(upsEnd); }, 5000));
 
-    const QString program = root + "/CorvaneUi";
-    QVERIFY(QFile::copy(qEnvironmentVariable("CORVANE_BUILD_DIR") + "/CorvaneUi", program));
-    QVERIFY(QDir().mkpath(root + "/Corvane/db"));
-    {
-        QSettings ini(root + "/Corvane/db/param.ini", QSettings::IniFormat);
-        ini.setValue("DeviceComMode", 1);
-        ini.setValue("ComName", upsEnd);
-        ini.setValue("firststart", false);
-    }
-    QVERIFY(QDir().mkpath(root + "/run"));
-    QFile::setPermissions(root + "/run", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("XDG_RUNTIME_DIR", root + "/run");
-    env.insert("XDG_CONFIG_HOME", root + "/config");
-    env.insert("CORVANE_SHUTDOWN_COMMAND", "/bin/false");
+    QVERIFY(prepareProgramFolder(root, upsEnd));
     QProcess monitor;
-    monitor.setProcessEnvironment(env);
+    monitor.setProcessEnvironment(programEnvironment(root, "/bin/false"));
     monitor.setWorkingDirectory(root);
-    monitor.start(program, QStringList());
+    monitor.start(root + "/CorvaneUi", QStringList());
     QVERIFY(monitor.waitForStarted(5000));
 
     // The signal handler is installed once the window runs.

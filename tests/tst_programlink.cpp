@@ -1,11 +1,11 @@
 #include "logdbreader.h"
+#include "programsupport.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -28,35 +28,9 @@ private:
     QString m_buildDir;
 };
 
+using namespace programtest;
+
 namespace {
-bool waitFor(const std::function<bool()> &condition, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > ms)
-            return false;
-        QTest::qWait(50);
-    }
-    return true;
-}
-
-// True once the process has a handler of its own for the signal.
-bool catchesSignal(qint64 pid, int sig)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return false;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("SigCgt:")) {
-            bool ok = false;
-            const quint64 mask = line.mid(7).trimmed().toULongLong(&ok, 16);
-            return ok && (mask & (quint64(1) << (sig - 1)));
-        }
-    }
-    return false;
-}
-
 // The day's (or, around midnight, the next day's) file of the pattern.
 QString datedFile(const QString &folder, const QString &pattern, const QString &dateFormat,
                   const QDate &first)
@@ -105,33 +79,16 @@ void ProgramLinkTest::logsReadingsAndLinkEvents()
               {"--input-volt", "221.5", "--fault-volt", "140", "--output-volt", "219.8", "--load", "37",
                "--input-freq", "49.9", "--temperature", "31.5"});
     QVERIFY(ups.waitForStarted(5000));
-    QVERIFY(waitFor([&] { return ups.canReadLine(); }, 5000));
+    QVERIFY(waitFor([&] { return ups.canReadLine(); }, 5000, 50));
     const QString upsPort = QString::fromLocal8Bit(ups.readLine()).trimmed();
     QVERIFY2(QFileInfo(upsPort).canonicalFilePath().startsWith("/dev/pts/"), qPrintable(upsPort));
 
-    const QString program = root + "/CorvaneUi";
-    QVERIFY(QFile::copy(m_buildDir + "/CorvaneUi", program));
-    QVERIFY(QDir().mkpath(root + "/Corvane/db"));
-    {
-        QSettings ini(root + "/Corvane/db/param.ini", QSettings::IniFormat);
-        ini.setValue("DeviceComMode", 1);
-        ini.setValue("ComName", upsPort);
-        ini.setValue("RInterval", 1);
-        ini.setValue("firststart", false);
-    }
-    QVERIFY(QDir().mkpath(root + "/run"));
-    QFile::setPermissions(root + "/run", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-
+    QVERIFY(prepareProgramFolder(root, upsPort, {{"RInterval", 1}}));
     const QString powerOffLog = root + "/poweroff.log";
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("XDG_RUNTIME_DIR", root + "/run");
-    env.insert("XDG_CONFIG_HOME", root + "/config");
-    env.insert("CORVANE_SHUTDOWN_COMMAND", "echo poweroff >> '" + powerOffLog + "'");
     QProcess monitor;
-    monitor.setProcessEnvironment(env);
+    monitor.setProcessEnvironment(programEnvironment(root, "echo poweroff >> '" + powerOffLog + "'"));
     monitor.setWorkingDirectory(root);
-    monitor.start(program, QStringList());
+    monitor.start(root + "/CorvaneUi", QStringList());
     QVERIFY(monitor.waitForStarted(5000));
 
     // Readings: one row a second while the link is up, each with the UPS's values.
@@ -140,7 +97,7 @@ void ProgramLinkTest::logsReadingsAndLinkEvents()
     QVERIFY2(waitFor([&] {
                  analogFile = datedFile(analogDir, "SphUPSAnalog%1.db", "yyyyMMdd", firstDay);
                  return !analogFile.isEmpty() && readLogRows(analogFile).size() >= 3;
-             }, 20000),
+             }, 20000, 50),
              "no analog rows");
     const QStringList expected{"221.5", "140.0", "219.8", "37.0", "49.9"};
     const QList<QVariantList> rows = readLogRows(analogFile);
@@ -158,13 +115,13 @@ void ProgramLinkTest::logsReadingsAndLinkEvents()
     QVERIFY2(waitFor([&] {
                  alarmFile = datedFile(alarmDir, "SphUPSAlarm%1.db", "yyyyMM", firstDay);
                  return !alarmFile.isEmpty() && alarmCodes(alarmFile).contains(73);
-             }, 10000),
+             }, 10000, 50),
              "no link event");
 
     // The UPS goes away: its terminal vanishes.
     ups.terminate();
     QVERIFY(ups.waitForFinished(5000));
-    QVERIFY2(waitFor([&] { return alarmCodes(alarmFile).contains(74); }, 15000), "no link-lost event");
+    QVERIFY2(waitFor([&] { return alarmCodes(alarmFile).contains(74); }, 15000, 50), "no link-lost event");
     const QList<int> codes = alarmCodes(alarmFile);
     QCOMPARE(codes.count(73), 1);
     QCOMPARE(codes.count(74), 1);

@@ -1,0 +1,80 @@
+#pragma once
+
+// Helpers of the tests that run the monitor: waiting on a condition with the event loop
+// running, the signal handlers of a process, and a folder to run the copied monitor in.
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcessEnvironment>
+#include <QSettings>
+#include <QString>
+#include <QVariantMap>
+#include <QtTest>
+
+#include <functional>
+
+namespace programtest {
+
+inline bool waitFor(const std::function<bool()> &condition, int ms, int stepMs = 20)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > ms)
+            return false;
+        QTest::qWait(stepMs);
+    }
+    return true;
+}
+
+// True once the process has a handler of its own for the signal.
+inline bool catchesSignal(qint64 pid, int sig)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:")) {
+            bool ok = false;
+            const quint64 mask = line.mid(7).trimmed().toULongLong(&ok, 16);
+            return ok && (mask & (quint64(1) << (sig - 1)));
+        }
+    }
+    return false;
+}
+
+// The built monitor copied into root, with a param.ini for a single-phase UPS on the
+// port and no wizard, plus the given keys, and a runtime folder of its own.
+inline bool prepareProgramFolder(const QString &root, const QString &port, const QVariantMap &keys = {})
+{
+    if (!QFile::copy(qEnvironmentVariable("CORVANE_BUILD_DIR") + "/CorvaneUi", root + "/CorvaneUi"))
+        return false;
+    if (!QDir().mkpath(root + "/Corvane/db"))
+        return false;
+    {
+        QSettings ini(root + "/Corvane/db/param.ini", QSettings::IniFormat);
+        ini.setValue("DeviceComMode", 1);
+        ini.setValue("ComName", port);
+        for (auto it = keys.constBegin(); it != keys.constEnd(); ++it)
+            ini.setValue(it.key(), it.value());
+        ini.setValue("firststart", false);
+    }
+    if (!QDir().mkpath(root + "/run"))
+        return false;
+    QFile::setPermissions(root + "/run", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return true;
+}
+
+// Offscreen, with the folders under root and the given power-off command.
+inline QProcessEnvironment programEnvironment(const QString &root, const QString &shutdownCommand)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_RUNTIME_DIR", root + "/run");
+    env.insert("XDG_CONFIG_HOME", root + "/config");
+    env.insert("CORVANE_SHUTDOWN_COMMAND", shutdownCommand);
+    return env;
+}
+
+} // namespace programtest
