@@ -3,6 +3,7 @@
 #include "core/upsrecords.h"
 #include "link/batt_thread.h"
 #include "link/battbridge.h"
+#include "tests/batterytestsupport.h"
 
 #include <QDeadlineTimer>
 #include <QReadLocker>
@@ -17,28 +18,9 @@
 
 // The bridge between the live records, the battery settings and the estimator.
 
-namespace {
+using namespace batterytest;
 
-void setBatterySettings()
-{
-    BatteryParam p;
-    p.Battflag = true;
-    p.CellCount = 4;
-    p.CellGroup = 1;
-    p.CellSingle = 6;
-    p.UPSPower = 1.0f;
-    p.CellCapacity = 7;
-    p.FullVoltage = 13.5f;
-    p.EodVoltage = 10.5f;
-    p.BoostTime = 30;
-    p.FloatTime = 3;
-    p.ConstPowerSelectFlag = 0;
-    p.ParamEffectiveNum = 2;
-    p.SaveSoc = 100;
-    p.SaveSoh = 100;
-    QWriteLocker lock(&batteryParamLock);
-    batteryParam = p;
-}
+namespace {
 
 void setSinglePhase(short test, short bypass, short utility, float batteryVolt, float load)
 {
@@ -115,7 +97,7 @@ private slots:
 
 void BattBridgeTest::init()
 {
-    setBatterySettings();
+    setSettings(batterySettings());
     setSinglePhase(0, 0, 0, 0.0f, 0.0f);
     setThreePhase(0, 1, 0.0f, 0.0f, 0.0f, 0.0f);
     BattEstimatorIo.phaseFamily = 1;

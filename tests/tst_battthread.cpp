@@ -3,6 +3,7 @@
 #include "core/upsrecords.h"
 #include "link/batt_thread.h"
 #include "link/battbridge.h"
+#include "tests/batterytestsupport.h"
 
 #include <QReadLocker>
 #include <QSettings>
@@ -14,6 +15,8 @@
 
 // The battery thread's pass: stepping, publishing, storing; driven pass by pass.
 
+using namespace batterytest;
+
 namespace {
 
 constexpr int PassesPerCalc = 105;
@@ -22,33 +25,13 @@ BatteryParam defaultSettings()
 {
     const float minutes[] = {5, 10, 15, 20, 30, 45, 60, 90, 120, 180, 240, 300, 360, 600, 1200};
     const float power[] = {106, 78, 61, 52, 40, 29, 23, 15, 12, 9, 7, 6, 5, 3, 2};
-    BatteryParam p;
-    p.Battflag = true;
-    p.CellCount = 4;
-    p.CellGroup = 1;
-    p.CellSingle = 6;
-    p.UPSPower = 1.0f;
-    p.CellCapacity = 7;
-    p.FullVoltage = 13.5f;
-    p.EodVoltage = 10.5f;
-    p.BoostTime = 30;
-    p.FloatTime = 3;
-    p.ConstPowerSelectFlag = 0;
-    p.ParamEffectiveNum = 2;
+    BatteryParam p = batterySettings();
     for (size_t i = 0; i < 15; ++i) {
         p.dischargetable_time[i] = minutes[i];
         p.dischargetable_power[i] = power[i];
     }
-    p.SaveSoc = 100;
-    p.SaveSoh = 100;
     p.SavePt = 0;
     return p;
-}
-
-void setSettings(const BatteryParam &p)
-{
-    QWriteLocker lock(&batteryParamLock);
-    batteryParam = p;
 }
 
 BatteryParam liveSettings()
