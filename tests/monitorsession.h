@@ -49,6 +49,16 @@ inline void keepExitNoticeOff(CorvaneApp &app)
     QObject::disconnect(&app, SIGNAL(aboutToQuit()), &app, SLOT(onQuit()));
 }
 
+// The main of a test that runs the monitor: the test object is given the application.
+template <typename Test>
+int execWithApp(int argc, char **argv)
+{
+    CorvaneApp app(argc, argv);
+    keepExitNoticeOff(app);
+    Test test(app);
+    return QTest::qExec(&test, argc, argv);
+}
+
 class MonitorSession {
 public:
     MonitorSession()

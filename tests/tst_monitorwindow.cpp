@@ -87,10 +87,7 @@ void MonitorWindowTest::windowFollowsTheLink()
 
 int main(int argc, char **argv)
 {
-    CorvaneApp app(argc, argv);
-    keepExitNoticeOff(app);
-    MonitorWindowTest test(app);
-    return QTest::qExec(&test, argc, argv);
+    return execWithApp<MonitorWindowTest>(argc, argv);
 }
 
 #include "tst_monitorwindow.moc"

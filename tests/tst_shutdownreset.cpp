@@ -111,10 +111,7 @@ void ShutdownResetTest::statusFromBeforeALostLinkStartsNothing()
 
 int main(int argc, char **argv)
 {
-    CorvaneApp app(argc, argv);
-    keepExitNoticeOff(app);
-    ShutdownResetTest test(app);
-    return QTest::qExec(&test, argc, argv);
+    return execWithApp<ShutdownResetTest>(argc, argv);
 }
 
 #include "tst_shutdownreset.moc"

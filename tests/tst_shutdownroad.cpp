@@ -62,10 +62,7 @@ void ShutdownRoadTest::mainsFailureEndsInOnePowerOff()
 
 int main(int argc, char **argv)
 {
-    CorvaneApp app(argc, argv);
-    keepExitNoticeOff(app);
-    ShutdownRoadTest test(app);
-    return QTest::qExec(&test, argc, argv);
+    return execWithApp<ShutdownRoadTest>(argc, argv);
 }
 
 #include "tst_shutdownroad.moc"
