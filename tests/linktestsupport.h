@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QWriteLocker>
+#include <QtTest>
 
 #include <cstring>
 #include <vector>
@@ -93,6 +94,22 @@ inline QList<int> alarmCodes()
     for (const EventRecord &e : alarmEvents())
         codes.append(e.code);
     return codes;
+}
+
+// One event for the rise of a status item and one for its fall, both of the category;
+// active 1 then 0 where the item has that field, else -1 both times.
+template <typename Event>
+void compareEdgeEvents(const QList<Event> &on, const QList<Event> &off, int onCode, int offCode,
+                       int category, bool hasActive)
+{
+    QCOMPARE(on.size(), 1);
+    QCOMPARE(on.at(0).code, onCode);
+    QCOMPARE(on.at(0).category, category);
+    QCOMPARE(on.at(0).active, hasActive ? 1 : -1);
+    QCOMPARE(off.size(), 1);
+    QCOMPARE(off.at(0).code, offCode);
+    QCOMPARE(off.at(0).category, category);
+    QCOMPARE(off.at(0).active, hasActive ? 0 : -1);
 }
 
 // The texts of the lines of "serial.log", each checked for its time stamp.

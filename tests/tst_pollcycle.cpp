@@ -265,14 +265,7 @@ void PollCycleTest::statusBitsThroughTheCycle()
         QVERIFY(off.isEmpty());
         return;
     }
-    QCOMPARE(on.size(), 1);
-    QCOMPARE(on.at(0).code, onCode);
-    QCOMPARE(on.at(0).category, category);
-    QCOMPARE(on.at(0).active, hasActive ? 1 : -1);
-    QCOMPARE(off.size(), 1);
-    QCOMPARE(off.at(0).code, offCode);
-    QCOMPARE(off.at(0).category, category);
-    QCOMPARE(off.at(0).active, hasActive ? 0 : -1);
+    compareEdgeEvents(on, off, onCode, offCode, category, hasActive);
 }
 
 void PollCycleTest::comNameChangeReopensTheNewPort()
