@@ -88,6 +88,19 @@ LogInsert analogInsert(const QDateTime &now, const std::array<float, N> &values)
         insert.values << valueText(v);
     return insert;
 }
+
+// The record's readings, copied under its read lock; the row is built from the copy.
+template <typename Record>
+LogInsert recordAnalogInsert(Record &record, const QDateTime &now)
+{
+    std::array<float, Record::AnalogCount> values;
+    {
+        QReadLocker lock(&record.lock);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            values[i] = record.analog[i].value();
+    }
+    return analogInsert(now, values);
+}
 } // namespace
 
 data_thread::data_thread(QObject *parent)
@@ -239,24 +252,12 @@ LogInsert data_thread::buildInsertSql(int kind, const QDateTime &now)
 
 LogInsert data_thread::buildSphAnalogInsertSql(const QDateTime &now)
 {
-    std::array<float, SphUpsData::AnalogCount> values;
-    {
-        QReadLocker lock(&sphUpsData.lock);
-        for (std::size_t i = 0; i < values.size(); ++i)
-            values[i] = sphUpsData.analog[i].value();
-    }
-    return analogInsert(now, values);
+    return recordAnalogInsert(sphUpsData, now);
 }
 
 LogInsert data_thread::buildTphAnalogInsertSql(const QDateTime &now)
 {
-    std::array<float, TphUpsData::AnalogCount> values;
-    {
-        QReadLocker lock(&tphUpsData.lock);
-        for (std::size_t i = 0; i < values.size(); ++i)
-            values[i] = tphUpsData.analog[i].value();
-    }
-    return analogInsert(now, values);
+    return recordAnalogInsert(tphUpsData, now);
 }
 
 LogInsert data_thread::buildAlarmInsertSql(int code, const QDateTime &time)
