@@ -5,13 +5,17 @@ QTime shutdownCountdownTime;
 int shutdownCountdownDays = 0;
 QTime batteryDischargeTime;
 
-void resetAlarmState()
+void deleteAlarmPopup()
 {
-    if (countdownState.alarmPopup) {
-        QObject *popup = countdownState.alarmPopup;
+    if (QObject *popup = countdownState.alarmPopup) {
         countdownState.alarmPopup = nullptr;
         delete popup;
     }
+}
+
+void resetAlarmState()
+{
+    deleteAlarmPopup();
     countdownState.popupReshowCounter = 0;
     countdownState.battLowRemaining = 0;
     countdownState.mainsFailRemaining = 0;

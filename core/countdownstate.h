@@ -18,6 +18,10 @@ struct CountdownState {
 
 extern CountdownState countdownState;
 
+// Deletes the pop-up when one exists; a deleted pop-up is never deleted again.
+// GUI thread only.
+void deleteAlarmPopup();
+
 // Deletes the pop-up when one exists and zeroes the countdown. GUI thread only.
 void resetAlarmState();
 

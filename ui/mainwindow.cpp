@@ -56,13 +56,6 @@ QLabel *newStatusLabel(QWidget *parent, const char *name)
     return label;
 }
 
-// Deletes the countdown pop-up once; the guarded pointer clears itself.
-void deleteAlarmPopup()
-{
-    if (countdownState.alarmPopup)
-        delete countdownState.alarmPopup.data();
-}
-
 void fill(LiveView *view)
 {
     if (view)
@@ -81,11 +74,6 @@ MainWindow::MainWindow(QWidget *parent)
 {
     setupForm();
 
-    shutdownCommandArmed = false;
-    {
-        QReadLocker lock(&sysConfig.lock);
-        popupInterval = sysConfig.PInterval;
-    }
     {
         QReadLocker lock(&batteryParamLock);
         battFlag = batteryParam.Battflag;

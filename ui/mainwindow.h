@@ -128,8 +128,6 @@ private:
     QString lastComName;
     QString currentComName;
     int battFlag = 0;
-    int popupInterval = 0;
-    bool shutdownCommandArmed = false;
 
     std::array<QString, 5> commStateTexts;
     QStringList toolButtonDirs;

@@ -502,10 +502,7 @@ void ShutdownCountdown::updatePopup()
 
 void ShutdownCountdown::deletePopup()
 {
-    if (QObject *popup = countdownState.alarmPopup) {
-        countdownState.alarmPopup = nullptr;
-        delete popup;
-    }
+    deleteAlarmPopup();
 }
 
 void ShutdownCountdown::queueOutputOff()
