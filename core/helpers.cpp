@@ -15,26 +15,27 @@ float toGiB(quint64 bytes)
     v *= 1.0f / 1024;
     return v;
 }
+
+// The volume's available (or total) size in GiB; 0 when it cannot be read.
+float volumeGiB(const QString &path, bool total)
+{
+    quint64 availableBytes = 0;
+    quint64 totalBytes = 0;
+    DiskSpaceProvider *p = platform().diskSpace;
+    if (!p || !p->query(path, &availableBytes, &totalBytes))
+        return 0;
+    return toGiB(total ? totalBytes : availableBytes);
+}
 }
 
 float DiskSpace::availableGB(const QString &path) const
 {
-    quint64 available = 0;
-    quint64 total = 0;
-    DiskSpaceProvider *p = platform().diskSpace;
-    if (!p || !p->query(path, &available, &total))
-        return 0;
-    return toGiB(available);
+    return volumeGiB(path, false);
 }
 
 float DiskSpace::totalGB(const QString &path) const
 {
-    quint64 available = 0;
-    quint64 total = 0;
-    DiskSpaceProvider *p = platform().diskSpace;
-    if (!p || !p->query(path, &available, &total))
-        return 0;
-    return toGiB(total);
+    return volumeGiB(path, true);
 }
 
 QString logKindName(int kind)
