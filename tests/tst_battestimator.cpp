@@ -351,6 +351,17 @@ void BattEstimatorTest::sequences_data()
         {"steeper discharge", true, false, 4000, 50, 100, 37, 15, 66},
     };
 
+    // A boost of an hour outlasts the 855 calculations from 90 to 99 %: the charge holds
+    // at 99 for the rest of the boost (float from the 1729th calculation) and through
+    // the float charge, and reads 100 only once that is done (at the 1816th).
+    QTest::newRow("long boost holds 99") << 50 << 60 << 3 << QVector<Phase>{
+        {"boost voltage", false, false, 4608, 50, 1, 90, 57, 100},
+        {"boost reaches 99", false, false, 4608, 50, 855, 99, 62, 100},
+        {"rest of the boost", false, false, 4608, 50, 872, 99, 62, 100},
+        {"float, not yet full", false, false, 4608, 50, 87, 99, 62, 100},
+        {"float charge done", false, false, 4608, 50, 1, 100, 63, 100},
+    };
+
     // A table-time jump during the measurement breaks it off: health stays.
     QTest::newRow("measurement broken off") << 100 << 0 << 0 << QVector<Phase>{
         {"quick full charge", false, false, 4608, 50, 1, 100, 63, 100},

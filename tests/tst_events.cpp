@@ -140,10 +140,29 @@ void EventsTest::resetAlarmStateDeletesPopup()
     resetAlarmState();
     QVERIFY(popup.isNull());
     QVERIFY(countdownState.alarmPopup.isNull());
-    // A pop-up deleted elsewhere is not deleted again.
-    countdownState.alarmPopup = new QObject;
-    delete countdownState.alarmPopup.data();
+    // A pop-up deleted elsewhere is not deleted again, and the counters still go to 0.
+    int destroyed = 0;
+    QObject *gone = new QObject;
+    connect(gone, &QObject::destroyed, this, [&destroyed] { ++destroyed; });
+    countdownState.alarmPopup = gone;
+    delete gone;
+    QCOMPARE(destroyed, 1);
+    QVERIFY(countdownState.alarmPopup.isNull());
+    countdownState.popupReshowCounter = 2;
+    countdownState.mainsFailRemaining = 7;
+    countdownState.mainsFailElapsed = 5;
+    countdownState.battLowRemaining = 9;
+    countdownState.battLowElapsed = 4;
+    countdownState.popupClosedByUser = true;
     resetAlarmState();
+    QCOMPARE(destroyed, 1);
+    QVERIFY(countdownState.alarmPopup.isNull());
+    QCOMPARE(countdownState.popupReshowCounter, 0);
+    QCOMPARE(countdownState.mainsFailRemaining, 0);
+    QCOMPARE(countdownState.mainsFailElapsed, 0);
+    QCOMPARE(countdownState.battLowRemaining, 0);
+    QCOMPARE(countdownState.battLowElapsed, 0);
+    QVERIFY(!countdownState.popupClosedByUser);
 }
 
 void EventsTest::stressPostersAndDrainers()

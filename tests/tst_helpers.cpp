@@ -46,21 +46,24 @@ void HelpersTest::scrambleVectors_data()
     // Any non-zero decode restores.
     QTest::newRow("decode -1") << "efc" << -1 << QByteArray("abc");
     QTest::newRow("decode 7") << "efc" << 7 << QByteArray("abc");
-    // '2' at position 24 meets its own mask (50): the byte becomes 0.
+    // "pw12": 0x70^2, 0x77^4, 0x31^6, 0x32^8 = "rs7:", stored back to front.
+    QTest::newRow("pw12") << "pw12" << 0 << QByteArray(":7sr");
+    QTest::newRow(":7sr restored") << ":7sr" << 1 << QByteArray("pw12");
+    // '2' (0x32) at position 24 meets its own mask (50), and ' ' (0x20) at position 15
+    // its mask 32: those bytes become 0. The others are 0x20 ^ (2 x j + 2).
     QTest::newRow("zero byte") << QString(24, QLatin1Char(' ')) + "2" << 0
-                               << QByteArray(1, '\0') + [] {
-                                      QByteArray tail;
-                                      for (int j = 23; j >= 0; --j)
-                                          tail.append(char(0x20 ^ (2 * j + 2)));
-                                      return tail;
-                                  }();
-    // Position 63 has mask 128: the scrambled byte lies above ASCII.
-    QTest::newRow("mask 128") << QString(63, QLatin1Char('a')) + "a" << 0 << [] {
-        QByteArray out;
-        for (int j = 63; j >= 0; --j)
-            out.append(char(uchar('a') ^ uchar((2 * j + 2) % 256)));
-        return out;
-    }();
+                               << QByteArray::fromHex("00100e0c0a08060402"   // j = 24 .. 16
+                                                      "00"                   // j = 15
+                                                      "3e3c3a3836343230"     // j = 14 .. 7
+                                                      "2e2c2a28262422");     // j = 6 .. 0
+    // 64 times 'a' (0x61): position 63 has mask 128, so the first stored byte lies
+    // above ASCII; the masks then fall by 2 down to 2 at position 0.
+    QTest::newRow("mask 128") << QString(64, QLatin1Char('a')) << 0
+                              << QByteArray::fromHex("e1"                                 // masks 0x80
+                                                     "1f1d1b19171513110f0d0b0907050301"   // 0x7e .. 0x60
+                                                     "3f3d3b39373533312f2d2b2927252321"   // 0x5e .. 0x40
+                                                     "5f5d5b59575553514f4d4b4947454341"   // 0x3e .. 0x20
+                                                     "7f7d7b79777573716f6d6b69676563");   // 0x1e .. 0x02
 }
 
 void HelpersTest::scrambleVectors()

@@ -220,51 +220,75 @@ void LinkStateTest::setSphCommStateScansNothing()
 
 void LinkStateTest::threePhaseEdges_data()
 {
+    // Each item leaves its resting value and comes back: the code of the move away, then
+    // that of the return, with the category and the active value of each.
     QTest::addColumn<int>("item");
+    QTest::addColumn<int>("resting");
+    QTest::addColumn<int>("awayCode");
+    QTest::addColumn<int>("backCode");
     QTest::addColumn<int>("category");
-    QTest::addColumn<bool>("hasActive");
-    for (int item = 0; item <= 22; ++item) {
-        int category = 1;
-        bool active = false;
-        if (item == 4 || item == 5) { category = 5; active = true; }
-        if (item == 6 || item == 19) { category = 4; active = true; }
-        if (item >= 12 && item <= 18) { category = 6; active = true; }
-        QTest::addRow("item %d", item) << item << category << active;
-    }
+    QTest::addColumn<int>("awayActive");
+    QTest::addColumn<int>("backActive");
+
+    QTest::newRow("0 rectifier operating") << 0 << 1 << 20 << 21 << 1 << -1 << -1;
+    QTest::newRow("1 boost charge") << 1 << 1 << 22 << 23 << 1 << -1 << -1;
+    QTest::newRow("2 backup") << 2 << 0 << 25 << 24 << 1 << -1 << -1;
+    QTest::newRow("3 three in one out") << 3 << 0 << 27 << 26 << 1 << -1 << -1;
+    QTest::newRow("4 low battery") << 4 << 0 << 29 << 28 << 5 << 1 << 0;
+    QTest::newRow("5 low battery shutdown") << 5 << 0 << 31 << 30 << 5 << 1 << 0;
+    QTest::newRow("6 rotation error") << 6 << 0 << 33 << 32 << 4 << 1 << 0;
+    QTest::newRow("7 inverter operating") << 7 << 1 << 34 << 35 << 1 << -1 << -1;
+    QTest::newRow("8 static switch") << 8 << 1 << 36 << 37 << 1 << -1 << -1;
+    QTest::newRow("9 bypass AC") << 9 << 1 << 38 << 39 << 1 << -1 << -1;
+    QTest::newRow("10 bypass breaker") << 10 << 1 << 40 << 41 << 1 << -1 << -1;
+    QTest::newRow("11 bypass frequency") << 11 << 0 << 43 << 42 << 1 << -1 << -1;
+    QTest::newRow("12 short circuit") << 12 << 0 << 45 << 44 << 6 << 1 << 0;
+    QTest::newRow("13 over temperature") << 13 << 0 << 47 << 46 << 6 << 1 << 0;
+    QTest::newRow("14 fail shutdown") << 14 << 0 << 49 << 48 << 6 << 1 << 0;
+    QTest::newRow("15 overload") << 15 << 0 << 51 << 50 << 6 << 1 << 0;
+    QTest::newRow("16 bypass breaker shutdown") << 16 << 0 << 53 << 52 << 6 << 1 << 0;
+    QTest::newRow("17 high DC") << 17 << 0 << 55 << 54 << 6 << 1 << 0;
+    QTest::newRow("18 EPO") << 18 << 0 << 57 << 56 << 6 << 1 << 0;
+    QTest::newRow("19 utility fail") << 19 << 0 << 59 << 58 << 4 << 1 << 0;
+    QTest::newRow("20 test in progress") << 20 << 0 << 61 << 60 << 1 << -1 << -1;
+    QTest::newRow("21 shutdown active") << 21 << 0 << 63 << 62 << 1 << -1 << -1;
+    QTest::newRow("22: none") << 22 << 0 << -1 << -1 << 0 << 0 << 0;
 }
 
 void LinkStateTest::threePhaseEdges()
 {
     QFETCH(int, item);
+    QFETCH(int, resting);
+    QFETCH(int, awayCode);
+    QFETCH(int, backCode);
     QFETCH(int, category);
-    QFETCH(bool, hasActive);
+    QFETCH(int, awayActive);
+    QFETCH(int, backActive);
     serial s;
     s.setTphCommStateAndEvents(2);
     clearEventQueues();
 
-    const short resting = TphUpsData::restingValue(item);
-    const short moved = short(1 - resting);
-    setTphItem(item, moved);
+    setTphItem(item, short(1 - resting));
     s.setTphCommStateAndEvents(2);
-    const QList<Ev> first = published();
+    const QList<Ev> away = published();
     clearEventQueues();
-    setTphItem(item, resting);
+    setTphItem(item, short(resting));
     s.setTphCommStateAndEvents(2);
     const QList<Ev> back = published();
 
-    if (item == 22) {
-        QVERIFY(first.isEmpty());
-        QVERIFY(back.isEmpty());
+    if (awayCode < 0) {
+        QVERIFY2(away.isEmpty(), qPrintable(describe(away)));
+        QVERIFY2(back.isEmpty(), qPrintable(describe(back)));
         return;
     }
-    QCOMPARE(first.size(), 1);
-    QCOMPARE(first.at(0).code, 20 + 2 * item + moved);
-    QCOMPARE(first.at(0).category, category);
-    QCOMPARE(first.at(0).active, hasActive ? int(moved == 1) : -1);
+    QCOMPARE(away.size(), 1);
+    QCOMPARE(away.at(0).code, awayCode);
+    QCOMPARE(away.at(0).category, category);
+    QCOMPARE(away.at(0).active, awayActive);
     QCOMPARE(back.size(), 1);
-    QCOMPARE(back.at(0).code, 20 + 2 * item + resting);
+    QCOMPARE(back.at(0).code, backCode);
     QCOMPARE(back.at(0).category, category);
-    QCOMPARE(back.at(0).active, hasActive ? int(resting == 1) : -1);
+    QCOMPARE(back.at(0).active, backActive);
 }
 
 void LinkStateTest::threePhaseRestingStatesPostNothing()

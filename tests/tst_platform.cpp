@@ -1,3 +1,9 @@
+// The Linux services of the platform layer, each on the real system: the instance lock
+// in a private runtime folder, the serial port list of this machine, the disk space of a
+// temp folder against statvfs, the autostart file in a private config folder, and the
+// power-off command run through CORVANE_SHUTDOWN_COMMAND. A fake stands in only where
+// the machine cannot give a known answer (a 500 GiB volume, a given port list).
+
 #include "core/helpers.h"
 #include "platform/fakeplatform.h"
 #include "platform/linuxplatform.h"
@@ -6,16 +12,36 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/statvfs.h>
+
+#include <cmath>
+
 class PlatformTest : public QObject {
     Q_OBJECT
 private slots:
+    void linuxServicesByDefault();
     void singleInstanceLock();
-    void autoStartEntry();
+    void serialPortsSorted();
+    void serialCommEntryFromAGivenList();
     void diskSpaceOfTempFolder();
+    void diskSpaceInGiB();
+    void autoStartFile();
+    void autoStartFolderCannotBeMade();
     void powerOffRunsCommand_data();
     void powerOffRunsCommand();
-    void fakesInstallAndRestore();
 };
+
+void PlatformTest::linuxServicesByDefault()
+{
+    const Platform &p = platform();
+    QVERIFY(dynamic_cast<LinuxSingleInstance *>(p.singleInstance));
+    QVERIFY(dynamic_cast<LinuxSerialPortList *>(p.serialPorts));
+    QVERIFY(dynamic_cast<LinuxDiskSpace *>(p.diskSpace));
+    QVERIFY(dynamic_cast<LinuxAutoStart *>(p.autoStart));
+    QVERIFY(dynamic_cast<LinuxPowerOff *>(p.powerOff));
+    QVERIFY(dynamic_cast<LinuxWindowSystem *>(p.windows));
+    QVERIFY(dynamic_cast<LinuxHelpViewer *>(p.help));
+}
 
 void PlatformTest::singleInstanceLock()
 {
@@ -25,10 +51,13 @@ void PlatformTest::singleInstanceLock()
         LinuxSingleInstance first;
         QCOMPARE(first.lockPath(), runtime.path() + QStringLiteral("/Corvane.lock"));
         QVERIFY(first.tryAcquire());
+        QVERIFY(QFile::exists(first.lockPath()));
         QVERIFY(first.tryAcquire()); // asking again keeps the lock
         LinuxSingleInstance second;
         QVERIFY(!second.tryAcquire());
     }
+    // The holder is gone: its lock file with it.
+    QVERIFY(!QFile::exists(runtime.path() + QStringLiteral("/Corvane.lock")));
     LinuxSingleInstance third;
     QVERIFY(third.tryAcquire());
 
@@ -41,10 +70,101 @@ void PlatformTest::singleInstanceLock()
     stale.close();
     LinuxSingleInstance fourth;
     QVERIFY(fourth.tryAcquire());
+
+    // Without a runtime folder the lock lies in the temp folder.
+    qputenv("XDG_RUNTIME_DIR", (other.path() + QStringLiteral("/missing")).toLocal8Bit());
+    QCOMPARE(LinuxSingleInstance(QStringLiteral("CorvaneTest")).lockPath(),
+             QDir::tempPath() + QStringLiteral("/CorvaneTest.lock"));
 }
 
-void PlatformTest::autoStartEntry()
+void PlatformTest::serialPortsSorted()
 {
+    // This machine's own ports, through the installed (Linux) list.
+    LinuxSerialPortList linuxList;
+    const QList<SerialPortEntry> ports = linuxList.ports();
+    qInfo("%d serial ports on this machine", int(ports.size()));
+    for (int i = 0; i < ports.size(); ++i) {
+        QVERIFY2(ports.at(i).value.startsWith(QLatin1String("/dev/")),
+                 qPrintable(ports.at(i).value));
+        QVERIFY(!ports.at(i).key.isEmpty());
+        if (i > 0)
+            QVERIFY2(ports.at(i - 1).value < ports.at(i).value,
+                     qPrintable(ports.at(i - 1).value + QLatin1Char(' ') + ports.at(i).value));
+        QCOMPARE(readSerialCommEntry(i, QStringLiteral("value")), ports.at(i).value);
+        QCOMPARE(readSerialCommEntry(i, QStringLiteral("key")), ports.at(i).key);
+    }
+    QCOMPARE(readSerialCommEntry(ports.size(), QStringLiteral("value")), QStringLiteral("nokey"));
+}
+
+void PlatformTest::serialCommEntryFromAGivenList()
+{
+    // The machine may have no port at all: a known list shows every answer.
+    FakePlatform fakes;
+    fakes.serialPorts.list = {{QStringLiteral("USB serial"), QStringLiteral("/dev/ttyUSB0")},
+                              {QStringLiteral("ttyS0"), QStringLiteral("/dev/ttyS0")}};
+    QCOMPARE(readSerialCommEntry(0, QStringLiteral("value")), QStringLiteral("/dev/ttyUSB0"));
+    QCOMPARE(readSerialCommEntry(0, QStringLiteral("key")), QStringLiteral("USB serial"));
+    QCOMPARE(readSerialCommEntry(1, QStringLiteral("value")), QStringLiteral("/dev/ttyS0"));
+    QCOMPARE(readSerialCommEntry(0, QStringLiteral("Key")), QString());
+    QCOMPARE(readSerialCommEntry(2, QStringLiteral("value")), QStringLiteral("nokey"));
+    QCOMPARE(readSerialCommEntry(-1, QStringLiteral("key")), QStringLiteral("nokey"));
+
+    Platform none = platform();
+    none.serialPorts = nullptr;
+    installPlatform(none);
+    QCOMPARE(readSerialCommEntry(0, QStringLiteral("value")), QStringLiteral("Cannot open regedit!"));
+}
+
+void PlatformTest::diskSpaceOfTempFolder()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    struct statvfs before {};
+    QCOMPARE(statvfs(QFile::encodeName(dir.path()).constData(), &before), 0);
+    LinuxDiskSpace disk;
+    quint64 available = 0;
+    quint64 total = 0;
+    QVERIFY(disk.query(dir.path(), &available, &total));
+    struct statvfs after {};
+    QCOMPARE(statvfs(QFile::encodeName(dir.path()).constData(), &after), 0);
+
+    QCOMPARE(total, quint64(before.f_blocks) * before.f_frsize);
+    // The space left to this user; other programs write meanwhile, so within a margin
+    // of what the system reports around the query.
+    const quint64 margin = 256ull << 20;
+    const quint64 low = qMin(quint64(before.f_bavail) * before.f_frsize,
+                             quint64(after.f_bavail) * after.f_frsize);
+    const quint64 high = qMax(quint64(before.f_bavail) * before.f_frsize,
+                              quint64(after.f_bavail) * after.f_frsize);
+    QVERIFY2(available + margin >= low && available <= high + margin,
+             qPrintable(QStringLiteral("%1 against %2..%3").arg(available).arg(low).arg(high)));
+
+    // The same figures in GiB through the installed Linux service.
+    const double gib = 1073741824.0;
+    QVERIFY(std::abs(diskSpace.totalGB(dir.path()) - double(total) / gib) <= double(total) / gib * 1e-6);
+    QVERIFY(std::abs(diskSpace.availableGB(dir.path()) - double(available) / gib) <= 0.25);
+
+    QVERIFY(!disk.query(QStringLiteral("/no/such/volume/anywhere"), &available, &total));
+    QCOMPARE(diskSpace.totalGB(QStringLiteral("/no/such/volume/anywhere")), 0.0f);
+    QCOMPARE(diskSpace.availableGB(QStringLiteral("/no/such/volume/anywhere")), 0.0f);
+}
+
+void PlatformTest::diskSpaceInGiB()
+{
+    // No volume here has a size of exactly 500 GiB: a given answer shows the conversion.
+    FakePlatform fakes;
+    fakes.diskSpace.totalBytes = 500ull * 1073741824ull;
+    fakes.diskSpace.availableBytes = 1073741824ull / 2;
+    QCOMPARE(diskSpace.totalGB(QStringLiteral("/x")), 500.0f);
+    QCOMPARE(diskSpace.availableGB(QStringLiteral("/x")), 0.5f);
+    fakes.diskSpace.ok = false;
+    QCOMPARE(diskSpace.totalGB(QStringLiteral("/x")), 0.0f);
+    QCOMPARE(diskSpace.availableGB(QStringLiteral("/x")), 0.0f);
+}
+
+void PlatformTest::autoStartFile()
+{
+    // The Exec line itself is checked with the settings that write it (tst_autostart).
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     LinuxAutoStart entry;
@@ -54,43 +174,42 @@ void PlatformTest::autoStartEntry()
 
     QString error;
     QVERIFY(entry.write(QStringLiteral("/opt/corvane/CorvaneUi"), false, &error));
+    QVERIFY(entry.exists());
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
-    QByteArray text = f.readAll();
+    const QList<QByteArray> lines = f.readAll().split('\n');
     f.close();
-    QVERIFY(text.contains("Exec=\"/opt/corvane/CorvaneUi\"\n"));
-    QVERIFY(text.startsWith("[Desktop Entry]\n"));
+    QCOMPARE(lines.value(0), QByteArray("[Desktop Entry]"));
+    QVERIFY(lines.contains("Type=Application"));
+    QVERIFY(lines.contains("Name=Corvane"));
 
+    // Writing again replaces the file: still one entry.
     QVERIFY(entry.write(QStringLiteral("/opt/corvane/CorvaneUi"), true, &error));
     QVERIFY(f.open(QIODevice::ReadOnly));
-    text = f.readAll();
+    QCOMPARE(f.readAll().count("[Desktop Entry]"), 1);
     f.close();
-    QVERIFY(text.contains("Exec=\"/opt/corvane/CorvaneUi\" -min\n"));
 
     QVERIFY(entry.remove(&error));
     QVERIFY(!QFile::exists(path));
+    QVERIFY(!entry.exists());
     QVERIFY(entry.remove(&error)); // removing a missing entry is fine
+    QVERIFY(error.isEmpty());
 }
 
-void PlatformTest::diskSpaceOfTempFolder()
+void PlatformTest::autoStartFolderCannotBeMade()
 {
+    // The config folder is a plain file: no entry, and a reason.
     QTemporaryDir dir;
-    LinuxDiskSpace disk;
-    quint64 available = 0;
-    quint64 total = 0;
-    QVERIFY(disk.query(dir.path(), &available, &total));
-    QVERIFY(total > 0);
-    QVERIFY(available <= total);
-    QVERIFY(!disk.query(QStringLiteral("/no/such/volume/anywhere"), &available, &total));
-
-    // Through the helper: bytes to GiB.
-    FakePlatform fakes;
-    fakes.diskSpace.totalBytes = 500ull * 1073741824ull;
-    fakes.diskSpace.availableBytes = 1073741824ull / 2;
-    QCOMPARE(diskSpace.totalGB(QStringLiteral("/x")), 500.0f);
-    QCOMPARE(diskSpace.availableGB(QStringLiteral("/x")), 0.5f);
-    fakes.diskSpace.ok = false;
-    QCOMPARE(diskSpace.totalGB(QStringLiteral("/x")), 0.0f);
+    const QString plain = dir.path() + QStringLiteral("/config");
+    QFile f(plain);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    qputenv("XDG_CONFIG_HOME", plain.toLocal8Bit());
+    LinuxAutoStart entry;
+    QString error;
+    QVERIFY(!entry.write(QStringLiteral("/opt/corvane/CorvaneUi"), false, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!entry.exists());
 }
 
 void PlatformTest::powerOffRunsCommand_data()
@@ -100,6 +219,7 @@ void PlatformTest::powerOffRunsCommand_data()
     QTest::addColumn<bool>("recorded");
     QTest::newRow("recording command") << QStringLiteral("echo off >> '%1'") << true << true;
     QTest::newRow("non-zero exit") << QStringLiteral("echo off >> '%1'; exit 3") << false << true;
+    QTest::newRow("killed by a signal") << QStringLiteral("echo off >> '%1'; kill -9 $$") << false << true;
     QTest::newRow("missing program") << QStringLiteral("/no/such/program %1 2>/dev/null") << false << false;
 }
 
@@ -111,43 +231,18 @@ void PlatformTest::powerOffRunsCommand()
     QTemporaryDir dir;
     const QString record = dir.path() + QStringLiteral("/calls");
     qputenv("CORVANE_SHUTDOWN_COMMAND", command.arg(record).toLocal8Bit());
-    LinuxPowerOff off;
+    // Through the installed service, as the shutdown does it.
     QString error;
-    QCOMPARE(off.powerOff(&error), ok);
+    const bool result = platform().powerOff->powerOff(&error);
+    qputenv("CORVANE_SHUTDOWN_COMMAND", "/bin/false");
+    QCOMPARE(result, ok);
     QCOMPARE(ok, error.isEmpty());
     QCOMPARE(QFile::exists(record), recorded);
     if (recorded) {
         QFile f(record);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), QByteArray("off\n"));
+        QCOMPARE(f.readAll(), QByteArray("off\n"));   // run once
     }
-    qputenv("CORVANE_SHUTDOWN_COMMAND", "/bin/false");
-}
-
-void PlatformTest::fakesInstallAndRestore()
-{
-    Platform before = platform();
-    {
-        FakePlatform fakes;
-        QCOMPARE(platform().powerOff, static_cast<PowerOff *>(&fakes.powerOff));
-        QString error;
-        fakes.powerOff.result = false;
-        QVERIFY(!platform().powerOff->powerOff(&error));
-        QCOMPARE(fakes.powerOff.calls, 1);
-        fakes.singleInstance.first = false;
-        QVERIFY(!platform().singleInstance->tryAcquire());
-        QVERIFY(platform().autoStart->write(QStringLiteral("/p"), true, &error));
-        QVERIFY(fakes.autoStart.present && fakes.autoStart.trayStart);
-        fakes.serialPorts.list = {{QStringLiteral("USB serial"), QStringLiteral("/dev/ttyUSB0")}};
-        QCOMPARE(readSerialCommEntry(0, QStringLiteral("value")), QStringLiteral("/dev/ttyUSB0"));
-        QCOMPARE(readSerialCommEntry(0, QStringLiteral("key")), QStringLiteral("USB serial"));
-        QCOMPARE(readSerialCommEntry(0, QStringLiteral("Key")), QString());
-        QCOMPARE(readSerialCommEntry(1, QStringLiteral("value")), QStringLiteral("nokey"));
-        QVERIFY(platform().help->open(QStringLiteral("help_en.chm")));
-        QCOMPARE(fakes.help.opened, QStringList{QStringLiteral("help_en.chm")});
-    }
-    QCOMPARE(platform().powerOff, before.powerOff);
-    QCOMPARE(platform().singleInstance, before.singleInstance);
 }
 
 QTEST_GUILESS_MAIN(PlatformTest)

@@ -60,17 +60,24 @@ void RecordsTest::edgeReportedOnce()
 
 void RecordsTest::threePhaseRestingValues()
 {
+    // Items 0, 1, 7, 8, 9 and 10 rest at 1, the other 17 at 0.
+    const short resting[] = {1, 1, 0, 0, 0, 0, 0, 1, 1, 1, 1, 0,
+                             0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    QCOMPARE(int(TphUpsData::StatusCount), 23);
     TphUpsData r;
-    const QList<int> ones{0, 1, 7, 8, 9, 10};
     for (int i = 0; i < TphUpsData::StatusCount; ++i) {
-        const short expected = ones.contains(i) ? 1 : 0;
-        QCOMPARE(r.status[size_t(i)].value(), expected);
+        QCOMPARE(TphUpsData::restingValue(i), resting[i]);
+        QCOMPARE(r.status[size_t(i)].value(), resting[i]);
         QCOMPARE(r.status[size_t(i)].changeCode(i), 255);
     }
+    // Item 0 stored at its resting 1 is no change; stored at 0 it gives 0 + 2 x 0.
     r.status[0].setValue(1);
     QCOMPARE(r.status[0].changeCode(0), 255);
     r.status[0].setValue(0);
-    QCOMPARE(r.status[0].changeCode(0) + 20, 20);
+    QCOMPARE(r.status[0].changeCode(0), 0);
+    // Item 8 leaving its resting 1 gives 0 + 2 x 8.
+    r.status[8].setValue(0);
+    QCOMPARE(r.status[8].changeCode(8), 16);
     QCOMPARE(r.commState, 1);
     QCOMPARE(r.previousCommState, 1);
 }

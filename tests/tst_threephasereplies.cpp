@@ -30,19 +30,10 @@ int expectedG2Item(int column)
     return items.value(column, -2);
 }
 
-// The GF rating fields: first column and width.
-const std::pair<int, int> kGFFields[8] = {{1, 14}, {16, 3}, {20, 14}, {35, 3}, {39, 14}, {54, 3}, {58, 3}, {62, 10}};
-
-// A GF reply from its eight texts, each padded with spaces to its width.
-QByteArray gf(const QList<QByteArray> &texts)
+// A text of Latin-1 bytes given in hex.
+QString latin1Hex(const char *hex)
 {
-    QByteArray r = "!";
-    for (int i = 0; i < 8; ++i) {
-        QByteArray t = texts.at(i).left(kGFFields[i].second);
-        t += QByteArray(kGFFields[i].second - t.size(), ' ');
-        r += t + (i == 7 ? "\r" : " ");
-    }
-    return r;
+    return QString::fromLatin1(QByteArray::fromHex(hex));
 }
 
 QByteArray withByte(QByteArray r, int column, char byte)
@@ -369,7 +360,10 @@ void ThreePhaseRepliesTest::gfFields_data()
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<QStringList>("ratings");
 
-    const QByteArray typical = gf({"220/380V", "50", "230/400V", "60", "240/415V", "50", "384", "20KVA"});
+    // Fields at columns 1-14, 16-18, 20-33, 35-37, 39-52, 54-56, 58-60 and 62-71.
+    const QByteArray typical = QByteArray("!") + "220/380V      " + " " + "50 " + " "
+                               + "230/400V      " + " " + "60 " + " " + "240/415V      " + " "
+                               + "50 " + " " + "384" + " " + "20KVA     " + "\r";
     QTest::newRow("spaces kept") << typical
                                  << QStringList{"220/380V      ", "50 ", "230/400V      ", "60 ", "240/415V      ",
                                                 "50 ", "384", "20KVA     "};
@@ -386,13 +380,16 @@ void ThreePhaseRepliesTest::gfFields_data()
     QTest::newRow("NUL cuts its own field") << nul
                                             << QStringList{"22", "50 ", "230/400V      ", "60 ", "240/415V      ",
                                                            "50 ", "", "20KVA     "};
+    // Column c holds the byte 0x80 + c.
     QByteArray bytes(73, '\0');
     for (int i = 0; i < 73; ++i)
         bytes[i] = char(0x80 + i);
-    QStringList high;
-    for (const auto &f : kGFFields)
-        high << QString::fromLatin1(bytes.mid(f.first, f.second));
-    QTest::newRow("bytes above 127") << bytes << high;
+    QTest::newRow("bytes above 127")
+        << bytes
+        << QStringList{latin1Hex("8182838485868788898a8b8c8d8e"), latin1Hex("909192"),
+                       latin1Hex("9495969798999a9b9c9d9e9fa0a1"), latin1Hex("a3a4a5"),
+                       latin1Hex("a7a8a9aaabacadaeafb0b1b2b3b4"), latin1Hex("b6b7b8"),
+                       latin1Hex("babbbc"), latin1Hex("bebfc0c1c2c3c4c5c6c7")};
 }
 
 void ThreePhaseRepliesTest::gfFields()

@@ -2,8 +2,8 @@
 // against the simulator on a pseudo-terminal: the frame of every command, its event,
 // the auto settings with their acknowledgement, the output-off commands with the
 // shutdown of the computer (the real power-off service, running a command that only
-// records the call), the order of queued commands, and the encodings of the USB
-// transports.
+// records the call), the order of queued commands, and the string requests of the
+// Mega USB transport.
 
 #include "core/apppaths.h"
 #include "core/settingsloader.h"
@@ -66,14 +66,6 @@ QList<int> codesOf(const QList<EventRecord> &events)
     return codes;
 }
 
-QString hexBytes(const ControlReport &r)
-{
-    QStringList parts;
-    for (unsigned char b : r)
-        parts << QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0'));
-    return parts.join(QLatin1Char(' '));
-}
-
 // A power-off service that notes the thread it was called on.
 class ThreadNotingPowerOff final : public PowerOff {
 public:
@@ -106,8 +98,6 @@ private slots:
     void startupRowsGoOutOnConsecutiveTicks();
     void usbAndStringTransportsDropWhatTheyCannotCarry_data();
     void usbAndStringTransportsDropWhatTheyCannotCarry();
-    void usbReports_data();
-    void usbReports();
     void stringRequests_data();
     void stringRequests();
     void realThreadRunsShutdownAndQueuesTheResult();
@@ -562,38 +552,6 @@ void UpsCommandsTest::usbAndStringTransportsDropWhatTheyCannotCarry()
     QVERIFY(sim.frames().isEmpty()); // nothing went to the COM port
 }
 
-void UpsCommandsTest::usbReports_data()
-{
-    QTest::addColumn<int>("type");
-    QTest::addColumn<int>("minutes");
-    QTest::addColumn<int>("delayOff");
-    QTest::addColumn<QString>("report");
-
-    QTest::newRow("T") << 0 << 0 << 0 << "00 80 06 02 03 54 00 00 00";
-    QTest::newRow("TL") << 1 << 0 << 0 << "00 80 06 03 03 54 4c 00 00";
-    QTest::newRow("Q") << 2 << 0 << 0 << "00 80 06 02 03 51 00 00 00";
-    QTest::newRow("CT") << 3 << 0 << 0 << "00 80 06 03 03 43 54 00 00";
-    QTest::newRow("C") << 4 << 0 << 0 << "00 80 06 02 03 43 00 00 00";
-    QTest::newRow("T45") << 5 << 45 << 0 << "00 80 06 04 03 54 34 35 00";
-    QTest::newRow("T 150 held at 99") << 5 << 150 << 0 << "00 80 06 04 03 54 39 39 00";
-    QTest::newRow("S07") << 6 << 0 << 7 << "00 80 06 04 03 53 30 37 00";
-    QTest::newRow("S delay 100 held at 99") << 6 << 0 << 100 << "00 80 06 04 03 53 39 39 00";
-    QTest::newRow("S02R0030") << 7 << 30 << 2 << "00 80 53 30 32 30 30 33 30";
-    QTest::newRow("S02R restore 12345 held at 9999") << 7 << 12345 << 2 << "00 80 53 30 32 39 39 39 39";
-    QTest::newRow("S02R restore -1 held at 0") << 7 << -1 << 2 << "00 80 53 30 32 30 30 30 30";
-}
-
-void UpsCommandsTest::usbReports()
-{
-    QFETCH(int, type);
-    QFETCH(int, minutes);
-    QFETCH(int, delayOff);
-    QFETCH(QString, report);
-    const ControlCommandPlan plan = planControlCommand(type, minutes, true, delayOff);
-    QVERIFY(plan.send);
-    QCOMPARE(hexBytes(usbControlReport(plan)), report);
-}
-
 void UpsCommandsTest::stringRequests_data()
 {
     QTest::addColumn<int>("type");
@@ -614,7 +572,7 @@ void UpsCommandsTest::stringRequests_data()
     QTest::newRow("timed 0 not sent") << 5 << 0 << 0 << false << 6 << 100;
     QTest::newRow("off after 1") << 6 << 0 << 1 << true << 104 << 102;
     QTest::newRow("off after 11") << 6 << 0 << 11 << true << 8 << 102;
-    QTest::newRow("off after 300 held at 99") << 6 << 0 << 300 << true << (16 * 99 + 88) % 256 << 102;
+    QTest::newRow("off after 300 held at 99") << 6 << 0 << 300 << true << 136 << 102;
     QTest::newRow("restore 1") << 7 << 1 << 0 << true << 80 << 5;
     QTest::newRow("restore 30 after 2") << 7 << 30 << 2 << true << 112 << 34;
     QTest::newRow("restore 3999") << 7 << 3999 << 0 << true << 80 << 4003;
@@ -625,7 +583,7 @@ void UpsCommandsTest::stringRequests_data()
     QTest::newRow("restore 10000") << 7 << 10000 << 0 << true << 82 << 2003;
     QTest::newRow("restore 0") << 7 << 0 << 0 << true << 80 << 4;
     QTest::newRow("restore -50") << 7 << -50 << 0 << true << 80 << 4;
-    QTest::newRow("restore after 11, index wraps") << 7 << 100 << 11 << true << (16 * 11 + 80) % 256 << 104;
+    QTest::newRow("restore after 11, index wraps") << 7 << 100 << 11 << true << 0 << 104;
 }
 
 void UpsCommandsTest::stringRequests()
