@@ -146,7 +146,9 @@ int runMonitor(CorvaneApp &app, const QStringList &args, const QString &programD
             QReadLocker lock(&sysConfig.lock);
             firstStart = sysConfig.firststart;
         }
-        if (firstStart) {
+        // A wizard without pages would set nothing up: the first start waits for the
+        // wizard that can.
+        if (firstStart && !wizard.pageIds().isEmpty()) {
             wizard.show();
             {
                 QWriteLocker lock(&sysConfig.lock);

@@ -16,6 +16,7 @@
 #include <QWriteLocker>
 
 #include <array>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -67,7 +68,11 @@ QString timeText(const QDateTime &time)
 
 QString valueText(float value)
 {
-    return QString::asprintf("%.1f", double(value));
+    QString text = QString::asprintf("%.1f", double(value));
+    // Qt's formatter drops the sign of a negative zero; C printf keeps it ("-0.0").
+    if (std::signbit(value) && std::isfinite(value) && !text.startsWith(QLatin1Char('-')))
+        text.prepend(QLatin1Char('-'));
+    return text;
 }
 
 QString placeholders(int count)

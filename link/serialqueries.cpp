@@ -374,8 +374,9 @@ bool serial::parseG1Reply(const QByteArray &reply)
     const int remain = BattEstimatorIo.remainEstimate;
     const float capacity = estimate ? float(soc) : midToFloat(reply, 5, 3);
     const float remaining = estimate ? float(remain) : midToFloat(reply, 9, 4);
+    // "-00.0" keeps its sign, as any other reading below zero.
     float temperature = midToFloat(reply, 21, 4);
-    if (reply.at(20) == '-' && temperature != 0.0f)
+    if (reply.at(20) == '-')
         temperature = -temperature;
 
     QWriteLocker lock(&tphUpsData.lock);

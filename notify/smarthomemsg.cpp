@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPropertyAnimation>
 #include <QScreen>
@@ -96,6 +97,18 @@ void SmartHomeMsg::closeEvent(QCloseEvent *event)
     QDialog::closeEvent(event);
     event->accept();
     emit CloseBtn_clicked();
+}
+
+void SmartHomeMsg::keyPressEvent(QKeyEvent *event)
+{
+    // A dialog's own Escape would only hide the pop-up, unseen by its owner, which then
+    // never shows it again: Escape is the close button.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        emit CloseBtn_clicked();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 QRect SmartHomeMsg::screenRect() const

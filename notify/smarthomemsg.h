@@ -40,8 +40,8 @@ public:
     static QString countdownText(const QTime &remaining, int days);
 
 signals:
-    // The pop-up was closed by its close button or by the window system. Nothing of the
-    // pop-up is touched after it, so a receiver may release the pop-up (deleteLater).
+    // The pop-up was closed by its close button, by Escape or by the window system. Nothing
+    // of the pop-up is touched after it, so a receiver may release the pop-up (deleteLater).
     void CloseBtn_clicked();
 
 protected:
@@ -49,6 +49,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private slots:
     void on_m_pButtonClose_clicked();

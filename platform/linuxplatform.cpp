@@ -63,6 +63,41 @@ bool LinuxDiskSpace::query(const QString &path, quint64 *available, quint64 *tot
     return true;
 }
 
+namespace {
+
+// The program as the first argument of a desktop entry's Exec value, quoted, then escaped
+// as a string value of the entry file.
+QString quotedExecProgram(const QString &program)
+{
+    QString quoted = QStringLiteral("\"");
+    for (const QChar c : program) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$')
+            || c == QLatin1Char('\\'))
+            quoted += QLatin1Char('\\');
+        quoted += c;
+    }
+    quoted += QLatin1Char('"');
+
+    QString value;
+    for (const QChar c : quoted) {
+        if (c == QLatin1Char('\\'))
+            value += QStringLiteral("\\\\");
+        else if (c == QLatin1Char('\n'))
+            value += QStringLiteral("\\n");
+        else if (c == QLatin1Char('\t'))
+            value += QStringLiteral("\\t");
+        else if (c == QLatin1Char('\r'))
+            value += QStringLiteral("\\r");
+        else if (c == QLatin1Char('%'))   // a field code otherwise
+            value += QStringLiteral("%%");
+        else
+            value += c;
+    }
+    return value;
+}
+
+} // namespace
+
 QString LinuxAutoStart::entryPath()
 {
     QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
@@ -79,7 +114,7 @@ bool LinuxAutoStart::write(const QString &program, bool trayStart, QString *erro
             *error = QStringLiteral("cannot create %1").arg(QFileInfo(path).absolutePath());
         return false;
     }
-    QString exec = QLatin1Char('"') + program + QLatin1Char('"');
+    QString exec = quotedExecProgram(program);
     if (trayStart)
         exec += QStringLiteral(" -min");
     QSaveFile file(path);

@@ -10,6 +10,8 @@
 #include "core/settingsrecords.h"
 #include "core/upsrecords.h"
 #include "link/data_thread.h"
+#include "link/serial.h"
+#include "tests/tphtestsupport.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -38,6 +40,8 @@ private slots:
     void valueTexts_data();
     void valueTexts();
     void valuesFollowSlotOrder();
+    void g1TemperatureInLog_data();
+    void g1TemperatureInLog();
     void timeText();
     void newFileAfterMidnight();
     void rowsOnlyWhileLinkUp_data();
@@ -228,6 +232,8 @@ void AnalogLogTest::valueTexts_data()
     QTest::newRow("carries into the integer") << 99.96f << "100.0" << false;
     QTest::newRow("no thousands separator") << 12345.6f << "12345.6" << false;
     QTest::newRow("small fraction") << 0.04f << "0.0" << false;
+    QTest::newRow("minus zero") << -0.0f << "-0.0" << false;
+    QTest::newRow("small negative fraction") << -0.04f << "-0.0" << false;
     QTest::newRow("decimal point under a comma locale") << 49.9f << "49.9" << true;
 }
 
@@ -291,6 +297,33 @@ void AnalogLogTest::valuesFollowSlotOrder()
         QStringLiteral("select BatDisChargeCur, OutputFreq from data"));
     QCOMPARE(current.at(0).at(0).toString(), QStringLiteral("15.7"));
     QCOMPARE(current.at(0).at(1).toString(), QStringLiteral("19.7"));
+}
+
+void AnalogLogTest::g1TemperatureInLog_data()
+{
+    QTest::addColumn<QByteArray>("temperature");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("minus zero") << QByteArray("-00.0") << "-0.0";
+    QTest::newRow("plus zero") << QByteArray("+00.0") << "0.0";
+    QTest::newRow("below zero") << QByteArray("-05.5") << "-5.5";
+}
+
+void AnalogLogTest::g1TemperatureInLog()
+{
+    QFETCH(QByteArray, temperature);
+    QFETCH(QString, text);
+    // From the reply through the live record into the three-phase row; the zero battery
+    // current shows that an unsigned zero stays unsigned.
+    setLink(2, CommConnecting, CommOk);
+    serial s;
+    QVERIFY(s.parseG1Reply(tphtest::g1("384", "087", "0123", "000.0", temperature)));
+    data_thread thread;
+    thread.tick(t0);
+    const QList<QVariantList> rows = readLogRows(
+        tphFile(t0.date()), QStringLiteral("select Temperature, BatDisChargeCur from data"));
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.at(0).at(0).toString(), text);
+    QCOMPARE(rows.at(0).at(1).toString(), QStringLiteral("0.0"));
 }
 
 void AnalogLogTest::timeText()

@@ -1,4 +1,5 @@
 #include "core/settingsrecords.h"
+#include "platform/linuxplatform.h"
 #include "ui/autostart.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,8 @@ private slots:
     void init();
     void entry_data();
     void entry();
+    void execQuotesProgram_data();
+    void execQuotesProgram();
     void turningOffRemovesTheEntry();
     void turningOffWithoutEntryLeavesNothing();
 
@@ -80,6 +83,44 @@ void AutoStartTest::entry()
     QCOMPARE(QFile::exists(entryPath()), present);
     if (present)
         QCOMPARE(execLine(), "\"" + QCoreApplication::applicationFilePath() + "\"" + suffix);
+}
+
+void AutoStartTest::execQuotesProgram_data()
+{
+    // Worked by hand: inside the quotes " ` $ \ take a backslash, then every backslash of
+    // the value is doubled for the entry file; % is written %%.
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("trayStart");
+    QTest::addColumn<QString>("exec");
+    QTest::newRow("plain") << R"(/opt/corvane/CorvaneUi)" << false
+                           << R"("/opt/corvane/CorvaneUi")";
+    QTest::newRow("space") << R"(/opt/my corvane/CorvaneUi)" << false
+                           << R"("/opt/my corvane/CorvaneUi")";
+    QTest::newRow("double quote") << R"(/opt/a"b/CorvaneUi)" << false
+                                  << R"("/opt/a\\"b/CorvaneUi")";
+    QTest::newRow("backslash") << R"(/opt/a\b/CorvaneUi)" << false
+                               << R"("/opt/a\\\\b/CorvaneUi")";
+    QTest::newRow("dollar") << R"(/opt/$HOME/CorvaneUi)" << false
+                            << R"("/opt/\\$HOME/CorvaneUi")";
+    QTest::newRow("backtick") << R"(/opt/`id`/CorvaneUi)" << false
+                              << R"("/opt/\\`id\\`/CorvaneUi")";
+    QTest::newRow("percent") << R"(/opt/100%/%f/CorvaneUi)" << false
+                             << R"("/opt/100%%/%%f/CorvaneUi")";
+    QTest::newRow("line feed") << QStringLiteral("/opt/a\nb/CorvaneUi") << false
+                               << R"("/opt/a\nb/CorvaneUi")";
+    QTest::newRow("all, tray start") << R"(/opt/a b"\$`%/CorvaneUi)" << true
+                                     << R"("/opt/a b\\"\\\\\\$\\`%%/CorvaneUi" -min)";
+}
+
+void AutoStartTest::execQuotesProgram()
+{
+    QFETCH(QString, program);
+    QFETCH(bool, trayStart);
+    QFETCH(QString, exec);
+    LinuxAutoStart entry;
+    QString error;
+    QVERIFY2(entry.write(program, trayStart, &error), qPrintable(error));
+    QCOMPARE(execLine(), exec);
 }
 
 void AutoStartTest::turningOffRemovesTheEntry()

@@ -932,26 +932,38 @@ void ShutdownCountdownTest::realPopupReleasedAfterItsSignal()
     ShutdownCountdown countdown(0, nullptr);
     countdown.setClock([] { return startTime; });
 
-    // By its close button, then by the window system.
-    for (int round = 0; round < 2; ++round) {
+    // By its close button, by the window system, then by Escape: each the same close.
+    for (int round = 0; round < 3; ++round) {
+        countdown.sDeskAlarm_Parsing(inputs(true, false, QString(), settings));
         countdown.sDeskAlarm_Parsing(inputs(true, false, QString(), settings));
         QPointer<SmartHomeMsg> popup = qobject_cast<SmartHomeMsg *>(countdownState.alarmPopup);
         QVERIFY(popup);
         QVERIFY(popup->isVisible());
         QCOMPARE(popup->findChild<QLabel *>(QStringLiteral("textBrowser"))->text(),
                  QStringLiteral("Utility supply fault"));
+        QSignalSpy closed(popup.data(), SIGNAL(CloseBtn_clicked()));
         if (round == 0) {
             auto *close = popup->findChild<QToolButton *>(QStringLiteral("m_pButtonClose"));
             QVERIFY(close);
             QTest::mouseClick(close, Qt::LeftButton);
-        } else {
+        } else if (round == 1) {
             QVERIFY(popup->close());
+        } else {
+            QTest::keyClick(popup.data(), Qt::Key_Escape);
         }
+        QCOMPARE(closed.count(), 1);
         QVERIFY(!countdownState.alarmPopup);
         QVERIFY(countdownState.popupClosedByUser);
+        QCOMPARE(countdownState.popupReshowCounter, 0);
+        QCOMPARE(countdownState.mainsFailElapsed, 2);
         QVERIFY(popup);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!popup);
+        // The countdown runs on without a pop-up until the re-show interval is up.
+        countdown.sDeskAlarm_Parsing(inputs(true, false, QString(), settings));
+        QVERIFY(!countdownState.alarmPopup);
+        QCOMPARE(countdownState.popupReshowCounter, 1);
+        QCOMPARE(countdownState.mainsFailElapsed, 3);
         // Let a new countdown show a pop-up again.
         countdown.sDeskAlarm_Parsing(inputs(false, false, QString(), settings));
     }

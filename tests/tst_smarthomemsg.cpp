@@ -162,11 +162,12 @@ void SmartHomeMsgTest::closeSignalOncePerClose()
     QCOMPARE(spy.count(), 2);
     QVERIFY(!msg.isVisible());
 
-    // Escape hides it as any dialog, without the signal.
+    // Escape is the close button: one signal, and the owner decides.
     msg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&msg));
     QTest::keyClick(&msg, Qt::Key_Escape);
-    QVERIFY(!msg.isVisible());
-    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.count(), 3);
+    QVERIFY(msg.isVisible());
 }
 
 void SmartHomeMsgTest::dragByInside()

@@ -26,8 +26,8 @@ private slots:
     void derivedPaths();
     void secondInstance_data();
     void secondInstance();
-    void firstStartWrittenBackOnShownStart_data();
-    void firstStartWrittenBackOnShownStart();
+    void firstStartKeptWhileWizardHasNoPages_data();
+    void firstStartKeptWhileWizardHasNoPages();
 
 private:
     CorvaneApp &m_app;
@@ -161,20 +161,29 @@ void StartupTest::secondInstance()
     }
 }
 
-void StartupTest::firstStartWrittenBackOnShownStart_data()
+void StartupTest::firstStartKeptWhileWizardHasNoPages_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<bool>("shown");
-    QTest::newRow("shown") << QStringList{"CorvaneUi"} << true;
-    QTest::newRow("launcher") << QStringList{"CorvaneUi", "1", "1"} << true;
-    QTest::newRow("tray start") << QStringList{"CorvaneUi", "-min"} << false;
+    QTest::addColumn<bool>("iniOnDisk");
+    QTest::newRow("shown") << QStringList{"CorvaneUi"} << true << true;
+    QTest::newRow("shown, no settings folder") << QStringList{"CorvaneUi"} << true << false;
+    QTest::newRow("launcher") << QStringList{"CorvaneUi", "1", "1"} << true << true;
+    QTest::newRow("tray start") << QStringList{"CorvaneUi", "-min"} << false << true;
 }
 
-void StartupTest::firstStartWrittenBackOnShownStart()
+void StartupTest::firstStartKeptWhileWizardHasNoPages()
 {
     QFETCH(QStringList, args);
     QFETCH(bool, shown);
+    QFETCH(bool, iniOnDisk);
     QTemporaryDir dir;
+    const QString ini = dir.path() + "/Corvane/db/param.ini";
+    if (iniOnDisk) {
+        QVERIFY(QDir().mkpath(dir.path() + "/Corvane/db"));
+        QSettings s(ini, QSettings::IniFormat);
+        s.setValue("firststart", true);
+    }
     FakePlatform fakes;
     StartupSteps steps = defaultStartupSteps();
     steps.loadSettings = [] {
@@ -183,12 +192,20 @@ void StartupTest::firstStartWrittenBackOnShownStart()
     };
     bool windowVisible = false;
     bool windowMinimized = false;
+    int wizards = 0;
+    int wizardsShown = 0;
     QTimer::singleShot(100, [&] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->inherits("MainWindow")) {
+        for (QWidget *w : QApplication::allWidgets()) {
+            if (w->inherits("MainWindow") && w->isWindow()) {
                 windowVisible = w->isVisible();
                 windowMinimized = w->isMinimized();
             }
+            if (w->inherits("QWizard")) {
+                ++wizards;
+                if (w->isVisible())
+                    ++wizardsShown;
+            }
+        }
     });
     quitSoon();
     QCOMPARE(runMonitor(m_app, args, dir.path(), steps), 0);
@@ -197,15 +214,17 @@ void StartupTest::firstStartWrittenBackOnShownStart()
     const bool noTray = !QSystemTrayIcon::isSystemTrayAvailable();
     QCOMPARE(windowVisible, shown || noTray);
     QCOMPARE(windowMinimized, !shown && noTray);
-    const QString ini = dir.path() + "/Corvane/db/param.ini";
-    QCOMPARE(QFile::exists(ini), shown);
-    if (shown) {
+    // The wizard exists but has no pages yet: it stays hidden, and the first start waits
+    // for the start that can show it.
+    QCOMPARE(wizards, 1);
+    QCOMPARE(wizardsShown, 0);
+    if (iniOnDisk) {
         QSettings s(ini, QSettings::IniFormat);
-        QCOMPARE(s.value("firststart", true).toBool(), false);
-        QCOMPARE(sysConfig.firststart, false);
+        QCOMPARE(s.value("firststart").toString(), QStringLiteral("true"));
     } else {
-        QCOMPARE(sysConfig.firststart, true);
+        QVERIFY(!QFile::exists(ini));
     }
+    QCOMPARE(sysConfig.firststart, true);
 }
 
 int main(int argc, char **argv)

@@ -84,8 +84,10 @@ void ThreePhaseRepliesTest::g1Values_data()
     QTest::newRow("typical") << g1() << QList<float>{384, 87, 123, 12.5f, 25.5f, 50.0f, 49.9f, 50.1f};
     QTest::newRow("minus temperature") << g1("384", "087", "0123", "012.5", "-05.5")
                                        << QList<float>{384, 87, 123, 12.5f, -5.5f, 50.0f, 49.9f, 50.1f};
-    QTest::newRow("minus zero stores zero") << g1("000", "000", "0000", "000.0", "-00.0", "00.0 00.0 00.0")
-                                            << QList<float>{0, 0, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("minus zero keeps its sign") << g1("000", "000", "0000", "000.0", "-00.0", "00.0 00.0 00.0")
+                                               << QList<float>{0, 0, 0, 0, -0.0f, 0, 0, 0};
+    QTest::newRow("plus zero") << g1("000", "000", "0000", "000.0", "+00.0", "00.0 00.0 00.0")
+                               << QList<float>{0, 0, 0, 0, 0, 0, 0, 0};
     QTest::newRow("largest") << g1("999", "999", "9999", "999.9", "+99.9", "99.9 99.9 99.9")
                              << QList<float>{999, 999, 9999, 999.9f, 99.9f, 99.9f, 99.9f, 99.9f};
 }
@@ -102,8 +104,8 @@ void ThreePhaseRepliesTest::g1Values()
     const TphCopy after = copyTph();
     for (int i = 0; i < 8; ++i) {
         QCOMPARE(after.analog.at(size_t(kG1Slots[i])), values.at(i));
-        QVERIFY2(!std::signbit(after.analog.at(size_t(kG1Slots[i]))) || values.at(i) < 0,
-                 "a zero reading is stored without a sign");
+        // QCOMPARE takes -0.0 for 0.0: the sign is compared on its own.
+        QCOMPARE(std::signbit(after.analog.at(size_t(kG1Slots[i]))), std::signbit(values.at(i)));
     }
     // G1 writes nothing but its eight slots.
     for (int slot = TphInputVoltR; slot <= TphLoadT; ++slot)
