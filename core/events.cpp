@@ -5,17 +5,52 @@
 #include <QReadLocker>
 #include <QWriteLocker>
 
-EventQueue AlarmEventQueue;
+#include <atomic>
+
+AlarmQueue AlarmEventQueue;
 EventQueue EmailEventQueue;
 
-void postEventRecords(const QList<EventRecord> &records)
+namespace {
+// Set by the post that raised the signal, cleared by the writer.
+std::atomic<bool> alarmWakePending{false};
+}
+
+AlarmQueueNotifier &alarmQueueNotifier()
+{
+    static AlarmQueueNotifier notifier;
+    return notifier;
+}
+
+void clearAlarmWake()
+{
+    alarmWakePending.store(false);
+}
+
+void queueAlarmEvents(const QList<EventRecord> &records)
 {
     if (records.isEmpty())
         return;
     {
         QWriteLocker lock(&AlarmEventQueue.lock);
-        AlarmEventQueue.items.append(records);
+        QList<EventRecord> &items = AlarmEventQueue.items;
+        items.append(records);
+        const int excess = items.size() - AlarmQueueLimit;
+        if (excess > 0) {
+            items.erase(items.begin(), items.begin() + excess);
+            AlarmEventQueue.removed += excess;
+            AlarmEventQueue.unreportedDrops += excess;
+        }
     }
+    // The signal leaves after the lock; one pending signal covers every later post.
+    if (!alarmWakePending.exchange(true))
+        emit alarmQueueNotifier().eventsPosted();
+}
+
+void postEventRecords(const QList<EventRecord> &records)
+{
+    if (records.isEmpty())
+        return;
+    queueAlarmEvents(records);
     {
         QWriteLocker lock(&EmailEventQueue.lock);
         EmailEventQueue.items.append(records);

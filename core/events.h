@@ -4,6 +4,7 @@
 #include "core/recordlock.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
 
 // A queue of events: producers append under the write lock, the consumer takes from
@@ -13,8 +14,36 @@ struct EventQueue {
     QList<EventRecord> items;
 };
 
-extern EventQueue AlarmEventQueue;
+// The alarm-log queue. It is bounded, so that a log file that refuses every row cannot
+// take all the memory: past the limit the oldest events give way.
+struct AlarmQueue : EventQueue {
+    // Events taken from the front so far, written or dropped: the position of the first
+    // item among all events ever queued. The writer counts on it when drops overtake it.
+    qint64 removed = 0;
+    // Events dropped by the bound and not yet reported in serial.log.
+    int unreportedDrops = 0;
+};
+
+constexpr int AlarmQueueLimit = 100000;
+
+extern AlarmQueue AlarmEventQueue;
 extern EventQueue EmailEventQueue;
+
+// Tells the alarm-log writer that events wait. A burst of posts raises one signal: the
+// next one comes only after the writer has called clearAlarmWake.
+class AlarmQueueNotifier final : public QObject {
+    Q_OBJECT
+signals:
+    void eventsPosted();
+};
+
+AlarmQueueNotifier &alarmQueueNotifier();
+// The writer calls it before it looks at the queue.
+void clearAlarmWake();
+
+// Appends to the alarm-log queue alone (dropping the oldest past the limit) and wakes
+// the writer.
+void queueAlarmEvents(const QList<EventRecord> &records);
 
 // Appends one event with one time to the alarm-log, e-mail and SMS queues, in that order.
 void PostEvent(int code);

@@ -3,12 +3,16 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
 
 #include <atomic>
 
 namespace {
 std::atomic<bool> appendFlag{false};
 QString overridePath;
+// One line at a time, whichever thread writes it.
+QMutex fileMutex;
 }
 
 void setSerialLogPath(const QString &path)
@@ -26,6 +30,7 @@ void serialLog(const QString &text)
     const QString path = overridePath.isEmpty()
         ? QCoreApplication::applicationDirPath() + QStringLiteral("/serial.log")
         : overridePath;
+    QMutexLocker lock(&fileMutex);
     QFile file(path);
     QIODevice::OpenMode mode = QIODevice::WriteOnly;
     if (appendFlag) {

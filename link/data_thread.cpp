@@ -3,6 +3,7 @@
 #include "core/countdownstate.h"
 #include "core/events.h"
 #include "core/helpers.h"
+#include "core/seriallog.h"
 #include "core/settingsrecords.h"
 #include "core/upsrecords.h"
 
@@ -48,7 +49,8 @@ bool withLogDb(const QString &file, const QString &connection,
 
 bool execInsert(QSqlQuery &query, const LogInsert &insert)
 {
-    if (!query.prepare(insert.sql)) {
+    // A run of inserts of one statement is prepared once.
+    if (query.lastQuery() != insert.sql && !query.prepare(insert.sql)) {
         qCDebug(lcRecording) << "cannot prepare" << insert.sql << query.lastError().text();
         return false;
     }
@@ -125,6 +127,17 @@ void data_thread::run()
     timer.setInterval(1000);
     connect(&timer, SIGNAL(timeout()), this, SLOT(threadTimer()), Qt::DirectConnection);
     QTimer::singleShot(0, &timer, SLOT(start()));
+
+    // A posted event is written at once, not at the next tick. The waker lives on this
+    // thread, so the flush runs here and this stays the one writer; the signal is
+    // queued even when the schedule runner posts from inside a tick.
+    QObject waker;
+    const auto flushNow = [this] { flushAlarmEvents(QDateTime::currentDateTime()); };
+    connect(&alarmQueueNotifier(), &AlarmQueueNotifier::eventsPosted, &waker, flushNow,
+            Qt::QueuedConnection);
+    // Events posted before the start may have left the wake pending with nobody to
+    // hear it: look once as the loop starts.
+    QMetaObject::invokeMethod(&waker, flushNow, Qt::QueuedConnection);
     exec();
 }
 
@@ -146,6 +159,7 @@ void data_thread::tick(const QDateTime &now)
         m_tickCounter = 0;
     }
     flushAlarmEvents(now);
+    reportDroppedEvents();
     checkSchedule();
 }
 
@@ -172,6 +186,8 @@ bool data_thread::writeAnalogRecord(int kind, const QString &connection, const Q
 
 void data_thread::flushAlarmEvents(const QDateTime &now)
 {
+    // Before the look at the queue: a post after it raises a new wake.
+    clearAlarmWake();
     {
         QReadLocker lock(&AlarmEventQueue.lock);
         if (AlarmEventQueue.items.isEmpty())
@@ -191,7 +207,8 @@ bool data_thread::writeAlarmEvents(int kind, const QString &connection, const QD
     if (path.isEmpty())
         return false;
 
-    int committed = 0;
+    qint64 next = 0;   // position of the next record to write
+    bool committed = false;
     bool drained = false;
     withLogDb(path, connection, [&](QSqlDatabase &db) {
         QSqlQuery query(db);
@@ -201,20 +218,25 @@ bool data_thread::writeAlarmEvents(int kind, const QString &connection, const QD
             return false;
         }
         // Copy one record at a time, never holding the lock during a statement; the
-        // records stay queued until the commit has succeeded.
+        // records stay queued until the commit has succeeded. Records are tracked by
+        // their position among all queued events, since the bound may drop the oldest
+        // ones meanwhile.
         int inserted = 0;
         for (;;) {
             EventRecord record;
             {
                 QReadLocker lock(&AlarmEventQueue.lock);
-                if (inserted >= AlarmEventQueue.items.size()) {
+                next = qMax(next, AlarmEventQueue.removed);
+                const qint64 index = next - AlarmEventQueue.removed;
+                if (index >= AlarmEventQueue.items.size()) {
                     drained = true;
                     break;
                 }
-                record = AlarmEventQueue.items.at(inserted);
+                record = AlarmEventQueue.items.at(int(index));
             }
             if (!execInsert(query, buildAlarmInsertSql(record.code, record.time)))
                 break;
+            ++next;
             ++inserted;
         }
         query.clear();
@@ -228,18 +250,41 @@ bool data_thread::writeAlarmEvents(int kind, const QString &connection, const QD
             drained = false;
             return false;
         }
-        committed = inserted;
+        committed = true;
         return true;
     });
 
-    if (committed > 0) {
-        // Producers only append, so the committed records are still the first ones.
+    if (committed) {
+        // The committed records are those before position next that the bound has not
+        // dropped yet; they are still the first ones.
         QWriteLocker lock(&AlarmEventQueue.lock);
-        const int n = qMin(committed, AlarmEventQueue.items.size());
-        AlarmEventQueue.items.erase(AlarmEventQueue.items.begin(),
-                                    AlarmEventQueue.items.begin() + n);
+        QList<EventRecord> &items = AlarmEventQueue.items;
+        const int n = int(qBound<qint64>(0, next - AlarmEventQueue.removed, items.size()));
+        items.erase(items.begin(), items.begin() + n);
+        AlarmEventQueue.removed += n;
     }
     return drained;
+}
+
+void data_thread::reportDroppedEvents()
+{
+    int dropped;
+    {
+        QWriteLocker lock(&AlarmEventQueue.lock);
+        dropped = AlarmEventQueue.unreportedDrops;
+        AlarmEventQueue.unreportedDrops = 0;
+    }
+    if (dropped > 0)
+        serialLog(QStringLiteral("alarm log queue full: %1 oldest events dropped").arg(dropped));
+}
+
+void data_thread::writeLeftoverEvents(const QDateTime &now)
+{
+    // The alarm connection belongs to the running thread.
+    if (isRunning())
+        return;
+    flushAlarmEvents(now);
+    reportDroppedEvents();
 }
 
 void data_thread::checkSchedule()

@@ -16,6 +16,7 @@ struct LogInsert {
 // The recording thread. Once a second, on its own thread: an analog row every
 // RInterval ticks while the link is up, then the alarm-log flush, then the schedule
 // runner. Each step takes the current local time so that one tick can be run directly.
+// A posted event also wakes the thread to write it at once.
 class data_thread : public QThread {
     Q_OBJECT
 public:
@@ -30,9 +31,17 @@ public:
     bool writeAnalogRecord(int kind, const QString &connection, const QDateTime &now);
 
     // Writes the queued events into the month's alarm log. An event leaves the queue
-    // only once its row is committed; the rest wait for the next tick.
+    // only once its row is committed; the rest wait for the next tick or post.
     void flushAlarmEvents(const QDateTime &now);
     bool writeAlarmEvents(int kind, const QString &connection, const QDateTime &now);
+
+    // Writes one serial.log line with the number of events the queue's bound dropped
+    // since the last report, if any: one line per tick at most, however many.
+    void reportDroppedEvents();
+
+    // The last write of the queue at teardown, once this thread and the threads that
+    // post events have stopped; on the owner's thread. Does nothing while running.
+    void writeLeftoverEvents(const QDateTime &now);
 
     // The schedule runner, last step of each tick.
     void checkSchedule();

@@ -1,15 +1,18 @@
 // The monthly alarm log: layout, event times and order, the shared file of both UPS
-// families, and that no event is lost or doubled while the file cannot be written.
+// families, that no event is lost or doubled while the file cannot be written, and the
+// bound of the queue while it cannot.
 
 #include "logdbreader.h"
 
 #include "core/apppaths.h"
 #include "core/events.h"
+#include "core/seriallog.h"
 #include "core/settingsrecords.h"
 #include "core/upsrecords.h"
 #include "link/data_thread.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QReadLocker>
 #include <QTemporaryDir>
 #include <QThread>
@@ -39,6 +42,9 @@ private slots:
     void unwritableFileLosesNothing_data();
     void unwritableFileLosesNothing();
     void concurrentPostersAllArriveOnce();
+    void boundDropsTheOldest_data();
+    void boundDropsTheOldest();
+    void dropsDuringAWriteKeepTheUnwritten();
 
 private:
     QString monthFile(const QString &yyyymm) const
@@ -90,6 +96,19 @@ QList<int> loggedCodes(const QString &file)
              "select AlarmString from data order by rowid")))
         codes << row.at(0).toInt();
     return codes;
+}
+
+// The serial.log lines that report dropped events.
+QStringList dropLines(const QString &serialLogFile)
+{
+    QFile file(serialLogFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')))
+        if (line.contains(QStringLiteral("dropped")))
+            lines << line;
+    return lines;
 }
 
 void clearAllQueues()
@@ -360,6 +379,129 @@ void AlarmLogTest::concurrentPostersAllArriveOnce()
         QCOMPARE(code % 1000, next[size_t(t)]);   // each poster's order, no gap, no repeat
         ++next[size_t(t)];
     }
+}
+
+void AlarmLogTest::boundDropsTheOldest_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("foreign table") << "table";
+    QTest::newRow("no UPS type") << "type";
+}
+
+void AlarmLogTest::boundDropsTheOldest()
+{
+    QFETCH(QString, fault);
+
+    const QString file = monthFile(QStringLiteral("202403"));
+    if (fault == QLatin1String("table"))
+        QVERIFY(execOnLog(file, QStringLiteral("create table data(Time, AlarmString, Extra)")));
+    else
+        setMode(0);
+    const QString serialLogFile = m_dir->path() + QStringLiteral("/serial.log");
+    setSerialLogPath(serialLogFile);
+    resetSerialLog();
+
+    // One by one, as the link posts them.
+    for (int code = 0; code < 100050; ++code)
+        PostEvent(code);
+    data_thread thread;
+    thread.tick(t0);
+    thread.tick(t0.addSecs(1));
+    {
+        QReadLocker l(&AlarmEventQueue.lock);
+        QCOMPARE(AlarmEventQueue.items.size(), 100000);
+        QCOMPARE(AlarmEventQueue.items.first().code, 50);
+        QCOMPARE(AlarmEventQueue.items.last().code, 100049);
+    }
+    // One line for the 50, reported once.
+    const QStringList lines = dropLines(serialLogFile);
+    setSerialLogPath(QString());
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.at(0).endsWith(QStringLiteral(": alarm log queue full: 50 oldest events dropped")),
+             qPrintable(lines.at(0)));
+
+    // Mended, the file takes every kept event in order.
+    if (fault == QLatin1String("table"))
+        QVERIFY(execOnLog(file, QStringLiteral("drop table data")));
+    else
+        setMode(1);
+    thread.tick(t0.addSecs(2));
+    QCOMPARE(queuedCodes(), QList<int>());
+    const QList<QVariantList> counts = readLogRows(file, QStringLiteral(
+        "select count(*), min(rowid), max(rowid) from data"));
+    QCOMPARE(counts.at(0), (QVariantList{100000, 1, 100000}));
+    const QList<QVariantList> ends = readLogRows(file, QStringLiteral(
+        "select AlarmString from data where rowid in (1, 100000) order by rowid"));
+    QCOMPARE(ends, (QList<QVariantList>{{50}, {100049}}));
+}
+
+void AlarmLogTest::dropsDuringAWriteKeepTheUnwritten()
+{
+    const QString file = monthFile(QStringLiteral("202403"));
+    const QString serialLogFile = m_dir->path() + QStringLiteral("/serial.log");
+    setSerialLogPath(serialLogFile);
+    resetSerialLog();
+    // Row 0 takes a while (a large join), and the file takes 1000 rows in all.
+    QVERIFY(execOnLog(file, QStringLiteral("create table data(Time varchar,AlarmString INTEGER)")));
+    QVERIFY(execOnLog(file, QStringLiteral(
+        "create table big as with recursive c(x) as (select 1 union all select x + 1 from c "
+        "where x < 4000) select x from c")));
+    QVERIFY(execOnLog(file, QStringLiteral(
+        "create trigger slow after insert on data when new.AlarmString = 0 "
+        "begin select count(*) from big a, big b; end")));
+    QVERIFY(execOnLog(file, QStringLiteral(
+        "create trigger full before insert on data when (select count(*) from data) >= 1000 "
+        "begin select raise(abort, 'database or disk is full'); end")));
+
+    QList<EventRecord> full;
+    for (int code = 0; code < 100000; ++code) {
+        EventRecord r;
+        r.code = code;
+        r.time = t0;
+        full << r;
+    }
+    queueAlarmEvents(full);
+    // Once the writer's transaction has begun (its journal exists), 50 more events push
+    // the 50 oldest out, most of them not yet written.
+    std::atomic<bool> duringWrite{false};
+    QThread *poster = QThread::create([&duringWrite, file] {
+        QElapsedTimer clock;
+        clock.start();
+        while (!QFile::exists(file + QStringLiteral("-journal")) && clock.elapsed() < 10000)
+            QThread::yieldCurrentThread();
+        duringWrite = QFile::exists(file + QStringLiteral("-journal"));
+        for (int code = 100000; code < 100050; ++code) {
+            EventRecord r;
+            r.code = code;
+            r.time = t0;
+            queueAlarmEvents({r});
+        }
+    });
+    poster->start();
+    data_thread thread;
+    thread.tick(t0);
+    QVERIFY(poster->wait(30000));
+    delete poster;
+    QVERIFY(duringWrite.load());
+
+    // Written: the first rows copied before the drop, then from code 50 on; queued: every
+    // later one, none lost and none written twice.
+    const QList<int> logged = loggedCodes(file);
+    QCOMPARE(logged.size(), 1000);
+    QCOMPARE(logged.first(), 0);
+    const int resumed = logged.indexOf(50);
+    QVERIFY(resumed > 0);
+    for (int i = 1; i < logged.size(); ++i)
+        QCOMPARE(logged.at(i), i < resumed ? i : 50 + i - resumed);
+    const QList<int> queued = queuedCodes();
+    QCOMPARE(queued.first(), logged.last() + 1);
+    QCOMPARE(queued.last(), 100049);
+    QCOMPARE(queued.size(), 100050 - queued.first());
+
+    const QStringList lines = dropLines(serialLogFile);
+    setSerialLogPath(QString());
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.at(0).endsWith(QStringLiteral(" 50 oldest events dropped")), qPrintable(lines.at(0)));
 }
 
 QTEST_GUILESS_MAIN(AlarmLogTest)

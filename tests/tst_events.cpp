@@ -16,6 +16,7 @@ class EventsTest : public QObject {
 private slots:
     void init();
     void postEventReachesThreeQueues();
+    void burstOfPostsWakesTheWriterOnce();
     void isEventSelected_data();
     void isEventSelected();
     void postTestSms();
@@ -60,6 +61,29 @@ void EventsTest::postEventReachesThreeQueues()
     EventRecord blank;
     QCOMPARE(blank.code, 255);
     QVERIFY(qAbs(blank.time.secsTo(QDateTime::currentDateTime())) <= 1);
+}
+
+void EventsTest::burstOfPostsWakesTheWriterOnce()
+{
+    clearAlarmWake();
+    QSignalSpy wakes(&alarmQueueNotifier(), &AlarmQueueNotifier::eventsPosted);
+    PostEvent(15);
+    PostEvent(14);
+    EventRecord notice;
+    notice.code = 81;
+    postEventRecords({notice, notice});
+    queueAlarmEvents({notice});
+    QCOMPARE(wakes.count(), 1);
+    QCOMPARE(AlarmEventQueue.items.size(), 5);
+
+    // Once the writer has looked, the next post wakes it again.
+    clearAlarmWake();
+    queueAlarmEvents({});
+    QCOMPARE(wakes.count(), 1);
+    queueAlarmEvents({notice});
+    QCOMPARE(wakes.count(), 2);
+    QCOMPARE(AlarmEventQueue.items.size(), 6);
+    QCOMPARE(EmailEventQueue.items.size(), 4);
 }
 
 void EventsTest::isEventSelected_data()

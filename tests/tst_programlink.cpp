@@ -17,12 +17,14 @@
 // The built monitor, copied into a folder of its own and run offscreen against the upssim
 // program on a pseudo-terminal: readings reach the daily analog log, the link's coming and
 // going reach the monthly alarm log, and SIGTERM ends the run cleanly with the exit lines
-// in "log.log".
+// in "log.log"; a SIGTERM just after a status edge still leaves its events in the file.
 class ProgramLinkTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
     void logsReadingsAndLinkEvents();
+    void sigtermKeepsTheLastEvents_data();
+    void sigtermKeepsTheLastEvents();
 
 private:
     QString m_buildDir;
@@ -152,6 +154,62 @@ void ProgramLinkTest::logsReadingsAndLinkEvents()
     if (companion)
         QSKIP("something listens on port 3154 of the local host");
     QCOMPARE(m.captured(1), QStringLiteral("failed"));
+}
+
+void ProgramLinkTest::sigtermKeepsTheLastEvents_data()
+{
+    QTest::addColumn<int>("delayMs");
+    QTest::newRow("0.2 s after the edge") << 200;
+    QTest::newRow("0.3 s after the edge") << 300;
+    QTest::newRow("0.4 s after the edge") << 400;
+}
+
+void ProgramLinkTest::sigtermKeepsTheLastEvents()
+{
+    QFETCH(int, delayMs);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString root = dir.path();
+    const QDate firstDay = QDate::currentDate();
+
+    // A UPS on battery from the start: its first Q1 reply is the utility-fail edge.
+    QProcess ups;
+    ups.start(m_buildDir + "/upssim", {"--status", "10000000", "--trace"});
+    QVERIFY(ups.waitForStarted(5000));
+    QVERIFY(waitFor([&] { return ups.canReadLine(); }, 5000, 50));
+    const QString upsPort = QString::fromLocal8Bit(ups.readLine()).trimmed();
+
+    QVERIFY(prepareProgramFolder(root, upsPort));
+    const QString powerOffLog = root + "/poweroff.log";
+    QProcess monitor;
+    monitor.setProcessEnvironment(programEnvironment(root, "echo poweroff >> '" + powerOffLog + "'"));
+    monitor.setWorkingDirectory(root);
+    monitor.start(root + "/CorvaneUi", QStringList());
+    QVERIFY(monitor.waitForStarted(5000));
+    QVERIFY(waitFor([&] { return catchesSignal(monitor.processId(), SIGTERM); }, 15000));
+
+    bool q1Seen = false;
+    QVERIFY2(waitFor([&] {
+                 while (!q1Seen && ups.canReadLine())
+                     q1Seen = ups.readLine().trimmed().endsWith(" Q1");
+                 return q1Seen;
+             }, 15000, 5),
+             "no Q1 query");
+    QTest::qWait(delayMs);
+    QCOMPARE(::kill(pid_t(monitor.processId()), SIGTERM), 0);
+    QVERIFY(monitor.waitForFinished(20000));
+    QCOMPARE(monitor.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(monitor.exitCode(), 0);
+
+    const QString alarmFile = datedFile(root + "/alarmLogdb", "SphUPSAlarm%1.db", "yyyyMM", firstDay);
+    QVERIFY(!alarmFile.isEmpty());
+    const QList<int> codes = alarmCodes(alarmFile);
+    QCOMPARE(codes.count(15), 1);
+    QCOMPARE(codes.count(73), 1);
+    QVERIFY(!QFile::exists(powerOffLog));
+
+    ups.terminate();
+    QVERIFY(ups.waitForFinished(5000));
 }
 
 QTEST_GUILESS_MAIN(ProgramLinkTest)

@@ -1,5 +1,6 @@
 // The recording thread running for real: its timer ticks on its own thread, creates the
-// log folders, writes analog rows and drains posted events, and stops on exit.
+// log folders, writes analog rows and drains posted events, and stops on exit. A posted
+// event wakes it: the row is written without waiting for a tick.
 
 #include "logdbreader.h"
 
@@ -39,6 +40,7 @@ class RecordingThreadTest : public QObject {
     Q_OBJECT
 private slots:
     void runsTicksOnItsOwnThread();
+    void postedEventIsWrittenBeforeTheNextTick();
 };
 
 void RecordingThreadTest::runsTicksOnItsOwnThread()
@@ -96,6 +98,67 @@ void RecordingThreadTest::runsTicksOnItsOwnThread()
     QVERIFY(!rows.isEmpty());
     QCOMPARE(rows.at(0).at(1).toString(), QStringLiteral("231.5"));
     QVERIFY(!QSqlDatabase::contains(QStringLiteral("SPhUPSAnalog")));
+}
+
+void RecordingThreadTest::postedEventIsWrittenBeforeTheNextTick()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    appPaths[analogLogDir] = dir.path() + QStringLiteral("/analogLogdb");
+    appPaths[alarmLogDir] = dir.path() + QStringLiteral("/alarmLogdb");
+    // An analog row at every tick: the rows count the ticks.
+    { QWriteLocker l(&sysConfig.lock); sysConfig.RInterval = 1; }
+    { QWriteLocker l(&commConfig.lock); commConfig.DeviceComMode = 1; }
+    { QWriteLocker l(&sphUpsData.lock); sphUpsData.commState = CommOk; }
+    { QWriteLocker l(&AlarmEventQueue.lock); AlarmEventQueue.items.clear(); }
+
+    data_thread thread;
+    thread.start();
+    auto stopOnFailure = qScopeGuard([&thread] {
+        thread.exit(0);
+        thread.wait(3000);
+    });
+    const auto ticks = [] {
+        return readLogRows(appPaths[analogLogDir] + QStringLiteral("/SphUPSAnalog")
+                           + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))
+                           + QStringLiteral(".db")).size();
+    };
+    const auto logged = [] {
+        QList<QVariantList> rows;
+        const QDir folder(appPaths[alarmLogDir]);
+        for (const QString &name : folder.entryList({"SphUPSAlarm*.db"}, QDir::Files, QDir::Name))
+            rows << readLogRows(folder.filePath(name));
+        return rows;
+    };
+
+    // Right after a tick the next one is a second away; a burst posted then must be in
+    // the file before it. A loaded machine may delay the wake past a tick now and then,
+    // so a few tries are allowed; events that waited for the tick would fail them all.
+    QList<int> posted;
+    bool beforeTick = false;
+    for (int attempt = 0; attempt < 5 && !beforeTick; ++attempt) {
+        const int before = ticks();
+        QVERIFY(waitWithoutEvents([&] { return ticks() > before; }, 5000));
+        const int tickCount = ticks();
+        for (int code : {15, 13, 73}) {
+            PostEvent(code);
+            posted << code;
+        }
+        QVERIFY(waitWithoutEvents([&] { return logged().size() == posted.size(); }, 5000));
+        beforeTick = ticks() == tickCount;
+    }
+    QVERIFY2(beforeTick, "every posted event waited for a tick");
+
+    const QList<QVariantList> rows = logged();
+    QList<int> codes;
+    for (const QVariantList &row : rows) {
+        codes << row.at(1).toInt();
+        const QDateTime time = QDateTime::fromString(row.at(0).toString(),
+                                                     QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        QVERIFY(time.isValid());
+        QVERIFY(time <= QDateTime::currentDateTime());
+    }
+    QCOMPARE(codes, posted);
 }
 
 QTEST_GUILESS_MAIN(RecordingThreadTest)

@@ -1,23 +1,32 @@
+#include "logdbreader.h"
+
 #include "core/apppaths.h"
 #include "core/debugmemory.h"
+#include "core/events.h"
+#include "core/settingsrecords.h"
 #include "platform/fakeplatform.h"
 #include "ui/mainwindow.h"
 #include "ui/windowtexts.h"
 
+#include <QDir>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QReadLocker>
+#include <QWriteLocker>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
 // The window starts its five worker threads in its start-up order, after the trace
-// database and the text tables exist, and stops them in its teardown order.
+// database and the text tables exist, and stops them in its teardown order, writing
+// the events that arrived while the recording thread was already stopped.
 class WorkerOrderTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
     void startAndStopOrder();
+    void stopWritesEventsInFlight();
 };
 
 namespace {
@@ -76,6 +85,40 @@ void WorkerOrderTest::startAndStopOrder()
     QMutexLocker lock(&mutex);
     QCOMPARE(finished, (QStringList{"recording", "link", "sms", "email", "battery"}));
     QVERIFY(!DebugMemory::isOpen());
+}
+
+void WorkerOrderTest::stopWritesEventsInFlight()
+{
+    FakePlatform fakes;
+    { QWriteLocker l(&commConfig.lock); commConfig.DeviceComMode = 1; }
+    { QWriteLocker l(&AlarmEventQueue.lock); AlarmEventQueue.items.clear(); }
+    // Every row of every month's file (a run across midnight at a month's end included).
+    const auto loggedCodes = [] {
+        QList<int> codes;
+        const QDir folder(appPaths[alarmLogDir]);
+        for (const QString &name : folder.entryList({"SphUPSAlarm*.db"}, QDir::Files, QDir::Name))
+            for (const QVariantList &row : readLogRows(folder.filePath(name)))
+                codes << row.at(1).toInt();
+        return codes;
+    };
+
+    // The event is posted and the window torn down at once: it reaches the file whether
+    // the recording thread's wake or the teardown's last write takes it.
+    QList<int> posted;
+    for (int i = 0; i < 20; ++i) {
+        auto w = std::make_unique<MainWindow>();
+        w->init();
+        PostEvent(100 + i);
+        posted << 100 + i;
+        w.reset();
+        QList<int> ours;
+        for (int code : loggedCodes())
+            if (code >= 100)
+                ours << code;
+        QCOMPARE(ours, posted);
+        QReadLocker l(&AlarmEventQueue.lock);
+        QVERIFY(AlarmEventQueue.items.isEmpty());
+    }
 }
 
 QTEST_MAIN(WorkerOrderTest)

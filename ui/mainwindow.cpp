@@ -109,6 +109,9 @@ MainWindow::~MainWindow()
     dataThread.wait();
     serialThread.exit(0);
     serialThread.wait();
+    // The recording thread stopped first: what the link posted since then (a utility
+    // failure read just before a SIGTERM) is written here, before a later stop could hang.
+    dataThread.writeLeftoverEvents(QDateTime::currentDateTime());
     smsThread.stopThread();
     smsThread.exit(0);
     smsThread.wait();
@@ -119,6 +122,8 @@ MainWindow::~MainWindow()
         battThread.exit(0);
         battThread.wait();
     }
+    // And the e-mail results posted while those threads stopped.
+    dataThread.writeLeftoverEvents(QDateTime::currentDateTime());
     DebugMemory::destroy();
     deleteAlarmPopup();
     // The menu hangs on the desktop widget, not on the window.

@@ -518,6 +518,5 @@ void ShutdownCountdown::postAlarmEvent(int code)
     EventRecord record;
     record.code = code;
     record.time = m_now;
-    QWriteLocker lock(&AlarmEventQueue.lock);
-    AlarmEventQueue.items.append(record);
+    queueAlarmEvents({record});
 }
