@@ -4,7 +4,9 @@
 #include "core/settingsrecords.h"
 #include "link/battbridge.h"
 
+#include <QElapsedTimer>
 #include <QLoggingCategory>
+#include <QMutexLocker>
 #include <QReadLocker>
 #include <QSettings>
 #include <QWriteLocker>
@@ -27,6 +29,7 @@ void battThreadBegin(BattThreadState &state)
     state.estimator.battEstimatorInit(battSettingsInputs(settings));
     state.publishCountdown = BattThreadState::PublishPasses;
     state.storeCountdown = BattThreadState::StorePasses;
+    state.clockPasses = 0;
     BattEstimatorIo.onBattery = 0;
     BattEstimatorIo.estimateEnabled = settings.Battflag;
 }
@@ -54,6 +57,24 @@ bool battThreadPass(BattThreadState &state)
         state.storeCountdown = BattThreadState::StorePasses;
     }
     return true;
+}
+
+int battThreadCatchUp(BattThreadState &state, qint64 elapsedMs, const std::function<void(qint64)> &afterPass)
+{
+    const qint64 due = elapsedMs / BattThreadState::PassMs + 1;
+    const qint64 toRun = qBound<qint64>(0, due - state.clockPasses, BattThreadState::MaxCatchUpPasses);
+    const qint64 first = state.clockPasses + 1;
+    state.clockPasses = qMax(state.clockPasses, due);
+    int run = 0;
+    for (qint64 pass = first; pass < first + toRun; ++pass) {
+        const bool enabled = battThreadPass(state);
+        ++run;
+        if (afterPass)
+            afterPass(pass);
+        if (!enabled)
+            break;
+    }
+    return run;
 }
 
 void battStoreState(int soc, int soh, int counter)
@@ -85,6 +106,8 @@ batt_thread::~batt_thread() = default;
 void batt_thread::stop()
 {
     m_stop = true;
+    QMutexLocker lock(&m_mutex);
+    m_wake.wakeAll();
 }
 
 void batt_thread::run()
@@ -93,9 +116,16 @@ void batt_thread::run()
     battThreadBegin(state);
     if (m_stop)
         return;
+    // Monotonic: a change of the wall clock neither adds nor loses passes.
+    QElapsedTimer clock;
+    clock.start();
     for (;;) {
-        battThreadPass(state);
-        usleep(20000);
+        battThreadCatchUp(state, clock.elapsed());
+        QMutexLocker lock(&m_mutex);
+        // Tested under the mutex that stop takes to wake us: no stop is missed.
+        if (m_stop)
+            return;
+        m_wake.wait(&m_mutex, WakeMs);
         if (m_stop)
             return;
     }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QMutex>
 #include <QThread>
+#include <QWaitCondition>
 
 #include <atomic>
 
-// The GSM modem thread: a one-second loop ended by the stop flag.
+// The GSM modem thread: a one-second loop ended by the stop flag. Between passes it
+// blocks; stopThread wakes it at once.
 class sms_thread : public QThread {
     Q_OBJECT
 public:
@@ -16,5 +19,9 @@ protected:
     void run() override;
 
 private:
+    static constexpr int PauseMs = 1000;
+
     std::atomic<bool> m_stop{false};
+    QMutex m_mutex;
+    QWaitCondition m_wake;
 };

@@ -4,7 +4,9 @@
 #include "link/batt_thread.h"
 #include "link/battbridge.h"
 #include "tests/batterytestsupport.h"
+#include "tests/threadwakesupport.h"
 
+#include <QElapsedTimer>
 #include <QReadLocker>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -80,6 +82,43 @@ void passes(BattThreadState &state, int n)
         battThreadPass(state);
 }
 
+// One stretch of what the UPS shows, in whole seconds.
+struct Stretch {
+    int seconds;
+    bool battflag;
+    bool utilityFault;
+    float volts;
+    float load;
+};
+
+void show(const Stretch &s)
+{
+    setBattflag(s.battflag);
+    singlePhase(s.utilityFault, s.volts, s.load);
+}
+
+// Publications and stores, each with the pass that made it. Both are reset to -1 once
+// seen, so a repeat of the same value still shows.
+void noteOutcome(QStringList &log, qint64 pass)
+{
+    const int soc = BattEstimatorIo.socEstimate.exchange(-1);
+    const int remain = BattEstimatorIo.remainEstimate.exchange(-1);
+    if (soc != -1 || remain != -1)
+        log << QStringLiteral("pass %1: published %2 % %3 min").arg(pass).arg(soc).arg(remain);
+    QWriteLocker lock(&batteryParamLock);
+    if (batteryParam.SaveSoc != -1 || batteryParam.SaveSoh != -1 || batteryParam.SavePt != -1) {
+        log << QStringLiteral("pass %1: stored %2 % %3 % %4").arg(pass).arg(batteryParam.SaveSoc)
+                   .arg(batteryParam.SaveSoh).arg(batteryParam.SavePt);
+        batteryParam.SaveSoc = batteryParam.SaveSoh = batteryParam.SavePt = -1;
+    }
+}
+
+void forgetSavedState()
+{
+    QWriteLocker lock(&batteryParamLock);
+    batteryParam.SaveSoc = batteryParam.SaveSoh = batteryParam.SavePt = -1;
+}
+
 bool iniHasKey(const QString &key)
 {
     QSettings ini(appPaths[paramIniPath], QSettings::IniFormat);
@@ -104,8 +143,16 @@ private slots:
     void threePhaseDischarge();
     void threadRunsAndStops();
     void stopBeforeStart();
+    void catchUpSchedule_data();
+    void catchUpSchedule();
+    void catchUpMatchesSingleSteps();
+    void threadBlocksBetweenWakes_data();
+    void threadBlocksBetweenWakes();
+    void stopWhileBlocked();
 
 private:
+    void freshBridge();
+
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
@@ -115,6 +162,11 @@ void BattThreadTest::init()
     QVERIFY(m_dir->isValid());
     appPaths[paramIniPath] = m_dir->filePath(QStringLiteral("param.ini"));
     setSettings(defaultSettings());
+    freshBridge();
+}
+
+void BattThreadTest::freshBridge()
+{
     BattEstimatorIo.socEstimate = -1;
     BattEstimatorIo.remainEstimate = -1;
     BattEstimatorIo.batteryVoltage = 0.0f;
@@ -381,6 +433,159 @@ void BattThreadTest::stopBeforeStart()
     QCOMPARE(BattEstimatorIo.onBattery.load(), 0);
     QVERIFY(BattEstimatorIo.estimateEnabled);
     QCOMPARE(BattEstimatorIo.socEstimate.load(), -1);
+}
+
+void BattThreadTest::catchUpSchedule_data()
+{
+    QTest::addColumn<bool>("battflag");
+    QTest::addColumn<QList<qint64>>("wakes");   // ms on the thread's clock
+    QTest::addColumn<QList<int>>("runs");
+
+    QTest::newRow("on time") << true << QList<qint64>{0, 1000, 2000} << QList<int>{1, 50, 50};
+    QTest::newRow("late, then on time") << true << QList<qint64>{0, 1013, 2025, 3000} << QList<int>{1, 50, 51, 49};
+    QTest::newRow("woken early") << true << QList<qint64>{0, 500, 510, 1000} << QList<int>{1, 25, 0, 25};
+    QTest::newRow("a second slept through") << true << QList<qint64>{0, 1000, 3000} << QList<int>{1, 50, 100};
+    QTest::newRow("a stall drops the rest") << true << QList<qint64>{0, 1000, 61000, 62000}
+                                            << QList<int>{1, 50, 150, 50};
+    QTest::newRow("estimation off") << false << QList<qint64>{0, 1000, 3000} << QList<int>{1, 1, 1};
+}
+
+void BattThreadTest::catchUpSchedule()
+{
+    QFETCH(bool, battflag);
+    QFETCH(QList<qint64>, wakes);
+    QFETCH(QList<int>, runs);
+
+    BatteryParam p = defaultSettings();
+    p.Battflag = battflag;
+    setSettings(p);
+    BattThreadState state;
+    battThreadBegin(state);
+    QList<int> seen;
+    qint64 lastPass = 0;
+    for (qint64 wake : wakes) {
+        int calls = 0;
+        seen << battThreadCatchUp(state, wake, [&](qint64 pass) {
+            QVERIFY2(pass > lastPass, qPrintable(QString::number(pass)));
+            lastPass = pass;
+            ++calls;
+        });
+        QCOMPARE(calls, seen.last());
+    }
+    QCOMPARE(seen, runs);
+    QCOMPARE(BattEstimatorIo.estimateEnabled.load(), battflag);
+}
+
+void BattThreadTest::catchUpMatchesSingleSteps()
+{
+    const Stretch stretches[] = {
+        {3, true, false, 54.0f, 30.0f},    // on mains, charging
+        {45, true, true, 48.0f, 50.0f},    // on battery
+        {2, false, true, 48.0f, 50.0f},    // estimation switched off a while
+        {20, true, true, 44.0f, 80.0f},
+        {5, true, true, 40.0f, 80.0f},     // end of discharge
+        {50, true, false, 54.0f, 20.0f},   // charging again
+    };
+    // Whole seconds, each on one stretch's inputs; every ninth a wake comes a second late.
+    struct Wake {
+        int seconds;
+        const Stretch *inputs;
+    };
+    QVector<Wake> wakes;
+    for (const Stretch &s : stretches) {
+        for (int i = 0; i < s.seconds;) {
+            const int len = i % 9 == 8 && i + 2 <= s.seconds ? 2 : 1;
+            wakes.append({len, &s});
+            i += len;
+        }
+    }
+
+    // The loop that woke for every pass.
+    QStringList single;
+    {
+        BattThreadState state;
+        battThreadBegin(state);
+        forgetSavedState();
+        qint64 pass = 0;
+        show(stretches[0]);
+        battThreadPass(state);
+        noteOutcome(single, ++pass);
+        for (const Wake &w : wakes) {
+            show(*w.inputs);
+            for (int i = 0; i < w.seconds * 50; ++i) {
+                battThreadPass(state);
+                noteOutcome(single, ++pass);
+            }
+        }
+    }
+
+    setSettings(defaultSettings());
+    freshBridge();
+    QStringList batched;
+    {
+        BattThreadState state;
+        battThreadBegin(state);
+        forgetSavedState();
+        const auto note = [&batched](qint64 pass) { noteOutcome(batched, pass); };
+        show(stretches[0]);
+        QCOMPARE(battThreadCatchUp(state, 0, note), 1);
+        int second = 0;
+        for (const Wake &w : wakes) {
+            show(*w.inputs);
+            second += w.seconds;
+            // A few ms late, as a timed wait returns.
+            const int ran = battThreadCatchUp(state, second * 1000 + second * 7 % 20, note);
+            QCOMPARE(ran, w.inputs->battflag ? w.seconds * 50 : 1);
+        }
+    }
+
+    QCOMPARE(batched, single);
+    // What the run went through: about 6150 passes on, so two stores, and the end of
+    // discharge.
+    QCOMPARE(single.filter(QStringLiteral("stored")).size(), 2);
+    QVERIFY(!single.filter(QStringLiteral("published 0 %")).isEmpty());
+    QVERIFY(single.filter(QStringLiteral("published")).size() > 1200);
+}
+
+void BattThreadTest::threadBlocksBetweenWakes_data()
+{
+    QTest::addColumn<bool>("battflag");
+    QTest::newRow("estimation on") << true;
+    QTest::newRow("estimation off") << false;
+}
+
+void BattThreadTest::threadBlocksBetweenWakes()
+{
+    QFETCH(bool, battflag);
+    BatteryParam p = defaultSettings();
+    p.Battflag = battflag;
+    setSettings(p);
+    batt_thread t;
+    t.start();
+    QTRY_VERIFY(threadtest::voluntarySwitches(QStringLiteral("battery")) >= 0);
+    const qint64 before = threadtest::voluntarySwitches(QStringLiteral("battery"));
+    QTest::qWait(2000);
+    const qint64 sleeps = threadtest::voluntarySwitches(QStringLiteral("battery")) - before;
+    t.stop();
+    QVERIFY(t.wait(5000));
+    // Two one-second waits and a spare; a thread sleeping for each 20 ms pass shows
+    // about a hundred.
+    QVERIFY2(sleeps <= 4, qPrintable(QString::number(sleeps)));
+    if (battflag)
+        QCOMPARE(BattEstimatorIo.socEstimate.load(), 100);
+}
+
+void BattThreadTest::stopWhileBlocked()
+{
+    batt_thread t;
+    t.start();
+    QTest::qWait(100);   // into its wait; were it slower, it sees the flag before it
+    QElapsedTimer clock;
+    clock.start();
+    t.stop();
+    QVERIFY(t.wait(5000));
+    // Not the rest of the second: the stop wakes it.
+    QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
 }
 
 QTEST_GUILESS_MAIN(BattThreadTest)

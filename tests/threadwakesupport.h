@@ -1,0 +1,32 @@
+#pragma once
+
+// How often a thread of this process went to sleep, read from /proc: each wait that
+// blocks counts once, so a thread that wakes in short steps shows many.
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+namespace threadtest {
+
+// Voluntary context switches of the thread of that name (its object name); -1 while
+// no thread has it.
+inline qint64 voluntarySwitches(const QString &threadName)
+{
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
+        if (!comm.open(QIODevice::ReadOnly) || QString::fromUtf8(comm.readAll().trimmed()) != threadName)
+            continue;
+        QFile status(tasks.filePath(tid + QStringLiteral("/status")));
+        if (!status.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("voluntary_ctxt_switches:"))
+                return line.mid(int(qstrlen("voluntary_ctxt_switches:"))).trimmed().toLongLong();
+        }
+    }
+    return -1;
+}
+
+} // namespace threadtest
