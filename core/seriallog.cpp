@@ -3,49 +3,76 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
-#include <QMutex>
-#include <QMutexLocker>
 
-#include <atomic>
+#include <mutex>
+
+#include <sys/stat.h>
 
 namespace {
-std::atomic<bool> appendFlag{false};
-QString overridePath;
-// One line at a time, whichever thread writes it.
-QMutex fileMutex;
+// The file stays open between lines; every member is guarded by the mutex.
+struct SerialLogState {
+    std::mutex mutex;
+    bool appendFlag = false;
+    QString overridePath;
+    QFile file;
+};
+
+SerialLogState &state()
+{
+    static SerialLogState s;
+    return s;
+}
+
+// False once the name no longer leads to the open file (removed or replaced).
+bool stillNamesOpenFile(const QFile &file, const QString &path)
+{
+    struct stat byName;
+    struct stat byHandle;
+    if (::stat(QFile::encodeName(path).constData(), &byName) != 0 || ::fstat(file.handle(), &byHandle) != 0)
+        return false;
+    return byName.st_dev == byHandle.st_dev && byName.st_ino == byHandle.st_ino;
+}
 }
 
 void setSerialLogPath(const QString &path)
 {
-    overridePath = path;
+    SerialLogState &s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.overridePath = path;
 }
 
 void resetSerialLog()
 {
-    appendFlag = false;
+    SerialLogState &s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.appendFlag = false;
 }
 
 void serialLog(const QString &text)
 {
-    const QString path = overridePath.isEmpty()
+    SerialLogState &s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    const QString path = s.overridePath.isEmpty()
         ? QCoreApplication::applicationDirPath() + QStringLiteral("/serial.log")
-        : overridePath;
-    QMutexLocker lock(&fileMutex);
-    QFile file(path);
-    QIODevice::OpenMode mode = QIODevice::WriteOnly;
-    if (appendFlag) {
-        mode |= QIODevice::Append;
-    } else {
-        appendFlag = true;
-        mode |= QIODevice::Truncate;
+        : s.overridePath;
+    if (!s.appendFlag) {
+        s.appendFlag = true;
+        s.file.close();
+        s.file.setFileName(path);
+        // Append as well: the handle stays open and must write at the end whatever else
+        // has grown the file meanwhile.
+        if (!s.file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Truncate))
+            return;
+    } else if (!s.file.isOpen() || s.file.fileName() != path || !stillNamesOpenFile(s.file, path)) {
+        s.file.close();
+        s.file.setFileName(path);
+        if (!s.file.open(QIODevice::WriteOnly | QIODevice::Append))
+            return;
     }
-    if (!file.open(mode))
-        return;
-    if (file.size() > 1048576)
-        appendFlag = false;
+    if (s.file.size() > 1048576)
+        s.appendFlag = false;
     const QString line = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"))
         + QLatin1Char(' ') + QStringLiteral(": %1\n").arg(text);
-    file.write(line.toUtf8());
-    file.flush();
-    file.close();
+    s.file.write(line.toUtf8());
+    s.file.flush();
 }

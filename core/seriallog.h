@@ -4,8 +4,8 @@
 
 // Appends one time-stamped line to "serial.log" beside the program. The first line
 // of a run starts the file afresh, and so does the line after one that found the file
-// larger than 1 MiB. Mostly the communication thread; the recording
-// thread reports dropped events here too, so lines are written one at a time.
+// larger than 1 MiB. The file stays open between lines and is opened again when its
+// name no longer leads to it. Safe to call from any thread.
 void serialLog(const QString &text);
 
 // Where the lines go; tests point it elsewhere. Empty: the program folder.

@@ -33,8 +33,9 @@ void serial::run()
     QTimer timer;
     timer.setInterval(1000);
     connect(&timer, SIGNAL(timeout()), this, SLOT(threadTimer()), Qt::DirectConnection);
-    // Started from the event loop: the first tick comes a second after the loop runs.
-    QTimer::singleShot(0, &timer, SLOT(start()));
+    // The first poll goes out at once, not a second late; the timer takes over from it.
+    timer.start();
+    threadTimer();
     exec();
     // The port's notifiers belong to this thread: close it here, not in the GUI thread.
     closeTransports();

@@ -48,6 +48,8 @@ private slots:
     void trayPictureFollowsLink();
     void refreshServesViewsOfTheFamily_data();
     void refreshServesViewsOfTheFamily();
+    void unseenWindowWaitsForShow_data();
+    void unseenWindowWaitsForShow();
     void restartSinglePhase();
     void restartThreePhase();
     void recheckAfterQuickSet_data();
@@ -65,6 +67,8 @@ private:
     // A window for the given link settings, initialised, with the communication thread
     // stopped so that only the test writes the live records.
     std::unique_ptr<MainWindow> makeWindow(int type, const QString &port = QStringLiteral("COM3"));
+    // The same, shown: the refresh updates the labels and views of a window that is seen.
+    std::unique_ptr<MainWindow> makeShownWindow(int type);
     QLabel *label(MainWindow &w, const char *name) { return w.findChild<QLabel *>(QLatin1String(name)); }
 
     QTemporaryDir m_dir;
@@ -200,6 +204,13 @@ std::unique_ptr<MainWindow> MainWindowTest::makeWindow(int type, const QString &
     return w;
 }
 
+std::unique_ptr<MainWindow> MainWindowTest::makeShownWindow(int type)
+{
+    auto w = makeWindow(type);
+    w->show();
+    return w;
+}
+
 void MainWindowTest::runTimeLabel()
 {
     runSeconds = 0;
@@ -207,6 +218,7 @@ void MainWindowTest::runTimeLabel()
     QLabel *run = label(*w, "runTimeLabel");
     QVERIFY(run);
     QCOMPARE(run->text(), QStringLiteral("Run Time:00:00:00"));
+    w->show();
     w->mainTimer();
     QCOMPARE(run->text(), QStringLiteral("Run time:00:00:01"));
     runSeconds = 90060;
@@ -259,7 +271,7 @@ void MainWindowTest::statusBar()
     QFETCH(QString, port);
     QFETCH(QString, state);
     QFETCH(bool, crossed);
-    auto w = makeWindow(type);
+    auto w = makeShownWindow(type);
     QLabel *stateLabel = label(*w, "stateLabel");
     stateLabel->clear();
     setCommState(single, three);
@@ -303,7 +315,7 @@ void MainWindowTest::smsLabel()
     QFETCH(int, modem);
     QFETCH(int, sim);
     QFETCH(QString, text);
-    auto w = makeWindow(1);
+    auto w = makeShownWindow(1);
     setSms(true, 0, 0);
     w->mainTimer();
     QCOMPARE(label(*w, "smsLabel")->text(), QStringLiteral("SMS:Serial port close"));
@@ -417,7 +429,7 @@ void MainWindowTest::refreshServesViewsOfTheFamily()
     threeViews.state = &ts;
     threeViews.rating = &tr;
 
-    auto w = makeWindow(type);
+    auto w = makeShownWindow(type);
     w->setLiveViews(singleViews, threeViews);
     setCommState(single, three);
     w->mainTimer();
@@ -427,6 +439,72 @@ void MainWindowTest::refreshServesViewsOfTheFamily()
         QCOMPARE(tphDisplaySnapshot.commState, three);
     else if (type == 1 || type == 3 || type == 5)
         QCOMPARE(sphDisplaySnapshot.commState, single);
+}
+
+void MainWindowTest::unseenWindowWaitsForShow_data()
+{
+    QTest::addColumn<QString>("unseen");
+    QTest::newRow("hidden") << "hidden";
+    QTest::newRow("minimised") << "minimised";
+    QTest::newRow("shown, then hidden") << "shown, then hidden";
+    QTest::newRow("shown, then minimised") << "shown, then minimised";
+}
+
+void MainWindowTest::unseenWindowWaitsForShow()
+{
+    QFETCH(QString, unseen);
+    QStringList log;
+    RecordingView sd("sd", &log), sc("sc", &log), sr("sr", &log);
+    FamilyViews singleViews;
+    singleViews.data = &sd;
+    singleViews.curve = &sc;
+    singleViews.rating = &sr;
+
+    runSeconds = 0;
+    auto w = makeWindow(1);
+    if (unseen.startsWith("shown")) {
+        w->show();
+        w->mainTimer();
+    }
+    if (unseen.endsWith("hidden"))
+        w->hide();
+    else
+        w->showMinimized();
+    w->setLiveViews(singleViews, FamilyViews());
+    QLabel *run = label(*w, "runTimeLabel");
+    QLabel *state = label(*w, "stateLabel");
+    QLabel *sms = label(*w, "smsLabel");
+    const QString runBefore = run->text();
+    const QString stateBefore = state->text();
+    const QString smsBefore = sms->text();
+
+    setCommState(CommLost, CommOk);
+    setSms(true, 0, 0);
+    w->mainTimer();
+    w->mainTimer();
+    w->mainTimer();
+    // Unseen: no label or view changes, but the seconds count and the tray follows.
+    QCOMPARE(run->text(), runBefore);
+    QCOMPARE(state->text(), stateBefore);
+    QCOMPARE(sms->text(), smsBefore);
+    QVERIFY(log.isEmpty());
+    QCOMPARE(runSeconds, unseen.startsWith("shown") ? 4 : 3);
+    QVERIFY(w->trayShowsCrossedLogo());
+    QCOMPARE(sphDisplaySnapshot.commState, int(CommLost));
+
+    // Shown again: up to date at once, before any tick, from the records as they are now.
+    setCommState(CommOk, CommLost);
+    if (unseen.endsWith("hidden"))
+        w->show();
+    else
+        w->showNormal();
+    QCOMPARE(run->text(), unseen.startsWith("shown") ? QStringLiteral("Run time:00:00:04")
+                                                     : QStringLiteral("Run time:00:00:03"));
+    QCOMPARE(state->text(), QStringLiteral("State: Successful"));
+    QCOMPARE(sms->text(), QStringLiteral("SMS:Serial port close"));
+    QCOMPARE(label(*w, "portLabel")->text(), QStringLiteral("Port:COM3"));
+    QCOMPARE(log, (QStringList{"sd:fill", "sr:fill", "sc:fill"}));
+    QVERIFY(!w->trayShowsCrossedLogo());
 }
 
 void MainWindowTest::restartSinglePhase()

@@ -7,7 +7,7 @@
 #include "tests/linktestsupport.h"
 #include "upssimulator.h"
 
-#include <QElapsedTimer>
+#include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -35,7 +35,7 @@ private slots:
     void typeOutsideRangePollsNothing();
     void startLinkAndRestart();
     void statusCountsAgainOnlyOnceRead();
-    void realThreadTicksOnceASecond();
+    void realThreadPollsAtOnceThenOnceASecond();
 
 private:
     void tick(serial &s, int n = 1);
@@ -473,26 +473,26 @@ void PollCycleTest::statusCountsAgainOnlyOnceRead()
     QVERIFY(current());
 }
 
-void PollCycleTest::realThreadTicksOnceASecond()
+void PollCycleTest::realThreadPollsAtOnceThenOnceASecond()
 {
     UpsSimulator sim;
     QVERIFY(sim.start());
     setLink(sim.slavePath(), 1);
     serial s;
-    QElapsedTimer t;
-    t.start();
+    const qint64 started = QDateTime::currentMSecsSinceEpoch();
     s.start();
     const bool gotTwo = sim.waitForFrames(2, 4000);
-    const qint64 took = t.elapsed();
     s.exit(0);
     QVERIFY(s.wait(3000));
     QVERIFY(gotTwo);
     const QList<SimFrame> frames = sim.frames();
     QCOMPARE(frames.at(0).command, QByteArray("Q1"));
     QCOMPARE(frames.at(1).command, QByteArray("F"));
-    QVERIFY2(took >= 1700, qPrintable(QString::number(took)));
     const qint64 gap = frames.at(1).elapsedMs - frames.at(0).elapsedMs;
     QVERIFY2(gap >= 800 && gap <= 1300, qPrintable(QString::number(gap)));
+    // The first query does not wait for the timer: it comes before a tick's interval.
+    const qint64 firstAfter = frames.at(0).wallMs - started;
+    QVERIFY2(firstAfter < gap, qPrintable(QStringLiteral("%1 ms, gap %2 ms").arg(firstAfter).arg(gap)));
     QCOMPARE(sphCommState(), 2);
     QCOMPARE(alarmCodes(), QList<int>{73});
 }

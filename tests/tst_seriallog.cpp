@@ -16,6 +16,9 @@ private slots:
     void sizeRule_data();
     void sizeRule();
     void unopenableFileLosesLine();
+    void fileGoneWhileOpen_data();
+    void fileGoneWhileOpen();
+    void linesFromSeveralThreads();
 
 private:
     QTemporaryDir m_dir;
@@ -155,6 +158,74 @@ void SerialLogTest::unopenableFileLosesLine()
     const QList<QByteArray> l = lines(m_path);
     QCOMPARE(l.size(), 2);
     QCOMPARE(l.first(), QByteArray("kept"));
+}
+
+void SerialLogTest::fileGoneWhileOpen_data()
+{
+    QTest::addColumn<QByteArray>("replacement");   // null: the file is only removed
+    QTest::newRow("removed") << QByteArray();
+    QTest::newRow("replaced by another file") << QByteArray("someone else's\n");
+    QTest::newRow("replaced by an empty file") << QByteArray("");
+}
+
+void SerialLogTest::fileGoneWhileOpen()
+{
+    QFETCH(QByteArray, replacement);
+    serialLog(QStringLiteral("first"));
+    serialLog(QStringLiteral("second"));
+    // Moved aside, as a rotation would: the lines written so far stay there.
+    const QString aside = m_dir.filePath("serial.log.old");
+    QFile::remove(aside);
+    QVERIFY(QFile::rename(m_path, aside));
+    if (!replacement.isNull())
+        writeFile(m_path, replacement);
+
+    serialLog(QStringLiteral("third"));
+    const QList<QByteArray> old = lines(aside);
+    QCOMPARE(old.size(), 2);
+    QVERIFY(old.at(1).endsWith(" : second"));
+    // The line goes to the file under the name, after what is there; the run has
+    // started, so nothing is truncated.
+    const QByteArray now = readAll(m_path);
+    QVERIFY2(now.startsWith(replacement.isNull() ? QByteArray() : replacement), now.constData());
+    QCOMPARE(now.count('\n'), replacement.count('\n') + 1);
+    QVERIFY(now.endsWith(" : third\n"));
+    serialLog(QStringLiteral("fourth"));
+    const QByteArray after = readAll(m_path);
+    QVERIFY(after.startsWith(now));
+    QVERIFY(after.endsWith(" : fourth\n"));
+    QCOMPARE(lines(m_path).size(), replacement.count('\n') + 2);
+}
+
+void SerialLogTest::linesFromSeveralThreads()
+{
+    serialLog(QStringLiteral("start"));
+    const int threads = 4;
+    const int perThread = 200;
+    QList<QThread *> workers;
+    for (int t = 0; t < threads; ++t) {
+        workers << QThread::create([t] {
+            for (int i = 0; i < perThread; ++i)
+                serialLog(QStringLiteral("thread %1 line %2").arg(t).arg(i));
+        });
+    }
+    for (QThread *w : workers)
+        w->start();
+    for (QThread *w : workers) {
+        QVERIFY(w->wait(30000));
+        delete w;
+    }
+    // Every line whole, each on its own, none lost.
+    const QList<QByteArray> l = lines(m_path);
+    QCOMPARE(l.size(), 1 + threads * perThread);
+    const QRegularExpression re(QStringLiteral(
+        "^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}\\.\\d{3} : (start|thread \\d line \\d+)$"));
+    QSet<QByteArray> seen;
+    for (const QByteArray &line : l) {
+        QVERIFY2(re.match(QString::fromUtf8(line)).hasMatch(), line.constData());
+        seen.insert(line.mid(26));
+    }
+    QCOMPARE(seen.size(), l.size());
 }
 
 QTEST_GUILESS_MAIN(SerialLogTest)

@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <csignal>
+
 Q_DECLARE_METATYPE(SinglePhaseState)
 Q_DECLARE_METATYPE(ThreePhaseState)
 Q_DECLARE_METATYPE(SimFault)
@@ -27,6 +29,7 @@ private slots:
     void faultsOnTheWire();
     void replySourcesInOrder();
     void commandLineProgram();
+    void utilityFailBySignal();
     void threePhaseReplyFormats_data();
     void threePhaseReplyFormats();
     void threePhaseItemSetter_data();
@@ -300,6 +303,42 @@ void UpsSimTest::commandLineProgram()
     bad.start(program, {QStringLiteral("--status"), QStringLiteral("12")});
     QVERIFY(bad.waitForFinished(3000));
     QCOMPARE(bad.exitCode(), 2);
+}
+
+void UpsSimTest::utilityFailBySignal()
+{
+    const QString program = qEnvironmentVariable("CORVANE_BUILD_DIR") + QStringLiteral("/upssim");
+    QProcess p;
+    p.start(program, {QStringLiteral("--status"), QStringLiteral("00000001"), QStringLiteral("--trace")});
+    QVERIFY(p.waitForStarted(3000));
+    QVERIFY(p.waitForReadyRead(3000));
+    const QString path = QString::fromLocal8Bit(p.readLine()).trimmed();
+    Client c(path);
+    QVERIFY(c.isOpen());
+
+    // Each signal changes only bit 7 and is reported before it takes effect on the wire.
+    const QList<QPair<int, QByteArray>> steps = {
+        {SIGUSR1, "10000001"}, {SIGUSR1, "10000001"}, {SIGUSR2, "00000001"}, {SIGUSR1, "10000001"}};
+    for (const auto &step : steps) {
+        QVERIFY(::kill(pid_t(p.processId()), step.first) == 0);
+        QElapsedTimer t;
+        t.start();
+        while (!p.canReadLine() && t.elapsed() < 3000)
+            p.waitForReadyRead(100);
+        QCOMPARE(p.readLine().trimmed(), QByteArray("status ") + step.second);
+        QVERIFY(c.send("Q1\r"));
+        QCOMPARE(c.read(47, 2000).mid(38, 8), step.second);
+        // The Q1 frame's own trace line.
+        t.restart();
+        while (!p.canReadLine() && t.elapsed() < 3000)
+            p.waitForReadyRead(100);
+        QVERIFY(p.readLine().trimmed().endsWith(" Q1"));
+    }
+
+    p.terminate();
+    QVERIFY(p.waitForFinished(3000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
 }
 
 void UpsSimTest::threePhaseReplyFormats_data()

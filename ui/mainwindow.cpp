@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QDesktopWidget>
 #include <QDir>
+#include <QEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
@@ -26,6 +27,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QReadLocker>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QTimer>
 #include <QWriteLocker>
@@ -398,6 +400,36 @@ void MainWindow::mainTimer()
     if (!runTimeLabel)
         return;   // not initialised yet
 
+    ++runSeconds;
+    takeSnapshot();
+    // The tray stays on show; the window's own widgets wait until it is seen.
+    displayCurrent = displayShown();
+    if (displayCurrent)
+        refreshDisplay();
+}
+
+bool MainWindow::displayShown() const
+{
+    return isVisible() && !isMinimized();
+}
+
+int MainWindow::takeSnapshot()
+{
+    int commState = -1;
+    if (isSinglePhase(deviceType)) {
+        copyToSnapshot(sphUpsData, sphDisplaySnapshot);
+        commState = sphDisplaySnapshot.commState;
+    } else if (isThreePhase(deviceType)) {
+        copyToSnapshot(tphUpsData, tphDisplaySnapshot);
+        commState = tphDisplaySnapshot.commState;
+    }
+    if (commState != -1)
+        setTrayPicture(commState != CommOk);
+    return commState;
+}
+
+void MainWindow::refreshDisplay()
+{
     QString comName;
     {
         QReadLocker lock(&commConfig.lock);
@@ -407,21 +439,15 @@ void MainWindow::mainTimer()
     if (!port.isNull())
         portLabel->setText(port);
 
-    ++runSeconds;
     runTimeLabel->setText(tr("Run time:") + formatRunTime(unsigned(runSeconds)));
 
     int commState = -1;
-    if (isSinglePhase(deviceType)) {
-        copyToSnapshot(sphUpsData, sphDisplaySnapshot);
+    if (isSinglePhase(deviceType))
         commState = sphDisplaySnapshot.commState;
-    } else if (isThreePhase(deviceType)) {
-        copyToSnapshot(tphUpsData, tphDisplaySnapshot);
+    else if (isThreePhase(deviceType))
         commState = tphDisplaySnapshot.commState;
-    }
-    if (commState != -1) {
+    if (commState != -1)
         stateLabel->setText(stateText(commState));
-        setTrayPicture(commState != CommOk);
-    }
 
     bool smsEnabled;
     int modemState;
@@ -450,6 +476,29 @@ void MainWindow::mainTimer()
     }
 
     updateStateDiagram();
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    catchUpDisplay();
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        catchUpDisplay();
+}
+
+void MainWindow::catchUpDisplay()
+{
+    // What the hidden seconds left out, at once rather than at the next tick.
+    if (!runTimeLabel || displayCurrent || !displayShown())
+        return;
+    displayCurrent = true;
+    takeSnapshot();
+    refreshDisplay();
 }
 
 void MainWindow::updateStateDiagram()

@@ -18,6 +18,7 @@
 
 class QAction;
 class QCloseEvent;
+class QShowEvent;
 class QLabel;
 class QMenu;
 class QTimer;
@@ -85,6 +86,9 @@ public slots:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // Showing or restoring the window brings its display up to date at once.
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
     // Starts one worker thread; the seam through which the start order is observed.
     virtual void startWorker(QThread &thread);
 
@@ -104,6 +108,12 @@ private:
     void createTrayMenu();
     void setTrayPicture(bool crossed);
     void updateStateDiagram();
+    // The refresh in parts: the display copy and the tray picture (every second), and
+    // the window's labels and views (only while the window can be seen).
+    int takeSnapshot();
+    void refreshDisplay();
+    bool displayShown() const;
+    void catchUpDisplay();
     void resetFlowPicture();
     void recheckPortSettings();
     void openAbout();
@@ -149,6 +159,8 @@ private:
     QString trayToolTip;
     bool trayCrossed = false;
     bool trayPictureSet = false;
+    // False while ticks have passed that the window's widgets did not show.
+    bool displayCurrent = false;
 
     SMSDialog *singleSmsPage = nullptr;
     SMSDialog *threeSmsPage = nullptr;

@@ -1,5 +1,7 @@
 // upssim: serves a simulated UPS on a pseudo-terminal until SIGINT or SIGTERM.
-// The first line of its output is the path of the terminal to open.
+// The first line of its output is the path of the terminal to open. SIGUSR1 sets the
+// utility-fail bit of the single-phase Q1 reply, SIGUSR2 clears it; with --trace each
+// change prints "status" and the new bits.
 
 #include "upssimulator.h"
 
@@ -112,12 +114,16 @@ int main(int argc, char *argv[])
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
     sigaddset(&stopSignals, SIGHUP);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    sigset_t waited = stopSignals;
+    sigaddset(&waited, SIGUSR1);
+    sigaddset(&waited, SIGUSR2);
+    pthread_sigmask(SIG_BLOCK, &waited, nullptr);
 
     QCoreApplication app(argc, argv);
     QCommandLineParser p;
     p.setApplicationDescription(QStringLiteral(
-        "Simulated UPS on a pseudo-terminal. Prints the terminal's path on the first line."));
+        "Simulated UPS on a pseudo-terminal. Prints the terminal's path on the first line. "
+        "SIGUSR1 sets the utility-fail status bit, SIGUSR2 clears it."));
     p.addHelpOption();
     const QList<QCommandLineOption> options = {
         {QStringLiteral("input-volt"), QStringLiteral("Input voltage (V)."), QStringLiteral("v")},
@@ -266,8 +272,18 @@ int main(int argc, char *argv[])
     std::printf("%s\n", qPrintable(sim.slavePath()));
     std::fflush(stdout);
 
+    const bool trace = p.isSet(QStringLiteral("trace"));
     int sig = 0;
-    sigwait(&stopSignals, &sig);
+    for (;;) {
+        sigwait(&waited, &sig);
+        if (sigismember(&stopSignals, sig))
+            break;
+        sim.setStatusBit(7, sig == SIGUSR1);
+        if (trace) {
+            std::printf("status %s\n", sim.singlePhase().statusBits.constData());
+            std::fflush(stdout);
+        }
+    }
     sim.stop();
     if (!link.isEmpty())
         QFile::remove(link);
