@@ -26,6 +26,9 @@ struct SphUpsData {
     // False from a loss, restart or change of the link until the status replies have
     // been read again: the items still describe the UPS as it was before.
     bool statusCurrent = true;
+    // True once the main status reply (Q1) has been read on the present link: only
+    // then is the link up and are the readings worth a log row.
+    bool readingsCurrent = false;
 
     void setCommState(int s) { commState = s; }
     int getCommState() const { return commState; }
@@ -59,6 +62,9 @@ struct TphUpsData {
     // False from a loss, restart or change of the link until the status replies have
     // been read again: the items still describe the UPS as it was before.
     bool statusCurrent = true;
+    // True once the main status reply (G1) has been read on the present link: only
+    // then is the link up and are the readings worth a log row.
+    bool readingsCurrent = false;
 
     void setCommState(int s) { commState = s; }
     int getCommState() const { return commState; }

@@ -23,6 +23,7 @@ bool ComPort::open()
     close();
     m_port = std::make_unique<QSerialPort>();
     m_port->setPortName(m_name);
+    m_port->setReadBufferSize(ReadLimit);
     if (!m_port->open(QIODevice::ReadWrite))
         return false;
     // Settings errors do not make the port unusable (a pseudo-terminal has no
@@ -82,18 +83,30 @@ void ComPort::waitForInput(int ms)
     checkError();
 }
 
+qint64 ComPort::buffered() const
+{
+    return isOpen() ? m_port->bytesAvailable() : 0;
+}
+
 QByteArray ComPort::readAll()
 {
     if (!m_port)
         return QByteArray();
-    return m_port->readAll();
+    return m_port->read(ReadLimit);
 }
 
 void ComPort::drain()
 {
-    while (available() > 0) {
-        if (readAll().isEmpty())
+    if (!isOpen())
+        return;
+    m_port->clear(QSerialPort::Input);
+    m_port->clearError();
+    qint64 discarded = 0;
+    while (discarded < DrainLimit && available() > 0) {
+        const qint64 n = readAll().size();
+        if (n == 0)
             break;
+        discarded += n;
     }
 }
 

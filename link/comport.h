@@ -13,6 +13,12 @@ class QSerialPort;
 // closes the port; the owner then finds it closed and opens it anew.
 class ComPort final {
 public:
+    // The most bytes held on our side: the longest reply (73 bytes) with room to spare.
+    // A line that streams without end is cut here instead of filling the memory.
+    static constexpr qint64 ReadLimit = 512;
+    // The most bytes one drain discards before it gives up on a line that never ends.
+    static constexpr qint64 DrainLimit = 64 * 1024;
+
     explicit ComPort(const QString &name);
     ~ComPort();
     ComPort(const ComPort &) = delete;
@@ -27,10 +33,14 @@ public:
 
     // Takes in what the driver holds, without waiting; returns the bytes ready.
     qint64 available();
+    // The bytes held on our side, without taking in more.
+    qint64 buffered() const;
     // Waits at most ms for more bytes to arrive.
     void waitForInput(int ms);
+    // At most ReadLimit bytes.
     QByteArray readAll();
-    // Reads and discards until a read brings nothing.
+    // Discards what the driver and our side hold, then reads and discards until a read
+    // brings nothing or DrainLimit bytes are gone.
     void drain();
     // Writes the whole of data within timeoutMs; false on any error.
     bool write(const QByteArray &data, int timeoutMs = 500);

@@ -166,7 +166,7 @@ void data_thread::tick(const QDateTime &now)
 void data_thread::recordAnalog(const QDateTime &now)
 {
     const int kind = analogLogKind();
-    if (isLogKindOnline(kind))
+    if (hasCurrentReadings(kind))
         writeAnalogRecord(kind, logKindName(kind), now);
 }
 

@@ -111,6 +111,19 @@ bool isLogKindOnline(int kind)
     return false;
 }
 
+bool hasCurrentReadings(int kind)
+{
+    if (kind == LogSphAnalog || kind == LogSphAlarm) {
+        QReadLocker lock(&sphUpsData.lock);
+        return sphUpsData.commState == CommOk && sphUpsData.readingsCurrent;
+    }
+    if (kind == LogTphAnalog || kind == LogTphAlarm) {
+        QReadLocker lock(&tphUpsData.lock);
+        return tphUpsData.commState == CommOk && tphUpsData.readingsCurrent;
+    }
+    return false;
+}
+
 void buildLogDbPath(int kind, QString &path, const QDate &date)
 {
     const QLocale c = QLocale::c();

@@ -60,12 +60,14 @@ void serial::startLink()
         QWriteLocker lock(&sphUpsData.lock);
         sphUpsData.setCommState(CommConnecting);
         sphUpsData.statusCurrent = false;
+        sphUpsData.readingsCurrent = false;
     } else {
         tphG2Read = false;
         tphQ1Read = false;
         QWriteLocker lock(&tphUpsData.lock);
         tphUpsData.setCommState(CommConnecting);
         tphUpsData.statusCurrent = false;
+        tphUpsData.readingsCurrent = false;
     }
     // A failed open is retried by the next send.
     if (type == 1 || type == 2)
@@ -199,6 +201,38 @@ void serial::threadTimer()
         step = 0;
 }
 
+namespace {
+template <typename Record>
+bool readingsCurrentOf(Record &record)
+{
+    QReadLocker lock(&record.lock);
+    return record.readingsCurrent;
+}
+} // namespace
+
+// A UPS that answers only the side queries (or a line that echoes garbage of the right
+// length) must not look connected: the link is up only once the main status reply has
+// been read on it. The side steps still count as good.
+void serial::raiseSphLink(bool withEdges)
+{
+    if (!readingsCurrentOf(sphUpsData))
+        return;
+    if (withEdges)
+        GetAndSaveSphUPSAlarm(CommOk);
+    else
+        setSphCommState(CommOk);
+}
+
+void serial::raiseTphLink(bool withEdges)
+{
+    if (!readingsCurrentOf(tphUpsData))
+        return;
+    if (withEdges)
+        setTphCommStateAndEvents(CommOk);
+    else
+        setTphCommState(CommOk);
+}
+
 int serial::pollSinglePhaseStep(int stepIndex, ComType comType)
 {
     switch (stepIndex) {
@@ -207,7 +241,7 @@ int serial::pollSinglePhaseStep(int stepIndex, ComType comType)
         return -1;
     case 2:
         if (GetBLCommandData(comType)) {
-            setSphCommState(CommOk);
+            raiseSphLink(false);
             return 1;
         }
         serialLog(QStringLiteral("GetBLCommandData battery failure"));
@@ -217,7 +251,7 @@ int serial::pollSinglePhaseStep(int stepIndex, ComType comType)
         return -1;
     default:
         if (GetQ1CommandData(comType)) {
-            GetAndSaveSphUPSAlarm(CommOk);
+            raiseSphLink(true);
             return 1;
         }
         serialLog(QStringLiteral("GetAndSaveSphUPSAlarm battery failure"));
@@ -230,20 +264,24 @@ int serial::pollThreePhaseStep(int stepIndex, ComType comType)
     switch (stepIndex) {
     case 1:
         if (GetG2CommandData(comType)) {
-            setTphCommStateAndEvents(CommOk);
+            raiseTphLink(true);
             return 1;
         }
         return 0;
     case 2:
+        // Without G1 on this link the status items wait: their edges are found by the
+        // first scan after the link is up.
         if (ThGetQ1CommandData(comType)) {
-            setTphCommState(CommOk);
-            saveTphStatusEvents();
+            if (readingsCurrentOf(tphUpsData)) {
+                setTphCommState(CommOk);
+                saveTphStatusEvents();
+            }
             return 1;
         }
         return 0;
     case 3:
         if (GetG3CommandData(comType)) {
-            setTphCommState(CommOk);
+            raiseTphLink(false);
             return 1;
         }
         return 0;
@@ -255,7 +293,7 @@ int serial::pollThreePhaseStep(int stepIndex, ComType comType)
         return -1;
     default:
         if (GetG1CommandData(comType)) {
-            setTphCommState(CommOk);
+            raiseTphLink(false);
             return 1;
         }
         return 0;
@@ -270,7 +308,7 @@ int serial::pollMegaStep(int stepIndex)
         return -1;
     case 2:
         if (MegaUsbGetDataParsing(243)) {
-            setSphCommState(CommOk);
+            raiseSphLink(false);
             return 1;
         }
         return 0;
@@ -279,7 +317,7 @@ int serial::pollMegaStep(int stepIndex)
         return -1;
     default:
         if (MegaUsbGetDataParsing(3)) {
-            GetAndSaveSphUPSAlarm(CommOk);
+            raiseSphLink(true);
             return 1;
         }
         return 0;

@@ -59,6 +59,8 @@ public:
     void closeComPort();
     bool comSend(const QByteArray &frame);
     QByteArray comReceive(int length);
+    // Bytes the COM port holds on our side; 0 without a port.
+    qint64 comBuffered() const;
 
     // USB HID and string-descriptor transports.
     bool openUsbHid();
@@ -99,6 +101,10 @@ public:
     void publishEvents(const QList<EventRecord> &events);
     void resetSinglePhaseData();
     void resetThreePhaseData();
+    // The state setters of a good step: they raise the link only once the family's
+    // main status reply has been read on it.
+    void raiseSphLink(bool withEdges);
+    void raiseTphLink(bool withEdges);
 
     // Takes the oldest queued command and executes it; true when one was taken.
     bool executeQueuedCommand(int deviceComMode);

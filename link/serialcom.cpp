@@ -56,6 +56,11 @@ bool serial::comSend(const QByteArray &frame)
     return true;
 }
 
+qint64 serial::comBuffered() const
+{
+    return port ? port->buffered() : 0;
+}
+
 QByteArray serial::comReceive(int length)
 {
     QElapsedTimer timer;

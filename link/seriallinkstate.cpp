@@ -144,6 +144,7 @@ void serial::resetSinglePhaseData()
 {
     QWriteLocker lock(&sphUpsData.lock);
     sphUpsData.statusCurrent = false;
+    sphUpsData.readingsCurrent = false;
     sphUpsData.clearValues();
 }
 
@@ -155,5 +156,6 @@ void serial::resetThreePhaseData()
     tphQ1Read = false;
     QWriteLocker lock(&tphUpsData.lock);
     tphUpsData.statusCurrent = false;
+    tphUpsData.readingsCurrent = false;
     tphUpsData.clearValues();
 }

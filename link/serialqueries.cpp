@@ -34,10 +34,18 @@ constexpr int kG2Length = 28;
 constexpr int kG3Length = 73;
 constexpr int kGFLength = 73;
 
+// The battery voltage at 28-31: "d.dd", "dd.d" or "dddd"; never two points.
+bool batteryVoltValid(const QByteArray &r)
+{
+    if (!isDigitAt(r, 28) || !isDigitAt(r, 31))
+        return false;
+    return (charAt(r, 29, '.') && isDigitAt(r, 30)) || (isDigitAt(r, 29) && charAt(r, 30, '.'))
+        || digitsAt(r, 29, 30);
+}
+
 // The fixed columns of a single-phase Q1 reply (column 0 is not checked).
 bool q1FrameValid(const QByteArray &r)
 {
-    auto pointOrDigit = [&r](int pos) { return isDigitAt(r, pos) || charAt(r, pos, '.'); };
     if (r.size() != kQ1Length)
         return false;
     const bool values = digitsAt(r, 1, 3) && charAt(r, 4, '.') && isDigitAt(r, 5)
@@ -45,7 +53,7 @@ bool q1FrameValid(const QByteArray &r)
         && digitsAt(r, 13, 15) && charAt(r, 16, '.') && isDigitAt(r, 17)
         && digitsAt(r, 19, 21)
         && digitsAt(r, 23, 24) && charAt(r, 25, '.') && isDigitAt(r, 26)
-        && isDigitAt(r, 28) && pointOrDigit(29) && pointOrDigit(30) && isDigitAt(r, 31)
+        && batteryVoltValid(r)
         && digitsAt(r, 33, 34) && charAt(r, 35, '.') && isDigitAt(r, 36);
     if (!values)
         return false;
@@ -58,6 +66,32 @@ bool q1FrameValid(const QByteArray &r)
             return false;
     }
     return charAt(r, 46, '\r');
+}
+
+// A rating of F: digits and at most one point, nothing else (no sign, no space).
+bool ratingValid(const QByteArray &r, int pos, int len)
+{
+    int points = 0;
+    for (int i = pos; i < pos + len; ++i) {
+        if (charAt(r, i, '.'))
+            ++points;
+        else if (!isDigitAt(r, i))
+            return false;
+    }
+    return points <= 1 && points < len;
+}
+
+bool fFrameValid(const QByteArray &r)
+{
+    return r.size() == kFLength && charAt(r, 0, '#') && ratingValid(r, 1, 5) && ratingValid(r, 7, 3)
+        && ratingValid(r, 11, 5) && ratingValid(r, 17, 4);
+}
+
+// "BL", a level of 000 to 100 and the carriage return.
+bool blFrameValid(const QByteArray &r)
+{
+    return r.size() == kBLLength && charAt(r, 0, 'B') && charAt(r, 1, 'L') && digitsAt(r, 2, 4)
+        && charAt(r, 5, '\r') && r.mid(2, 3).toInt() <= 100;
 }
 
 // The battery capacity shown for a single-phase UPS: the UPS's own level, the
@@ -220,12 +254,13 @@ bool serial::parseQ1Reply(const QByteArray &reply)
     for (int column = 38; column <= 45; ++column)
         sphUpsData.status[size_t(45 - column)].setValue(midToShort(reply, column));
     sphUpsData.statusCurrent = true;
+    sphUpsData.readingsCurrent = true;
     return true;
 }
 
 bool serial::parseFReply(const QByteArray &reply)
 {
-    if (reply.size() != kFLength || !charAt(reply, 0, '#'))
+    if (!fFrameValid(reply))
         return false;
     QWriteLocker lock(&sphUpsData.lock);
     sphUpsData.rating[0].setValue(midToFloat(reply, 1, 5));
@@ -260,18 +295,12 @@ bool serial::parseBLReply(const QByteArray &reply)
 {
     if (reply.size() != kBLLength)
         return false;
-    if (reply.at(0) == '\0') {
+    // An empty text or a level out of its range: no level.
+    if (!blFrameValid(reply)) {
         BattEstimatorIo.blLevel = 0;
         return false;
     }
-    QByteArray field = reply.mid(2, 3);
-    if (field.startsWith('0'))
-        field.remove(0, 1);
-    bool ok = false;
-    int level = QString::fromLatin1(field).toInt(&ok, 10);
-    if (!ok)
-        level = 0;
-    BattEstimatorIo.blLevel = level;
+    BattEstimatorIo.blLevel = reply.mid(2, 3).toInt();
     BattEstimatorIo.blValid = true;
     return true;
 }
@@ -380,6 +409,7 @@ bool serial::parseG1Reply(const QByteArray &reply)
         temperature = -temperature;
 
     QWriteLocker lock(&tphUpsData.lock);
+    tphUpsData.readingsCurrent = true;
     tphUpsData.analog[TphBatteryVolt].setValue(midToFloat(reply, 1, 3));
     tphUpsData.analog[TphBatteryCapacity].setValue(capacity);
     tphUpsData.analog[TphBatRemainTime].setValue(remaining);

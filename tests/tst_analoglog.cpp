@@ -46,6 +46,8 @@ private slots:
     void newFileAfterMidnight();
     void rowsOnlyWhileLinkUp_data();
     void rowsOnlyWhileLinkUp();
+    void noRowBeforeTheMainReply_data();
+    void noRowBeforeTheMainReply();
     void rowInterval_data();
     void rowInterval();
     void counterRunsWhileLinkDown_data();
@@ -76,11 +78,20 @@ private:
 namespace {
 const QDateTime t0(QDate(2024, 3, 5), QTime(8, 15, 30));
 
-void setLink(int mode, int sphState, int tphState)
+// A family that is up has read its main status reply, unless told otherwise.
+void setLink(int mode, int sphState, int tphState, bool readingsCurrent = true)
 {
     { QWriteLocker l(&commConfig.lock); commConfig.DeviceComMode = mode; }
-    { QWriteLocker l(&sphUpsData.lock); sphUpsData.commState = sphState; }
-    { QWriteLocker l(&tphUpsData.lock); tphUpsData.commState = tphState; }
+    {
+        QWriteLocker l(&sphUpsData.lock);
+        sphUpsData.commState = sphState;
+        sphUpsData.readingsCurrent = readingsCurrent && sphState == CommOk;
+    }
+    {
+        QWriteLocker l(&tphUpsData.lock);
+        tphUpsData.commState = tphState;
+        tphUpsData.readingsCurrent = readingsCurrent && tphState == CommOk;
+    }
 }
 
 void setInterval(int seconds)
@@ -390,6 +401,29 @@ void AnalogLogTest::rowsOnlyWhileLinkUp()
         QCOMPARE(analogFiles(), QStringList(file));
         QCOMPARE(readLogRows(appPaths[analogLogDir] + QLatin1Char('/') + file).size(), 3);
     }
+}
+
+void AnalogLogTest::noRowBeforeTheMainReply_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("single-phase") << 1 << "SphUPSAnalog20240305.db";
+    QTest::newRow("three-phase") << 2 << "TphUPSAnalog20240305.db";
+}
+
+// Up, but Q1 (or G1) not yet read on this link: the record holds cleared values only.
+void AnalogLogTest::noRowBeforeTheMainReply()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, file);
+    setLink(mode, CommOk, CommOk, false);
+    data_thread thread;
+    thread.tick(t0);
+    QCOMPARE(analogFiles(), QStringList());
+    setLink(mode, CommOk, CommOk, true);
+    thread.tick(t0.addSecs(1));
+    QCOMPARE(analogFiles(), QStringList(file));
+    QCOMPARE(readLogRows(appPaths[analogLogDir] + QLatin1Char('/') + file).size(), 1);
 }
 
 void AnalogLogTest::rowInterval_data()

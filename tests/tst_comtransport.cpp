@@ -3,6 +3,7 @@
 // traffic trace.
 
 #include "core/debugmemory.h"
+#include "link/comport.h"
 #include "link/serial.h"
 #include "tests/linktestsupport.h"
 #include "upssimulator.h"
@@ -29,6 +30,8 @@ private slots:
     void lateReplyDrainedByNextSend();
     void splitReplyAndTrailingBytes();
     void vanishedPortIsReopened();
+    void floodStaysBoundedAndTheLinkReturns_data();
+    void floodStaysBoundedAndTheLinkReturns();
 
 private:
     QList<QByteArray> logTexts();
@@ -283,6 +286,59 @@ void ComTransportTest::vanishedPortIsReopened()
     // Nothing was reported as sent between the vanished port and the new device but the
     // writes the kernel took.
     QCOMPARE(log.count("SendData:Q1\r"), 2 + sent);
+}
+
+void ComTransportTest::floodStaysBoundedAndTheLinkReturns_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("single-phase") << 1;
+    QTest::newRow("three-phase") << 2;
+}
+
+// The far end streams without a carriage return: the bytes held on our side stay
+// within the port's bound however much goes through, the link is lost, and it is
+// back once the UPS answers again.
+void ComTransportTest::floodStaysBoundedAndTheLinkReturns()
+{
+    QFETCH(int, mode);
+    const auto commState = [mode] {
+        return mode == 1 ? commStateOf(sphUpsData) : commStateOf(tphUpsData);
+    };
+    UpsSimulator sim;
+    if (mode == 2)
+        sim.setProfile(UpsSimulator::Profile::ThreePhase);
+    QVERIFY(sim.start());
+    setLink(sim.slavePath(), mode);
+    serial s;
+    s.setReplyWindow(100);
+    s.startLink();
+    s.threadTimer(); // Q1 or G1: up
+    QCOMPARE(commState(), int(CommOk));
+
+    sim.setFlood(true);
+    constexpr qint64 pushed = 4 * 1024 * 1024;
+    qint64 peak = 0;
+    int ticks = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while ((sim.floodedBytes() < pushed || ticks < 6) && clock.elapsed() < 60000) {
+        s.threadTimer();
+        ++ticks;
+        peak = qMax(peak, s.comBuffered());
+        // Between ticks the port's notifier takes in what arrives, as in the thread's
+        // event loop.
+        QTest::qWait(10);
+        peak = qMax(peak, s.comBuffered());
+    }
+    QVERIFY2(sim.floodedBytes() >= pushed, qPrintable(QString::number(sim.floodedBytes())));
+    QVERIFY2(peak > 0 && peak <= ComPort::ReadLimit, qPrintable(QString::number(peak)));
+    QCOMPARE(commState(), int(CommLost));
+
+    sim.setFlood(false);
+    for (int i = 0; i < 12 && commState() != CommOk; ++i)
+        s.threadTimer();
+    QCOMPARE(commState(), int(CommOk));
+    QCOMPARE(alarmCodes(), (QList<int>{73, 74, 73}));
 }
 
 QTEST_GUILESS_MAIN(ComTransportTest)

@@ -3,12 +3,18 @@
 // settings, queued commands, status edges through the whole path; and one run of
 // the real thread.
 
+#include "core/apppaths.h"
+#include "link/data_thread.h"
+#include "link/logfiles.h"
 #include "link/serial.h"
 #include "tests/linktestsupport.h"
 #include "upssimulator.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -35,10 +41,17 @@ private slots:
     void typeOutsideRangePollsNothing();
     void startLinkAndRestart();
     void statusCountsAgainOnlyOnceRead();
+    void sideRepliesAloneNeverRaiseTheLink_data();
+    void sideRepliesAloneNeverRaiseTheLink();
+    void garbageNeverRestoresALostLink_data();
+    void garbageNeverRestoresALostLink();
     void realThreadPollsAtOnceThenOnceASecond();
 
 private:
     void tick(serial &s, int n = 1);
+    // One tick of the link, then the analog row the recording thread would write.
+    void tickAndRecord(serial &s, data_thread &recorder);
+    QStringList analogFiles() const;
 
     QTemporaryDir m_dir;
     QString m_log;
@@ -49,6 +62,8 @@ void PollCycleTest::initTestCase()
     QVERIFY(m_dir.isValid());
     m_log = m_dir.filePath(QStringLiteral("serial.log"));
     setSerialLogPath(m_log);
+    appPaths[analogLogDir] = m_dir.filePath(QStringLiteral("analogLogdb"));
+    appPaths[alarmLogDir] = m_dir.filePath(QStringLiteral("alarmLogdb"));
 }
 
 void PollCycleTest::init()
@@ -69,6 +84,17 @@ void PollCycleTest::tick(serial &s, int n)
 {
     for (int i = 0; i < n; ++i)
         s.threadTimer();
+}
+
+void PollCycleTest::tickAndRecord(serial &s, data_thread &recorder)
+{
+    s.threadTimer();
+    recorder.recordAnalog(QDateTime::currentDateTime());
+}
+
+QStringList PollCycleTest::analogFiles() const
+{
+    return QDir(appPaths[analogLogDir]).entryList(QDir::Files);
 }
 
 void PollCycleTest::frameOrderAndStoredValues()
@@ -457,20 +483,131 @@ void PollCycleTest::statusCountsAgainOnlyOnceRead()
     QCOMPARE(sphCommState(), 3);
     QVERIFY(!current());
 
-    // The mains comes back while the link is down; the link returns through BL while Q1
-    // still goes unanswered: the utility bit in the record is the one from before.
+    // The mains comes back while the link is down; BL answers while Q1 still goes
+    // unanswered: the link stays down and the utility bit is the one from before.
     sim.setStatusBit(7, false);
     sim.clearFaults();
     sim.setFault("Q1", silent);
     tick(s, 3); // Q1 fails, F, BL
-    QCOMPARE(sphCommState(), 2);
+    QCOMPARE(sphCommState(), 3);
     QCOMPARE(sphStatus(7), short(1));
     QVERIFY(!current());
 
     sim.clearFaults();
     tick(s, 2); // I, Q1
+    QCOMPARE(sphCommState(), 2);
     QCOMPARE(sphStatus(7), short(0));
     QVERIFY(current());
+}
+
+void PollCycleTest::sideRepliesAloneNeverRaiseTheLink_data()
+{
+    QTest::addColumn<bool>("lostFirst");
+    QTest::newRow("from the start") << false;
+    QTest::newRow("after a lost link") << true;
+}
+
+// A UPS that answers F, BL and I but never Q1: the good BL steps keep the failures
+// from piling up, but the link neither comes up nor returns, and no row of cleared
+// readings reaches the analog log.
+void PollCycleTest::sideRepliesAloneNeverRaiseTheLink()
+{
+    QFETCH(bool, lostFirst);
+    QDir(appPaths[analogLogDir]).removeRecursively();
+    ensureLogDirs();
+    QVERIFY(QDir(appPaths[analogLogDir]).exists());
+    UpsSimulator sim;
+    QVERIFY(sim.start());
+    setLink(sim.slavePath(), 1);
+    serial s;
+    s.setReplyWindow(60);
+    s.startLink();
+    data_thread recorder;
+    SimFault silent;
+    silent.silent = true;
+    QList<int> codes;
+    if (lostFirst) {
+        tick(s); // Q1: up
+        sim.setFault(silent);
+        tick(s, 4); // F, BL fails, I, Q1 fails: lost
+        QCOMPARE(sphCommState(), 3);
+        codes = {73, 74};
+        sim.clearFaults();
+    }
+    sim.setFault("Q1", silent);
+    const int framesBefore = sim.commands().size();
+    for (int i = 0; i < 12; ++i) {
+        tickAndRecord(s, recorder);
+        QVERIFY2(sphCommState() != CommOk, qPrintable(QString::number(i)));
+    }
+    const QList<QByteArray> asked = sim.commands().mid(framesBefore);
+    QCOMPARE(asked.count("BL"), 2);
+    QCOMPARE(asked.count("F"), 2);
+    QCOMPARE(asked.count("I"), 2);
+    QCOMPARE(BattEstimatorIo.blLevel.load(), 100); // BL itself was read
+    QVERIFY(BattEstimatorIo.blValid.load());
+    QCOMPARE(sphCommState(), 3); // Q1 fails at steps 4 and 5: lost
+    if (!lostFirst)
+        codes = {74};
+    QCOMPARE(alarmCodes(), codes);
+    QCOMPARE(analogFiles(), QStringList());
+
+    // Q1 answers: the link is up and the readings are logged.
+    sim.clearFaults();
+    tickAndRecord(s, recorder);
+    QCOMPARE(sphCommState(), 2);
+    QCOMPARE(alarmCodes(), codes + QList<int>{73});
+    QCOMPARE(analogFiles().size(), 1);
+}
+
+void PollCycleTest::garbageNeverRestoresALostLink_data()
+{
+    QTest::addColumn<QByteArray>("garbage");
+    QTest::newRow("negative level") << QByteArray("BL-99\r");
+    QTest::newRow("level above 100") << QByteArray("BL999\r");
+    QTest::newRow("level with a space") << QByteArray("BL 50\r");
+    QTest::newRow("no carriage return") << QByteArray("BL0500");
+    QRandomGenerator random(20240305);
+    for (int n = 0; n < 4; ++n) {
+        QByteArray bytes(6, '\0');
+        for (char &b : bytes)
+            b = char(random.bounded(1, 256));
+        QTest::addRow("random %d", n) << bytes;
+    }
+}
+
+// Six bytes of anything answer the BL query while Q1 stays silent: the lost link
+// stays lost.
+void PollCycleTest::garbageNeverRestoresALostLink()
+{
+    QFETCH(QByteArray, garbage);
+    UpsSimulator sim;
+    QVERIFY(sim.start());
+    setLink(sim.slavePath(), 1);
+    serial s;
+    s.setReplyWindow(60);
+    s.startLink();
+    tick(s); // Q1: up
+    SimFault silent;
+    silent.silent = true;
+    sim.setFault(silent);
+    tick(s, 4); // F, BL fails, I, Q1 fails: lost
+    QCOMPARE(sphCommState(), 3);
+
+    sim.clearFaults();
+    sim.setFault("Q1", silent);
+    sim.setFault("F", silent);
+    sim.setFault("I", silent);
+    sim.setReply("BL", garbage);
+    const int framesBefore = sim.commands().size();
+    for (int i = 0; i < 12; ++i) {
+        tick(s);
+        QCOMPARE(sphCommState(), 3);
+    }
+    QVERIFY(sim.commands().mid(framesBefore).count("BL") >= 3);
+    QVERIFY(!BattEstimatorIo.blValid.load());
+    QCOMPARE(BattEstimatorIo.blLevel.load(), 0);
+    QCOMPARE(alarmCodes(), (QList<int>{73, 74}));
 }
 
 void PollCycleTest::realThreadPollsAtOnceThenOnceASecond()

@@ -54,6 +54,7 @@ void RecordingThreadTest::runsTicksOnItsOwnThread()
     {
         QWriteLocker l(&sphUpsData.lock);
         sphUpsData.commState = CommOk;
+        sphUpsData.readingsCurrent = true; // Q1 read on this link
         sphUpsData.analog[SphInputVolt].setValue(231.46f);
     }
     PostEvent(15);

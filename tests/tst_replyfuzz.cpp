@@ -129,8 +129,30 @@ bool q1FormatHolds(const QByteArray &r)
 {
     static const QRegularExpression format(QStringLiteral(
         "\\A[\\s\\S][0-9]{3}\\.[0-9] [0-9]{3}\\.[0-9] [0-9]{3}\\.[0-9] [0-9]{3} [0-9]{2}\\.[0-9] "
-        "[0-9][0-9.][0-9.][0-9] [0-9]{2}\\.[0-9] [01]{8}\\r\\z"));
+        "[0-9](?:\\.[0-9]|[0-9]\\.|[0-9]{2})[0-9] [0-9]{2}\\.[0-9] [01]{8}\\r\\z"));
     return r.size() == 47 && format.match(QString::fromLatin1(r)).hasMatch();
+}
+
+// F: "#", then four ratings of digits and at most one point; separators unchecked.
+bool fFormatHolds(const QByteArray &r)
+{
+    if (r.size() != 22 || r.at(0) != '#')
+        return false;
+    const int fields[4][2] = {{1, 5}, {7, 3}, {11, 5}, {17, 4}};
+    for (const auto &f : fields) {
+        const QByteArray v = r.mid(f[0], f[1]);
+        int digits = 0;
+        for (char c : v)
+            digits += (c >= '0' && c <= '9') ? 1 : 0;
+        if (digits == 0 || digits + v.count('.') != v.size() || v.count('.') > 1)
+            return false;
+    }
+    return true;
+}
+
+bool blFormatHolds(const QByteArray &r)
+{
+    return matches(r, 6, QStringLiteral("\\ABL(?:0[0-9]{2}|100)\\r\\z"));
 }
 
 bool allFinite(const std::vector<float> &values)
@@ -152,6 +174,8 @@ private slots:
     void randomRepliesThroughThePort();
     void threePhaseParsersAgainstRandomReplies();
     void threePhaseRandomRepliesThroughThePort();
+    void nearMissesAtEveryCheckedColumn_data();
+    void nearMissesAtEveryCheckedColumn();
 };
 
 void ReplyFuzzTest::init()
@@ -196,7 +220,7 @@ void ReplyFuzzTest::parsersAgainstRandomReplies()
         fillSphSentinels();
         before = copySph();
         const bool f = s.parseFReply(r);
-        QVERIFY2(f == (r.size() == 22 && r.at(0) == '#'), shown.constData());
+        QVERIFY2(f == fFormatHolds(r), shown.constData());
         if (f)
             QVERIFY2(allFinite(copySph().rating), shown.constData());
         else
@@ -213,10 +237,11 @@ void ReplyFuzzTest::parsersAgainstRandomReplies()
         BattEstimatorIo.blLevel = 55;
         BattEstimatorIo.blValid = false;
         const bool bl = s.parseBLReply(r);
-        QVERIFY2(bl == (r.size() == 6 && r.at(0) != '\0'), shown.constData());
-        if (bl)
+        QVERIFY2(bl == blFormatHolds(r), shown.constData());
+        if (bl) {
             QVERIFY(BattEstimatorIo.blValid.load());
-        else
+            QCOMPARE(BattEstimatorIo.blLevel.load(), r.mid(2, 3).toInt());
+        } else
             QCOMPARE(BattEstimatorIo.blLevel.load(), r.size() == 6 ? 0 : 55);
         if (!bl)
             QVERIFY(!BattEstimatorIo.blValid.load());
@@ -408,6 +433,82 @@ void ReplyFuzzTest::threePhaseRandomRepliesThroughThePort()
     }
     QCOMPARE(sim.frames().size(), 240);
     QVERIFY2(t.elapsed() < 30000, qPrintable(QString::number(t.elapsed())));
+}
+
+namespace {
+enum NearMissKind { NearQ1, NearF, NearBL, NearG1, NearG3 };
+} // namespace
+
+void ReplyFuzzTest::nearMissesAtEveryCheckedColumn_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("base");
+    QTest::newRow("Q1, battery dd.d") << int(NearQ1) << kQ1;
+    QTest::newRow("Q1, battery d.dd")
+        << int(NearQ1) << QByteArray("(230.0 229.0 231.0 023 50.1 2.27 25.0 10000001\r");
+    QTest::newRow("F") << int(NearF) << kF;
+    QTest::newRow("BL") << int(NearBL) << kBL;
+    QTest::newRow("BL 100") << int(NearBL) << QByteArray("BL100\r");
+    QTest::newRow("G1") << int(NearG1) << g1();
+    QTest::newRow("G1, negative temperature") << int(NearG1) << g1("384", "087", "0123", "012.5", "-05.5");
+    QTest::newRow("G3") << int(NearG3) << g3();
+}
+
+// Every digit and every point of a reply's numbers, replaced in turn by a point, a sign,
+// a space or a digit: a point where a digit belongs, a sign or a space is always
+// rejected (an F rating without a point may take one); the rest as the format says.
+void ReplyFuzzTest::nearMissesAtEveryCheckedColumn()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, base);
+    serial s;
+    const auto parse = [&s, kind](const QByteArray &r) {
+        switch (kind) {
+        case NearQ1: return s.parseQ1Reply(r);
+        case NearF: return s.parseFReply(r);
+        case NearBL: return s.parseBLReply(r);
+        case NearG1: return s.parseG1Reply(r);
+        default: return s.parseG3Reply(r);
+        }
+    };
+    const auto holds = [kind](const QByteArray &r) {
+        switch (kind) {
+        case NearQ1: return q1FormatHolds(r);
+        case NearF: return fFormatHolds(r);
+        case NearBL: return blFormatHolds(r);
+        case NearG1: return g1FormatHolds(r);
+        default: return g3FormatHolds(r);
+        }
+    };
+    QVERIFY(parse(base));
+    int rejected = 0;
+    for (int column = 0; column < base.size(); ++column) {
+        const char was = base.at(column);
+        const bool digit = was >= '0' && was <= '9';
+        if (!digit && was != '.')
+            continue;
+        for (char by : {'.', '-', '+', ' ', '7'}) {
+            if (by == was)
+                continue;
+            QByteArray r = base;
+            r[column] = by;
+            const QByteArray shown = QByteArray::number(column) + ": " + r.toHex();
+            fillSphSentinels();
+            fillTphSentinels();
+            const SphCopy sph = copySph();
+            const TphCopy tph = copyTph();
+            const bool accepted = parse(r);
+            QVERIFY2(accepted == holds(r), shown.constData());
+            const bool mustFail = by == '-' || by == '+' || by == ' ' || (by == '.' && kind != NearF);
+            if (mustFail)
+                QVERIFY2(!accepted, shown.constData());
+            if (!accepted) {
+                ++rejected;
+                QVERIFY2(copySph() == sph && copyTph() == tph, shown.constData());
+            }
+        }
+    }
+    QVERIFY(rejected >= 3 * 3);
 }
 
 QTEST_GUILESS_MAIN(ReplyFuzzTest)

@@ -2,11 +2,15 @@
 // pseudo-terminal: frame order, the record filled with what the UPS sent, failure
 // counting and link loss, and every status item's events through the whole path.
 
+#include "core/apppaths.h"
+#include "link/data_thread.h"
+#include "link/logfiles.h"
 #include "link/serial.h"
 #include "tests/linktestsupport.h"
 #include "tests/tphtestsupport.h"
 #include "upssimulator.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -30,6 +34,8 @@ private slots:
     void q1LogLines();
     void usbTypeWithoutDeviceIsLost();
     void statusCountsAgainOnceG2AndQ1AreRead();
+    void onlyG1RaisesTheLink_data();
+    void onlyG1RaisesTheLink();
 
 private:
     void tick(serial &s, int n = 1);
@@ -45,6 +51,8 @@ void ThreePhaseCycleTest::initTestCase()
     QVERIFY(m_dir.isValid());
     m_log = m_dir.filePath(QStringLiteral("serial.log"));
     setSerialLogPath(m_log);
+    appPaths[analogLogDir] = m_dir.filePath(QStringLiteral("analogLogdb"));
+    appPaths[alarmLogDir] = m_dir.filePath(QStringLiteral("alarmLogdb"));
 }
 
 void ThreePhaseCycleTest::init()
@@ -386,6 +394,65 @@ void ThreePhaseCycleTest::statusCountsAgainOnceG2AndQ1AreRead()
         QCOMPARE(tphCommState(), 2);
         QCOMPARE(current(), want);
     }
+}
+
+void ThreePhaseCycleTest::onlyG1RaisesTheLink_data()
+{
+    QTest::addColumn<bool>("lostFirst");
+    QTest::newRow("from the start") << false;
+    QTest::newRow("after a lost link") << true;
+}
+
+// G2, Q1 and G3 answer but G1 never does: the good steps keep the link from being
+// lost, yet it never comes up, no status event goes out and no row of cleared
+// readings reaches the analog log. The first G1 brings it up.
+void ThreePhaseCycleTest::onlyG1RaisesTheLink()
+{
+    QFETCH(bool, lostFirst);
+    QDir(appPaths[analogLogDir]).removeRecursively();
+    ensureLogDirs();
+    const auto analogFiles = [] { return QDir(appPaths[analogLogDir]).entryList(QDir::Files); };
+    UpsSimulator sim;
+    serial s;
+    startThreePhase(sim, s);
+    data_thread recorder;
+    SimFault silent;
+    silent.silent = true;
+    QList<int> codes;
+    if (lostFirst) {
+        tick(s); // G1: up
+        sim.setFault(silent);
+        tick(s, 2); // G2 fails, Q1 fails: lost
+        QCOMPARE(tphCommState(), 3);
+        codes = alarmCodes();
+        QCOMPARE(codes.last(), 74);
+        sim.clearFaults();
+        while (s.nextStep() != 0)
+            tick(s);
+    }
+    sim.setFault("G1", silent);
+    sim.setThreePhaseItem(19, true); // utility fail: an edge waiting to be posted
+    const int framesBefore = sim.commands().size();
+    for (int i = 0; i < 12; ++i) {
+        tick(s);
+        recorder.recordAnalog(QDateTime::currentDateTime());
+        QCOMPARE(tphCommState(), lostFirst ? 3 : 1);
+    }
+    const QList<QByteArray> asked = sim.commands().mid(framesBefore);
+    QCOMPARE(asked.count("G2"), 2);
+    QCOMPARE(asked.count("G3"), 2);
+    QCOMPARE(tphStatus(19), short(1)); // Q1 was read
+    QCOMPARE(alarmCodes(), codes);
+    QCOMPARE(analogFiles(), QStringList());
+
+    sim.clearFaults();
+    tick(s); // G1
+    recorder.recordAnalog(QDateTime::currentDateTime());
+    QCOMPARE(tphCommState(), 2);
+    QCOMPARE(alarmCodes(), codes + QList<int>{73});
+    QCOMPARE(analogFiles().size(), 1);
+    tick(s); // G2: the waiting edge goes out now
+    QCOMPARE(alarmCodes(), codes + QList<int>({73, 59}));
 }
 
 QTEST_GUILESS_MAIN(ThreePhaseCycleTest)

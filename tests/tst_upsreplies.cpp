@@ -65,7 +65,22 @@ void UpsRepliesTest::q1Columns_data()
     QTest::newRow("battery d.dd") << q1("2.27", "01000000") << true << 2.27f << QByteArray("01000000");
     QTest::newRow("battery dd.d") << q1("54.4", "00100000") << true << 54.4f << QByteArray("00100000");
     QTest::newRow("battery dddd") << q1("2345", "11111111") << true << 2345.0f << QByteArray("11111111");
-    QTest::newRow("battery d..d passes, reads 0") << q1("2..3") << true << 0.0f << QByteArray("10000001");
+    QTest::newRow("battery d..d") << QByteArray("(230.0 229.0 231.0 023 50.1 2..3 25.0 10000001\r") << false
+                                  << 0.0f << QByteArray();
+    QTest::newRow("battery signed") << QByteArray("(230.0 229.0 231.0 023 50.1 -2.2 25.0 10000001\r") << false
+                                    << 0.0f << QByteArray();
+    QTest::newRow("input volt point moved") << QByteArray("(23.00 229.0 231.0 023 50.1 27.2 25.0 10000001\r")
+                                            << false << 0.0f << QByteArray();
+    QTest::newRow("input volt negative") << QByteArray("(-30.0 229.0 231.0 023 50.1 27.2 25.0 10000001\r")
+                                         << false << 0.0f << QByteArray();
+    QTest::newRow("load with a point") << QByteArray("(230.0 229.0 231.0 2.3 50.1 27.2 25.0 10000001\r")
+                                       << false << 0.0f << QByteArray();
+    QTest::newRow("frequency two points") << QByteArray("(230.0 229.0 231.0 023 5..1 27.2 25.0 10000001\r")
+                                          << false << 0.0f << QByteArray();
+    QTest::newRow("temperature signed") << QByteArray("(230.0 229.0 231.0 023 50.1 27.2 -5.0 10000001\r")
+                                        << false << 0.0f << QByteArray();
+    QTest::newRow("temperature space") << QByteArray("(230.0 229.0 231.0 023 50.1 27.2  5.0 10000001\r")
+                                       << false << 0.0f << QByteArray();
     QTest::newRow("battery space at 29") << q1("2 27") << false << 0.0f << QByteArray();
     QTest::newRow("battery space at 30") << q1("22 7") << false << 0.0f << QByteArray();
     QTest::newRow("battery space at 28") << q1(" 2.2") << false << 0.0f << QByteArray();
@@ -126,7 +141,7 @@ void UpsRepliesTest::q1EveryCheckedColumn_data()
         QTest::addRow("column %d point", c) << c << '.' << false;
     for (int c : {4, 6, 10, 12, 16, 18, 22, 25, 27, 32, 35, 37, 46})
         QTest::addRow("column %d digit", c) << c << '5' << false;
-    QTest::newRow("column 29 point") << 29 << '.' << true;
+    QTest::newRow("column 29 point beside the point") << 29 << '.' << false;
     QTest::newRow("column 30 digit") << 30 << '4' << true;
 }
 
@@ -207,20 +222,22 @@ void UpsRepliesTest::fColumns_data()
     QTest::newRow("typical") << QByteArray("#230.0 005 24.00 50.0\r") << true
                              << QList<float>{230.0f, 5.0f, 24.0f, 50.0f};
     QTest::newRow("first byte not #") << QByteArray("(230.0 005 24.00 50.0\r") << false << QList<float>{};
-    QTest::newRow("spaces only") << QByteArray("#      005 24.00 50.0\r") << true
-                                 << QList<float>{0.0f, 5.0f, 24.0f, 50.0f};
-    QTest::newRow("letters") << QByteArray("#2a0.0 005 24.00 5O.0\r") << true
-                             << QList<float>{0.0f, 5.0f, 24.0f, 0.0f};
-    QTest::newRow("leading space") << QByteArray("#230.0 005  24.0 50.0\r") << true
-                                   << QList<float>{230.0f, 5.0f, 24.0f, 50.0f};
     QTest::newRow("separators unchecked") << QByteArray("#120.0X012X12.00X60.0X") << true
                                           << QList<float>{120.0f, 12.0f, 12.0f, 60.0f};
-    QTest::newRow("NUL cuts the field") << QByteArray("#23\0.0 005 24.00 50.0\r", 22) << true
-                                        << QList<float>{23.0f, 5.0f, 24.0f, 50.0f};
-    QTest::newRow("byte above 127") << QByteArray("#230.0 0\xe9""5 24.00 50.0\r") << true
-                                    << QList<float>{230.0f, 0.0f, 24.0f, 50.0f};
-    QTest::newRow("nan is no number") << QByteArray("#  nan 005 24.00  inf\r") << true
-                                      << QList<float>{0.0f, 5.0f, 24.0f, 0.0f};
+    QTest::newRow("point anywhere once") << QByteArray("#23000 0.5 240.0 5.00\r") << true
+                                         << QList<float>{23000.0f, 0.5f, 240.0f, 5.0f};
+    // A rating is digits and at most one point; anything else rejects the whole reply.
+    QTest::newRow("negative voltage") << QByteArray("#-30.0 005 24.00 50.0\r") << false << QList<float>{};
+    QTest::newRow("negative current") << QByteArray("#230.0 -05 24.00 50.0\r") << false << QList<float>{};
+    QTest::newRow("plus sign") << QByteArray("#230.0 005 +4.00 50.0\r") << false << QList<float>{};
+    QTest::newRow("two points") << QByteArray("#23..0 005 24.00 50.0\r") << false << QList<float>{};
+    QTest::newRow("no digit") << QByteArray("#230.0 ... 24.00 50.0\r") << false << QList<float>{};
+    QTest::newRow("spaces only") << QByteArray("#      005 24.00 50.0\r") << false << QList<float>{};
+    QTest::newRow("letters") << QByteArray("#2a0.0 005 24.00 5O.0\r") << false << QList<float>{};
+    QTest::newRow("leading space") << QByteArray("#230.0 005  24.0 50.0\r") << false << QList<float>{};
+    QTest::newRow("NUL in a field") << QByteArray("#23\0.0 005 24.00 50.0\r", 22) << false << QList<float>{};
+    QTest::newRow("byte above 127") << QByteArray("#230.0 0\xe9""5 24.00 50.0\r") << false << QList<float>{};
+    QTest::newRow("nan and inf") << QByteArray("#  nan 005 24.00  inf\r") << false << QList<float>{};
 }
 
 void UpsRepliesTest::fColumns()
@@ -300,10 +317,21 @@ void UpsRepliesTest::blColumns_data()
 
     QTest::newRow("098") << QByteArray("BL098\r") << false << true << 98 << true;
     QTest::newRow("100") << QByteArray("BL100\r") << false << true << 100 << true;
-    QTest::newRow("007 drops one zero") << QByteArray("BL007\r") << false << true << 7 << true;
-    QTest::newRow("0x5 gives 0, still valid") << QByteArray("BL0x5\r") << false << true << 0 << true;
-    QTest::newRow("only columns 2-4 count") << QByteArray("XY042Z") << false << true << 42 << true;
-    QTest::newRow("byte above 127") << QByteArray("BL\xff""42\r") << false << true << 0 << true;
+    QTest::newRow("007") << QByteArray("BL007\r") << false << true << 7 << true;
+    QTest::newRow("000") << QByteArray("BL000\r") << false << true << 0 << true;
+    // Anything but "BL", 000 to 100 and a carriage return: no level; the query clears
+    // the valid flag (GetBLCommandData).
+    QTest::newRow("negative") << QByteArray("BL-99\r") << true << false << 0 << true;
+    QTest::newRow("999") << QByteArray("BL999\r") << true << false << 0 << true;
+    QTest::newRow("101") << QByteArray("BL101\r") << false << false << 0 << false;
+    QTest::newRow("plus sign") << QByteArray("BL+99\r") << true << false << 0 << true;
+    QTest::newRow("space") << QByteArray("BL 99\r") << true << false << 0 << true;
+    QTest::newRow("point") << QByteArray("BL9.9\r") << true << false << 0 << true;
+    QTest::newRow("0x5") << QByteArray("BL0x5\r") << true << false << 0 << true;
+    QTest::newRow("line feed") << QByteArray("BL050\n") << true << false << 0 << true;
+    QTest::newRow("lower case") << QByteArray("bl050\r") << true << false << 0 << true;
+    QTest::newRow("other letters") << QByteArray("XY042\r") << true << false << 0 << true;
+    QTest::newRow("byte above 127") << QByteArray("BL\xff""42\r") << true << false << 0 << true;
     QTest::newRow("empty text") << QByteArray("\0L100\r", 6) << true << false << 0 << true;
     QTest::newRow("empty text, not valid") << QByteArray("\0L100\r", 6) << false << false << 0 << false;
 }

@@ -166,6 +166,8 @@ int main(int argc, char *argv[])
         {QStringLiteral("rating"), QStringLiteral("Three-phase: GF rating text number 0 to 7, e.g. 7=20KVA."),
          QStringLiteral("n=text")},
         {QStringLiteral("silent"), QStringLiteral("Answer nothing.")},
+        {QStringLiteral("flood"), QStringLiteral("Answer nothing; stream bytes without a carriage return "
+                                                 "as fast as the terminal takes them.")},
         {QStringLiteral("delay"), QStringLiteral("Answer this many ms late."), QStringLiteral("ms")},
         {QStringLiteral("length-delta"), QStringLiteral("Drop (<0) or add (>0) bytes in each reply."),
          QStringLiteral("n")},
@@ -269,6 +271,7 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
+    sim.setFlood(p.isSet(QStringLiteral("flood")));
     std::printf("%s\n", qPrintable(sim.slavePath()));
     std::fflush(stdout);
 
@@ -285,6 +288,8 @@ int main(int argc, char *argv[])
         }
     }
     sim.stop();
+    if (p.isSet(QStringLiteral("flood")))
+        std::fprintf(stderr, "%lld bytes streamed\n", static_cast<long long>(sim.floodedBytes()));
     if (!link.isEmpty())
         QFile::remove(link);
     return 0;

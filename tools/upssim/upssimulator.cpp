@@ -273,6 +273,35 @@ void UpsSimulator::clearFaults()
     m_faults.clear();
 }
 
+void UpsSimulator::setFlood(bool on)
+{
+    m_flood = on;
+    wake();
+}
+
+qint64 UpsSimulator::floodedBytes() const
+{
+    return m_floodedBytes;
+}
+
+void UpsSimulator::floodOnce()
+{
+    static const QByteArray chunk = [] {
+        const QByteArray pattern("(230.0 BL100 #2..2 -99 ");
+        QByteArray c;
+        while (c.size() < 64 * 1024)
+            c += pattern;
+        return c;
+    }();
+    // Never block: the client may stop reading, and stop() must still get through.
+    const int flags = ::fcntl(m_master, F_GETFL);
+    ::fcntl(m_master, F_SETFL, flags | O_NONBLOCK);
+    const ssize_t w = ::write(m_master, chunk.constData(), size_t(chunk.size()));
+    ::fcntl(m_master, F_SETFL, flags);
+    if (w > 0)
+        m_floodedBytes += w;
+}
+
 void UpsSimulator::setReply(const QByteArray &command, const QByteArray &reply)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -529,6 +558,8 @@ QByteArray UpsSimulator::replyFor(const QByteArray &command) const
 
 void UpsSimulator::answer(const QByteArray &command, qint64 now)
 {
+    if (m_flood)
+        return;
     const QByteArray reply = replyFor(command);
     if (reply.isEmpty())
         return;
@@ -587,7 +618,9 @@ void UpsSimulator::serve()
         int timeout = 200;
         if (!m_pending.isEmpty())
             timeout = int(std::clamp<qint64>(m_pending.first().dueMs - nowMs(), 0, 200));
-        pollfd fds[2] = {{m_master, POLLIN, 0}, {m_wakePipe[0], POLLIN, 0}};
+        const bool flood = m_flood;
+        const short masterEvents = flood ? short(POLLIN | POLLOUT) : short(POLLIN);
+        pollfd fds[2] = {{m_master, masterEvents, 0}, {m_wakePipe[0], POLLIN, 0}};
         const int ready = ::poll(fds, 2, timeout);
         if (ready < 0 && errno != EINTR)
             break;
@@ -595,6 +628,8 @@ void UpsSimulator::serve()
             while (::read(m_wakePipe[0], buf, sizeof buf) > 0) {
             }
         }
+        if (flood && (fds[0].revents & POLLOUT))
+            floodOnce();
         if (fds[0].revents & POLLIN) {
             const ssize_t n = ::read(m_master, buf, sizeof buf);
             if (n > 0)

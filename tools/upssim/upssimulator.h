@@ -141,6 +141,11 @@ public:
     void setFault(const SimFault &fault);                             // every command
     void setFault(const QByteArray &command, const SimFault &fault);  // one command
     void clearFaults();
+    // A line gone mad: while on, the UPS answers nothing and streams bytes without a
+    // carriage return as fast as the terminal takes them.
+    void setFlood(bool on);
+    // The bytes streamed by floods so far.
+    qint64 floodedBytes() const;
     void setReply(const QByteArray &command, const QByteArray &reply);
     void clearReplies();
     void addResponder(const Responder &responder);
@@ -187,6 +192,7 @@ private:
     void answer(const QByteArray &command, qint64 nowMs);
     qint64 nowMs() const;
     void wake();
+    void floodOnce();
 
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_framesChanged;
@@ -213,5 +219,7 @@ private:
     QString m_linkPath;
     std::thread m_thread;
     std::atomic<bool> m_running{false};
+    std::atomic<bool> m_flood{false};
+    std::atomic<qint64> m_floodedBytes{0};
     qint64 m_startMs = 0;
 };
