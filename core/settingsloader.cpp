@@ -2,19 +2,27 @@
 
 #include "core/apppaths.h"
 #include "core/helpers.h"
+#include "core/seriallog.h"
 #include "core/settingsrecords.h"
 #include "core/upscommand.h"
 
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSettings>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 #include <QWriteLocker>
 
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace {
 Q_LOGGING_CATEGORY(lcSettingsLoad, "ups.settings")
@@ -24,65 +32,206 @@ constexpr float kTimeDefaults[BatteryParam::TableRows] = {
 constexpr float kPowerDefaults[BatteryParam::TableRows] = {
     106, 78, 61, 52, 40, 29, 23, 15, 12, 9, 7, 6, 5, 3, 2, 0, 0, 0, 0, 0};
 
-// Reads one top-level key with its default.
+// A real param.ini is a few kilobytes; anything this large is not one.
+constexpr qint64 kMaxIniBytes = 1 << 20;
+// How long one side-table statement may run before it is given up.
+constexpr int kSideTableMs = 3000;
+// Start-up commands taken from control.db at most; each costs the link one tick.
+constexpr int kMaxStartupCommands = 64;
+constexpr int kMaxCommandType = 8;
+// Second settings: up to a day.
+constexpr int kMaxSeconds = 86400;
+// An event mask selects the 22 status items of a family.
+constexpr int kMaxEventMask = (1 << 22) - 1;
+
+// A value as it may stand in serial.log: short and printable.
+QString shown(const QVariant &value)
+{
+    QString text = value.userType() == QMetaType::QStringList ? value.toStringList().join(QLatin1Char(','))
+                                                              : value.toString();
+    if (text.size() > 40)
+        text = text.left(40) + QStringLiteral("...");
+    for (QChar &c : text) {
+        if (!c.isPrint())
+            c = QLatin1Char('?');
+    }
+    return text;
+}
+
+// A whole number stored as an integer or as decimal text (blanks around it allowed);
+// reals, lists, blobs and NULL are none.
+bool wholeNumber(const QVariant &value, qint64 *out)
+{
+    if (value.isNull())
+        return false;
+    bool ok = false;
+    switch (value.userType()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        *out = value.toLongLong(&ok);
+        return ok;
+    case QMetaType::QString:
+        *out = value.toString().trimmed().toLongLong(&ok, 10);
+        return ok;
+    default:
+        return false;
+    }
+}
+
+// Text that no settings file holds: NUL (UTF-16, binary) and other control characters.
+bool looksLikeText(const QByteArray &bytes)
+{
+    for (const char c : bytes) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((u < 0x20 && c != '\t' && c != '\n' && c != '\r') || u == 0x7f)
+            return false;
+    }
+    return true;
+}
+
+// A line "=5" gives a key without a name; QSettings reports it as a format error only the
+// first time it parses the file.
+bool hasNamedKey(const QStringList &keys)
+{
+    return std::any_of(keys.cbegin(), keys.cend(), [](const QString &k) { return !k.trimmed().isEmpty(); });
+}
+
+// Reads one top-level key with its default. A file that exists but gives no key at top
+// level (junk, another encoding, keys only inside other sections) is set aside whole, with
+// one line in serial.log; a missing file is a first start and just gives the defaults.
 class IniReader {
 public:
-    explicit IniReader(const QString &path) : m_ini(path, QSettings::IniFormat) {}
+    explicit IniReader(const QString &path) : m_path(path)
+    {
+        const QFileInfo info(path);
+        if (!info.exists())
+            return;
+        QString why;
+        QFile file(path);
+        if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+            why = QStringLiteral("not a readable file");
+        else if (info.size() > kMaxIniBytes)
+            why = QStringLiteral("larger than %1 bytes").arg(kMaxIniBytes);
+        else if (!looksLikeText(file.readAll()))
+            why = QStringLiteral("not plain text");
+        if (why.isEmpty()) {
+            m_ini = std::make_unique<QSettings>(path, QSettings::IniFormat);
+            if (m_ini->status() != QSettings::NoError)
+                why = QStringLiteral("not in settings format");
+            else if (!hasNamedKey(m_ini->childKeys()))
+                why = QStringLiteral("no settings in its [General] section");
+        }
+        if (!why.isEmpty()) {
+            m_ini.reset();
+            serialLog(QStringLiteral("%1 could not be read (%2): every setting takes its default").arg(path, why));
+        }
+    }
 
-    int toInt(const char *key, int def) { return value(key, def).toInt(); }
+    // An int outside min..max, or not a whole number, gives the default and a line in
+    // serial.log; an empty or missing key gives the default without one.
+    int toInt(const char *key, int def, int min, int max)
+    {
+        const QVariant stored = value(key, QVariant());
+        if (!stored.isValid() || (stored.userType() == QMetaType::QString && stored.toString().trimmed().isEmpty()))
+            return def;
+        qint64 n = 0;
+        if (wholeNumber(stored, &n) && n >= min && n <= max)
+            return int(n);
+        // One pass: a value that holds "%4" is not a place for the next number.
+        serialLog(QStringLiteral("%1: %2=%3 ignored (not a whole number from %4 to %5); %6 used")
+                      .arg(QFileInfo(m_path).fileName(), QLatin1String(key), shown(stored), QString::number(min),
+                           QString::number(max), QString::number(def)));
+        return def;
+    }
     bool toBool(const char *key, bool def) { return value(key, def).toBool(); }
     float toFloat(const char *key, float def) { return value(key, def).toFloat(); }
     QString toText(const char *key, const QString &def) { return value(key, def).toString(); }
-    QSettings::Status status() const { return m_ini.status(); }
 
 private:
-    QVariant value(const char *key, const QVariant &def) { return m_ini.value(QLatin1String(key), def); }
-    QSettings m_ini;
+    QVariant value(const char *key, const QVariant &def)
+    {
+        return m_ini ? m_ini->value(QLatin1String(key), def) : def;
+    }
+    QString m_path;
+    std::unique_ptr<QSettings> m_ini;
 };
 
-// Runs one select on a side file and hands every row to onRow. A missing file is not
-// created; a file that is locked, not a database or without the table gives no row.
+int stopWhenDue(void *deadline)
+{
+    return static_cast<const QDeadlineTimer *>(deadline)->hasExpired() ? 1 : 0;
+}
+
+// The SQLite connection under a Qt one, or null.
+sqlite3 *sqliteHandle(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+// Runs one select on a side file and hands every row to onRow; returns whether every row
+// was read. A missing file is not created; a file that is locked, not a database or
+// without the table gives no row. The statement is given up after kSideTableMs: a view
+// in place of the table can run for ever.
 // The file is opened for writing as well: a write that was cut off (a crash or a power
 // cut mid-save) leaves a journal that only a writable connection rolls back, and a
 // read-only one would find no rows at all.
-void selectRows(const QString &path, const QString &connection, const QString &statement,
+bool selectRows(const QString &path, const QString &connection, const QString &statement,
                 const std::function<void(const QSqlQuery &)> &onRow)
 {
     if (!QFileInfo::exists(path))
-        return;
+        return false;
+    bool complete = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000"));
         db.setDatabaseName(path);
         if (db.open()) {
+            QDeadlineTimer deadline(kSideTableMs);
+            sqlite3 *handle = sqliteHandle(db);
+            if (handle)
+                sqlite3_progress_handler(handle, 1000, stopWhenDue, &deadline);
             QSqlQuery q(db);
             q.setForwardOnly(true);
             if (q.exec(statement)) {
                 while (q.next())
                     onRow(q);
-            } else {
+                complete = !q.lastError().isValid();
+            }
+            if (!complete) {
                 qCWarning(lcSettingsLoad) << path << q.lastError().text();
+                if (deadline.hasExpired())
+                    serialLog(QStringLiteral("%1: reading it took longer than %2 ms and was given up; nothing of it is used")
+                                  .arg(path)
+                                  .arg(kSideTableMs));
             }
             q.clear();
+            if (handle)
+                sqlite3_progress_handler(handle, 0, nullptr, nullptr);
             db.close();
         } else {
             qCWarning(lcSettingsLoad) << path << db.lastError().text();
         }
     }
     QSqlDatabase::removeDatabase(connection);
+    return complete;
 }
 
+// The first column of every row, or nothing when the table could not be read to its end.
 QStringList readTextColumn(const QString &path, const QString &connection, const QString &statement)
 {
     QStringList list;
-    selectRows(path, connection, statement, [&](const QSqlQuery &q) { list.append(q.value(0).toString()); });
+    if (!selectRows(path, connection, statement, [&](const QSqlQuery &q) { list.append(q.value(0).toString()); }))
+        list.clear();
     return list;
 }
 
 void loadCommConfig(IniReader &ini)
 {
     const QString comName = ini.toText("ComName", QStringLiteral("None"));
-    const int mode = ini.toInt("DeviceComMode", 5);
+    const int mode = ini.toInt("DeviceComMode", 5, 1, 5);
     QWriteLocker lock(&commConfig.lock);
     commConfig.ComName = comName;
     commConfig.DeviceComMode = mode;
@@ -92,20 +241,20 @@ void loadBatteryParam(IniReader &ini)
 {
     BatteryParam p;
     p.Battflag = ini.toBool("Battflag", false);
-    p.CellCount = ini.toInt("CellCount", 4);
-    p.CellGroup = ini.toInt("CellGroup", 1);
-    p.CellSingle = ini.toInt("CellSingle", 6);
+    p.CellCount = ini.toInt("CellCount", 4, 1, 99);
+    p.CellGroup = ini.toInt("CellGroup", 1, 1, 99);
+    p.CellSingle = ini.toInt("CellSingle", 6, 1, 99);
     p.UPSPower = ini.toFloat("UPSPower", 1);
-    p.CellCapacity = ini.toInt("CellCapacity", 7);
+    p.CellCapacity = ini.toInt("CellCapacity", 7, 1, 65535);
     p.FullVoltage = ini.toFloat("FullVoltage", 13.5f);
     p.EodVoltage = ini.toFloat("EodVoltage", 10.5f);
     p.HighVoltage = ini.toFloat("HighVoltage", 1.8f);
     p.TerminateVoltage = ini.toFloat("TerminateVoltage", 1.75f);
-    p.BoostTime = ini.toInt("BoostTime", 30);
-    p.FloatTime = ini.toInt("FloatTime", 3);
+    p.BoostTime = ini.toInt("BoostTime", 30, 0, 65535);
+    p.FloatTime = ini.toInt("FloatTime", 3, 0, 65535);
     p.ReplaceBatTime = ini.toText("ReplaceBatTime", QString());
-    p.ConstPowerSelectFlag = ini.toInt("ConstPowerSelectFlag", 1);
-    p.ParamEffectiveNum = ini.toInt("ParamEffectiveNum", 2);
+    p.ConstPowerSelectFlag = ini.toInt("ConstPowerSelectFlag", 1, 0, 1);
+    p.ParamEffectiveNum = ini.toInt("ParamEffectiveNum", 2, 2, BatteryParam::TableRows);
     for (int n = 0; n < BatteryParam::TableRows; ++n) {
         const QByteArray key = "Time" + QByteArray::number(n);
         p.dischargetable_time[size_t(n)] = ini.toFloat(key.constData(), kTimeDefaults[n]);
@@ -114,18 +263,18 @@ void loadBatteryParam(IniReader &ini)
         const QByteArray key = "Power" + QByteArray::number(n);
         p.dischargetable_power[size_t(n)] = ini.toFloat(key.constData(), kPowerDefaults[n]);
     }
-    p.CellQuality = ini.toInt("CellQuality", 100);
+    p.CellQuality = ini.toInt("CellQuality", 100, 0, 100);
     p.BatCapacity = ini.toFloat("BatCapacity", 100);
-    p.SaveSoc = ini.toInt("SaveSoc", 100);
-    p.SaveSoh = ini.toInt("SaveSoh", 100);
-    p.SavePt = ini.toInt("SavePt", 0);
+    p.SaveSoc = ini.toInt("SaveSoc", 100, 0, 100);
+    p.SaveSoh = ini.toInt("SaveSoh", 100, 0, 100);
+    p.SavePt = ini.toInt("SavePt", 0, 0, 65535);
     QWriteLocker lock(&batteryParamLock);
     batteryParam = p;
 }
 
 void loadControlTime(IniReader &ini)
 {
-    const int minutes = ini.toInt("controlTime", 1);
+    const int minutes = ini.toInt("controlTime", 1, 1, 99);
     QWriteLocker lock(&controlTimeLock);
     controlTime = minutes;
 }
@@ -133,26 +282,26 @@ void loadControlTime(IniReader &ini)
 void loadSysConfig(IniReader &ini)
 {
     SysConfig s;
-    s.BatLowTime = ini.toInt("BatLowTime", 5);
-    s.DelayOFFTime = ini.toInt("DelayOFFTime", 1);
+    s.BatLowTime = ini.toInt("BatLowTime", defaultBatLowTime, 0, maxSettingMinutes);
+    s.DelayOFFTime = ini.toInt("DelayOFFTime", 1, 0, 99);
     s.ExternalFlag = ini.toBool("ExternalFlag", false);
     s.ExternalParam = ini.toText("ExternalParam", QString());
-    s.ExternalTime = ini.toInt("ExternalTime", 1);
-    s.MainFaileTime = ini.toInt("MainFaileTime", 5);
+    s.ExternalTime = ini.toInt("ExternalTime", defaultExternalTime, 0, maxSettingMinutes);
+    s.MainFaileTime = ini.toInt("MainFaileTime", defaultMainFaileTime, 0, maxSettingMinutes);
     s.OFFOutputFlag = ini.toBool("OFFOutputFlag", false);
-    s.PInterval = ini.toInt("PInterval", 10);
+    s.PInterval = ini.toInt("PInterval", 10, 0, kMaxSeconds);
     s.PopupAlarmFlag = ini.toBool("PopupAlarmFlag", false);
-    s.RInterval = ini.toInt("RInterval", 30);
+    s.RInterval = ini.toInt("RInterval", 30, 0, kMaxSeconds);
     s.SaveFlag = ini.toBool("SaveFlag", false);
     s.ShutDownFlag = ini.toBool("ShutDownFlag", false);
-    s.AlarmTime = ini.toInt("AlarmTime", 1);
+    s.AlarmTime = ini.toInt("AlarmTime", 1, 0, maxSettingMinutes);
     const bool snmpStartup = ini.toBool("snmpStartupFlag", false);
     // The folder always ends up with the platform's own separator.
     const QString savedDefault = appPaths[appDir] + QStringLiteral("/Corvane/Temp");
     s.SavedfileDir = ini.toText("SavedfileDir", savedDefault).replace(QLatin1Char('\\'), QLatin1Char('/'));
     s.AutoStart = ini.toBool("AutoStart", false);
     s.trayAuto = ini.toBool("trayAuto", false);
-    s.Language = ini.toInt("Language", 0);
+    s.Language = ini.toInt("Language", 0, 0, 7);
     s.LangFlag = ini.toBool("LangFlag", false);
     s.firststart = ini.toBool("firststart", true);
     {
@@ -167,8 +316,8 @@ void loadSmsConfig(IniReader &ini)
 {
     const QString port = ini.toText("SMScomName", QStringLiteral("None"));
     const bool enabled = ini.toBool("SMSflag", false);
-    const int eventMask = ini.toInt("SMSlog_choose", 0);
-    const int modemType = ini.toInt("smsType", 0);
+    const int eventMask = ini.toInt("SMSlog_choose", 0, 0, kMaxEventMask);
+    const int modemType = ini.toInt("smsType", 0, 0, 2);
     const QStringList phones = readTextColumn(appPaths[smsDbPath], QStringLiteral("sms"),
                                               QStringLiteral("select * from smsuser"));
     QWriteLocker lock(&smsConfig.lock);
@@ -182,7 +331,7 @@ void loadSmsConfig(IniReader &ini)
 void loadEmailConfig(IniReader &ini)
 {
     EmailConfig e;
-    e.EventFlag = ini.toInt("EventFlag", 0);
+    e.EventFlag = ini.toInt("EventFlag", 0, 0, kMaxEventMask);
     e.Emailflag = ini.toBool("Emailflag", false);
     e.Emailauthflag = ini.toBool("Emailauthflag", false);
     e.Emailsecureflag = ini.toBool("Emailsecureflag", false);
@@ -190,11 +339,11 @@ void loadEmailConfig(IniReader &ini)
     e.SenderAdr = ini.toText("SenderAdr", QString());
     e.SenderName = ini.toText("SenderName", QString());
     e.ServerHostaddr = ini.toText("ServerHostaddr", QString());
-    e.ServerHostPort = ini.toInt("ServerHostPort", 25);
+    e.ServerHostPort = ini.toInt("ServerHostPort", 25, 1, 65535);
     e.SenderPassword = scrambleString(ini.toText("SenderPassword", QString()), 1);
     e.TestAddr = ini.toText("TestAddr", QString());
     e.DataTime = ini.toText("DataTime", QString());
-    e.ReportDay = ini.toInt("ReportDay", 20);
+    e.ReportDay = ini.toInt("ReportDay", 20, 1, 31);
     e.recipients = readTextColumn(appPaths[smtpDbPath], QStringLiteral("email"),
                                   QStringLiteral("select * from emailuser"));
     QWriteLocker lock(&emailConfig.lock);
@@ -205,8 +354,6 @@ void loadEmailConfig(IniReader &ini)
 void loadSettings()
 {
     IniReader ini(appPaths[paramIniPath]);
-    if (ini.status() != QSettings::NoError)
-        qCWarning(lcSettingsLoad) << appPaths[paramIniPath] << "could not be read completely; missing keys take their defaults";
     loadCommConfig(ini);
     loadBatteryParam(ini);
     loadControlTime(ini);
@@ -221,22 +368,50 @@ void loadStartupCommands()
         QWriteLocker lock(&UpsCommandQueue.lock);
         UpsCommandQueue.items.clear();
     }
-    selectRows(appPaths[controlDbPath], QStringLiteral("control"), QStringLiteral("select * from control"),
-               [](const QSqlQuery &q) {
-                   UpsCommand command;
-                   command.type = q.value(0).toInt();
-                   command.minutes = q.value(1).toInt();
-                   // A row names no auto setting: an auto-setting row must change none
-                   // (subtype 0 with enable 0 would switch auto start-up off).
-                   command.subtype = -1;
-                   queueUpsCommand(command);
-               });
+    // One row past the limit tells whether any were left out.
+    QList<UpsCommand> commands;
+    int rows = 0;
+    int skipped = 0;
+    QString firstSkipped;
+    const bool complete = selectRows(
+        appPaths[controlDbPath], QStringLiteral("control"),
+        QStringLiteral("select * from control limit %1").arg(kMaxStartupCommands + 1), [&](const QSqlQuery &q) {
+            if (++rows > kMaxStartupCommands)
+                return;
+            qint64 type = 0;
+            qint64 minutes = 0;
+            if (!wholeNumber(q.value(0), &type) || type < 0 || type > kMaxCommandType
+                || !wholeNumber(q.value(1), &minutes) || minutes < 0 || minutes > maxSettingMinutes) {
+                if (skipped++ == 0)
+                    firstSkipped = QStringLiteral("row %1 (%2, %3)").arg(rows).arg(shown(q.value(0)), shown(q.value(1)));
+                return;
+            }
+            UpsCommand command;
+            command.type = int(type);
+            command.minutes = int(minutes);
+            // A row names no auto setting: an auto-setting row must change none
+            // (subtype 0 with enable 0 would switch auto start-up off).
+            command.subtype = -1;
+            commands.append(command);
+        });
+    if (!complete)
+        return;
+    if (skipped > 0)
+        serialLog(QStringLiteral("control.db: %1 rows skipped, the first %2: the type must be a whole number "
+                                 "from 0 to %3 and the minutes one from 0 to %4")
+                      .arg(QString::number(skipped), firstSkipped, QString::number(kMaxCommandType),
+                           QString::number(maxSettingMinutes)));
+    if (rows > kMaxStartupCommands)
+        serialLog(QStringLiteral("control.db: only the first %1 rows are read, the rest are dropped")
+                      .arg(kMaxStartupCommands));
+    for (const UpsCommand &command : commands)
+        queueUpsCommand(command);
 }
 
 void loadSnmpTraps()
 {
     QList<SnmpTrapEntry> traps;
-    selectRows(appPaths[snmpDbPath], QStringLiteral("snmp"), QStringLiteral("select * from snmp"),
+    const bool complete = selectRows(appPaths[snmpDbPath], QStringLiteral("snmp"), QStringLiteral("select * from snmp"),
                [&](const QSqlQuery &q) {
                    SnmpTrapEntry entry;
                    entry.row = q.value(0).toString().toShort(nullptr, 10);
@@ -244,6 +419,8 @@ void loadSnmpTraps()
                    entry.community = q.value(2).toString();
                    traps.append(entry);
                });
+    if (!complete)
+        return;
     QWriteLocker lock(&snmpSettings.lock);
     snmpSettings.traps.append(traps);
 }

@@ -13,6 +13,13 @@
 // changed by the settings dialogs' commit. Copies (the dialogs' edit copies) are plain
 // values with a lock of their own.
 
+// Every minute setting is held to 0..maxSettingMinutes before a reader computes with it,
+// so that minutes × 60 always fits; a negative one counts as its default.
+constexpr int maxSettingMinutes = 99999;
+constexpr int defaultMainFaileTime = 5;
+constexpr int defaultBatLowTime = 5;
+constexpr int defaultExternalTime = 1;
+
 struct CommConfig {
     RecordLock lock;
     QString ComName;

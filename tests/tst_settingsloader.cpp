@@ -1,6 +1,7 @@
 #include "core/apppaths.h"
 #include "core/helpers.h"
 #include "core/monitor.h"
+#include "core/seriallog.h"
 #include "core/settingsloader.h"
 #include "core/settingsrecords.h"
 #include "core/upscommand.h"
@@ -8,6 +9,7 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QReadLocker>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -32,6 +34,8 @@ private slots:
     void fullFileGivesEveryValue();
     void storedTexts_data();
     void storedTexts();
+    void hostileIntegers_data();
+    void hostileIntegers();
     void unusableSettingsFile_data();
     void unusableSettingsFile();
     void modemStateUntouched();
@@ -40,6 +44,8 @@ private slots:
     void unusableListTable();
     void startupCommands_data();
     void startupCommands();
+    void hostileControlTable_data();
+    void hostileControlTable();
     void trapReceivers();
     void unusableTrapTable_data();
     void unusableTrapTable();
@@ -50,6 +56,7 @@ private slots:
 private:
     QString folder() const { return appPaths[dataFolder]; }
     QTemporaryDir m_program;
+    QTemporaryDir m_logDir;
 };
 
 namespace {
@@ -422,12 +429,31 @@ QList<UpsCommand> queuedCommands()
     QReadLocker l(&UpsCommandQueue.lock);
     return UpsCommandQueue.items;
 }
+
+QString serialLogPath;
+
+// The lines written to serial.log since the last case began.
+QStringList logLines()
+{
+    QFile f(serialLogPath);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QStringList linesWith(const QString &text)
+{
+    return logLines().filter(text);
+}
 }
 
 void SettingsLoaderTest::initTestCase()
 {
     QVERIFY(m_program.isValid());
+    QVERIFY(m_logDir.isValid());
     QVERIFY(QSqlDatabase::isDriverAvailable("QSQLITE"));
+    serialLogPath = m_logDir.filePath("serial.log");
+    setSerialLogPath(serialLogPath);
 }
 
 void SettingsLoaderTest::init()
@@ -441,6 +467,8 @@ void SettingsLoaderTest::init()
         QWriteLocker l(&snmpSettings.lock);
         snmpSettings.traps.clear();
     }
+    QFile::remove(serialLogPath);
+    resetSerialLog();
 }
 
 void SettingsLoaderTest::emptyFolderGivesDefaults_data()
@@ -507,10 +535,17 @@ void SettingsLoaderTest::storedTexts_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QVariant>("expected");
 
-    QTest::newRow("int from text") << QByteArray("DeviceComMode=abc\n") << "DeviceComMode" << QVariant(0);
-    QTest::newRow("int empty") << QByteArray("DeviceComMode=\n") << "DeviceComMode" << QVariant(0);
-    QTest::newRow("int with decimals") << QByteArray("RInterval=3.0\n") << "RInterval" << QVariant(0);
-    QTest::newRow("int negative") << QByteArray("NextTType=1\nRInterval=-5\n") << "RInterval" << QVariant(-5);
+    // An int that is no whole number in its range loads as its default.
+    QTest::newRow("int from text") << QByteArray("DeviceComMode=abc\n") << "DeviceComMode" << QVariant(5);
+    QTest::newRow("int empty") << QByteArray("DeviceComMode=\n") << "DeviceComMode" << QVariant(5);
+    QTest::newRow("int with decimals") << QByteArray("RInterval=3.0\n") << "RInterval" << QVariant(30);
+    QTest::newRow("int negative") << QByteArray("NextTType=1\nRInterval=-5\n") << "RInterval" << QVariant(30);
+    QTest::newRow("int padded in quotes") << QByteArray("ReportDay=\" 7 \"\n") << "ReportDay" << QVariant(7);
+    QTest::newRow("int with plus sign") << QByteArray("MainFaileTime=+12\n") << "MainFaileTime" << QVariant(12);
+    QTest::newRow("int at the top of its range") << QByteArray("MainFaileTime=99999\n") << "MainFaileTime"
+                                                 << QVariant(99999);
+    QTest::newRow("int at the bottom of its range") << QByteArray("BatLowTime=0\n") << "BatLowTime" << QVariant(0);
+    QTest::newRow("enumeration past its values") << QByteArray("Language=8\n") << "Language" << QVariant(0);
     QTest::newRow("key spelled otherwise") << QByteArray("devicecommode=2\n") << "DeviceComMode" << QVariant(5);
     QTest::newRow("general section") << QByteArray("[General]\nComName=/dev/ttyS4\n") << "ComName"
                                      << QVariant(QString("/dev/ttyS4"));
@@ -555,20 +590,88 @@ void SettingsLoaderTest::storedTexts()
     QCOMPARE(folderState(m_program.path()), before);
 }
 
+void SettingsLoaderTest::hostileIntegers_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QVariant>("expected");
+    QTest::addColumn<bool>("logged");
+
+    // None of these is a whole number inside any int key's range.
+    const QList<QPair<const char *, QByteArray>> hostile{
+        {"text", "abc"},
+        {"decimals", "1.5"},
+        {"unit", "5min"},
+        {"overflows times 60", "71582789"},
+        {"most negative", "-2147483648"},
+        {"negative", "-1"},
+        {"huge", "99999999999999999999"},
+        {"inner space", "1 0"},
+        {"hex", "0x10"},
+        {"list", "5,5"},
+    };
+    const QList<QPair<const char *, QByteArray>> blank{{"empty", ""}, {"spaces only", "   "}};
+    for (const KeyCase &c : keyCases(m_program.path())) {
+        if (c.def.userType() != QMetaType::Int)
+            continue;
+        for (const auto &h : hostile)
+            QTest::newRow(qPrintable(c.key + ", " + h.first)) << c.key << h.second << c.def << true;
+        for (const auto &b : blank)
+            QTest::newRow(qPrintable(c.key + ", " + b.first)) << c.key << b.second << c.def << false;
+    }
+}
+
+void SettingsLoaderTest::hostileIntegers()
+{
+    QFETCH(QString, key);
+    QFETCH(QByteArray, stored);
+    QFETCH(QVariant, expected);
+    QFETCH(bool, logged);
+    // A sound key beside it still loads.
+    const QByteArray other = key == "ReportDay" ? "ServerHostPort=587\n" : "ReportDay=3\n";
+    QVERIFY(writeFile(appPaths[paramIniPath], "[General]\n" + key.toLatin1() + "=" + stored + "\n" + other));
+    scribble(true);
+    loadSettings();
+    QCOMPARE(fields().value(key)(), expected);
+    if (key == "ReportDay")
+        QCOMPARE(fields().value("ServerHostPort")(), QVariant(587));
+    else
+        QCOMPARE(fields().value("ReportDay")(), QVariant(3));
+
+    const QStringList lines = logLines();
+    if (!logged) {
+        QCOMPARE(lines, QStringList());
+        return;
+    }
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().contains(key + "=" + stored.trimmed()), qPrintable(lines.first()));
+    QVERIFY2(lines.first().contains(QString("%1 used").arg(expected.toInt())), qPrintable(lines.first()));
+}
+
 void SettingsLoaderTest::unusableSettingsFile_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("folder in its place") << "folder";
-    QTest::newRow("empty file") << "empty";
-    QTest::newRow("binary") << "binary";
-    QTest::newRow("broken lines") << "broken";
-    QTest::newRow("settings folder missing") << "no folder";
+    QTest::addColumn<bool>("logged");   // "could not be read" in serial.log
+    QTest::newRow("folder in its place") << "folder" << true;
+    QTest::newRow("empty file") << "empty" << true;
+    QTest::newRow("binary") << "binary" << true;
+    QTest::newRow("random bytes") << "random" << true;
+    QTest::newRow("UTF-16") << "utf-16" << true;
+    QTest::newRow("UTF-16 without byte order mark") << "utf-16 no bom" << true;
+    QTest::newRow("keys outside [General]") << "other section" << true;
+    QTest::newRow("broken lines") << "broken" << true;
+    QTest::newRow("larger than any settings file") << "large" << true;
+    // The first start: no file yet, nothing to report.
+    QTest::newRow("settings folder missing") << "no folder" << false;
 }
 
 void SettingsLoaderTest::unusableSettingsFile()
 {
     QFETCH(QString, kind);
+    QFETCH(bool, logged);
     const QString ini = appPaths[paramIniPath];
+    // Each would shut the machine down after a minute of mains failure, were it read.
+    const QString settings = "[General]\r\nMainFaileTime=1\r\nShutDownFlag=true\r\nComName=/dev/ttyS1\r\n";
     if (kind == "folder") {
         QVERIFY(QDir().mkpath(ini));
     } else if (kind == "empty") {
@@ -578,6 +681,23 @@ void SettingsLoaderTest::unusableSettingsFile()
         for (int i = 0; i < 4096; ++i)
             junk.append(char(i % 7 == 0 ? 0 : 0x80 + (i * 37) % 0x7f));
         QVERIFY(writeFile(ini, junk));
+    } else if (kind == "random") {
+        QRandomGenerator random(7);
+        QByteArray junk(8192, Qt::Uninitialized);
+        for (char &c : junk)
+            c = char(random.bounded(256));
+        QVERIFY(writeFile(ini, junk));
+    } else if (kind == "utf-16") {
+        QVERIFY(writeFile(ini, QByteArray("\xff\xfe") + QByteArray(reinterpret_cast<const char *>(settings.utf16()),
+                                                                     settings.size() * 2)));
+    } else if (kind == "utf-16 no bom") {
+        QVERIFY(writeFile(ini, QByteArray(reinterpret_cast<const char *>(settings.utf16()), settings.size() * 2)));
+    } else if (kind == "other section") {
+        QByteArray text = settings.toLatin1();
+        text.replace("[General]", "[Shutdown]");
+        QVERIFY(writeFile(ini, text));
+    } else if (kind == "large") {
+        QVERIFY(writeFile(ini, settings.toLatin1() + QByteArray(2 << 20, ' ') + "\n"));
     } else if (kind == "broken") {
         QVERIFY(writeFile(ini, "[General\n=\n==5\n[\nComName\n\"unterminated\n\\\n"));
     } else {
@@ -591,6 +711,13 @@ void SettingsLoaderTest::unusableSettingsFile()
             QVERIFY2(fields().value(c.key)() == c.def, qPrintable(c.key));
     }
     QCOMPARE(folderState(m_program.path()), before);
+    // One line for each of the two loads, and nothing else.
+    const QStringList lines = logLines();
+    QCOMPARE(lines.size(), logged ? 2 : 0);
+    for (const QString &line : lines) {
+        QVERIFY2(line.contains(ini + " could not be read"), qPrintable(line));
+        QVERIFY2(line.contains("every setting takes its default"), qPrintable(line));
+    }
 }
 
 void SettingsLoaderTest::modemStateUntouched()
@@ -721,12 +848,34 @@ void SettingsLoaderTest::startupCommands_data()
         << QList<QPoint>{{0, 0}, {5, 20}};
     QTest::newRow("more columns are not read")
         << QStringList{sixColumns, "insert into control values(8,3,4,50,7,1)"} << QList<QPoint>{{8, 3}};
+    // Only rows whose type (0 to 8) and minutes are whole numbers are queued.
     QTest::newRow("texts and nulls")
         << QStringList{"create table control(a, b)", "insert into control values('7','3')",
-                       "insert into control values('x',null)", "insert into control values(null,'12abc')"}
-        << QList<QPoint>{{7, 3}, {0, 0}, {0, 0}};
+                       "insert into control values('x',null)", "insert into control values(null,'12abc')",
+                       "insert into control values(null,5)", "insert into control values(' 2 ', ' 0')",
+                       "insert into control values(0, null)"}
+        << QList<QPoint>{{7, 3}, {2, 0}};
     QTest::newRow("one column") << QStringList{"create table control(a)", "insert into control values(2)"}
-                                << QList<QPoint>{{2, 0}};
+                                << QList<QPoint>();
+    QTest::newRow("types outside 0 to 8")
+        << QStringList{"create table control(type int, minutes int)", "insert into control values(9,0)",
+                       "insert into control values(-1,0)", "insert into control values(8,1)",
+                       "insert into control values(4294967296,0)", "insert into control values(0,0)"}
+        << QList<QPoint>{{8, 1}, {0, 0}};
+    QTest::newRow("minutes outside 0 to 99999")
+        << QStringList{"create table control(type int, minutes int)", "insert into control values(5,-1)",
+                       "insert into control values(7,100000)", "insert into control values(7,99999)",
+                       "insert into control values(5,9223372036854775807)"}
+        << QList<QPoint>{{7, 99999}};
+    QTest::newRow("reals and blobs")
+        << QStringList{"create table control(type, minutes)", "insert into control values(1.5, 0)",
+                       "insert into control values(5.0, 10)", "insert into control values(x'05', 10)",
+                       "insert into control values(5, 2.5)", "insert into control values(1, 0)"}
+        << QList<QPoint>{{1, 0}};
+    QTest::newRow("wrong schema")
+        << QStringList{"create table control(name text, note text)", "insert into control values('test','soon')",
+                       "insert into control values('off','now')"}
+        << QList<QPoint>();
     QTest::newRow("empty table") << QStringList{"create table control(type int, minutes int)"} << QList<QPoint>();
     QTest::newRow("no table control") << QStringList{"create table other(type int)", "insert into other values(1)"}
                                       << QList<QPoint>();
@@ -762,6 +911,77 @@ void SettingsLoaderTest::startupCommands()
     }
     QCOMPARE(folderState(m_program.path()), before);
     QCOMPARE(QFileInfo::exists(path), !statements.isEmpty());
+}
+
+void SettingsLoaderTest::hostileControlTable_data()
+{
+    QTest::addColumn<QStringList>("statements");
+    QTest::addColumn<int>("queued");      // all of them type 5 with the minutes 1, 2, ...
+    QTest::addColumn<QString>("logged");  // a part of the serial.log line, or empty for none
+
+    const QString table = "create table control(type, minutes)";
+    // n(i) counts up from 1 for ever unless cut off.
+    const QString counter = "with recursive n(i) as (select 1 union all select i+1 from n";
+    QTest::newRow("5000 rows of an unknown type")
+        << QStringList{table, counter + " where i<5000) insert into control select 99, 1 from n",
+                       "insert into control values(5, 1)"}
+        << 0 << "only the first 64 rows";
+    QTest::newRow("a valid row among 5000 unknown ones")
+        << QStringList{table, "insert into control values(5, 1)",
+                       counter + " where i<5000) insert into control select 99, 1 from n"}
+        << 1 << "63 rows skipped";
+    QTest::newRow("5000 valid rows")
+        << QStringList{table, counter + " where i<5000) insert into control select 5, i from n"} << 64
+        << "only the first 64 rows";
+    QTest::newRow("NULL types")
+        << QStringList{table, counter + " where i<5000) insert into control select null, i from n"} << 0
+        << "64 rows skipped";
+    QTest::newRow("text types")
+        << QStringList{table, counter + " where i<5000) insert into control select 'T', i from n"} << 0
+        << "64 rows skipped";
+    QTest::newRow("endless view")
+        << QStringList{"create view control as " + counter + ") select 5, i from n"} << 64
+        << "only the first 64 rows";
+    // Sorting an endless row set never gives its first row: only the deadline ends it.
+    QTest::newRow("endless sorted view")
+        << QStringList{"create view control as " + counter + ") select 5, i from n order by i desc"} << 0
+        << "was given up";
+    QTest::newRow("view joining itself without end")
+        << QStringList{"create view control as " + counter + ") select 5, count(*) from n, n as m"} << 0
+        << "was given up";
+}
+
+void SettingsLoaderTest::hostileControlTable()
+{
+    QFETCH(QStringList, statements);
+    QFETCH(int, queued);
+    QFETCH(QString, logged);
+    QVERIFY(makeDb(appPaths[controlDbPath], statements));
+    UpsCommand stale;
+    stale.type = 3;
+    queueUpsCommand(stale);
+
+    // Without a bound these run until memory is gone; a minute is far beyond the bound.
+    QElapsedTimer timer;
+    timer.start();
+    loadStartupCommands();
+    QVERIFY2(timer.elapsed() < 60000, "start-up must go on");
+
+    const QList<UpsCommand> commands = queuedCommands();
+    QCOMPARE(commands.size(), queued);
+    for (int i = 0; i < commands.size(); ++i) {
+        QCOMPARE(commands.at(i).type, 5);
+        QCOMPARE(commands.at(i).minutes, i + 1);
+    }
+    const QStringList lines = logLines();
+    if (logged.isEmpty()) {
+        QCOMPARE(lines, QStringList());
+    } else {
+        QVERIFY2(!lines.filter(logged).isEmpty(), qPrintable(lines.join('\n')));
+        QVERIFY2(lines.size() <= 2, qPrintable(lines.join('\n')));
+    }
+    // The next start reads the same file the same way.
+    QVERIFY(QFile::exists(appPaths[controlDbPath]));
 }
 
 void SettingsLoaderTest::trapReceivers()
@@ -882,8 +1102,10 @@ void SettingsLoaderTest::cutOffSaveIsRolledBack()
                                   " INSERT INTO %2 SELECT %3 FROM n").arg(rows - 1).arg(table, values)}));
     QVERIFY(cutOffRewrite(path, table));
 
+    // At most 64 start-up commands are taken.
+    const int taken = file == "control" ? 64 : rows;
     QStringList want;
-    for (int i = 0; i < rows; ++i)
+    for (int i = 0; i < taken; ++i)
         want << expected(i);
     QCOMPARE(loaded(), want);
     QVERIFY(!QFile::exists(path + "-journal"));

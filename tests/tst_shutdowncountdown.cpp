@@ -2,15 +2,21 @@
 // and text it shows, when it warns, starts the external program and queues the output-off
 // command, how its pop-ups come and go, and the battery discharge counter.
 
+#include "core/apppaths.h"
 #include "core/countdownstate.h"
 #include "core/events.h"
+#include "core/seriallog.h"
+#include "core/settingsloader.h"
 #include "core/settingsrecords.h"
 #include "core/upscommand.h"
 #include "core/upsrecords.h"
+#include "link/serial.h"
 #include "notify/smarthomemsg.h"
+#include "platform/fakeplatform.h"
 #include "power/schedulestate.h"
 #include "ui/shutdowncountdown.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
@@ -20,6 +26,7 @@
 #include <QWriteLocker>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 // Stands in for the pop-up window: records what it was given.
@@ -173,6 +180,10 @@ private slots:
     void decisionTable();
     void countdownToExpiry_data();
     void countdownToExpiry();
+    void outOfRangeDelays_data();
+    void outOfRangeDelays();
+    void hostileSettingsFileNeverShutsDown_data();
+    void hostileSettingsFileNeverShutsDown();
     void scheduleLedZeroQueuesNothing();
     void conditionEndsResetsCountdown();
     void linkLossRestartsFromFullDelay();
@@ -385,6 +396,113 @@ void ShutdownCountdownTest::countdownToExpiry()
     QCOMPARE(rig.popups.made.size(), popupFlag ? 1 : 0);
     QCOMPARE(shutdownCountdownTime, QTime(0, 0, 0, 0));
     QVERIFY(rig.started.isEmpty());
+}
+
+void ShutdownCountdownTest::outOfRangeDelays_data()
+{
+    QTest::addColumn<bool>("mains");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<int>("days");       // first deadline shown
+    QTest::addColumn<QTime>("time");
+
+    // Negative delays count as the default of 5 minutes; long ones as 99999 minutes
+    // (69 days 10:39:00), never as a product that wrapped round.
+    const int intMin = std::numeric_limits<int>::min();
+    const int intMax = std::numeric_limits<int>::max();
+    QTest::newRow("mains, -1") << true << -1 << 0 << QTime(0, 5, 0);
+    QTest::newRow("mains, most negative") << true << intMin << 0 << QTime(0, 5, 0);
+    QTest::newRow("mains, 71582789") << true << 71582789 << 69 << QTime(10, 39, 0);
+    QTest::newRow("mains, largest int") << true << intMax << 69 << QTime(10, 39, 0);
+    QTest::newRow("mains, 99999") << true << 99999 << 69 << QTime(10, 39, 0);
+    QTest::newRow("battery, most negative") << false << intMin << 0 << QTime(0, 5, 0);
+    QTest::newRow("battery, 35791395") << false << 35791395 << 69 << QTime(10, 39, 0);
+}
+
+void ShutdownCountdownTest::outOfRangeDelays()
+{
+    QFETCH(bool, mains);
+    QFETCH(int, minutes);
+    QFETCH(int, days);
+    QFETCH(QTime, time);
+
+    CountdownSettings settings;
+    settings.MainFaileTime = mains ? minutes : 99999;
+    settings.BatLowTime = mains ? 99999 : minutes;
+    settings.ShutDownFlag = true;
+    settings.ExternalFlag = true;
+    settings.ExternalTime = minutes;
+    settings.ExternalParam = QStringLiteral("/opt/prepare");
+    const CountdownInputs in = inputs(mains, !mains, QString(), settings);
+    Rig rig;
+    rig.tick(in);
+    QCOMPARE(shutdownCountdownDays, days);
+    QCOMPARE(shutdownCountdownTime, time);
+    // The external program's lead (the same minutes) is held the same way: the longest
+    // starts it at once, the default of one minute only when a minute is left.
+    QCOMPARE(rig.started.size(), days ? 1 : 0);
+    rig.ticks(240, in);
+    QVERIFY(commands().isEmpty());
+    QCOMPARE(shutdownCountdownDays, days);
+    QCOMPARE(shutdownCountdownTime, time.addSecs(-240));
+    QCOMPARE(rig.started.size(), 1);
+}
+
+void ShutdownCountdownTest::hostileSettingsFileNeverShutsDown_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("value");
+    for (const char *key : {"MainFaileTime", "BatLowTime"}) {
+        for (const char *value : {"abc", "1.5", "5min", "71582789", "-2147483648", "99999999999999999999", "1 0"})
+            QTest::newRow(qPrintable(QStringLiteral("%1=%2").arg(key, value))) << QString(key) << QByteArray(value);
+    }
+}
+
+// param.ini as a user or an attacker may leave it, loaded at start; then the mains fail
+// (or the battery runs low). The output-off command goes to the communication thread's
+// executor and from there to the stand-in for the power-off.
+void ShutdownCountdownTest::hostileSettingsFileNeverShutsDown()
+{
+    QFETCH(QString, key);
+    QFETCH(QByteArray, value);
+    const bool mains = key == "MainFaileTime";
+
+    QTemporaryDir program;
+    QVERIFY(program.isValid());
+    derivePaths(program.path());
+    QVERIFY(QDir().mkpath(appPaths[dataFolder]));
+    QFile ini(appPaths[paramIniPath]);
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[General]\nShutDownFlag=true\nOFFOutputFlag=true\n" + key.toLatin1() + "=" + value + "\n"
+              + (mains ? "BatLowTime" : "MainFaileTime") + "=99\n");
+    ini.close();
+    setSerialLogPath(program.filePath("serial.log"));
+    resetSerialLog();
+    loadSettings();
+
+    FakePlatform fakes;
+    serial link;
+    Rig rig;
+    auto second = [&] {
+        rig.tick(inputs(mains, !mains, QString(), ShutdownCountdown::readSettings()));
+        // Mode 0: the command reaches no transport, only the executor's own decisions.
+        while (link.executeQueuedCommand(0)) {
+        }
+    };
+    // The default delay is 5 minutes: 300 seconds shown, zero at the 301st check.
+    for (int t = 1; t <= 300; ++t) {
+        second();
+        QCOMPARE(fakes.powerOff.calls, 0);
+    }
+    QCOMPARE(secondsOf(shutdownCountdownTime), 1);
+    second();
+    QCOMPARE(fakes.powerOff.calls, 1);
+
+    // The value set aside is on record.
+    QFile log(program.filePath("serial.log"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains(key.toLatin1() + "=" + value));
+    setSerialLogPath(QString());
+    appPaths.fill(QString());
 }
 
 void ShutdownCountdownTest::scheduleLedZeroQueuesNothing()

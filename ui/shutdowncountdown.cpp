@@ -1,5 +1,6 @@
 #include "ui/shutdowncountdown.h"
 
+#include <algorithm>
 #include <limits>
 
 #include <QProcess>
@@ -35,6 +36,17 @@ bool isThreePhase(int deviceType)
 short statusAt(const FamilyStatus &family, int item)
 {
     return item < family.status.size() ? family.status.at(item) : short(0);
+}
+
+// Minutes held to 0..maxSettingMinutes, a negative value counting as its default.
+int heldMinutes(int minutes, int def)
+{
+    return minutes < 0 ? def : std::min(minutes, maxSettingMinutes);
+}
+
+qint64 secondsOf(int minutes)
+{
+    return qint64(minutes) * 60;
 }
 
 template<typename Record>
@@ -195,6 +207,10 @@ void ShutdownCountdown::sDeskAlarm_Parsing(const CountdownInputs &in)
 {
     m_now = m_clock();
     m_settings = in.settings;
+    // Whatever a settings file or dialog left in them, the delays stay countable.
+    m_settings.MainFaileTime = heldMinutes(m_settings.MainFaileTime, defaultMainFaileTime);
+    m_settings.BatLowTime = heldMinutes(m_settings.BatLowTime, defaultBatLowTime);
+    m_settings.ExternalTime = heldMinutes(m_settings.ExternalTime, defaultExternalTime);
 
     if (!in.linkUp) {
         closeAlarmPopup();
@@ -263,8 +279,8 @@ void ShutdownCountdown::sDeskAlarm_Parsing(const CountdownInputs &in)
 void ShutdownCountdown::evaluateShutdownCountdown(int n)
 {
     CountdownState &cs = countdownState;
-    cs.mainsFailRemaining = m_settings.MainFaileTime * 60 - cs.mainsFailElapsed;
-    cs.battLowRemaining = m_settings.BatLowTime * 60 - cs.battLowElapsed;
+    cs.mainsFailRemaining = int(secondsOf(m_settings.MainFaileTime) - cs.mainsFailElapsed);
+    cs.battLowRemaining = int(secondsOf(m_settings.BatLowTime) - cs.battLowElapsed);
     const int rm = cs.mainsFailRemaining;
     const int rb = cs.battLowRemaining;
     const int s = m_vars.scheduleSecsLeft;
@@ -417,7 +433,7 @@ void ShutdownCountdown::show(const QString &text, int s, bool scheduleFirst)
             queueOutputOff();
         }
     } else if (s > 0) {
-        if (m_settings.ExternalFlag && s <= m_settings.ExternalTime * 60
+        if (m_settings.ExternalFlag && s <= secondsOf(m_settings.ExternalTime)
             && m_vars.externalProgramArmed) {
             m_vars.externalProgramArmed = false;
             // Started as a program of its own, without arguments: quotes or blanks in its
@@ -431,8 +447,8 @@ void ShutdownCountdown::show(const QString &text, int s, bool scheduleFirst)
 void ShutdownCountdown::expireShutdownCountdown()
 {
     shutdownCountdownTime = QTime(0, 0, 0, 0);
-    countdownState.mainsFailElapsed = m_settings.MainFaileTime * 60 + 1;
-    countdownState.battLowElapsed = m_settings.BatLowTime * 60 + 1;
+    countdownState.mainsFailElapsed = int(secondsOf(m_settings.MainFaileTime) + 1);
+    countdownState.battLowElapsed = int(secondsOf(m_settings.BatLowTime) + 1);
     if (m_vars.shutdownCommandArmed) {
         m_vars.shutdownCommandArmed = false;
         queueOutputOff();
