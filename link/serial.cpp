@@ -4,7 +4,7 @@
 #include "core/settingsrecords.h"
 #include "core/upscommand.h"
 #include "core/upsrecords.h"
-#include "link/battbridge.h"
+#include "battery/battbridge.h"
 #include "link/comport.h"
 
 #include <QReadLocker>

@@ -4,7 +4,7 @@
 
 #include "core/seriallog.h"
 #include "core/upsrecords.h"
-#include "link/battbridge.h"
+#include "battery/battbridge.h"
 #include "link/replytext.h"
 
 #include <QWriteLocker>

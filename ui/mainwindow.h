@@ -1,7 +1,7 @@
 #pragma once
 
-#include "link/batt_thread.h"
-#include "link/data_thread.h"
+#include "battery/batt_thread.h"
+#include "recording/data_thread.h"
 #include "link/serial.h"
 #include "notify/email.h"
 #include "notify/sms_thread.h"

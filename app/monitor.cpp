@@ -1,0 +1,162 @@
+#include "app/monitor.h"
+
+#include <cmath>
+
+#include "core/apppaths.h"
+#include "core/corvaneapp.h"
+#include "core/countdownstate.h"
+#include "core/customizedmgr.h"
+#include "app/language.h"
+#include "app/quitonsignal.h"
+#include "core/settingsloader.h"
+#include "core/settingsrecords.h"
+#include "core/upscommand.h"
+#include "power/schedulecatchup.h"
+#include "settings/wizard.h"
+#include "ui/mainwindow.h"
+
+#include <QDebug>
+#include <QDesktopWidget>
+#include <QDir>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QReadLocker>
+#include <QSettings>
+#include <QWriteLocker>
+
+ScaleDecision decideScale(int argc, char **argv)
+{
+    ScaleDecision d;
+    if (argc != 3)
+        return d;
+    d.read = true;
+    bool ok = false;
+    const float factor = QString::fromLocal8Bit(argv[2]).toFloat(&ok);
+    // "inf" and "nan" read as numbers, but no window can be made at such a scale.
+    const float value = ok && std::isfinite(factor) ? factor : 0.0f;
+    if (value < 1.0f)
+        d.enableHighDpi = true;
+    else
+        d.scaleFactor = QString::number(double(value), 'g', 6);
+    return d;
+}
+
+void applyScale(const ScaleDecision &d)
+{
+    if (!d.read)
+        return;
+    if (d.enableHighDpi)
+        QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    else
+        qputenv("QT_SCALE_FACTOR", d.scaleFactor.toLatin1());
+}
+
+void showInstanceRefusal()
+{
+    QMessageBox box(QMessageBox::Warning, QObject::tr("Tip"), QObject::tr("The application is running!"),
+                    QMessageBox::NoButton, nullptr);
+    box.setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255);"));
+    box.addButton(QObject::tr("OK"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+void setTitleAndLogo(const QString &programDir)
+{
+    CustomizedMgr::setTitle(QStringLiteral("Corvane") + appVersion);
+    CustomizedMgr::setLogo(programDir + QStringLiteral("/logo.png"));
+    QApplication::setWindowIcon(QIcon(CustomizedMgr::logo()));
+}
+
+StartupSteps defaultStartupSteps()
+{
+    StartupSteps s;
+    s.titleAndLogo = [] { setTitleAndLogo(QCoreApplication::applicationDirPath()); };
+    s.loadSettings = [] { ::loadSettings(); };
+    s.selectLanguage = [] { selectUiLanguage(); };
+    s.catchUpSchedules = [] { ::catchUpSchedules(); };
+    s.loadStartupCommands = [] { ::loadStartupCommands(); };
+    s.loadSnmpTraps = [] { ::loadSnmpTraps(); };
+    s.refuseSecondInstance = [] { showInstanceRefusal(); };
+    return s;
+}
+
+int runMonitor(CorvaneApp &app, const QStringList &args, const QString &programDir,
+               const StartupSteps &steps)
+{
+    app.setQuitOnLastWindowClosed(false);
+    app.setApplicationVersion(appVersion);
+    steps.titleAndLogo();
+
+    derivePaths(programDir);
+    qDebug() << "data root:" << appPaths[dataRoot];
+    QDir().mkpath(appPaths[dataFolder]);
+
+    UpsCommandQueue.items.clear();
+    comPortCount = countComPorts();
+
+    steps.loadSettings();
+    steps.selectLanguage();
+
+    // A refused second instance must not touch the running monitor's files, so the
+    // decision comes before anything is written.
+    const bool first = app.isFirstInstance();
+    if (!first && args.size() != 2) {
+        steps.refuseSecondInstance();
+        return 0;
+    }
+
+    steps.catchUpSchedules();
+    {
+        QWriteLocker lock(&UpsCommandQueue.lock);
+        UpsCommandQueue.items.clear();
+    }
+    steps.loadStartupCommands();
+    steps.loadSnmpTraps();
+
+    resetAlarmState();
+
+    MainWindow window;
+    Wizard wizard(&window);
+    QObject::connect(&wizard, SIGNAL(quickset()), &window, SLOT(handlewizard()));
+    window.init();
+
+    QuitOnSignal quitOnSignal;
+    QObject::connect(&quitOnSignal, &QuitOnSignal::quitRequested, &window, &MainWindow::onExit);
+
+    const QPixmap background(QStringLiteral(":/image/bg.png"));
+    if (!background.isNull()) {
+        QPalette palette = window.palette();
+        palette.setBrush(QPalette::Window, QBrush(background));
+        window.setPalette(palette);
+        window.resize(background.size());
+        window.setMinimumSize(background.size());
+        window.setMaximumSize(background.size());
+    }
+    const QRect desktop = QApplication::desktop()->geometry();
+    window.move((desktop.width() - window.width()) / 2, (desktop.height() - window.height()) / 2);
+
+    if (args.size() == 2) {
+        window.startHidden();
+    } else {
+        window.show();
+        bool firstStart;
+        {
+            QReadLocker lock(&sysConfig.lock);
+            firstStart = sysConfig.firststart;
+        }
+        // A wizard without pages would set nothing up: the first start waits for the
+        // wizard that can.
+        if (firstStart && !wizard.pageIds().isEmpty()) {
+            wizard.show();
+            {
+                QWriteLocker lock(&sysConfig.lock);
+                sysConfig.firststart = false;
+            }
+            QSettings ini(appPaths[paramIniPath], QSettings::IniFormat);
+            ini.setValue(QStringLiteral("firststart"), false);
+        }
+    }
+    return app.exec();
+}

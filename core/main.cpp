@@ -1,9 +1,0 @@
-#include "core/corvaneapp.h"
-#include "core/monitor.h"
-
-int main(int argc, char **argv)
-{
-    applyScale(decideScale(argc, argv));
-    CorvaneApp app(argc, argv);
-    return runMonitor(app, app.arguments(), QCoreApplication::applicationDirPath(), defaultStartupSteps());
-}

@@ -1,0 +1,323 @@
+#include "app/language.h"
+#include "core/languageindex.h"
+#include "core/settingsrecords.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTranslator>
+#include <QWriteLocker>
+#include <QtTest>
+
+// The UI language of a start: the choice, the catalogues, the style sheet and the font.
+// Each start is a run of this program in child mode, with the settings and the system
+// locale (LANG, LC_ALL) of the case.
+class LanguageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startLanguage_data();
+    void startLanguage();
+    void choice_data();
+    void choice();
+    void styleSheetRules_data();
+    void styleSheetRules();
+};
+
+namespace {
+
+const char *const childVar = "CORVANE_LANGUAGE_CHILD";
+
+QString sourceFile(const QString &relative)
+{
+    QFile f(qEnvironmentVariable("CORVANE_SOURCE_DIR") + "/" + relative);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+QString translatorState(const QTranslator *t)
+{
+    if (!t)
+        return QStringLiteral("none");
+    return t->isEmpty() ? QStringLiteral("empty") : QStringLiteral("loaded");
+}
+
+// One start: the settings come in the child variable as "Language,LangFlag".
+int runChild(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QList<QByteArray> setting = qgetenv(childVar).split(',');
+    {
+        QWriteLocker lock(&sysConfig.lock);
+        sysConfig.Language = setting.value(0).toInt();
+        sysConfig.LangFlag = setting.value(1) == "1";
+    }
+    languageIndex = -99;
+    selectUiLanguage();
+
+    QString sheet = QStringLiteral("other");
+    if (app.styleSheet().isEmpty())
+        sheet = QStringLiteral("none");
+    else if (app.styleSheet() == sourceFile("resources/qss/style_cn.css"))
+        sheet = QStringLiteral("cn");
+    else if (app.styleSheet() == sourceFile("resources/qss/style_en.css"))
+        sheet = QStringLiteral("en");
+
+    int storedLanguage;
+    {
+        QWriteLocker lock(&sysConfig.lock);
+        storedLanguage = sysConfig.Language;
+    }
+    QTextStream out(stdout);
+    out.setCodec("UTF-8");
+    out << languageIndex << '\n'
+        << translatorState(appTranslator) << '\n'
+        << translatorState(qtTranslator) << '\n'
+        << sheet << '\n'
+        << QApplication::font().family() << '\n'
+        << QCoreApplication::translate("MainWindow", "Utility supply fault") << '\n'
+        << QCoreApplication::translate("QPlatformTheme", "Cancel") << '\n'
+        << QCoreApplication::translate("QObject", "The application is running!") << '\n'
+        << storedLanguage << '\n';
+    return 0;
+}
+
+} // namespace
+
+void LanguageTest::startLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("langFlag");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("app");
+    QTest::addColumn<QString>("qt");
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("cancel");
+
+    const QString englishFault = QStringLiteral("Utility supply fault");
+    // Stored choice; the locale (Taiwan) must not matter.
+    QTest::newRow("stored English") << 0 << true << "zh_TW.UTF-8" << 0 << "none" << "none" << "en"
+                                    << englishFault << "Cancel";
+    QTest::newRow("stored Simplified Chinese") << 1 << true << "de_DE.UTF-8" << 1 << "loaded" << "loaded"
+                                               << "cn" << QString::fromUtf8("市电异常") << QString::fromUtf8("取消");
+    QTest::newRow("stored Traditional Chinese") << 2 << true << "de_DE.UTF-8" << 2 << "loaded" << "loaded"
+                                                << "cn" << QString::fromUtf8("市電異常") << QString::fromUtf8("取消");
+    QTest::newRow("stored Portuguese") << 3 << true << "de_DE.UTF-8" << 3 << "loaded" << "loaded" << "en"
+                                       << QString::fromUtf8("Falha na rede elétrica") << "Cancelar";
+    QTest::newRow("stored Italian") << 4 << true << "de_DE.UTF-8" << 4 << "loaded" << "loaded" << "en"
+                                    << "Anomalia della rete elettrica" << "Annulla";
+    // Qt has no Russian catalogue among the resources: its own texts stay English.
+    QTest::newRow("stored Russian") << 5 << true << "de_DE.UTF-8" << 5 << "loaded" << "empty" << "en"
+                                    << QString::fromUtf8("Сбой сетевого питания") << "Cancel";
+    QTest::newRow("stored Spanish") << 6 << true << "de_DE.UTF-8" << 6 << "loaded" << "loaded" << "en"
+                                    << "Fallo de la red eléctrica" << "Cancelar";
+    QTest::newRow("stored Polish") << 7 << true << "de_DE.UTF-8" << 7 << "loaded" << "none" << "none"
+                                   << "Awaria zasilania sieciowego" << "Cancel";
+    QTest::newRow("stored 9") << 9 << true << "zh_CN.UTF-8" << 0 << "none" << "none" << "en" << englishFault
+                              << "Cancel";
+    QTest::newRow("stored -1") << -1 << true << "zh_CN.UTF-8" << 0 << "none" << "none" << "en" << englishFault
+                               << "Cancel";
+    // No stored choice: the system locale decides, the stored language does not.
+    QTest::newRow("China") << 5 << false << "zh_CN.UTF-8" << 1 << "loaded" << "loaded" << "cn"
+                           << QString::fromUtf8("市电异常") << QString::fromUtf8("取消");
+    QTest::newRow("Taiwan") << 0 << false << "zh_TW.UTF-8" << 2 << "loaded" << "loaded" << "cn"
+                            << QString::fromUtf8("市電異常") << QString::fromUtf8("取消");
+    QTest::newRow("Italy") << 0 << false << "it_IT.UTF-8" << 4 << "loaded" << "loaded" << "en"
+                           << "Anomalia della rete elettrica" << "Annulla";
+    QTest::newRow("Germany") << 1 << false << "de_DE.UTF-8" << 0 << "none" << "none" << "en" << englishFault
+                             << "Cancel";
+    QTest::newRow("United States") << 0 << false << "en_US.UTF-8" << 0 << "none" << "none" << "en"
+                                   << englishFault << "Cancel";
+    QTest::newRow("Russia") << 0 << false << "ru_RU.UTF-8" << 0 << "none" << "none" << "en" << englishFault
+                            << "Cancel";
+    QTest::newRow("Brazil") << 0 << false << "pt_BR.UTF-8" << 3 << "loaded" << "loaded" << "en"
+                            << QString::fromUtf8("Falha na rede elétrica") << "Cancelar";
+    QTest::newRow("Italian in Switzerland") << 0 << false << "it_CH.UTF-8" << 4 << "loaded" << "loaded"
+                                            << "en" << "Anomalia della rete elettrica" << "Annulla";
+    QTest::newRow("C locale") << 0 << false << "C" << 0 << "none" << "none" << "en" << englishFault
+                              << "Cancel";
+}
+
+void LanguageTest::startLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(bool, langFlag);
+    QFETCH(QString, locale);
+    QFETCH(int, index);
+    QFETCH(QString, app);
+    QFETCH(QString, qt);
+    QFETCH(QString, sheet);
+    QFETCH(QString, fault);
+    QFETCH(QString, cancel);
+    QVERIFY2(!sourceFile("resources/qss/style_en.css").isEmpty(), "CORVANE_SOURCE_DIR is not set");
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(childVar, QString::number(language) + "," + (langFlag ? "1" : "0"));
+    env.insert("LANG", locale);
+    env.insert("LC_ALL", locale);
+    env.remove("LC_MESSAGES");
+    env.remove("LANGUAGE");
+    QProcess start;
+    start.setProcessEnvironment(env);
+    start.setProcessChannelMode(QProcess::SeparateChannels);
+    start.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(start.waitForFinished(20000));
+    QCOMPARE(start.exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(start.readAllStandardOutput()).split('\n');
+    QVERIFY2(lines.size() >= 9, qPrintable(lines.join('|')));
+
+    QCOMPARE(lines.at(0).toInt(), index);
+    QCOMPARE(lines.at(1), app);
+    QCOMPARE(lines.at(2), qt);
+    QCOMPARE(lines.at(3), sheet);
+    if (index == 7)
+        QCOMPARE(lines.at(4), QStringLiteral("Microsoft YaHei"));
+    else
+        QVERIFY(lines.at(4) != QStringLiteral("Microsoft YaHei"));
+    QCOMPARE(lines.at(5), fault);
+    QCOMPARE(lines.at(6), cancel);
+    // The refusal of a second instance comes in the same language.
+    QCOMPARE(lines.at(7) == QStringLiteral("The application is running!"), index == 0);
+    // The stored choice is only read.
+    QCOMPARE(lines.at(8).toInt(), language);
+}
+
+void LanguageTest::choice_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("langFlag");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("index");
+    for (int i = 0; i <= 7; ++i)
+        QTest::addRow("stored %d", i) << i << true << "zh_TW" << i;
+    QTest::newRow("stored 8") << 8 << true << "zh_CN" << 0;
+    QTest::newRow("stored huge") << 0x7fffffff << true << "it_IT" << 0;
+    QTest::newRow("stored most negative") << int(0x80000000) << true << "it_IT" << 0;
+    QTest::newRow("zh_CN") << 0 << false << "zh_CN" << 1;
+    QTest::newRow("zh_TW") << 0 << false << "zh_TW" << 2;
+    QTest::newRow("zh_HK") << 0 << false << "zh_HK" << 0;
+    QTest::newRow("it_IT") << 0 << false << "it_IT" << 4;
+    QTest::newRow("de_IT") << 0 << false << "de_IT" << 4;
+    QTest::newRow("pt_PT") << 0 << false << "pt_PT" << 3;
+    QTest::newRow("pt_BR") << 0 << false << "pt_BR" << 3;
+    QTest::newRow("es_ES") << 0 << false << "es_ES" << 0;
+    QTest::newRow("pl_PL") << 7 << false << "pl_PL" << 0;
+    QTest::newRow("da_DK") << 0 << false << "da_DK" << 0;
+    QTest::newRow("fr_GN") << 0 << false << "fr_GN" << 0;
+}
+
+void LanguageTest::choice()
+{
+    QFETCH(int, language);
+    QFETCH(bool, langFlag);
+    QFETCH(QString, locale);
+    QFETCH(int, index);
+    QCOMPARE(chooseLanguage(language, langFlag, QLocale(locale)), index);
+}
+
+void LanguageTest::styleSheetRules_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<int>("pixelSize");
+
+    for (const QString sheet : {"cn", "en"}) {
+        const QByteArray s = sheet.toLatin1();
+        QTest::addRow("%s any widget", s.constData()) << sheet << "checkbox" << "" << true << QColor("#333333") << 12;
+        QTest::addRow("%s label", s.constData()) << sheet << "label" << "" << true << QColor("#000000") << 12;
+        QTest::addRow("%s main label", s.constData()) << sheet << "label" << "main=true" << true << QColor("#000000") << 13;
+        QTest::addRow("%s info caption", s.constData()) << sheet << "label" << "infotxt=true" << true << QColor("#000000") << 13;
+        QTest::addRow("%s info value", s.constData()) << sheet << "label" << "infotxt=false" << true << QColor("#006699") << 12;
+        QTest::addRow("%s line off", s.constData()) << sheet << "lineedit" << "line=false" << true << QColor("#006699") << 12;
+        QTest::addRow("%s value false", s.constData()) << sheet << "lineedit" << "value=false" << true << QColor("#000000") << 12;
+        QTest::addRow("%s value true", s.constData()) << sheet << "lineedit" << "value=true" << true << QColor("#006699") << 12;
+        QTest::addRow("%s state", s.constData()) << sheet << "label" << "state=true" << true << QColor(Qt::white) << 12;
+        QTest::addRow("%s off disabled", s.constData()) << sheet << "label" << "off=true" << false << QColor("#666666") << 12;
+        QTest::addRow("%s off enabled", s.constData()) << sheet << "label" << "off=true" << true << QColor("#000000") << 12;
+        QTest::addRow("%s value button", s.constData()) << sheet << "button" << "value=true" << true << QColor("#333333") << 12;
+    }
+}
+
+void LanguageTest::styleSheetRules()
+{
+    QFETCH(QString, sheet);
+    QFETCH(QString, widget);
+    QFETCH(QString, property);
+    QFETCH(bool, enabled);
+    QFETCH(QColor, text);
+    QFETCH(int, pixelSize);
+
+    QFile file(QStringLiteral(":/qss/style_%1.css").arg(sheet));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
+
+    QWidget window;
+    window.setStyleSheet(QString());
+    window.resize(200, 60);
+    QWidget *w = nullptr;
+    QPalette::ColorRole role = QPalette::WindowText;
+    if (widget == "label") {
+        w = new QLabel(QStringLiteral("Text"), &window);
+    } else if (widget == "lineedit") {
+        w = new QLineEdit(&window);
+        role = QPalette::Text;
+    } else if (widget == "button") {
+        w = new QPushButton(&window);
+        role = QPalette::ButtonText;
+    } else {
+        w = new QCheckBox(QStringLiteral("Text"), &window);
+    }
+    if (!property.isEmpty()) {
+        const QStringList kv = property.split('=');
+        w->setProperty(kv.at(0).toLatin1(), kv.at(1) == "true");
+    }
+    w->setEnabled(enabled);
+    w->setGeometry(10, 10, 120, 30);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    w->ensurePolished();
+
+    QCOMPARE(w->palette().color(enabled ? QPalette::Active : QPalette::Disabled, role), text);
+    QCOMPARE(w->font().pixelSize(), pixelSize);
+
+    // What the sheets draw: line edit fields, the value button and the state frame.
+    const QImage image = w->grab().toImage();
+    const QColor middle(image.pixel(image.width() - 6, image.height() / 2));
+    const QColor edge(image.pixel(0, image.height() / 2));
+    if (property == "line=false")
+        QCOMPARE(middle, QColor("#f0f0f0"));
+    if (property == "value=false" || property == "value=true") {
+        if (widget == "lineedit")
+            QCOMPARE(middle, QColor("#f0f8ff"));
+        else if (sheet == "cn")
+            QCOMPARE(w->palette().color(QPalette::Button), QColor("#00B1B1"));
+        else
+            QVERIFY(w->palette().color(QPalette::Button) != QColor("#00B1B1"));
+    }
+    if (property == "state=true") {
+        if (sheet == "en")
+            QCOMPARE(edge, QColor(180, 180, 180));
+        else
+            QVERIFY(edge != QColor(180, 180, 180));
+    }
+    qApp->setStyleSheet(QString());
+}
+
+int main(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsEmpty(childVar))
+        return runChild(argc, argv);
+    QApplication app(argc, argv);
+    LanguageTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_language.moc"

@@ -1,0 +1,93 @@
+#include "tests/support/monitorsession.h"
+
+#include "core/customizedmgr.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QSystemTrayIcon>
+
+// The whole monitor in the test process against the simulated UPS, for what only the
+// window shows: its title, the status bar's state and port texts and the tray picture
+// following the link as it comes, goes and comes back.
+class MonitorWindowTest : public QObject {
+    Q_OBJECT
+public:
+    explicit MonitorWindowTest(CorvaneApp &app) : m_app(app) {}
+
+private slots:
+    void windowFollowsTheLink();
+
+private:
+    CorvaneApp &m_app;
+};
+
+using namespace monitortest;
+
+namespace {
+QImage argb(const QPixmap &p)
+{
+    return p.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+QString labelText(MainWindow *w, const char *name)
+{
+    auto *label = w->findChild<QLabel *>(QLatin1String(name));
+    return label ? label->text() : QStringLiteral("<no label>");
+}
+}
+
+void MonitorWindowTest::windowFollowsTheLink()
+{
+    MonitorSession session;
+    QVERIFY(session.prepare({}));
+    const QString successful = QStringLiteral("State: Successful");
+    const QString failure = QStringLiteral("State: <font color=red>Failure</font>");
+
+    bool played = false;
+    const int result = session.run(m_app, [&] {
+        MainWindow *w = mainWindow();
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QStringLiteral("CorvaneV2.0(20181030)"));
+        auto *tray = w->findChild<QSystemTrayIcon *>();
+        QVERIFY(tray);
+        const QImage logo = argb(CustomizedMgr::logo());
+        const QImage crossed = argb(CustomizedMgr::crossedLogo());
+        QVERIFY(!logo.isNull());
+        QVERIFY(logo != crossed);
+        const auto trayPicture = [&] { return argb(tray->icon().pixmap(logo.size())); };
+
+        QVERIFY2(waitFor([&] { return labelText(w, "stateLabel") == successful; }, 10000),
+                 qPrintable(labelText(w, "stateLabel")));
+        QCOMPARE(labelText(w, "portLabel"), QStringLiteral("Port:") + session.sim.slavePath());
+        QVERIFY(!w->trayShowsCrossedLogo());
+        QCOMPARE(trayPicture(), logo);
+        QVERIFY(QRegularExpression(QStringLiteral("^Run time:00:00:\\d\\d$"))
+                    .match(labelText(w, "runTimeLabel")).hasMatch());
+
+        // The UPS stops answering: two failed polls lose the link.
+        SimFault silent;
+        silent.silent = true;
+        session.sim.setFault(silent);
+        QVERIFY2(waitFor([&] { return labelText(w, "stateLabel") == failure; }, 10000),
+                 qPrintable(labelText(w, "stateLabel")));
+        QVERIFY(w->trayShowsCrossedLogo());
+        QCOMPARE(trayPicture(), crossed);
+
+        session.sim.clearFaults();
+        QVERIFY2(waitFor([&] { return labelText(w, "stateLabel") == successful; }, 10000),
+                 qPrintable(labelText(w, "stateLabel")));
+        QVERIFY(!w->trayShowsCrossedLogo());
+        QCOMPARE(trayPicture(), logo);
+        QVERIFY(waitFor([&] { return inOrder(session.alarmLogCodes(), {73, 74, 73}); }, 5000));
+        played = true;
+    });
+    QCOMPARE(result, 0);
+    QVERIFY(played);
+}
+
+int main(int argc, char **argv)
+{
+    return execWithApp<MonitorWindowTest>(argc, argv);
+}
+
+#include "tst_monitorwindow.moc"

@@ -1,0 +1,79 @@
+#include "tests/support/programsupport.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/types.h>
+
+// The built monitor, copied into a folder of its own and run offscreen against a
+// pseudo-terminal, quits on SIGTERM and SIGINT the way the tray's Exit does: the
+// threads stopped, a normal exit with code 0.
+class ProgramTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void quitsOnSignal_data();
+    void quitsOnSignal();
+
+private:
+    QString m_socat;
+};
+
+using namespace programtest;
+
+void ProgramTest::initTestCase()
+{
+    m_socat = QStandardPaths::findExecutable(QStringLiteral("socat"));
+    QVERIFY2(!m_socat.isEmpty(), "socat is needed for the pseudo-terminal pair");
+    QVERIFY(QFile::exists(qEnvironmentVariable("CORVANE_BUILD_DIR") + "/CorvaneUi"));
+}
+
+void ProgramTest::quitsOnSignal_data()
+{
+    QTest::addColumn<int>("sig");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+}
+
+void ProgramTest::quitsOnSignal()
+{
+    QFETCH(int, sig);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString root = dir.path();
+
+    // The cable: a pseudo-terminal pair, the monitor on one end.
+    const QString upsEnd = root + "/ups";
+    QProcess socat;
+    socat.start(m_socat, {"pty,raw,echo=0,link=" + upsEnd, "pty,raw,echo=0,link=" + root + "/host"});
+    QVERIFY(socat.waitForStarted(5000));
+    QVERIFY(waitFor([&] { return QFile::exists(upsEnd); }, 5000));
+
+    QVERIFY(prepareProgramFolder(root, upsEnd));
+    QProcess monitor;
+    monitor.setProcessEnvironment(programEnvironment(root, "/bin/false"));
+    monitor.setWorkingDirectory(root);
+    monitor.start(root + "/CorvaneUi", QStringList());
+    QVERIFY(monitor.waitForStarted(5000));
+
+    // The signal handler is installed once the window runs.
+    QVERIFY(waitFor([&] { return catchesSignal(monitor.processId(), sig); }, 15000));
+    QTest::qWait(300);
+    QCOMPARE(monitor.state(), QProcess::Running);
+    QCOMPARE(::kill(pid_t(monitor.processId()), sig), 0);
+    QVERIFY(monitor.waitForFinished(20000));
+    const QByteArray errors = monitor.readAllStandardError();
+    QCOMPARE(monitor.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(monitor.exitCode(), 0);
+    QVERIFY2(!errors.contains("QThread: Destroyed while thread"), errors.constData());
+
+    socat.terminate();
+    socat.waitForFinished(5000);
+}
+
+QTEST_GUILESS_MAIN(ProgramTest)
+#include "tst_program.moc"

@@ -1,0 +1,68 @@
+#include "tests/support/monitorsession.h"
+
+// A mains failure on the simulated UPS, followed through the whole monitor in the test
+// process: the countdown of the configured minute, the output-off frame with the
+// configured delay, the command events and exactly one recorded power-off.
+class ShutdownRoadTest : public QObject {
+    Q_OBJECT
+public:
+    explicit ShutdownRoadTest(CorvaneApp &app) : m_app(app) {}
+
+private slots:
+    void mainsFailureEndsInOnePowerOff();
+
+private:
+    CorvaneApp &m_app;
+};
+
+using namespace monitortest;
+
+void ShutdownRoadTest::mainsFailureEndsInOnePowerOff()
+{
+    MonitorSession session;
+    QVERIFY(session.prepare(roadSettings()));
+
+    bool played = false;
+    const int result = session.run(m_app, [&] {
+        QVERIFY(waitFor([] { return liveCommState() == CommOk; }, 10000));
+        QVERIFY(countdownIdle());
+
+        session.sim.setStatusBit(7, true);
+        QVERIFY(waitFor(countdownShown, 6000));
+        const qint64 shownAt = QDateTime::currentMSecsSinceEpoch();
+        QCOMPARE(shutdownCountdownTime, fullMinute);
+        QVERIFY(countdownState.alarmPopup);
+
+        // A minute later the UPS is told to turn its output off in two minutes.
+        QVERIFY2(waitFor([&] { return !session.shutdownFrames().isEmpty(); }, 66000), timeText().constData());
+        const SimFrame off = session.shutdownFrames().first();
+        QCOMPARE(off.command, QByteArray("S02"));
+        const qint64 took = off.wallMs - shownAt;
+        QVERIFY2(took >= 57000 && took <= 66000, QByteArray::number(took).constData());
+
+        QVERIFY(waitFor([&] { return session.powerOffCount() == 1; }, 10000));
+        QVERIFY(waitFor([&] { return inOrder(session.alarmLogCodes(), {73, 15, 68, 77}); }, 5000));
+
+        // Expired while the mains stays out: no second command, no second power-off.
+        QTest::qWait(3000);
+        QVERIFY2(shutdownCountdownTime == zero, timeText().constData());
+        QVERIFY(!countdownState.alarmPopup);
+        played = true;
+    });
+    QCOMPARE(result, 0);
+    QVERIFY(played);
+    QCOMPARE(session.shutdownFrames().size(), 1);
+    QCOMPARE(session.sim.controlCommands().size(), 1);
+    QCOMPARE(queuedCommands(), 0);
+    QCOMPARE(session.powerOffCount(), 1);
+    const QList<int> codes = session.alarmLogCodes();
+    QCOMPARE(codes.count(68), 1);
+    QCOMPARE(codes.count(77), 1);
+}
+
+int main(int argc, char **argv)
+{
+    return execWithApp<ShutdownRoadTest>(argc, argv);
+}
+
+#include "tst_shutdownroad.moc"

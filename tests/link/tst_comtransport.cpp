@@ -1,0 +1,345 @@
+// The COM transport on a pseudo-terminal with the UPS simulator at the far end:
+// open, send and receive discipline, reply timing, the "serial.log" lines and the
+// traffic trace.
+
+#include "core/debugmemory.h"
+#include "link/comport.h"
+#include "link/serial.h"
+#include "tests/support/linktestsupport.h"
+#include "upssimulator.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace linktest;
+
+class ComTransportTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void openLines_data();
+    void openLines();
+    void sendLinesAndTrace();
+    void missingPortRetriedEverySecondSend();
+    void replyTiming_data();
+    void replyTiming();
+    void lateReplyDrainedByNextSend();
+    void splitReplyAndTrailingBytes();
+    void vanishedPortIsReopened();
+    void floodStaysBoundedAndTheLinkReturns_data();
+    void floodStaysBoundedAndTheLinkReturns();
+
+private:
+    QList<QByteArray> logTexts();
+    QList<TraceRow> newTraceRows();
+
+    QTemporaryDir m_dir;
+    QString m_log;
+    int m_traceSeen = 0;
+};
+
+void ComTransportTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_log = m_dir.filePath(QStringLiteral("serial.log"));
+    setSerialLogPath(m_log);
+    QVERIFY(DebugMemory::create());
+}
+
+void ComTransportTest::cleanupTestCase()
+{
+    DebugMemory::destroy();
+}
+
+void ComTransportTest::init()
+{
+    resetRecords();
+    clearEventQueues();
+    resetSerialLog();
+    QFile::remove(m_log);
+    m_traceSeen = DebugMemory::rows(QStringLiteral("uart")).size();
+}
+
+QList<QByteArray> ComTransportTest::logTexts()
+{
+    bool wellFormed = false;
+    const QList<QByteArray> texts = serialLogTexts(m_log, &wellFormed);
+    if (!texts.isEmpty() && !wellFormed)
+        qWarning("serial.log has a line without its time stamp");
+    return wellFormed || texts.isEmpty() ? texts : QList<QByteArray>{"<malformed>"};
+}
+
+QList<TraceRow> ComTransportTest::newTraceRows()
+{
+    const QList<TraceRow> rows = DebugMemory::rows(QStringLiteral("uart"));
+    const QList<TraceRow> fresh = rows.mid(m_traceSeen);
+    m_traceSeen = rows.size();
+    return fresh;
+}
+
+void ComTransportTest::openLines_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("simulator") << QString() << true << QByteArray("open ok");
+    QTest::newRow("None") << QStringLiteral("None") << false << QByteArray("open failure");
+    QTest::newRow("missing device") << QStringLiteral("/dev/corvane-no-such-port") << false
+                                    << QByteArray("open failure");
+    QTest::newRow("empty name") << QStringLiteral("") << false << QByteArray("open failure");
+}
+
+void ComTransportTest::openLines()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, opens);
+    QFETCH(QByteArray, line);
+    UpsSimulator sim;
+    QVERIFY(sim.start());
+    setLink(name.isNull() ? sim.slavePath() : name, 1);
+    serial s;
+    QCOMPARE(s.openComPort(), opens);
+    QCOMPARE(logTexts(), QList<QByteArray>{line});
+}
+
+void ComTransportTest::sendLinesAndTrace()
+{
+    UpsSimulator sim;
+    QVERIFY(sim.start());
+    setLink(sim.slavePath(), 1);
+    serial s;
+    QVERIFY(s.comSend("Q1\r"));
+    const QByteArray reply = s.comReceive(47);
+    QCOMPARE(reply, UpsSimulator::q1Reply(sim.singlePhase()));
+    QCOMPARE(sim.commands(), QList<QByteArray>{"Q1"});
+    QCOMPARE(logTexts(), (QList<QByteArray>{"open ok", "SendData:Q1\r"}));
+
+    const QList<TraceRow> rows = newTraceRows();
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(0).type, QStringLiteral("Send"));
+    QCOMPARE(rows.at(0).string, QStringLiteral("Q1\r"));
+    QCOMPARE(rows.at(1).type, QStringLiteral("Receive"));
+    QCOMPARE(rows.at(1).string, QString::fromLatin1(reply));
+    QVERIFY(qAbs(rows.at(0).id - QDateTime::currentSecsSinceEpoch()) <= 2);
+
+    // A frame with a NUL is traced up to the NUL but sent whole.
+    QVERIFY(s.comSend(QByteArray("BL\0X\r", 5)));
+    QVERIFY(sim.waitForFrames(2, 2000));
+    QCOMPARE(sim.commands().last(), QByteArray("BL\0X", 4));
+    QCOMPARE(newTraceRows().at(0).string, QStringLiteral("BL"));
+}
+
+void ComTransportTest::missingPortRetriedEverySecondSend()
+{
+    setLink(QStringLiteral("/dev/corvane-no-such-port"), 1);
+    serial s;
+    QVERIFY(!s.comSend("Q1\r")); // no port object: open, fails
+    QVERIFY(!s.comSend("Q1\r")); // closed object: deleted
+    QVERIFY(!s.comSend("Q1\r")); // none again: open, fails
+    QCOMPARE(logTexts(), (QList<QByteArray>{"open failure", "open failure"}));
+    // Every send is traced before anything else.
+    const QList<TraceRow> rows = newTraceRows();
+    QCOMPARE(rows.size(), 3);
+    for (const TraceRow &r : rows) {
+        QCOMPARE(r.type, QStringLiteral("Send"));
+        QCOMPARE(r.string, QStringLiteral("Q1\r"));
+    }
+}
+
+void ComTransportTest::replyTiming_data()
+{
+    QTest::addColumn<int>("delayMs");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("at once") << 0 << true;
+    QTest::newRow("250 ms") << 250 << true;
+    QTest::newRow("450 ms") << 450 << true;
+    QTest::newRow("700 ms, too late") << 700 << false;
+}
+
+void ComTransportTest::replyTiming()
+{
+    QFETCH(int, delayMs);
+    QFETCH(bool, accepted);
+    UpsSimulator sim;
+    QVERIFY(sim.start());
+    SimFault late;
+    late.delayMs = delayMs;
+    sim.setFault(late);
+    setLink(sim.slavePath(), 1);
+    serial s;
+    QVERIFY(s.comSend("Q1\r"));
+    newTraceRows();
+    QElapsedTimer t;
+    t.start();
+    const QByteArray reply = s.comReceive(47);
+    const qint64 took = t.elapsed();
+    if (accepted) {
+        QCOMPARE(reply.size(), 47);
+        QVERIFY2(took < delayMs + 200, qPrintable(QString::number(took)));
+    } else {
+        QVERIFY(reply.isEmpty());
+        QVERIFY2(took >= 540 && took < 700, qPrintable(QString::number(took)));
+        const QList<TraceRow> rows = newTraceRows();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.at(0).type, QStringLiteral("Receive"));
+        QCOMPARE(rows.at(0).string, QString(""));
+    }
+}
+
+void ComTransportTest::lateReplyDrainedByNextSend()
+{
+    UpsSimulator sim;
+    QVERIFY(sim.start());
+    SinglePhaseState first;
+    first.inputVolt = 111.1;
+    sim.setSinglePhase(first);
+    SimFault late;
+    late.delayMs = 650;
+    sim.setFault(late);
+    setLink(sim.slavePath(), 1);
+    serial s;
+    QVERIFY(s.comSend("Q1\r"));
+    QVERIFY(s.comReceive(47).isEmpty());
+    // The late reply lands in the driver before the next tick's send.
+    QTest::qWait(250);
+    SinglePhaseState second;
+    second.inputVolt = 222.2;
+    sim.setSinglePhase(second);
+    sim.clearFaults();
+    QVERIFY(s.comSend("Q1\r"));
+    QCOMPARE(s.comReceive(47), UpsSimulator::q1Reply(second));
+}
+
+void ComTransportTest::splitReplyAndTrailingBytes()
+{
+    UpsSimulator sim;
+    QVERIFY(sim.start());
+    setLink(sim.slavePath(), 1);
+    serial s;
+
+    SimFault pieces;
+    pieces.pieces = 6;
+    pieces.pieceGapMs = 40;
+    sim.setFault(pieces);
+    QVERIFY(s.comSend("Q1\r"));
+    QCOMPARE(s.comReceive(47), UpsSimulator::q1Reply(sim.singlePhase()));
+
+    // The expected length arrives first; the rest comes later and is drained.
+    const QByteArray reply = UpsSimulator::q1Reply(sim.singlePhase());
+    sim.setReply("Q1", reply + "garbage\r");
+    SimFault tail;
+    tail.pieces = 2;
+    tail.pieceGapMs = 200;
+    sim.setFault(tail);
+    sim.setReply("F", "#230.0 005 24.00 50.0\r");
+    QVERIFY(s.comSend("Q1\r"));
+    const QByteArray head = s.comReceive(27);
+    QCOMPARE(head, reply.left(27));
+    QTest::qWait(300);
+    sim.clearFaults();
+    QVERIFY(s.comSend("F\r"));
+    QCOMPARE(s.comReceive(22), QByteArray("#230.0 005 24.00 50.0\r"));
+}
+
+void ComTransportTest::vanishedPortIsReopened()
+{
+    const QString link = m_dir.filePath(QStringLiteral("ttyUPS"));
+    auto plug = [&link](UpsSimulator &sim) {
+        QFile::remove(link);
+        return sim.start() && QFile::link(sim.slavePath(), link);
+    };
+    auto first = std::make_unique<UpsSimulator>();
+    QVERIFY(plug(*first));
+    setLink(link, 1);
+    serial s;
+    QVERIFY(s.comSend("Q1\r"));
+    QCOMPARE(s.comReceive(47).size(), 47);
+
+    first->stop(); // the cable is pulled
+    // Its device name goes with it: a freed pseudo-terminal number may be reused at once
+    // by another test process.
+    QFile::remove(link);
+    // The kernel may still take the first write after the far end vanished; a later one
+    // fails, and from then on every send fails until a device is back.
+    int sent = 0;
+    while (sent < 3 && s.comSend("Q1\r"))
+        ++sent;
+    QVERIFY2(sent < 3, "sends kept succeeding after the port vanished");
+    for (int i = 0; i < 2; ++i)
+        QVERIFY(!s.comSend("Q1\r"));
+
+    UpsSimulator second;
+    QVERIFY(plug(second));
+    QVERIFY(s.comSend("Q1\r")); // opened on the new device
+    QCOMPARE(s.comReceive(47).size(), 47);
+    QCOMPARE(second.commands(), QList<QByteArray>{"Q1"});
+
+    const QList<QByteArray> log = logTexts();
+    QVERIFY(log.size() >= 5);
+    QCOMPARE(log.mid(0, 2), (QList<QByteArray>{"open ok", "SendData:Q1\r"}));
+    QVERIFY(log.contains("open failure"));
+    QCOMPARE(log.mid(log.size() - 2), (QList<QByteArray>{"open ok", "SendData:Q1\r"}));
+    // Nothing was reported as sent between the vanished port and the new device but the
+    // writes the kernel took.
+    QCOMPARE(log.count("SendData:Q1\r"), 2 + sent);
+}
+
+void ComTransportTest::floodStaysBoundedAndTheLinkReturns_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("single-phase") << 1;
+    QTest::newRow("three-phase") << 2;
+}
+
+// The far end streams without a carriage return: the bytes held on our side stay
+// within the port's bound however much goes through, the link is lost, and it is
+// back once the UPS answers again.
+void ComTransportTest::floodStaysBoundedAndTheLinkReturns()
+{
+    QFETCH(int, mode);
+    const auto commState = [mode] {
+        return mode == 1 ? commStateOf(sphUpsData) : commStateOf(tphUpsData);
+    };
+    UpsSimulator sim;
+    if (mode == 2)
+        sim.setProfile(UpsSimulator::Profile::ThreePhase);
+    QVERIFY(sim.start());
+    setLink(sim.slavePath(), mode);
+    serial s;
+    s.setReplyWindow(100);
+    s.startLink();
+    s.threadTimer(); // Q1 or G1: up
+    QCOMPARE(commState(), int(CommOk));
+
+    sim.setFlood(true);
+    constexpr qint64 pushed = 4 * 1024 * 1024;
+    qint64 peak = 0;
+    int ticks = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while ((sim.floodedBytes() < pushed || ticks < 6) && clock.elapsed() < 60000) {
+        s.threadTimer();
+        ++ticks;
+        peak = qMax(peak, s.comBuffered());
+        // Between ticks the port's notifier takes in what arrives, as in the thread's
+        // event loop.
+        QTest::qWait(10);
+        peak = qMax(peak, s.comBuffered());
+    }
+    QVERIFY2(sim.floodedBytes() >= pushed, qPrintable(QString::number(sim.floodedBytes())));
+    QVERIFY2(peak > 0 && peak <= ComPort::ReadLimit, qPrintable(QString::number(peak)));
+    QCOMPARE(commState(), int(CommLost));
+
+    sim.setFlood(false);
+    for (int i = 0; i < 12 && commState() != CommOk; ++i)
+        s.threadTimer();
+    QCOMPARE(commState(), int(CommOk));
+    QCOMPARE(alarmCodes(), (QList<int>{73, 74, 73}));
+}
+
+QTEST_GUILESS_MAIN(ComTransportTest)
+#include "tst_comtransport.moc"

@@ -1,0 +1,643 @@
+// UPS control commands taken from the queue by the communication thread's tick,
+// against the simulator on a pseudo-terminal: the frame of every command, its event,
+// the auto settings with their acknowledgement, the output-off commands with the
+// shutdown of the computer (the real power-off service, running a command that only
+// records the call), the order of queued commands, and the string requests of the
+// Mega USB transport.
+
+#include "core/apppaths.h"
+#include "core/settingsloader.h"
+#include "link/commandframes.h"
+#include "link/serial.h"
+#include "platform/platform.h"
+#include "tests/support/linktestsupport.h"
+#include "upssimulator.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <atomic>
+
+using namespace linktest;
+
+Q_DECLARE_METATYPE(UpsCommand)
+
+namespace {
+
+UpsCommand command(int type, int minutes = 0, int subtype = 0, int loadpercent = 0, int delaytime = 0,
+                   int enable = 0)
+{
+    UpsCommand c;
+    c.type = type;
+    c.minutes = minutes;
+    c.subtype = subtype;
+    c.loadpercent = loadpercent;
+    c.delaytime = delaytime;
+    c.enable = enable;
+    return c;
+}
+
+void setShutdownSettings(bool offOutput, bool shutDown, int delayOff, bool save = false)
+{
+    QWriteLocker l(&sysConfig.lock);
+    sysConfig.OFFOutputFlag = offOutput;
+    sysConfig.ShutDownFlag = shutDown;
+    sysConfig.DelayOFFTime = delayOff;
+    sysConfig.SaveFlag = save;
+}
+
+int queuedCommands()
+{
+    QReadLocker l(&UpsCommandQueue.lock);
+    return UpsCommandQueue.items.size();
+}
+
+QList<int> codesOf(const QList<EventRecord> &events)
+{
+    QList<int> codes;
+    for (const EventRecord &e : events)
+        codes.append(e.code);
+    return codes;
+}
+
+// A power-off service that notes the thread it was called on.
+class ThreadNotingPowerOff final : public PowerOff {
+public:
+    bool powerOff(QString *) override
+    {
+        thread = QThread::currentThread();
+        ++calls;
+        return true;
+    }
+    std::atomic<QThread *> thread{nullptr};
+    std::atomic<int> calls{0};
+};
+
+} // namespace
+
+class UpsCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void comFrameOfEveryCommand_data();
+    void comFrameOfEveryCommand();
+    void outletAnswer_data();
+    void outletAnswer();
+    void outletWithoutPortFailsAtOnce();
+    void outputOffAndShutdown_data();
+    void outputOffAndShutdown();
+    void startupRowsGoOutOnConsecutiveTicks();
+    void usbAndStringTransportsDropWhatTheyCannotCarry_data();
+    void usbAndStringTransportsDropWhatTheyCannotCarry();
+    void stringRequests_data();
+    void stringRequests();
+    void realThreadRunsShutdownAndQueuesTheResult();
+
+private:
+    int powerOffCalls() const;
+    void tick(serial &s, int n = 1);
+
+    QTemporaryDir m_dir;
+    QString m_log;
+    QString m_powerOffRecord;
+};
+
+void UpsCommandsTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_log = m_dir.filePath(QStringLiteral("serial.log"));
+    m_powerOffRecord = m_dir.filePath(QStringLiteral("poweroff.txt"));
+    setSerialLogPath(m_log);
+}
+
+void UpsCommandsTest::init()
+{
+    resetRecords();
+    clearEventQueues();
+    clearCommandQueue();
+    resetSerialLog();
+    QFile::remove(m_log);
+    QFile::remove(m_powerOffRecord);
+    setShutdownSettings(false, false, 0);
+    // The real power-off service, made to record the call instead of powering off.
+    qputenv("CORVANE_SHUTDOWN_COMMAND", QStringLiteral("echo call >> '%1'").arg(m_powerOffRecord).toLocal8Bit());
+}
+
+void UpsCommandsTest::cleanup()
+{
+    qputenv("CORVANE_SHUTDOWN_COMMAND", "/bin/false");
+    clearCommandQueue();
+    setShutdownSettings(false, false, 0);
+}
+
+int UpsCommandsTest::powerOffCalls() const
+{
+    QFile f(m_powerOffRecord);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    return f.readAll().count("call\n");
+}
+
+void UpsCommandsTest::tick(serial &s, int n)
+{
+    for (int i = 0; i < n; ++i)
+        s.threadTimer();
+}
+
+void UpsCommandsTest::comFrameOfEveryCommand_data()
+{
+    QTest::addColumn<UpsCommand>("cmd");
+    QTest::addColumn<bool>("offOutput");
+    QTest::addColumn<int>("delayOff");
+    QTest::addColumn<QByteArray>("frame"); // empty: nothing is sent
+    QTest::addColumn<QList<int>>("events");
+    QTest::addColumn<QList<int>>("logIds");
+
+    using L = QList<int>;
+    QTest::newRow("battery test 10 s") << command(0) << false << 0 << QByteArray("T") << L{64} << L{};
+    QTest::newRow("test until low") << command(1) << false << 0 << QByteArray("TL") << L{64} << L{};
+    QTest::newRow("buzzer") << command(2) << false << 0 << QByteArray("Q") << L{65} << L{};
+    QTest::newRow("cancel test") << command(3) << false << 0 << QByteArray("CT") << L{66} << L{};
+    QTest::newRow("cancel shutdown") << command(4) << false << 0 << QByteArray("C") << L{67} << L{};
+    QTest::newRow("timed test 10") << command(5, 10) << false << 0 << QByteArray("T10") << L{64} << L{};
+    QTest::newRow("timed test 1") << command(5, 1) << false << 0 << QByteArray("T01") << L{64} << L{};
+    QTest::newRow("timed test 99") << command(5, 99) << false << 0 << QByteArray("T99") << L{64} << L{};
+    QTest::newRow("timed test 150 is held at 99") << command(5, 150) << false << 0 << QByteArray("T99") << L{64}
+                                                  << L{};
+    QTest::newRow("timed test 0 is not sent") << command(5, 0) << false << 0 << QByteArray() << L{} << L{};
+    QTest::newRow("timed test -3 is not sent") << command(5, -3) << false << 0 << QByteArray() << L{} << L{};
+    QTest::newRow("output off after 5") << command(6) << true << 5 << QByteArray("S05") << L{68} << L{};
+    QTest::newRow("output off at once") << command(6) << true << 0 << QByteArray("S00") << L{68} << L{};
+    QTest::newRow("output off delay 100 held at 99") << command(6) << true << 100 << QByteArray("S99") << L{68}
+                                                     << L{};
+    QTest::newRow("output off delay -4 held at 0") << command(6) << true << -4 << QByteArray("S00") << L{68}
+                                                   << L{};
+    QTest::newRow("output off, flag clear") << command(6) << false << 5 << QByteArray() << L{} << L{};
+    QTest::newRow("off and restore") << command(7, 30) << true << 2 << QByteArray("S02R0030") << L{69} << L{};
+    QTest::newRow("restore 9999") << command(7, 9999) << true << 12 << QByteArray("S12R9999") << L{69} << L{};
+    QTest::newRow("restore 10000 held at 9999") << command(7, 10000) << true << 2 << QByteArray("S02R9999")
+                                                << L{69} << L{};
+    QTest::newRow("restore -5 held at 0") << command(7, -5) << true << 2 << QByteArray("S02R0000") << L{69}
+                                          << L{};
+    QTest::newRow("restore with delay 150") << command(7, 30) << true << 150 << QByteArray("S99R0030") << L{69}
+                                            << L{};
+    QTest::newRow("off and restore, flag clear") << command(7, 30) << false << 2 << QByteArray() << L{} << L{};
+    QTest::newRow("auto start-up on") << command(8, 0, 0, 0, 0, 1) << false << 0 << QByteArray("ZTON1") << L{83}
+                                      << L{83};
+    QTest::newRow("auto start-up off") << command(8, 0, 0, 0, 0, 0) << false << 0 << QByteArray("ZTON0") << L{83}
+                                       << L{83};
+    QTest::newRow("start-up power") << command(8, 0, 1, 45) << false << 0 << QByteArray("ZLON<45>") << L{85}
+                                    << L{85};
+    QTest::newRow("start-up delay") << command(8, 0, 2, 0, 7) << false << 0 << QByteArray("ZLTONT<07>") << L{87}
+                                    << L{87};
+    QTest::newRow("auto shutdown on") << command(8, 0, 3, 0, 0, 1) << false << 0 << QByteArray("ZTOFF1") << L{89}
+                                      << L{89};
+    QTest::newRow("shutdown power") << command(8, 0, 4, 5) << false << 0 << QByteArray("ZLOFF<05>") << L{91}
+                                    << L{91};
+    QTest::newRow("shutdown delay") << command(8, 0, 5, 0, 99) << false << 0 << QByteArray("ZLTOFFT<99>") << L{93}
+                                    << L{93};
+    QTest::newRow("setting power 100 refused") << command(8, 0, 1, 100) << false << 0 << QByteArray() << L{86}
+                                               << L{86};
+    QTest::newRow("setting delay -1 refused") << command(8, 0, 5, 0, -1) << false << 0 << QByteArray() << L{94}
+                                              << L{94};
+    QTest::newRow("setting switch 10 refused") << command(8, 0, 3, 0, 0, 10) << false << 0 << QByteArray()
+                                               << L{90} << L{90};
+    QTest::newRow("setting subtype 6") << command(8, 0, 6, 10, 10, 1) << false << 0 << QByteArray() << L{} << L{};
+    QTest::newRow("setting subtype -1") << command(8, 0, -1, 10, 10, 1) << false << 0 << QByteArray() << L{}
+                                        << L{};
+    QTest::newRow("type 9") << command(9, 10) << true << 2 << QByteArray() << L{} << L{};
+    QTest::newRow("type -1") << command(-1, 10) << true << 2 << QByteArray() << L{} << L{};
+}
+
+void UpsCommandsTest::comFrameOfEveryCommand()
+{
+    QFETCH(UpsCommand, cmd);
+    QFETCH(bool, offOutput);
+    QFETCH(int, delayOff);
+    QFETCH(QByteArray, frame);
+    QFETCH(QList<int>, events);
+    QFETCH(QList<int>, logIds);
+
+    UpsSimulator sim;
+    QVERIFY(sim.start());
+    setLink(sim.slavePath(), 1);
+    setShutdownSettings(offOutput, false, delayOff);
+    serial s;
+    s.startLink();
+    QSignalSpy spy(&s, &serial::sigLogId);
+
+    queueUpsCommand(cmd);
+    tick(s);
+    QCOMPARE(queuedCommands(), 0);
+    QCOMPARE(s.nextStep(), 0);
+    QCOMPARE(alarmCodes(), events);
+    {
+        // Every command event reaches all three queues.
+        QReadLocker l(&EmailEventQueue.lock);
+        QCOMPARE(codesOf(EmailEventQueue.items), events);
+    }
+    {
+        QReadLocker l(&smsConfig.lock);
+        QCOMPARE(codesOf(smsConfig.SmsEventQueue), events);
+    }
+    QList<int> ids;
+    for (const QList<QVariant> &args : spy)
+        ids << args.at(0).toInt();
+    QCOMPARE(ids, logIds);
+    QCOMPARE(powerOffCalls(), 0);
+
+    // The next tick's query shows everything that went out before it.
+    tick(s);
+    QList<QByteArray> expected;
+    if (!frame.isEmpty())
+        expected << frame;
+    expected << "Q1";
+    QCOMPARE(sim.commands(), expected);
+    if (!frame.isEmpty())
+        QVERIFY(parseSimCommand(frame).kind != SimCommand::Kind::Unknown);
+    QCOMPARE(spy.size(), logIds.size());
+}
+
+void UpsCommandsTest::outletAnswer_data()
+{
+    QTest::addColumn<int>("subtype");
+    QTest::addColumn<int>("answer");       // SimOutletAnswer
+    QTest::addColumn<QByteArray>("reply"); // set instead of the answer when not empty
+    QTest::addColumn<int>("delayMs");
+    QTest::addColumn<int>("windowMs");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("minElapsed");
+
+    const int ack = int(SimOutletAnswer::Ack);
+    const int refuse = int(SimOutletAnswer::Refuse);
+    const int silent = int(SimOutletAnswer::Silent);
+    QTest::newRow("ACK") << 0 << ack << QByteArray() << 0 << 550 << 83 << 0;
+    QTest::newRow("ACK inside a longer reply") << 1 << ack << QByteArray("(ACK)\r") << 0 << 550 << 85 << 0;
+    QTest::newRow("ACK without carriage return") << 2 << ack << QByteArray("xACK") << 0 << 550 << 87 << 0;
+    QTest::newRow("NAK") << 3 << refuse << QByteArray() << 0 << 550 << 90 << 0;
+    QTest::newRow("other four bytes") << 4 << ack << QByteArray("ACX\r") << 0 << 550 << 92 << 0;
+    QTest::newRow("silence") << 5 << silent << QByteArray() << 0 << 150 << 94 << 150;
+    QTest::newRow("silence, full wait") << 1 << silent << QByteArray() << 0 << 550 << 86 << 500;
+    QTest::newRow("three bytes only") << 2 << ack << QByteArray("AC\r") << 0 << 550 << 88 << 500;
+    QTest::newRow("ACK too late") << 0 << ack << QByteArray() << 400 << 150 << 84 << 150;
+}
+
+void UpsCommandsTest::outletAnswer()
+{
+    QFETCH(int, subtype);
+    QFETCH(int, answer);
+    QFETCH(QByteArray, reply);
+    QFETCH(int, delayMs);
+    QFETCH(int, windowMs);
+    QFETCH(int, code);
+    QFETCH(int, minElapsed);
+
+    UpsSimulator sim;
+    QVERIFY(sim.start());
+    sim.setOutletAnswer(SimOutletAnswer(answer));
+    const UpsCommand cmd = command(8, 0, subtype, 20, 20, 1);
+    const QByteArray frame = outletFrame(subtype, 20, 20, 1);
+    QVERIFY(frame.endsWith('\r'));
+    if (!reply.isEmpty())
+        sim.setReply(frame.chopped(1), reply);
+    if (delayMs > 0) {
+        SimFault late;
+        late.delayMs = delayMs;
+        sim.setFault(frame.chopped(1), late);
+    }
+    setLink(sim.slavePath(), 1);
+    serial s;
+    s.setReplyWindow(windowMs);
+    s.startLink();
+    QSignalSpy spy(&s, &serial::sigLogId);
+
+    queueUpsCommand(cmd);
+    QElapsedTimer t;
+    t.start();
+    tick(s);
+    const qint64 took = t.elapsed();
+    QCOMPARE(alarmCodes(), QList<int>{code});
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), code);
+    QVERIFY2(took >= minElapsed, qPrintable(QString::number(took)));
+    if (minElapsed == 0)
+        QVERIFY2(took < 400, qPrintable(QString::number(took)));
+
+    // Whatever came late is not taken for the next reply.
+    if (delayMs > 0)
+        QTest::qWait(delayMs);
+    s.setReplyWindow(550);
+    tick(s);
+    QCOMPARE(sphCommState(), 2);
+    QCOMPARE(sim.commands(), (QList<QByteArray>{frame.chopped(1), "Q1"}));
+}
+
+void UpsCommandsTest::outletWithoutPortFailsAtOnce()
+{
+    setLink(m_dir.filePath(QStringLiteral("no-such-port")), 1);
+    serial s;
+    s.startLink();
+    QSignalSpy spy(&s, &serial::sigLogId);
+    queueUpsCommand(command(8, 0, 2, 0, 30));
+    QElapsedTimer t;
+    t.start();
+    tick(s);
+    QVERIFY2(t.elapsed() < 400, qPrintable(QString::number(t.elapsed())));
+    QCOMPARE(alarmCodes(), QList<int>{88});
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), 88);
+
+    // Commands without a reply post their event even when nothing could be written.
+    clearEventQueues();
+    queueUpsCommand(command(2));
+    tick(s);
+    QCOMPARE(alarmCodes(), QList<int>{65});
+    QCOMPARE(spy.size(), 1);
+}
+
+void UpsCommandsTest::outputOffAndShutdown_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<UpsCommand>("cmd");
+    QTest::addColumn<bool>("offOutput");
+    QTest::addColumn<bool>("shutDown");
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<bool>("powerOffFails");
+    QTest::addColumn<QByteArray>("frame");
+    QTest::addColumn<QList<int>>("events");
+    QTest::addColumn<int>("powerOffs");
+
+    using L = QList<int>;
+    const UpsCommand off = command(6);
+    const UpsCommand restore = command(7, 45);
+    QTest::newRow("6, neither flag") << 1 << off << false << false << false << false << QByteArray() << L{} << 0;
+    QTest::newRow("6, output off only") << 1 << off << true << false << false << false << QByteArray("S03") << L{68}
+                                        << 0;
+    QTest::newRow("6, shutdown only") << 1 << off << false << true << false << false << QByteArray() << L{77} << 1;
+    QTest::newRow("6, both") << 1 << off << true << true << false << false << QByteArray("S03") << L{68, 77} << 1;
+    QTest::newRow("7, neither flag") << 1 << restore << false << false << false << false << QByteArray() << L{}
+                                     << 0;
+    QTest::newRow("7, output off only") << 1 << restore << true << false << false << false
+                                        << QByteArray("S03R0045") << L{69} << 0;
+    QTest::newRow("7, shutdown only") << 1 << restore << false << true << false << false << QByteArray() << L{77}
+                                      << 1;
+    QTest::newRow("7, both") << 1 << restore << true << true << false << false << QByteArray("S03R0045")
+                             << L{69, 77} << 1;
+    QTest::newRow("6, both, saving windows") << 1 << off << true << true << true << false << QByteArray("S03")
+                                             << L{68, 77} << 1;
+    QTest::newRow("6, both, power-off fails") << 1 << off << true << true << false << true << QByteArray("S03")
+                                              << L{68, 77} << 1;
+    QTest::newRow("7, both, no transport") << 0 << restore << true << true << false << false << QByteArray()
+                                           << L{77} << 1;
+    QTest::newRow("7, both, USB without device") << 3 << restore << true << true << false << false
+                                                 << QByteArray() << L{69, 77} << 1;
+    QTest::newRow("6, both, string requests") << 5 << off << true << true << false << false << QByteArray()
+                                              << L{68, 77} << 1;
+    QTest::newRow("other command, shutdown set") << 1 << command(3) << true << true << false << false
+                                                 << QByteArray("CT") << L{66} << 0;
+}
+
+void UpsCommandsTest::outputOffAndShutdown()
+{
+    QFETCH(int, mode);
+    QFETCH(UpsCommand, cmd);
+    QFETCH(bool, offOutput);
+    QFETCH(bool, shutDown);
+    QFETCH(bool, save);
+    QFETCH(bool, powerOffFails);
+    QFETCH(QByteArray, frame);
+    QFETCH(QList<int>, events);
+    QFETCH(int, powerOffs);
+
+    if (powerOffFails)
+        qputenv("CORVANE_SHUTDOWN_COMMAND",
+                QStringLiteral("echo call >> '%1'; exit 1").arg(m_powerOffRecord).toLocal8Bit());
+    UpsSimulator sim;
+    QVERIFY(sim.start());
+    setLink(sim.slavePath(), mode);
+    setShutdownSettings(offOutput, shutDown, 3, save);
+    serial s;
+    s.startLink();
+    QSignalSpy spy(&s, &serial::sigLogId);
+
+    queueUpsCommand(cmd);
+    tick(s);
+    QCOMPARE(queuedCommands(), 0);
+    QCOMPARE(alarmCodes(), events);
+    QCOMPARE(powerOffCalls(), powerOffs);
+    QCOMPARE(spy.size(), 0);
+
+    // The link carries on afterwards, whatever the power-off gave.
+    setLink(sim.slavePath(), 1);
+    tick(s);
+    QList<QByteArray> expected;
+    if (!frame.isEmpty())
+        expected << frame;
+    expected << "Q1";
+    QCOMPARE(sim.commands(), expected);
+    QCOMPARE(sphCommState(), 2);
+    QCOMPARE(powerOffCalls(), powerOffs);
+}
+
+void UpsCommandsTest::startupRowsGoOutOnConsecutiveTicks()
+{
+    // The rows of control.db, as the start-up loads them.
+    QTemporaryDir program;
+    QVERIFY(program.isValid());
+    derivePaths(program.path());
+    QVERIFY(QDir().mkpath(appPaths[dataFolder]));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("make_control"));
+        db.setDatabaseName(appPaths[controlDbPath]);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("create table control(type int, minutes int)")));
+        const QList<QPair<int, int>> rows = {{5, 10}, {0, 0}, {7, 20000}, {5, 0}, {8, 1}, {2, 0}};
+        for (const auto &row : rows) {
+            q.prepare(QStringLiteral("insert into control values(?, ?)"));
+            q.addBindValue(row.first);
+            q.addBindValue(row.second);
+            QVERIFY(q.exec());
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("make_control"));
+
+    UpsSimulator sim;
+    QVERIFY(sim.start());
+    setLink(sim.slavePath(), 1);
+    setShutdownSettings(true, false, 4);
+    serial s;
+    s.startLink();
+    QSignalSpy spy(&s, &serial::sigLogId);
+    tick(s, 2); // Q1, F: the cycle stands at BL
+    QCOMPARE(s.nextStep(), 2);
+    clearEventQueues();
+
+    loadStartupCommands();
+    QCOMPARE(queuedCommands(), 6);
+    const QList<QByteArray> before = sim.commands();
+    const QList<QByteArray> sent = {"T10", "T", "S04R9999"};
+    for (int i = 0; i < sent.size(); ++i) {
+        tick(s);
+        QVERIFY(sim.waitForFrames(before.size() + i + 1, 2000));
+        QCOMPARE(sim.commands(), before + sent.mid(0, i + 1));
+        QCOMPARE(s.nextStep(), 2);
+        QCOMPARE(queuedCommands(), 5 - i);
+    }
+    tick(s); // the zero-minute test: taken, nothing sent
+    QCOMPARE(queuedCommands(), 2);
+    tick(s); // an auto-setting row names no setting: taken, nothing sent
+    QCOMPARE(queuedCommands(), 1);
+    tick(s);
+    QVERIFY(sim.waitForFrames(before.size() + 4, 2000));
+    QCOMPARE(sim.commands(), before + sent + QList<QByteArray>{"Q"});
+    QCOMPARE(s.nextStep(), 2);
+    QCOMPARE(alarmCodes(), (QList<int>{64, 64, 69, 65}));
+    QCOMPARE(spy.size(), 0);
+
+    tick(s); // queue empty: the cycle resumes where it stood
+    QCOMPARE(sim.commands().last(), QByteArray("BL"));
+    QCOMPARE(s.nextStep(), 3);
+    appPaths.fill(QString());
+}
+
+void UpsCommandsTest::usbAndStringTransportsDropWhatTheyCannotCarry_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<UpsCommand>("cmd");
+    QTest::addColumn<QList<int>>("events");
+
+    using L = QList<int>;
+    QTest::newRow("USB battery test") << 3 << command(0) << L{64};
+    QTest::newRow("USB cancel shutdown") << 4 << command(4) << L{67};
+    QTest::newRow("USB timed test 0") << 3 << command(5, 0) << L{};
+    QTest::newRow("USB auto setting") << 3 << command(8, 0, 1, 40) << L{};
+    QTest::newRow("USB three-phase auto setting") << 4 << command(8, 0, 0, 0, 0, 1) << L{};
+    QTest::newRow("strings buzzer") << 5 << command(2) << L{65};
+    QTest::newRow("strings cancel shutdown") << 5 << command(4) << L{};
+    QTest::newRow("strings auto setting") << 5 << command(8, 0, 3, 0, 0, 1) << L{};
+    QTest::newRow("strings timed test") << 5 << command(5, 45) << L{64};
+    QTest::newRow("strings type 9") << 5 << command(9) << L{};
+    QTest::newRow("no transport, battery test") << 0 << command(0) << L{};
+}
+
+void UpsCommandsTest::usbAndStringTransportsDropWhatTheyCannotCarry()
+{
+    QFETCH(int, mode);
+    QFETCH(UpsCommand, cmd);
+    QFETCH(QList<int>, events);
+
+    UpsSimulator sim;
+    QVERIFY(sim.start());
+    setLink(sim.slavePath(), mode);
+    serial s;
+    s.startLink();
+    QSignalSpy spy(&s, &serial::sigLogId);
+    queueUpsCommand(cmd);
+    tick(s);
+    QCOMPARE(queuedCommands(), 0);
+    QCOMPARE(alarmCodes(), events);
+    QCOMPARE(spy.size(), 0);
+    QCOMPARE(s.nextStep(), 0);
+    QVERIFY(sim.frames().isEmpty()); // nothing went to the COM port
+}
+
+void UpsCommandsTest::stringRequests_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<int>("delayOff");
+    QTest::addColumn<bool>("send");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("length");
+
+    QTest::newRow("battery test") << 0 << 0 << 0 << true << 4 << 102;
+    QTest::newRow("until low") << 1 << 0 << 0 << true << 5 << 102;
+    QTest::newRow("buzzer") << 2 << 0 << 0 << true << 7 << 102;
+    QTest::newRow("cancel test") << 3 << 0 << 0 << true << 11 << 102;
+    QTest::newRow("cancel shutdown has none") << 4 << 0 << 0 << false << 0 << 0;
+    QTest::newRow("timed 45") << 5 << 45 << 0 << true << 6 << 0x45 + 100;
+    QTest::newRow("timed 9") << 5 << 9 << 0 << true << 6 << 109;
+    QTest::newRow("timed 200 held at 99") << 5 << 200 << 0 << true << 6 << 0x99 + 100;
+    QTest::newRow("timed 0 not sent") << 5 << 0 << 0 << false << 6 << 100;
+    QTest::newRow("off after 1") << 6 << 0 << 1 << true << 104 << 102;
+    QTest::newRow("off after 11") << 6 << 0 << 11 << true << 8 << 102;
+    QTest::newRow("off after 300 held at 99") << 6 << 0 << 300 << true << 136 << 102;
+    QTest::newRow("restore 1") << 7 << 1 << 0 << true << 80 << 5;
+    QTest::newRow("restore 30 after 2") << 7 << 30 << 2 << true << 112 << 34;
+    QTest::newRow("restore 3999") << 7 << 3999 << 0 << true << 80 << 4003;
+    QTest::newRow("restore 4000") << 7 << 4000 << 0 << true << 81 << 4;
+    QTest::newRow("restore 7999") << 7 << 7999 << 0 << true << 81 << 4003;
+    QTest::newRow("restore 8000") << 7 << 8000 << 0 << true << 82 << 4;
+    QTest::newRow("restore 9999") << 7 << 9999 << 0 << true << 82 << 2003;
+    QTest::newRow("restore 10000") << 7 << 10000 << 0 << true << 82 << 2003;
+    QTest::newRow("restore 0") << 7 << 0 << 0 << true << 80 << 4;
+    QTest::newRow("restore -50") << 7 << -50 << 0 << true << 80 << 4;
+    QTest::newRow("restore after 11, index wraps") << 7 << 100 << 11 << true << 0 << 104;
+}
+
+void UpsCommandsTest::stringRequests()
+{
+    QFETCH(int, type);
+    QFETCH(int, minutes);
+    QFETCH(int, delayOff);
+    QFETCH(bool, send);
+    QFETCH(int, index);
+    QFETCH(int, length);
+    const MegaControlRequest r = megaControlRequest(planControlCommand(type, minutes, true, delayOff));
+    QCOMPARE(r.send, send);
+    if (!send)
+        return;
+    QCOMPARE(int(r.index), index);
+    QCOMPARE(r.length, length);
+}
+
+void UpsCommandsTest::realThreadRunsShutdownAndQueuesTheResult()
+{
+    UpsSimulator sim;
+    QVERIFY(sim.start());
+    setLink(sim.slavePath(), 1);
+    setShutdownSettings(true, true, 1);
+    ThreadNotingPowerOff powerOff;
+    const Platform previous = platform();
+    Platform p = previous;
+    p.powerOff = &powerOff;
+    installPlatform(p);
+
+    serial s;
+    QList<int> received;
+    QThread *receivedOn = nullptr;
+    // As the control dialog connects: queued, into the GUI thread.
+    connect(&s, &serial::sigLogId, this,
+            [&](int id) {
+                received << id;
+                receivedOn = QThread::currentThread();
+            },
+            Qt::QueuedConnection);
+    queueUpsCommand(command(8, 0, 2, 0, 30));
+    queueUpsCommand(command(6));
+    s.start();
+    QTRY_VERIFY_WITH_TIMEOUT(powerOff.calls.load() == 1, 5000);
+    s.exit(0);
+    QVERIFY(s.wait(3000));
+    installPlatform(previous);
+
+    QTRY_COMPARE(received, QList<int>{87});
+    QCOMPARE(receivedOn, QThread::currentThread());
+    QCOMPARE(powerOff.thread.load(), static_cast<QThread *>(&s));
+    QCOMPARE(alarmCodes(), (QList<int>{87, 68, 77}));
+    QCOMPARE(sim.commands().mid(0, 2), (QList<QByteArray>{"ZLTONT<30>", "S01"}));
+}
+
+QTEST_GUILESS_MAIN(UpsCommandsTest)
+#include "tst_upscommands.moc"

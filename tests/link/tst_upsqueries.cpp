@@ -1,0 +1,302 @@
+// The query operations over a pseudo-terminal with the simulator: exact reply
+// lengths, bad replies of every kind, the battery-level effects of BL, and the
+// "serial.log" lines they write.
+
+#include "link/serial.h"
+#include "tests/support/linktestsupport.h"
+#include "upssimulator.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace linktest;
+
+Q_DECLARE_METATYPE(SimFault)
+
+class UpsQueriesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void q1FailureLines_data();
+    void q1FailureLines();
+    void q1SendFailureLine();
+    void fLines_data();
+    void fLines();
+    void iStoresWithoutLines();
+    void blEffects_data();
+    void blEffects();
+    void unknownTransportSendsNothing();
+    void badRepliesThenCleanFrame_data();
+    void badRepliesThenCleanFrame();
+    void lateReplyThenGoodOne();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_log;
+};
+
+void UpsQueriesTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_log = m_dir.filePath(QStringLiteral("serial.log"));
+    setSerialLogPath(m_log);
+}
+
+void UpsQueriesTest::init()
+{
+    resetRecords();
+    clearEventQueues();
+    resetSerialLog();
+    QFile::remove(m_log);
+}
+
+void UpsQueriesTest::q1FailureLines_data()
+{
+    QTest::addColumn<SimFault>("fault");
+    QTest::addColumn<QByteArray>("received");
+
+    const QByteArray good = UpsSimulator::q1Reply(SinglePhaseState());
+    SimFault shorter;
+    shorter.lengthDelta = -1;
+    // Too short never completes: the wait ends with nothing received.
+    QTest::newRow("46 bytes") << shorter << QByteArray();
+    SimFault longer;
+    longer.lengthDelta = 1;
+    QTest::newRow("48 bytes") << longer << UpsSimulator::applyFault(good, longer);
+    SimFault damaged;
+    damaged.damageColumn = 40;
+    QTest::newRow("damaged bit") << damaged << UpsSimulator::applyFault(good, damaged);
+    SimFault silent;
+    silent.silent = true;
+    QTest::newRow("silent") << silent << QByteArray();
+}
+
+void UpsQueriesTest::q1FailureLines()
+{
+    QFETCH(SimFault, fault);
+    QFETCH(QByteArray, received);
+    UpsSimulator sim;
+    QVERIFY(sim.start());
+    sim.setFault(fault);
+    setLink(sim.slavePath(), 1);
+    serial s;
+    s.setReplyWindow(150);
+    fillSphSentinels();
+    const SphCopy before = copySph();
+    QVERIFY(!s.GetQ1CommandData(ComTypeCom));
+    QVERIFY(copySph() == before);
+    QCOMPARE(serialLogTexts(m_log), (QList<QByteArray>{"open ok", "SendData:Q1\r",
+                                                       "Q1RecDataFrame  failure:" + received}));
+}
+
+void UpsQueriesTest::q1SendFailureLine()
+{
+    setLink(QStringLiteral("/dev/corvane-no-such-port"), 1);
+    serial s;
+    QVERIFY(!s.GetQ1CommandData(ComTypeCom));
+    QCOMPARE(serialLogTexts(m_log),
+             (QList<QByteArray>{"open failure", "GetQ1CommandData SendData  failure"}));
+}
+
+void UpsQueriesTest::fLines_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("accepted") << QByteArray("#220.0 010 48.00 60.0\r") << true;
+    QTest::newRow("no #") << QByteArray("(220.0 010 48.00 60.0\r") << false;
+    QTest::newRow("21 bytes") << QByteArray("#220.0 010 48.00 60.\r") << false;
+}
+
+void UpsQueriesTest::fLines()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, accepted);
+    UpsSimulator sim;
+    QVERIFY(sim.start());
+    sim.setReply("F", reply);
+    setLink(sim.slavePath(), 1);
+    serial s;
+    s.setReplyWindow(150);
+    QCOMPARE(s.GetFCommandData(ComTypeCom), accepted);
+    QList<QByteArray> lines{"open ok", "SendData:F\r"};
+    if (accepted)
+        lines << "GetFCommandData:" + reply;
+    QCOMPARE(serialLogTexts(m_log), lines);
+    QCOMPARE(sphRating(3), accepted ? 60.0f : 0.0f);
+}
+
+void UpsQueriesTest::iStoresWithoutLines()
+{
+    UpsSimulator sim;
+    QVERIFY(sim.start());
+    SinglePhaseState st;
+    st.manufacturer = "Maker";
+    st.model = "M-2";
+    st.version = "9.9";
+    sim.setSinglePhase(st);
+    setLink(sim.slavePath(), 1);
+    serial s;
+    QVERIFY(s.GetICommandData(ComTypeCom, 0));
+    QCOMPARE(sphInfo(0), QStringLiteral("Maker          "));
+    QCOMPARE(sphInfo(1), QStringLiteral("M-2       "));
+    QCOMPARE(sphInfo(2), QStringLiteral("9.9       "));
+    QCOMPARE(serialLogTexts(m_log), (QList<QByteArray>{"open ok", "SendData:I\r"}));
+}
+
+void UpsQueriesTest::blEffects_data()
+{
+    QTest::addColumn<QString>("case_");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("valid");
+
+    QTest::newRow("accepted") << "good" << true << 87 << true;
+    QTest::newRow("send fails: level 0, validity kept") << "nosend" << false << 0 << true;
+    QTest::newRow("other length: nothing changes") << "long" << false << 55 << true;
+    QTest::newRow("time-out: nothing changes") << "silent" << false << 55 << true;
+    QTest::newRow("6 bytes that fail: both cleared") << "empty" << false << 0 << false;
+}
+
+void UpsQueriesTest::blEffects()
+{
+    QFETCH(QString, case_);
+    QFETCH(bool, accepted);
+    QFETCH(int, level);
+    QFETCH(bool, valid);
+    UpsSimulator sim;
+    QVERIFY(sim.start());
+    SinglePhaseState st;
+    st.batteryLevel = 87;
+    sim.setSinglePhase(st);
+    SimFault fault;
+    if (case_ == "long")
+        fault.lengthDelta = 2;
+    if (case_ == "silent")
+        fault.silent = true;
+    sim.setFault(fault);
+    if (case_ == "empty")
+        sim.setReply("BL", QByteArray("\0L087\r", 6));
+    setLink(case_ == "nosend" ? QStringLiteral("/dev/corvane-no-such-port") : sim.slavePath(), 1);
+    serial s;
+    s.setReplyWindow(150);
+    BattEstimatorIo.blLevel = 55;
+    BattEstimatorIo.blValid = true;
+    QCOMPARE(s.GetBLCommandData(ComTypeCom), accepted);
+    QCOMPARE(BattEstimatorIo.blLevel.load(), level);
+    QCOMPARE(BattEstimatorIo.blValid.load(), valid);
+}
+
+void UpsQueriesTest::unknownTransportSendsNothing()
+{
+    UpsSimulator sim;
+    QVERIFY(sim.start());
+    setLink(sim.slavePath(), 1);
+    serial s;
+    QVERIFY(s.openComPort());
+    BattEstimatorIo.blLevel = 55;
+    QVERIFY(!s.GetQ1CommandData(ComType(2)));
+    QVERIFY(!s.GetBLCommandData(ComType(-1)));
+    QVERIFY(!s.GetFCommandData(ComType(7)));
+    QTest::qWait(50);
+    QVERIFY(sim.frames().isEmpty());
+    QCOMPARE(BattEstimatorIo.blLevel.load(), 55);
+    QCOMPARE(serialLogTexts(m_log), QList<QByteArray>{"open ok"});
+}
+
+void UpsQueriesTest::badRepliesThenCleanFrame_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<SimFault>("fault");
+    QTest::addColumn<bool>("accepted");
+
+    const QByteArray good = UpsSimulator::q1Reply(SinglePhaseState());
+    const SimFault none;
+    for (int length : {1, 2, 10, 45, 46, 48, 49, 60, 100, 200}) {
+        QByteArray r = good.left(qMin(length - 1, 46));
+        while (r.size() < length - 1)
+            r.append('0');
+        r.append('\r');
+        QTest::addRow("%d bytes", length) << r << none << false;
+    }
+    QTest::newRow("two replies at once") << good + good << none << false;
+    QByteArray high = good;
+    high[14] = char(0xB9);
+    QTest::newRow("byte above 127 in a value") << high << none << false;
+    QByteArray highFirst = good;
+    highFirst[0] = char(0xFF);
+    QTest::newRow("byte above 127 in column 0") << highFirst << none << true;
+    QByteArray nul = good;
+    nul[21] = '\0';
+    QTest::newRow("NUL in load") << nul << none << false;
+    QByteArray nulFirst = good;
+    nulFirst[0] = '\0';
+    QTest::newRow("NUL in column 0") << nulFirst << none << true;
+    QTest::newRow("all NUL") << QByteArray(47, '\0') << none << false;
+    SimFault split;
+    split.pieces = 5;
+    split.pieceGapMs = 30;
+    QTest::newRow("split over five reads") << good << split << true;
+    SimFault bytewise;
+    bytewise.pieces = 47;
+    bytewise.pieceGapMs = 2;
+    QTest::newRow("one byte per read") << good << bytewise << true;
+}
+
+void UpsQueriesTest::badRepliesThenCleanFrame()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(SimFault, fault);
+    QFETCH(bool, accepted);
+    UpsSimulator sim;
+    QVERIFY(sim.start());
+    sim.setReply("Q1", reply);
+    sim.setFault(fault);
+    setLink(sim.slavePath(), 1);
+    serial s;
+    s.setReplyWindow(200);
+    fillSphSentinels();
+    const SphCopy before = copySph();
+    QCOMPARE(s.GetQ1CommandData(ComTypeCom), accepted);
+    if (!accepted)
+        QVERIFY(copySph() == before);
+
+    // The next frame reads cleanly.
+    sim.clearReplies();
+    sim.clearFaults();
+    SinglePhaseState next;
+    next.inputVolt = 199.9;
+    next.statusBits = "10000000";
+    sim.setSinglePhase(next);
+    QVERIFY(s.GetQ1CommandData(ComTypeCom));
+    QCOMPARE(sphAnalog(SphInputVolt), 199.9f);
+    QCOMPARE(sphStatus(7), short(1));
+    QCOMPARE(sim.commands(), (QList<QByteArray>{"Q1", "Q1"}));
+}
+
+void UpsQueriesTest::lateReplyThenGoodOne()
+{
+    UpsSimulator sim;
+    QVERIFY(sim.start());
+    SinglePhaseState old;
+    old.inputVolt = 100.0;
+    sim.setSinglePhase(old);
+    SimFault late;
+    late.delayMs = 400;
+    sim.setFault(late);
+    setLink(sim.slavePath(), 1);
+    serial s;
+    s.setReplyWindow(200);
+    QVERIFY(!s.GetQ1CommandData(ComTypeCom));
+    QTest::qWait(300); // the late reply arrives between two ticks
+    SinglePhaseState fresh;
+    fresh.inputVolt = 240.0;
+    sim.setSinglePhase(fresh);
+    sim.clearFaults();
+    QVERIFY(s.GetQ1CommandData(ComTypeCom));
+    QCOMPARE(sphAnalog(SphInputVolt), 240.0f);
+}
+
+QTEST_GUILESS_MAIN(UpsQueriesTest)
+#include "tst_upsqueries.moc"
