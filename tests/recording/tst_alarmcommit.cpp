@@ -3,6 +3,7 @@
 // COMMIT answers "database is locked". The events must stay queued and be written
 // once, in posting order, at the first tick after the reader lets go.
 
+#include "tests/support/alarmqueuesupport.h"
 #include "tests/support/logdbreader.h"
 
 #include "core/apppaths.h"
@@ -24,33 +25,6 @@ namespace {
 const QDateTime t0(QDate(2024, 3, 5), QTime(8, 15, 30));
 const QString readerConn = QStringLiteral("test-log-viewer");
 const QString probeConn = QStringLiteral("test-probe");
-
-void postAt(int code, const QDateTime &time)
-{
-    EventRecord r;
-    r.code = code;
-    r.time = time;
-    QWriteLocker l(&AlarmEventQueue.lock);
-    AlarmEventQueue.items.append(r);
-}
-
-QList<int> queuedCodes()
-{
-    QList<int> codes;
-    QReadLocker l(&AlarmEventQueue.lock);
-    for (const EventRecord &r : AlarmEventQueue.items)
-        codes << r.code;
-    return codes;
-}
-
-QList<int> loggedCodes(const QString &file)
-{
-    QList<int> codes;
-    for (const QVariantList &row : readLogRows(file, QStringLiteral(
-             "select AlarmString from data order by rowid")))
-        codes << row.at(0).toInt();
-    return codes;
-}
 } // namespace
 
 class AlarmCommitTest : public QObject {

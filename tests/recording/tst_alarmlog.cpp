@@ -2,6 +2,7 @@
 // families, that no event is lost or doubled while the file cannot be written, and the
 // bound of the queue while it cannot.
 
+#include "tests/support/alarmqueuesupport.h"
 #include "tests/support/logdbreader.h"
 
 #include "core/apppaths.h"
@@ -68,34 +69,6 @@ void setMode(int mode)
 {
     QWriteLocker l(&commConfig.lock);
     commConfig.DeviceComMode = mode;
-}
-
-// Appends one event with a given time, as a producer does.
-void postAt(int code, const QDateTime &time)
-{
-    EventRecord r;
-    r.code = code;
-    r.time = time;
-    QWriteLocker l(&AlarmEventQueue.lock);
-    AlarmEventQueue.items.append(r);
-}
-
-QList<int> queuedCodes()
-{
-    QList<int> codes;
-    QReadLocker l(&AlarmEventQueue.lock);
-    for (const EventRecord &r : AlarmEventQueue.items)
-        codes << r.code;
-    return codes;
-}
-
-QList<int> loggedCodes(const QString &file)
-{
-    QList<int> codes;
-    for (const QVariantList &row : readLogRows(file, QStringLiteral(
-             "select AlarmString from data order by rowid")))
-        codes << row.at(0).toInt();
-    return codes;
 }
 
 // The serial.log lines that report dropped events.
