@@ -2,6 +2,27 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL" sourcelanguage="en">
 <context>
+    <name>BlobEditer</name>
+    <message>
+        <source>Binary data</source>
+        <translation>Dane binarne</translation>
+    </message>
+</context>
+<context>
+    <name>DataChart</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>DynamicChart</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Input Voltage</source>
@@ -975,6 +996,29 @@ Niskie napięcie baterii</translation>
     <message>
         <source>%1:%2:%3</source>
         <translation>%1:%2:%3</translation>
+    </message>
+</context>
+<context>
+    <name>TableWidget</name>
+    <message>
+        <source>Current page:</source>
+        <translation>Bieżąca strona:</translation>
+    </message>
+    <message>
+        <source>All pages:0</source>
+        <translation>Wszystkich stron:0</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Razem: </translation>
+    </message>
+    <message>
+        <source>pages</source>
+        <translation> str.</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,27 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
+    <name>BlobEditer</name>
+    <message>
+        <source>Binary data</source>
+        <translation>Datos binarios</translation>
+    </message>
+</context>
+<context>
+    <name>DataChart</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>DynamicChart</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Input Voltage</source>
@@ -975,6 +996,29 @@ Tensión de la batería baja</translation>
     <message>
         <source>%1:%2:%3</source>
         <translation>%1:%2:%3</translation>
+    </message>
+</context>
+<context>
+    <name>TableWidget</name>
+    <message>
+        <source>Current page:</source>
+        <translation>Página actual:</translation>
+    </message>
+    <message>
+        <source>All pages:0</source>
+        <translation>Total de páginas:0</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total: </translation>
+    </message>
+    <message>
+        <source>pages</source>
+        <translation> páginas</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,27 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW" sourcelanguage="en">
 <context>
+    <name>BlobEditer</name>
+    <message>
+        <source>Binary data</source>
+        <translation>二進位資料</translation>
+    </message>
+</context>
+<context>
+    <name>DataChart</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>DynamicChart</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Input Voltage</source>
@@ -975,6 +996,29 @@ Battery voltage low</source>
     <message>
         <source>%1:%2:%3</source>
         <translation>%1:%2:%3</translation>
+    </message>
+</context>
+<context>
+    <name>TableWidget</name>
+    <message>
+        <source>Current page:</source>
+        <translation>目前頁:</translation>
+    </message>
+    <message>
+        <source>All pages:0</source>
+        <translation>總頁數:0</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>共</translation>
+    </message>
+    <message>
+        <source>pages</source>
+        <translation>頁</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,6 @@
+#include "widgets/rtoolbutton.h"
+
+RToolButton::RToolButton(QWidget *parent)
+    : QToolButton(parent)
+{
+}
