@@ -1,5 +1,24 @@
 #include "notify/email.h"
 
+#include "core/events.h"
+#include "core/settingsrecords.h"
+#include "core/vocabulary.h"
+#include "notify/smtp.h"
+
+#include <QLocale>
+#include <QReadLocker>
+#include <QTimer>
+#include <QWriteLocker>
+
+namespace {
+QString eventText(int code)
+{
+    if (code >= 0 && code < eventTexts.size())
+        return eventTexts.at(code);
+    return QString::number(code);
+}
+} // namespace
+
 email::email(QObject *parent)
     : QThread(parent)
 {
@@ -10,5 +29,144 @@ email::~email() = default;
 
 void email::run()
 {
+    monthlyReportArmed = true;
+    currentClient = nullptr;
+    QTimer timer;
+    timer.setInterval(1000);
+    connect(&timer, SIGNAL(timeout()), this, SLOT(threadTimer()), Qt::DirectConnection);
+    QTimer::singleShot(0, &timer, SLOT(start()));
     exec();
+    delete currentClient;
+    currentClient = nullptr;
+}
+
+void email::threadTimer()
+{
+    tick(QDateTime::currentDateTime());
+}
+
+void email::tick(const QDateTime &now)
+{
+    bool enabled;
+    int reportDay;
+    QTime reportTime;
+    {
+        QReadLocker lock(&emailConfig.lock);
+        enabled = emailConfig.Emailflag;
+        reportDay = emailConfig.ReportDay;
+        reportTime = QTime::fromString(emailConfig.DataTime, Qt::TextDate);
+    }
+    if (!enabled)
+        return;
+    const QDate today = now.date();
+
+    // Once a day, at the first enabled tick at or after the time: a second that no tick
+    // meets (a long send, a busy machine) does not lose the day's report.
+    if (reportTime.isValid() && m_dailyReportDate != today && now.time() >= reportTime) {
+        m_dailyReportDate = today;
+        sendReport(1);
+    }
+
+    if (today.day() == reportDay) {
+        if (monthlyReportArmed) {
+            monthlyReportArmed = false;
+            sendReport(2);
+        }
+    } else {
+        monthlyReportArmed = true;
+    }
+
+    bool pending;
+    {
+        QReadLocker lock(&EmailEventQueue.lock);
+        pending = !EmailEventQueue.items.isEmpty();
+    }
+    if (pending)
+        sendEventMails();
+}
+
+void email::loadSettings()
+{
+    QReadLocker lock(&emailConfig.lock);
+    auth = emailConfig.Emailauthflag;
+    secure = emailConfig.Emailsecureflag;
+    senderName = emailConfig.SenderName;
+    senderAddress = emailConfig.SenderAdr;
+    host = emailConfig.ServerHostaddr;
+    port = emailConfig.ServerHostPort;
+    user = emailConfig.SenderUsername;
+    password = emailConfig.SenderPassword;
+    receivers = emailConfig.recipients;
+}
+
+void email::makeClient()
+{
+    delete currentClient;
+    currentClient = nullptr;
+    loadSettings();
+    if (auth)
+        currentClient = new Smtp(SmtpAuthConfig{senderName, senderAddress, host, port, user,
+                                                password, auth, secure});
+    else
+        currentClient = new Smtp(SmtpConfig{senderName, senderAddress, host, port, auth, secure});
+    // Direct: the handler only queues the result, which is safe from this thread, and
+    // so no result is lost when the window stops this thread and its event loop ends.
+    connect(currentClient, SIGNAL(ErrorCloseAll(QString)), this,
+            SLOT(receiverSmtpSignal(QString)), Qt::DirectConnection);
+}
+
+void email::sendReport(int kind)
+{
+    makeClient();
+    if (receivers.isEmpty())
+        return;
+    currentClient->sendMailWithReport(senderName, receivers, tr("UPS Report"), tr("UPS Report"),
+                                      kind);
+}
+
+void email::sendEventMails()
+{
+    makeClient();
+    for (;;) {
+        // The window's stop waits for this thread: the rest of the queue waits too.
+        if (isInterruptionRequested())
+            return;
+        EventRecord entry;
+        {
+            QWriteLocker lock(&EmailEventQueue.lock);
+            if (EmailEventQueue.items.isEmpty())
+                return;
+            entry = EmailEventQueue.items.takeFirst();
+        }
+        int mask;
+        {
+            QReadLocker lock(&emailConfig.lock);
+            mask = emailConfig.EventFlag;
+        }
+        if (!IsEventSelected(mask, entry.code))
+            continue;
+        const QString text = eventText(entry.code);
+        const QString body = tr("Time:")
+                             + QLocale::c().toString(entry.time,
+                                                     QStringLiteral("yyyy-MM-dd hh:mm:ss"))
+                             + QStringLiteral("<br/>") + tr("Log Event:") + text;
+        if (receivers.isEmpty())
+            return;
+        const QString subject = QStringLiteral("Corvane:") + text;
+        currentClient->sendMail(senderName, receivers, subject, body);
+    }
+}
+
+void email::receiverSmtpSignal(QString str)
+{
+    int code;
+    if (str == QLatin1String("success"))
+        code = 79;
+    else if (str == QLatin1String("error"))
+        code = 80;
+    else
+        return;
+    EventRecord record;
+    record.code = code;
+    queueAlarmEvents({record});
 }

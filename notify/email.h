@@ -1,14 +1,53 @@
 #pragma once
 
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
 #include <QThread>
 
-// The e-mail notification thread: an event loop ended by exit(0).
+class Smtp;
+
+// The e-mail notification thread. A one-second tick, in this thread, that does nothing
+// while e-mail is off (the queue keeps its events); while it is on: the daily data report
+// once a day at the first tick at or after DataTime, the monthly event report on
+// ReportDay, then one mail per queued event that EventFlag selects. Every send's result
+// goes to the alarm-log queue as event 79 or 80.
 class email : public QThread {
     Q_OBJECT
 public:
     explicit email(QObject *parent = nullptr);
     ~email() override;
 
+    // One tick's work at local time now.
+    void tick(const QDateTime &now);
+
+    void loadSettings();
+    void sendReport(int kind);
+    void sendEventMails();
+
+public slots:
+    void threadTimer();
+    void receiverSmtpSignal(QString str);
+
 protected:
     void run() override;
+
+private:
+    void makeClient();
+
+    Smtp *currentClient = nullptr;
+    bool monthlyReportArmed = true;
+    QStringList receivers;
+    bool auth = false;
+    bool secure = false;
+    QString senderName;
+    QString senderAddress;
+    QString host;
+    int port = 25;
+    QString user;
+    QString password;
+
+    // The day whose data report has gone out (or was due while e-mail was on).
+    QDate m_dailyReportDate;
 };

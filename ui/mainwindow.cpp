@@ -117,6 +117,8 @@ MainWindow::~MainWindow()
     smsThread.stopThread();
     smsThread.exit(0);
     smsThread.wait();
+    // A drain in progress ends after its current mail.
+    emailThread.requestInterruption();
     emailThread.exit(0);
     emailThread.wait();
     if (battThread.isRunning()) {

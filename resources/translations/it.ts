@@ -999,6 +999,117 @@ Tensione della batteria bassa</translation>
     </message>
 </context>
 <context>
+    <name>Smtp</name>
+    <message>
+        <source>Date/Time</source>
+        <translation>Data/Ora</translation>
+    </message>
+    <message>
+        <source>InputVolt</source>
+        <translation>Tensione ingresso</translation>
+    </message>
+    <message>
+        <source>InputUnnormalVolt</source>
+        <translation>Tensione ingresso anomala</translation>
+    </message>
+    <message>
+        <source>OutputVolt</source>
+        <translation>Tensione uscita</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Carico</translation>
+    </message>
+    <message>
+        <source>InputFreq</source>
+        <translation>Frequenza ingresso</translation>
+    </message>
+    <message>
+        <source>BatteryVolt</source>
+        <translation>Tensione batteria</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity</source>
+        <translation>Capacità batteria</translation>
+    </message>
+    <message>
+        <source>BatRemainingtime</source>
+        <translation>Autonomia residua batteria</translation>
+    </message>
+    <message>
+        <source>InputVoltR</source>
+        <translation>Tensione ingresso R</translation>
+    </message>
+    <message>
+        <source>InputVoltS</source>
+        <translation>Tensione ingresso S</translation>
+    </message>
+    <message>
+        <source>InputVoltT</source>
+        <translation>Tensione ingresso T</translation>
+    </message>
+    <message>
+        <source>BypassVoltR</source>
+        <translation>Tensione bypass R</translation>
+    </message>
+    <message>
+        <source>BypassVoltS</source>
+        <translation>Tensione bypass S</translation>
+    </message>
+    <message>
+        <source>BypassVoltT</source>
+        <translation>Tensione bypass T</translation>
+    </message>
+    <message>
+        <source>OutputVoltR</source>
+        <translation>Tensione uscita R</translation>
+    </message>
+    <message>
+        <source>OutputVoltS</source>
+        <translation>Tensione uscita S</translation>
+    </message>
+    <message>
+        <source>OutputVoltT</source>
+        <translation>Tensione uscita T</translation>
+    </message>
+    <message>
+        <source>LoadR</source>
+        <translation>Carico R</translation>
+    </message>
+    <message>
+        <source>LoadS</source>
+        <translation>Carico S</translation>
+    </message>
+    <message>
+        <source>LoadT</source>
+        <translation>Carico T</translation>
+    </message>
+    <message>
+        <source>BatRemainTime</source>
+        <translation>Autonomia residua batteria</translation>
+    </message>
+    <message>
+        <source>BatDisChargeCur</source>
+        <translation>Corrente di scarica batteria</translation>
+    </message>
+    <message>
+        <source>BypassFreq</source>
+        <translation>Frequenza bypass</translation>
+    </message>
+    <message>
+        <source>OutputFreq</source>
+        <translation>Frequenza uscita</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
+    </message>
+</context>
+<context>
     <name>TableWidget</name>
     <message>
         <source>Current page:</source>
@@ -1019,6 +1130,21 @@ Tensione della batteria bassa</translation>
     <message>
         <source>%1</source>
         <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>email</name>
+    <message>
+        <source>UPS Report</source>
+        <translation>Rapporto UPS</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Ora:</translation>
+    </message>
+    <message>
+        <source>Log Event:</source>
+        <translation>Evento registrato:</translation>
     </message>
 </context>
 <context>

@@ -999,6 +999,117 @@ Niskie napięcie baterii</translation>
     </message>
 </context>
 <context>
+    <name>Smtp</name>
+    <message>
+        <source>Date/Time</source>
+        <translation>Data/Godzina</translation>
+    </message>
+    <message>
+        <source>InputVolt</source>
+        <translation>Napięcie wejściowe</translation>
+    </message>
+    <message>
+        <source>InputUnnormalVolt</source>
+        <translation>Nieprawidłowe napięcie wejściowe</translation>
+    </message>
+    <message>
+        <source>OutputVolt</source>
+        <translation>Napięcie wyjściowe</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Obciążenie</translation>
+    </message>
+    <message>
+        <source>InputFreq</source>
+        <translation>Częstotliwość wejściowa</translation>
+    </message>
+    <message>
+        <source>BatteryVolt</source>
+        <translation>Napięcie akumulatora</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity</source>
+        <translation>Pojemność akumulatora</translation>
+    </message>
+    <message>
+        <source>BatRemainingtime</source>
+        <translation>Pozostały czas pracy akumulatora</translation>
+    </message>
+    <message>
+        <source>InputVoltR</source>
+        <translation>Napięcie wejściowe R</translation>
+    </message>
+    <message>
+        <source>InputVoltS</source>
+        <translation>Napięcie wejściowe S</translation>
+    </message>
+    <message>
+        <source>InputVoltT</source>
+        <translation>Napięcie wejściowe T</translation>
+    </message>
+    <message>
+        <source>BypassVoltR</source>
+        <translation>Napięcie bypassu R</translation>
+    </message>
+    <message>
+        <source>BypassVoltS</source>
+        <translation>Napięcie bypassu S</translation>
+    </message>
+    <message>
+        <source>BypassVoltT</source>
+        <translation>Napięcie bypassu T</translation>
+    </message>
+    <message>
+        <source>OutputVoltR</source>
+        <translation>Napięcie wyjściowe R</translation>
+    </message>
+    <message>
+        <source>OutputVoltS</source>
+        <translation>Napięcie wyjściowe S</translation>
+    </message>
+    <message>
+        <source>OutputVoltT</source>
+        <translation>Napięcie wyjściowe T</translation>
+    </message>
+    <message>
+        <source>LoadR</source>
+        <translation>Obciążenie R</translation>
+    </message>
+    <message>
+        <source>LoadS</source>
+        <translation>Obciążenie S</translation>
+    </message>
+    <message>
+        <source>LoadT</source>
+        <translation>Obciążenie T</translation>
+    </message>
+    <message>
+        <source>BatRemainTime</source>
+        <translation>Pozostały czas pracy akumulatora</translation>
+    </message>
+    <message>
+        <source>BatDisChargeCur</source>
+        <translation>Prąd rozładowania akumulatora</translation>
+    </message>
+    <message>
+        <source>BypassFreq</source>
+        <translation>Częstotliwość bypassu</translation>
+    </message>
+    <message>
+        <source>OutputFreq</source>
+        <translation>Częstotliwość wyjściowa</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Zdarzenie</translation>
+    </message>
+</context>
+<context>
     <name>TableWidget</name>
     <message>
         <source>Current page:</source>
@@ -1019,6 +1130,21 @@ Niskie napięcie baterii</translation>
     <message>
         <source>%1</source>
         <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>email</name>
+    <message>
+        <source>UPS Report</source>
+        <translation>Raport UPS</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Czas:</translation>
+    </message>
+    <message>
+        <source>Log Event:</source>
+        <translation>Zdarzenie w dzienniku:</translation>
     </message>
 </context>
 <context>

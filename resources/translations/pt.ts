@@ -999,6 +999,117 @@ Tensão da bateria baixa</translation>
     </message>
 </context>
 <context>
+    <name>Smtp</name>
+    <message>
+        <source>Date/Time</source>
+        <translation>Data/Hora</translation>
+    </message>
+    <message>
+        <source>InputVolt</source>
+        <translation>Tensão de entrada</translation>
+    </message>
+    <message>
+        <source>InputUnnormalVolt</source>
+        <translation>Tensão de entrada anormal</translation>
+    </message>
+    <message>
+        <source>OutputVolt</source>
+        <translation>Tensão de saída</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Carga</translation>
+    </message>
+    <message>
+        <source>InputFreq</source>
+        <translation>Frequência de entrada</translation>
+    </message>
+    <message>
+        <source>BatteryVolt</source>
+        <translation>Tensão da bateria</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity</source>
+        <translation>Capacidade da bateria</translation>
+    </message>
+    <message>
+        <source>BatRemainingtime</source>
+        <translation>Tempo restante da bateria</translation>
+    </message>
+    <message>
+        <source>InputVoltR</source>
+        <translation>Tensão de entrada R</translation>
+    </message>
+    <message>
+        <source>InputVoltS</source>
+        <translation>Tensão de entrada S</translation>
+    </message>
+    <message>
+        <source>InputVoltT</source>
+        <translation>Tensão de entrada T</translation>
+    </message>
+    <message>
+        <source>BypassVoltR</source>
+        <translation>Tensão de bypass R</translation>
+    </message>
+    <message>
+        <source>BypassVoltS</source>
+        <translation>Tensão de bypass S</translation>
+    </message>
+    <message>
+        <source>BypassVoltT</source>
+        <translation>Tensão de bypass T</translation>
+    </message>
+    <message>
+        <source>OutputVoltR</source>
+        <translation>Tensão de saída R</translation>
+    </message>
+    <message>
+        <source>OutputVoltS</source>
+        <translation>Tensão de saída S</translation>
+    </message>
+    <message>
+        <source>OutputVoltT</source>
+        <translation>Tensão de saída T</translation>
+    </message>
+    <message>
+        <source>LoadR</source>
+        <translation>Carga R</translation>
+    </message>
+    <message>
+        <source>LoadS</source>
+        <translation>Carga S</translation>
+    </message>
+    <message>
+        <source>LoadT</source>
+        <translation>Carga T</translation>
+    </message>
+    <message>
+        <source>BatRemainTime</source>
+        <translation>Tempo restante da bateria</translation>
+    </message>
+    <message>
+        <source>BatDisChargeCur</source>
+        <translation>Corrente de descarga da bateria</translation>
+    </message>
+    <message>
+        <source>BypassFreq</source>
+        <translation>Frequência de bypass</translation>
+    </message>
+    <message>
+        <source>OutputFreq</source>
+        <translation>Frequência de saída</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
+    </message>
+</context>
+<context>
     <name>TableWidget</name>
     <message>
         <source>Current page:</source>
@@ -1019,6 +1130,21 @@ Tensão da bateria baixa</translation>
     <message>
         <source>%1</source>
         <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>email</name>
+    <message>
+        <source>UPS Report</source>
+        <translation>Relatório do UPS</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Hora:</translation>
+    </message>
+    <message>
+        <source>Log Event:</source>
+        <translation>Evento registrado:</translation>
     </message>
 </context>
 <context>

@@ -999,6 +999,117 @@ Battery voltage low</source>
     </message>
 </context>
 <context>
+    <name>Smtp</name>
+    <message>
+        <source>Date/Time</source>
+        <translation>Дата/время</translation>
+    </message>
+    <message>
+        <source>InputVolt</source>
+        <translation>Входное напряжение</translation>
+    </message>
+    <message>
+        <source>InputUnnormalVolt</source>
+        <translation>Аномальное входное напряжение</translation>
+    </message>
+    <message>
+        <source>OutputVolt</source>
+        <translation>Выходное напряжение</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Нагрузка</translation>
+    </message>
+    <message>
+        <source>InputFreq</source>
+        <translation>Входная частота</translation>
+    </message>
+    <message>
+        <source>BatteryVolt</source>
+        <translation>Напряжение батареи</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity</source>
+        <translation>Ёмкость батареи</translation>
+    </message>
+    <message>
+        <source>BatRemainingtime</source>
+        <translation>Оставшееся время работы батареи</translation>
+    </message>
+    <message>
+        <source>InputVoltR</source>
+        <translation>Входное напряжение R</translation>
+    </message>
+    <message>
+        <source>InputVoltS</source>
+        <translation>Входное напряжение S</translation>
+    </message>
+    <message>
+        <source>InputVoltT</source>
+        <translation>Входное напряжение T</translation>
+    </message>
+    <message>
+        <source>BypassVoltR</source>
+        <translation>Напряжение байпаса R</translation>
+    </message>
+    <message>
+        <source>BypassVoltS</source>
+        <translation>Напряжение байпаса S</translation>
+    </message>
+    <message>
+        <source>BypassVoltT</source>
+        <translation>Напряжение байпаса T</translation>
+    </message>
+    <message>
+        <source>OutputVoltR</source>
+        <translation>Выходное напряжение R</translation>
+    </message>
+    <message>
+        <source>OutputVoltS</source>
+        <translation>Выходное напряжение S</translation>
+    </message>
+    <message>
+        <source>OutputVoltT</source>
+        <translation>Выходное напряжение T</translation>
+    </message>
+    <message>
+        <source>LoadR</source>
+        <translation>Нагрузка R</translation>
+    </message>
+    <message>
+        <source>LoadS</source>
+        <translation>Нагрузка S</translation>
+    </message>
+    <message>
+        <source>LoadT</source>
+        <translation>Нагрузка T</translation>
+    </message>
+    <message>
+        <source>BatRemainTime</source>
+        <translation>Оставшееся время работы батареи</translation>
+    </message>
+    <message>
+        <source>BatDisChargeCur</source>
+        <translation>Ток разряда батареи</translation>
+    </message>
+    <message>
+        <source>BypassFreq</source>
+        <translation>Частота байпаса</translation>
+    </message>
+    <message>
+        <source>OutputFreq</source>
+        <translation>Выходная частота</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Событие</translation>
+    </message>
+</context>
+<context>
     <name>TableWidget</name>
     <message>
         <source>Current page:</source>
@@ -1019,6 +1130,21 @@ Battery voltage low</source>
     <message>
         <source>%1</source>
         <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>email</name>
+    <message>
+        <source>UPS Report</source>
+        <translation>Отчёт ИБП</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Время:</translation>
+    </message>
+    <message>
+        <source>Log Event:</source>
+        <translation>Событие журнала:</translation>
     </message>
 </context>
 <context>

@@ -999,6 +999,117 @@ Tensión de la batería baja</translation>
     </message>
 </context>
 <context>
+    <name>Smtp</name>
+    <message>
+        <source>Date/Time</source>
+        <translation>Fecha/Hora</translation>
+    </message>
+    <message>
+        <source>InputVolt</source>
+        <translation>Tensión de entrada</translation>
+    </message>
+    <message>
+        <source>InputUnnormalVolt</source>
+        <translation>Tensión de entrada anómala</translation>
+    </message>
+    <message>
+        <source>OutputVolt</source>
+        <translation>Tensión de salida</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Carga</translation>
+    </message>
+    <message>
+        <source>InputFreq</source>
+        <translation>Frecuencia de entrada</translation>
+    </message>
+    <message>
+        <source>BatteryVolt</source>
+        <translation>Tensión de batería</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity</source>
+        <translation>Capacidad de batería</translation>
+    </message>
+    <message>
+        <source>BatRemainingtime</source>
+        <translation>Tiempo restante de batería</translation>
+    </message>
+    <message>
+        <source>InputVoltR</source>
+        <translation>Tensión de entrada R</translation>
+    </message>
+    <message>
+        <source>InputVoltS</source>
+        <translation>Tensión de entrada S</translation>
+    </message>
+    <message>
+        <source>InputVoltT</source>
+        <translation>Tensión de entrada T</translation>
+    </message>
+    <message>
+        <source>BypassVoltR</source>
+        <translation>Tensión de bypass R</translation>
+    </message>
+    <message>
+        <source>BypassVoltS</source>
+        <translation>Tensión de bypass S</translation>
+    </message>
+    <message>
+        <source>BypassVoltT</source>
+        <translation>Tensión de bypass T</translation>
+    </message>
+    <message>
+        <source>OutputVoltR</source>
+        <translation>Tensión de salida R</translation>
+    </message>
+    <message>
+        <source>OutputVoltS</source>
+        <translation>Tensión de salida S</translation>
+    </message>
+    <message>
+        <source>OutputVoltT</source>
+        <translation>Tensión de salida T</translation>
+    </message>
+    <message>
+        <source>LoadR</source>
+        <translation>Carga R</translation>
+    </message>
+    <message>
+        <source>LoadS</source>
+        <translation>Carga S</translation>
+    </message>
+    <message>
+        <source>LoadT</source>
+        <translation>Carga T</translation>
+    </message>
+    <message>
+        <source>BatRemainTime</source>
+        <translation>Tiempo restante de batería</translation>
+    </message>
+    <message>
+        <source>BatDisChargeCur</source>
+        <translation>Corriente de descarga de batería</translation>
+    </message>
+    <message>
+        <source>BypassFreq</source>
+        <translation>Frecuencia de bypass</translation>
+    </message>
+    <message>
+        <source>OutputFreq</source>
+        <translation>Frecuencia de salida</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
+    </message>
+</context>
+<context>
     <name>TableWidget</name>
     <message>
         <source>Current page:</source>
@@ -1019,6 +1130,21 @@ Tensión de la batería baja</translation>
     <message>
         <source>%1</source>
         <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>email</name>
+    <message>
+        <source>UPS Report</source>
+        <translation>Informe del SAI</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Hora:</translation>
+    </message>
+    <message>
+        <source>Log Event:</source>
+        <translation>Evento registrado:</translation>
     </message>
 </context>
 <context>

@@ -999,6 +999,117 @@ Battery voltage low</source>
     </message>
 </context>
 <context>
+    <name>Smtp</name>
+    <message>
+        <source>Date/Time</source>
+        <translation>日期/时间</translation>
+    </message>
+    <message>
+        <source>InputVolt</source>
+        <translation>输入电压</translation>
+    </message>
+    <message>
+        <source>InputUnnormalVolt</source>
+        <translation>输入异常电压</translation>
+    </message>
+    <message>
+        <source>OutputVolt</source>
+        <translation>输出电压</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>负载</translation>
+    </message>
+    <message>
+        <source>InputFreq</source>
+        <translation>输入频率</translation>
+    </message>
+    <message>
+        <source>BatteryVolt</source>
+        <translation>电池电压</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity</source>
+        <translation>电池容量</translation>
+    </message>
+    <message>
+        <source>BatRemainingtime</source>
+        <translation>电池剩余时间</translation>
+    </message>
+    <message>
+        <source>InputVoltR</source>
+        <translation>输入电压 R</translation>
+    </message>
+    <message>
+        <source>InputVoltS</source>
+        <translation>输入电压 S</translation>
+    </message>
+    <message>
+        <source>InputVoltT</source>
+        <translation>输入电压 T</translation>
+    </message>
+    <message>
+        <source>BypassVoltR</source>
+        <translation>旁路电压 R</translation>
+    </message>
+    <message>
+        <source>BypassVoltS</source>
+        <translation>旁路电压 S</translation>
+    </message>
+    <message>
+        <source>BypassVoltT</source>
+        <translation>旁路电压 T</translation>
+    </message>
+    <message>
+        <source>OutputVoltR</source>
+        <translation>输出电压 R</translation>
+    </message>
+    <message>
+        <source>OutputVoltS</source>
+        <translation>输出电压 S</translation>
+    </message>
+    <message>
+        <source>OutputVoltT</source>
+        <translation>输出电压 T</translation>
+    </message>
+    <message>
+        <source>LoadR</source>
+        <translation>负载 R</translation>
+    </message>
+    <message>
+        <source>LoadS</source>
+        <translation>负载 S</translation>
+    </message>
+    <message>
+        <source>LoadT</source>
+        <translation>负载 T</translation>
+    </message>
+    <message>
+        <source>BatRemainTime</source>
+        <translation>电池剩余时间</translation>
+    </message>
+    <message>
+        <source>BatDisChargeCur</source>
+        <translation>电池放电电流</translation>
+    </message>
+    <message>
+        <source>BypassFreq</source>
+        <translation>旁路频率</translation>
+    </message>
+    <message>
+        <source>OutputFreq</source>
+        <translation>输出频率</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>事件</translation>
+    </message>
+</context>
+<context>
     <name>TableWidget</name>
     <message>
         <source>Current page:</source>
@@ -1019,6 +1130,21 @@ Battery voltage low</source>
     <message>
         <source>%1</source>
         <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>email</name>
+    <message>
+        <source>UPS Report</source>
+        <translation>UPS报告</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>时间：</translation>
+    </message>
+    <message>
+        <source>Log Event:</source>
+        <translation>记录事件：</translation>
     </message>
 </context>
 <context>

@@ -999,6 +999,117 @@ Battery voltage low</source>
     </message>
 </context>
 <context>
+    <name>Smtp</name>
+    <message>
+        <source>Date/Time</source>
+        <translation>日期/時間</translation>
+    </message>
+    <message>
+        <source>InputVolt</source>
+        <translation>輸入電壓</translation>
+    </message>
+    <message>
+        <source>InputUnnormalVolt</source>
+        <translation>輸入異常電壓</translation>
+    </message>
+    <message>
+        <source>OutputVolt</source>
+        <translation>輸出電壓</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>負載</translation>
+    </message>
+    <message>
+        <source>InputFreq</source>
+        <translation>輸入頻率</translation>
+    </message>
+    <message>
+        <source>BatteryVolt</source>
+        <translation>電池電壓</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>溫度</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity</source>
+        <translation>電池容量</translation>
+    </message>
+    <message>
+        <source>BatRemainingtime</source>
+        <translation>電池剩餘時間</translation>
+    </message>
+    <message>
+        <source>InputVoltR</source>
+        <translation>輸入電壓 R</translation>
+    </message>
+    <message>
+        <source>InputVoltS</source>
+        <translation>輸入電壓 S</translation>
+    </message>
+    <message>
+        <source>InputVoltT</source>
+        <translation>輸入電壓 T</translation>
+    </message>
+    <message>
+        <source>BypassVoltR</source>
+        <translation>旁路電壓 R</translation>
+    </message>
+    <message>
+        <source>BypassVoltS</source>
+        <translation>旁路電壓 S</translation>
+    </message>
+    <message>
+        <source>BypassVoltT</source>
+        <translation>旁路電壓 T</translation>
+    </message>
+    <message>
+        <source>OutputVoltR</source>
+        <translation>輸出電壓 R</translation>
+    </message>
+    <message>
+        <source>OutputVoltS</source>
+        <translation>輸出電壓 S</translation>
+    </message>
+    <message>
+        <source>OutputVoltT</source>
+        <translation>輸出電壓 T</translation>
+    </message>
+    <message>
+        <source>LoadR</source>
+        <translation>負載 R</translation>
+    </message>
+    <message>
+        <source>LoadS</source>
+        <translation>負載 S</translation>
+    </message>
+    <message>
+        <source>LoadT</source>
+        <translation>負載 T</translation>
+    </message>
+    <message>
+        <source>BatRemainTime</source>
+        <translation>電池剩餘時間</translation>
+    </message>
+    <message>
+        <source>BatDisChargeCur</source>
+        <translation>電池放電電流</translation>
+    </message>
+    <message>
+        <source>BypassFreq</source>
+        <translation>旁路頻率</translation>
+    </message>
+    <message>
+        <source>OutputFreq</source>
+        <translation>輸出頻率</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>事件</translation>
+    </message>
+</context>
+<context>
     <name>TableWidget</name>
     <message>
         <source>Current page:</source>
@@ -1019,6 +1130,21 @@ Battery voltage low</source>
     <message>
         <source>%1</source>
         <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>email</name>
+    <message>
+        <source>UPS Report</source>
+        <translation>UPS報告</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>時間：</translation>
+    </message>
+    <message>
+        <source>Log Event:</source>
+        <translation>記錄事件：</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+// The text of a mail as it goes after DATA: header block, HTML part and, for a report,
+// the CSV attachment. Every line ends in CR LF and every line that begins with a dot has
+// it doubled, so the text can be sent as it stands. Plain functions of their inputs.
+class MailLayout final {
+public:
+    static const QString boundary;
+
+    // "Date: Mon, 5 Mar 2018 09:07:03 +0800" for the local time now, without line end.
+    static QString mailDateHeader(const QDateTime &now);
+
+    // Date, User-Agent, X-Accept-Language (by UI language), MIME-Version, To, From and
+    // Subject, each line ended by LF.
+    static QString headerBlock(const QDateTime &now, int languageIndex,
+                               const QStringList &receivers, const QString &senderName,
+                               const QString &senderAddress, const QString &subject);
+
+    // A single-part HTML mail.
+    static QString eventMail(const QString &headerBlock, const QString &htmlBody);
+    // A multipart/mixed mail; attachmentPart is Attachment::content or empty for none.
+    static QString reportMail(const QString &headerBlock, const QString &htmlBody,
+                              const QString &attachmentPart);
+
+    // Every CR LF, lone CR and lone LF becomes CR LF.
+    static QString toCrlf(const QString &text);
+    // Doubles the dot at the start of every line of a CR LF text.
+    static QString stuffDots(const QString &text);
+
+    // Base64 of the UTF-8 bytes, one line.
+    static QString encodeBase64(const QString &text);
+};

@@ -1,0 +1,306 @@
+#include "notify/smtp.h"
+
+#include "core/apppaths.h"
+#include "core/languageindex.h"
+#include "core/settingsrecords.h"
+#include "notify/attachment.h"
+#include "notify/maillayout.h"
+#include "notify/reportcsv.h"
+
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QHostInfo>
+#include <QReadLocker>
+#include <QSslSocket>
+#include <QTcpSocket>
+
+namespace {
+// A reply longer than this without a line end is no SMTP reply.
+constexpr qint64 maxPendingReply = 64 * 1024;
+constexpr int maxReplyLines = 256;
+
+// "250 ok", "250" end a reply; "250-..." continues it.
+bool isFinalLine(const QByteArray &line)
+{
+    if (line.size() < 3)
+        return false;
+    for (int i = 0; i < 3; ++i) {
+        if (line.at(i) < '0' || line.at(i) > '9')
+            return false;
+    }
+    return line.size() == 3 || line.at(3) == ' ';
+}
+
+QString ehloName()
+{
+    const QString name = QHostInfo::localHostName();
+    for (const QChar c : name) {
+        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != QLatin1Char('-')
+            && c != QLatin1Char('.'))
+            return QStringLiteral("localhost");
+    }
+    return name.isEmpty() ? QStringLiteral("localhost") : name;
+}
+} // namespace
+
+Smtp::Smtp(SmtpConfig config)
+    : m_host(config.host)
+    , m_senderName(config.senderName)
+    , m_port(config.port)
+    , m_auth(config.auth)
+    , m_secure(config.secure)
+    , m_senderAddress(config.senderAddress)
+{
+}
+
+Smtp::Smtp(SmtpAuthConfig config)
+    : m_host(config.host)
+    , m_senderName(config.senderName)
+    , m_user(config.user)
+    , m_password(config.password)
+    , m_port(config.port)
+    , m_auth(config.auth)
+    , m_secure(config.secure)
+    , m_senderAddress(config.senderAddress)
+{
+}
+
+Smtp::~Smtp() = default;
+
+QString Smtp::encodeBase64(const QString &text)
+{
+    return MailLayout::encodeBase64(text);
+}
+
+bool Smtp::isSafeAddress(const QString &address)
+{
+    if (address.isEmpty())
+        return false;
+    for (const QChar c : address) {
+        const ushort u = c.unicode();
+        if (u < 0x20 || u == 0x7f || (u >= 0x80 && u < 0xa0) || c == QLatin1Char('<')
+            || c == QLatin1Char('>') || c.category() == QChar::Separator_Line
+            || c.category() == QChar::Separator_Paragraph)
+            return false;
+    }
+    return true;
+}
+
+void Smtp::sendMail(const QString &senderName, const QStringList &receivers,
+                    const QString &subject, const QString &htmlBody)
+{
+    const QString header = MailLayout::headerBlock(QDateTime::currentDateTime(), languageIndex,
+                                                   receivers, senderName, m_senderAddress,
+                                                   subject);
+    send(receivers, MailLayout::eventMail(header, htmlBody));
+}
+
+void Smtp::sendMailWithReport(const QString &senderName, const QStringList &receivers,
+                              const QString &subject, const QString &htmlBody, int kind)
+{
+    if (kind == 1)
+        buildDataReport();
+    else if (kind == 2)
+        buildEventReport();
+    QString part;
+    if (kind == 1 || kind == 2) {
+        Attachment attachment(kind == 1 ? &dataReportFile : &eventReportFile);
+        part = attachment.content();
+    }
+    const QString header = MailLayout::headerBlock(QDateTime::currentDateTime(), languageIndex,
+                                                   receivers, senderName, m_senderAddress,
+                                                   subject);
+    send(receivers, MailLayout::reportMail(header, htmlBody, part));
+}
+
+void Smtp::buildDataReport()
+{
+    int mode;
+    {
+        QReadLocker lock(&commConfig.lock);
+        mode = commConfig.DeviceComMode;
+    }
+    QString path;
+    ReportCsv::writeDataReport(mode, QDate::currentDate(), &path);
+    if (!path.isEmpty())
+        dataReportFile.setFileName(path);
+}
+
+void Smtp::buildEventReport()
+{
+    QString path;
+    ReportCsv::writeEventReport(QDate::currentDate(), &path);
+    if (!path.isEmpty())
+        eventReportFile.setFileName(path);
+}
+
+void Smtp::send(const QStringList &receivers, const QString &text)
+{
+    m_receivers = receivers;
+    m_timeout = TimeoutMs;
+    m_open = false;
+    m_finished = false;
+    m_reply.clear();
+    message = text;
+
+    // Nothing that could put a second command on the line reaches the server.
+    bool valid = m_port >= 1 && m_port <= 65535 && !m_host.isEmpty()
+                 && isSafeAddress(m_senderAddress) && !m_receivers.isEmpty();
+    for (const QString &r : qAsConst(m_receivers))
+        valid = valid && isSafeAddress(r);
+    if (!valid) {
+        fail();
+        return;
+    }
+    connectToServer();
+}
+
+void Smtp::connectToServer()
+{
+    const QDeadlineTimer deadline(m_timeout);
+    if (m_secure) {
+        auto *ssl = new QSslSocket(this);
+        m_socket = ssl;
+        // The login and the mail go only to the server the certificate names.
+        ssl->setPeerVerifyMode(QSslSocket::VerifyPeer);
+        ssl->connectToHostEncrypted(m_host, quint16(m_port), QIODevice::ReadWrite,
+                                    QAbstractSocket::AnyIPProtocol);
+        if (!ssl->waitForEncrypted(int(deadline.remainingTime()))) {
+            fail();
+            return;
+        }
+    } else {
+        m_socket = new QTcpSocket(this);
+        m_socket->connectToHost(m_host, quint16(m_port), QIODevice::ReadWrite,
+                                QAbstractSocket::AnyIPProtocol);
+        if (!m_socket->waitForConnected(int(deadline.remainingTime()))) {
+            fail();
+            return;
+        }
+    }
+    m_open = true;
+    ReadLiner();
+}
+
+void Smtp::ReadLiner()
+{
+    if (!m_open)
+        return;
+    if (!readReply(&m_reply)) {
+        fail();
+        return;
+    }
+    m_greetingCode = m_reply.section(QLatin1Char('\n'), -1).left(3);
+    if (m_greetingCode != QLatin1String("220")) {
+        fail();
+        return;
+    }
+    m_reply.clear();
+    PutSendLine();
+}
+
+void Smtp::PutSendLine()
+{
+    if (!expect(QStringLiteral("ehlo ") + ehloName(), "250"))
+        return;
+    if (m_auth) {
+        if (!expect(QStringLiteral("AUTH LOGIN"), "334")
+            || !expect(encodeBase64(m_user), "334")
+            || !expect(encodeBase64(m_password), "235"))
+            return;
+    }
+    if (!expect(QStringLiteral("MAIL FROM: <") + m_senderAddress + QLatin1Char('>'), "250"))
+        return;
+    for (const QString &r : qAsConst(m_receivers)) {
+        if (!expect(QStringLiteral("RCPT TO:<") + r + QLatin1Char('>'), "250"))
+            return;
+    }
+    if (!expect(QStringLiteral("DATA"), "354"))
+        return;
+    if (!expect(message + QStringLiteral("\r\n."), "250"))
+        return;
+    sendLine(QStringLiteral("QUIT"));
+    if (eventReportFile.exists())
+        eventReportFile.remove();
+    if (dataReportFile.exists())
+        dataReportFile.remove();
+    m_finished = true;
+    emit ErrorCloseAll(QStringLiteral("success"));
+}
+
+bool Smtp::expect(const QString &command, const char *code)
+{
+    m_reply = sendLine(command);
+    const QString last = m_reply.section(QLatin1Char('\n'), -1);
+    if (m_reply.isEmpty() || last.left(3) != QLatin1String(code)) {
+        fail();
+        return false;
+    }
+    m_reply.clear();
+    return true;
+}
+
+QString Smtp::sendLine(const QString &command)
+{
+    if (!m_open || !m_socket) {
+        fail();
+        return QString();
+    }
+    m_socket->write(command.toUtf8() + "\r\n");
+    m_socket->flush();
+    if (command == QLatin1String("QUIT")) {
+        m_socket->waitForBytesWritten(m_timeout);
+        // The mail has been accepted; the reply to QUIT is not waited for.
+        m_socket->disconnectFromHost();
+        if (m_socket->state() != QAbstractSocket::UnconnectedState)
+            m_socket->waitForDisconnected(m_timeout);
+        delete m_socket;
+        m_socket = nullptr;
+        m_open = false;
+        emit SuccessQuit();
+        return QString();
+    }
+    QString reply;
+    if (!readReply(&reply))
+        return QString();
+    return reply;
+}
+
+bool Smtp::readReply(QString *reply)
+{
+    reply->clear();
+    const QDeadlineTimer deadline(m_timeout);
+    QStringList lines;
+    for (;;) {
+        while (m_socket->canReadLine()) {
+            QByteArray line = m_socket->readLine();
+            while (line.endsWith('\n') || line.endsWith('\r'))
+                line.chop(1);
+            lines << QString::fromUtf8(line);
+            if (isFinalLine(line)) {
+                *reply = lines.join(QLatin1Char('\n'));
+                return true;
+            }
+            if (lines.size() > maxReplyLines)
+                return false;
+        }
+        if (m_socket->bytesAvailable() > maxPendingReply || deadline.hasExpired())
+            return false;
+        if (!m_socket->waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime()))))
+            return false;
+    }
+}
+
+void Smtp::fail()
+{
+    if (m_socket) {
+        m_socket->abort();
+        delete m_socket;
+        m_socket = nullptr;
+    }
+    m_open = false;
+    if (m_finished)
+        return;
+    m_finished = true;
+    emit ErrorCloseAll(QStringLiteral("error"));
+}

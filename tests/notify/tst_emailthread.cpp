@@ -1,0 +1,268 @@
+// The e-mail thread's tick with an injected clock, against aiosmtpd on loopback: the
+// daily and monthly reports, the event mails, the queue and the results in the alarm log.
+#include "notify/email.h"
+
+#include "core/apppaths.h"
+#include "core/events.h"
+#include "core/helpers.h"
+#include "core/settingsrecords.h"
+#include "core/vocabulary.h"
+#include "recording/logfiles.h"
+
+#include "../support/logdbreader.h"
+#include "../support/smtptestserver.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QReadLocker>
+#include <QWriteLocker>
+#include <QtTest>
+
+class EmailThreadTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void dailyReportOncePerDay();
+    void monthlyReportOnReportDay();
+    void selectedEventsMailedOthersDropped();
+    void queueKeptWhileEmailOff();
+    void everyFailedSendLogged();
+    void noRecipientsDropsOneSelectedEvent();
+    void threadTicksAndStops();
+
+private:
+    static void configure(bool on, const QString &dataTime, int reportDay, int eventFlag,
+                          const QStringList &recipients);
+    static void queueEvents(const QList<int> &codes);
+    static QList<int> alarmCodes();
+    static int emailQueueSize();
+    QStringList subjects() const;
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<SmtpTestServer> m_server;
+};
+
+namespace {
+QDateTime at(int y, int mo, int d, int h, int mi, int s)
+{
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s));
+}
+} // namespace
+
+void EmailThreadTest::initTestCase()
+{
+    appPaths[analogLogDir] = m_dir.filePath("analogLogdb");
+    appPaths[alarmLogDir] = m_dir.filePath("alarmLogdb");
+    ensureLogDirs();
+    initEventTexts();
+    QWriteLocker lock(&commConfig.lock);
+    commConfig.DeviceComMode = 1;
+}
+
+void EmailThreadTest::init()
+{
+    m_server.reset(new SmtpTestServer);
+    QVERIFY(m_server->start({"--refuse", "refused@example.com"}));
+    { QWriteLocker l(&AlarmEventQueue.lock); AlarmEventQueue.items.clear(); }
+    { QWriteLocker l(&EmailEventQueue.lock); EmailEventQueue.items.clear(); }
+    { QWriteLocker l(&smsConfig.lock); smsConfig.SmsEventQueue.clear(); }
+}
+
+void EmailThreadTest::configure(bool on, const QString &dataTime, int reportDay, int eventFlag,
+                                const QStringList &recipients)
+{
+    QWriteLocker lock(&emailConfig.lock);
+    emailConfig.Emailflag = on;
+    emailConfig.DataTime = dataTime;
+    emailConfig.ReportDay = reportDay;
+    emailConfig.EventFlag = eventFlag;
+    emailConfig.recipients = recipients;
+    emailConfig.SenderAdr = QStringLiteral("ups@example.com");
+    emailConfig.SenderName = QStringLiteral("UPS");
+    emailConfig.ServerHostaddr = QStringLiteral("127.0.0.1");
+    emailConfig.Emailauthflag = false;
+    emailConfig.Emailsecureflag = false;
+}
+
+void EmailThreadTest::queueEvents(const QList<int> &codes)
+{
+    QList<EventRecord> records;
+    for (int code : codes) {
+        EventRecord r;
+        r.code = code;
+        r.time = at(2018, 3, 5, 9, 7, 3);
+        records << r;
+    }
+    postEventRecords(records);
+}
+
+QList<int> EmailThreadTest::alarmCodes()
+{
+    QList<int> codes;
+    QReadLocker l(&AlarmEventQueue.lock);
+    for (const EventRecord &r : AlarmEventQueue.items)
+        codes << r.code;
+    return codes;
+}
+
+int EmailThreadTest::emailQueueSize()
+{
+    QReadLocker l(&EmailEventQueue.lock);
+    return EmailEventQueue.items.size();
+}
+
+QStringList EmailThreadTest::subjects() const
+{
+    QStringList out;
+    for (int i = 1; i <= m_server->mailCount(); ++i)
+        out << m_server->mail(i).value("subject").toString();
+    return out;
+}
+
+void EmailThreadTest::dailyReportOncePerDay()
+{
+    { QWriteLocker l(&emailConfig.lock); emailConfig.ServerHostPort = m_server->port; }
+    configure(true, "08:30:00", 0, 0, {"ops@example.com"});
+    // The report reads today's log: the attachment must hold its rows byte for byte.
+    const QString day = QDate::currentDate().toString("yyyyMMdd");
+    const QString log = m_dir.filePath("analogLogdb/SphUPSAnalog" + day + ".db");
+    QVERIFY(execOnLog(log, buildCreateTableSql(LogSphAnalog)));
+    QVERIFY(execOnLog(log, "insert into data values('2018-03-05 08:00:00','230.0','0.0',"
+                           "'229.5','35.0','50.0','27.1','30.5','100.0','45.0')"));
+
+    email thread;
+    thread.tick(at(2018, 3, 5, 8, 29, 59));
+    QCOMPARE(m_server->mailCount(), 0);
+    // 08:30:00 itself was missed: the next tick still sends, and only once.
+    thread.tick(at(2018, 3, 5, 8, 30, 2));
+    thread.tick(at(2018, 3, 5, 8, 30, 3));
+    thread.tick(at(2018, 3, 5, 23, 0, 0));
+    QTRY_COMPARE(m_server->mailCount(), 1);
+    const QJsonObject mail = m_server->mail(1);
+    QCOMPARE(mail.value("subject").toString(), QStringLiteral("UPS Report"));
+    const QJsonArray files = mail.value("attachments").toArray();
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(files.at(0)["filename"].toString(), "SphUPSAnalog" + day + ".csv");
+    QCOMPARE(QByteArray::fromBase64(files.at(0)["base64"].toString().toLatin1()),
+             QByteArray("Date/Time,InputVolt,InputUnnormalVolt,OutputVolt,Load,InputFreq,"
+                        "BatteryVolt,Temperature,BatteryCapacity,BatRemainingtime\r\n"
+                        "2018-03-05 08:00:00,230.0,0.0,229.5,35.0,50.0,27.1,30.5,100.0,45.0\r\n"));
+    // Sent: the CSV is gone.
+    QVERIFY(!QFile::exists(m_dir.filePath("analogLogdb/SphUPSAnalog" + day + ".csv")));
+
+    thread.tick(at(2018, 3, 6, 8, 29, 0));
+    QCOMPARE(m_server->mailCount(), 1);
+    thread.tick(at(2018, 3, 6, 8, 31, 0));
+    QTRY_COMPARE(m_server->mailCount(), 2);
+    QCOMPARE(alarmCodes(), (QList<int>{79, 79}));
+}
+
+void EmailThreadTest::monthlyReportOnReportDay()
+{
+    { QWriteLocker l(&emailConfig.lock); emailConfig.ServerHostPort = m_server->port; }
+    configure(true, QString(), 20, 0, {"ops@example.com"});
+    email thread;
+    thread.tick(at(2018, 3, 19, 23, 59, 59));
+    // The first tick of the day sends; the rest of the day does not.
+    thread.tick(at(2018, 3, 20, 10, 0, 0));
+    thread.tick(at(2018, 3, 20, 10, 0, 1));
+    thread.tick(at(2018, 3, 20, 23, 0, 0));
+    QTRY_COMPARE(m_server->mailCount(), 1);
+    thread.tick(at(2018, 3, 21, 0, 0, 0));
+    thread.tick(at(2018, 4, 20, 0, 0, 5));
+    QTRY_COMPARE(m_server->mailCount(), 2);
+    const QJsonArray files = m_server->mail(2).value("attachments").toArray();
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(files.at(0)["filename"].toString(),
+             "SphUPSAlarm" + QDate::currentDate().toString("yyyyMM") + ".csv");
+    QCOMPARE(alarmCodes(), (QList<int>{79, 79}));
+}
+
+void EmailThreadTest::selectedEventsMailedOthersDropped()
+{
+    { QWriteLocker l(&emailConfig.lock); emailConfig.ServerHostPort = m_server->port; }
+    // Bit 7 selects events 14 and 15 of a single-phase UPS; 2 is not selected; 64 is a
+    // command event and always goes.
+    configure(true, QString(), 0, 1 << 7, {"ops@example.com"});
+    queueEvents({15, 2, 64});
+    email thread;
+    thread.tick(at(2018, 3, 5, 9, 7, 4));
+    QCOMPARE(emailQueueSize(), 0);
+    QTRY_COMPARE(m_server->mailCount(), 2);
+    QCOMPARE(subjects(), (QStringList{"Corvane:Utility supply fault",
+                                      "Corvane:Battery test command"}));
+    QCOMPARE(m_server->mail(1).value("html").toString(),
+             QStringLiteral("\r\n\r\nTime:2018-03-05 09:07:03<br/>Log Event:Utility supply fault\r\n"));
+    // Every send's result, not just the first of the drain.
+    QCOMPARE(alarmCodes(), (QList<int>{15, 2, 64, 79, 79}));
+}
+
+void EmailThreadTest::queueKeptWhileEmailOff()
+{
+    { QWriteLocker l(&emailConfig.lock); emailConfig.ServerHostPort = m_server->port; }
+    configure(false, "08:30:00", 5, 1 << 7, {"ops@example.com"});
+    queueEvents({15, 14});
+    email thread;
+    thread.tick(at(2018, 3, 5, 8, 30, 0));
+    thread.tick(at(2018, 3, 5, 8, 30, 1));
+    QCOMPARE(emailQueueSize(), 2);
+    QTest::qWait(200);
+    QCOMPARE(m_server->mailCount(), 0);
+    QCOMPARE(alarmCodes(), (QList<int>{15, 14}));
+
+    // Switched on later that day: both reports, then the backlog oldest first.
+    configure(true, "08:30:00", 5, 1 << 7, {"ops@example.com"});
+    thread.tick(at(2018, 3, 5, 12, 0, 0));
+    QCOMPARE(emailQueueSize(), 0);
+    QTRY_COMPARE(m_server->mailCount(), 4);
+    QCOMPARE(subjects(), (QStringList{"UPS Report", "UPS Report", "Corvane:Utility supply fault",
+                                      "Corvane:Utility supply normal"}));
+}
+
+void EmailThreadTest::everyFailedSendLogged()
+{
+    { QWriteLocker l(&emailConfig.lock); emailConfig.ServerHostPort = m_server->port; }
+    configure(true, QString(), 0, 0, {"refused@example.com"});
+    queueEvents({64, 65, 66});
+    email thread;
+    thread.tick(at(2018, 3, 5, 9, 7, 4));
+    QCOMPARE(emailQueueSize(), 0);
+    QCOMPARE(m_server->mailCount(), 0);
+    QCOMPARE(alarmCodes(), (QList<int>{64, 65, 66, 80, 80, 80}));
+    // The results go to the alarm log only.
+    { QReadLocker l(&smsConfig.lock); QCOMPARE(smsConfig.SmsEventQueue.size(), 3); }
+}
+
+void EmailThreadTest::noRecipientsDropsOneSelectedEvent()
+{
+    { QWriteLocker l(&emailConfig.lock); emailConfig.ServerHostPort = m_server->port; }
+    configure(true, QString(), 0, 0, {});
+    queueEvents({2, 64, 65});
+    email thread;
+    thread.tick(at(2018, 3, 5, 9, 7, 4));
+    // The unselected 2 and the selected 64 are gone; 65 waits for the next tick.
+    QCOMPARE(emailQueueSize(), 1);
+    thread.tick(at(2018, 3, 5, 9, 7, 5));
+    QCOMPARE(emailQueueSize(), 0);
+    QCOMPARE(alarmCodes(), (QList<int>{2, 64, 65}));
+    QCOMPARE(m_server->mailCount(), 0);
+}
+
+void EmailThreadTest::threadTicksAndStops()
+{
+    // The running thread drains on its own tick and stops on exit(0).
+    { QWriteLocker l(&emailConfig.lock); emailConfig.ServerHostPort = m_server->port; }
+    configure(true, QString(), 0, 0, {"ops@example.com"});
+    queueEvents({64});
+    email thread;
+    thread.start();
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->mailCount(), 1, 10000);
+    QTRY_COMPARE(alarmCodes(), (QList<int>{64, 79}));
+    thread.requestInterruption();
+    thread.exit(0);
+    QVERIFY(thread.wait(10000));
+}
+
+QTEST_GUILESS_MAIN(EmailThreadTest)
+#include "tst_emailthread.moc"

@@ -1,0 +1,167 @@
+// The mail text: Date line, header block, line ends, dot doubling and the Base64
+// attachment lines.
+#include "notify/attachment.h"
+#include "notify/maillayout.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <QtTest>
+
+class MailLayoutTest : public QObject {
+    Q_OBJECT
+private slots:
+    void dateHeader_data();
+    void dateHeader();
+    void headerBlock_data();
+    void headerBlock();
+    void lineEndsAndDots_data();
+    void lineEndsAndDots();
+    void attachmentLines_data();
+    void attachmentLines();
+    void reportMailWithoutAttachment();
+};
+
+void MailLayoutTest::dateHeader_data()
+{
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QString>("line");
+    const QDate d(2018, 3, 5);
+    const QTime t(9, 7, 3);
+    QTest::newRow("+0800") << QDateTime(d, t, Qt::OffsetFromUTC, 8 * 3600)
+                           << "Date: Mon, 5 Mar 2018 09:07:03 +0800";
+    QTest::newRow("-0500") << QDateTime(d, t, Qt::OffsetFromUTC, -5 * 3600)
+                           << "Date: Mon, 5 Mar 2018 09:07:03 -0500";
+    QTest::newRow("UTC") << QDateTime(d, t, Qt::UTC) << "Date: Mon, 5 Mar 2018 09:07:03 +0000";
+    QTest::newRow("+0545") << QDateTime(d, t, Qt::OffsetFromUTC, 5 * 3600 + 45 * 60)
+                           << "Date: Mon, 5 Mar 2018 09:07:03 +0545";
+    QTest::newRow("+1000 Sunday") << QDateTime(QDate(2021, 12, 26), QTime(23, 59, 59),
+                                               Qt::OffsetFromUTC, 10 * 3600)
+                                  << "Date: Sun, 26 Dec 2021 23:59:59 +1000";
+    QTest::newRow("00:10 +0200") << QDateTime(QDate(2020, 1, 1), QTime(0, 10, 0),
+                                              Qt::OffsetFromUTC, 2 * 3600)
+                                 << "Date: Wed, 1 Jan 2020 00:10:00 +0200";
+}
+
+void MailLayoutTest::dateHeader()
+{
+    QFETCH(QDateTime, now);
+    QFETCH(QString, line);
+    QCOMPARE(MailLayout::mailDateHeader(now), line);
+}
+
+void MailLayoutTest::headerBlock_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("receivers");
+    QTest::addColumn<QString>("acceptLine");
+    QTest::addColumn<QString>("toLine");
+    QTest::newRow("English, one receiver")
+        << 0 << QStringList{"a@x.org"} << "X-Accept-Language: en,en-us" << "To: <a@x.org>";
+    QTest::newRow("Simplified Chinese") << 1 << QStringList{"a@x.org"}
+                                        << "X-Accept-Language: zh,zh-cn,zh-sg" << "To: <a@x.org>";
+    QTest::newRow("Traditional Chinese, three receivers")
+        << 2 << QStringList{"a@x.org", "b@x.org", "c@x.org"}
+        << "X-Accept-Language: zh-hk,zh-mo,zh-tw" << "To: <a@x.org>,<b@x.org>,<c@x.org>";
+    QTest::newRow("Russian") << 5 << QStringList{"a@x.org"} << "X-Accept-Language: en,en-us"
+                             << "To: <a@x.org>";
+}
+
+void MailLayoutTest::headerBlock()
+{
+    QFETCH(int, language);
+    QFETCH(QStringList, receivers);
+    QFETCH(QString, acceptLine);
+    QFETCH(QString, toLine);
+    const QDateTime now(QDate(2018, 3, 5), QTime(9, 7, 3), Qt::OffsetFromUTC, 8 * 3600);
+    // "Zoë" is 5A 6F C3 AB in UTF-8.
+    const QString block = MailLayout::headerBlock(now, language, receivers, QStringLiteral("Zoë"),
+                                                  QStringLiteral("ups@x.org"),
+                                                  QStringLiteral("Corvane:Test"));
+    QCOMPARE(block.split('\n'),
+             (QStringList{"Date: Mon, 5 Mar 2018 09:07:03 +0800",
+                          "User-Agent: Mozilla Thunderbird 1.0.6 (Macintosh/20050716)",
+                          acceptLine, "MIME-Version: 1.0", toLine,
+                          "From: \"=?utf-8?B?Wm/Dqw==?=\" <ups@x.org>",
+                          "Subject: =?utf-8?B?Q29ydmFuZTpUZXN0?=", ""}));
+}
+
+void MailLayoutTest::lineEndsAndDots_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("sent");
+    QTest::newRow("LF") << "a\nb" << "a\r\nb";
+    QTest::newRow("CR LF stays one line end") << "a\r\nb" << "a\r\nb";
+    QTest::newRow("lone CR") << "a\rb" << "a\r\nb";
+    QTest::newRow("lone dot") << "a\n.\nb" << "a\r\n..\r\nb";
+    QTest::newRow("dot and text") << "a\n.x" << "a\r\n..x";
+    QTest::newRow("two dot lines") << "a\n.\n.\nb" << "a\r\n..\r\n..\r\nb";
+    QTest::newRow("dot after CR LF") << "a\r\n..y" << "a\r\n...y";
+    QTest::newRow("dot inside a line") << "a.b" << "a.b";
+}
+
+void MailLayoutTest::lineEndsAndDots()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, sent);
+    const QString head = QStringLiteral("Subject: x\n");
+    QCOMPARE(MailLayout::eventMail(head, body),
+             QStringLiteral("Subject: x\r\nContent-Type: text/html; charset=UTF-8;\r\n"
+                            "Content-transfer-encoding: 7BIT\r\n\r\n\r\n\r\n")
+                 + sent);
+}
+
+void MailLayoutTest::attachmentLines_data()
+{
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<QList<int>>("lineLengths");
+    QTest::newRow("54 bytes") << 54 << QList<int>{72};
+    QTest::newRow("57 bytes") << 57 << QList<int>{75, 1};
+    QTest::newRow("empty") << 0 << QList<int>{0};
+    QTest::newRow("300 bytes, 400 characters") << 300 << QList<int>{75, 74, 74, 74, 74, 29};
+}
+
+void MailLayoutTest::attachmentLines()
+{
+    QFETCH(int, bytes);
+    QFETCH(QList<int>, lineLengths);
+    QTemporaryDir dir;
+    QFile file(dir.filePath("SphUPSAlarm201803.csv"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QByteArray data;
+    for (int i = 0; i < bytes; ++i)
+        data += char(i * 7 + 1);
+    file.write(data);
+    file.close();
+
+    Attachment part(&file);
+    const QString text = part.content();
+    const QString head = QStringLiteral(
+        "Content-transfer-encoding:Base64\r\n"
+        "Content-type:application/octet-stream;name=\"SphUPSAlarm201803.csv\"\r\n"
+        "Content-disposition:attachment;filename=\"SphUPSAlarm201803.csv\"\r\n\r\n\r\n");
+    QVERIFY(text.startsWith(head));
+    QVERIFY(text.endsWith("\r\n"));
+    QString body = text.mid(head.size(), text.size() - head.size() - 2);
+    QList<int> lengths;
+    for (const QString &line : body.split("\r\n"))
+        lengths << line.size();
+    QCOMPARE(lengths, lineLengths);
+    QCOMPARE(QByteArray::fromBase64(body.remove("\r\n").toLatin1()), data);
+}
+
+void MailLayoutTest::reportMailWithoutAttachment()
+{
+    QCOMPARE(MailLayout::reportMail(QStringLiteral("Subject: x\n"), QStringLiteral("UPS Report"),
+                                    QString()),
+             QStringLiteral("Subject: x\r\n"
+                            "Content-type:multipart/mixed;boundary=\"===qeltestformail\"\r\n\r\n\r\n"
+                            "--===qeltestformail\r\n"
+                            "Content-Type: text/html; charset=UTF-8;\r\n"
+                            "Content-transfer-encoding: 7BIT\r\n\r\n\r\n\r\n"
+                            "UPS Report\r\n\r\n"
+                            "--===qeltestformail--\r\n"));
+}
+
+QTEST_GUILESS_MAIN(MailLayoutTest)
+#include "tst_maillayout.moc"

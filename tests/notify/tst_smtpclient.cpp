@@ -1,0 +1,320 @@
+// The SMTP client against a real aiosmtpd on loopback: the lines it writes, the replies
+// it accepts, implicit TLS with a verified certificate, and the failures.
+#include "notify/smtp.h"
+
+#include "../support/smtptestserver.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QTcpServer>
+#include <QtTest>
+
+class SmtpClientTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void plainDialogueLines();
+    void loginDialogueLines();
+    void multiLineReplySplitOverReads();
+    void implicitTls_data();
+    void implicitTls();
+    void tlsRefusesWrongHostName();
+    void failures_data();
+    void failures();
+    void unsafeAddressesRefused_data();
+    void unsafeAddressesRefused();
+    void portOutsideRange_data();
+    void portOutsideRange();
+    void mailParsedByPython();
+
+private:
+    static QStringList outcomes(const QSignalSpy &spy);
+    QTemporaryDir m_certs;
+};
+
+namespace {
+SmtpConfig plainConfig(int port, const QString &host = QStringLiteral("127.0.0.1"))
+{
+    return SmtpConfig{QStringLiteral("UPS"), QStringLiteral("ups@example.com"), host, port,
+                      false, false};
+}
+
+SmtpAuthConfig loginConfig(int port, const QString &password,
+                           const QString &host = QStringLiteral("127.0.0.1"),
+                           bool secure = false)
+{
+    return SmtpAuthConfig{QStringLiteral("UPS"), QStringLiteral("ups@example.com"), host, port,
+                          QStringLiteral("corvane"), password, true, secure};
+}
+
+// The lines after "ehlo ...": one per command, the mail text between DATA and ".".
+QStringList afterEhlo(const QStringList &lines)
+{
+    return lines.mid(1);
+}
+} // namespace
+
+QStringList SmtpClientTest::outcomes(const QSignalSpy &spy)
+{
+    QStringList out;
+    for (const QList<QVariant> &args : spy)
+        out << args.at(0).toString();
+    return out;
+}
+
+void SmtpClientTest::initTestCase()
+{
+    QVERIFY(m_certs.isValid());
+    QVERIFY(makeTestCertificates(
+        m_certs.path(), {{QStringLiteral("good"), QStringLiteral("DNS:localhost,IP:127.0.0.1")},
+                         {QStringLiteral("other"), QStringLiteral("DNS:other.invalid")}}));
+    // The test CA joins the system's, for this process only.
+    const QList<QSslCertificate> ca = QSslCertificate::fromPath(m_certs.filePath("ca.pem"));
+    QCOMPARE(ca.size(), 1);
+    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+    config.setCaCertificates(config.caCertificates() + ca);
+    QSslConfiguration::setDefaultConfiguration(config);
+}
+
+void SmtpClientTest::plainDialogueLines()
+{
+    SmtpTestServer server;
+    QVERIFY(server.start());
+    Smtp client(plainConfig(server.port));
+    QSignalSpy spy(&client, SIGNAL(ErrorCloseAll(QString)));
+    client.sendMail(QStringLiteral("UPS"),
+                    {QStringLiteral("a@example.com"), QStringLiteral("b@example.com")},
+                    QStringLiteral("Corvane:Utility supply fault"),
+                    QStringLiteral("Time:2018-03-05 09:07:03<br/>Log Event:Utility supply fault"));
+    QCOMPARE(outcomes(spy), QStringList{"success"});
+
+    QStringList expected{"MAIL FROM: <ups@example.com>", "RCPT TO:<a@example.com>",
+                         "RCPT TO:<b@example.com>", "DATA"};
+    expected += client.mailText().split(QStringLiteral("\r\n"));
+    expected += QStringList{".", "QUIT"};
+    QTRY_COMPARE_WITH_TIMEOUT(server.transcript().size(), expected.size() + 1, 10000);
+    const QStringList lines = server.transcript();
+    QVERIFY2(lines.first().startsWith("ehlo ") && lines.first().size() > 5,
+             qPrintable(lines.first()));
+    QCOMPARE(afterEhlo(lines), expected);
+    QCOMPARE(server.mailCount(), 1);
+}
+
+void SmtpClientTest::loginDialogueLines()
+{
+    SmtpTestServer server;
+    QVERIFY(server.start({"--user", "corvane", "--password", QStringLiteral("pässword")}));
+    Smtp client(loginConfig(server.port, QStringLiteral("pässword")));
+    QSignalSpy spy(&client, SIGNAL(ErrorCloseAll(QString)));
+    client.sendMail(QStringLiteral("UPS"), {QStringLiteral("a@example.com")},
+                    QStringLiteral("s"), QStringLiteral("b"));
+    QCOMPARE(outcomes(spy), QStringList{"success"});
+    QTRY_VERIFY_WITH_TIMEOUT(server.transcript().contains("QUIT"), 10000);
+    const QStringList lines = server.transcript();
+    QCOMPARE(lines.mid(1, 5),
+             (QStringList{"AUTH LOGIN", "Y29ydmFuZQ==", "cMOkc3N3b3Jk",
+                          "MAIL FROM: <ups@example.com>", "RCPT TO:<a@example.com>"}));
+    QCOMPARE(server.mailCount(), 1);
+}
+
+void SmtpClientTest::multiLineReplySplitOverReads()
+{
+    // Each continued line of the EHLO reply comes 300 ms after the one before: the
+    // client must wait for the final line before it logs in.
+    SmtpTestServer server;
+    QVERIFY(server.start({"--user", "corvane", "--password", "secret", "--split-multiline"}));
+    Smtp client(loginConfig(server.port, QStringLiteral("secret")));
+    QSignalSpy spy(&client, SIGNAL(ErrorCloseAll(QString)));
+    client.sendMail(QStringLiteral("UPS"), {QStringLiteral("a@example.com")},
+                    QStringLiteral("s"), QStringLiteral("b"));
+    QCOMPARE(outcomes(spy), QStringList{"success"});
+    QTRY_VERIFY_WITH_TIMEOUT(server.transcript().contains("QUIT"), 10000);
+    QCOMPARE(server.transcript().mid(1, 4),
+             (QStringList{"AUTH LOGIN", "Y29ydmFuZQ==", "c2VjcmV0",
+                          "MAIL FROM: <ups@example.com>"}));
+    QCOMPARE(server.mailCount(), 1);
+}
+
+void SmtpClientTest::implicitTls_data()
+{
+    QTest::addColumn<bool>("auth");
+    QTest::newRow("login over TLS") << true;
+    // Secure without login still encrypts: a plain client would not get a greeting.
+    QTest::newRow("TLS without login") << false;
+}
+
+void SmtpClientTest::implicitTls()
+{
+    QFETCH(bool, auth);
+    SmtpTestServer server;
+    QVERIFY(server.start({"--user", "corvane", "--password", "secret", "--cert",
+                          m_certs.filePath("good.pem"), "--key", m_certs.filePath("good.key")}));
+    std::unique_ptr<Smtp> client;
+    if (auth) {
+        client.reset(new Smtp(loginConfig(server.port, "secret", "localhost", true)));
+    } else {
+        SmtpConfig c = plainConfig(server.port, QStringLiteral("localhost"));
+        c.secure = true;
+        client.reset(new Smtp(c));
+    }
+    QSignalSpy spy(client.get(), SIGNAL(ErrorCloseAll(QString)));
+    client->sendMail(QStringLiteral("UPS"), {QStringLiteral("a@example.com")},
+                     QStringLiteral("s"), QStringLiteral("b"));
+    QCOMPARE(outcomes(spy), QStringList{"success"});
+    QTRY_COMPARE_WITH_TIMEOUT(server.mailCount(), 1, 10000);
+    QCOMPARE(server.transcript().contains("AUTH LOGIN"), auth);
+}
+
+void SmtpClientTest::tlsRefusesWrongHostName()
+{
+    // Signed by the trusted CA, but for another name: nothing is sent, least of all the
+    // password.
+    SmtpTestServer server;
+    QVERIFY(server.start({"--user", "corvane", "--password", "secret", "--cert",
+                          m_certs.filePath("other.pem"), "--key", m_certs.filePath("other.key")}));
+    Smtp client(loginConfig(server.port, "secret", "localhost", true));
+    QSignalSpy spy(&client, SIGNAL(ErrorCloseAll(QString)));
+    client.sendMail(QStringLiteral("UPS"), {QStringLiteral("a@example.com")},
+                    QStringLiteral("s"), QStringLiteral("b"));
+    QCOMPARE(outcomes(spy), QStringList{"error"});
+    QTest::qWait(300);
+    QCOMPARE(server.transcript(), QStringList());
+    QCOMPARE(server.mailCount(), 0);
+}
+
+void SmtpClientTest::failures_data()
+{
+    QTest::addColumn<QStringList>("serverArgs");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QStringList>("receivers");
+    QTest::addColumn<QStringList>("expectedLines");
+
+    // "550 ... <user250@example.com> unknown" holds 250 but is a refusal.
+    QTest::newRow("refused recipient")
+        << QStringList{"--refuse", "user250@example.com"} << QString()
+        << QStringList{"a@example.com", "user250@example.com", "c@example.com"}
+        << QStringList{"MAIL FROM: <ups@example.com>", "RCPT TO:<a@example.com>",
+                       "RCPT TO:<user250@example.com>"};
+    QTest::newRow("wrong password")
+        << QStringList{"--user", "corvane", "--password", "secret"} << QStringLiteral("wrong")
+        << QStringList{"a@example.com"}
+        << QStringList{"AUTH LOGIN", "Y29ydmFuZQ==", "d3Jvbmc="};
+    QTest::newRow("greeting 554") << QStringList{"--mode", "greeting554"} << QString()
+                                  << QStringList{"a@example.com"} << QStringList();
+    QTest::newRow("silent server") << QStringList{"--mode", "silent"} << QString()
+                                   << QStringList{"a@example.com"} << QStringList();
+}
+
+void SmtpClientTest::failures()
+{
+    QFETCH(QStringList, serverArgs);
+    QFETCH(QString, password);
+    QFETCH(QStringList, receivers);
+    QFETCH(QStringList, expectedLines);
+    SmtpTestServer server;
+    QVERIFY(server.start(serverArgs));
+    std::unique_ptr<Smtp> client(password.isEmpty()
+                                     ? new Smtp(plainConfig(server.port))
+                                     : new Smtp(loginConfig(server.port, password)));
+    QSignalSpy spy(client.get(), SIGNAL(ErrorCloseAll(QString)));
+    client->sendMail(QStringLiteral("UPS"), receivers, QStringLiteral("s"), QStringLiteral("b"));
+    QCOMPARE(outcomes(spy), QStringList{"error"});
+    QTest::qWait(300);
+    const QStringList lines = server.transcript();
+    if (expectedLines.isEmpty())
+        QCOMPARE(lines, QStringList());
+    else
+        QCOMPARE(afterEhlo(lines), expectedLines);
+    QCOMPARE(server.mailCount(), 0);
+}
+
+void SmtpClientTest::unsafeAddressesRefused_data()
+{
+    QTest::addColumn<QString>("sender");
+    QTest::addColumn<QString>("receiver");
+    const QString ok = QStringLiteral("a@example.com");
+    QTest::newRow("receiver with CR LF command")
+        << ok << QStringLiteral("a@example.com>\r\nRCPT TO:<evil@example.com");
+    QTest::newRow("receiver with LF") << ok << QStringLiteral("a@exa\nmple.com");
+    QTest::newRow("receiver with <") << ok << QStringLiteral("a<b@example.com");
+    QTest::newRow("receiver with tab") << ok << QStringLiteral("a\t@example.com");
+    QTest::newRow("receiver with DEL") << ok << QStringLiteral("a\x7f@example.com");
+    QTest::newRow("empty receiver") << ok << QString();
+    QTest::newRow("sender with CR") << QStringLiteral("ups@example.com\rX") << ok;
+    QTest::newRow("sender with >") << QStringLiteral("ups@example.com>") << ok;
+}
+
+void SmtpClientTest::unsafeAddressesRefused()
+{
+    QFETCH(QString, sender);
+    QFETCH(QString, receiver);
+    SmtpTestServer server;
+    QVERIFY(server.start());
+    SmtpConfig config = plainConfig(server.port);
+    config.senderAddress = sender;
+    Smtp client(config);
+    QSignalSpy spy(&client, SIGNAL(ErrorCloseAll(QString)));
+    client.sendMail(QStringLiteral("UPS"), {receiver}, QStringLiteral("s"),
+                    QStringLiteral("b"));
+    QCOMPARE(outcomes(spy), QStringList{"error"});
+    QTest::qWait(300);
+    QCOMPARE(server.transcript(), QStringList());
+}
+
+void SmtpClientTest::portOutsideRange_data()
+{
+    QTest::addColumn<int>("port");
+    QTest::newRow("0") << 0;
+    QTest::newRow("-1") << -1;
+    QTest::newRow("65536") << 65536;
+    QTest::newRow("65561 (25 in 16 bits)") << 65561;
+    QTest::newRow("99999") << 99999;
+}
+
+void SmtpClientTest::portOutsideRange()
+{
+    QFETCH(int, port);
+    // Where the test may listen on the port the 16-bit cut would reach, nothing must
+    // arrive there.
+    QTcpServer cut;
+    const bool listening = cut.listen(QHostAddress::LocalHost, quint16(port));
+    Smtp client(plainConfig(port));
+    QSignalSpy spy(&client, SIGNAL(ErrorCloseAll(QString)));
+    client.sendMail(QStringLiteral("UPS"), {QStringLiteral("a@example.com")},
+                    QStringLiteral("s"), QStringLiteral("b"));
+    QCOMPARE(outcomes(spy), QStringList{"error"});
+    if (listening)
+        QVERIFY(!cut.waitForNewConnection(300));
+}
+
+void SmtpClientTest::mailParsedByPython()
+{
+    SmtpTestServer server;
+    QVERIFY(server.start());
+    Smtp client(plainConfig(server.port));
+    QSignalSpy spy(&client, SIGNAL(ErrorCloseAll(QString)));
+    // Leading dots, a lone dot and two in a row, and every kind of line end.
+    const QString body = QStringLiteral("<p>Zoë</p>\n.x\r\n.\n.\r..y\nend");
+    client.sendMail(QStringLiteral("Zoë UPS"), {QStringLiteral("a@example.com")},
+                    QStringLiteral("Corvane:Utility supply fault ✓"), body);
+    QCOMPARE(outcomes(spy), QStringList{"success"});
+    QTRY_COMPARE_WITH_TIMEOUT(server.mailCount(), 1, 10000);
+    const QJsonObject mail = server.mail(1);
+    QCOMPARE(mail.value("from").toString(), QStringLiteral("Zoë UPS <ups@example.com>"));
+    QCOMPARE(mail.value("to").toString(), QStringLiteral("a@example.com"));
+    QCOMPARE(mail.value("subject").toString(),
+             QStringLiteral("Corvane:Utility supply fault ✓"));
+    // The two empty lines that open the body, and the line end before the final dot.
+    QCOMPARE(mail.value("html").toString(),
+             QStringLiteral("\r\n\r\n<p>Zoë</p>\r\n.x\r\n.\r\n.\r\n..y\r\nend\r\n"));
+    // What arrived is the text with CR LF line ends, no line lost or split.
+    const QByteArray raw = server.rawMail(1);
+    QVERIFY(raw.endsWith("\r\n\r\n<p>Zo\xc3\xab</p>\r\n.x\r\n.\r\n.\r\n..y\r\nend\r\n"));
+    QVERIFY(!raw.contains("\r\r"));
+}
+
+QTEST_GUILESS_MAIN(SmtpClientTest)
+#include "tst_smtpclient.moc"
