@@ -200,6 +200,14 @@ void FakeWindowSystem::endProcess(qint64 pid)
             m_windows.removeAt(i);
 }
 
+void FakeWindowSystem::setTextLimit(quint64 id, int limit)
+{
+    QMutexLocker lock(&m_mutex);
+    const int i = indexOf(id);
+    if (i >= 0)
+        m_windows[i].textLimit = limit;
+}
+
 QList<FakeWindowSystem::Window> FakeWindowSystem::all() const
 {
     QMutexLocker lock(&m_mutex);

@@ -86,6 +86,8 @@ public:
     void remove(quint64 id);
     // The process ends: its windows go with it.
     void endProcess(qint64 pid);
+    // A text field that takes at most limit characters (-1: any number).
+    void setTextLimit(quint64 id, int limit);
     QList<Window> all() const;
     QStringList calls() const;
     QString textOf(quint64 id) const;
