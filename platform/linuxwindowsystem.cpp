@@ -254,15 +254,40 @@ void sendRootMessage(const XConnection &x, Window w, Atom type, long a0, long a1
     XSendEvent(x.display(), x.root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
 }
 
-// Gives the window the keyboard, through the window manager when one runs.
-void focus(const XConnection &x, Window w)
+bool isWithin(const XConnection &x, Window w, Window ancestor)
+{
+    for (int depth = 0; w != None && depth < 64; ++depth) {
+        if (w == ancestor)
+            return true;
+        Window rootReturn = None;
+        Window parent = None;
+        Window *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(x.display(), w, &rootReturn, &parent, &children, &count))
+            return false;
+        if (children)
+            XFree(children);
+        if (parent == rootReturn)
+            return false;
+        w = parent;
+    }
+    return false;
+}
+
+// Gives the window the keyboard, through the window manager when one runs; true only when
+// the keyboard is then inside it, so that keys never land in another program.
+bool focus(const XConnection &x, Window w)
 {
     if (!windowShown(x, w))
-        return;
+        return false;
     sendRootMessage(x, w, x.atom("_NET_ACTIVE_WINDOW"), 2, CurrentTime);
     XRaiseWindow(x.display(), w);
     XSetInputFocus(x.display(), w, RevertToPointerRoot, CurrentTime);
     XSync(x.display(), False);
+    Window focused = None;
+    int revert = 0;
+    XGetInputFocus(x.display(), &focused, &revert);
+    return isWithin(x, focused, w);
 }
 
 void fakeKey(const XConnection &x, KeySym sym)
@@ -399,8 +424,8 @@ void LinuxWindowSystem::pressReturn(quint64 id)
     XConnection x(displayName());
     if (!x.display() || !hasXTest(x))
         return;
-    focus(x, Window(id));
-    fakeKey(x, XK_Return);
+    if (focus(x, Window(id)))
+        fakeKey(x, XK_Return);
 }
 
 void LinuxWindowSystem::typeText(quint64 id, const QString &text)
@@ -408,7 +433,8 @@ void LinuxWindowSystem::typeText(quint64 id, const QString &text)
     XConnection x(displayName());
     if (!x.display() || !hasXTest(x))
         return;
-    focus(x, Window(id));
+    if (!focus(x, Window(id)))
+        return;
     for (const uint c : text.toUcs4()) {
         // Latin-1 keysyms are the code points; the rest are Unicode keysyms.
         const KeySym sym = c < 0x100 ? KeySym(c) : KeySym(0x01000000 + c);

@@ -340,6 +340,7 @@ bool shutdownWindows(ShutdownClock &clock)
 
 bool shutdownWindows()
 {
-    SystemShutdownClock clock;
+    // Lives for the program: a save-prompt run that outlasted its wait may still read it.
+    static SystemShutdownClock clock;
     return shutdownWindows(clock);
 }

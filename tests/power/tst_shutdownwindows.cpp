@@ -129,6 +129,7 @@ private slots:
     void windowThatClosesAtOnce();
     void programWithTwoWindowsEndsAfterItsLast();
     void savePromptsAnsweredIntoBackups();
+    void emptySaveFolderUsesTheDefault();
     void windowThatNeverCloses();
     void monitorsOwnWindowsUntouched();
     void restartsAreBounded();
@@ -346,6 +347,24 @@ void ShutdownWindowsTest::savePromptsAnsweredIntoBackups()
     QCOMPARE(tableRows("closedfile"), QStringList({"Document 10", "Document 20"}));
     QCOMPARE(tableRows("savedfile"), QStringList({"Document 10", "Document 20"}));
     QCOMPARE(backupCounter.load(), 2);
+}
+
+void ShutdownWindowsTest::emptySaveFolderUsesTheDefault()
+{
+    FakePlatform fake;
+    scriptSavingProgram(fake.windows, 10, 100);
+    setSaving(true);
+    {
+        QWriteLocker l(&sysConfig.lock);
+        sysConfig.SavedfileDir.clear();
+    }
+    backupCounter = 0;
+    FakeClock clock;
+    QVERIFY(shutdownWindows(clock));
+    const QString path = m_dir->path() + QStringLiteral("/Corvane/Temp/backup1_2024-03-03 10-05-11");
+    QCOMPARE(callsFor(fake.windows.calls(), "type 16 "), QStringList{"type 16 " + path});
+    QVERIFY(QDir(m_dir->path() + QStringLiteral("/Corvane/Temp")).exists());
+    QCOMPARE(tableRows("savedfile"), QStringList{"Document 10"});
 }
 
 void ShutdownWindowsTest::windowThatNeverCloses()
