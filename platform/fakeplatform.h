@@ -3,7 +3,11 @@
 #include "platform/platform.h"
 
 #include <QMap>
+#include <QRecursiveMutex>
+#include <QSet>
 #include <QStringList>
+
+#include <functional>
 
 // Test doubles of the platform services: each records its calls and returns a preset result.
 
@@ -49,12 +53,57 @@ public:
     int calls = 0;
 };
 
+// A scripted desktop: windows (top-level and children, topmost first), running processes,
+// and reactions a test sets for a close request, a click and a Return. Every call is noted
+// in calls ("front 3", "close 3", "click 5", "return 4", "type 7 text", "settext 7 text",
+// "terminate 100"). Safe to call from the pass's and the prompt thread's sides.
 class FakeWindowSystem final : public WindowSystem {
 public:
-    QList<DesktopWindow> topLevelWindows() override { return windows; }
+    struct Window {
+        DesktopWindow w;
+        quint64 parent = 0;   // 0 for a top-level window
+        QString text;         // a text field's contents
+        int textLimit = -1;   // a text field that takes at most this many characters
+    };
+
+    QList<DesktopWindow> topLevelWindows() override;
+    QList<DesktopWindow> childWindows(quint64 id) override;
+    bool isVisible(quint64 id) override;
+    void bringToFront(quint64 id) override;
     bool requestClose(quint64 id) override;
-    QList<DesktopWindow> windows;
-    QList<quint64> closeRequests;
+    void click(quint64 id) override;
+    void pressReturn(quint64 id) override;
+    void typeText(quint64 id, const QString &text) override;
+    QString text(quint64 id) override;
+    void setText(quint64 id, const QString &text) override;
+    bool processRunning(qint64 pid) override;
+    bool terminateProcess(qint64 pid) override;
+
+    // Adds a top-level window in front of the others (behind them with atBack), a child
+    // after its parent's other children; its process runs.
+    void add(const DesktopWindow &w, quint64 parent = 0, bool atBack = false);
+    // Removes a window and its children.
+    void remove(quint64 id);
+    // The process ends: its windows go with it.
+    void endProcess(qint64 pid);
+    // A text field that takes at most limit characters (-1: any number).
+    void setTextLimit(quint64 id, int limit);
+    QList<Window> all() const;
+    QStringList calls() const;
+    QString textOf(quint64 id) const;
+
+    // Reactions, called without the fake's lock held; each may add and remove windows.
+    std::function<void(quint64 id)> onClose;
+    std::function<void(quint64 id)> onClick;
+    std::function<void(quint64 id)> onReturn;
+    bool terminateResult = true;
+
+private:
+    int indexOf(quint64 id) const;
+    mutable QRecursiveMutex m_mutex;
+    QList<Window> m_windows;
+    QSet<qint64> m_running;
+    QStringList m_calls;
 };
 
 class FakeHelpViewer final : public HelpViewer {

@@ -188,16 +188,6 @@ bool LinuxPowerOff::powerOff(QString *error)
     return true;
 }
 
-QList<DesktopWindow> LinuxWindowSystem::topLevelWindows()
-{
-    return {};
-}
-
-bool LinuxWindowSystem::requestClose(quint64)
-{
-    return false;
-}
-
 bool LinuxHelpViewer::open(const QString &file)
 {
     if (!QFileInfo::exists(file))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/linuxwindowsystem.h"
 #include "platform/platform.h"
 
 #include <QString>
@@ -48,13 +49,6 @@ public:
 class LinuxPowerOff final : public PowerOff {
 public:
     bool powerOff(QString *error) override;
-};
-
-// No window automation is offered yet: the list is empty.
-class LinuxWindowSystem final : public WindowSystem {
-public:
-    QList<DesktopWindow> topLevelWindows() override;
-    bool requestClose(quint64 id) override;
 };
 
 class LinuxHelpViewer final : public HelpViewer {

@@ -49,19 +49,49 @@ public:
     virtual bool powerOff(QString *error) = 0;
 };
 
+// What a window is to the closing pass before a shutdown.
+enum class WindowKind {
+    Ordinary,   // a top-level application window the user can minimise or maximise
+    Dialog,     // a captioned pop-up of its program: a prompt or a Save-As dialog
+    Button,     // a push-button child
+    TextField,  // an editable text child
+    Other
+};
+
 struct DesktopWindow {
     quint64 id = 0;
     QString title;
     QString className;
-    qint64 pid = 0;
+    qint64 pid = 0;   // 0 when the owner cannot be found
     bool visible = false;
+    WindowKind kind = WindowKind::Ordinary;
 };
 
+// The desktop's windows and their programs, for the closing pass before a shutdown.
+// Every call returns within a bounded time, whatever the program on the far side does:
+// nothing here waits for another program to answer.
 class WindowSystem {
 public:
     virtual ~WindowSystem() = default;
+    // Top-level windows, topmost first.
     virtual QList<DesktopWindow> topLevelWindows() = 0;
+    // All descendants of a window, in the toolkit's order.
+    virtual QList<DesktopWindow> childWindows(quint64 id) = 0;
+    // False also when id no longer names a window.
+    virtual bool isVisible(quint64 id) = 0;
+    // Brings the window to the front, showing it if it was minimised.
+    virtual void bringToFront(quint64 id) = 0;
+    // Asks the window's program to close it; does not wait for the answer.
     virtual bool requestClose(quint64 id) = 0;
+    virtual void click(quint64 id) = 0;
+    virtual void pressReturn(quint64 id) = 0;
+    // One character at a time, as if typed.
+    virtual void typeText(quint64 id, const QString &text) = 0;
+    virtual QString text(quint64 id) = 0;
+    virtual void setText(quint64 id, const QString &text) = 0;
+    virtual bool processRunning(qint64 pid) = 0;
+    // Ends the process, asking first and forcing it if it does not go.
+    virtual bool terminateProcess(qint64 pid) = 0;
 };
 
 class HelpViewer {

@@ -1,22 +1,325 @@
 #include "power/shutdownwindows.h"
 
+#include "core/apppaths.h"
 #include "core/settingsrecords.h"
 #include "platform/platform.h"
+#include "power/shutdownclock.h"
+#include "power/thread_1.h"
 
-#include <QDebug>
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QReadLocker>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
 
 Q_LOGGING_CATEGORY(lcPower, "ups.power")
 
+WindowCollection appWindowList;
+WindowCollection threadWindowList;
+AppWindowRecord currentAppWindow;
+qint64 targetProcessId = 0;
+std::atomic<int> backupCounter{0};
+
 namespace {
-// The window-closing pass before a shutdown; it has no windows to handle yet.
-void closeUserWindows(WindowSystem *)
+
+// What the pass knows while it runs, for closeWindowOrTerminate.
+struct PassContext {
+    ShutdownClock *clock = nullptr;
+    WindowSystem *ws = nullptr;
+    qint64 deadlineMs = 0;
+    QSet<quint64> finished;   // windows the pass is done with, the current one included
+    bool promptThreadStuck = false;
+};
+PassContext pass;
+
+bool late()
 {
-}
+    return pass.clock->elapsedMs() >= pass.deadlineMs;
 }
 
-bool shutdownWindows()
+// Sleeps, but never past the pass's deadline.
+void pause(qint64 ms)
+{
+    const qint64 left = pass.deadlineMs - pass.clock->elapsedMs();
+    if (left > 0)
+        pass.clock->sleepMs(qMin(ms, left));
+}
+
+void withCloseFileDb(const QString &connection, const std::function<void(QSqlDatabase &)> &work)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(appPaths[closeFileDbPath]);
+        if (db.open())
+            work(db);
+        else
+            qCWarning(lcPower) << "close_file.db:" << db.lastError().text();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+}
+
+void insertName(const QString &connection, const QString &statement, const QString &value)
+{
+    withCloseFileDb(connection, [&](QSqlDatabase &db) {
+        QSqlQuery q(db);
+        q.prepare(statement);
+        q.addBindValue(value);
+        if (!q.exec())
+            qCWarning(lcPower) << statement << q.lastError().text();
+    });
+}
+
+const QStringList &excludedClasses()
+{
+    static const QStringList classes{QStringLiteral("Shell_TrayWnd"), QStringLiteral("Progman"),
+                                     QStringLiteral("MS-SDIb"), QStringLiteral("CabinetWClass"),
+                                     QStringLiteral("TXGuiFoundation")};
+    return classes;
+}
+
+// An ordinary visible top-level window with a title, not of the desktop's own classes.
+bool isAppWindow(const DesktopWindow &w)
+{
+    return w.visible && w.kind == WindowKind::Ordinary && !w.title.isEmpty()
+        && !excludedClasses().contains(w.className);
+}
+
+AppWindowRecord recordOf(const DesktopWindow &w)
+{
+    AppWindowRecord r;
+    r.hwnd = w.id;
+    r.title = w.title;
+    r.className = w.className;
+    r.pid = w.pid;
+    r.kind = w.kind;
+    return r;
+}
+
+bool captioned(const DesktopWindow &w)
+{
+    return w.kind == WindowKind::Ordinary || w.kind == WindowKind::Dialog;
+}
+
+void collectChildren(WindowSystem &ws, WindowCollection &into, qint64 pid, quint64 parent,
+                     const std::function<bool(const DesktopWindow &)> &wanted)
+{
+    into.clear();
+    for (const DesktopWindow &w : ws.childWindows(parent))
+        if (w.pid == pid && w.visible && wanted(w))
+            into.append(recordOf(w));
+}
+
+qint64 ownPid()
+{
+    return QCoreApplication::applicationPid();
+}
+
+// The monitor's own windows and its own process are never closed or ended.
+void terminateTarget(qint64 pid)
+{
+    if (pid <= 0 || pid == ownPid())
+        return;
+    if (!pass.ws->terminateProcess(pid))
+        qCWarning(lcPower) << "process" << pid << "did not end";
+}
+
+// A program is ended only when the pass has asked every window it shows to close: a
+// program that closed one window but still shows another keeps running.
+bool showsWindowsLeftToClose(qint64 pid)
+{
+    for (const DesktopWindow &w : pass.ws->topLevelWindows())
+        if (w.pid == pid && isAppWindow(w) && !isSkipTitle(w.title) && !pass.finished.contains(w.id))
+            return true;
+    return false;
+}
+
+void terminateWhenDone(qint64 pid)
+{
+    if (!showsWindowsLeftToClose(pid))
+        terminateTarget(pid);
+}
+
+} // namespace
+
+Thread_1 &thread1()
+{
+    // Never destroyed while a run might still be inside a platform call.
+    struct Holder {
+        Thread_1 *thread = new Thread_1;
+        ~Holder()
+        {
+            if (thread->wait(2000))
+                delete thread;
+        }
+    };
+    static Holder holder;
+    return *holder.thread;
+}
+
+bool isSkipTitle(const QString &title)
+{
+    static const QStringList titles{QStringLiteral("Corvane"),
+                                    QString::fromUtf8("UPS控制"),
+                                    QStringLiteral("UPS Control"),
+                                    QString::fromUtf8("Corvane(测试版)"),
+                                    QStringLiteral("Corvane(test)"),
+                                    QStringLiteral("Tavren"),
+                                    QStringLiteral("mainwindow.cpp - Corvane-II - Qt Creator"),
+                                    QStringLiteral("main.cpp - Corvane - Qt Creator")};
+    return titles.contains(title);
+}
+
+void collectAppWindows(WindowSystem &ws, WindowCollection &into)
+{
+    into.clear();
+    for (const DesktopWindow &w : ws.topLevelWindows())
+        if (isAppWindow(w))
+            into.append(recordOf(w));
+}
+
+void collectProcessWindows(WindowSystem &ws, WindowCollection &into, qint64 pid)
+{
+    into.clear();
+    for (const DesktopWindow &w : ws.topLevelWindows())
+        if (w.pid == pid && w.visible && captioned(w))
+            into.append(recordOf(w));
+}
+
+void collectVisibleChildren(WindowSystem &ws, WindowCollection &into, qint64 pid, quint64 parent)
+{
+    collectChildren(ws, into, pid, parent, [](const DesktopWindow &) { return true; });
+}
+
+void findButtonChild(WindowSystem &ws, WindowCollection &into, qint64 pid, quint64 parent)
+{
+    collectChildren(ws, into, pid, parent, [](const DesktopWindow &w) { return w.kind == WindowKind::Button; });
+}
+
+void collectProcessPopups(WindowSystem &ws, WindowCollection &into, qint64 pid)
+{
+    into.clear();
+    for (const DesktopWindow &w : ws.topLevelWindows())
+        if (w.pid == pid && w.visible && w.kind == WindowKind::Dialog)
+            into.append(recordOf(w));
+}
+
+void findEditChild(WindowSystem &ws, WindowCollection &into, qint64 pid, quint64 parent)
+{
+    collectChildren(ws, into, pid, parent,
+                    [](const DesktopWindow &w) { return w.kind == WindowKind::TextField; });
+}
+
+void collectButtonChildren(WindowSystem &ws, WindowCollection &into, qint64 pid, quint64 parent)
+{
+    findButtonChild(ws, into, pid, parent);
+}
+
+void recordSavedWindow(const QString &title)
+{
+    insertName(QStringLiteral("param_3"), QStringLiteral("INSERT INTO savedfile VALUES (?)"), title);
+}
+
+void closeWindowOrTerminate(AppWindowRecord record, int attempt)
+{
+    WindowSystem &ws = *pass.ws;
+    if (!ws.isVisible(record.hwnd)) {
+        // The power-off ends what is left after the deadline; a program that still shows
+        // windows for the pass to ask keeps running.
+        if (late() || showsWindowsLeftToClose(targetProcessId))
+            return;
+        // A second for the program to go on its own.
+        for (int waited = 0; waited < 1000 && ws.processRunning(targetProcessId) && !late(); waited += 100)
+            pause(100);
+        if (!late() && ws.processRunning(targetProcessId))
+            terminateTarget(targetProcessId);
+        return;
+    }
+
+    Thread_1 &t = thread1();
+    if (late())
+        return;
+    if (!pass.promptThreadStuck) {
+        SavePromptTarget target;
+        target.pid = targetProcessId;
+        target.title = currentAppWindow.title;
+        target.clock = pass.clock;
+        target.deadlineMs = pass.deadlineMs;
+        t.setTarget(target);
+        t.start();
+        const qint64 left = qMax<qint64>(0, pass.deadlineMs - pass.clock->elapsedMs());
+        if (!t.wait(static_cast<unsigned long>(left + savePromptWaitGraceMs))) {
+            qCWarning(lcPower) << "the save-prompt thread hangs; no more prompts are answered";
+            pass.promptThreadStuck = true;
+        }
+    }
+    pause(1000);
+    if (!ws.isVisible(record.hwnd))
+        return;
+    if (attempt + 1 > 2 || pass.promptThreadStuck) {
+        if (!late())
+            terminateWhenDone(targetProcessId);
+        pause(1000);
+        return;
+    }
+    closeWindowOrTerminate(record, attempt + 1);
+    pause(1000);
+}
+
+void closeAllUserWindows(ShutdownClock &clock)
+{
+    pass = PassContext();
+    pass.clock = &clock;
+    pass.ws = platform().windows;
+    pass.deadlineMs = clock.elapsedMs() + closePassBudgetMs;
+    const QString began = clock.localNow().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+
+    appWindowList.clear();
+    pause(3000);
+    if (pass.ws)
+        collectAppWindows(*pass.ws, appWindowList);
+    if (appWindowList.dropped() > 0)
+        qCWarning(lcPower) << appWindowList.dropped() << "windows beyond" << WindowCollection::Capacity
+                           << "are left to the power-off";
+
+    withCloseFileDb(QStringLiteral("param"), [](QSqlDatabase &db) {
+        QSqlQuery q(db);
+        // The drops fail on a new file; the creates go on regardless.
+        for (const char *statement : {"drop table closedfile", "drop table savedfile", "drop table time",
+                                      "create table closedfile(name varchar)",
+                                      "create table savedfile(name varchar)", "create table time(time varchar)"})
+            q.exec(QString::fromLatin1(statement));
+    });
+    insertName(QStringLiteral("param_1"), QStringLiteral("insert into time values(?)"), began);
+
+    for (int i = 0; i < appWindowList.size(); ++i) {
+        if (late()) {
+            qCWarning(lcPower) << "the closing pass ran out of time;" << appWindowList.size() - i
+                               << "windows are left to the power-off";
+            break;
+        }
+        const AppWindowRecord record = appWindowList.at(i);
+        currentAppWindow = record;
+        pass.finished.insert(record.hwnd);
+        if (isSkipTitle(record.title) || record.pid == ownPid())
+            continue;
+        targetProcessId = record.pid;
+        pass.ws->bringToFront(record.hwnd);
+        pass.ws->requestClose(record.hwnd);
+        pause(2000);
+        insertName(QStringLiteral("param_2"), QStringLiteral("INSERT INTO closedfile VALUES (?)"), record.title);
+        closeWindowOrTerminate(record, 0);
+    }
+    pass = PassContext();
+}
+
+bool shutdownWindows(ShutdownClock &clock)
 {
     bool save;
     {
@@ -25,7 +328,7 @@ bool shutdownWindows()
     }
     Platform &p = platform();
     if (save)
-        closeUserWindows(p.windows);
+        closeAllUserWindows(clock);
     if (!p.powerOff)
         return false;
     QString error;
@@ -33,4 +336,11 @@ bool shutdownWindows()
     if (!ok)
         qCWarning(lcPower) << "power-off failed:" << error;
     return ok;
+}
+
+bool shutdownWindows()
+{
+    // Lives for the program: a save-prompt run that outlasted its wait may still read it.
+    static SystemShutdownClock clock;
+    return shutdownWindows(clock);
 }

@@ -1,6 +1,62 @@
 #pragma once
 
+#include "power/appwindowrecord.h"
+#include "power/windowcollection.h"
+
+#include <QString>
+
+#include <atomic>
+
+class ShutdownClock;
+class Thread_1;
+class WindowSystem;
+
+// The closing pass runs while the UPS is on battery, so it has a budget: no window is
+// started after closePassBudgetMs from the pass's start and no wait of the pass or of the
+// save-prompt thread reaches past it. Worst case for a whole pass:
+//   closePassBudgetMs (90 s)
+//   + one termination begun just before the end (the platform's grace, 1.5 s at most)
+//   + one wait for a save-prompt run stuck in a platform call (savePromptWaitGraceMs, 5 s;
+//     after that no run is started again in the pass)
+//   = 96.5 s, plus the short platform and SQLite calls themselves; then the power-off.
+constexpr qint64 closePassBudgetMs = 90000;
+constexpr qint64 savePromptWaitGraceMs = 5000;
+// A save-prompt run answers the prompt again at most this many times when no file-name
+// field shows.
+constexpr int savePromptRestarts = 3;
+
 // Closes (and saves) the user's windows when SaveFlag is set, then powers the machine
-// off through the platform. True when the power-off was accepted. Runs in the caller's
-// thread.
+// off through the platform; true when the power-off was accepted. Runs in the caller's
+// thread (the communication thread), which it blocks for the pass.
 bool shutdownWindows();
+bool shutdownWindows(ShutdownClock &clock);
+
+// One closing pass over the user's visible top-level windows, recorded in close_file.db.
+void closeAllUserWindows(ShutdownClock &clock);
+// Finishes one window after its close request: save-prompt runs, then termination.
+void closeWindowOrTerminate(AppWindowRecord record, int attempt);
+
+// Titles of windows the pass leaves alone (whole, case-sensitive matches).
+bool isSkipTitle(const QString &title);
+
+// The collectors: each empties its collection and fills it from the window system.
+void collectAppWindows(WindowSystem &ws, WindowCollection &into);
+void collectProcessWindows(WindowSystem &ws, WindowCollection &into, qint64 pid);
+void collectVisibleChildren(WindowSystem &ws, WindowCollection &into, qint64 pid, quint64 parent);
+void findButtonChild(WindowSystem &ws, WindowCollection &into, qint64 pid, quint64 parent);
+void collectProcessPopups(WindowSystem &ws, WindowCollection &into, qint64 pid);
+void findEditChild(WindowSystem &ws, WindowCollection &into, qint64 pid, quint64 parent);
+void collectButtonChildren(WindowSystem &ws, WindowCollection &into, qint64 pid, quint64 parent);
+
+// One savedfile row in close_file.db (connection "param_3", on the caller's thread).
+void recordSavedWindow(const QString &title);
+
+// The closing state: written by the pass, read by the save-prompt thread only while the
+// pass waits for it.
+extern WindowCollection appWindowList;
+extern WindowCollection threadWindowList;
+extern AppWindowRecord currentAppWindow;
+extern qint64 targetProcessId;
+// Backups made in this run; the first is number 1.
+extern std::atomic<int> backupCounter;
+Thread_1 &thread1();

@@ -1,21 +1,166 @@
-// The computer's shutdown after an output-off command: the power-off service is
-// asked exactly once, whether or not the windows are closed first, and its result
-// is what the routine returns.
+// The computer's shutdown after an output-off command, against a scripted desktop: the
+// closing pass (when SaveFlag is set) asks each of the user's windows to close, answers
+// save prompts into backup files, ends programs that will not go, records all of it in
+// close_file.db and stays within its time budget; then the power-off is asked exactly
+// once. The clock is a fake that moves on when the pass sleeps, so the times below are
+// the pass's own: 3 s settle, 2 s after each close request, 2 s after each prompt answer.
 
+#include "core/apppaths.h"
 #include "core/settingsrecords.h"
 #include "platform/fakeplatform.h"
+#include "power/shutdownclock.h"
 #include "power/shutdownwindows.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QWriteLocker>
 #include <QtTest>
+
+#include <atomic>
+
+namespace {
+
+class FakeClock final : public ShutdownClock {
+public:
+    qint64 elapsedMs() override { return now.load(); }
+    void sleepMs(qint64 ms) override { now += ms; }
+    QDateTime localNow() override { return QDateTime(QDate(2024, 3, 3), QTime(10, 5, 4)).addMSecs(now.load()); }
+    std::atomic<qint64> now{0};
+};
+
+DesktopWindow window(quint64 id, const QString &title, qint64 pid, WindowKind kind = WindowKind::Ordinary,
+                     const QString &className = QStringLiteral("Doc"), bool visible = true)
+{
+    DesktopWindow w;
+    w.id = id;
+    w.title = title;
+    w.className = className;
+    w.pid = pid;
+    w.kind = kind;
+    w.visible = visible;
+    return w;
+}
+
+// The rows of one table of close_file.db, or {"missing"} when it cannot be read.
+QStringList tableRows(const QString &table)
+{
+    QStringList rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("reader"));
+        db.setDatabaseName(appPaths[closeFileDbPath]);
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(QStringLiteral("select * from %1").arg(table)))
+                while (q.next())
+                    rows << q.value(0).toString();
+            else
+                rows << QStringLiteral("missing");
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("reader"));
+    return rows;
+}
+
+QStringList callsFor(const QStringList &calls, const QString &prefix)
+{
+    QStringList found;
+    for (const QString &c : calls)
+        if (c.startsWith(prefix))
+            found << c;
+    return found;
+}
+
+// A program with one document that asks to save it: its close request shows a prompt
+// with a label and Yes/No buttons; Yes brings a Save-As dialog with a file-name field,
+// Save and Cancel; Save writes the file and the program ends.
+void scriptSavingProgram(FakeWindowSystem &ws, quint64 main, qint64 pid, int fieldLimit = -1)
+{
+    const quint64 prompt = main + 1;
+    const quint64 dialog = main + 5;
+    ws.add(window(main, QStringLiteral("Document %1").arg(main), pid));
+    auto previousClose = ws.onClose;
+    ws.onClose = [&ws, main, prompt, pid, previousClose](quint64 id) {
+        if (id != main) {
+            if (previousClose)
+                previousClose(id);
+            return;
+        }
+        ws.add(window(prompt, QStringLiteral("Save changes?"), pid, WindowKind::Dialog));
+        ws.add(window(prompt + 1, QStringLiteral("Save the changes?"), pid, WindowKind::Other), prompt);
+        ws.add(window(prompt + 2, QStringLiteral("Yes"), pid, WindowKind::Button), prompt);
+        ws.add(window(prompt + 3, QStringLiteral("No"), pid, WindowKind::Button), prompt);
+    };
+    auto previousClick = ws.onClick;
+    ws.onClick = [&ws, prompt, dialog, pid, fieldLimit, previousClick](quint64 id) {
+        if (id == prompt + 2 && ws.isVisible(prompt)) {
+            ws.remove(prompt);
+            ws.add(window(dialog, QStringLiteral("Save As"), pid, WindowKind::Dialog));
+            ws.add(window(dialog + 1, QString(), pid, WindowKind::TextField), dialog);
+            ws.add(window(dialog + 2, QStringLiteral("Save"), pid, WindowKind::Button), dialog);
+            ws.add(window(dialog + 3, QStringLiteral("Cancel"), pid, WindowKind::Button), dialog);
+            ws.setTextLimit(dialog + 1, fieldLimit);
+        } else if (id == dialog + 2) {
+            ws.endProcess(pid);
+        } else if (previousClick) {
+            previousClick(id);
+        }
+    };
+}
+
+} // namespace
 
 class ShutdownWindowsTest : public QObject {
     Q_OBJECT
 private slots:
+    void init();
+    void cleanup();
     void powerOffOnce_data();
     void powerOffOnce();
     void noPowerOffService();
+    void saveFlagClearTouchesNothing();
+    void noWindowStillRecordsThePass();
+    void skipRules_data();
+    void skipRules();
+    void windowThatClosesAtOnce_data();
+    void windowThatClosesAtOnce();
+    void programWithTwoWindowsEndsAfterItsLast();
+    void savePromptsAnsweredIntoBackups();
+    void emptySaveFolderUsesTheDefault();
+    void windowThatNeverCloses();
+    void monitorsOwnWindowsUntouched();
+    void restartsAreBounded();
+    void passStaysWithinItsBudget();
+    void collectionKeeps260();
+
+private:
+    void setSaving(bool save);
+    std::unique_ptr<QTemporaryDir> m_dir;
 };
+
+void ShutdownWindowsTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    derivePaths(m_dir->path());
+    QVERIFY(QDir().mkpath(appPaths[dataFolder]));
+    QWriteLocker l(&sysConfig.lock);
+    sysConfig.SavedfileDir = m_dir->path() + QStringLiteral("/Saved/deep");
+}
+
+void ShutdownWindowsTest::cleanup()
+{
+    m_dir.reset();
+}
+
+void ShutdownWindowsTest::setSaving(bool save)
+{
+    QWriteLocker l(&sysConfig.lock);
+    sysConfig.SaveFlag = save;
+}
 
 void ShutdownWindowsTest::powerOffOnce_data()
 {
@@ -33,11 +178,11 @@ void ShutdownWindowsTest::powerOffOnce()
     QFETCH(bool, accepted);
     FakePlatform fake;
     fake.powerOff.result = accepted;
-    {
-        QWriteLocker l(&sysConfig.lock);
-        sysConfig.SaveFlag = save;
-    }
-    QCOMPARE(shutdownWindows(), accepted);
+    setSaving(save);
+    if (!accepted)
+        QTest::ignoreMessage(QtWarningMsg, "power-off failed: \"refused\"");
+    FakeClock clock;
+    QCOMPARE(shutdownWindows(clock), accepted);
     QCOMPARE(fake.powerOff.calls, 1);
 }
 
@@ -47,8 +192,274 @@ void ShutdownWindowsTest::noPowerOffService()
     Platform p = platform();
     p.powerOff = nullptr;
     installPlatform(p);
+    setSaving(false);
     QVERIFY(!shutdownWindows());
     QCOMPARE(fake.powerOff.calls, 0);
+}
+
+void ShutdownWindowsTest::saveFlagClearTouchesNothing()
+{
+    FakePlatform fake;
+    fake.windows.add(window(1, QStringLiteral("Letter"), 100));
+    setSaving(false);
+    FakeClock clock;
+    QVERIFY(shutdownWindows(clock));
+    QCOMPARE(fake.windows.calls(), QStringList());
+    QCOMPARE(clock.now.load(), 0);
+    QVERIFY(!QFile::exists(appPaths[closeFileDbPath]));
+    QCOMPARE(fake.powerOff.calls, 1);
+}
+
+void ShutdownWindowsTest::noWindowStillRecordsThePass()
+{
+    FakePlatform fake;
+    setSaving(true);
+    FakeClock clock;
+    QVERIFY(shutdownWindows(clock));
+    QCOMPARE(clock.now.load(), 3000);
+    QCOMPARE(tableRows("time"), QStringList{"2024-03-03 10:05:04"});
+    QCOMPARE(tableRows("closedfile"), QStringList());
+    QCOMPARE(tableRows("savedfile"), QStringList());
+    QCOMPARE(fake.powerOff.calls, 1);
+}
+
+void ShutdownWindowsTest::skipRules_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("closed");
+    const int ordinary = int(WindowKind::Ordinary);
+    QTest::newRow("ordinary") << "Notes" << "Doc" << true << ordinary << true;
+    QTest::newRow("hidden") << "Notes" << "Doc" << false << ordinary << false;
+    QTest::newRow("no title") << "" << "Doc" << true << ordinary << false;
+    QTest::newRow("no minimise or maximise") << "Panel" << "Doc" << true << int(WindowKind::Other) << false;
+    QTest::newRow("a dialog") << "Find" << "Doc" << true << int(WindowKind::Dialog) << false;
+    QTest::newRow("taskbar") << "Bar" << "Shell_TrayWnd" << true << ordinary << false;
+    QTest::newRow("desktop") << "Program Manager" << "Progman" << true << ordinary << false;
+    QTest::newRow("folder") << "Documents" << "CabinetWClass" << true << ordinary << false;
+    QTest::newRow("MS-SDIb") << "Input" << "MS-SDIb" << true << ordinary << false;
+    QTest::newRow("TXGuiFoundation") << "Chat" << "TXGuiFoundation" << true << ordinary << false;
+    QTest::newRow("UPS Control") << "UPS Control" << "Doc" << true << ordinary << false;
+    QTest::newRow("begins with UPS Control") << "UPS Control notes" << "Doc" << true << ordinary << true;
+    QTest::newRow("Chinese control title") << QString::fromUtf8("UPS控制") << "Doc" << true << ordinary << false;
+    QTest::newRow("product name") << "Corvane" << "Doc" << true << ordinary << false;
+    QTest::newRow("test edition") << QString::fromUtf8("Corvane(测试版)") << "Doc" << true << ordinary << false;
+    QTest::newRow("other product") << "Tavren" << "Doc" << true << ordinary << false;
+    QTest::newRow("IDE") << "main.cpp - Corvane - Qt Creator" << "Doc" << true << ordinary << false;
+    QTest::newRow("another program's Corvane window") << "Corvane V2" << "Doc" << true << ordinary << true;
+}
+
+void ShutdownWindowsTest::skipRules()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, className);
+    QFETCH(bool, visible);
+    QFETCH(int, kind);
+    QFETCH(bool, closed);
+    FakePlatform fake;
+    fake.windows.add(window(7, title, 100, WindowKind(kind), className, visible));
+    fake.windows.onClose = [&](quint64 id) { fake.windows.endProcess(100); Q_UNUSED(id); };
+    setSaving(true);
+    FakeClock clock;
+    QVERIFY(shutdownWindows(clock));
+    QCOMPARE(callsFor(fake.windows.calls(), "close"), closed ? QStringList{"close 7"} : QStringList());
+    QCOMPARE(tableRows("closedfile"), closed ? QStringList{title} : QStringList());
+    QCOMPARE(fake.powerOff.calls, 1);
+}
+
+void ShutdownWindowsTest::windowThatClosesAtOnce_data()
+{
+    QTest::addColumn<bool>("programEnds");
+    QTest::addColumn<QStringList>("terminations");
+    QTest::addColumn<qint64>("elapsed");
+    // 3 s settle + 2 s after the request (+ 1 s for a program that stays).
+    QTest::newRow("program ends with it") << true << QStringList() << qint64(5000);
+    QTest::newRow("program stays without windows") << false << QStringList{"terminate 100"} << qint64(6000);
+}
+
+void ShutdownWindowsTest::windowThatClosesAtOnce()
+{
+    QFETCH(bool, programEnds);
+    QFETCH(QStringList, terminations);
+    QFETCH(qint64, elapsed);
+    FakePlatform fake;
+    const QString title = QString::fromUtf8("Report 'Q3' \"draft\" — données 数据 😀");
+    fake.windows.add(window(1, title, 100));
+    fake.windows.onClose = [&](quint64 id) {
+        fake.windows.remove(id);
+        if (programEnds)
+            fake.windows.endProcess(100);
+    };
+    setSaving(true);
+    FakeClock clock;
+    QVERIFY(shutdownWindows(clock));
+    QCOMPARE(callsFor(fake.windows.calls(), ""), QStringList({"front 1", "close 1"}) + terminations);
+    QCOMPARE(clock.now.load(), elapsed);
+    QCOMPARE(tableRows("closedfile"), QStringList{title});
+    QCOMPARE(tableRows("savedfile"), QStringList());
+    QCOMPARE(fake.powerOff.calls, 1);
+}
+
+void ShutdownWindowsTest::programWithTwoWindowsEndsAfterItsLast()
+{
+    FakePlatform fake;
+    fake.windows.add(window(2, QStringLiteral("Second"), 100));
+    fake.windows.add(window(1, QStringLiteral("First"), 100));
+    fake.windows.onClose = [&](quint64 id) { fake.windows.remove(id); };
+    setSaving(true);
+    FakeClock clock;
+    QVERIFY(shutdownWindows(clock));
+    QCOMPARE(fake.windows.calls(),
+             QStringList({"front 1", "close 1", "front 2", "close 2", "terminate 100"}));
+    QCOMPARE(tableRows("closedfile"), QStringList({"First", "Second"}));
+}
+
+void ShutdownWindowsTest::savePromptsAnsweredIntoBackups()
+{
+    FakePlatform fake;
+    scriptSavingProgram(fake.windows, 20, 200, 12);
+    scriptSavingProgram(fake.windows, 10, 100);
+    setSaving(true);
+    backupCounter = 0;
+    FakeClock clock;
+    QVERIFY(shutdownWindows(clock));
+
+    const QString folder = m_dir->path() + QStringLiteral("/Saved/deep");
+    QVERIFY(QDir(folder).exists());
+    // Prompt answered at 5 s, path typed 2 s later; the second window follows at 10 s.
+    const QString first = folder + QStringLiteral("/backup1_2024-03-03 10-05-11");
+    const QString second = folder + QStringLiteral("/backup2_2024-03-03 10-05-18");
+    const QStringList calls = fake.windows.calls();
+    // The prompt's first child is its text: its first button gets two clicks.
+    QCOMPARE(callsFor(calls, "click 13"), QStringList({"click 13", "click 13"}));
+    QCOMPARE(callsFor(calls, "type 16 "), QStringList{"type 16 " + first});
+    QCOMPARE(callsFor(calls, "settext 16 "), QStringList());
+    QCOMPARE(callsFor(calls, "click 17"), QStringList{"click 17"});
+    QCOMPARE(callsFor(calls, "click 18"), QStringList());   // Cancel is left alone
+    QCOMPARE(callsFor(calls, "click 23"), QStringList({"click 23", "click 23"}));
+    // The second program's field takes only 12 characters: the path is then set whole.
+    QCOMPARE(callsFor(calls, "type 26 "), QStringList{"type 26 " + second});
+    QCOMPARE(callsFor(calls, "settext 26 "), QStringList{"settext 26 " + second});
+    QCOMPARE(fake.windows.calls().filter("close").size(), 2);
+    QCOMPARE(callsFor(calls, "terminate"), QStringList());
+    QCOMPARE(tableRows("closedfile"), QStringList({"Document 10", "Document 20"}));
+    QCOMPARE(tableRows("savedfile"), QStringList({"Document 10", "Document 20"}));
+    QCOMPARE(backupCounter.load(), 2);
+}
+
+void ShutdownWindowsTest::emptySaveFolderUsesTheDefault()
+{
+    FakePlatform fake;
+    scriptSavingProgram(fake.windows, 10, 100);
+    setSaving(true);
+    {
+        QWriteLocker l(&sysConfig.lock);
+        sysConfig.SavedfileDir.clear();
+    }
+    backupCounter = 0;
+    FakeClock clock;
+    QVERIFY(shutdownWindows(clock));
+    const QString path = m_dir->path() + QStringLiteral("/Corvane/Temp/backup1_2024-03-03 10-05-11");
+    QCOMPARE(callsFor(fake.windows.calls(), "type 16 "), QStringList{"type 16 " + path});
+    QVERIFY(QDir(m_dir->path() + QStringLiteral("/Corvane/Temp")).exists());
+    QCOMPARE(tableRows("savedfile"), QStringList{"Document 10"});
+}
+
+void ShutdownWindowsTest::windowThatNeverCloses()
+{
+    FakePlatform fake;
+    fake.windows.add(window(3, QStringLiteral("Stuck"), 300));
+    setSaving(true);
+    FakeClock clock;
+    QVERIFY(shutdownWindows(clock));
+    // With no prompt the main window is answered itself, in each of three runs.
+    QCOMPARE(fake.windows.calls(),
+             QStringList({"front 3", "close 3", "return 3", "return 3", "return 3", "terminate 300"}));
+    // 3 + 2, then three runs of 2 s answer + 2 s without dialog + 1 s, then 1 s after the
+    // termination and 1 s as each of the two outer attempts returns.
+    QCOMPARE(clock.now.load(), 23000);
+    QCOMPARE(tableRows("closedfile"), QStringList{"Stuck"});
+    QCOMPARE(tableRows("savedfile"), QStringList());
+    QCOMPARE(fake.powerOff.calls, 1);
+}
+
+void ShutdownWindowsTest::monitorsOwnWindowsUntouched()
+{
+    FakePlatform fake;
+    const qint64 own = QCoreApplication::applicationPid();
+    fake.windows.add(window(5, QStringLiteral("Letter"), 100));
+    fake.windows.add(window(4, QStringLiteral("UPS Control - settings"), own));
+    fake.windows.add(window(3, QStringLiteral("CorvaneV2.0(20181030)"), own));
+    fake.windows.onClose = [&](quint64 id) {
+        fake.windows.remove(id);
+        fake.windows.endProcess(100);
+    };
+    setSaving(true);
+    FakeClock clock;
+    QVERIFY(shutdownWindows(clock));
+    QCOMPARE(fake.windows.calls(), QStringList({"front 5", "close 5"}));
+    QVERIFY(fake.windows.isVisible(3));
+    QVERIFY(fake.windows.isVisible(4));
+    QCOMPARE(tableRows("closedfile"), QStringList{"Letter"});
+}
+
+void ShutdownWindowsTest::restartsAreBounded()
+{
+    // The prompt stays whatever it is told and has no file-name field.
+    FakePlatform fake;
+    fake.windows.add(window(4, QStringLiteral("Editor"), 400));
+    fake.windows.onClose = [&](quint64) {
+        fake.windows.add(window(50, QStringLiteral("Really?"), 400, WindowKind::Dialog));
+    };
+    setSaving(true);
+    FakeClock clock;
+    QVERIFY(shutdownWindows(clock));
+    const QStringList calls = fake.windows.calls();
+    // Three runs, each answering once and then three times more.
+    QCOMPARE(callsFor(calls, "return 50").size(), 12);
+    QCOMPARE(callsFor(calls, "terminate"), QStringList{"terminate 400"});
+    QCOMPARE(clock.now.load(), 35000);
+    QCOMPARE(tableRows("savedfile"), QStringList());
+    QCOMPARE(fake.powerOff.calls, 1);
+}
+
+void ShutdownWindowsTest::passStaysWithinItsBudget()
+{
+    // Forty programs whose prompts never go: 35 s each, far beyond the budget.
+    FakePlatform fake;
+    for (quint64 i = 0; i < 40; ++i)
+        fake.windows.add(window(1000 + i, QStringLiteral("Editor %1").arg(i), qint64(1000 + i)), 0, true);
+    fake.windows.onClose = [&](quint64 id) {
+        fake.windows.add(window(id + 5000, QStringLiteral("Really?"), qint64(id), WindowKind::Dialog));
+    };
+    setSaving(true);
+    FakeClock clock;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ran out of time"));
+    QVERIFY(shutdownWindows(clock));
+    QCOMPARE(clock.now.load(), closePassBudgetMs);
+    const int asked = callsFor(fake.windows.calls(), "close").size();
+    QVERIFY2(asked >= 2 && asked < 40, qPrintable(QString::number(asked)));
+    QCOMPARE(tableRows("closedfile").size(), asked);
+    QCOMPARE(fake.powerOff.calls, 1);
+}
+
+void ShutdownWindowsTest::collectionKeeps260()
+{
+    FakePlatform fake;
+    for (quint64 i = 0; i < 300; ++i)
+        fake.windows.add(window(i + 1, QStringLiteral("W%1").arg(i + 1), 100), 0, true);
+    WindowCollection list;
+    collectAppWindows(fake.windows, list);
+    QCOMPARE(list.size(), 260);
+    QCOMPARE(list.dropped(), 40);
+    QCOMPARE(list.at(0).title, QStringLiteral("W1"));
+    QCOMPARE(list.at(259).title, QStringLiteral("W260"));
+    QVERIFY(!list.append(AppWindowRecord()));
+    list.clear();
+    QVERIFY(list.isEmpty());
+    QCOMPARE(list.dropped(), 0);
 }
 
 QTEST_GUILESS_MAIN(ShutdownWindowsTest)

@@ -1,0 +1,19 @@
+#include "power/windowcollection.h"
+
+void WindowCollection::clear()
+{
+    for (int i = 0; i < m_count; ++i)
+        m_store[static_cast<size_t>(i)] = AppWindowRecord();
+    m_count = 0;
+    m_dropped = 0;
+}
+
+bool WindowCollection::append(const AppWindowRecord &record)
+{
+    if (m_count >= Capacity) {
+        ++m_dropped;
+        return false;
+    }
+    m_store[static_cast<size_t>(m_count++)] = record;
+    return true;
+}

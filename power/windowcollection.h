@@ -1,0 +1,25 @@
+#pragma once
+
+#include "power/appwindowrecord.h"
+
+#include <array>
+
+// The windows one enumeration found, in the order found, in a store of fixed size:
+// records beyond it are dropped and counted, never written past the end.
+class WindowCollection final {
+public:
+    static constexpr int Capacity = 260;
+
+    void clear();
+    // False when the store is full; the record is then dropped.
+    bool append(const AppWindowRecord &record);
+    int size() const { return m_count; }
+    bool isEmpty() const { return m_count == 0; }
+    const AppWindowRecord &at(int i) const { return m_store.at(static_cast<size_t>(i)); }
+    int dropped() const { return m_dropped; }
+
+private:
+    std::array<AppWindowRecord, Capacity> m_store;
+    int m_count = 0;
+    int m_dropped = 0;
+};

@@ -1,0 +1,209 @@
+// The closing pass on a real X server: a private Xvfb (no window manager) with two small
+// X clients. The X11 window system lists them with their titles, classes and process ids,
+// the pass closes both through WM_DELETE_WINDOW and records them in close_file.db, and the
+// power-off command runs once. Return sent through XTEST answers a prompt.
+
+#include "core/apppaths.h"
+#include "core/settingsrecords.h"
+#include "platform/linuxwindowsystem.h"
+#include "platform/platform.h"
+#include "power/shutdownwindows.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QWriteLocker>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QStringList tableRows(const QString &table)
+{
+    QStringList rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("reader"));
+        db.setDatabaseName(appPaths[closeFileDbPath]);
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(QStringLiteral("select * from %1").arg(table)))
+                while (q.next())
+                    rows << q.value(0).toString();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("reader"));
+    return rows;
+}
+
+} // namespace
+
+class ShutdownX11Test : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void listsClientWindows();
+    void returnReachesAPrompt();
+    void passClosesAndRecords();
+
+private:
+    std::unique_ptr<QProcess> startClient(const QString &program, const QString &title,
+                                          const QStringList &more = QStringList());
+    QList<DesktopWindow> clientsNamed(const QStringList &titles);
+
+    QProcess m_xvfb;
+    QString m_display;
+    std::unique_ptr<LinuxWindowSystem> m_ws;
+    std::unique_ptr<QProcess> m_logo;
+    std::unique_ptr<QProcess> m_clock;
+    const QString m_logoTitle = QStringLiteral("Logo 'one'");
+    const QString m_clockTitle = QStringLiteral("Clock \"two\"");
+};
+
+void ShutdownX11Test::initTestCase()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+        QSKIP("Xvfb is not installed");
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xlogo")).isEmpty(), "x11-apps is not installed");
+    // The server picks a free display itself and writes its number on our pipe.
+    m_xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                          QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                                          QStringLiteral("-screen"), QStringLiteral("0"),
+                                          QStringLiteral("640x480x24")});
+    QVERIFY(m_xvfb.waitForStarted(10000));
+    QDeadlineTimer ready(15000);
+    while (!m_xvfb.canReadLine() && !ready.hasExpired() && m_xvfb.state() == QProcess::Running)
+        m_xvfb.waitForReadyRead(500);
+    const QByteArray number = m_xvfb.readLine().trimmed();
+    QVERIFY2(!number.isEmpty(), "Xvfb gave no display number");
+    m_display = QStringLiteral(":") + QString::fromLatin1(number);
+    m_ws = std::make_unique<LinuxWindowSystem>(m_display);
+
+    m_logo = startClient(QStringLiteral("xlogo"), m_logoTitle);
+    m_clock = startClient(QStringLiteral("xclock"), m_clockTitle);
+    QVERIFY(m_logo && m_clock);
+    QTRY_COMPARE_WITH_TIMEOUT(clientsNamed({m_logoTitle, m_clockTitle}).size(), 2, 15000);
+}
+
+void ShutdownX11Test::cleanupTestCase()
+{
+    for (QProcess *p : {m_logo.get(), m_clock.get()}) {
+        if (p && p->state() != QProcess::NotRunning) {
+            p->kill();
+            p->waitForFinished(5000);
+        }
+    }
+    if (m_xvfb.state() != QProcess::NotRunning) {
+        m_xvfb.terminate();
+        if (!m_xvfb.waitForFinished(5000)) {
+            m_xvfb.kill();
+            m_xvfb.waitForFinished(5000);
+        }
+    }
+}
+
+std::unique_ptr<QProcess> ShutdownX11Test::startClient(const QString &program, const QString &title,
+                                                        const QStringList &more)
+{
+    auto p = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), m_display);
+    p->setProcessEnvironment(env);
+    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p->start(program, QStringList{QStringLiteral("-title"), title} + more);
+    if (!p->waitForStarted(10000))
+        return nullptr;
+    return p;
+}
+
+QList<DesktopWindow> ShutdownX11Test::clientsNamed(const QStringList &titles)
+{
+    QList<DesktopWindow> found;
+    for (const DesktopWindow &w : m_ws->topLevelWindows())
+        if (titles.contains(w.title) && w.visible)
+            found << w;
+    return found;
+}
+
+void ShutdownX11Test::listsClientWindows()
+{
+    // xclock names its process itself; xlogo's comes from the X server.
+    QHash<QString, DesktopWindow> byTitle;
+    for (const DesktopWindow &w : clientsNamed({m_logoTitle, m_clockTitle}))
+        byTitle.insert(w.title, w);
+    QCOMPARE(byTitle.size(), 2);
+    const DesktopWindow logo = byTitle.value(m_logoTitle);
+    const DesktopWindow clock = byTitle.value(m_clockTitle);
+    QCOMPARE(logo.className, QStringLiteral("XLogo"));
+    QCOMPARE(clock.className, QStringLiteral("XClock"));
+    QCOMPARE(logo.pid, m_logo->processId());
+    QCOMPARE(clock.pid, m_clock->processId());
+    QVERIFY(logo.kind == WindowKind::Ordinary);
+    QVERIFY(clock.kind == WindowKind::Ordinary);
+    QVERIFY(m_ws->isVisible(logo.id));
+    QVERIFY(m_ws->childWindows(logo.id).isEmpty());
+    QVERIFY(m_ws->processRunning(m_logo->processId()));
+}
+
+void ShutdownX11Test::returnReachesAPrompt()
+{
+    // Return through XTEST presses the prompt's default button, which ends it with code 7.
+    if (QStandardPaths::findExecutable(QStringLiteral("xmessage")).isEmpty())
+        QSKIP("xmessage (x11-utils) is not installed");
+    const QString title = QStringLiteral("Save changes?");
+    std::unique_ptr<QProcess> prompt =
+        startClient(QStringLiteral("xmessage"), title,
+                    {QStringLiteral("-buttons"), QStringLiteral("Yes:7,No:8"), QStringLiteral("-default"),
+                     QStringLiteral("Yes"), QStringLiteral("Save the changes?")});
+    QVERIFY(prompt);
+    QTRY_COMPARE_WITH_TIMEOUT(clientsNamed({title}).size(), 1, 15000);
+    m_ws->pressReturn(clientsNamed({title}).first().id);
+    QVERIFY(prompt->waitForFinished(10000));
+    QCOMPARE(prompt->exitCode(), 7);
+}
+
+void ShutdownX11Test::passClosesAndRecords()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    derivePaths(dir.path());
+    QVERIFY(QDir().mkpath(appPaths[dataFolder]));
+    const QString record = dir.filePath(QStringLiteral("poweroff.txt"));
+    qputenv("CORVANE_SHUTDOWN_COMMAND", QStringLiteral("echo call >> '%1'").arg(record).toLocal8Bit());
+    {
+        QWriteLocker l(&sysConfig.lock);
+        sysConfig.SaveFlag = true;
+        sysConfig.SavedfileDir = dir.filePath(QStringLiteral("Saved"));
+    }
+    const Platform previous = platform();
+    Platform p = previous;
+    p.windows = m_ws.get();
+    installPlatform(p);
+    const bool accepted = shutdownWindows();
+    installPlatform(previous);
+    qputenv("CORVANE_SHUTDOWN_COMMAND", "/bin/false");
+
+    QVERIFY(accepted);
+    QVERIFY(m_logo->waitForFinished(5000));
+    QVERIFY(m_clock->waitForFinished(5000));
+    QVERIFY(clientsNamed({m_logoTitle, m_clockTitle}).isEmpty());
+    QStringList closed = tableRows(QStringLiteral("closedfile"));
+    closed.sort();
+    QCOMPARE(closed, QStringList({m_clockTitle, m_logoTitle}));
+    QCOMPARE(tableRows(QStringLiteral("savedfile")), QStringList());
+    const QStringList time = tableRows(QStringLiteral("time"));
+    QCOMPARE(time.size(), 1);
+    QVERIFY2(QDateTime::fromString(time.first(), QStringLiteral("yyyy-MM-dd hh:mm:ss")).isValid(),
+             qPrintable(time.first()));
+    QFile calls(record);
+    QVERIFY(calls.open(QIODevice::ReadOnly));
+    QCOMPARE(calls.readAll(), QByteArray("call\n"));
+}
+
+QTEST_GUILESS_MAIN(ShutdownX11Test)
+#include "tst_shutdownx11.moc"
