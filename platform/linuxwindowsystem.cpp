@@ -274,6 +274,14 @@ bool isWithin(const XConnection &x, Window w, Window ancestor)
     return false;
 }
 
+// Synthetic input goes only to a program's prompts (dialogs and windows transient for
+// another): a Return or a click in a main window, such as a terminal with a half-typed
+// command, could do anything.
+bool isPrompt(const XConnection &x, Window w)
+{
+    return windowKind(x, w) == WindowKind::Dialog;
+}
+
 // Gives the window the keyboard, through the window manager when one runs; true only when
 // the keyboard is then inside it, so that keys never land in another program.
 bool focus(const XConnection &x, Window w)
@@ -403,7 +411,7 @@ bool LinuxWindowSystem::requestClose(quint64 id)
 void LinuxWindowSystem::click(quint64 id)
 {
     XConnection x(displayName());
-    if (!x.display() || !hasXTest(x))
+    if (!x.display() || !hasXTest(x) || !isPrompt(x, Window(id)))
         return;
     const Window w = Window(id);
     XWindowAttributes attributes{};
@@ -422,7 +430,7 @@ void LinuxWindowSystem::click(quint64 id)
 void LinuxWindowSystem::pressReturn(quint64 id)
 {
     XConnection x(displayName());
-    if (!x.display() || !hasXTest(x))
+    if (!x.display() || !hasXTest(x) || !isPrompt(x, Window(id)))
         return;
     if (focus(x, Window(id)))
         fakeKey(x, XK_Return);

@@ -21,6 +21,9 @@
 
 #include <memory>
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 namespace {
 
 QStringList tableRows(const QString &table)
@@ -152,19 +155,58 @@ void ShutdownX11Test::listsClientWindows()
 
 void ShutdownX11Test::returnReachesAPrompt()
 {
-    // Return through XTEST presses the prompt's default button, which ends it with code 7.
+    // A main window and a prompt transient for it, made here: Return through XTEST reaches
+    // the prompt and never the main window.
+    Display *display = XOpenDisplay(qPrintable(m_display));
+    QVERIFY(display);
+    const Window root = DefaultRootWindow(display);
+    const Window main = XCreateSimpleWindow(display, root, 0, 0, 200, 100, 0, 0, 0);
+    const Window prompt = XCreateSimpleWindow(display, root, 50, 50, 120, 60, 0, 0, 0);
+    XSetTransientForHint(display, prompt, main);
+    XSelectInput(display, main, KeyPressMask);
+    XSelectInput(display, prompt, KeyPressMask);
+    XMapWindow(display, main);
+    XMapWindow(display, prompt);
+    XSync(display, False);
+    // Key presses each window has had so far.
+    QHash<Window, int> presses;
+    const auto keyPressesOn = [&](Window w) {
+        XSync(display, False);
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == KeyPress)
+                ++presses[event.xkey.window];
+        }
+        return presses.value(w);
+    };
+
+    m_ws->pressReturn(main);
+    QTest::qWait(200);
+    QCOMPARE(keyPressesOn(main), 0);
+    m_ws->pressReturn(prompt);
+    QTRY_COMPARE_WITH_TIMEOUT(keyPressesOn(prompt), 1, 5000);
+    QCOMPARE(keyPressesOn(main), 0);
+
+    XDestroyWindow(display, prompt);
+    XDestroyWindow(display, main);
+    XCloseDisplay(display);
+
+    // An ordinary top-level window of another program gets no Return either: the xmessage
+    // box stays until it is killed.
     if (QStandardPaths::findExecutable(QStringLiteral("xmessage")).isEmpty())
         QSKIP("xmessage (x11-utils) is not installed");
     const QString title = QStringLiteral("Save changes?");
-    std::unique_ptr<QProcess> prompt =
+    std::unique_ptr<QProcess> box =
         startClient(QStringLiteral("xmessage"), title,
                     {QStringLiteral("-buttons"), QStringLiteral("Yes:7,No:8"), QStringLiteral("-default"),
                      QStringLiteral("Yes"), QStringLiteral("Save the changes?")});
-    QVERIFY(prompt);
+    QVERIFY(box);
     QTRY_COMPARE_WITH_TIMEOUT(clientsNamed({title}).size(), 1, 15000);
     m_ws->pressReturn(clientsNamed({title}).first().id);
-    QVERIFY(prompt->waitForFinished(10000));
-    QCOMPARE(prompt->exitCode(), 7);
+    QVERIFY(!box->waitForFinished(1000));
+    box->kill();
+    box->waitForFinished(5000);
 }
 
 void ShutdownX11Test::passClosesAndRecords()
