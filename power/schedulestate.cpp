@@ -1,8 +1,49 @@
 #include "power/schedulestate.h"
 
+#include <QLocale>
 #include <QReadLocker>
 
 ScheduleState scheduleState;
+
+namespace {
+const QString minuteFormat = QStringLiteral("yyyy-MM-dd hh:mm");
+
+// Keeps the earliest readable time; an equal one does not replace it.
+void keepEarliest(QString &kept, const QString &candidate)
+{
+    if (scheduleMinuteKey(candidate).isEmpty())
+        return;
+    if (kept.isEmpty() || scheduleTimeEarlier(candidate, kept))
+        kept = candidate;
+}
+
+// The earlier of the task list's and the weekly list's time, ties to the task list.
+void pickNext(const QString &task, const QString &weekly, QString &next, int &flag)
+{
+    if (!task.isEmpty() && !weekly.isEmpty()) {
+        const bool weeklyFirst = scheduleTimeEarlier(weekly, task);
+        next = weeklyFirst ? weekly : task;
+        flag = weeklyFirst ? 1 : 0;
+    } else if (!task.isEmpty()) {
+        next = task;
+        flag = 0;
+    } else if (!weekly.isEmpty()) {
+        next = weekly;
+        flag = 1;
+    } else {
+        next.clear();
+        flag = -1;
+    }
+}
+} // namespace
+
+bool operator==(const ScheduleEntry &a, const ScheduleEntry &b)
+{
+    return a.nowtime == b.nowtime && a.nextShutdownTime == b.nextShutdownTime
+        && a.nextStartupTime == b.nextStartupTime && a.nextSelftestTime == b.nextSelftestTime
+        && a.Frequency == b.Frequency && a.SchelTast == b.SchelTast
+        && a.testTime == b.testTime && a.weekday == b.weekday;
+}
 
 QString nextScheduledShutdownText()
 {
@@ -12,12 +53,92 @@ QString nextScheduledShutdownText()
 
 QDateTime parseScheduleTime(const QString &text)
 {
-    static const QString format = QStringLiteral("yyyy-MM-dd hh:mm");
-    if (text.size() < format.size())
+    if (text.size() < minuteFormat.size())
         return QDateTime();
     // Anything after the minute must be a separate word (the day name).
-    if (text.size() > format.size() && text.at(format.size()) != QLatin1Char(' '))
+    if (text.size() > minuteFormat.size() && text.at(minuteFormat.size()) != QLatin1Char(' '))
         return QDateTime();
-    const QDateTime time = QDateTime::fromString(text.left(format.size()), format);
+    const QDateTime time = QDateTime::fromString(text.left(minuteFormat.size()), minuteFormat);
     return time.isValid() ? time : QDateTime();
+}
+
+QString formatScheduleTime(const QDateTime &time)
+{
+    if (!time.isValid())
+        return QString();
+    // The C locale keeps the digits ASCII whatever the system language.
+    return QLocale::c().toString(time, minuteFormat) + QLatin1Char(' ')
+        + QLocale().dayName(time.date().dayOfWeek(), QLocale::LongFormat);
+}
+
+QString scheduleMinuteKey(const QString &text)
+{
+    return parseScheduleTime(text).isValid() ? text.left(minuteFormat.size()) : QString();
+}
+
+bool sameScheduleMinute(const QString &a, const QString &b)
+{
+    const QString key = scheduleMinuteKey(a);
+    return !key.isEmpty() && key == scheduleMinuteKey(b);
+}
+
+bool scheduleTimeEarlier(const QString &a, const QString &b)
+{
+    const QString keyA = scheduleMinuteKey(a);
+    const QString keyB = scheduleMinuteKey(b);
+    return !keyA.isEmpty() && !keyB.isEmpty() && keyA < keyB;
+}
+
+QString rollScheduleTime(const QString &text, int frequency)
+{
+    if (frequency == 0)
+        return QString();
+    if (frequency < 1 || frequency > 3)
+        return text;
+    const QDateTime time = parseScheduleTime(text);
+    if (!time.isValid())
+        return QString();
+    switch (frequency) {
+    case 1: return formatScheduleTime(time.addDays(1));
+    case 2: return formatScheduleTime(time.addDays(7));
+    default: return formatScheduleTime(time.addMonths(1));
+    }
+}
+
+int selfTestCommandType(int schelTast)
+{
+    switch (schelTast) {
+    case 2: return 1;
+    case 3: return 0;
+    case 4: return 5;
+    default: return -1;
+    }
+}
+
+void computeNextScheduleTimes(ScheduleState &state)
+{
+    QString taskShutdown, taskStartup, taskSelftest;
+    for (const ScheduleEntry &e : qAsConst(state.taskList)) {
+        keepEarliest(taskShutdown, e.nextShutdownTime);
+        keepEarliest(taskStartup, e.nextStartupTime);
+        keepEarliest(taskSelftest, e.nextSelftestTime);
+    }
+    state.NextTType = -1;
+    state.TestTime = 0;
+    for (const ScheduleEntry &e : qAsConst(state.taskList)) {
+        if (e.nextSelftestTime == taskSelftest && !taskSelftest.isEmpty()) {
+            state.NextTType = selfTestCommandType(e.SchelTast);
+            state.TestTime = e.testTime;
+            break;
+        }
+    }
+    // Weekly entries supply no self-tests.
+    QString weeklyShutdown, weeklyStartup;
+    for (const ScheduleEntry &e : qAsConst(state.weeklyList)) {
+        keepEarliest(weeklyShutdown, e.nextShutdownTime);
+        keepEarliest(weeklyStartup, e.nextStartupTime);
+    }
+    pickNext(taskShutdown, weeklyShutdown, state.NextSD_Time, state.listorlist1ShutdownFlag);
+    pickNext(taskStartup, weeklyStartup, state.NextSU_Time, state.listorlist1StartupFlag);
+    state.NextST_Time = taskSelftest;
 }

@@ -18,9 +18,12 @@ struct ScheduleEntry {
     int weekday = -1;       // -1 task entry, 0 Sunday .. 6 Saturday for a weekly entry
 };
 
+bool operator==(const ScheduleEntry &a, const ScheduleEntry &b);
+inline bool operator!=(const ScheduleEntry &a, const ScheduleEntry &b) { return !(a == b); }
+
 // The schedule block: the two lists and the next times derived from them. The live
 // instance is shared by the GUI thread and the recording thread's schedule runner; every
-// access to it goes through its lock.
+// access to it, and every save of it, goes through its lock.
 struct ScheduleState {
     QString NextSD_Time;
     QString NextSU_Time;
@@ -43,3 +46,29 @@ QString nextScheduledShutdownText();
 // ("yyyy-MM-dd hh:mm", local time), so the day name, written in whatever language the
 // system used at the time, never matters. Invalid for empty or unreadable text.
 QDateTime parseScheduleTime(const QString &text);
+
+// The schedule time text of a local time: the minute with fixed-width digits and the
+// day name in the language of the default locale (the system's, unless set otherwise).
+QString formatScheduleTime(const QDateTime &time);
+
+// The "yyyy-MM-dd hh:mm" part of a readable time; empty for no time or an unreadable
+// one. Schedule times are compared by it: its text order is time order, and a day name
+// written in another language neither hides a minute nor splits one.
+QString scheduleMinuteKey(const QString &text);
+// Both readable and of the same minute.
+bool sameScheduleMinute(const QString &a, const QString &b);
+// Both readable and a's minute before b's.
+bool scheduleTimeEarlier(const QString &a, const QString &b);
+
+// The next occurrence of a time by a frequency: 1 a day later, 2 seven days, 3 a
+// calendar month (clamped to the month's last day), 0 none (empty); any other
+// frequency leaves it as it is. Unreadable text rolls to none.
+QString rollScheduleTime(const QString &text, int frequency);
+
+// The UPS command type of a task's self-test: 2 -> 1, 3 -> 0, 4 -> 5; -1 for any other.
+int selfTestCommandType(int schelTast);
+
+// Recomputes the five next-time fields and the two list flags from the lists. Task
+// entries win ties against weekly ones and earlier entries against later ones;
+// unreadable times count as none. Stores nothing.
+void computeNextScheduleTimes(ScheduleState &state);

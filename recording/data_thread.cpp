@@ -6,6 +6,7 @@
 #include "core/seriallog.h"
 #include "core/settingsrecords.h"
 #include "core/upsrecords.h"
+#include "power/schedulerunner.h"
 
 #include <QLocale>
 #include <QLoggingCategory>
@@ -160,7 +161,7 @@ void data_thread::tick(const QDateTime &now)
     }
     flushAlarmEvents(now);
     reportDroppedEvents();
-    checkSchedule();
+    checkSchedule(now);
 }
 
 void data_thread::recordAnalog(const QDateTime &now)
@@ -289,6 +290,27 @@ void data_thread::writeLeftoverEvents(const QDateTime &now)
 
 void data_thread::checkSchedule()
 {
+    checkSchedule(QDateTime::currentDateTime());
+}
+
+void data_thread::checkSchedule(const QDateTime &now)
+{
+    runScheduleCheck(now);
+}
+
+void data_thread::computeNextShutdown(const QString &dueTime)
+{
+    rollDueScheduleTime(ScheduleTimeKind::Shutdown, dueTime);
+}
+
+void data_thread::computeNextStartup(const QString &dueTime)
+{
+    rollDueScheduleTime(ScheduleTimeKind::Startup, dueTime);
+}
+
+void data_thread::computeNextSelfTest(const QString &dueTime)
+{
+    rollDueScheduleTime(ScheduleTimeKind::SelfTest, dueTime);
 }
 
 LogInsert data_thread::buildInsertSql(int kind, const QDateTime &now)

@@ -222,7 +222,10 @@ void StartupTest::firstStartKeptWhileWizardHasNoPages()
         QSettings s(ini, QSettings::IniFormat);
         QCOMPARE(s.value("firststart").toString(), QStringLiteral("true"));
     } else {
-        QVERIFY(!QFile::exists(ini));
+        // The schedule catch-up writes its keys; firststart is not among them.
+        QSettings s(ini, QSettings::IniFormat);
+        QVERIFY(!s.contains("firststart"));
+        QCOMPARE(s.value("NextSD_Time", "<none>").toString(), QString());
     }
     QCOMPARE(sysConfig.firststart, true);
 }

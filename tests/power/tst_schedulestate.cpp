@@ -1,7 +1,9 @@
 // The live schedule block: schedule time texts are read by their date and minute alone,
-// and the next shutdown time is copied whole while another thread rewrites the block.
+// rolled by frequency, the next times derived from both lists, and the next shutdown
+// time copied whole while another thread rewrites the block.
 
 #include "power/schedulestate.h"
+#include "tests/support/scheduletestsupport.h"
 
 #include <QElapsedTimer>
 #include <QReadLocker>
@@ -19,12 +21,20 @@ private slots:
     void initTestCase();
     void parseScheduleTime_data();
     void parseScheduleTime();
+    void roll_data();
+    void roll();
+    void nextTimes_data();
+    void nextTimes();
     void nextShutdownCopiedWhole();
 };
 
+Q_DECLARE_METATYPE(QList<ScheduleEntry>)
+
+using namespace scheduletest;
+
 void ScheduleStateTest::initTestCase()
 {
-    QLocale::setDefault(QLocale::c());
+    fixZoneAndLocale();
 }
 
 void ScheduleStateTest::parseScheduleTime_data()
@@ -60,6 +70,119 @@ void ScheduleStateTest::parseScheduleTime()
         QCOMPARE(parsed, time);
         QCOMPARE(parsed.timeSpec(), Qt::LocalTime);
     }
+}
+
+void ScheduleStateTest::roll_data()
+{
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<int>("frequency");
+    QTest::addColumn<QString>("rolled");
+
+    QTest::newRow("daily over the year end") << "2018-12-31 23:59 Monday" << 1 << "2019-01-01 23:59 Tuesday";
+    QTest::newRow("daily over the spring change") << "2019-03-30 22:00 Saturday" << 1 << "2019-03-31 22:00 Sunday";
+    QTest::newRow("weekly") << "2018-10-30 14:05 Tuesday" << 2 << "2018-11-06 14:05 Tuesday";
+    QTest::newRow("monthly from the 31st into February") << "2019-01-31 08:00 Thursday" << 3 << "2019-02-28 08:00 Thursday";
+    QTest::newRow("monthly on from the clamped day") << "2019-02-28 08:00 Thursday" << 3 << "2019-03-28 08:00 Thursday";
+    QTest::newRow("monthly into a leap February") << "2020-01-31 08:00 Friday" << 3 << "2020-02-29 08:00 Saturday";
+    QTest::newRow("monthly from the leap day") << "2020-02-29 08:00 Saturday" << 3 << "2020-03-29 08:00 Sunday";
+    QTest::newRow("monthly over the year end") << "2019-12-31 10:00 Tuesday" << 3 << "2020-01-31 10:00 Friday";
+    QTest::newRow("day name of another language") << "2018-10-30 14:05 Dienstag" << 1 << "2018-10-31 14:05 Wednesday";
+    QTest::newRow("once") << "2018-10-30 14:05 Tuesday" << 0 << "";
+    QTest::newRow("unknown frequency 4") << "2018-10-30 14:05 Tuesday" << 4 << "2018-10-30 14:05 Tuesday";
+    QTest::newRow("unknown frequency -1") << "2018-10-30 14:05 Tuesday" << -1 << "2018-10-30 14:05 Tuesday";
+    QTest::newRow("unparsable, daily") << "2018-02-30 14:05 Friday" << 1 << "";
+    QTest::newRow("unparsable, monthly") << "next Tuesday" << 3 << "";
+    QTest::newRow("unparsable, once") << "next Tuesday" << 0 << "";
+    QTest::newRow("unparsable, unknown frequency") << "next Tuesday" << 9 << "next Tuesday";
+    QTest::newRow("empty, daily") << "" << 1 << "";
+}
+
+void ScheduleStateTest::roll()
+{
+    QFETCH(QString, time);
+    QFETCH(int, frequency);
+    QFETCH(QString, rolled);
+    QCOMPARE(rollScheduleTime(time, frequency), rolled);
+}
+
+void ScheduleStateTest::nextTimes_data()
+{
+    QTest::addColumn<QList<ScheduleEntry>>("tasks");
+    QTest::addColumn<QList<ScheduleEntry>>("weeks");
+    // NextSD_Time, its list, NextSU_Time, its list, NextST_Time, NextTType, TestTime
+    QTest::addColumn<QStringList>("expected");
+
+    const QString mon7 = "2019-01-07 07:00 Monday";
+    const QString mon22 = "2019-01-07 22:00 Monday";
+    const QString tue7 = "2019-01-08 07:00 Tuesday";
+    const QString tue22 = "2019-01-08 22:00 Tuesday";
+
+    QTest::newRow("both lists empty") << QList<ScheduleEntry>{} << QList<ScheduleEntry>{}
+                                      << QStringList{"", "-1", "", "-1", "", "-1", "0"};
+    QTest::newRow("same shutdown in both lists: the task list's")
+        << QList<ScheduleEntry>{task(1, 1, mon22)} << QList<ScheduleEntry>{weekly(1, mon22, "")}
+        << QStringList{mon22, "0", "", "-1", "", "-1", "0"};
+    QTest::newRow("same minute, other day name: the task list's")
+        << QList<ScheduleEntry>{task(1, 1, "2019-01-07 22:00 Montag")} << QList<ScheduleEntry>{weekly(1, mon22, "")}
+        << QStringList{"2019-01-07 22:00 Montag", "0", "", "-1", "", "-1", "0"};
+    QTest::newRow("earlier weekly shutdown, later task shutdown")
+        << QList<ScheduleEntry>{task(1, 0, tue22), task(0, 0, tue7)} << QList<ScheduleEntry>{weekly(1, mon22, "")}
+        << QStringList{mon22, "1", tue7, "0", "", "-1", "0"};
+    QTest::newRow("shutdown only weekly, start-up only task")
+        << QList<ScheduleEntry>{task(0, 1, tue7)} << QList<ScheduleEntry>{weekly(2, tue22, ""), weekly(1, mon22, "")}
+        << QStringList{mon22, "1", tue7, "0", "", "-1", "0"};
+    QTest::newRow("earlier task start-up beats a weekly one")
+        << QList<ScheduleEntry>{task(0, 1, mon7)} << QList<ScheduleEntry>{weekly(2, "", tue7)}
+        << QStringList{"", "-1", mon7, "0", "", "-1", "0"};
+    QTest::newRow("two self-tests of one minute: the first supplies the command")
+        << QList<ScheduleEntry>{task(2, 1, tue7), task(4, 1, mon7, 15), task(3, 1, mon7)} << QList<ScheduleEntry>{}
+        << QStringList{"", "-1", "", "-1", mon7, "5", "15"};
+    QTest::newRow("battery test of 10 s")
+        << QList<ScheduleEntry>{task(3, 1, mon7)} << QList<ScheduleEntry>{}
+        << QStringList{"", "-1", "", "-1", mon7, "0", "0"};
+    QTest::newRow("test until battery low")
+        << QList<ScheduleEntry>{task(2, 2, mon7)} << QList<ScheduleEntry>{}
+        << QStringList{"", "-1", "", "-1", mon7, "1", "0"};
+    ScheduleEntry odd = task(4, 1, mon7, 7);
+    odd.SchelTast = 1;
+    odd.nextShutdownTime.clear();
+    QTest::newRow("self-test of a task that is no test")
+        << QList<ScheduleEntry>{odd} << QList<ScheduleEntry>{}
+        << QStringList{"", "-1", "", "-1", mon7, "-1", "7"};
+    ScheduleEntry weeklyTest = weekly(1, mon22, "");
+    weeklyTest.nextSelftestTime = mon7;
+    QTest::newRow("self-tests come from the task list only")
+        << QList<ScheduleEntry>{task(3, 1, tue7)} << QList<ScheduleEntry>{weeklyTest}
+        << QStringList{mon22, "1", "", "-1", tue7, "0", "0"};
+    QTest::newRow("an unreadable time counts as none")
+        << QList<ScheduleEntry>{task(1, 1, "1999-99-99 99:99 Someday"), task(1, 1, tue22)} << QList<ScheduleEntry>{}
+        << QStringList{tue22, "0", "", "-1", "", "-1", "0"};
+}
+
+void ScheduleStateTest::nextTimes()
+{
+    QFETCH(QList<ScheduleEntry>, tasks);
+    QFETCH(QList<ScheduleEntry>, weeks);
+    QFETCH(QStringList, expected);
+    ScheduleState state;
+    state.taskList = tasks;
+    state.weeklyList = weeks;
+    // Stale values that the computation must replace.
+    state.NextSD_Time = state.NextSU_Time = state.NextST_Time = "2000-01-01 00:00 Saturday";
+    state.NextTType = 3;
+    state.TestTime = 44;
+    state.listorlist1ShutdownFlag = state.listorlist1StartupFlag = 5;
+    computeNextScheduleTimes(state);
+    const QStringList got{state.NextSD_Time,
+                          QString::number(state.listorlist1ShutdownFlag),
+                          state.NextSU_Time,
+                          QString::number(state.listorlist1StartupFlag),
+                          state.NextST_Time,
+                          QString::number(state.NextTType),
+                          QString::number(state.TestTime)};
+    QCOMPARE(got, expected);
+    QCOMPARE(state.taskList, tasks);
+    QCOMPARE(state.weeklyList, weeks);
 }
 
 void ScheduleStateTest::nextShutdownCopiedWhole()

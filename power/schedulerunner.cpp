@@ -1,0 +1,146 @@
+#include "power/schedulerunner.h"
+
+#include "core/apppaths.h"
+#include "core/events.h"
+#include "core/seriallog.h"
+#include "core/settingsrecords.h"
+#include "core/upscommand.h"
+#include "power/schedulestate.h"
+#include "power/schedulestore.h"
+
+#include <QReadLocker>
+#include <QWriteLocker>
+
+std::atomic<bool> shutdownWarningSent{false};
+std::atomic<bool> selfTestWarningSent{false};
+
+namespace {
+
+constexpr int eventScheduleShutdownWarning = 71;
+constexpr int eventScheduleTestWarning = 72;
+
+QString &timeOf(ScheduleEntry &e, ScheduleTimeKind kind)
+{
+    switch (kind) {
+    case ScheduleTimeKind::Shutdown: return e.nextShutdownTime;
+    case ScheduleTimeKind::Startup: return e.nextStartupTime;
+    default: return e.nextSelftestTime;
+    }
+}
+
+// Posts the warning once while the lead minute is the time's minute.
+void preWarn(const QString &leadText, const QString &time, std::atomic<bool> &sent, int code)
+{
+    if (sameScheduleMinute(leadText, time)) {
+        if (!sent.exchange(true, std::memory_order_relaxed))
+            PostEvent(code);
+    } else {
+        sent.store(false, std::memory_order_relaxed);
+    }
+}
+
+} // namespace
+
+int scheduleRestoreMinutes(const QString &shutdown, const QString &startup, int delayOff)
+{
+    const QDateTime off = parseScheduleTime(shutdown);
+    const QDateTime on = parseScheduleTime(startup);
+    if (!off.isValid() || !on.isValid())
+        return 1;
+    const qint64 minutes = off.secsTo(on) / 60 - delayOff;
+    return int(qBound<qint64>(1, minutes, 9999));
+}
+
+void rollDueScheduleTime(ScheduleTimeKind kind, const QString &dueTime)
+{
+    QWriteLocker lock(&scheduleState.lock);
+    ScheduleState &s = scheduleState;
+    int flag = 0;   // the self-test comes from the task list only
+    if (kind == ScheduleTimeKind::Shutdown)
+        flag = s.listorlist1ShutdownFlag;
+    else if (kind == ScheduleTimeKind::Startup)
+        flag = s.listorlist1StartupFlag;
+    QList<ScheduleEntry> *list = flag == 0 ? &s.taskList : flag == 1 ? &s.weeklyList : nullptr;
+    if (list) {
+        for (ScheduleEntry &e : *list) {
+            QString &time = timeOf(e, kind);
+            if (time != dueTime)
+                continue;
+            time = flag == 1 ? rollScheduleTime(dueTime, 2) : rollScheduleTime(dueTime, e.Frequency);
+            break;
+        }
+    }
+    computeNextScheduleTimes(s);
+    // The lock is held so that the dialog's save cannot come between.
+    saveSchedule(s, appPaths[paramIniPath], appPaths[scheduleDbPath],
+                 QStringLiteral("schedule_data"));
+}
+
+void runScheduleCheck(const QDateTime &now)
+{
+    const QString nowText = formatScheduleTime(now);
+    int alarmTime;
+    int delayOff;
+    {
+        QReadLocker lock(&sysConfig.lock);
+        alarmTime = sysConfig.AlarmTime;
+        delayOff = sysConfig.DelayOFFTime;
+    }
+    // Settings come checked from the loader; still, a lead must stay a date.
+    alarmTime = qBound(0, alarmTime, maxSettingMinutes);
+    delayOff = qBound(0, delayOff, 99);
+    const QString leadText = formatScheduleTime(now.addSecs(qint64(alarmTime) * 60));
+
+    QString sd, su, st;
+    int testType;
+    int testMinutes;
+    {
+        QReadLocker lock(&scheduleState.lock);
+        sd = scheduleState.NextSD_Time;
+        su = scheduleState.NextSU_Time;
+        st = scheduleState.NextST_Time;
+        testType = scheduleState.NextTType;
+        testMinutes = scheduleState.TestTime;
+    }
+    // An unreadable time is no time.
+    if (scheduleMinuteKey(su).isEmpty())
+        su.clear();
+
+    if (!scheduleMinuteKey(sd).isEmpty()) {
+        preWarn(leadText, sd, shutdownWarningSent, eventScheduleShutdownWarning);
+        if (sameScheduleMinute(nowText, sd)) {
+            UpsCommand command;
+            if (su.isEmpty()) {
+                command.type = 6;
+            } else {
+                command.type = 7;
+                command.minutes = scheduleRestoreMinutes(sd, su, delayOff);
+            }
+            rollDueScheduleTime(ScheduleTimeKind::Shutdown, sd);
+            queueUpsCommand(command);
+        } else if (scheduleTimeEarlier(sd, nowText)) {
+            serialLog(QStringLiteral("scheduled shutdown %1 passed unseen; moved on without a command").arg(sd));
+            rollDueScheduleTime(ScheduleTimeKind::Shutdown, sd);
+        }
+    }
+
+    if (!su.isEmpty() && !scheduleTimeEarlier(nowText, su))
+        rollDueScheduleTime(ScheduleTimeKind::Startup, su);
+
+    if (!scheduleMinuteKey(st).isEmpty()) {
+        preWarn(leadText, st, selfTestWarningSent, eventScheduleTestWarning);
+        if (sameScheduleMinute(nowText, st)) {
+            // Only the three test commands; a task of another kind tests nothing.
+            const bool test = testType == 0 || testType == 1 || (testType == 5 && testMinutes >= 1 && testMinutes <= 99);
+            if (test) {
+                UpsCommand command;
+                command.type = testType;
+                command.minutes = testMinutes;
+                queueUpsCommand(command);
+            }
+            rollDueScheduleTime(ScheduleTimeKind::SelfTest, st);
+        } else if (scheduleTimeEarlier(st, nowText)) {
+            rollDueScheduleTime(ScheduleTimeKind::SelfTest, st);
+        }
+    }
+}
