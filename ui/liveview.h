@@ -12,6 +12,9 @@ public:
     // The page's no-link state (data and state views: showNoComm; curve views:
     // resetData; rating views: clearData).
     virtual void showNoLink() = 0;
+    // The page's neutral picture when the window shows its tab set. Data views clear
+    // their fields (clearData); curve views keep to their no-link reset.
+    virtual void clearData() { showNoLink(); }
 };
 
 // The live views of one family by role; a role without a view is skipped.

@@ -20,11 +20,13 @@
 #include <QDesktopWidget>
 #include <QDir>
 #include <QEvent>
+#include <QHideEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMovie>
 #include <QPushButton>
 #include <QReadLocker>
 #include <QShowEvent>
@@ -58,17 +60,6 @@ QLabel *newStatusLabel(QWidget *parent, const char *name)
     return label;
 }
 
-void fill(LiveView *view)
-{
-    if (view)
-        view->updateData();
-}
-
-void empty(LiveView *view)
-{
-    if (view)
-        view->showNoLink();
-}
 }
 
 MainWindow::MainWindow(QWidget *parent)
@@ -130,6 +121,8 @@ MainWindow::~MainWindow()
     dataThread.writeLeftoverEvents(QDateTime::currentDateTime());
     DebugMemory::destroy();
     deleteAlarmPopup();
+    // The movie has no parent: the labels only show it.
+    delete flowMovie;
     // The menu hangs on the desktop widget, not on the window.
     delete trayMenu;
 }
@@ -274,22 +267,6 @@ void MainWindow::loadPortSettings()
 void MainWindow::createToolButtons()
 {
     // The six picture buttons across the top are built here.
-}
-
-void MainWindow::createTabs()
-{
-    // The two sets of view tabs are built here; they register their views through
-    // setLiveViews.
-}
-
-void MainWindow::showTabsForDevice()
-{
-    // Shows the tab set of deviceType once the tabs exist.
-}
-
-void MainWindow::resetFlowPicture()
-{
-    // The power-flow picture goes back to its first still frame here.
 }
 
 void MainWindow::openAbout()
@@ -484,13 +461,24 @@ void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     catchUpDisplay();
+    syncFlowMovie();
 }
 
 void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
+    if (event->type() == QEvent::WindowStateChange) {
         catchUpDisplay();
+        syncFlowMovie();
+    }
+}
+
+void MainWindow::hideEvent(QHideEvent *event)
+{
+    QMainWindow::hideEvent(event);
+    // A window the window manager unmaps may still count as visible: pause regardless.
+    if (flowMovie && flowMovie->state() == QMovie::Running)
+        flowMovie->setPaused(true);
 }
 
 void MainWindow::catchUpDisplay()
@@ -501,33 +489,6 @@ void MainWindow::catchUpDisplay()
     displayCurrent = true;
     takeSnapshot();
     refreshDisplay();
-}
-
-void MainWindow::updateStateDiagram()
-{
-    if (isSinglePhase(deviceType)) {
-        if (sphDisplaySnapshot.commState != CommOk) {
-            empty(singleViews.data);
-            empty(singleViews.curve);
-            empty(singleViews.rating);
-        } else {
-            fill(singleViews.data);
-            fill(singleViews.rating);
-            fill(singleViews.curve);
-        }
-    } else if (isThreePhase(deviceType)) {
-        if (tphDisplaySnapshot.commState != CommOk) {
-            empty(threeViews.state);
-            empty(threeViews.data);
-            empty(threeViews.curve);
-            empty(threeViews.rating);
-        } else {
-            fill(threeViews.data);
-            fill(threeViews.rating);
-            fill(threeViews.state);
-            fill(threeViews.curve);
-        }
-    }
 }
 
 void MainWindow::createTrayIcon()

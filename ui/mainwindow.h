@@ -18,9 +18,12 @@
 
 class QAction;
 class QCloseEvent;
+class QHideEvent;
 class QShowEvent;
 class QLabel;
 class QMenu;
+class QMovie;
+class QTabWidget;
 class QTimer;
 class SMSDialog;
 class ShutdownCountdown;
@@ -70,6 +73,8 @@ public:
     QMenu *trayContextMenu() const { return trayMenu; }
     // True while the tray shows the crossed-out logo of a link that is not up.
     bool trayShowsCrossedLogo() const { return trayCrossed; }
+    // Adds or removes the SMS page of the device type's tab set by the SMS setting.
+    void updateSmsTab(int type);
 
 public slots:
     void mainTimer();
@@ -89,6 +94,8 @@ protected:
     // Showing or restoring the window brings its display up to date at once.
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // The power-flow movie pauses while the window cannot be seen.
+    void hideEvent(QHideEvent *event) override;
     // Starts one worker thread; the seam through which the start order is observed.
     virtual void startWorker(QThread &thread);
 
@@ -115,6 +122,16 @@ private:
     bool displayShown() const;
     void catchUpDisplay();
     void resetFlowPicture();
+    // The power-flow picture of each family; deciding is apart in the plain rules.
+    void createSingleFlowWidgets(QWidget *page);
+    void createThreeFlowWidgets(QWidget *page);
+    void updateSingleFlow();
+    void updateThreeFlow();
+    void chooseFlow(const QString &path);
+    QLabel *familyFlowLabel() const;
+    void setBatteryTexts(QLabel *count, QLabel *group);
+    // Runs the movie while it should play and the window is seen, pauses it otherwise.
+    void syncFlowMovie();
     void recheckPortSettings();
     void openAbout();
     QString portText(const QString &comName) const;
@@ -162,8 +179,28 @@ private:
     // False while ticks have passed that the window's widgets did not show.
     bool displayCurrent = false;
 
+    QTabWidget *singleTabs = nullptr;
+    QTabWidget *threeTabs = nullptr;
     SMSDialog *singleSmsPage = nullptr;
     SMSDialog *threeSmsPage = nullptr;
+
+    // Power-flow picture: the single-phase widgets on the single-phase data page, the
+    // three-phase ones on the three-phase data page; one movie shared by both.
+    QLabel *singleFlowLabel = nullptr;
+    QLabel *singleCellCountLabel = nullptr;
+    QLabel *singleCellGroupLabel = nullptr;
+    QLabel *singleBatteryLabel = nullptr;
+    QLabel *threeFlowLabel = nullptr;
+    QLabel *bypassLabel = nullptr;
+    QLabel *rectifierLabel = nullptr;
+    QLabel *inverterLabel = nullptr;
+    QLabel *threeBatteryLabel = nullptr;
+    QLabel *threeCellCountLabel = nullptr;
+    QLabel *threeCellGroupLabel = nullptr;
+    QMovie *flowMovie = nullptr;
+    // True while the chosen animation should play (false: a still first frame).
+    bool flowPlaying = false;
+
     FamilyViews singleViews;
     FamilyViews threeViews;
 };

@@ -876,6 +876,26 @@
         <source>No</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>Data View</source>
+        <translation>Dati</translation>
+    </message>
+    <message>
+        <source>Curve View</source>
+        <translation>Curve</translation>
+    </message>
+    <message>
+        <source>Rate View</source>
+        <translation>Dati di targa</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>State View</source>
+        <translation>Stato</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -876,6 +876,26 @@
         <source>No</source>
         <translation>Nie</translation>
     </message>
+    <message>
+        <source>Data View</source>
+        <translation>Dane</translation>
+    </message>
+    <message>
+        <source>Curve View</source>
+        <translation>Wykresy</translation>
+    </message>
+    <message>
+        <source>Rate View</source>
+        <translation>Znamionowe</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>State View</source>
+        <translation>Stan</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -876,6 +876,26 @@
         <source>No</source>
         <translation>Não</translation>
     </message>
+    <message>
+        <source>Data View</source>
+        <translation>Dados</translation>
+    </message>
+    <message>
+        <source>Curve View</source>
+        <translation>Curvas</translation>
+    </message>
+    <message>
+        <source>Rate View</source>
+        <translation>Nominais</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>State View</source>
+        <translation>Estado</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

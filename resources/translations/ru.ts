@@ -876,6 +876,26 @@
         <source>No</source>
         <translation>Нет</translation>
     </message>
+    <message>
+        <source>Data View</source>
+        <translation>Данные</translation>
+    </message>
+    <message>
+        <source>Curve View</source>
+        <translation>Графики</translation>
+    </message>
+    <message>
+        <source>Rate View</source>
+        <translation>Номиналы</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>State View</source>
+        <translation>Состояние</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -876,6 +876,26 @@
         <source>No</source>
         <translation>否</translation>
     </message>
+    <message>
+        <source>Data View</source>
+        <translation>数据视图</translation>
+    </message>
+    <message>
+        <source>Curve View</source>
+        <translation>曲线视图</translation>
+    </message>
+    <message>
+        <source>Rate View</source>
+        <translation>额定值视图</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>短信</translation>
+    </message>
+    <message>
+        <source>State View</source>
+        <translation>状态视图</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

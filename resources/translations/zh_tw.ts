@@ -876,6 +876,26 @@
         <source>No</source>
         <translation>否</translation>
     </message>
+    <message>
+        <source>Data View</source>
+        <translation>資料檢視</translation>
+    </message>
+    <message>
+        <source>Curve View</source>
+        <translation>曲線檢視</translation>
+    </message>
+    <message>
+        <source>Rate View</source>
+        <translation>額定值檢視</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>簡訊</translation>
+    </message>
+    <message>
+        <source>State View</source>
+        <translation>狀態檢視</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

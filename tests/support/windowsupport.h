@@ -1,0 +1,69 @@
+#pragma once
+
+// A main window offscreen for the tests of its views: built and initialised for given
+// link settings, with the communication thread and the window's timers stopped, so that
+// only the test writes the live records and drives the refresh.
+
+#include "core/settingsrecords.h"
+#include "core/upsrecords.h"
+#include "ui/liveview.h"
+#include "ui/mainwindow.h"
+
+#include <QStringList>
+#include <QThread>
+#include <QTimer>
+#include <QWriteLocker>
+
+#include <memory>
+
+inline void setWindowLink(int type, const QString &port = QStringLiteral("COM3"))
+{
+    QWriteLocker lock(&commConfig.lock);
+    commConfig.DeviceComMode = type;
+    commConfig.ComName = port;
+}
+
+inline void setSmsEnabled(bool enabled)
+{
+    QWriteLocker lock(&smsConfig.lock);
+    smsConfig.enabled = enabled;
+}
+
+inline std::unique_ptr<MainWindow> makeQuietWindow(int type)
+{
+    setWindowLink(type);
+    auto w = std::make_unique<MainWindow>();
+    w->init();
+    QThread *link = w->workerThreads().at(1);
+    link->exit(0);
+    link->wait();
+    for (QTimer *t : w->findChildren<QTimer *>())
+        t->stop();
+    return w;
+}
+
+// Records the calls the window makes on its views.
+class RecordingView final : public LiveView {
+public:
+    RecordingView(QString name, QStringList *log) : m_name(std::move(name)), m_log(log) {}
+    void updateData() override { m_log->append(m_name + ":fill"); }
+    void showNoLink() override { m_log->append(m_name + ":empty"); }
+    void clearData() override
+    {
+        if (m_keepsDefaultClear)
+            LiveView::clearData();
+        else
+            m_log->append(m_name + ":clear");
+    }
+    // A curve view: its clearing is its no-link reset.
+    RecordingView &asCurve()
+    {
+        m_keepsDefaultClear = true;
+        return *this;
+    }
+
+private:
+    QString m_name;
+    QStringList *m_log;
+    bool m_keepsDefaultClear = false;
+};

@@ -1,0 +1,161 @@
+// The main window's two tab sets of live views, one per UPS family, each with an
+// optional SMS page. GUI thread.
+
+#include "ui/mainwindow.h"
+
+#include "core/settingsrecords.h"
+#include "notify/smsdialog.h"
+
+#include <QBrush>
+#include <QLabel>
+#include <QMovie>
+#include <QPalette>
+#include <QPixmap>
+#include <QReadLocker>
+#include <QTabWidget>
+
+namespace {
+const QString tabStyle = QStringLiteral("QTabBar::tab {font:12px ;width:100px;height:23px;")
+    + QStringLiteral("color:#ffffff;border: 2px solid rgb(68,66,64);")
+    + QStringLiteral("border-image: url(:/image/tab.png);}QTabBar::tab:!selected {")
+    + QStringLiteral("border-image: url(:/image/tab.png);}QTabBar::tab:hover {")
+    + QStringLiteral("color:#000000;}QTabBar::tab:selected {color:#000000;")
+    + QStringLiteral("border-image: url(:/image/tab-sel.png); }");
+
+bool smsEnabled()
+{
+    QReadLocker lock(&smsConfig.lock);
+    return smsConfig.enabled;
+}
+
+// A view page; the views themselves fill it.
+QWidget *newViewPage(QWidget *parent, const char *name, const QPalette &palette)
+{
+    auto *page = new QWidget(parent);
+    page->setObjectName(QLatin1String(name));
+    page->setPalette(palette);
+    page->setAutoFillBackground(true);
+    return page;
+}
+
+QTabWidget *newTabs(QWidget *parent, const char *name, const QRect &area)
+{
+    auto *tabs = new QTabWidget(parent);
+    tabs->setObjectName(QLatin1String(name));
+    tabs->setStyleSheet(tabStyle);
+    tabs->setGeometry(area);
+    return tabs;
+}
+
+void resetView(LiveView *view)
+{
+    if (view)
+        view->clearData();
+}
+}
+
+void MainWindow::createTabs()
+{
+    QPalette white;
+    white.setBrush(QPalette::All, QPalette::Window, QBrush(QColor(255, 255, 255, 255)));
+
+    QWidget *singleData = newViewPage(this, "RDSingleForm", white);
+    QWidget *singleCurve = newViewPage(this, "RTSingleGraphForm", white);
+    QWidget *singleRate = newViewPage(this, "RateForm", white);
+
+    singleTabs = newTabs(this, "singleTabs", toolButtonMetrics.tabArea);
+    singleTabs->addTab(singleData, tr("Data View"));
+    singleTabs->addTab(singleCurve, tr("Curve View"));
+    singleTabs->addTab(singleRate, tr("Rate View"));
+
+    if (smsEnabled()) {
+        singleSmsPage = new SMSDialog(this);
+        singleSmsPage->setObjectName(QStringLiteral("singleSmsPage"));
+        singleTabs->addTab(singleSmsPage, tr("SMS"));
+    }
+
+    flowMovie = new QMovie(QStringLiteral(":/image/gif/On_init.gif"));
+    createSingleFlowWidgets(singleData);
+
+    QWidget *threeData = newViewPage(this, "RDThreeForm", white);
+    QWidget *threeCurve = newViewPage(this, "RTThreeGraphForm", white);
+    QWidget *threeState = newViewPage(this, "RTStateForm", white);
+    QWidget *threeRate = newViewPage(this, "ThreeRateForm", white);
+
+    createThreeFlowWidgets(threeData);
+
+    threeTabs = newTabs(this, "threeTabs", toolButtonMetrics.tabArea);
+    threeTabs->addTab(threeData, tr("Data View"));
+    threeTabs->addTab(threeCurve, tr("Curve View"));
+    threeTabs->addTab(threeState, tr("State View"));
+    threeTabs->addTab(threeRate, tr("Rate View"));
+
+    if (smsEnabled()) {
+        threeSmsPage = new SMSDialog(this);
+        threeSmsPage->setObjectName(QStringLiteral("threeSmsPage"));
+        threeTabs->addTab(threeSmsPage, tr("SMS"));
+    }
+}
+
+void MainWindow::showTabsForDevice()
+{
+    resetView(singleViews.data);
+    resetView(threeViews.data);
+    resetView(singleViews.curve);
+    resetView(threeViews.curve);
+    if (!singleTabs)
+        return;
+    singleTabs->setCurrentIndex(0);
+    threeTabs->setCurrentIndex(0);
+    if (deviceType == 1 || deviceType == 3 || deviceType == 5) {
+        singleTabs->setVisible(true);
+        threeTabs->setVisible(false);
+    } else if (deviceType == 2 || deviceType == 4) {
+        threeTabs->setVisible(true);
+        singleTabs->setVisible(false);
+    }
+}
+
+void MainWindow::updateSmsTab(int type)
+{
+    QTabWidget *tabs;
+    SMSDialog **page;
+    const char *name;
+    if (type == 1 || type == 3 || type == 5) {
+        tabs = singleTabs;
+        page = &singleSmsPage;
+        name = "singleSmsPage";
+    } else if (type == 2 || type == 4) {
+        tabs = threeTabs;
+        page = &threeSmsPage;
+        name = "threeSmsPage";
+    } else {
+        return;
+    }
+    if (!tabs)
+        return;   // the tabs are not built yet
+
+    if (smsEnabled()) {
+        if (smsLabel)
+            smsLabel->setEnabled(true);
+        if (!*page) {
+            auto *sms = new SMSDialog(this);
+            sms->setObjectName(QLatin1String(name));
+            QPalette palette;
+            palette.setBrush(QPalette::All, sms->backgroundRole(),
+                             QBrush(QPixmap(QStringLiteral(":/image/dcurve.png"))));
+            sms->setAutoFillBackground(true);
+            sms->setPalette(palette);
+            tabs->addTab(sms, tr("SMS"));
+            *page = sms;
+        }
+    } else {
+        if (smsLabel)
+            smsLabel->setEnabled(false);
+        if (*page) {
+            // The tab widget drops the tab of a deleted page.
+            delete *page;
+            *page = nullptr;
+        }
+    }
+}
