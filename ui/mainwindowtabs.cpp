@@ -5,6 +5,10 @@
 
 #include "core/settingsrecords.h"
 #include "notify/smsdialog.h"
+#include "ui/rdthreeform.h"
+#include "ui/rtstateform.h"
+#include "ui/rtthreegraphform.h"
+#include "ui/threerateform.h"
 
 #include <QBrush>
 #include <QLabel>
@@ -36,6 +40,14 @@ QWidget *newViewPage(QWidget *parent, const char *name, const QPalette &palette)
     page->setPalette(palette);
     page->setAutoFillBackground(true);
     return page;
+}
+
+template<class View>
+View *asViewPage(View *view, const QPalette &palette)
+{
+    view->setAutoFillBackground(true);
+    view->setPalette(palette);
+    return view;
 }
 
 QTabWidget *newTabs(QWidget *parent, const char *name, const QRect &area)
@@ -77,10 +89,11 @@ void MainWindow::createTabs()
     flowMovie = new QMovie(QStringLiteral(":/image/gif/On_init.gif"));
     createSingleFlowWidgets(singleData);
 
-    QWidget *threeData = newViewPage(this, "RDThreeForm", white);
-    QWidget *threeCurve = newViewPage(this, "RTThreeGraphForm", white);
-    QWidget *threeState = newViewPage(this, "RTStateForm", white);
-    QWidget *threeRate = newViewPage(this, "ThreeRateForm", white);
+    auto *threeData = asViewPage(new RDThreeForm(this), white);
+    auto *threeCurve = asViewPage(new RTThreeGraphForm(this), white);
+    auto *threeState = asViewPage(new RTStateForm(this), white);
+    auto *threeRate = asViewPage(new ThreeRateForm(this), white);
+    threeViews = FamilyViews{threeData, threeCurve, threeState, threeRate};
 
     createThreeFlowWidgets(threeData);
 

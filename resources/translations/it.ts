@@ -917,6 +917,139 @@
     </message>
 </context>
 <context>
+    <name>RDThreeForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Input Voltage</source>
+        <translation>Tensione di ingresso</translation>
+    </message>
+    <message>
+        <source>Input Frequency</source>
+        <translation>Frequenza di ingresso</translation>
+    </message>
+    <message>
+        <source>Output Voltage</source>
+        <translation>Tensione di uscita</translation>
+    </message>
+    <message>
+        <source>Load Percentage</source>
+        <translation>Percentuale di carico</translation>
+    </message>
+    <message>
+        <source>Output Frequency</source>
+        <translation>Frequenza di uscita</translation>
+    </message>
+    <message>
+        <source>Bypass Voltage</source>
+        <translation>Tensione di bypass</translation>
+    </message>
+    <message>
+        <source>Bypass Frequency</source>
+        <translation>Frequenza di bypass</translation>
+    </message>
+</context>
+<context>
+    <name>RTStateForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>No Communication</source>
+        <translation>Nessuna comunicazione</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Connessione in corso</translation>
+    </message>
+    <message>
+        <source>Successful</source>
+        <translation>Connesso</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Non riuscita</translation>
+    </message>
+    <message>
+        <source>Disconnecting</source>
+        <translation>Disconnessione in corso</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Allarme</translation>
+    </message>
+    <message>
+        <source>Communication status</source>
+        <translation>Stato della comunicazione</translation>
+    </message>
+    <message>
+        <source>Battery Status</source>
+        <translation>Stato della batteria</translation>
+    </message>
+    <message>
+        <source>Bypass Mode</source>
+        <translation>Modalità bypass</translation>
+    </message>
+    <message>
+        <source>Battery Mode</source>
+        <translation>Modalità batteria</translation>
+    </message>
+    <message>
+        <source>Line Mode</source>
+        <translation>Modalità rete</translation>
+    </message>
+    <message>
+        <source>Battery Normal</source>
+        <translation>Batteria normale</translation>
+    </message>
+</context>
+<context>
+    <name>RTThreeGraphForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Ingresso</translation>
+    </message>
+    <message>
+        <source>Input Information</source>
+        <translation>Dati di ingresso</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Uscita</translation>
+    </message>
+    <message>
+        <source>Output Information</source>
+        <translation>Dati di uscita</translation>
+    </message>
+    <message>
+        <source>Bypass</source>
+        <translation>Bypass</translation>
+    </message>
+    <message>
+        <source>Bypass Information</source>
+        <translation>Dati di bypass</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Carico</translation>
+    </message>
+    <message>
+        <source>Load Level</source>
+        <translation>Livello di carico</translation>
+    </message>
+</context>
+<context>
     <name>ShutdownCountdown</name>
     <message>
         <source>Utility supply fault</source>
@@ -1150,6 +1283,21 @@ Tensione della batteria bassa</translation>
     <message>
         <source>%1</source>
         <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>ThreeRateForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Device Information</source>
+        <translation>Informazioni sul dispositivo</translation>
+    </message>
+    <message>
+        <source>Rate Information</source>
+        <translation>Valori nominali</translation>
     </message>
 </context>
 <context>

@@ -917,6 +917,139 @@
     </message>
 </context>
 <context>
+    <name>RDThreeForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <source>Input Voltage</source>
+        <translation>Napięcie wejściowe</translation>
+    </message>
+    <message>
+        <source>Input Frequency</source>
+        <translation>Częstotliwość wejściowa</translation>
+    </message>
+    <message>
+        <source>Output Voltage</source>
+        <translation>Napięcie wyjściowe</translation>
+    </message>
+    <message>
+        <source>Load Percentage</source>
+        <translation>Obciążenie procentowe</translation>
+    </message>
+    <message>
+        <source>Output Frequency</source>
+        <translation>Częstotliwość wyjściowa</translation>
+    </message>
+    <message>
+        <source>Bypass Voltage</source>
+        <translation>Napięcie obejścia</translation>
+    </message>
+    <message>
+        <source>Bypass Frequency</source>
+        <translation>Częstotliwość obejścia</translation>
+    </message>
+</context>
+<context>
+    <name>RTStateForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <source>No Communication</source>
+        <translation>Brak komunikacji</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Łączenie</translation>
+    </message>
+    <message>
+        <source>Successful</source>
+        <translation>Połączono</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Niepowodzenie</translation>
+    </message>
+    <message>
+        <source>Disconnecting</source>
+        <translation>Rozłączanie</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Communication status</source>
+        <translation>Stan komunikacji</translation>
+    </message>
+    <message>
+        <source>Battery Status</source>
+        <translation>Stan akumulatora</translation>
+    </message>
+    <message>
+        <source>Bypass Mode</source>
+        <translation>Tryb obejścia</translation>
+    </message>
+    <message>
+        <source>Battery Mode</source>
+        <translation>Tryb akumulatorowy</translation>
+    </message>
+    <message>
+        <source>Line Mode</source>
+        <translation>Tryb sieciowy</translation>
+    </message>
+    <message>
+        <source>Battery Normal</source>
+        <translation>Akumulator sprawny</translation>
+    </message>
+</context>
+<context>
+    <name>RTThreeGraphForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Wejście</translation>
+    </message>
+    <message>
+        <source>Input Information</source>
+        <translation>Dane wejścia</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Wyjście</translation>
+    </message>
+    <message>
+        <source>Output Information</source>
+        <translation>Dane wyjścia</translation>
+    </message>
+    <message>
+        <source>Bypass</source>
+        <translation>Obejście</translation>
+    </message>
+    <message>
+        <source>Bypass Information</source>
+        <translation>Dane obejścia</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Obciążenie</translation>
+    </message>
+    <message>
+        <source>Load Level</source>
+        <translation>Poziom obciążenia</translation>
+    </message>
+</context>
+<context>
     <name>ShutdownCountdown</name>
     <message>
         <source>Utility supply fault</source>
@@ -1150,6 +1283,21 @@ Niskie napięcie baterii</translation>
     <message>
         <source>%1</source>
         <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>ThreeRateForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <source>Device Information</source>
+        <translation>Informacje o urządzeniu</translation>
+    </message>
+    <message>
+        <source>Rate Information</source>
+        <translation>Wartości znamionowe</translation>
     </message>
 </context>
 <context>

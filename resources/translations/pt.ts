@@ -917,6 +917,139 @@
     </message>
 </context>
 <context>
+    <name>RDThreeForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>Input Voltage</source>
+        <translation>Tensão de entrada</translation>
+    </message>
+    <message>
+        <source>Input Frequency</source>
+        <translation>Frequência de entrada</translation>
+    </message>
+    <message>
+        <source>Output Voltage</source>
+        <translation>Tensão de saída</translation>
+    </message>
+    <message>
+        <source>Load Percentage</source>
+        <translation>Percentagem de carga</translation>
+    </message>
+    <message>
+        <source>Output Frequency</source>
+        <translation>Frequência de saída</translation>
+    </message>
+    <message>
+        <source>Bypass Voltage</source>
+        <translation>Tensão de bypass</translation>
+    </message>
+    <message>
+        <source>Bypass Frequency</source>
+        <translation>Frequência de bypass</translation>
+    </message>
+</context>
+<context>
+    <name>RTStateForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>No Communication</source>
+        <translation>Sem comunicação</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>A ligar</translation>
+    </message>
+    <message>
+        <source>Successful</source>
+        <translation>Ligado</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falhou</translation>
+    </message>
+    <message>
+        <source>Disconnecting</source>
+        <translation>A desligar</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Communication status</source>
+        <translation>Estado da comunicação</translation>
+    </message>
+    <message>
+        <source>Battery Status</source>
+        <translation>Estado da bateria</translation>
+    </message>
+    <message>
+        <source>Bypass Mode</source>
+        <translation>Modo bypass</translation>
+    </message>
+    <message>
+        <source>Battery Mode</source>
+        <translation>Modo bateria</translation>
+    </message>
+    <message>
+        <source>Line Mode</source>
+        <translation>Modo rede</translation>
+    </message>
+    <message>
+        <source>Battery Normal</source>
+        <translation>Bateria normal</translation>
+    </message>
+</context>
+<context>
+    <name>RTThreeGraphForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Input Information</source>
+        <translation>Dados de entrada</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Saída</translation>
+    </message>
+    <message>
+        <source>Output Information</source>
+        <translation>Dados de saída</translation>
+    </message>
+    <message>
+        <source>Bypass</source>
+        <translation>Bypass</translation>
+    </message>
+    <message>
+        <source>Bypass Information</source>
+        <translation>Dados de bypass</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Carga</translation>
+    </message>
+    <message>
+        <source>Load Level</source>
+        <translation>Nível de carga</translation>
+    </message>
+</context>
+<context>
     <name>ShutdownCountdown</name>
     <message>
         <source>Utility supply fault</source>
@@ -1150,6 +1283,21 @@ Tensão da bateria baixa</translation>
     <message>
         <source>%1</source>
         <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>ThreeRateForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>Device Information</source>
+        <translation>Informações do dispositivo</translation>
+    </message>
+    <message>
+        <source>Rate Information</source>
+        <translation>Valores nominais</translation>
     </message>
 </context>
 <context>

@@ -917,6 +917,139 @@
     </message>
 </context>
 <context>
+    <name>RDThreeForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Input Voltage</source>
+        <translation>Входное напряжение</translation>
+    </message>
+    <message>
+        <source>Input Frequency</source>
+        <translation>Входная частота</translation>
+    </message>
+    <message>
+        <source>Output Voltage</source>
+        <translation>Выходное напряжение</translation>
+    </message>
+    <message>
+        <source>Load Percentage</source>
+        <translation>Нагрузка, %</translation>
+    </message>
+    <message>
+        <source>Output Frequency</source>
+        <translation>Выходная частота</translation>
+    </message>
+    <message>
+        <source>Bypass Voltage</source>
+        <translation>Напряжение байпаса</translation>
+    </message>
+    <message>
+        <source>Bypass Frequency</source>
+        <translation>Частота байпаса</translation>
+    </message>
+</context>
+<context>
+    <name>RTStateForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>No Communication</source>
+        <translation>Нет связи</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Подключение</translation>
+    </message>
+    <message>
+        <source>Successful</source>
+        <translation>Связь установлена</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Сбой</translation>
+    </message>
+    <message>
+        <source>Disconnecting</source>
+        <translation>Отключение</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Тревога</translation>
+    </message>
+    <message>
+        <source>Communication status</source>
+        <translation>Состояние связи</translation>
+    </message>
+    <message>
+        <source>Battery Status</source>
+        <translation>Состояние батареи</translation>
+    </message>
+    <message>
+        <source>Bypass Mode</source>
+        <translation>Режим байпаса</translation>
+    </message>
+    <message>
+        <source>Battery Mode</source>
+        <translation>Работа от батареи</translation>
+    </message>
+    <message>
+        <source>Line Mode</source>
+        <translation>Работа от сети</translation>
+    </message>
+    <message>
+        <source>Battery Normal</source>
+        <translation>Батарея в норме</translation>
+    </message>
+</context>
+<context>
+    <name>RTThreeGraphForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Input Information</source>
+        <translation>Параметры входа</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Output Information</source>
+        <translation>Параметры выхода</translation>
+    </message>
+    <message>
+        <source>Bypass</source>
+        <translation>Байпас</translation>
+    </message>
+    <message>
+        <source>Bypass Information</source>
+        <translation>Параметры байпаса</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Нагрузка</translation>
+    </message>
+    <message>
+        <source>Load Level</source>
+        <translation>Уровень нагрузки</translation>
+    </message>
+</context>
+<context>
     <name>ShutdownCountdown</name>
     <message>
         <source>Utility supply fault</source>
@@ -1150,6 +1283,21 @@ Battery voltage low</source>
     <message>
         <source>%1</source>
         <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>ThreeRateForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Device Information</source>
+        <translation>Сведения об устройстве</translation>
+    </message>
+    <message>
+        <source>Rate Information</source>
+        <translation>Номинальные значения</translation>
     </message>
 </context>
 <context>

@@ -917,6 +917,139 @@
     </message>
 </context>
 <context>
+    <name>RDThreeForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Input Voltage</source>
+        <translation>Tensión de entrada</translation>
+    </message>
+    <message>
+        <source>Input Frequency</source>
+        <translation>Frecuencia de entrada</translation>
+    </message>
+    <message>
+        <source>Output Voltage</source>
+        <translation>Tensión de salida</translation>
+    </message>
+    <message>
+        <source>Load Percentage</source>
+        <translation>Porcentaje de carga</translation>
+    </message>
+    <message>
+        <source>Output Frequency</source>
+        <translation>Frecuencia de salida</translation>
+    </message>
+    <message>
+        <source>Bypass Voltage</source>
+        <translation>Tensión de bypass</translation>
+    </message>
+    <message>
+        <source>Bypass Frequency</source>
+        <translation>Frecuencia de bypass</translation>
+    </message>
+</context>
+<context>
+    <name>RTStateForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>No Communication</source>
+        <translation>Sin comunicación</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Conectando</translation>
+    </message>
+    <message>
+        <source>Successful</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fallida</translation>
+    </message>
+    <message>
+        <source>Disconnecting</source>
+        <translation>Desconectando</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarma</translation>
+    </message>
+    <message>
+        <source>Communication status</source>
+        <translation>Estado de la comunicación</translation>
+    </message>
+    <message>
+        <source>Battery Status</source>
+        <translation>Estado de la batería</translation>
+    </message>
+    <message>
+        <source>Bypass Mode</source>
+        <translation>Modo bypass</translation>
+    </message>
+    <message>
+        <source>Battery Mode</source>
+        <translation>Modo batería</translation>
+    </message>
+    <message>
+        <source>Line Mode</source>
+        <translation>Modo red</translation>
+    </message>
+    <message>
+        <source>Battery Normal</source>
+        <translation>Batería normal</translation>
+    </message>
+</context>
+<context>
+    <name>RTThreeGraphForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Input Information</source>
+        <translation>Datos de entrada</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Output Information</source>
+        <translation>Datos de salida</translation>
+    </message>
+    <message>
+        <source>Bypass</source>
+        <translation>Bypass</translation>
+    </message>
+    <message>
+        <source>Bypass Information</source>
+        <translation>Datos de bypass</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Carga</translation>
+    </message>
+    <message>
+        <source>Load Level</source>
+        <translation>Nivel de carga</translation>
+    </message>
+</context>
+<context>
     <name>ShutdownCountdown</name>
     <message>
         <source>Utility supply fault</source>
@@ -1150,6 +1283,21 @@ Tensión de la batería baja</translation>
     <message>
         <source>%1</source>
         <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>ThreeRateForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Device Information</source>
+        <translation>Información del dispositivo</translation>
+    </message>
+    <message>
+        <source>Rate Information</source>
+        <translation>Valores nominales</translation>
     </message>
 </context>
 <context>

@@ -917,6 +917,139 @@
     </message>
 </context>
 <context>
+    <name>RDThreeForm</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Input Voltage</source>
+        <translation>输入电压</translation>
+    </message>
+    <message>
+        <source>Input Frequency</source>
+        <translation>输入频率</translation>
+    </message>
+    <message>
+        <source>Output Voltage</source>
+        <translation>输出电压</translation>
+    </message>
+    <message>
+        <source>Load Percentage</source>
+        <translation>负载百分比</translation>
+    </message>
+    <message>
+        <source>Output Frequency</source>
+        <translation>输出频率</translation>
+    </message>
+    <message>
+        <source>Bypass Voltage</source>
+        <translation>旁路电压</translation>
+    </message>
+    <message>
+        <source>Bypass Frequency</source>
+        <translation>旁路频率</translation>
+    </message>
+</context>
+<context>
+    <name>RTStateForm</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>No Communication</source>
+        <translation>无通讯</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>正在连接</translation>
+    </message>
+    <message>
+        <source>Successful</source>
+        <translation>连接成功</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>连接失败</translation>
+    </message>
+    <message>
+        <source>Disconnecting</source>
+        <translation>正在断开</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>告警</translation>
+    </message>
+    <message>
+        <source>Communication status</source>
+        <translation>通讯状态</translation>
+    </message>
+    <message>
+        <source>Battery Status</source>
+        <translation>电池状态</translation>
+    </message>
+    <message>
+        <source>Bypass Mode</source>
+        <translation>旁路模式</translation>
+    </message>
+    <message>
+        <source>Battery Mode</source>
+        <translation>电池模式</translation>
+    </message>
+    <message>
+        <source>Line Mode</source>
+        <translation>市电模式</translation>
+    </message>
+    <message>
+        <source>Battery Normal</source>
+        <translation>电池正常</translation>
+    </message>
+</context>
+<context>
+    <name>RTThreeGraphForm</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>Input Information</source>
+        <translation>输入信息</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>Output Information</source>
+        <translation>输出信息</translation>
+    </message>
+    <message>
+        <source>Bypass</source>
+        <translation>旁路</translation>
+    </message>
+    <message>
+        <source>Bypass Information</source>
+        <translation>旁路信息</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>负载</translation>
+    </message>
+    <message>
+        <source>Load Level</source>
+        <translation>负载率</translation>
+    </message>
+</context>
+<context>
     <name>ShutdownCountdown</name>
     <message>
         <source>Utility supply fault</source>
@@ -1150,6 +1283,21 @@ Battery voltage low</source>
     <message>
         <source>%1</source>
         <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>ThreeRateForm</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Device Information</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <source>Rate Information</source>
+        <translation>额定信息</translation>
     </message>
 </context>
 <context>
