@@ -5,6 +5,9 @@
 
 #include "core/settingsrecords.h"
 #include "notify/smsdialog.h"
+#include "ui/rateform.h"
+#include "ui/rdsingleform.h"
+#include "ui/rtsinglegraphform.h"
 
 #include <QBrush>
 #include <QLabel>
@@ -38,6 +41,14 @@ QWidget *newViewPage(QWidget *parent, const char *name, const QPalette &palette)
     return page;
 }
 
+template <class View>
+View *fillViewPage(View *view, const QPalette &palette)
+{
+    view->setPalette(palette);
+    view->setAutoFillBackground(true);
+    return view;
+}
+
 QTabWidget *newTabs(QWidget *parent, const char *name, const QRect &area)
 {
     auto *tabs = new QTabWidget(parent);
@@ -59,9 +70,12 @@ void MainWindow::createTabs()
     QPalette white;
     white.setBrush(QPalette::All, QPalette::Window, QBrush(QColor(255, 255, 255, 255)));
 
-    QWidget *singleData = newViewPage(this, "RDSingleForm", white);
-    QWidget *singleCurve = newViewPage(this, "RTSingleGraphForm", white);
-    QWidget *singleRate = newViewPage(this, "RateForm", white);
+    auto *singleData = fillViewPage(new RDSingleForm(this), white);
+    auto *singleCurve = fillViewPage(new RTSingleGraphForm(this), white);
+    auto *singleRate = fillViewPage(new RateForm(this), white);
+    singleViews.data = singleData;
+    singleViews.curve = singleCurve;
+    singleViews.rating = singleRate;
 
     singleTabs = newTabs(this, "singleTabs", toolButtonMetrics.tabArea);
     singleTabs->addTab(singleData, tr("Data View"));
