@@ -36,6 +36,7 @@ private:
 
 void RateFormTest::initTestCase()
 {
+    QLocale::setDefault(QLocale::c());
     initAnalogTexts();
 }
 

@@ -74,6 +74,7 @@ private:
 
 void RDSingleFormTest::initTestCase()
 {
+    QLocale::setDefault(QLocale::c());
     initAnalogTexts();
     timeRowCaptions = QStringList{"Battery Discharge Time", "Shutdown System Countdown",
                                   "Battery Remaining Time"};

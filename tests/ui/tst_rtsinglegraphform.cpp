@@ -41,6 +41,7 @@ private:
 
 void RTSingleGraphFormTest::initTestCase()
 {
+    QLocale::setDefault(QLocale::c());
     initAnalogTexts();
 }
 
