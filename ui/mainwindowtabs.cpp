@@ -5,7 +5,10 @@
 
 #include "core/settingsrecords.h"
 #include "notify/smsdialog.h"
+#include "ui/rateform.h"
+#include "ui/rdsingleform.h"
 #include "ui/rdthreeform.h"
+#include "ui/rtsinglegraphform.h"
 #include "ui/rtstateform.h"
 #include "ui/rtthreegraphform.h"
 #include "ui/threerateform.h"
@@ -71,9 +74,12 @@ void MainWindow::createTabs()
     QPalette white;
     white.setBrush(QPalette::All, QPalette::Window, QBrush(QColor(255, 255, 255, 255)));
 
-    QWidget *singleData = newViewPage(this, "RDSingleForm", white);
-    QWidget *singleCurve = newViewPage(this, "RTSingleGraphForm", white);
-    QWidget *singleRate = newViewPage(this, "RateForm", white);
+    auto *singleData = asViewPage(new RDSingleForm(this), white);
+    auto *singleCurve = asViewPage(new RTSingleGraphForm(this), white);
+    auto *singleRate = asViewPage(new RateForm(this), white);
+    singleViews.data = singleData;
+    singleViews.curve = singleCurve;
+    singleViews.rating = singleRate;
 
     singleTabs = newTabs(this, "singleTabs", toolButtonMetrics.tabArea);
     singleTabs->addTab(singleData, tr("Data View"));

@@ -917,6 +917,41 @@
     </message>
 </context>
 <context>
+    <name>RDSingleForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>No Communication</source>
+        <translation>Nessuna comunicazione</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Connessione in corso</translation>
+    </message>
+    <message>
+        <source>Successful Communication</source>
+        <translation>Comunicazione riuscita</translation>
+    </message>
+    <message>
+        <source>Communication Failure</source>
+        <translation>Errore di comunicazione</translation>
+    </message>
+    <message>
+        <source>Disconnecting</source>
+        <translation>Disconnessione in corso</translation>
+    </message>
+    <message>
+        <source>Day,</source>
+        <translation>Giorno,</translation>
+    </message>
+    <message>
+        <source>Communication status</source>
+        <translation>Stato della comunicazione</translation>
+    </message>
+</context>
+<context>
     <name>RDThreeForm</name>
     <message>
         <source>Form</source>
@@ -949,6 +984,13 @@
     <message>
         <source>Bypass Frequency</source>
         <translation>Frequenza di bypass</translation>
+    </message>
+</context>
+<context>
+    <name>RTSingleGraphForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
     </message>
 </context>
 <context>
@@ -1047,6 +1089,33 @@
     <message>
         <source>Load Level</source>
         <translation>Livello di carico</translation>
+    </message>
+</context>
+<context>
+    <name>RateForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Device Information</source>
+        <translation>Informazioni dispositivo</translation>
+    </message>
+    <message>
+        <source>Rate Information</source>
+        <translation>Valori nominali</translation>
+    </message>
+    <message>
+        <source>Output Source</source>
+        <translation>Sorgente di uscita</translation>
+    </message>
+    <message>
+        <source>Battery Mode</source>
+        <translation>Modalità batteria</translation>
+    </message>
+    <message>
+        <source>Line Mode</source>
+        <translation>Modalità rete</translation>
     </message>
 </context>
 <context>

@@ -917,6 +917,41 @@
     </message>
 </context>
 <context>
+    <name>RDSingleForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <source>No Communication</source>
+        <translation>Brak komunikacji</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Łączenie</translation>
+    </message>
+    <message>
+        <source>Successful Communication</source>
+        <translation>Komunikacja nawiązana</translation>
+    </message>
+    <message>
+        <source>Communication Failure</source>
+        <translation>Błąd komunikacji</translation>
+    </message>
+    <message>
+        <source>Disconnecting</source>
+        <translation>Rozłączanie</translation>
+    </message>
+    <message>
+        <source>Day,</source>
+        <translation>Dzień,</translation>
+    </message>
+    <message>
+        <source>Communication status</source>
+        <translation>Stan komunikacji</translation>
+    </message>
+</context>
+<context>
     <name>RDThreeForm</name>
     <message>
         <source>Form</source>
@@ -949,6 +984,13 @@
     <message>
         <source>Bypass Frequency</source>
         <translation>Częstotliwość obejścia</translation>
+    </message>
+</context>
+<context>
+    <name>RTSingleGraphForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
     </message>
 </context>
 <context>
@@ -1047,6 +1089,33 @@
     <message>
         <source>Load Level</source>
         <translation>Poziom obciążenia</translation>
+    </message>
+</context>
+<context>
+    <name>RateForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <source>Device Information</source>
+        <translation>Informacje o urządzeniu</translation>
+    </message>
+    <message>
+        <source>Rate Information</source>
+        <translation>Wartości znamionowe</translation>
+    </message>
+    <message>
+        <source>Output Source</source>
+        <translation>Źródło wyjścia</translation>
+    </message>
+    <message>
+        <source>Battery Mode</source>
+        <translation>Tryb bateryjny</translation>
+    </message>
+    <message>
+        <source>Line Mode</source>
+        <translation>Tryb sieciowy</translation>
     </message>
 </context>
 <context>

@@ -917,6 +917,41 @@
     </message>
 </context>
 <context>
+    <name>RDSingleForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>No Communication</source>
+        <translation>Sem comunicação</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>A ligar</translation>
+    </message>
+    <message>
+        <source>Successful Communication</source>
+        <translation>Comunicação estabelecida</translation>
+    </message>
+    <message>
+        <source>Communication Failure</source>
+        <translation>Falha de comunicação</translation>
+    </message>
+    <message>
+        <source>Disconnecting</source>
+        <translation>A desligar</translation>
+    </message>
+    <message>
+        <source>Day,</source>
+        <translation>Dia,</translation>
+    </message>
+    <message>
+        <source>Communication status</source>
+        <translation>Estado da comunicação</translation>
+    </message>
+</context>
+<context>
     <name>RDThreeForm</name>
     <message>
         <source>Form</source>
@@ -949,6 +984,13 @@
     <message>
         <source>Bypass Frequency</source>
         <translation>Frequência de bypass</translation>
+    </message>
+</context>
+<context>
+    <name>RTSingleGraphForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
     </message>
 </context>
 <context>
@@ -1047,6 +1089,33 @@
     <message>
         <source>Load Level</source>
         <translation>Nível de carga</translation>
+    </message>
+</context>
+<context>
+    <name>RateForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>Device Information</source>
+        <translation>Informação do dispositivo</translation>
+    </message>
+    <message>
+        <source>Rate Information</source>
+        <translation>Valores nominais</translation>
+    </message>
+    <message>
+        <source>Output Source</source>
+        <translation>Origem da saída</translation>
+    </message>
+    <message>
+        <source>Battery Mode</source>
+        <translation>Modo bateria</translation>
+    </message>
+    <message>
+        <source>Line Mode</source>
+        <translation>Modo rede</translation>
     </message>
 </context>
 <context>

@@ -917,6 +917,41 @@
     </message>
 </context>
 <context>
+    <name>RDSingleForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>No Communication</source>
+        <translation>Нет связи</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Подключение</translation>
+    </message>
+    <message>
+        <source>Successful Communication</source>
+        <translation>Связь установлена</translation>
+    </message>
+    <message>
+        <source>Communication Failure</source>
+        <translation>Сбой связи</translation>
+    </message>
+    <message>
+        <source>Disconnecting</source>
+        <translation>Отключение</translation>
+    </message>
+    <message>
+        <source>Day,</source>
+        <translation>Дн.,</translation>
+    </message>
+    <message>
+        <source>Communication status</source>
+        <translation>Состояние связи</translation>
+    </message>
+</context>
+<context>
     <name>RDThreeForm</name>
     <message>
         <source>Form</source>
@@ -949,6 +984,13 @@
     <message>
         <source>Bypass Frequency</source>
         <translation>Частота байпаса</translation>
+    </message>
+</context>
+<context>
+    <name>RTSingleGraphForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
     </message>
 </context>
 <context>
@@ -1047,6 +1089,33 @@
     <message>
         <source>Load Level</source>
         <translation>Уровень нагрузки</translation>
+    </message>
+</context>
+<context>
+    <name>RateForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Device Information</source>
+        <translation>Сведения об устройстве</translation>
+    </message>
+    <message>
+        <source>Rate Information</source>
+        <translation>Номинальные значения</translation>
+    </message>
+    <message>
+        <source>Output Source</source>
+        <translation>Источник выхода</translation>
+    </message>
+    <message>
+        <source>Battery Mode</source>
+        <translation>Режим батареи</translation>
+    </message>
+    <message>
+        <source>Line Mode</source>
+        <translation>Сетевой режим</translation>
     </message>
 </context>
 <context>

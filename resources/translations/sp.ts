@@ -917,6 +917,41 @@
     </message>
 </context>
 <context>
+    <name>RDSingleForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>No Communication</source>
+        <translation>Sin comunicación</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Conectando</translation>
+    </message>
+    <message>
+        <source>Successful Communication</source>
+        <translation>Comunicación correcta</translation>
+    </message>
+    <message>
+        <source>Communication Failure</source>
+        <translation>Fallo de comunicación</translation>
+    </message>
+    <message>
+        <source>Disconnecting</source>
+        <translation>Desconectando</translation>
+    </message>
+    <message>
+        <source>Day,</source>
+        <translation>Día,</translation>
+    </message>
+    <message>
+        <source>Communication status</source>
+        <translation>Estado de la comunicación</translation>
+    </message>
+</context>
+<context>
     <name>RDThreeForm</name>
     <message>
         <source>Form</source>
@@ -949,6 +984,13 @@
     <message>
         <source>Bypass Frequency</source>
         <translation>Frecuencia de bypass</translation>
+    </message>
+</context>
+<context>
+    <name>RTSingleGraphForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
     </message>
 </context>
 <context>
@@ -1047,6 +1089,33 @@
     <message>
         <source>Load Level</source>
         <translation>Nivel de carga</translation>
+    </message>
+</context>
+<context>
+    <name>RateForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Device Information</source>
+        <translation>Información del equipo</translation>
+    </message>
+    <message>
+        <source>Rate Information</source>
+        <translation>Valores nominales</translation>
+    </message>
+    <message>
+        <source>Output Source</source>
+        <translation>Origen de la salida</translation>
+    </message>
+    <message>
+        <source>Battery Mode</source>
+        <translation>Modo batería</translation>
+    </message>
+    <message>
+        <source>Line Mode</source>
+        <translation>Modo red</translation>
     </message>
 </context>
 <context>

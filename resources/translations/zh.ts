@@ -917,6 +917,41 @@
     </message>
 </context>
 <context>
+    <name>RDSingleForm</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>No Communication</source>
+        <translation>无通讯</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>正在连接</translation>
+    </message>
+    <message>
+        <source>Successful Communication</source>
+        <translation>通讯成功</translation>
+    </message>
+    <message>
+        <source>Communication Failure</source>
+        <translation>通讯失败</translation>
+    </message>
+    <message>
+        <source>Disconnecting</source>
+        <translation>正在断开</translation>
+    </message>
+    <message>
+        <source>Day,</source>
+        <translation>天,</translation>
+    </message>
+    <message>
+        <source>Communication status</source>
+        <translation>通讯状态</translation>
+    </message>
+</context>
+<context>
     <name>RDThreeForm</name>
     <message>
         <source>Form</source>
@@ -949,6 +984,13 @@
     <message>
         <source>Bypass Frequency</source>
         <translation>旁路频率</translation>
+    </message>
+</context>
+<context>
+    <name>RTSingleGraphForm</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
     </message>
 </context>
 <context>
@@ -1047,6 +1089,33 @@
     <message>
         <source>Load Level</source>
         <translation>负载率</translation>
+    </message>
+</context>
+<context>
+    <name>RateForm</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Device Information</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <source>Rate Information</source>
+        <translation>额定信息</translation>
+    </message>
+    <message>
+        <source>Output Source</source>
+        <translation>输出来源</translation>
+    </message>
+    <message>
+        <source>Battery Mode</source>
+        <translation>电池模式</translation>
+    </message>
+    <message>
+        <source>Line Mode</source>
+        <translation>市电模式</translation>
     </message>
 </context>
 <context>

@@ -917,6 +917,41 @@
     </message>
 </context>
 <context>
+    <name>RDSingleForm</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>No Communication</source>
+        <translation>無通訊</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>正在連線</translation>
+    </message>
+    <message>
+        <source>Successful Communication</source>
+        <translation>通訊成功</translation>
+    </message>
+    <message>
+        <source>Communication Failure</source>
+        <translation>通訊失敗</translation>
+    </message>
+    <message>
+        <source>Disconnecting</source>
+        <translation>正在中斷</translation>
+    </message>
+    <message>
+        <source>Day,</source>
+        <translation>天,</translation>
+    </message>
+    <message>
+        <source>Communication status</source>
+        <translation>通訊狀態</translation>
+    </message>
+</context>
+<context>
     <name>RDThreeForm</name>
     <message>
         <source>Form</source>
@@ -949,6 +984,13 @@
     <message>
         <source>Bypass Frequency</source>
         <translation>旁路頻率</translation>
+    </message>
+</context>
+<context>
+    <name>RTSingleGraphForm</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
     </message>
 </context>
 <context>
@@ -1047,6 +1089,33 @@
     <message>
         <source>Load Level</source>
         <translation>負載率</translation>
+    </message>
+</context>
+<context>
+    <name>RateForm</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Device Information</source>
+        <translation>設備資訊</translation>
+    </message>
+    <message>
+        <source>Rate Information</source>
+        <translation>額定資訊</translation>
+    </message>
+    <message>
+        <source>Output Source</source>
+        <translation>輸出來源</translation>
+    </message>
+    <message>
+        <source>Battery Mode</source>
+        <translation>電池模式</translation>
+    </message>
+    <message>
+        <source>Line Mode</source>
+        <translation>市電模式</translation>
     </message>
 </context>
 <context>
