@@ -35,16 +35,7 @@ bool smsEnabled()
     return smsConfig.enabled;
 }
 
-// A view page; the views themselves fill it.
-QWidget *newViewPage(QWidget *parent, const char *name, const QPalette &palette)
-{
-    auto *page = new QWidget(parent);
-    page->setObjectName(QLatin1String(name));
-    page->setPalette(palette);
-    page->setAutoFillBackground(true);
-    return page;
-}
-
+// A view as a tab page: it fills its page with the page colour.
 template<class View>
 View *asViewPage(View *view, const QPalette &palette)
 {
