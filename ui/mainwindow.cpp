@@ -460,6 +460,7 @@ void MainWindow::refreshDisplay()
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    loadFlowMovie();
     catchUpDisplay();
     syncFlowMovie();
 }
@@ -468,6 +469,7 @@ void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
+        loadFlowMovie();
         catchUpDisplay();
         syncFlowMovie();
     }

@@ -122,6 +122,7 @@ private:
     bool displayShown() const;
     void catchUpDisplay();
     void resetFlowPicture();
+    void loadFlowMovie();
     // The power-flow picture of each family; deciding is apart in the plain rules.
     void createSingleFlowWidgets(QWidget *page);
     void createThreeFlowWidgets(QWidget *page);

@@ -74,7 +74,6 @@ void MainWindow::createTabs()
         singleTabs->addTab(singleSmsPage, tr("SMS"));
     }
 
-    flowMovie = new QMovie(QStringLiteral(":/image/gif/On_init.gif"));
     createSingleFlowWidgets(singleData);
 
     QWidget *threeData = newViewPage(this, "RDThreeForm", white);
