@@ -460,6 +460,8 @@ void MainWindow::refreshDisplay()
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    if (!tabsSeen && singleTabs)
+        showFamilyTabs();
     loadFlowMovie();
     catchUpDisplay();
     syncFlowMovie();
@@ -469,6 +471,8 @@ void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
+        if (!tabsSeen && singleTabs)
+            showFamilyTabs();
         loadFlowMovie();
         catchUpDisplay();
         syncFlowMovie();
