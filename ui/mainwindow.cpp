@@ -460,6 +460,9 @@ void MainWindow::refreshDisplay()
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    if (!tabsSeen && singleTabs)
+        showFamilyTabs();
+    loadFlowMovie();
     catchUpDisplay();
     syncFlowMovie();
 }
@@ -468,6 +471,9 @@ void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
+        if (!tabsSeen && singleTabs)
+            showFamilyTabs();
+        loadFlowMovie();
         catchUpDisplay();
         syncFlowMovie();
     }

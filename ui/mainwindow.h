@@ -122,6 +122,8 @@ private:
     bool displayShown() const;
     void catchUpDisplay();
     void resetFlowPicture();
+    void loadFlowMovie();
+    void showFamilyTabs();
     // The power-flow picture of each family; deciding is apart in the plain rules.
     void createSingleFlowWidgets(QWidget *page);
     void createThreeFlowWidgets(QWidget *page);
@@ -198,6 +200,7 @@ private:
     QLabel *threeCellCountLabel = nullptr;
     QLabel *threeCellGroupLabel = nullptr;
     QMovie *flowMovie = nullptr;
+    bool tabsSeen = false;
     // True while the chosen animation should play (false: a still first frame).
     bool flowPlaying = false;
 

@@ -162,9 +162,6 @@ QString threeAnimation(const TphDisplaySnapshot &s)
 void MainWindow::createSingleFlowWidgets(QWidget *page)
 {
     singleFlowLabel = newLabel(page, "singleFlowLabel", QRect(150, 10, 350, 137));
-    singleFlowLabel->setMovie(flowMovie);
-    flowMovie->start();
-    flowMovie->stop();
     singleCellCountLabel = newBatteryTextLabel(page, "singleCellCountLabel", QRect(310, 160, 180, 20), 0);
     singleCellGroupLabel = newBatteryTextLabel(page, "singleCellGroupLabel", QRect(310, 135, 180, 20), 1);
     singleBatteryLabel = newLabel(page, "singleBatteryLabel", singleBatteryOnline);
@@ -174,9 +171,6 @@ void MainWindow::createSingleFlowWidgets(QWidget *page)
 void MainWindow::createThreeFlowWidgets(QWidget *page)
 {
     threeFlowLabel = newLabel(page, "threeFlowLabel", QRect(160, 70, 350, 137));
-    threeFlowLabel->setMovie(flowMovie);
-    flowMovie->start();
-    flowMovie->stop();
     bypassLabel = newLabel(page, "bypassLabel", QRect(293, 68, 80, 42));
     setSheet(bypassLabel, bypassGray);
     rectifierLabel = newLabel(page, "rectifierLabel", QRect(240, 117, 80, 42));
@@ -225,10 +219,24 @@ void MainWindow::syncFlowMovie()
     }
 }
 
+void MainWindow::loadFlowMovie()
+{
+    // A tray or minimised start leaves the window unseen, so the first frame is
+    // decoded only when the window is first seen.
+    if (flowMovie || !singleBatteryLabel || !displayShown())
+        return;
+    flowMovie = new QMovie(singleInit);
+    if (QLabel *label = familyFlowLabel())
+        label->setMovie(flowMovie);
+    flowMovie->start();
+    flowMovie->stop();
+    flowPlaying = false;
+}
+
 void MainWindow::resetFlowPicture()
 {
     if (!flowMovie || !singleBatteryLabel)
-        return;   // the tabs are not built yet
+        return;   // not built or not shown yet
     if (flowMovie->fileName() != singleInit) {
         delete flowMovie;
         flowMovie = new QMovie(singleInit);

@@ -83,7 +83,6 @@ void MainWindow::createTabs()
         singleTabs->addTab(singleSmsPage, tr("SMS"));
     }
 
-    flowMovie = new QMovie(QStringLiteral(":/image/gif/On_init.gif"));
     createSingleFlowWidgets(singleData);
 
     auto *threeData = asViewPage(new RDThreeForm(this), white);
@@ -117,6 +116,23 @@ void MainWindow::showTabsForDevice()
         return;
     singleTabs->setCurrentIndex(0);
     threeTabs->setCurrentIndex(0);
+    showFamilyTabs();
+}
+
+void MainWindow::showFamilyTabs()
+{
+    // Until the window is first seen neither set is laid out or painted (a minimised
+    // window may still be drawn); then both stand as built until a family is known.
+    if (!tabsSeen) {
+        if (!displayShown()) {
+            singleTabs->setVisible(false);
+            threeTabs->setVisible(false);
+            return;
+        }
+        tabsSeen = true;
+        singleTabs->setVisible(true);
+        threeTabs->setVisible(true);
+    }
     if (deviceType == 1 || deviceType == 3 || deviceType == 5) {
         singleTabs->setVisible(true);
         threeTabs->setVisible(false);

@@ -192,10 +192,16 @@ void PowerFlowTest::widgetsAtCreation()
         QVERIFY(label(*w, name)->isHidden());
         QCOMPARE(label(*w, name)->property("main"), QVariant(true));
     }
-    // One movie, the first frame of the start-up picture standing still on both pages.
+    // No picture is decoded before the window is first seen.
+    QVERIFY(!movie(*w, "singleFlowLabel"));
+    QVERIFY(!movie(*w, "threeFlowLabel"));
+    w->restartCommunication(false);
+    QVERIFY(!movie(*w, "singleFlowLabel"));
+    // Then the family's page holds the first frame of the start-up picture, standing still.
+    w->show();
     QMovie *m = movie(*w, "singleFlowLabel");
     QVERIFY(m);
-    QCOMPARE(movie(*w, "threeFlowLabel"), m);
+    QVERIFY(!movie(*w, "threeFlowLabel"));
     QCOMPARE(m->fileName(), QStringLiteral(":/image/gif/On_init.gif"));
     QVERIFY(m->isValid());
     QCOMPARE(m->state(), QMovie::NotRunning);
@@ -636,9 +642,9 @@ void PowerFlowTest::hiddenStartPlaysNothing()
     setThree(CommOk, "10000001 11000000 0000000", {220, 220, 50});
     for (int i = 0; i < 3; ++i)
         w->mainTimer();
-    QMovie *m = movie(*w, "threeFlowLabel");
-    QCOMPARE(m->fileName(), QStringLiteral(":/image/gif/On_init.gif"));
-    QVERIFY(m->state() != QMovie::Running);
+    // Nothing decoded while unseen.
+    QVERIFY(!movie(*w, "threeFlowLabel"));
+    QVERIFY(!movie(*w, "singleFlowLabel"));
     // The tray click shows the window, and the picture of the present state plays.
     w->iconActivated(QSystemTrayIcon::Trigger);
     if (w->isMinimized())

@@ -52,6 +52,8 @@ private slots:
 
     void setsByType_data();
     void setsByType();
+    void unseenUntilShown_data();
+    void unseenUntilShown();
     void tabLook();
     void smsPagesAtStart();
     void smsSwitchedOff_data();
@@ -117,6 +119,32 @@ void ViewTabsTest::setsByType()
         const QObjectList children = w->children();
         QVERIFY(children.indexOf(three) > children.indexOf(single));
     }
+}
+
+void ViewTabsTest::unseenUntilShown_data()
+{
+    setsByType_data();
+}
+
+void ViewTabsTest::unseenUntilShown()
+{
+    // A tray or minimised start lays out and paints neither set until the window is seen.
+    QFETCH(int, type);
+    QFETCH(QString, shown);
+    auto w = makeQuietWindow(type);
+    w->startHidden();
+    QTabWidget *single = tabs(*w, "singleTabs");
+    QTabWidget *three = tabs(*w, "threeTabs");
+    QVERIFY(single && three);
+    QVERIFY(single->isHidden());
+    QVERIFY(three->isHidden());
+
+    if (w->isMinimized())
+        w->showNormal();   // no system tray: the start was minimised
+    else
+        w->show();
+    QCOMPARE(single->isVisible(), shown != "threeTabs");
+    QCOMPARE(three->isVisible(), shown != "singleTabs");
 }
 
 void ViewTabsTest::tabLook()
