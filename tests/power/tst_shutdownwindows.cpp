@@ -6,6 +6,7 @@
 // the pass's own: 3 s settle, 2 s after each close request, 2 s after each prompt answer.
 
 #include "core/apppaths.h"
+#include "tests/support/closefilereader.h"
 #include "core/settingsrecords.h"
 #include "platform/fakeplatform.h"
 #include "power/shutdownclock.h"
@@ -43,26 +44,6 @@ DesktopWindow window(quint64 id, const QString &title, qint64 pid, WindowKind ki
     w.kind = kind;
     w.visible = visible;
     return w;
-}
-
-// The rows of one table of close_file.db, or {"missing"} when it cannot be read.
-QStringList tableRows(const QString &table)
-{
-    QStringList rows;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("reader"));
-        db.setDatabaseName(appPaths[closeFileDbPath]);
-        if (db.open()) {
-            QSqlQuery q(db);
-            if (q.exec(QStringLiteral("select * from %1").arg(table)))
-                while (q.next())
-                    rows << q.value(0).toString();
-            else
-                rows << QStringLiteral("missing");
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("reader"));
-    return rows;
 }
 
 QStringList callsFor(const QStringList &calls, const QString &prefix)

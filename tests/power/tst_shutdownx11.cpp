@@ -4,6 +4,7 @@
 // power-off command runs once. Return sent through XTEST answers a prompt.
 
 #include "core/apppaths.h"
+#include "tests/support/closefilereader.h"
 #include "core/settingsrecords.h"
 #include "platform/linuxwindowsystem.h"
 #include "platform/platform.h"
@@ -25,23 +26,6 @@
 #include <X11/Xutil.h>
 
 namespace {
-
-QStringList tableRows(const QString &table)
-{
-    QStringList rows;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("reader"));
-        db.setDatabaseName(appPaths[closeFileDbPath]);
-        if (db.open()) {
-            QSqlQuery q(db);
-            if (q.exec(QStringLiteral("select * from %1").arg(table)))
-                while (q.next())
-                    rows << q.value(0).toString();
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("reader"));
-    return rows;
-}
 
 } // namespace
 
