@@ -6,7 +6,6 @@
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>
-#include <QMutexLocker>
 #include <QReadLocker>
 #include <QSettings>
 #include <QWriteLocker>
@@ -105,28 +104,21 @@ batt_thread::~batt_thread() = default;
 
 void batt_thread::stop()
 {
-    m_stop = true;
-    QMutexLocker lock(&m_mutex);
-    m_wake.wakeAll();
+    m_stop.stop();
 }
 
 void batt_thread::run()
 {
     BattThreadState state;
     battThreadBegin(state);
-    if (m_stop)
+    if (m_stop.stopped())
         return;
     // Monotonic: a change of the wall clock neither adds nor loses passes.
     QElapsedTimer clock;
     clock.start();
     for (;;) {
         battThreadCatchUp(state, clock.elapsed());
-        QMutexLocker lock(&m_mutex);
-        // Tested under the mutex that stop takes to wake us: no stop is missed.
-        if (m_stop)
-            return;
-        m_wake.wait(&m_mutex, WakeMs);
-        if (m_stop)
+        if (m_stop.wait(WakeMs))
             return;
     }
 }

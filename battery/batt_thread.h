@@ -1,12 +1,10 @@
 #pragma once
 
 #include "battery/battestimator.h"
+#include "core/stopflag.h"
 
-#include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
 
-#include <atomic>
 #include <functional>
 
 // What the battery thread keeps from one pass to the next.
@@ -60,7 +58,5 @@ protected:
 private:
     static constexpr int WakeMs = 1000;
 
-    std::atomic<bool> m_stop{false};
-    QMutex m_mutex;
-    QWaitCondition m_wake;   // cut short by stop
+    StopFlag m_stop;   // its wait is cut short by stop
 };

@@ -1,7 +1,5 @@
 #include "notify/sms_thread.h"
 
-#include <QMutexLocker>
-
 sms_thread::sms_thread(QObject *parent)
     : QThread(parent)
 {
@@ -12,16 +10,12 @@ sms_thread::~sms_thread() = default;
 
 void sms_thread::stopThread()
 {
-    m_stop = true;
-    QMutexLocker lock(&m_mutex);
-    m_wake.wakeAll();
+    m_stop.stop();
 }
 
 void sms_thread::run()
 {
-    // The flag is not reset here: a stop asked before the loop began still counts. It
-    // is tested under the mutex that stopThread takes to wake us, so none is missed.
-    QMutexLocker lock(&m_mutex);
-    while (!m_stop)
-        m_wake.wait(&m_mutex, PauseMs);
+    // The flag is not reset here: a stop asked before the loop began still counts.
+    while (!m_stop.wait(PauseMs)) {
+    }
 }

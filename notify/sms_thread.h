@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QMutex>
-#include <QThread>
-#include <QWaitCondition>
+#include "core/stopflag.h"
 
-#include <atomic>
+#include <QThread>
 
 // The GSM modem thread: a one-second loop ended by the stop flag. Between passes it
 // blocks; stopThread wakes it at once.
@@ -21,7 +19,5 @@ protected:
 private:
     static constexpr int PauseMs = 1000;
 
-    std::atomic<bool> m_stop{false};
-    QMutex m_mutex;
-    QWaitCondition m_wake;
+    StopFlag m_stop;
 };
