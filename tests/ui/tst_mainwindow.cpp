@@ -623,7 +623,7 @@ void MainWindowTest::initAppliesTitleAndAutoStart()
     QLabel *logo = label(w, "logoLabel");
     QVERIFY(logo);
     QCOMPARE(logo->geometry(), QRect(18, 2, 60, 60));
-    QVERIFY(logo->pixmap() && !logo->pixmap()->isNull());
+    QVERIFY(!logo->pixmap(Qt::ReturnByValue).isNull());
 }
 
 void MainWindowTest::startHiddenStaysReachable()
