@@ -29,9 +29,9 @@ inline void setSmsEnabled(bool enabled)
     smsConfig.enabled = enabled;
 }
 
-inline std::unique_ptr<MainWindow> makeQuietWindow(int type)
+inline std::unique_ptr<MainWindow> makeQuietWindow(int type, const QString &port = QStringLiteral("COM3"))
 {
-    setWindowLink(type);
+    setWindowLink(type, port);
     auto w = std::make_unique<MainWindow>();
     w->init();
     QThread *link = w->workerThreads().at(1);

@@ -4,6 +4,7 @@
 #include "core/settingsrecords.h"
 #include "core/upsrecords.h"
 #include "platform/fakeplatform.h"
+#include "tests/support/windowsupport.h"
 #include "ui/liveview.h"
 #include "ui/mainwindow.h"
 
@@ -79,13 +80,6 @@ private:
 namespace {
 const QString connecting = QStringLiteral("<font color=yellow>Connecting</font>");
 
-void setLink(int type, const QString &port)
-{
-    QWriteLocker lock(&commConfig.lock);
-    commConfig.DeviceComMode = type;
-    commConfig.ComName = port;
-}
-
 void setCommState(int single, int three)
 {
     {
@@ -142,18 +136,6 @@ void answerNextBox(BoxAnswer *answer, const QString &button)
     });
     poll->start(10);
 }
-
-// Records the calls that the refresh makes on the views.
-class RecordingView final : public LiveView {
-public:
-    RecordingView(QString name, QStringList *log) : m_name(std::move(name)), m_log(log) {}
-    void updateData() override { m_log->append(m_name + ":fill"); }
-    void showNoLink() override { m_log->append(m_name + ":empty"); }
-
-private:
-    QString m_name;
-    QStringList *m_log;
-};
 }
 
 void MainWindowTest::initTestCase()
@@ -175,7 +157,7 @@ void MainWindowTest::initTestCase()
 void MainWindowTest::init()
 {
     m_fakes = std::make_unique<FakePlatform>();
-    setLink(1, QStringLiteral("COM3"));
+    setWindowLink(1, QStringLiteral("COM3"));
     setCommState(CommConnecting, CommConnecting);
     setSms(false, 0, 0);
     {
@@ -193,15 +175,7 @@ void MainWindowTest::cleanup()
 
 std::unique_ptr<MainWindow> MainWindowTest::makeWindow(int type, const QString &port)
 {
-    setLink(type, port);
-    auto w = std::make_unique<MainWindow>();
-    w->init();
-    QThread *link = w->workerThreads().at(1);
-    link->exit(0);
-    link->wait();
-    for (QTimer *t : w->findChildren<QTimer *>())
-        t->stop();
-    return w;
+    return makeQuietWindow(type, port);
 }
 
 std::unique_ptr<MainWindow> MainWindowTest::makeShownWindow(int type)
@@ -281,7 +255,7 @@ void MainWindowTest::statusBar()
     QCOMPARE(w->trayShowsCrossedLogo(), crossed);
 
     // The port follows the settings each second.
-    setLink(type, QStringLiteral("/dev/ttyUSB1"));
+    setWindowLink(type, QStringLiteral("/dev/ttyUSB1"));
     w->mainTimer();
     if (type == 1 || type == 2)
         QCOMPARE(label(*w, "portLabel")->text(), QStringLiteral("Port:/dev/ttyUSB1"));
@@ -590,7 +564,7 @@ void MainWindowTest::recheckAfterQuickSet()
     QFETCH(QString, port);
     auto w = makeWindow(1, QStringLiteral("COM3"));
     setCommState(CommOk, CommOk);
-    setLink(newType, newPort);
+    setWindowLink(newType, newPort);
     w->handlewizard();
     QCOMPARE(sphUpsData.commState, singleRestarted ? int(CommConnecting) : int(CommOk));
     QCOMPARE(tphUpsData.commState, threeRestarted ? int(CommConnecting) : int(CommOk));
