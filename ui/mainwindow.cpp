@@ -10,7 +10,7 @@
 #include "core/upsrecords.h"
 #include "core/vocabulary.h"
 #include "notify/smsdialog.h"
-#include "ui/autostart.h"
+#include "core/autostart.h"
 #include "ui/windowtexts.h"
 
 #include <QAbstractButton>

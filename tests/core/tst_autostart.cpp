@@ -1,6 +1,6 @@
 #include "core/settingsrecords.h"
 #include "platform/linuxplatform.h"
-#include "ui/autostart.h"
+#include "core/autostart.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "ui/autostart.h"
+#include "core/autostart.h"
 
 #include "core/settingsrecords.h"
 #include "platform/platform.h"
