@@ -1,0 +1,8 @@
+#include "notify/emaildialog.h"
+
+EmailDialog::EmailDialog(QWidget *parent)
+    : QDialog(parent)
+{
+}
+
+EmailDialog::~EmailDialog() = default;

@@ -1,0 +1,8 @@
+#include "notify/smssetdlg.h"
+
+SMSSetDlg::SMSSetDlg(QWidget *parent)
+    : QDialog(parent)
+{
+}
+
+SMSSetDlg::~SMSSetDlg() = default;

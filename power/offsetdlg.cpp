@@ -1,0 +1,8 @@
+#include "power/offsetdlg.h"
+
+OFFSetDlg::OFFSetDlg(QWidget *parent)
+    : QDialog(parent)
+{
+}
+
+OFFSetDlg::~OFFSetDlg() = default;

@@ -1,0 +1,8 @@
+#include "settings/syssetdialog.h"
+
+SysSetDialog::SysSetDialog(QWidget *parent)
+    : QDialog(parent)
+{
+}
+
+SysSetDialog::~SysSetDialog() = default;
