@@ -264,16 +264,6 @@ void MainWindow::loadPortSettings()
         QDir().mkdir(folder);
 }
 
-void MainWindow::createToolButtons()
-{
-    // The six picture buttons across the top are built here.
-}
-
-void MainWindow::openAbout()
-{
-    // The about box opens here.
-}
-
 QString MainWindow::portText(const QString &comName) const
 {
     switch (deviceType) {
@@ -591,11 +581,6 @@ void MainWindow::handlewizard()
     recheckPortSettings();
 }
 
-void MainWindow::onBtnClick()
-{
-    // The tool buttons' launchers are chosen here by the sender's id.
-}
-
 void MainWindow::sDeskAlarm_Parsing()
 {
     m_countdown->sDeskAlarm_Parsing();
@@ -609,11 +594,6 @@ void MainWindow::ShowMessageClicked()
 void MainWindow::handleBCountdown()
 {
     deviceType = m_countdown->handleBCountdown();
-}
-
-bool MainWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -18,6 +18,7 @@
 
 class QAction;
 class QCloseEvent;
+class QDialog;
 class QHideEvent;
 class QShowEvent;
 class QLabel;
@@ -25,6 +26,7 @@ class QMenu;
 class QMovie;
 class QTabWidget;
 class QTimer;
+class RToolButton;
 class SMSDialog;
 class ShutdownCountdown;
 
@@ -135,7 +137,20 @@ private:
     // Runs the movie while it should play and the window is seen, pauses it otherwise.
     void syncFlowMovie();
     void recheckPortSettings();
+    // Sets the button's picture for state 0 (pointer outside), 1 (over) or 2 (pressed).
+    void setButtonImage(const QString &folder, RToolButton *button, int state);
+    // The tool buttons' dialogs: each built anew, run modally and destroyed on return.
+    void openSettings();
+    void openSchedule();
+    void openLogFile();
+    void openCloseFileReport();
+    void openControl();
     void openAbout();
+    // Gives a launched dialog the window's background, flags, title and icon, and runs it.
+    int runToolDialog(QDialog &dialog, const QString &title, const QString &icon);
+    // After an accepted settings dialog: restart the link on a port or type change,
+    // re-place the battery rows, bring the SMS tab in line.
+    void applySettingsFollowUp();
     QString portText(const QString &comName) const;
     QString stateText(int commState) const;
 
@@ -159,6 +174,11 @@ private:
     int battFlag = 0;
 
     std::array<QString, 5> commStateTexts;
+    struct ToolButton {
+        RToolButton *button = nullptr;
+        QLabel *caption = nullptr;
+    };
+    std::array<ToolButton, 6> toolButtons;
     QStringList toolButtonDirs;
     QStringList toolButtonCaptions;
     ToolButtonMetrics toolButtonMetrics;

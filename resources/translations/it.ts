@@ -896,6 +896,14 @@
         <source>State View</source>
         <translation>Stato</translation>
     </message>
+    <message>
+        <source>Schedule management</source>
+        <translation>Gestione pianificazioni</translation>
+    </message>
+    <message>
+        <source>UPS Control</source>
+        <translation>Controllo UPS</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -896,6 +896,14 @@
         <source>State View</source>
         <translation>Stan</translation>
     </message>
+    <message>
+        <source>Schedule management</source>
+        <translation>Zarządzanie harmonogramem</translation>
+    </message>
+    <message>
+        <source>UPS Control</source>
+        <translation>Sterowanie UPS</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -896,6 +896,14 @@
         <source>State View</source>
         <translation>Estado</translation>
     </message>
+    <message>
+        <source>Schedule management</source>
+        <translation>Gestão de agendamentos</translation>
+    </message>
+    <message>
+        <source>UPS Control</source>
+        <translation>Controlo do UPS</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

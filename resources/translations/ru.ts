@@ -896,6 +896,14 @@
         <source>State View</source>
         <translation>Состояние</translation>
     </message>
+    <message>
+        <source>Schedule management</source>
+        <translation>Управление расписанием</translation>
+    </message>
+    <message>
+        <source>UPS Control</source>
+        <translation>Управление ИБП</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

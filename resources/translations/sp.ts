@@ -896,6 +896,14 @@
         <source>State View</source>
         <translation>Estado</translation>
     </message>
+    <message>
+        <source>Schedule management</source>
+        <translation>Gestión de programaciones</translation>
+    </message>
+    <message>
+        <source>UPS Control</source>
+        <translation>Control del SAI</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -896,6 +896,14 @@
         <source>State View</source>
         <translation>狀態檢視</translation>
     </message>
+    <message>
+        <source>Schedule management</source>
+        <translation>排程管理</translation>
+    </message>
+    <message>
+        <source>UPS Control</source>
+        <translation>UPS 控制</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

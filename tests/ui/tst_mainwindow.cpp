@@ -128,7 +128,7 @@ void answerNextBox(BoxAnswer *answer, const QString &button)
                     b->click();
                 }
         }
-        if (box || ++*tries > 200) {
+        if (box || ++*tries > 1000) {
             poll->stop();
             poll->deleteLater();
             delete tries;

@@ -1,0 +1,305 @@
+#include "core/apppaths.h"
+#include "core/settingsrecords.h"
+#include "core/upsrecords.h"
+#include "notify/smsdialog.h"
+#include "platform/fakeplatform.h"
+#include "tests/support/windowsupport.h"
+#include "ui/mainwindow.h"
+#include "ui/rdsingleform.h"
+#include "widgets/rtoolbutton.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWriteLocker>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+// The six tool buttons: their pictures, the dialogs they open and what an accepted
+// settings dialog changes in the window.
+class ToolButtonsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void buttonsAndCaptions();
+    void pictureFollowsPointer_data();
+    void pictureFollowsPointer();
+    void launchers_data();
+    void launchers();
+    void settingsFollowUp_data();
+    void settingsFollowUp();
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<FakePlatform> m_fakes;
+};
+
+namespace {
+const QStringList folders{"set", "schedule", "log", "close", "control", "about"};
+
+QImage image(const QPixmap &p)
+{
+    return p.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage resourceImage(const QString &folder, int n)
+{
+    return image(QPixmap(QStringLiteral(":/image/%1/%2.png").arg(folder).arg(n)));
+}
+
+QImage shownImage(RToolButton *button)
+{
+    return image(button->icon().pixmap(button->iconSize()));
+}
+
+RToolButton *toolButton(MainWindow &w, int id)
+{
+    return dynamic_cast<RToolButton *>(w.findChild<QWidget *>(QStringLiteral("toolButton%1").arg(id)));
+}
+
+// Runs 'answer' on the next modal dialog once it shows; gives up after ten seconds.
+void answerNextDialog(std::function<void(QDialog *)> answer)
+{
+    auto *poll = new QTimer(qApp);
+    auto *clock = new QElapsedTimer;
+    clock->start();
+    QObject::connect(poll, &QTimer::timeout, [poll, clock, answer] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (dialog || clock->elapsed() > 10000) {
+            poll->stop();
+            poll->deleteLater();
+            delete clock;
+            if (dialog)
+                answer(dialog);
+        }
+    });
+    poll->start(10);
+}
+
+void setLinkState(int state)
+{
+    {
+        QWriteLocker lock(&sphUpsData.lock);
+        sphUpsData.commState = state;
+    }
+    QWriteLocker lock(&tphUpsData.lock);
+    tphUpsData.commState = state;
+}
+
+void setBattflag(bool on)
+{
+    QWriteLocker lock(&batteryParamLock);
+    batteryParam.Battflag = on;
+}
+}
+
+void ToolButtonsTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    derivePaths(m_dir.path());
+}
+
+void ToolButtonsTest::init()
+{
+    m_fakes = std::make_unique<FakePlatform>();
+    setWindowLink(1, QStringLiteral("COM3"));
+    setSmsEnabled(false);
+    setBattflag(false);
+    setLinkState(CommOk);
+}
+
+void ToolButtonsTest::cleanup()
+{
+    m_fakes.reset();
+}
+
+void ToolButtonsTest::buttonsAndCaptions()
+{
+    auto w = makeQuietWindow(1);
+    const QStringList captions{"Settings", "Schedule", "Log File", "Close File", "Control", "About"};
+    for (int i = 0; i < 6; ++i) {
+        RToolButton *button = toolButton(*w, i);
+        QVERIFY(button);
+        QCOMPARE(button->id, i);
+        QCOMPARE(button->geometry(), QRect(210 + 80 * i, -7, 64, 64));
+        // A freshly built button shows its third picture.
+        QCOMPARE(shownImage(button), resourceImage(folders[i], 3));
+        auto *caption = w->findChild<QLabel *>(QStringLiteral("toolCaption%1").arg(i));
+        QVERIFY(caption);
+        QCOMPARE(caption->text(), captions[i]);
+        QCOMPARE(caption->geometry(), QRect(195 + 80 * i, 49, 100, 20));
+        QCOMPARE(caption->alignment(), Qt::AlignCenter);
+    }
+}
+
+void ToolButtonsTest::pictureFollowsPointer_data()
+{
+    QTest::addColumn<int>("id");
+    for (int i = 0; i < 6; ++i)
+        QTest::newRow(qPrintable(folders[i])) << i;
+}
+
+void ToolButtonsTest::pictureFollowsPointer()
+{
+    QFETCH(int, id);
+    auto w = makeQuietWindow(1);
+    RToolButton *button = toolButton(*w, id);
+    const QString folder = folders[id];
+
+    // Outside the button, so that a press and release make no click.
+    const QPoint outside(-5, -5);
+    QEvent enter(QEvent::Enter);
+    QEvent leave(QEvent::Leave);
+    QMouseEvent leftPress(QEvent::MouseButtonPress, outside, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent leftRelease(QEvent::MouseButtonRelease, outside, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent rightPress(QEvent::MouseButtonPress, outside, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+
+    QApplication::sendEvent(button, &enter);
+    QCOMPARE(shownImage(button), resourceImage(folder, 2));
+    QApplication::sendEvent(button, &leftPress);
+    QCOMPARE(shownImage(button), resourceImage(folder, 3));
+    QApplication::sendEvent(button, &leftRelease);
+    QCOMPARE(shownImage(button), resourceImage(folder, 2));
+    // Only the left button counts.
+    QApplication::sendEvent(button, &rightPress);
+    QCOMPARE(shownImage(button), resourceImage(folder, 2));
+    QApplication::sendEvent(button, &leave);
+    QCOMPARE(shownImage(button), resourceImage(folder, 1));
+}
+
+void ToolButtonsTest::launchers_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("className");
+    QTest::newRow("settings") << 0 << "Settings" << "ParamSetDlg";
+    QTest::newRow("schedule") << 1 << "Schedule management" << "NextSheduleDialog";
+    QTest::newRow("log") << 2 << "Log File" << "DASDialog";
+    QTest::newRow("close") << 3 << "Close File" << "CloseDialog";
+    QTest::newRow("control") << 4 << "UPS Control" << "ControlDialog";
+    QTest::newRow("about") << 5 << "About" << "aboutDialog_1";
+}
+
+void ToolButtonsTest::launchers()
+{
+    QFETCH(int, id);
+    QFETCH(QString, title);
+    QFETCH(QString, className);
+    auto w = makeQuietWindow(1);
+
+    QPointer<QDialog> seen;
+    QString seenTitle;
+    QString seenClass;
+    QImage seenIcon;
+    Qt::WindowFlags seenFlags;
+    QWidget *seenParent = nullptr;
+    bool backgroundSet = false;
+    answerNextDialog([&](QDialog *dialog) {
+        seen = dialog;
+        seenTitle = dialog->windowTitle();
+        seenClass = QLatin1String(dialog->metaObject()->className());
+        const QIcon icon = dialog->windowIcon();
+        if (!icon.availableSizes().isEmpty())
+            seenIcon = image(icon.pixmap(icon.availableSizes().first()));
+        seenFlags = dialog->windowFlags();
+        seenParent = dialog->parentWidget();
+        backgroundSet = !dialog->palette().brush(QPalette::Inactive, QPalette::Window).texture().isNull();
+        dialog->reject();
+    });
+    toolButton(*w, id)->click();
+
+    QCOMPARE(seenClass, className);
+    QCOMPARE(seenTitle, title);
+    QCOMPARE(seenIcon, resourceImage(folders[id], 1));
+    QCOMPARE(seenParent, static_cast<QWidget *>(w.get()));
+    QVERIFY(!(seenFlags & Qt::WindowContextHelpButtonHint));
+    QVERIFY(!(seenFlags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(backgroundSet);
+    // Each opening builds its dialog anew and destroys it on return.
+    QVERIFY(seen.isNull());
+}
+
+void ToolButtonsTest::settingsFollowUp_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<int>("newType");
+    QTest::addColumn<QString>("newPort");
+    QTest::addColumn<bool>("newBattflag");
+    QTest::addColumn<bool>("newSms");
+    QTest::addColumn<bool>("singleRestarted");
+    QTest::addColumn<bool>("threeRestarted");
+    QTest::addColumn<bool>("remainingRow");
+    QTest::addColumn<bool>("smsPage");
+    QTest::addColumn<QString>("portLabel");
+    // Before each row: single-phase on COM3, battery estimation and SMS off.
+    QTest::newRow("nothing changed") << true << 1 << "COM3" << false << false << false << false << false << false << "Port:COM3";
+    QTest::newRow("port only") << true << 1 << "COM4" << false << false << true << false << false << false << "Port:COM4";
+    QTest::newRow("type only") << true << 2 << "COM3" << false << false << false << true << false << false << "Port:COM3";
+    QTest::newRow("type and port") << true << 2 << "COM5" << false << false << false << true << false << false << "Port:COM5";
+    QTest::newRow("Battflag on") << true << 1 << "COM3" << true << false << false << false << true << false << "Port:COM3";
+    QTest::newRow("SMS on") << true << 1 << "COM3" << false << true << false << false << false << true << "Port:COM3";
+    QTest::newRow("cancelled") << false << 2 << "COM5" << true << true << false << false << false << false << "Port:COM3";
+}
+
+void ToolButtonsTest::settingsFollowUp()
+{
+    QFETCH(bool, accept);
+    QFETCH(int, newType);
+    QFETCH(QString, newPort);
+    QFETCH(bool, newBattflag);
+    QFETCH(bool, newSms);
+    QFETCH(bool, singleRestarted);
+    QFETCH(bool, threeRestarted);
+    QFETCH(bool, remainingRow);
+    QFETCH(bool, smsPage);
+    QFETCH(QString, portLabel);
+
+    auto w = makeQuietWindow(1, QStringLiteral("COM3"));
+    RDSingleForm data(w.get());
+    data.applyBattLayout(false);
+    FamilyViews single;
+    single.data = &data;
+    w->setLiveViews(single, FamilyViews());
+    setLinkState(CommOk);
+
+    // The dialog's commit stands in as the live settings changing while it is open.
+    answerNextDialog([&](QDialog *dialog) {
+        setWindowLink(newType, newPort);
+        setBattflag(newBattflag);
+        setSmsEnabled(newSms);
+        if (accept)
+            dialog->accept();
+        else
+            dialog->reject();
+    });
+    toolButton(*w, 0)->click();
+
+    QCOMPARE(sphUpsData.commState, singleRestarted ? int(CommConnecting) : int(CommOk));
+    QCOMPARE(tphUpsData.commState, threeRestarted ? int(CommConnecting) : int(CommOk));
+    QCOMPARE(w->findChild<QLabel *>("portLabel")->text(), portLabel);
+    QCOMPARE(!data.findChild<QWidget *>("remainingCaption")->isHidden(), remainingRow);
+    QCOMPARE(w->findChild<SMSDialog *>("singleSmsPage") != nullptr, smsPage);
+    auto *displayTimer = w->findChild<QTimer *>("displayTimer");
+    QCOMPARE(displayTimer->isActive(), accept);
+    if (accept) {
+        QCOMPARE(displayTimer->interval(), 1000);
+        if (singleRestarted || threeRestarted)
+            QCOMPARE(w->findChild<QTabWidget *>(threeRestarted ? "threeTabs" : "singleTabs")->currentIndex(), 0);
+    }
+}
+
+QTEST_MAIN(ToolButtonsTest)
+#include "tst_toolbuttons.moc"
