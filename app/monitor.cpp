@@ -125,15 +125,7 @@ int runMonitor(CorvaneApp &app, const QStringList &args, const QString &programD
     QuitOnSignal quitOnSignal;
     QObject::connect(&quitOnSignal, &QuitOnSignal::quitRequested, &window, &MainWindow::onExit);
 
-    const QPixmap background(QStringLiteral(":/image/bg.png"));
-    if (!background.isNull()) {
-        QPalette palette = window.palette();
-        palette.setBrush(QPalette::Window, QBrush(background));
-        window.setPalette(palette);
-        window.resize(background.size());
-        window.setMinimumSize(background.size());
-        window.setMaximumSize(background.size());
-    }
+    window.setBackgroundPicture(QStringLiteral(":/image/bg.png"));
     const QRect desktop = QApplication::desktop()->geometry();
     window.move((desktop.width() - window.width()) / 2, (desktop.height() - window.height()) / 2);
 

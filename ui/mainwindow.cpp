@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QHideEvent>
+#include <QImageReader>
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
@@ -211,6 +212,7 @@ void MainWindow::setLiveViews(const FamilyViews &single, const FamilyViews &thre
 {
     singleViews = single;
     threeViews = three;
+    liveViewsInjected = true;
 }
 
 void MainWindow::initAnalogTexts()
@@ -447,9 +449,35 @@ void MainWindow::refreshDisplay()
     updateStateDiagram();
 }
 
+void MainWindow::setBackgroundPicture(const QString &path)
+{
+    const QSize size = QImageReader(path).size();
+    if (!size.isValid())
+        return;
+    backgroundPath = path;
+    resize(size);
+    setMinimumSize(size);
+    setMaximumSize(size);
+    applyBackground();
+}
+
+void MainWindow::applyBackground()
+{
+    if (backgroundApplied || backgroundPath.isEmpty() || !displayShown())
+        return;
+    const QPixmap background(backgroundPath);
+    if (background.isNull())
+        return;
+    backgroundApplied = true;
+    QPalette picture = palette();
+    picture.setBrush(QPalette::Window, QBrush(background));
+    setPalette(picture);
+}
+
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    applyBackground();
     if (!tabsSeen && singleTabs)
         showFamilyTabs();
     loadFlowMovie();
@@ -461,6 +489,7 @@ void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
+        applyBackground();
         if (!tabsSeen && singleTabs)
             showFamilyTabs();
         loadFlowMovie();

@@ -66,6 +66,10 @@ public:
     // also restarts the communication thread with a fresh communication state.
     void restartCommunication(bool restart);
 
+    // Sizes the window to the picture at once; the picture itself is decoded and set as
+    // the background when the window is first seen.
+    void setBackgroundPicture(const QString &path);
+
     // The live views the refresh serves, by family.
     void setLiveViews(const FamilyViews &single, const FamilyViews &three);
 
@@ -112,6 +116,8 @@ private:
     void createToolButtons();
     void createStatusBar();
     void createTabs();
+    void createViewPages();
+    void applyBackground();
     void showTabsForDevice();
     void createTrayIcon();
     void createTrayMenu();
@@ -226,4 +232,8 @@ private:
 
     FamilyViews singleViews;
     FamilyViews threeViews;
+    bool viewPagesMade = false;
+    QString backgroundPath;
+    bool backgroundApplied = false;
+    bool liveViewsInjected = false;
 };

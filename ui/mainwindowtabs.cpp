@@ -62,47 +62,57 @@ void resetView(LiveView *view)
 
 void MainWindow::createTabs()
 {
-    QPalette white;
-    white.setBrush(QPalette::All, QPalette::Window, QBrush(QColor(255, 255, 255, 255)));
-
-    auto *singleData = asViewPage(new RDSingleForm(this), white);
-    auto *singleCurve = asViewPage(new RTSingleGraphForm(this), white);
-    auto *singleRate = asViewPage(new RateForm(this), white);
-    singleViews.data = singleData;
-    singleViews.curve = singleCurve;
-    singleViews.rating = singleRate;
-
+    // The views themselves come when the window is first seen (createViewPages): a
+    // tray start never builds them.
     singleTabs = newTabs(this, "singleTabs", toolButtonMetrics.tabArea);
-    singleTabs->addTab(singleData, tr("Data View"));
-    singleTabs->addTab(singleCurve, tr("Curve View"));
-    singleTabs->addTab(singleRate, tr("Rate View"));
-
     if (smsEnabled()) {
         singleSmsPage = new SMSDialog(this);
         singleSmsPage->setObjectName(QStringLiteral("singleSmsPage"));
         singleTabs->addTab(singleSmsPage, tr("SMS"));
     }
 
+    threeTabs = newTabs(this, "threeTabs", toolButtonMetrics.tabArea);
+    if (smsEnabled()) {
+        threeSmsPage = new SMSDialog(this);
+        threeSmsPage->setObjectName(QStringLiteral("threeSmsPage"));
+        threeTabs->addTab(threeSmsPage, tr("SMS"));
+    }
+}
+
+void MainWindow::createViewPages()
+{
+    if (viewPagesMade || !singleTabs)
+        return;
+    viewPagesMade = true;
+
+    QPalette white;
+    white.setBrush(QPalette::All, QPalette::Window, QBrush(QColor(255, 255, 255, 255)));
+
+    auto *singleData = asViewPage(new RDSingleForm(this), white);
+    auto *singleCurve = asViewPage(new RTSingleGraphForm(this), white);
+    auto *singleRate = asViewPage(new RateForm(this), white);
+    // The view pages go before an SMS page that is already there.
+    singleTabs->insertTab(0, singleData, tr("Data View"));
+    singleTabs->insertTab(1, singleCurve, tr("Curve View"));
+    singleTabs->insertTab(2, singleRate, tr("Rate View"));
+    singleTabs->setCurrentIndex(0);
     createSingleFlowWidgets(singleData);
 
     auto *threeData = asViewPage(new RDThreeForm(this), white);
     auto *threeCurve = asViewPage(new RTThreeGraphForm(this), white);
     auto *threeState = asViewPage(new RTStateForm(this), white);
     auto *threeRate = asViewPage(new ThreeRateForm(this), white);
-    threeViews = FamilyViews{threeData, threeCurve, threeState, threeRate};
-
     createThreeFlowWidgets(threeData);
+    threeTabs->insertTab(0, threeData, tr("Data View"));
+    threeTabs->insertTab(1, threeCurve, tr("Curve View"));
+    threeTabs->insertTab(2, threeState, tr("State View"));
+    threeTabs->insertTab(3, threeRate, tr("Rate View"));
+    threeTabs->setCurrentIndex(0);
 
-    threeTabs = newTabs(this, "threeTabs", toolButtonMetrics.tabArea);
-    threeTabs->addTab(threeData, tr("Data View"));
-    threeTabs->addTab(threeCurve, tr("Curve View"));
-    threeTabs->addTab(threeState, tr("State View"));
-    threeTabs->addTab(threeRate, tr("Rate View"));
-
-    if (smsEnabled()) {
-        threeSmsPage = new SMSDialog(this);
-        threeSmsPage->setObjectName(QStringLiteral("threeSmsPage"));
-        threeTabs->addTab(threeSmsPage, tr("SMS"));
+    // Views that a test put in place stay.
+    if (!liveViewsInjected) {
+        singleViews = FamilyViews{singleData, singleCurve, nullptr, singleRate};
+        threeViews = FamilyViews{threeData, threeCurve, threeState, threeRate};
     }
 }
 
@@ -130,6 +140,7 @@ void MainWindow::showFamilyTabs()
             return;
         }
         tabsSeen = true;
+        createViewPages();
         singleTabs->setVisible(true);
         threeTabs->setVisible(true);
     }

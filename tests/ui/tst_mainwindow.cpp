@@ -57,6 +57,7 @@ private slots:
     void recheckAfterQuickSet();
     void initAppliesTitleAndAutoStart();
     void startHiddenStaysReachable();
+    void backgroundWhenFirstSeen();
     void iconActivation_data();
     void iconActivation();
     void exitQuestionNoMinimises();
@@ -610,6 +611,26 @@ void MainWindowTest::startHiddenStaysReachable()
         QVERIFY(w->isVisible());
         QVERIFY(w->isMinimized());
     }
+}
+
+void MainWindowTest::backgroundWhenFirstSeen()
+{
+    // A hidden start is sized to the picture but does not hold it decoded.
+    auto w = makeWindow(1);
+    w->startHidden();
+    w->setBackgroundPicture(m_logoPath);
+    QCOMPARE(w->size(), QSize(48, 48));
+    QCOMPARE(w->minimumSize(), QSize(48, 48));
+    QCOMPARE(w->maximumSize(), QSize(48, 48));
+    QVERIFY(w->palette().brush(QPalette::Window).texture().isNull());
+    w->showNormal();
+    QCOMPARE(argb(w->palette().brush(QPalette::Window).texture()), argb(QPixmap(m_logoPath)));
+
+    // A picture that cannot be read changes nothing.
+    auto other = makeWindow(1);
+    const QSize before = other->size();
+    other->setBackgroundPicture(m_dir.path() + "/missing.png");
+    QCOMPARE(other->size(), before);
 }
 
 void MainWindowTest::iconActivation_data()

@@ -153,7 +153,13 @@ std::unique_ptr<MainWindow> PowerFlowTest::shownWindow(int type)
 
 void PowerFlowTest::widgetsAtCreation()
 {
+    // Nothing of the picture exists before the window is first seen.
     auto w = makeQuietWindow(1);
+    QVERIFY(!w->findChild<QLabel *>("singleFlowLabel"));
+    QVERIFY(!w->findChild<QLabel *>("threeFlowLabel"));
+    w->restartCommunication(false);
+    QVERIFY(!w->findChild<QLabel *>("singleFlowLabel"));
+    w->show();
     auto *singleData = w->findChild<QWidget *>("RDSingleForm");
     auto *threeData = w->findChild<QWidget *>("RDThreeForm");
     QVERIFY(singleData && threeData);
@@ -192,13 +198,7 @@ void PowerFlowTest::widgetsAtCreation()
         QVERIFY(label(*w, name)->isHidden());
         QCOMPARE(label(*w, name)->property("main"), QVariant(true));
     }
-    // No picture is decoded before the window is first seen.
-    QVERIFY(!movie(*w, "singleFlowLabel"));
-    QVERIFY(!movie(*w, "threeFlowLabel"));
-    w->restartCommunication(false);
-    QVERIFY(!movie(*w, "singleFlowLabel"));
-    // Then the family's page holds the first frame of the start-up picture, standing still.
-    w->show();
+    // The family's page holds the first frame of the start-up picture, standing still.
     QMovie *m = movie(*w, "singleFlowLabel");
     QVERIFY(m);
     QVERIFY(!movie(*w, "threeFlowLabel"));

@@ -268,6 +268,7 @@ void ToolButtonsTest::settingsFollowUp()
     QFETCH(QString, portLabel);
 
     auto w = makeQuietWindow(1, QStringLiteral("COM3"));
+    w->show();
     RDSingleForm data(w.get());
     data.applyBattLayout(false);
     FamilyViews single;

@@ -138,6 +138,9 @@ void ViewTabsTest::unseenUntilShown()
     QVERIFY(single && three);
     QVERIFY(single->isHidden());
     QVERIFY(three->isHidden());
+    // Nor are the views built before then.
+    QVERIFY(!w->findChild<QWidget *>("RDSingleForm"));
+    QVERIFY(!w->findChild<QWidget *>("RDThreeForm"));
 
     if (w->isMinimized())
         w->showNormal();   // no system tray: the start was minimised
@@ -145,11 +148,14 @@ void ViewTabsTest::unseenUntilShown()
         w->show();
     QCOMPARE(single->isVisible(), shown != "threeTabs");
     QCOMPARE(three->isVisible(), shown != "singleTabs");
+    QCOMPARE(pageNames(single), (QStringList{"RDSingleForm", "RTSingleGraphForm", "RateForm"}));
+    QCOMPARE(pageNames(three), (QStringList{"RDThreeForm", "RTThreeGraphForm", "RTStateForm", "ThreeRateForm"}));
 }
 
 void ViewTabsTest::tabLook()
 {
     auto w = makeQuietWindow(1);
+    w->show();
     const QString style = QStringLiteral(
         "QTabBar::tab {font:12px ;width:100px;height:23px;color:#ffffff;border: 2px solid rgb(68,66,64);"
         "border-image: url(:/image/tab.png);}QTabBar::tab:!selected {border-image: url(:/image/tab.png);}"
@@ -174,6 +180,7 @@ void ViewTabsTest::smsPagesAtStart()
 {
     setSmsEnabled(true);
     auto w = makeQuietWindow(2);
+    w->show();
     QTabWidget *single = tabs(*w, "singleTabs");
     QTabWidget *three = tabs(*w, "threeTabs");
     QCOMPARE(captions(single), singleCaptions + QStringList{"SMS"});
@@ -200,6 +207,7 @@ void ViewTabsTest::smsSwitchedOff()
     const bool single = type % 2 == 1;
     setSmsEnabled(true);
     auto w = makeQuietWindow(type);
+    w->show();
     QTabWidget *current = tabs(*w, single ? "singleTabs" : "threeTabs");
     QTabWidget *other = tabs(*w, single ? "threeTabs" : "singleTabs");
     QPointer<QWidget> page = current->widget(current->count() - 1);
@@ -223,6 +231,7 @@ void ViewTabsTest::smsSwitchedOff()
 void ViewTabsTest::smsSwitchedOn()
 {
     auto w = makeQuietWindow(3);
+    w->show();
     QTabWidget *single = tabs(*w, "singleTabs");
     QTabWidget *three = tabs(*w, "threeTabs");
     QLabel *smsLabel = w->findChild<QLabel *>("smsLabel");
@@ -253,6 +262,7 @@ void ViewTabsTest::smsOtherType()
 {
     setSmsEnabled(true);
     auto w = makeQuietWindow(1);
+    w->show();
     QLabel *smsLabel = w->findChild<QLabel *>("smsLabel");
     setSmsEnabled(false);
     for (int type : {0, 6, -1}) {
