@@ -132,17 +132,17 @@ void OffSetDlgTest::disabledRows()
     QCOMPARE(child<QPushButton>(page, "saveFileBtn")->isEnabled(), on);
 
     // A click turns the rows the other way.
-    QTest::mouseClick(child<QCheckBox>(page, "SS_UPSDown"), Qt::LeftButton);
+    child<QCheckBox>(page, "SS_UPSDown")->click();
     QCOMPARE(child<QGroupBox>(page, "groupBox_ups")->isEnabled(), !on);
     QCOMPARE(sys.OFFOutputFlag, !on);
-    QTest::mouseClick(child<QCheckBox>(page, "SS_External"), Qt::LeftButton);
+    child<QCheckBox>(page, "SS_External")->click();
     QCOMPARE(child<QWidget>(page, "External_Btn")->isEnabled(), !on);
     QCOMPARE(child<QLabel>(page, "Exeternal_txt1")->styleSheet(), on ? "color:#666666;" : "color:#000000;");
     QCOMPARE(sys.ExternalFlag, !on);
-    QTest::mouseClick(child<QCheckBox>(page, "SS_FileSave"), Qt::LeftButton);
+    child<QCheckBox>(page, "SS_FileSave")->click();
     QCOMPARE(child<QPushButton>(page, "saveFileBtn")->isEnabled(), !on);
     QCOMPARE(sys.SaveFlag, !on);
-    QTest::mouseClick(child<QCheckBox>(page, "SS_ShutDown"), Qt::LeftButton);
+    child<QCheckBox>(page, "SS_ShutDown")->click();
     QCOMPARE(sys.ShutDownFlag, true);
     QVERIFY(child<QGroupBox>(page, "groupBox_sys")->isEnabled());
 }

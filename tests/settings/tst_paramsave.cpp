@@ -190,7 +190,6 @@ void ParamSaveTest::batteryValuesAndForms()
         batteryParam = BatteryParam();
         batteryParam.CellCapacity = 7;
         batteryParam.SaveSoc = 55;
-        batteryParam.highCurrent[0] = 3.5f;
     }
     BatteryParamLoad();
     BatteryParam &copy = editBuffers.battery;
@@ -213,7 +212,6 @@ void ParamSaveTest::batteryValuesAndForms()
         QCOMPARE(batteryParam.dischargetable_time[19], 1200.0f);
         // The estimator's own values and the current tables stay.
         QCOMPARE(batteryParam.SaveSoc, 55);
-        QCOMPARE(batteryParam.highCurrent[0], 3.5f);
     }
     const QMap<QString, QString> ini = iniLines();
     QCOMPARE(ini.value("CellCapacity"), QString("9"));

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -171,10 +172,8 @@ void ParamSetDlgTest::init()
 
 void ParamSetDlgTest::opensWithLiveValues()
 {
-    settingsImportedFlag = true;
     editBuffers.sys.MainFaileTime = 99;
     ParamSetDlg dlg(nullptr);
-    QCOMPARE(settingsImportedFlag, false);
     QCOMPARE(dlg.minimumWidth(), 590);
     QCOMPARE(dlg.maximumWidth(), 590);
 
@@ -482,9 +481,17 @@ void ParamSetDlgTest::afterImportOkSavesNothing()
         QReadLocker lock(&snmpSettings.lock);
         QCOMPARE(snmpSettings.snmpStartupFlag, true);
     }
+    // An import followed by Cancel: the next opening clears the flag.
+    {
+        ParamSetDlg dlg(nullptr);
+        settingsImportedFlag = true;
+        dlg.findChild<QPushButton *>("Cancel")->click();
+        QCOMPARE(settingsImportedFlag, true);
+    }
     // A later opening in the same run would write the old live settings over the imported
     // files: it closes without saving too.
     ParamSetDlg again(nullptr);
+    QCOMPARE(settingsImportedFlag, false);
     again.show();
     again.findChild<QSpinBox *>("SST_Mains")->setValue(45);
     again.findChild<QPushButton *>("SettingOK")->click();
