@@ -2,10 +2,48 @@
 
 #include <QDialog>
 
-// The settings dialog.
+class BatterySetDlg;
+class EmailDialog;
+class OFFSetDlg;
+class QCloseEvent;
+class QPushButton;
+class QTabWidget;
+class SMSSetDlg;
+class SnmpDialog;
+class SysSetDialog;
+
+// The modal settings dialog: five pages in tabs (the SNMP page built but not shown), all
+// editing the edit copies; OK checks the cross-page rules, then commits and saves the
+// groups whose tabs were shown. GUI thread.
 class ParamSetDlg : public QDialog {
     Q_OBJECT
 public:
     explicit ParamSetDlg(QWidget *parent = nullptr);
     ~ParamSetDlg() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private slots:
+    void on_Cancel_clicked();
+    void on_SettingOK_clicked();
+    void on_SetTab_currentChanged(int index);
+
+private:
+    void setupForm();
+    void createTabPages();
+    // The checks of OK; false when one failed and its box was shown.
+    bool countdownsAgree();
+    bool portsDiffer();
+    bool mailAccountComplete();
+
+    QTabWidget *SetTab = nullptr;
+    QPushButton *SettingOK = nullptr;
+    QPushButton *Cancel = nullptr;
+    SysSetDialog *m_sysPage = nullptr;
+    OFFSetDlg *m_offPage = nullptr;
+    EmailDialog *m_emailPage = nullptr;
+    SMSSetDlg *m_smsPage = nullptr;
+    BatterySetDlg *m_batteryPage = nullptr;
+    SnmpDialog *m_snmpPage = nullptr;
 };

@@ -906,6 +906,128 @@
     </message>
 </context>
 <context>
+    <name>OFFSetDlg</name>
+    <message>
+        <source>Shutdown Parameters</source>
+        <translation>Parametri di spegnimento</translation>
+    </message>
+    <message>
+        <source>When Mains Failure,Shut down OS in:</source>
+        <translation>In caso di mancanza rete, spegnere il SO tra:</translation>
+    </message>
+    <message>
+        <source>Min(s)</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>(0-2880)</source>
+        <translation>(0-2880)</translation>
+    </message>
+    <message>
+        <source>When Battery Low Voltage,Shut down OS in:</source>
+        <translation>Con batteria scarica, spegnere il SO tra:</translation>
+    </message>
+    <message>
+        <source>(0-600)</source>
+        <translation>(0-600)</translation>
+    </message>
+    <message>
+        <source>Shutdown Operation System</source>
+        <translation>Spegnere il sistema operativo</translation>
+    </message>
+    <message>
+        <source>Shutdown UPS Output</source>
+        <translation>Spegnere l&apos;uscita dell&apos;UPS</translation>
+    </message>
+    <message>
+        <source>Time to Shut down OS before UPS Turns off:</source>
+        <translation>Tempo per spegnere il SO prima che l&apos;UPS si spenga:</translation>
+    </message>
+    <message>
+        <source>Additional Parameters</source>
+        <translation>Parametri aggiuntivi</translation>
+    </message>
+    <message>
+        <source>Select Path to Save All Open Documents</source>
+        <translation>Selezionare il percorso in cui salvare tutti i documenti aperti</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>Execute External Program</source>
+        <translation>Eseguire un programma esterno</translation>
+    </message>
+    <message>
+        <source>Max Running Time:</source>
+        <translation>Tempo massimo di esecuzione:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Select the path to save</source>
+        <translation>Selezionare il percorso di salvataggio</translation>
+    </message>
+</context>
+<context>
+    <name>ParamSetDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Public Param</source>
+        <translation>Parametri generali</translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation>Spegnimento</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Battery Remain Time Estimate</source>
+        <translation>Stima dell&apos;autonomia residua della batteria</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>The value of battery low voltage countdown not more than %1</source>
+        <translation>Il conto alla rovescia per batteria scarica non può superare %1</translation>
+    </message>
+    <message>
+        <source>The SMS communication port and the UPS communication port can&apos;t be same !</source>
+        <translation>La porta di comunicazione SMS e la porta di comunicazione dell&apos;UPS non possono essere uguali!</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>The account and password of mail can not be empty!</source>
+        <translation>L&apos;account e la password della posta non possono essere vuoti!</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to the folder %1. They are in use now, but the next start will not have them.</source>
+        <translation>Impossibile scrivere le impostazioni nella cartella %1. Sono in uso ora, ma al prossimo avvio non ci saranno.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Tip</source>

@@ -906,6 +906,128 @@
     </message>
 </context>
 <context>
+    <name>OFFSetDlg</name>
+    <message>
+        <source>Shutdown Parameters</source>
+        <translation>Parametry wyłączania</translation>
+    </message>
+    <message>
+        <source>When Mains Failure,Shut down OS in:</source>
+        <translation>Przy zaniku sieci wyłącz system za:</translation>
+    </message>
+    <message>
+        <source>Min(s)</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>(0-2880)</source>
+        <translation>(0-2880)</translation>
+    </message>
+    <message>
+        <source>When Battery Low Voltage,Shut down OS in:</source>
+        <translation>Przy niskim napięciu baterii wyłącz system za:</translation>
+    </message>
+    <message>
+        <source>(0-600)</source>
+        <translation>(0-600)</translation>
+    </message>
+    <message>
+        <source>Shutdown Operation System</source>
+        <translation>Wyłącz system operacyjny</translation>
+    </message>
+    <message>
+        <source>Shutdown UPS Output</source>
+        <translation>Wyłącz wyjście UPS</translation>
+    </message>
+    <message>
+        <source>Time to Shut down OS before UPS Turns off:</source>
+        <translation>Czas na wyłączenie systemu przed wyłączeniem UPS:</translation>
+    </message>
+    <message>
+        <source>Additional Parameters</source>
+        <translation>Parametry dodatkowe</translation>
+    </message>
+    <message>
+        <source>Select Path to Save All Open Documents</source>
+        <translation>Wybierz ścieżkę zapisu wszystkich otwartych dokumentów</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Przeglądaj</translation>
+    </message>
+    <message>
+        <source>Execute External Program</source>
+        <translation>Uruchom program zewnętrzny</translation>
+    </message>
+    <message>
+        <source>Max Running Time:</source>
+        <translation>Maks. czas działania:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Select the path to save</source>
+        <translation>Wybierz ścieżkę zapisu</translation>
+    </message>
+</context>
+<context>
+    <name>ParamSetDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Public Param</source>
+        <translation>Parametry ogólne</translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation>Wyłączanie</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Battery Remain Time Estimate</source>
+        <translation>Szacowanie pozostałego czasu pracy baterii</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Wskazówka</translation>
+    </message>
+    <message>
+        <source>The value of battery low voltage countdown not more than %1</source>
+        <translation>Wartość odliczania przy niskim napięciu baterii nie może być większa niż %1</translation>
+    </message>
+    <message>
+        <source>The SMS communication port and the UPS communication port can&apos;t be same !</source>
+        <translation>Port komunikacyjny SMS i port komunikacyjny UPS nie mogą być takie same!</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>The account and password of mail can not be empty!</source>
+        <translation>Konto i hasło poczty nie mogą być puste!</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to the folder %1. They are in use now, but the next start will not have them.</source>
+        <translation>Nie można zapisać ustawień w folderze %1. Obowiązują teraz, ale po następnym uruchomieniu ich nie będzie.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Tip</source>

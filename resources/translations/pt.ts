@@ -906,6 +906,128 @@
     </message>
 </context>
 <context>
+    <name>OFFSetDlg</name>
+    <message>
+        <source>Shutdown Parameters</source>
+        <translation>Parâmetros de desligamento</translation>
+    </message>
+    <message>
+        <source>When Mains Failure,Shut down OS in:</source>
+        <translation>Com falha da rede, desligar o SO em:</translation>
+    </message>
+    <message>
+        <source>Min(s)</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>(0-2880)</source>
+        <translation>(0-2880)</translation>
+    </message>
+    <message>
+        <source>When Battery Low Voltage,Shut down OS in:</source>
+        <translation>Com bateria fraca, desligar o SO em:</translation>
+    </message>
+    <message>
+        <source>(0-600)</source>
+        <translation>(0-600)</translation>
+    </message>
+    <message>
+        <source>Shutdown Operation System</source>
+        <translation>Desligar o sistema operacional</translation>
+    </message>
+    <message>
+        <source>Shutdown UPS Output</source>
+        <translation>Desligar a saída do UPS</translation>
+    </message>
+    <message>
+        <source>Time to Shut down OS before UPS Turns off:</source>
+        <translation>Tempo para desligar o SO antes de o UPS desligar:</translation>
+    </message>
+    <message>
+        <source>Additional Parameters</source>
+        <translation>Parâmetros adicionais</translation>
+    </message>
+    <message>
+        <source>Select Path to Save All Open Documents</source>
+        <translation>Selecionar a pasta para salvar todos os documentos abertos</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Execute External Program</source>
+        <translation>Executar programa externo</translation>
+    </message>
+    <message>
+        <source>Max Running Time:</source>
+        <translation>Tempo máximo de execução:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Select the path to save</source>
+        <translation>Selecionar a pasta para salvar</translation>
+    </message>
+</context>
+<context>
+    <name>ParamSetDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Public Param</source>
+        <translation>Parâmetros gerais</translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation>Desligamento</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Battery Remain Time Estimate</source>
+        <translation>Estimativa do tempo restante da bateria</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>The value of battery low voltage countdown not more than %1</source>
+        <translation>O valor da contagem regressiva de bateria fraca não pode ser maior que %1</translation>
+    </message>
+    <message>
+        <source>The SMS communication port and the UPS communication port can&apos;t be same !</source>
+        <translation>A porta de comunicação do SMS e a porta de comunicação do UPS não podem ser a mesma!</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>The account and password of mail can not be empty!</source>
+        <translation>A conta e a senha do e-mail não podem ficar vazias!</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to the folder %1. They are in use now, but the next start will not have them.</source>
+        <translation>Não foi possível gravar as configurações na pasta %1. Elas estão em uso agora, mas não estarão na próxima inicialização.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Tip</source>

@@ -906,6 +906,128 @@
     </message>
 </context>
 <context>
+    <name>OFFSetDlg</name>
+    <message>
+        <source>Shutdown Parameters</source>
+        <translation>Параметры выключения</translation>
+    </message>
+    <message>
+        <source>When Mains Failure,Shut down OS in:</source>
+        <translation>При сбое сети выключить ОС через:</translation>
+    </message>
+    <message>
+        <source>Min(s)</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>(0-2880)</source>
+        <translation>(0-2880)</translation>
+    </message>
+    <message>
+        <source>When Battery Low Voltage,Shut down OS in:</source>
+        <translation>При низком напряжении батареи выключить ОС через:</translation>
+    </message>
+    <message>
+        <source>(0-600)</source>
+        <translation>(0-600)</translation>
+    </message>
+    <message>
+        <source>Shutdown Operation System</source>
+        <translation>Выключить операционную систему</translation>
+    </message>
+    <message>
+        <source>Shutdown UPS Output</source>
+        <translation>Отключить выход ИБП</translation>
+    </message>
+    <message>
+        <source>Time to Shut down OS before UPS Turns off:</source>
+        <translation>Время выключения ОС до отключения ИБП:</translation>
+    </message>
+    <message>
+        <source>Additional Parameters</source>
+        <translation>Дополнительные параметры</translation>
+    </message>
+    <message>
+        <source>Select Path to Save All Open Documents</source>
+        <translation>Выбрать папку для сохранения всех открытых документов</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Execute External Program</source>
+        <translation>Запустить внешнюю программу</translation>
+    </message>
+    <message>
+        <source>Max Running Time:</source>
+        <translation>Макс. время работы:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Select the path to save</source>
+        <translation>Выберите папку для сохранения</translation>
+    </message>
+</context>
+<context>
+    <name>ParamSetDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Public Param</source>
+        <translation>Общие параметры</translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation>Выключение</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Эл. почта</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Battery Remain Time Estimate</source>
+        <translation>Оценка оставшегося времени работы батареи</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>The value of battery low voltage countdown not more than %1</source>
+        <translation>Значение обратного отсчёта при низком напряжении батареи не может быть больше %1</translation>
+    </message>
+    <message>
+        <source>The SMS communication port and the UPS communication port can&apos;t be same !</source>
+        <translation>Порт связи SMS и порт связи ИБП не могут совпадать!</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>The account and password of mail can not be empty!</source>
+        <translation>Учётная запись и пароль почты не могут быть пустыми!</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to the folder %1. They are in use now, but the next start will not have them.</source>
+        <translation>Не удалось записать настройки в папку %1. Они действуют сейчас, но при следующем запуске их не будет.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Tip</source>

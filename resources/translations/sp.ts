@@ -906,6 +906,128 @@
     </message>
 </context>
 <context>
+    <name>OFFSetDlg</name>
+    <message>
+        <source>Shutdown Parameters</source>
+        <translation>Parámetros de apagado</translation>
+    </message>
+    <message>
+        <source>When Mains Failure,Shut down OS in:</source>
+        <translation>Con fallo de red, apagar el SO en:</translation>
+    </message>
+    <message>
+        <source>Min(s)</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>(0-2880)</source>
+        <translation>(0-2880)</translation>
+    </message>
+    <message>
+        <source>When Battery Low Voltage,Shut down OS in:</source>
+        <translation>Con batería baja, apagar el SO en:</translation>
+    </message>
+    <message>
+        <source>(0-600)</source>
+        <translation>(0-600)</translation>
+    </message>
+    <message>
+        <source>Shutdown Operation System</source>
+        <translation>Apagar el sistema operativo</translation>
+    </message>
+    <message>
+        <source>Shutdown UPS Output</source>
+        <translation>Apagar la salida del SAI</translation>
+    </message>
+    <message>
+        <source>Time to Shut down OS before UPS Turns off:</source>
+        <translation>Tiempo para apagar el SO antes de que se apague el SAI:</translation>
+    </message>
+    <message>
+        <source>Additional Parameters</source>
+        <translation>Parámetros adicionales</translation>
+    </message>
+    <message>
+        <source>Select Path to Save All Open Documents</source>
+        <translation>Seleccionar la ruta para guardar todos los documentos abiertos</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Execute External Program</source>
+        <translation>Ejecutar programa externo</translation>
+    </message>
+    <message>
+        <source>Max Running Time:</source>
+        <translation>Tiempo máximo de ejecución:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Select the path to save</source>
+        <translation>Seleccionar la ruta para guardar</translation>
+    </message>
+</context>
+<context>
+    <name>ParamSetDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Public Param</source>
+        <translation>Parámetros generales</translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation>Apagado</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Battery Remain Time Estimate</source>
+        <translation>Estimación del tiempo restante de la batería</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>The value of battery low voltage countdown not more than %1</source>
+        <translation>El valor de la cuenta atrás por batería baja no puede ser mayor que %1</translation>
+    </message>
+    <message>
+        <source>The SMS communication port and the UPS communication port can&apos;t be same !</source>
+        <translation>El puerto de comunicación SMS y el puerto de comunicación del SAI no pueden ser el mismo.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>The account and password of mail can not be empty!</source>
+        <translation>La cuenta y la contraseña del correo no pueden estar vacías.</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to the folder %1. They are in use now, but the next start will not have them.</source>
+        <translation>No se pudo escribir la configuración en la carpeta %1. Está en uso ahora, pero no estará en el próximo inicio.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Tip</source>

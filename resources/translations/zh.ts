@@ -906,6 +906,128 @@
     </message>
 </context>
 <context>
+    <name>OFFSetDlg</name>
+    <message>
+        <source>Shutdown Parameters</source>
+        <translation>关机参数</translation>
+    </message>
+    <message>
+        <source>When Mains Failure,Shut down OS in:</source>
+        <translation>市电故障时，关闭操作系统于：</translation>
+    </message>
+    <message>
+        <source>Min(s)</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>(0-2880)</source>
+        <translation>(0-2880)</translation>
+    </message>
+    <message>
+        <source>When Battery Low Voltage,Shut down OS in:</source>
+        <translation>电池低电压时，关闭操作系统于：</translation>
+    </message>
+    <message>
+        <source>(0-600)</source>
+        <translation>(0-600)</translation>
+    </message>
+    <message>
+        <source>Shutdown Operation System</source>
+        <translation>关闭操作系统</translation>
+    </message>
+    <message>
+        <source>Shutdown UPS Output</source>
+        <translation>关闭 UPS 输出</translation>
+    </message>
+    <message>
+        <source>Time to Shut down OS before UPS Turns off:</source>
+        <translation>UPS 关闭前关闭操作系统的时间：</translation>
+    </message>
+    <message>
+        <source>Additional Parameters</source>
+        <translation>附加参数</translation>
+    </message>
+    <message>
+        <source>Select Path to Save All Open Documents</source>
+        <translation>选择保存所有打开文档的路径</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Execute External Program</source>
+        <translation>执行外部程序</translation>
+    </message>
+    <message>
+        <source>Max Running Time:</source>
+        <translation>最长运行时间：</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Select the path to save</source>
+        <translation>选择保存路径</translation>
+    </message>
+</context>
+<context>
+    <name>ParamSetDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Public Param</source>
+        <translation>常规参数</translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation>关机</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>邮件</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>短信</translation>
+    </message>
+    <message>
+        <source>Battery Remain Time Estimate</source>
+        <translation>电池剩余时间估算</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The value of battery low voltage countdown not more than %1</source>
+        <translation>电池低电压倒计时的值不能大于 %1</translation>
+    </message>
+    <message>
+        <source>The SMS communication port and the UPS communication port can&apos;t be same !</source>
+        <translation>短信通讯端口与 UPS 通讯端口不能相同！</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>The account and password of mail can not be empty!</source>
+        <translation>邮件的帐号和密码不能为空！</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to the folder %1. They are in use now, but the next start will not have them.</source>
+        <translation>无法将设置写入文件夹 %1。设置现在已生效，但下次启动时将不会保留。</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Tip</source>

@@ -1,0 +1,265 @@
+#include "settings/paramsave.h"
+
+#include "core/apppaths.h"
+#include "core/countdownstate.h"
+#include "core/helpers.h"
+#include "core/parameditbuffers.h"
+#include "core/settingsrecords.h"
+#include "settings/sidetable.h"
+
+#include <QDebug>
+#include <QLoggingCategory>
+#include <QSettings>
+#include <QVariant>
+#include <QWriteLocker>
+
+#include <utility>
+#include <vector>
+
+namespace {
+Q_LOGGING_CATEGORY(lcParamSave, "ups.settings.save")
+
+using Keys = std::vector<std::pair<QString, QVariant>>;
+
+// Six significant digits: 1.8f is written as 1.8, not as its longer expansion.
+QVariant g6(float value)
+{
+    return QString::number(double(value), 'g', 6);
+}
+
+// Writes the keys at the top level of param.ini in the given order.
+bool writeKeys(const Keys &keys)
+{
+    QSettings ini(appPaths[paramIniPath], QSettings::IniFormat);
+    for (const auto &key : keys)
+        ini.setValue(key.first, key.second);
+    ini.sync();
+    if (ini.status() != QSettings::NoError) {
+        qCWarning(lcParamSave) << appPaths[paramIniPath] << "not written, status" << ini.status();
+        return false;
+    }
+    return true;
+}
+
+QList<QVariantList> textRows(const QStringList &values)
+{
+    QList<QVariantList> rows;
+    for (const QString &value : values)
+        rows.append(QVariantList{value});
+    return rows;
+}
+} // namespace
+
+bool ComParamSave()
+{
+    const CommConfig &copy = editBuffers.comm;
+    // The GUI thread is the only writer of these two fields, so reading them unlocked is safe.
+    if (copy.ComName != commConfig.ComName)
+        resetAlarmState();
+    if (copy.DeviceComMode != commConfig.DeviceComMode)
+        resetAlarmState();
+    {
+        QWriteLocker lock(&commConfig.lock);
+        commConfig.ComName = copy.ComName;
+        commConfig.DeviceComMode = copy.DeviceComMode;
+    }
+    return writeKeys({{QStringLiteral("ComName"), copy.ComName},
+                      {QStringLiteral("DeviceComMode"), copy.DeviceComMode}});
+}
+
+bool SysParamSave()
+{
+    const SysConfig &copy = editBuffers.sys;
+    {
+        QWriteLocker lock(&sysConfig.lock);
+        sysConfig.BatLowTime = copy.BatLowTime;
+        sysConfig.DelayOFFTime = copy.DelayOFFTime;
+        sysConfig.ExternalFlag = copy.ExternalFlag;
+        sysConfig.ExternalParam = copy.ExternalParam;
+        sysConfig.ExternalTime = copy.ExternalTime;
+        sysConfig.MainFaileTime = copy.MainFaileTime;
+        sysConfig.OFFOutputFlag = copy.OFFOutputFlag;
+        sysConfig.PInterval = copy.PInterval;
+        sysConfig.PopupAlarmFlag = copy.PopupAlarmFlag;
+        sysConfig.RInterval = copy.RInterval;
+        sysConfig.SaveFlag = copy.SaveFlag;
+        sysConfig.ShutDownFlag = copy.ShutDownFlag;
+        sysConfig.AlarmTime = copy.AlarmTime;
+        sysConfig.AutoStart = copy.AutoStart;
+        sysConfig.trayAuto = copy.trayAuto;
+        sysConfig.SavedfileDir = copy.SavedfileDir;
+        sysConfig.Language = copy.Language;
+        sysConfig.LangFlag = copy.LangFlag;
+    }
+    qDebug() << "SysParamSave:" << appPaths[paramIniPath];
+    return writeKeys({
+        {QStringLiteral("BatLowTime"), copy.BatLowTime},
+        {QStringLiteral("DelayOFFTime"), copy.DelayOFFTime},
+        {QStringLiteral("ExternalFlag"), copy.ExternalFlag},
+        {QStringLiteral("ExternalParam"), copy.ExternalParam},
+        {QStringLiteral("ExternalTime"), copy.ExternalTime},
+        {QStringLiteral("MainFaileTime"), copy.MainFaileTime},
+        {QStringLiteral("OFFOutputFlag"), copy.OFFOutputFlag},
+        {QStringLiteral("PInterval"), copy.PInterval},
+        {QStringLiteral("PopupAlarmFlag"), copy.PopupAlarmFlag},
+        {QStringLiteral("RInterval"), copy.RInterval},
+        {QStringLiteral("SaveFlag"), copy.SaveFlag},
+        {QStringLiteral("ShutDownFlag"), copy.ShutDownFlag},
+        {QStringLiteral("AlarmTime"), copy.AlarmTime},
+        {QStringLiteral("AutoStart"), copy.AutoStart},
+        {QStringLiteral("trayAuto"), copy.trayAuto},
+        {QStringLiteral("SavedfileDir"), copy.SavedfileDir},
+        {QStringLiteral("Language"), copy.Language},
+        {QStringLiteral("LangFlag"), copy.LangFlag},
+    });
+}
+
+bool SmsParamSave()
+{
+    const SmsConfig &copy = editBuffers.sms;
+    {
+        QWriteLocker lock(&smsConfig.lock);
+        smsConfig.port = copy.port;
+        smsConfig.enabled = copy.enabled;
+        smsConfig.eventMask = copy.eventMask;
+        smsConfig.modemType = copy.modemType;
+        smsConfig.testNumber = copy.testNumber;
+        smsConfig.countryCode = copy.countryCode;
+        smsConfig.phones.clear();
+        for (const QString &phone : copy.phones)
+            smsConfig.phones.append(phone);
+    }
+    const bool keys = writeKeys({{QStringLiteral("SMScomName"), copy.port},
+                                 {QStringLiteral("SMSflag"), copy.enabled},
+                                 {QStringLiteral("SMSlog_choose"), copy.eventMask},
+                                 {QStringLiteral("smsType"), copy.modemType}});
+    const bool table = rewriteSideTable(appPaths[smsDbPath], QStringLiteral("sms"), QStringLiteral("smsuser"),
+                                        QStringLiteral("create table smsuser(user varchar)"), textRows(copy.phones));
+    return keys && table;
+}
+
+bool EmailParamSave()
+{
+    const EmailConfig &copy = editBuffers.email;
+    {
+        QWriteLocker lock(&emailConfig.lock);
+        emailConfig.DataTime = copy.DataTime;
+        emailConfig.ReportDay = copy.ReportDay;
+        emailConfig.EventFlag = copy.EventFlag;
+        emailConfig.Emailflag = copy.Emailflag;
+        emailConfig.Emailauthflag = copy.Emailauthflag;
+        emailConfig.Emailsecureflag = copy.Emailsecureflag;
+        emailConfig.SenderUsername = copy.SenderUsername;
+        emailConfig.SenderAdr = copy.SenderAdr;
+        emailConfig.SenderName = copy.SenderName;
+        emailConfig.ServerHostaddr = copy.ServerHostaddr;
+        emailConfig.ServerHostPort = copy.ServerHostPort;
+        emailConfig.SenderPassword = copy.SenderPassword;
+        emailConfig.TestAddr = copy.TestAddr;
+        emailConfig.recipients.clear();
+        for (const QString &address : copy.recipients)
+            emailConfig.recipients.append(address);
+    }
+    const bool keys = writeKeys({
+        {QStringLiteral("EventFlag"), copy.EventFlag},
+        {QStringLiteral("Emailflag"), copy.Emailflag},
+        {QStringLiteral("Emailauthflag"), copy.Emailauthflag},
+        {QStringLiteral("Emailsecureflag"), copy.Emailsecureflag},
+        {QStringLiteral("SenderUsername"), copy.SenderUsername},
+        {QStringLiteral("SenderAdr"), copy.SenderAdr},
+        {QStringLiteral("SenderName"), copy.SenderName},
+        {QStringLiteral("ServerHostaddr"), copy.ServerHostaddr},
+        {QStringLiteral("ServerHostPort"), copy.ServerHostPort},
+        {QStringLiteral("SenderPassword"), scrambleString(copy.SenderPassword, 0)},
+        {QStringLiteral("DataTime"), copy.DataTime},
+        {QStringLiteral("ReportDay"), copy.ReportDay},
+    });
+    const bool table = rewriteSideTable(appPaths[smtpDbPath], QStringLiteral("email"), QStringLiteral("emailuser"),
+                                        QStringLiteral("create table emailuser(user varchar)"),
+                                        textRows(copy.recipients));
+    return keys && table;
+}
+
+bool BatteryParamSave()
+{
+    const BatteryParam &copy = editBuffers.battery;
+    const float capacity = float(copy.CellCapacity);
+    {
+        QWriteLocker lock(&batteryParamLock);
+        BatteryParam &live = batteryParam;
+        live.Battflag = copy.Battflag;
+        live.CellCount = copy.CellCount;
+        live.CellGroup = copy.CellGroup;
+        live.CellSingle = copy.CellSingle;
+        live.FullVoltage = copy.FullVoltage;
+        live.EodVoltage = copy.EodVoltage;
+        live.HighVoltage = copy.HighVoltage;
+        live.TerminateVoltage = copy.TerminateVoltage;
+        live.BoostTime = copy.BoostTime;
+        live.FloatTime = copy.FloatTime;
+        live.ReplaceBatTime = copy.ReplaceBatTime;
+        live.CellCapacity = copy.CellCapacity;
+        live.UPSPower = copy.UPSPower;
+        live.CellQuality = copy.CellQuality;
+        live.BatCapacity = capacity;
+        live.dischargetable_time = copy.dischargetable_time;
+        live.dischargetable_power = copy.dischargetable_power;
+        live.ParamEffectiveNum = copy.ParamEffectiveNum;
+        live.ConstPowerSelectFlag = copy.ConstPowerSelectFlag;
+    }
+    Keys keys = {
+        {QStringLiteral("Battflag"), copy.Battflag},
+        {QStringLiteral("CellCount"), copy.CellCount},
+        {QStringLiteral("CellGroup"), copy.CellGroup},
+        {QStringLiteral("CellSingle"), copy.CellSingle},
+        {QStringLiteral("FullVoltage"), g6(copy.FullVoltage)},
+        {QStringLiteral("EodVoltage"), g6(copy.EodVoltage)},
+        {QStringLiteral("HighVoltage"), g6(copy.HighVoltage)},
+        {QStringLiteral("TerminateVoltage"), g6(copy.TerminateVoltage)},
+        {QStringLiteral("BoostTime"), QString::number(copy.BoostTime)},
+        {QStringLiteral("FloatTime"), QString::number(copy.FloatTime)},
+        {QStringLiteral("ReplaceBatTime"), copy.ReplaceBatTime},
+        {QStringLiteral("CellCapacity"), copy.CellCapacity},
+        {QStringLiteral("UPSPower"), g6(copy.UPSPower)},
+        {QStringLiteral("CellQuality"), copy.CellQuality},
+        {QStringLiteral("BatCapacity"), g6(capacity)},
+        {QStringLiteral("ParamEffectiveNum"), copy.ParamEffectiveNum},
+        {QStringLiteral("ConstPowerSelectFlag"), copy.ConstPowerSelectFlag},
+    };
+    for (int n = 0; n < BatteryParam::TableRows; ++n)
+        keys.emplace_back(QStringLiteral("Time%1").arg(n), g6(copy.dischargetable_time[size_t(n)]));
+    for (int n = 0; n < BatteryParam::TableRows; ++n)
+        keys.emplace_back(QStringLiteral("Power%1").arg(n), g6(copy.dischargetable_power[size_t(n)]));
+    return writeKeys(keys);
+}
+
+bool SnmpParamSave()
+{
+    bool ok = true;
+    const bool flag = snmpSettings.snmpStartupFlagEdit;
+    bool changed = false;
+    {
+        QWriteLocker lock(&snmpSettings.lock);
+        changed = snmpSettings.snmpStartupFlag != flag;
+        snmpSettings.snmpStartupFlag = flag;
+    }
+    if (changed)
+        ok = writeKeys({{QStringLiteral("snmpStartupFlag"), flag}});
+    // Only the GUI thread writes the live flag: the value just committed is the live one.
+    const bool agentOn = flag;
+    if (!agentOn || !snmpSettings.trapListChanged)
+        return ok;
+    snmpSettings.trapListChanged = false;
+    const QList<SnmpTrapEntry> edited = snmpSettings.trapsEdit;
+    {
+        QWriteLocker lock(&snmpSettings.lock);
+        snmpSettings.traps = edited;
+    }
+    QList<QVariantList> rows;
+    for (const SnmpTrapEntry &entry : edited)
+        rows.append(QVariantList{int(entry.row), entry.ip, entry.community});
+    const bool table = rewriteSideTable(
+        appPaths[snmpDbPath], QStringLiteral("snmp"), QStringLiteral("snmp"),
+        QStringLiteral("create table snmp(row int,snmpTrapIp varchar(20),SnmpTrapCommunity varcar(20))"), rows);
+    return ok && table;
+}
