@@ -191,10 +191,11 @@ void SysSetDialogTest::loadsTheLiveValues_data()
         << 5 << "/dev/ttyS4" << 60 << 30 << 0 << "/dev/ttyS4" << false << "color:#666666;" << 60 << 30 << 3;
     QTest::newRow("port gone: None shown, name kept")
         << 1 << "/dev/ttyACM9" << 60 << 30 << 0 << "None" << true << "color:#000000;" << 60 << 30 << 3;
-    // 5 s shows as the minimum 30, which changes the spin box; 5 s for the pop-up shows as
-    // 10, the spin box's initial value, so the copy keeps 5.
+    // Below the ranges both show their minimum, which is also the spin boxes' initial
+    // value: nothing changes, so the copies keep the stored values. Above them the shown
+    // maximum is a change that the copies take.
     QTest::newRow("values below the ranges")
-        << 1 << "/dev/ttyS4" << 5 << 5 << 0 << "/dev/ttyS4" << true << "color:#000000;" << 30 << 5 << 3;
+        << 1 << "/dev/ttyS4" << 5 << 5 << 0 << "/dev/ttyS4" << true << "color:#000000;" << 5 << 5 << 3;
     QTest::newRow("values above the ranges")
         << 1 << "/dev/ttyS4" << 20000 << 900 << 0 << "/dev/ttyS4" << true << "color:#000000;" << 9999 << 600 << 3;
     QTest::newRow("Russian in use")
