@@ -1,8 +1,239 @@
 #include "settings/syssetdialog.h"
 
+#include <QDebug>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QReadLocker>
+
+#include "core/apppaths.h"
+#include "core/helpers.h"
+#include "core/languageindex.h"
+#include "core/parameditbuffers.h"
+#include "settings/packzip.h"
+#include "settings/settingsfolder.h"
+#include "ui_syssetdialog.h"
+
+namespace {
+
+// What the port list stores for its first item, whatever the item shows.
+const QString noPort = QStringLiteral("None");
+
+} // namespace
+
 SysSetDialog::SysSetDialog(QWidget *parent)
     : QDialog(parent)
+    , ui(new Ui::SysSetDialog)
+    , m_askSave([](QWidget *p, const QString &caption, const QString &start, const QString &filter) {
+        return QFileDialog::getSaveFileName(p, caption, start, filter);
+    })
+    , m_askOpen([](QWidget *p, const QString &caption, const QString &start, const QString &filter) {
+        return QFileDialog::getOpenFileName(p, caption, start, filter);
+    })
 {
+    ui->setupUi(this);
+    fillLists();
+    loadValues();
 }
 
 SysSetDialog::~SysSetDialog() = default;
+
+void SysSetDialog::setFileNameAskers(FileNameAsker save, FileNameAsker open)
+{
+    m_askSave = std::move(save);
+    m_askOpen = std::move(open);
+}
+
+void SysSetDialog::fillLists()
+{
+    ui->SP_Mode->addItem(tr("Single-phase UPS(COM)"));
+    ui->SP_Mode->addItem(tr("Three-Phase UPS(COM)"));
+    ui->SP_Mode->addItem(tr("Single-phase UPS(USB)"));
+    ui->SP_Mode->addItem(tr("Three-phase UPS(USB)"));
+    ui->SP_Mode->addItem(QStringLiteral("Reza(VUD)"));
+
+    // Each item carries the name the link opens; the first one shows translated.
+    ui->SP_Port->addItem(tr("None"), noPort);
+    comPortCount = countComPorts();
+    for (int i = 0; i < comPortCount; ++i) {
+        const QString port = readSerialCommEntry(i, QStringLiteral("value"));
+        ui->SP_Port->addItem(port, port);
+    }
+    ui->SP_Port->setEditable(false);
+}
+
+void SysSetDialog::loadValues()
+{
+    ComParamLoad();
+    SysParamLoad();
+
+    QString port;
+    {
+        // The mode slot runs inside this stretch and must not take the lock.
+        QReadLocker lock(&editBuffers.comm.lock);
+        port = editBuffers.comm.ComName;
+        ui->SP_Mode->setCurrentIndex(editBuffers.comm.DeviceComMode - 1);
+    }
+    for (int i = 0; i < ui->SP_Port->count(); ++i) {
+        if (ui->SP_Port->itemData(i).toString() == port) {
+            ui->SP_Port->setCurrentIndex(i);
+            break;
+        }
+    }
+
+    const SysConfig &sys = editBuffers.sys;
+    const bool popup = sys.PopupAlarmFlag;
+    const bool autoStart = sys.AutoStart;
+    const bool tray = sys.trayAuto;
+    const bool langFlag = sys.LangFlag;
+    const int pInterval = sys.PInterval;
+    const int alarmTime = sys.AlarmTime;
+    ui->SP_Record_Time->setValue(sys.RInterval);
+    ui->SP_Alarm_Time->setValue(pInterval);
+    ui->SP_Alarm->setChecked(popup);
+    ui->SP_Alarm_Time->setEnabled(popup);
+    ui->Alarm_Time->setValue(alarmTime);
+    ui->Auto_Start->setChecked(autoStart);
+    ui->trayAutoCheck->setChecked(tray);
+    ui->trayAutoCheck->setEnabled(autoStart);
+    ui->checkBox_en_lang->setChecked(langFlag);
+    ui->comboBox_lang->setEnabled(langFlag);
+    ui->comboBox_lang->setCurrentIndex(languageIndex);
+}
+
+void SysSetDialog::on_SP_Mode_currentIndexChanged(int index)
+{
+    editBuffers.comm.DeviceComMode = index + 1;
+    const bool com = index == 0 || index == 1;
+    ui->SP_Port->setEnabled(com);
+    ui->label_Port->setStyleSheet(com ? QStringLiteral("color:#000000;") : QStringLiteral("color:#666666;"));
+}
+
+void SysSetDialog::on_SP_Port_currentIndexChanged(QString arg1)
+{
+    // The stored name is the item's own, never the translated text of "None".
+    const int index = ui->SP_Port->currentIndex();
+    if (index >= 0 && ui->SP_Port->itemText(index) == arg1)
+        editBuffers.comm.ComName = ui->SP_Port->itemData(index).toString();
+    else
+        editBuffers.comm.ComName = arg1;
+}
+
+void SysSetDialog::on_SP_Record_Time_valueChanged(int arg1)
+{
+    editBuffers.sys.RInterval = arg1;
+}
+
+void SysSetDialog::on_SP_Alarm_Time_valueChanged(int arg1)
+{
+    editBuffers.sys.PInterval = arg1;
+}
+
+void SysSetDialog::on_Alarm_Time_valueChanged(int arg1)
+{
+    editBuffers.sys.AlarmTime = arg1;
+}
+
+void SysSetDialog::on_SP_Alarm_clicked()
+{
+    const bool checked = ui->SP_Alarm->isChecked();
+    ui->SP_Alarm_Time->setEnabled(checked);
+    editBuffers.sys.PopupAlarmFlag = checked;
+}
+
+void SysSetDialog::on_Auto_Start_clicked(bool checked)
+{
+    editBuffers.sys.AutoStart = checked;
+    ui->trayAutoCheck->setEnabled(checked);
+}
+
+void SysSetDialog::on_trayAutoCheck_clicked(bool checked)
+{
+    editBuffers.sys.trayAuto = checked;
+}
+
+void SysSetDialog::on_checkBox_en_lang_clicked(bool checked)
+{
+    editBuffers.sys.LangFlag = checked;
+    ui->comboBox_lang->setEnabled(checked);
+}
+
+void SysSetDialog::on_comboBox_lang_currentIndexChanged(int index)
+{
+    editBuffers.sys.Language = index;
+}
+
+void SysSetDialog::on_bt_save_clicked()
+{
+    const QString chosen = m_askSave(this, tr("Save As"), QStringLiteral("/config.zip"),
+                                     tr("Configuration File(*.zip)"));
+    if (chosen.isEmpty())
+        return;
+    const QFileInfo target(chosen);
+    PackZip pack;
+    pack.targetDir = target.absolutePath();
+    if (!pack.targetDir.endsWith(QLatin1Char('/')))
+        pack.targetDir += QLatin1Char('/');
+    pack.sourceDir = QFileInfo(appPaths[dataFolder]).absoluteFilePath() + QLatin1Char('/');
+    pack.targetFile = target.absoluteFilePath();
+    if (!pack.zipFolder())
+        warn(tr("The settings could not be exported to %1.").arg(QDir::toNativeSeparators(chosen)));
+}
+
+void SysSetDialog::on_bt_browse_clicked()
+{
+    if (!confirm(tr("The current configuration will be lost  if use this configuration file,confirm to continue?")))
+        return;
+    const QString chosen = m_askOpen(this, tr("Open"), QStringLiteral("/*.zip"),
+                                     tr("Configuration File(*.zip)"));
+    if (chosen.isEmpty())
+        return;
+    QString detail;
+    switch (importSettingsZip(chosen, appPaths[dataFolder], &detail)) {
+    case ImportResult::Written:
+        settingsImportedFlag = true;
+        qDebug() << "on_bt_browse_clicked";
+        break;
+    case ImportResult::NothingWritten:
+        settingsImportedFlag = false;
+        break;
+    case ImportResult::Refused:
+        settingsImportedFlag = false;
+        qWarning("settings import refused: %s", qPrintable(detail));
+        warn(tr("%1 holds entries outside the settings folder; nothing was imported.")
+                 .arg(QDir::toNativeSeparators(chosen)));
+        break;
+    case ImportResult::Failed:
+        settingsImportedFlag = false;
+        qWarning("settings import failed: %s", qPrintable(detail));
+        break;
+    }
+}
+
+void SysSetDialog::on_bt_restore_clicked()
+{
+    if (!confirm(tr("The current configuration will be lost if restore default configuration,confirm to continue?")))
+        return;
+    restoreSettingsFolder(appPaths[dataFolder]);
+    settingsImportedFlag = true;
+}
+
+bool SysSetDialog::confirm(const QString &text)
+{
+    QMessageBox box(QMessageBox::Information, tr("Parameter Settings"), text, QMessageBox::NoButton, nullptr);
+    box.setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255);"));
+    QAbstractButton *ok = box.addButton(tr("OK"), QMessageBox::AcceptRole);
+    box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    box.setWindowFlags((box.windowFlags() | Qt::WindowStaysOnTopHint)
+                       & ~(Qt::WindowContextHelpButtonHint | Qt::WindowMinimizeButtonHint));
+    box.exec();
+    return box.clickedButton() == ok;
+}
+
+void SysSetDialog::warn(const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, tr("Parameter Settings"), text, QMessageBox::NoButton, this);
+    box.addButton(tr("OK"), QMessageBox::AcceptRole);
+    box.exec();
+}

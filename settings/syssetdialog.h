@@ -2,10 +2,50 @@
 
 #include <QDialog>
 
-// The system settings page of the settings dialog.
+#include <functional>
+#include <memory>
+
+namespace Ui { class SysSetDialog; }
+
+// The settings dialog's first page: UPS type and port, the general settings and the
+// export, import and restore of the settings folder. Edits only the link and system
+// edit copies; GUI thread.
 class SysSetDialog : public QDialog {
     Q_OBJECT
 public:
+    // Asks for a file name: parent, caption, start name, filter; empty when cancelled.
+    using FileNameAsker = std::function<QString(QWidget *, const QString &, const QString &,
+                                                const QString &)>;
+
     explicit SysSetDialog(QWidget *parent = nullptr);
     ~SysSetDialog() override;
+
+    void fillLists();
+    void loadValues();
+
+    // Replaces the platform's save and open dialogs (tests answer them this way).
+    void setFileNameAskers(FileNameAsker save, FileNameAsker open);
+
+private slots:
+    void on_SP_Mode_currentIndexChanged(int index);
+    void on_SP_Port_currentIndexChanged(QString arg1);
+    void on_SP_Record_Time_valueChanged(int arg1);
+    void on_SP_Alarm_Time_valueChanged(int arg1);
+    void on_Alarm_Time_valueChanged(int arg1);
+    void on_SP_Alarm_clicked();
+    void on_Auto_Start_clicked(bool checked);
+    void on_trayAutoCheck_clicked(bool checked);
+    void on_checkBox_en_lang_clicked(bool checked);
+    void on_comboBox_lang_currentIndexChanged(int index);
+    void on_bt_save_clicked();
+    void on_bt_browse_clicked();
+    void on_bt_restore_clicked();
+
+private:
+    bool confirm(const QString &text);
+    void warn(const QString &text);
+
+    std::unique_ptr<Ui::SysSetDialog> ui;
+    FileNameAsker m_askSave;
+    FileNameAsker m_askOpen;
 };

@@ -1462,6 +1462,185 @@ Tensione della batteria bassa</translation>
     </message>
 </context>
 <context>
+    <name>SysSetDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra</translation>
+    </message>
+    <message>
+        <source>Communication Port</source>
+        <translation>Porta di comunicazione</translation>
+    </message>
+    <message>
+        <source>Monitor Mode:</source>
+        <translation>Modalità di monitoraggio:</translation>
+    </message>
+    <message>
+        <source>Communication Port:</source>
+        <translation>Porta di comunicazione:</translation>
+    </message>
+    <message>
+        <source>Public Parameters</source>
+        <translation>Parametri generali</translation>
+    </message>
+    <message>
+        <source>Automatically Start</source>
+        <translation>Avvio automatico</translation>
+    </message>
+    <message>
+        <source>Automatic Startup,Running in the Tray.</source>
+        <translation>All'avvio automatico, esegui nell'area di notifica.</translation>
+    </message>
+    <message>
+        <source>Pop-up Alarm Box, Interval Time:</source>
+        <translation>Finestra di allarme, intervallo:</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>(Minimum:10s)</source>
+        <translation>(Minimo: 10 s)</translation>
+    </message>
+    <message>
+        <source>Data Record Time:</source>
+        <translation>Intervallo di registrazione dati:</translation>
+    </message>
+    <message>
+        <source>(Minimum:30s)</source>
+        <translation>(Minimo: 30 s)</translation>
+    </message>
+    <message>
+        <source>Close UPS Warning Time:</source>
+        <translation>Preavviso spegnimento UPS:</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Configurations</source>
+        <translation>Configurazioni</translation>
+    </message>
+    <message>
+        <source>Switching Interface Language(Need to Restart)</source>
+        <translation>Cambia la lingua dell'interfaccia (richiede il riavvio)</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglese</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Cinese semplificato</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Cinese tradizionale</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portoghese</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russo</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spagnolo</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polacco</translation>
+    </message>
+    <message>
+        <source>Import External Settings File(Need to Restart)</source>
+        <translation>Importa file di impostazioni esterno (richiede il riavvio)</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>Export Settings to File</source>
+        <translation>Esporta le impostazioni in un file</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>Restore Default Settings(Need to Restart)</source>
+        <translation>Ripristina le impostazioni predefinite (richiede il riavvio)</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Single-phase UPS(COM)</source>
+        <translation>UPS monofase (COM)</translation>
+    </message>
+    <message>
+        <source>Three-Phase UPS(COM)</source>
+        <translation>UPS trifase (COM)</translation>
+    </message>
+    <message>
+        <source>Single-phase UPS(USB)</source>
+        <translation>UPS monofase (USB)</translation>
+    </message>
+    <message>
+        <source>Three-phase UPS(USB)</source>
+        <translation>UPS trifase (USB)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <source>Configuration File(*.zip)</source>
+        <translation>File di configurazione (*.zip)</translation>
+    </message>
+    <message>
+        <source>The settings could not be exported to %1.</source>
+        <translation>Impossibile esportare le impostazioni in %1.</translation>
+    </message>
+    <message>
+        <source>The current configuration will be lost  if use this configuration file,confirm to continue?</source>
+        <translation>Usando questo file di configurazione la configurazione attuale andrà persa. Continuare?</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>%1 holds entries outside the settings folder; nothing was imported.</source>
+        <translation>%1 contiene voci esterne alla cartella delle impostazioni; non è stato importato nulla.</translation>
+    </message>
+    <message>
+        <source>The current configuration will be lost if restore default configuration,confirm to continue?</source>
+        <translation>Ripristinando la configurazione predefinita quella attuale andrà persa. Continuare?</translation>
+    </message>
+    <message>
+        <source>Parameter Settings</source>
+        <translation>Impostazione parametri</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>TableWidget</name>
     <message>
         <source>Current page:</source>

@@ -1462,6 +1462,185 @@ Niskie napięcie baterii</translation>
     </message>
 </context>
 <context>
+    <name>SysSetDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Okno dialogowe</translation>
+    </message>
+    <message>
+        <source>Communication Port</source>
+        <translation>Port komunikacyjny</translation>
+    </message>
+    <message>
+        <source>Monitor Mode:</source>
+        <translation>Tryb monitorowania:</translation>
+    </message>
+    <message>
+        <source>Communication Port:</source>
+        <translation>Port komunikacyjny:</translation>
+    </message>
+    <message>
+        <source>Public Parameters</source>
+        <translation>Parametry ogólne</translation>
+    </message>
+    <message>
+        <source>Automatically Start</source>
+        <translation>Uruchamiaj automatycznie</translation>
+    </message>
+    <message>
+        <source>Automatic Startup,Running in the Tray.</source>
+        <translation>Przy automatycznym uruchomieniu działaj w zasobniku.</translation>
+    </message>
+    <message>
+        <source>Pop-up Alarm Box, Interval Time:</source>
+        <translation>Okno alarmu, odstęp czasu:</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>(Minimum:10s)</source>
+        <translation>(Minimum: 10 s)</translation>
+    </message>
+    <message>
+        <source>Data Record Time:</source>
+        <translation>Odstęp zapisu danych:</translation>
+    </message>
+    <message>
+        <source>(Minimum:30s)</source>
+        <translation>(Minimum: 30 s)</translation>
+    </message>
+    <message>
+        <source>Close UPS Warning Time:</source>
+        <translation>Ostrzeżenie przed wyłączeniem UPS:</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Configurations</source>
+        <translation>Konfiguracja</translation>
+    </message>
+    <message>
+        <source>Switching Interface Language(Need to Restart)</source>
+        <translation>Zmień język interfejsu (wymaga ponownego uruchomienia)</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Angielski</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Chiński uproszczony</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Chiński tradycyjny</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugalski</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Włoski</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Rosyjski</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Hiszpański</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polski</translation>
+    </message>
+    <message>
+        <source>Import External Settings File(Need to Restart)</source>
+        <translation>Importuj zewnętrzny plik ustawień (wymaga ponownego uruchomienia)</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Przeglądaj</translation>
+    </message>
+    <message>
+        <source>Export Settings to File</source>
+        <translation>Eksportuj ustawienia do pliku</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>Restore Default Settings(Need to Restart)</source>
+        <translation>Przywróć ustawienia domyślne (wymaga ponownego uruchomienia)</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Potwierdź</translation>
+    </message>
+    <message>
+        <source>Single-phase UPS(COM)</source>
+        <translation>UPS jednofazowy (COM)</translation>
+    </message>
+    <message>
+        <source>Three-Phase UPS(COM)</source>
+        <translation>UPS trójfazowy (COM)</translation>
+    </message>
+    <message>
+        <source>Single-phase UPS(USB)</source>
+        <translation>UPS jednofazowy (USB)</translation>
+    </message>
+    <message>
+        <source>Three-phase UPS(USB)</source>
+        <translation>UPS trójfazowy (USB)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Configuration File(*.zip)</source>
+        <translation>Plik konfiguracji (*.zip)</translation>
+    </message>
+    <message>
+        <source>The settings could not be exported to %1.</source>
+        <translation>Nie udało się wyeksportować ustawień do %1.</translation>
+    </message>
+    <message>
+        <source>The current configuration will be lost  if use this configuration file,confirm to continue?</source>
+        <translation>Użycie tego pliku konfiguracji spowoduje utratę bieżącej konfiguracji. Kontynuować?</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>%1 holds entries outside the settings folder; nothing was imported.</source>
+        <translation>%1 zawiera wpisy spoza folderu ustawień; niczego nie zaimportowano.</translation>
+    </message>
+    <message>
+        <source>The current configuration will be lost if restore default configuration,confirm to continue?</source>
+        <translation>Przywrócenie konfiguracji domyślnej spowoduje utratę bieżącej. Kontynuować?</translation>
+    </message>
+    <message>
+        <source>Parameter Settings</source>
+        <translation>Ustawienia parametrów</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
     <name>TableWidget</name>
     <message>
         <source>Current page:</source>

@@ -1462,6 +1462,185 @@ Tensão da bateria baixa</translation>
     </message>
 </context>
 <context>
+    <name>SysSetDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Communication Port</source>
+        <translation>Porta de comunicação</translation>
+    </message>
+    <message>
+        <source>Monitor Mode:</source>
+        <translation>Modo de monitorização:</translation>
+    </message>
+    <message>
+        <source>Communication Port:</source>
+        <translation>Porta de comunicação:</translation>
+    </message>
+    <message>
+        <source>Public Parameters</source>
+        <translation>Parâmetros gerais</translation>
+    </message>
+    <message>
+        <source>Automatically Start</source>
+        <translation>Iniciar automaticamente</translation>
+    </message>
+    <message>
+        <source>Automatic Startup,Running in the Tray.</source>
+        <translation>Ao iniciar automaticamente, executar na bandeja.</translation>
+    </message>
+    <message>
+        <source>Pop-up Alarm Box, Interval Time:</source>
+        <translation>Janela de alarme, intervalo:</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>(Minimum:10s)</source>
+        <translation>(Mínimo: 10 s)</translation>
+    </message>
+    <message>
+        <source>Data Record Time:</source>
+        <translation>Intervalo de registo de dados:</translation>
+    </message>
+    <message>
+        <source>(Minimum:30s)</source>
+        <translation>(Mínimo: 30 s)</translation>
+    </message>
+    <message>
+        <source>Close UPS Warning Time:</source>
+        <translation>Aviso antes de desligar o UPS:</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Configurations</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Switching Interface Language(Need to Restart)</source>
+        <translation>Mudar o idioma da interface (requer reinício)</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglês</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Chinês simplificado</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Chinês tradicional</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russo</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Espanhol</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polaco</translation>
+    </message>
+    <message>
+        <source>Import External Settings File(Need to Restart)</source>
+        <translation>Importar ficheiro de configurações externo (requer reinício)</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Export Settings to File</source>
+        <translation>Exportar configurações para ficheiro</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Restore Default Settings(Need to Restart)</source>
+        <translation>Repor configurações predefinidas (requer reinício)</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Single-phase UPS(COM)</source>
+        <translation>UPS monofásico (COM)</translation>
+    </message>
+    <message>
+        <source>Three-Phase UPS(COM)</source>
+        <translation>UPS trifásico (COM)</translation>
+    </message>
+    <message>
+        <source>Single-phase UPS(USB)</source>
+        <translation>UPS monofásico (USB)</translation>
+    </message>
+    <message>
+        <source>Three-phase UPS(USB)</source>
+        <translation>UPS trifásico (USB)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>Configuration File(*.zip)</source>
+        <translation>Ficheiro de configuração (*.zip)</translation>
+    </message>
+    <message>
+        <source>The settings could not be exported to %1.</source>
+        <translation>Não foi possível exportar as configurações para %1.</translation>
+    </message>
+    <message>
+        <source>The current configuration will be lost  if use this configuration file,confirm to continue?</source>
+        <translation>A configuração atual será perdida se utilizar este ficheiro de configuração. Deseja continuar?</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>%1 holds entries outside the settings folder; nothing was imported.</source>
+        <translation>%1 contém entradas fora da pasta de configurações; nada foi importado.</translation>
+    </message>
+    <message>
+        <source>The current configuration will be lost if restore default configuration,confirm to continue?</source>
+        <translation>A configuração atual será perdida se repuser a configuração predefinida. Deseja continuar?</translation>
+    </message>
+    <message>
+        <source>Parameter Settings</source>
+        <translation>Definições de parâmetros</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>TableWidget</name>
     <message>
         <source>Current page:</source>

@@ -1462,6 +1462,185 @@ Battery voltage low</source>
     </message>
 </context>
 <context>
+    <name>SysSetDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Диалог</translation>
+    </message>
+    <message>
+        <source>Communication Port</source>
+        <translation>Порт связи</translation>
+    </message>
+    <message>
+        <source>Monitor Mode:</source>
+        <translation>Режим мониторинга:</translation>
+    </message>
+    <message>
+        <source>Communication Port:</source>
+        <translation>Порт связи:</translation>
+    </message>
+    <message>
+        <source>Public Parameters</source>
+        <translation>Общие параметры</translation>
+    </message>
+    <message>
+        <source>Automatically Start</source>
+        <translation>Автоматический запуск</translation>
+    </message>
+    <message>
+        <source>Automatic Startup,Running in the Tray.</source>
+        <translation>При автозапуске работать в трее.</translation>
+    </message>
+    <message>
+        <source>Pop-up Alarm Box, Interval Time:</source>
+        <translation>Всплывающее окно тревоги, интервал:</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>(Minimum:10s)</source>
+        <translation>(минимум: 10 с)</translation>
+    </message>
+    <message>
+        <source>Data Record Time:</source>
+        <translation>Интервал записи данных:</translation>
+    </message>
+    <message>
+        <source>(Minimum:30s)</source>
+        <translation>(минимум: 30 с)</translation>
+    </message>
+    <message>
+        <source>Close UPS Warning Time:</source>
+        <translation>Предупреждение перед отключением ИБП:</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>Configurations</source>
+        <translation>Конфигурация</translation>
+    </message>
+    <message>
+        <source>Switching Interface Language(Need to Restart)</source>
+        <translation>Сменить язык интерфейса (требуется перезапуск)</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Английский</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Китайский (упрощённый)</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Китайский (традиционный)</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Португальский</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Итальянский</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Испанский</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Польский</translation>
+    </message>
+    <message>
+        <source>Import External Settings File(Need to Restart)</source>
+        <translation>Импорт внешнего файла настроек (требуется перезапуск)</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Export Settings to File</source>
+        <translation>Экспорт настроек в файл</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>Restore Default Settings(Need to Restart)</source>
+        <translation>Восстановить настройки по умолчанию (требуется перезапуск)</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Подтвердить</translation>
+    </message>
+    <message>
+        <source>Single-phase UPS(COM)</source>
+        <translation>Однофазный ИБП (COM)</translation>
+    </message>
+    <message>
+        <source>Three-Phase UPS(COM)</source>
+        <translation>Трёхфазный ИБП (COM)</translation>
+    </message>
+    <message>
+        <source>Single-phase UPS(USB)</source>
+        <translation>Однофазный ИБП (USB)</translation>
+    </message>
+    <message>
+        <source>Three-phase UPS(USB)</source>
+        <translation>Трёхфазный ИБП (USB)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Configuration File(*.zip)</source>
+        <translation>Файл конфигурации (*.zip)</translation>
+    </message>
+    <message>
+        <source>The settings could not be exported to %1.</source>
+        <translation>Не удалось экспортировать настройки в %1.</translation>
+    </message>
+    <message>
+        <source>The current configuration will be lost  if use this configuration file,confirm to continue?</source>
+        <translation>При использовании этого файла текущая конфигурация будет потеряна. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>%1 holds entries outside the settings folder; nothing was imported.</source>
+        <translation>%1 содержит записи за пределами папки настроек; ничего не импортировано.</translation>
+    </message>
+    <message>
+        <source>The current configuration will be lost if restore default configuration,confirm to continue?</source>
+        <translation>При восстановлении конфигурации по умолчанию текущая будет потеряна. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Parameter Settings</source>
+        <translation>Настройка параметров</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>TableWidget</name>
     <message>
         <source>Current page:</source>

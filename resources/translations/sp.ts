@@ -1462,6 +1462,185 @@ Tensión de la batería baja</translation>
     </message>
 </context>
 <context>
+    <name>SysSetDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Communication Port</source>
+        <translation>Puerto de comunicación</translation>
+    </message>
+    <message>
+        <source>Monitor Mode:</source>
+        <translation>Modo de supervisión:</translation>
+    </message>
+    <message>
+        <source>Communication Port:</source>
+        <translation>Puerto de comunicación:</translation>
+    </message>
+    <message>
+        <source>Public Parameters</source>
+        <translation>Parámetros generales</translation>
+    </message>
+    <message>
+        <source>Automatically Start</source>
+        <translation>Iniciar automáticamente</translation>
+    </message>
+    <message>
+        <source>Automatic Startup,Running in the Tray.</source>
+        <translation>Al iniciar automáticamente, ejecutar en la bandeja.</translation>
+    </message>
+    <message>
+        <source>Pop-up Alarm Box, Interval Time:</source>
+        <translation>Ventana de alarma, intervalo:</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>(Minimum:10s)</source>
+        <translation>(Mínimo: 10 s)</translation>
+    </message>
+    <message>
+        <source>Data Record Time:</source>
+        <translation>Intervalo de registro de datos:</translation>
+    </message>
+    <message>
+        <source>(Minimum:30s)</source>
+        <translation>(Mínimo: 30 s)</translation>
+    </message>
+    <message>
+        <source>Close UPS Warning Time:</source>
+        <translation>Aviso antes de apagar el SAI:</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Configurations</source>
+        <translation>Configuraciones</translation>
+    </message>
+    <message>
+        <source>Switching Interface Language(Need to Restart)</source>
+        <translation>Cambiar el idioma de la interfaz (requiere reiniciar)</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglés</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Chino simplificado</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Chino tradicional</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugués</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Ruso</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polaco</translation>
+    </message>
+    <message>
+        <source>Import External Settings File(Need to Restart)</source>
+        <translation>Importar archivo de configuración externo (requiere reiniciar)</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Export Settings to File</source>
+        <translation>Exportar la configuración a un archivo</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Restore Default Settings(Need to Restart)</source>
+        <translation>Restaurar la configuración predeterminada (requiere reiniciar)</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Single-phase UPS(COM)</source>
+        <translation>SAI monofásico (COM)</translation>
+    </message>
+    <message>
+        <source>Three-Phase UPS(COM)</source>
+        <translation>SAI trifásico (COM)</translation>
+    </message>
+    <message>
+        <source>Single-phase UPS(USB)</source>
+        <translation>SAI monofásico (USB)</translation>
+    </message>
+    <message>
+        <source>Three-phase UPS(USB)</source>
+        <translation>SAI trifásico (USB)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Configuration File(*.zip)</source>
+        <translation>Archivo de configuración (*.zip)</translation>
+    </message>
+    <message>
+        <source>The settings could not be exported to %1.</source>
+        <translation>No se pudo exportar la configuración a %1.</translation>
+    </message>
+    <message>
+        <source>The current configuration will be lost  if use this configuration file,confirm to continue?</source>
+        <translation>Si usa este archivo de configuración se perderá la configuración actual. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>%1 holds entries outside the settings folder; nothing was imported.</source>
+        <translation>%1 contiene entradas fuera de la carpeta de configuración; no se ha importado nada.</translation>
+    </message>
+    <message>
+        <source>The current configuration will be lost if restore default configuration,confirm to continue?</source>
+        <translation>Si restaura la configuración predeterminada se perderá la actual. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Parameter Settings</source>
+        <translation>Configuración de parámetros</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>TableWidget</name>
     <message>
         <source>Current page:</source>

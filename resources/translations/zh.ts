@@ -1462,6 +1462,185 @@ Battery voltage low</source>
     </message>
 </context>
 <context>
+    <name>SysSetDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Communication Port</source>
+        <translation>通讯端口</translation>
+    </message>
+    <message>
+        <source>Monitor Mode:</source>
+        <translation>监控模式:</translation>
+    </message>
+    <message>
+        <source>Communication Port:</source>
+        <translation>通讯端口:</translation>
+    </message>
+    <message>
+        <source>Public Parameters</source>
+        <translation>公共参数</translation>
+    </message>
+    <message>
+        <source>Automatically Start</source>
+        <translation>开机自动启动</translation>
+    </message>
+    <message>
+        <source>Automatic Startup,Running in the Tray.</source>
+        <translation>自动启动时在托盘中运行。</translation>
+    </message>
+    <message>
+        <source>Pop-up Alarm Box, Interval Time:</source>
+        <translation>弹出报警框,间隔时间:</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>(Minimum:10s)</source>
+        <translation>(最小:10秒)</translation>
+    </message>
+    <message>
+        <source>Data Record Time:</source>
+        <translation>数据记录时间:</translation>
+    </message>
+    <message>
+        <source>(Minimum:30s)</source>
+        <translation>(最小:30秒)</translation>
+    </message>
+    <message>
+        <source>Close UPS Warning Time:</source>
+        <translation>关闭UPS预警时间:</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Configurations</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Switching Interface Language(Need to Restart)</source>
+        <translation>切换界面语言(需要重启)</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英语</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>简体中文</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>繁体中文</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>葡萄牙语</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>意大利语</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>俄语</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>西班牙语</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>波兰语</translation>
+    </message>
+    <message>
+        <source>Import External Settings File(Need to Restart)</source>
+        <translation>导入外部配置文件(需要重启)</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Export Settings to File</source>
+        <translation>导出配置到文件</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>Restore Default Settings(Need to Restart)</source>
+        <translation>恢复默认配置(需要重启)</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Single-phase UPS(COM)</source>
+        <translation>单相UPS(COM)</translation>
+    </message>
+    <message>
+        <source>Three-Phase UPS(COM)</source>
+        <translation>三相UPS(COM)</translation>
+    </message>
+    <message>
+        <source>Single-phase UPS(USB)</source>
+        <translation>单相UPS(USB)</translation>
+    </message>
+    <message>
+        <source>Three-phase UPS(USB)</source>
+        <translation>三相UPS(USB)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Configuration File(*.zip)</source>
+        <translation>配置文件(*.zip)</translation>
+    </message>
+    <message>
+        <source>The settings could not be exported to %1.</source>
+        <translation>无法将配置导出到 %1。</translation>
+    </message>
+    <message>
+        <source>The current configuration will be lost  if use this configuration file,confirm to continue?</source>
+        <translation>使用此配置文件将丢失当前配置,确定继续吗?</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>%1 holds entries outside the settings folder; nothing was imported.</source>
+        <translation>%1 中含有指向配置文件夹之外的条目,未导入任何内容。</translation>
+    </message>
+    <message>
+        <source>The current configuration will be lost if restore default configuration,confirm to continue?</source>
+        <translation>恢复默认配置将丢失当前配置,确定继续吗?</translation>
+    </message>
+    <message>
+        <source>Parameter Settings</source>
+        <translation>参数设置</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>TableWidget</name>
     <message>
         <source>Current page:</source>

@@ -1462,6 +1462,185 @@ Battery voltage low</source>
     </message>
 </context>
 <context>
+    <name>SysSetDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話框</translation>
+    </message>
+    <message>
+        <source>Communication Port</source>
+        <translation>通訊埠</translation>
+    </message>
+    <message>
+        <source>Monitor Mode:</source>
+        <translation>監控模式:</translation>
+    </message>
+    <message>
+        <source>Communication Port:</source>
+        <translation>通訊埠:</translation>
+    </message>
+    <message>
+        <source>Public Parameters</source>
+        <translation>公共參數</translation>
+    </message>
+    <message>
+        <source>Automatically Start</source>
+        <translation>開機自動啟動</translation>
+    </message>
+    <message>
+        <source>Automatic Startup,Running in the Tray.</source>
+        <translation>自動啟動時在系統匣中執行。</translation>
+    </message>
+    <message>
+        <source>Pop-up Alarm Box, Interval Time:</source>
+        <translation>彈出警報框,間隔時間:</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>(Minimum:10s)</source>
+        <translation>(最小:10秒)</translation>
+    </message>
+    <message>
+        <source>Data Record Time:</source>
+        <translation>資料記錄時間:</translation>
+    </message>
+    <message>
+        <source>(Minimum:30s)</source>
+        <translation>(最小:30秒)</translation>
+    </message>
+    <message>
+        <source>Close UPS Warning Time:</source>
+        <translation>關閉UPS預警時間:</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Configurations</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Switching Interface Language(Need to Restart)</source>
+        <translation>切換介面語言(需要重新啟動)</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英文</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>簡體中文</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>繁體中文</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>葡萄牙文</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>義大利文</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>俄文</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>西班牙文</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>波蘭文</translation>
+    </message>
+    <message>
+        <source>Import External Settings File(Need to Restart)</source>
+        <translation>匯入外部設定檔(需要重新啟動)</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>瀏覽</translation>
+    </message>
+    <message>
+        <source>Export Settings to File</source>
+        <translation>匯出設定到檔案</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存新檔</translation>
+    </message>
+    <message>
+        <source>Restore Default Settings(Need to Restart)</source>
+        <translation>還原預設設定(需要重新啟動)</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Single-phase UPS(COM)</source>
+        <translation>單相UPS(COM)</translation>
+    </message>
+    <message>
+        <source>Three-Phase UPS(COM)</source>
+        <translation>三相UPS(COM)</translation>
+    </message>
+    <message>
+        <source>Single-phase UPS(USB)</source>
+        <translation>單相UPS(USB)</translation>
+    </message>
+    <message>
+        <source>Three-phase UPS(USB)</source>
+        <translation>三相UPS(USB)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Configuration File(*.zip)</source>
+        <translation>設定檔(*.zip)</translation>
+    </message>
+    <message>
+        <source>The settings could not be exported to %1.</source>
+        <translation>無法將設定匯出到 %1。</translation>
+    </message>
+    <message>
+        <source>The current configuration will be lost  if use this configuration file,confirm to continue?</source>
+        <translation>使用此設定檔將遺失目前的設定,確定要繼續嗎?</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>%1 holds entries outside the settings folder; nothing was imported.</source>
+        <translation>%1 含有指向設定資料夾之外的項目,未匯入任何內容。</translation>
+    </message>
+    <message>
+        <source>The current configuration will be lost if restore default configuration,confirm to continue?</source>
+        <translation>還原預設設定將遺失目前的設定,確定要繼續嗎?</translation>
+    </message>
+    <message>
+        <source>Parameter Settings</source>
+        <translation>參數設定</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>TableWidget</name>
     <message>
         <source>Current page:</source>

@@ -1,0 +1,150 @@
+#include "settings/settingsfolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipfileinfo.h>
+
+#include <cstdio>
+
+bool isSafeEntryName(const QString &name)
+{
+    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
+        || name.contains(QChar(0)))
+        return false;
+    // A drive ("C:") means an absolute Windows path.
+    if (name.size() >= 2 && name.at(1) == QLatin1Char(':'))
+        return false;
+    const QStringList parts = name.split(QLatin1Char('/'));
+    for (int i = 0; i < parts.size(); ++i) {
+        const QString &part = parts.at(i);
+        if (part == QLatin1String("..") || part == QLatin1String("."))
+            return false;
+        // Only a folder entry's trailing "/" leaves an empty last part.
+        if (part.isEmpty() && i != parts.size() - 1)
+            return false;
+    }
+    return true;
+}
+
+namespace {
+
+struct Entry {
+    QString name;
+    bool folder = false;
+};
+
+bool fail(QString *detail, const QString &why)
+{
+    if (detail)
+        *detail = why;
+    return false;
+}
+
+// Lists the entries, refusing the archive when one of them is unsafe.
+bool listEntries(QuaZip &zip, QList<Entry> *entries, QString *detail)
+{
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        QuaZipFileInfo64 info;
+        if (!zip.getCurrentFileInfo(&info))
+            return fail(detail, QStringLiteral("unreadable entry"));
+        if (!isSafeEntryName(info.name))
+            return fail(detail, QStringLiteral("entry leads out of the folder: ") + info.name);
+        if (info.isSymbolicLink())
+            return fail(detail, QStringLiteral("entry is a link: ") + info.name);
+        entries->append({info.name, info.name.endsWith(QLatin1Char('/'))});
+    }
+    return true;
+}
+
+bool unpackEntry(QuaZip &zip, const QString &into, QString *detail)
+{
+    QuaZipFile in(&zip);
+    if (!in.open(QIODevice::ReadOnly))
+        return fail(detail, QStringLiteral("cannot open entry ") + zip.getCurrentFileName());
+    const QByteArray bytes = in.readAll();
+    in.close();
+    if (in.getZipError() != 0)
+        return fail(detail, QStringLiteral("damaged entry ") + zip.getCurrentFileName());
+    QFile out(into);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size()
+        || !out.flush())
+        return fail(detail, QStringLiteral("cannot write ") + into + QStringLiteral(": ") + out.errorString());
+    return true;
+}
+
+} // namespace
+
+ImportResult importSettingsZip(const QString &zipFile, const QString &folder, QString *detail)
+{
+    QuaZip zip(zipFile);
+    if (!zip.open(QuaZip::mdUnzip))
+        return ImportResult::NothingWritten;
+
+    QList<Entry> entries;
+    if (!listEntries(zip, &entries, detail))
+        return ImportResult::Refused;
+    if (entries.isEmpty())
+        return ImportResult::NothingWritten;
+
+    if (!QDir().mkpath(folder)) {
+        fail(detail, QStringLiteral("cannot create ") + folder);
+        return ImportResult::Failed;
+    }
+    // Hidden, so that neither an export nor a restore sees it; on the folder's own file
+    // system, so that moving a file into place is a rename.
+    QTemporaryDir staging(folder + QStringLiteral("/.import-XXXXXX"));
+    if (!staging.isValid()) {
+        fail(detail, QStringLiteral("cannot create a temporary folder in ") + folder);
+        return ImportResult::Failed;
+    }
+
+    int index = 0;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile(), ++index) {
+        const Entry &e = entries.at(index);
+        const QString path = staging.path() + QLatin1Char('/') + e.name;
+        const QString parent = e.folder ? path : QFileInfo(path).path();
+        if (!QDir().mkpath(parent)) {
+            fail(detail, QStringLiteral("cannot create ") + parent);
+            return ImportResult::Failed;
+        }
+        if (!e.folder && !unpackEntry(zip, path, detail))
+            return ImportResult::Failed;
+    }
+    zip.close();
+
+    bool written = false;
+    QSet<QString> moved;
+    for (const Entry &e : entries) {
+        const QString target = folder + QLatin1Char('/') + e.name;
+        const QString parent = e.folder ? target : QFileInfo(target).path();
+        if (!QDir().mkpath(parent)) {
+            fail(detail, QStringLiteral("cannot create ") + parent);
+            return written ? ImportResult::Written : ImportResult::Failed;
+        }
+        if (e.folder || moved.contains(e.name))
+            continue;   // a name packed twice was unpacked once, the later one winning
+        moved.insert(e.name);
+        // rename() replaces the old file in one step.
+        const QString from = staging.path() + QLatin1Char('/') + e.name;
+        if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(target).constData()) != 0) {
+            fail(detail, QStringLiteral("cannot replace ") + target);
+            return written ? ImportResult::Written : ImportResult::Failed;
+        }
+        written = true;
+    }
+    return written ? ImportResult::Written : ImportResult::NothingWritten;
+}
+
+void restoreSettingsFolder(const QString &folder)
+{
+    const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QString &name : files)
+        QFile::remove(QStringLiteral("%1/%2").arg(folder, name));
+}

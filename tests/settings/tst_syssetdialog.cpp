@@ -1,0 +1,530 @@
+// The system settings page offscreen: its fields and the edit copies they write, and the
+// export, import and restore of the settings folder against real files, real zips (checked
+// with unzip) and hostile archives made with python's zipfile.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMap>
+#include <QProcess>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+#include <QWriteLocker>
+
+#include "core/apppaths.h"
+#include "core/languageindex.h"
+#include "core/parameditbuffers.h"
+#include "core/settingsrecords.h"
+#include "platform/fakeplatform.h"
+#include "settings/syssetdialog.h"
+#include "../support/boxanswer.h"
+
+namespace {
+
+void setLive(int mode, const QString &port, int rInterval = 60, int pInterval = 30,
+             int language = 0)
+{
+    {
+        QWriteLocker lock(&commConfig.lock);
+        commConfig.DeviceComMode = mode;
+        commConfig.ComName = port;
+    }
+    QWriteLocker lock(&sysConfig.lock);
+    sysConfig.RInterval = rInterval;
+    sysConfig.PInterval = pInterval;
+    sysConfig.PopupAlarmFlag = true;
+    sysConfig.AlarmTime = 5;
+    sysConfig.AutoStart = true;
+    sysConfig.trayAuto = true;
+    sysConfig.LangFlag = false;
+    sysConfig.Language = language;
+}
+
+template <typename T>
+T *child(QWidget *page, const char *name)
+{
+    T *w = page->findChild<T *>(QLatin1String(name));
+    if (!w)
+        qFatal("no widget %s", name);
+    return w;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Every entry below root, hidden ones included: files by content, links by target,
+// folders by a mark.
+QMap<QString, QByteArray> snapshot(const QString &root)
+{
+    QMap<QString, QByteArray> all;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info(path);
+        const QString rel = QDir(root).relativeFilePath(path);
+        if (info.isSymLink())
+            all[rel] = "-> " + info.symLinkTarget().toUtf8();
+        else if (info.isDir())
+            all[rel] = "<dir>";
+        else
+            all[rel] = readFile(path);
+    }
+    return all;
+}
+
+QString run(const QString &program, const QStringList &args, int *exitCode)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    if (!p.waitForFinished(30000)) {
+        *exitCode = -1;
+        return QStringLiteral("did not finish");
+    }
+    *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return QString::fromUtf8(p.readAll());
+}
+
+SysSetDialog::FileNameAsker answer(const QString &name, QStringList *captions)
+{
+    return [name, captions](QWidget *, const QString &caption, const QString &start,
+                            const QString &filter) {
+        *captions << caption + QLatin1Char('|') + start + QLatin1Char('|') + filter;
+        return name;
+    };
+}
+
+} // namespace
+
+class SysSetDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void loadsTheLiveValues_data();
+    void loadsTheLiveValues();
+    void fieldsWriteTheEditCopies();
+    void noneIsStoredUntranslated();
+    void exportThenImportRoundTrip();
+    void exportFailureIsReported_data();
+    void exportFailureIsReported();
+    void hostileZipIsRefused_data();
+    void hostileZipIsRefused();
+    void cancelledImportChangesNothing();
+    void restoreEmptiesTheFolder();
+
+private:
+    void makeSettings();
+    std::unique_ptr<QTemporaryDir> m_tmp;
+    std::unique_ptr<FakePlatform> m_fakes;
+    QString m_folder;
+};
+
+void SysSetDialogTest::init()
+{
+    m_tmp = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_tmp->isValid());
+    derivePaths(m_tmp->path());
+    m_folder = appPaths[dataFolder];
+    QVERIFY(QDir().mkpath(m_folder));
+    m_fakes.reset();   // the old set restores its predecessor first
+    m_fakes = std::make_unique<FakePlatform>();
+    m_fakes->serialPorts.list = {{QStringLiteral("USB serial"), QStringLiteral("/dev/ttyUSB0")},
+                                 {QStringLiteral("ttyS4"), QStringLiteral("/dev/ttyS4")}};
+    languageIndex = 0;
+    settingsImportedFlag = false;
+    setLive(1, QStringLiteral("/dev/ttyS4"));
+}
+
+void SysSetDialogTest::makeSettings()
+{
+    writeFile(m_folder + "/param.ini", "[General]\nDeviceComMode=1\nComName=/dev/ttyS4\nRInterval=60\n");
+    QByteArray binary;
+    for (int i = 0; i < 70000; ++i)
+        binary.append(char((i * 7) % 256));
+    writeFile(m_folder + "/sms.db", binary);
+    writeFile(m_folder + "/sub/x.db", "below");
+    writeFile(m_folder + "/.hidden", "hidden");
+    writeFile(m_folder + "/db.zip", "never exported");
+}
+
+void SysSetDialogTest::loadsTheLiveValues_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<int>("rInterval");
+    QTest::addColumn<int>("pInterval");
+    QTest::addColumn<int>("uiLanguage");
+    QTest::addColumn<QString>("shownPort");
+    QTest::addColumn<bool>("portEnabled");
+    QTest::addColumn<QString>("portLabelStyle");
+    QTest::addColumn<int>("copyRInterval");
+    QTest::addColumn<int>("copyPInterval");
+    QTest::addColumn<int>("copyLanguage");
+
+    // Stored language 3 (Portuguese) throughout: the list shows the language in use.
+    QTest::newRow("single-phase COM on a listed port")
+        << 1 << "/dev/ttyS4" << 60 << 30 << 0 << "/dev/ttyS4" << true << "color:#000000;" << 60 << 30 << 3;
+    QTest::newRow("three-phase COM, second port")
+        << 2 << "/dev/ttyUSB0" << 60 << 30 << 0 << "/dev/ttyUSB0" << true << "color:#000000;" << 60 << 30 << 3;
+    QTest::newRow("USB mode keeps the port shown, list disabled")
+        << 3 << "/dev/ttyS4" << 60 << 30 << 0 << "/dev/ttyS4" << false << "color:#666666;" << 60 << 30 << 3;
+    QTest::newRow("Reza mode")
+        << 5 << "/dev/ttyS4" << 60 << 30 << 0 << "/dev/ttyS4" << false << "color:#666666;" << 60 << 30 << 3;
+    QTest::newRow("port gone: None shown, name kept")
+        << 1 << "/dev/ttyACM9" << 60 << 30 << 0 << "None" << true << "color:#000000;" << 60 << 30 << 3;
+    // Below the ranges both show their minimum, which is also the spin boxes' initial
+    // value: nothing changes, so the copies keep the stored values. Above them the shown
+    // maximum is a change that the copies take.
+    QTest::newRow("values below the ranges")
+        << 1 << "/dev/ttyS4" << 5 << 5 << 0 << "/dev/ttyS4" << true << "color:#000000;" << 5 << 5 << 3;
+    QTest::newRow("values above the ranges")
+        << 1 << "/dev/ttyS4" << 20000 << 900 << 0 << "/dev/ttyS4" << true << "color:#000000;" << 9999 << 600 << 3;
+    QTest::newRow("Russian in use")
+        << 1 << "/dev/ttyS4" << 60 << 30 << 5 << "/dev/ttyS4" << true << "color:#000000;" << 60 << 30 << 5;
+}
+
+void SysSetDialogTest::loadsTheLiveValues()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, port);
+    QFETCH(int, rInterval);
+    QFETCH(int, pInterval);
+    QFETCH(int, uiLanguage);
+    QFETCH(QString, shownPort);
+    QFETCH(bool, portEnabled);
+    QFETCH(QString, portLabelStyle);
+    QFETCH(int, copyRInterval);
+    QFETCH(int, copyPInterval);
+    QFETCH(int, copyLanguage);
+
+    setLive(mode, port, rInterval, pInterval, 3);
+    languageIndex = uiLanguage;
+    // Stale copies: the page reloads them from the live records.
+    editBuffers.comm.ComName = QStringLiteral("stale");
+    editBuffers.sys.AlarmTime = 29;
+
+    SysSetDialog page;
+    auto *modes = child<QComboBox>(&page, "SP_Mode");
+    auto *ports = child<QComboBox>(&page, "SP_Port");
+    QCOMPARE(modes->count(), 5);
+    QCOMPARE(modes->itemText(4), QStringLiteral("Reza(VUD)"));
+    QCOMPARE(ports->count(), 3);
+    QCOMPARE(ports->itemText(1), QStringLiteral("/dev/ttyUSB0"));
+    QCOMPARE(ports->itemText(2), QStringLiteral("/dev/ttyS4"));
+    QVERIFY(!ports->isEditable());
+    QCOMPARE(comPortCount, 2);
+
+    QCOMPARE(modes->currentIndex(), mode - 1);
+    QCOMPARE(ports->currentText(), shownPort);
+    QCOMPARE(ports->isEnabled(), portEnabled);
+    QCOMPARE(child<QLabel>(&page, "label_Port")->styleSheet(), portLabelStyle);
+    QCOMPARE(child<QSpinBox>(&page, "SP_Record_Time")->value(), qBound(30, rInterval, 9999));
+    QCOMPARE(child<QSpinBox>(&page, "SP_Alarm_Time")->value(), qBound(10, pInterval, 600));
+    QCOMPARE(child<QSpinBox>(&page, "Alarm_Time")->value(), 5);
+    QVERIFY(child<QCheckBox>(&page, "SP_Alarm")->isChecked());
+    QVERIFY(child<QSpinBox>(&page, "SP_Alarm_Time")->isEnabled());
+    QVERIFY(child<QCheckBox>(&page, "Auto_Start")->isChecked());
+    QVERIFY(child<QCheckBox>(&page, "trayAutoCheck")->isChecked());
+    QVERIFY(child<QCheckBox>(&page, "trayAutoCheck")->isEnabled());
+    QVERIFY(!child<QCheckBox>(&page, "checkBox_en_lang")->isChecked());
+    QVERIFY(!child<QComboBox>(&page, "comboBox_lang")->isEnabled());
+    QCOMPARE(child<QComboBox>(&page, "comboBox_lang")->currentIndex(), uiLanguage);
+
+    QCOMPARE(editBuffers.comm.DeviceComMode, mode);
+    QCOMPARE(editBuffers.comm.ComName, port);
+    QCOMPARE(editBuffers.sys.RInterval, copyRInterval);
+    QCOMPARE(editBuffers.sys.PInterval, copyPInterval);
+    QCOMPARE(editBuffers.sys.AlarmTime, 5);
+    QCOMPARE(editBuffers.sys.Language, copyLanguage);
+}
+
+void SysSetDialogTest::fieldsWriteTheEditCopies()
+{
+    SysSetDialog page;
+    auto *modes = child<QComboBox>(&page, "SP_Mode");
+    auto *ports = child<QComboBox>(&page, "SP_Port");
+    auto *portLabel = child<QLabel>(&page, "label_Port");
+
+    modes->setCurrentIndex(3);
+    QCOMPARE(editBuffers.comm.DeviceComMode, 4);
+    QVERIFY(!ports->isEnabled());
+    QCOMPARE(portLabel->styleSheet(), QStringLiteral("color:#666666;"));
+    QCOMPARE(editBuffers.comm.ComName, QStringLiteral("/dev/ttyS4"));
+    modes->setCurrentIndex(1);
+    QCOMPARE(editBuffers.comm.DeviceComMode, 2);
+    QVERIFY(ports->isEnabled());
+    QCOMPARE(portLabel->styleSheet(), QStringLiteral("color:#000000;"));
+
+    ports->setCurrentIndex(1);
+    QCOMPARE(editBuffers.comm.ComName, QStringLiteral("/dev/ttyUSB0"));
+    ports->setCurrentIndex(0);
+    QCOMPARE(editBuffers.comm.ComName, QStringLiteral("None"));
+
+    child<QSpinBox>(&page, "SP_Record_Time")->setValue(120);
+    child<QSpinBox>(&page, "SP_Alarm_Time")->setValue(45);
+    child<QSpinBox>(&page, "Alarm_Time")->setValue(12);
+    QCOMPARE(editBuffers.sys.RInterval, 120);
+    QCOMPARE(editBuffers.sys.PInterval, 45);
+    QCOMPARE(editBuffers.sys.AlarmTime, 12);
+
+    child<QCheckBox>(&page, "SP_Alarm")->click();
+    QCOMPARE(editBuffers.sys.PopupAlarmFlag, false);
+    QVERIFY(!child<QSpinBox>(&page, "SP_Alarm_Time")->isEnabled());
+
+    // Auto start off greys the tray box without unchecking it.
+    auto *tray = child<QCheckBox>(&page, "trayAutoCheck");
+    child<QCheckBox>(&page, "Auto_Start")->click();
+    QCOMPARE(editBuffers.sys.AutoStart, false);
+    QVERIFY(!tray->isEnabled());
+    QVERIFY(tray->isChecked());
+    QCOMPARE(editBuffers.sys.trayAuto, true);
+    child<QCheckBox>(&page, "Auto_Start")->click();
+    tray->click();
+    QCOMPARE(editBuffers.sys.trayAuto, false);
+
+    auto *languages = child<QComboBox>(&page, "comboBox_lang");
+    child<QCheckBox>(&page, "checkBox_en_lang")->click();
+    QCOMPARE(editBuffers.sys.LangFlag, true);
+    QVERIFY(languages->isEnabled());
+    languages->setCurrentIndex(7);
+    QCOMPARE(editBuffers.sys.Language, 7);
+
+    // The live records are left alone.
+    QReadLocker lock(&sysConfig.lock);
+    QCOMPARE(sysConfig.RInterval, 60);
+    QCOMPARE(sysConfig.AutoStart, true);
+    QReadLocker commLock(&commConfig.lock);
+    QCOMPARE(commConfig.DeviceComMode, 1);
+    QCOMPARE(commConfig.ComName, QStringLiteral("/dev/ttyS4"));
+}
+
+void SysSetDialogTest::noneIsStoredUntranslated()
+{
+    QTranslator chinese;
+    QVERIFY(chinese.load(QStringLiteral(":/language/zh.qm")));
+    QCoreApplication::installTranslator(&chinese);
+    setLive(1, QStringLiteral("None"));
+    {
+        SysSetDialog page;
+        auto *ports = child<QComboBox>(&page, "SP_Port");
+        QCOMPARE(ports->currentIndex(), 0);
+        QVERIFY2(ports->currentText() != QLatin1String("None"), qPrintable(ports->currentText()));
+        QCOMPARE(editBuffers.comm.ComName, QStringLiteral("None"));
+        ports->setCurrentIndex(2);
+        ports->setCurrentIndex(0);
+        QCOMPARE(editBuffers.comm.ComName, QStringLiteral("None"));
+    }
+    QCoreApplication::removeTranslator(&chinese);
+}
+
+void SysSetDialogTest::exportThenImportRoundTrip()
+{
+    makeSettings();
+    const QMap<QString, QByteArray> before = snapshot(m_folder);
+    const QString outDir = m_tmp->path() + "/out";
+    QVERIFY(QDir().mkpath(outDir));
+    const QString zip = outDir + "/config.zip";
+    writeFile(zip, "an older export, replaced");
+
+    SysSetDialog page;
+    QStringList captions;
+    page.setFileNameAskers(answer(zip, &captions), answer(zip, &captions));
+    BoxAnswerer boxes(QStringLiteral("OK"));
+    child<QPushButton>(&page, "bt_save")->click();
+    QCOMPARE(captions, QStringList{"Save As|/config.zip|Configuration File(*.zip)"});
+    QVERIFY(boxes.seen.isEmpty());
+    QCOMPARE(QDir(outDir).entryList(QDir::Files | QDir::Hidden), QStringList{"config.zip"});
+
+    int code = 0;
+    QString out = run(QStringLiteral("unzip"), {"-t", zip}, &code);
+    QVERIFY2(code == 0, qPrintable(out));
+    out = run(QStringLiteral("unzip"), {"-Z1", zip}, &code);
+    QCOMPARE(code, 0);
+    QStringList names = out.split('\n', Qt::SkipEmptyParts);
+    names.sort();
+    QCOMPARE(names, (QStringList{"param.ini", "sms.db", "sub/x.db"}));
+    QVERIFY(!settingsImportedFlag);
+
+    // Change the folder, then import: a shorter param.ini must hold exactly the old bytes.
+    writeFile(m_folder + "/param.ini", QByteArray(500, 'z'));
+    QFile::remove(m_folder + "/sms.db");
+    QDir(m_folder + "/sub").removeRecursively();
+    captions.clear();
+    child<QPushButton>(&page, "bt_browse")->click();
+    QCOMPARE(captions, QStringList{"Open|/*.zip|Configuration File(*.zip)"});
+    QCOMPARE(boxes.seen.size(), 1);
+    const SeenBox &box = boxes.seen.first();
+    QCOMPARE(box.title, QStringLiteral("Parameter Settings"));
+    QCOMPARE(box.text, QStringLiteral("The current configuration will be lost  if use this configuration file,confirm to continue?"));
+    QCOMPARE(box.buttons, (QStringList{"OK", "Cancel"}));
+    QCOMPARE(box.icon, QMessageBox::Information);
+    QCOMPARE(box.styleSheet, QStringLiteral("background-color: rgb(255, 255, 255);"));
+    QVERIFY(box.flags & Qt::WindowStaysOnTopHint);
+    QVERIFY(settingsImportedFlag);
+    QCOMPARE(snapshot(m_folder), before);
+
+    // The settings folder itself as the target: the zip does not pack itself.
+    settingsImportedFlag = false;
+    const QString inside = m_folder + "/db.zip";
+    page.setFileNameAskers(answer(inside, &captions), answer(inside, &captions));
+    child<QPushButton>(&page, "bt_save")->click();
+    out = run(QStringLiteral("unzip"), {"-Z1", inside}, &code);
+    QCOMPARE(code, 0);
+    names = out.split('\n', Qt::SkipEmptyParts);
+    names.sort();
+    QCOMPARE(names, (QStringList{"param.ini", "sms.db", "sub/x.db"}));
+}
+
+void SysSetDialogTest::exportFailureIsReported_data()
+{
+    QTest::addColumn<bool>("parentIsFile");
+    QTest::addColumn<bool>("emptyFolder");
+    // Root may write anywhere: a parent that is a file fails for every user.
+    QTest::newRow("target folder is a file") << true << false;
+    QTest::newRow("nothing to export, old file kept") << false << true;
+}
+
+void SysSetDialogTest::exportFailureIsReported()
+{
+    QFETCH(bool, parentIsFile);
+    QFETCH(bool, emptyFolder);
+    if (!emptyFolder)
+        makeSettings();
+    writeFile(m_tmp->path() + "/afile", "a file, not a folder");
+    const QString outDir = m_tmp->path() + "/out";
+    QVERIFY(QDir().mkpath(outDir));
+    writeFile(outDir + "/config.zip", "the previous export");
+    writeFile(outDir + "/db.zip", "someone else's db.zip");
+    const QString target = parentIsFile ? m_tmp->path() + "/afile/config.zip" : outDir + "/config.zip";
+    const QMap<QString, QByteArray> before = snapshot(m_tmp->path());
+
+    SysSetDialog page;
+    QStringList captions;
+    page.setFileNameAskers(answer(target, &captions), answer(target, &captions));
+    BoxAnswerer boxes(QStringLiteral("OK"));
+    child<QPushButton>(&page, "bt_save")->click();
+    QCOMPARE(boxes.seen.size(), 1);
+    QCOMPARE(boxes.seen.first().title, QStringLiteral("Parameter Settings"));
+    QCOMPARE(boxes.seen.first().text, QStringLiteral("The settings could not be exported to %1.").arg(target));
+    QCOMPARE(snapshot(m_tmp->path()), before);
+    QVERIFY(!settingsImportedFlag);
+}
+
+void SysSetDialogTest::hostileZipIsRefused_data()
+{
+    QTest::addColumn<QString>("entryKind");
+    QTest::newRow("parent folder") << "dotdot";
+    QTest::newRow("parent folder deeper") << "deep";
+    QTest::newRow("absolute path") << "absolute";
+    QTest::newRow("symbolic link") << "symlink";
+}
+
+void SysSetDialogTest::hostileZipIsRefused()
+{
+    QFETCH(QString, entryKind);
+    makeSettings();
+    const QString outside = m_tmp->path() + "/outside";
+    QVERIFY(QDir().mkpath(outside));
+    const QString zip = m_tmp->path() + "/hostile.zip";
+    // A good entry first, so that writing anything before the check would show.
+    const QString script = QStringLiteral(R"(
+import sys, zipfile
+path, kind, outside = sys.argv[1:4]
+with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as z:
+    z.writestr("param.ini", "[General]\nRInterval=999\n")
+    if kind == "dotdot":
+        z.writestr("../x", "escaped")
+    elif kind == "deep":
+        z.writestr("sub/../../../outside/y", "escaped")
+    elif kind == "absolute":
+        z.writestr(outside + "/abs", "escaped")
+    else:
+        info = zipfile.ZipInfo("link")
+        info.create_system = 3
+        info.external_attr = 0o120777 << 16
+        z.writestr(info, outside)
+    z.writestr("zz.db", "after")
+)");
+    int code = 0;
+    const QString out = run(QStringLiteral("/usr/bin/python3"), {"-c", script, zip, entryKind, outside}, &code);
+    QVERIFY2(code == 0, qPrintable(out));
+    const QMap<QString, QByteArray> before = snapshot(m_tmp->path());
+
+    SysSetDialog page;
+    QStringList captions;
+    page.setFileNameAskers(answer(zip, &captions), answer(zip, &captions));
+    BoxAnswerer boxes(QStringLiteral("OK"));
+    settingsImportedFlag = true;   // an earlier import in the same dialog
+    child<QPushButton>(&page, "bt_browse")->click();
+    QCOMPARE(boxes.seen.size(), 2);
+    QCOMPARE(boxes.seen.at(1).text,
+             QStringLiteral("%1 holds entries outside the settings folder; nothing was imported.").arg(zip));
+    QCOMPARE(snapshot(m_tmp->path()), before);
+    QVERIFY(!settingsImportedFlag);
+}
+
+void SysSetDialogTest::cancelledImportChangesNothing()
+{
+    makeSettings();
+    const QMap<QString, QByteArray> before = snapshot(m_folder);
+    SysSetDialog page;
+    QStringList captions;
+    page.setFileNameAskers(answer(QString(), &captions), answer(QString(), &captions));
+    settingsImportedFlag = true;
+    {
+        BoxAnswerer boxes(QStringLiteral("Cancel"));
+        child<QPushButton>(&page, "bt_browse")->click();
+        child<QPushButton>(&page, "bt_restore")->click();
+        QCOMPARE(boxes.seen.size(), 2);
+        QVERIFY(captions.isEmpty());
+    }
+    {
+        // Confirmed, but no file chosen.
+        BoxAnswerer boxes(QStringLiteral("OK"));
+        child<QPushButton>(&page, "bt_browse")->click();
+        QCOMPARE(captions.size(), 1);
+    }
+    QVERIFY(settingsImportedFlag);
+    QCOMPARE(snapshot(m_folder), before);
+}
+
+void SysSetDialogTest::restoreEmptiesTheFolder()
+{
+    makeSettings();
+    writeFile(m_tmp->path() + "/elsewhere.ini", "linked to");
+    QVERIFY(QFile::link(m_tmp->path() + "/elsewhere.ini", m_folder + "/link.ini"));
+    SysSetDialog page;
+    BoxAnswerer boxes(QStringLiteral("OK"));
+    child<QPushButton>(&page, "bt_restore")->click();
+    QCOMPARE(boxes.seen.size(), 1);
+    QCOMPARE(boxes.seen.first().text,
+             QStringLiteral("The current configuration will be lost if restore default configuration,confirm to continue?"));
+    QVERIFY(settingsImportedFlag);
+    // Files of the folder itself go, hidden ones too; sub-folders and links stay.
+    const QMap<QString, QByteArray> after = snapshot(m_folder);
+    QCOMPARE(after.keys(), (QStringList{"link.ini", "sub", "sub/x.db"}));
+    QCOMPARE(after.value("sub/x.db"), QByteArray("below"));
+    QCOMPARE(readFile(m_tmp->path() + "/elsewhere.ini"), QByteArray("linked to"));
+}
+
+QTEST_MAIN(SysSetDialogTest)
+#include "tst_syssetdialog.moc"
