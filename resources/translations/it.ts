@@ -2,10 +2,148 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="en">
 <context>
+    <name>BatterySetDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Tip:Used to calculate the battery remaining capacity and remaining time</source>
+        <translation>Suggerimento: serve a calcolare la capacità residua e l&apos;autonomia residua della batteria</translation>
+    </message>
+    <message>
+        <source>Group of Battery </source>
+        <translation>Gruppi di batterie </translation>
+    </message>
+    <message>
+        <source>(Input Range:1~99)</source>
+        <translation>(Intervallo:1~99)</translation>
+    </message>
+    <message>
+        <source>Number of Battery</source>
+        <translation>Numero di batterie</translation>
+    </message>
+    <message>
+        <source>Enable Battery Remain Time Estimate</source>
+        <translation>Attiva la stima dell&apos;autonomia residua della batteria</translation>
+    </message>
+    <message>
+        <source>Basic Parameter</source>
+        <translation>Parametri di base</translation>
+    </message>
+    <message>
+        <source>UPS Power(KVA)</source>
+        <translation>Potenza UPS(KVA)</translation>
+    </message>
+    <message>
+        <source>(Input Range:0.1~1000)</source>
+        <translation>(Intervallo:0.1~1000)</translation>
+    </message>
+    <message>
+        <source>Battery Rated Capacity(Ah)</source>
+        <translation>Capacità nominale della batteria(Ah)</translation>
+    </message>
+    <message>
+        <source>(Input Range:1~250)</source>
+        <translation>(Intervallo:1~250)</translation>
+    </message>
+    <message>
+        <source>Date of Battery Installation</source>
+        <translation>Data di installazione della batteria</translation>
+    </message>
+    <message>
+        <source>(YYYY/MM/DD)</source>
+        <translation>(AAAA/MM/GG)</translation>
+    </message>
+    <message>
+        <source>Cell Battery Full Charge Voltage(V)</source>
+        <translation>Tensione di piena carica per batteria(V)</translation>
+    </message>
+    <message>
+        <source>(Input Range:0.01~99.99) </source>
+        <translation>(Intervallo:0.01~99.99) </translation>
+    </message>
+    <message>
+        <source>Cell Battery End of Discharge Voltage(V)</source>
+        <translation>Tensione di fine scarica per batteria(V)</translation>
+    </message>
+    <message>
+        <source>Battery Boost Time(Min)</source>
+        <translation>Tempo di carica di equalizzazione(min)</translation>
+    </message>
+    <message>
+        <source>Battery Float Time(Min)</source>
+        <translation>Tempo di carica di mantenimento(min)</translation>
+    </message>
+    <message>
+        <source>Constant Current Discharge Table</source>
+        <translation>Tabella di scarica a corrente costante</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinita</translation>
+    </message>
+    <message>
+        <source>User-Defined</source>
+        <translation>Definita dall&apos;utente</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+</context>
+<context>
     <name>BlobEditer</name>
     <message>
         <source>Binary data</source>
         <translation>Dati binari</translation>
+    </message>
+</context>
+<context>
+    <name>ConstantPowerDischargeTableDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Constant Power Discharge Table</source>
+        <translation>Tabella di scarica a potenza costante</translation>
+    </message>
+    <message>
+        <source>If there is no corresponding parameter, use the value 0</source>
+        <translation>Se non c&apos;è un parametro corrispondente, usare il valore 0</translation>
+    </message>
+    <message>
+        <source>Time(min)</source>
+        <translation>Tempo(min)</translation>
+    </message>
+    <message>
+        <source>Watts(w)</source>
+        <translation>Potenza(W)</translation>
+    </message>
+    <message>
+        <source>Constant Power Discharge Table Effective Number </source>
+        <translation>Numero di righe valide della tabella di scarica </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>The set num beyond 2-20,please change it!</source>
+        <translation>Il numero impostato è fuori da 2-20, modificarlo!</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1329,6 +1467,65 @@ Tensione della batteria bassa</translation>
     <message>
         <source>Event</source>
         <translation>Evento</translation>
+    </message>
+</context>
+<context>
+    <name>SnmpDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>SNMP Agent Settings</source>
+        <translation>Impostazioni dell&apos;agente SNMP</translation>
+    </message>
+    <message>
+        <source>Startup SNMP Agent</source>
+        <translation>Avvia l&apos;agente SNMP</translation>
+    </message>
+    <message>
+        <source>Trap Notify</source>
+        <translation>Notifica trap</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>Indirizzo IP</translation>
+    </message>
+    <message>
+        <source>Community</source>
+        <translation>Community</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>Ricevi</translation>
+    </message>
+    <message>
+        <source>mirelt</source>
+        <translation>mirelt</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;Tip: Community must be the same as with the host computer,or can&apos;t communicate&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;Avviso: la community deve essere uguale a quella del computer host, altrimenti non si comunica&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Ip input error,Please input again!</source>
+        <translation>Indirizzo IP errato, inserirlo di nuovo!</translation>
+    </message>
+    <message>
+        <source>IP repeat,Please input again!</source>
+        <translation>IP ripetuto, inserirlo di nuovo!</translation>
     </message>
 </context>
 <context>
