@@ -2,10 +2,148 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="en">
 <context>
+    <name>BatterySetDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Tip:Used to calculate the battery remaining capacity and remaining time</source>
+        <translation>Suggerimento: serve a calcolare la capacità residua e l'autonomia residua della batteria</translation>
+    </message>
+    <message>
+        <source>Group of Battery </source>
+        <translation>Gruppi di batterie </translation>
+    </message>
+    <message>
+        <source>(Input Range:1~99)</source>
+        <translation>(Intervallo:1~99)</translation>
+    </message>
+    <message>
+        <source>Number of Battery</source>
+        <translation>Numero di batterie</translation>
+    </message>
+    <message>
+        <source>Enable Battery Remain Time Estimate</source>
+        <translation>Attiva la stima dell'autonomia residua della batteria</translation>
+    </message>
+    <message>
+        <source>Basic Parameter</source>
+        <translation>Parametri di base</translation>
+    </message>
+    <message>
+        <source>UPS Power(KVA)</source>
+        <translation>Potenza UPS(KVA)</translation>
+    </message>
+    <message>
+        <source>(Input Range:0.1~1000)</source>
+        <translation>(Intervallo:0.1~1000)</translation>
+    </message>
+    <message>
+        <source>Battery Rated Capacity(Ah)</source>
+        <translation>Capacità nominale della batteria(Ah)</translation>
+    </message>
+    <message>
+        <source>(Input Range:1~250)</source>
+        <translation>(Intervallo:1~250)</translation>
+    </message>
+    <message>
+        <source>Date of Battery Installation</source>
+        <translation>Data di installazione della batteria</translation>
+    </message>
+    <message>
+        <source>(YYYY/MM/DD)</source>
+        <translation>(AAAA/MM/GG)</translation>
+    </message>
+    <message>
+        <source>Cell Battery Full Charge Voltage(V)</source>
+        <translation>Tensione di piena carica per batteria(V)</translation>
+    </message>
+    <message>
+        <source>(Input Range:0.01~99.99) </source>
+        <translation>(Intervallo:0.01~99.99) </translation>
+    </message>
+    <message>
+        <source>Cell Battery End of Discharge Voltage(V)</source>
+        <translation>Tensione di fine scarica per batteria(V)</translation>
+    </message>
+    <message>
+        <source>Battery Boost Time(Min)</source>
+        <translation>Tempo di carica di equalizzazione(min)</translation>
+    </message>
+    <message>
+        <source>Battery Float Time(Min)</source>
+        <translation>Tempo di carica di mantenimento(min)</translation>
+    </message>
+    <message>
+        <source>Constant Current Discharge Table</source>
+        <translation>Tabella di scarica a corrente costante</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinita</translation>
+    </message>
+    <message>
+        <source>User-Defined</source>
+        <translation>Definita dall'utente</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+</context>
+<context>
     <name>BlobEditer</name>
     <message>
         <source>Binary data</source>
         <translation>Dati binari</translation>
+    </message>
+</context>
+<context>
+    <name>ConstantPowerDischargeTableDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Constant Power Discharge Table</source>
+        <translation>Tabella di scarica a potenza costante</translation>
+    </message>
+    <message>
+        <source>If there is no corresponding parameter, use the value 0</source>
+        <translation>Se non c'è un parametro corrispondente, usare il valore 0</translation>
+    </message>
+    <message>
+        <source>Time(min)</source>
+        <translation>Tempo(min)</translation>
+    </message>
+    <message>
+        <source>Watts(w)</source>
+        <translation>Potenza(W)</translation>
+    </message>
+    <message>
+        <source>Constant Power Discharge Table Effective Number </source>
+        <translation>Numero di righe valide della tabella di scarica </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>The set num beyond 2-20,please change it!</source>
+        <translation>Il numero impostato è fuori da 2-20, modificarlo!</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -98,7 +236,7 @@
     </message>
     <message>
         <source>UPS Status</source>
-        <translation>Stato dell&apos;UPS</translation>
+        <translation>Stato dell'UPS</translation>
     </message>
     <message>
         <source>UPS Normal</source>
@@ -110,7 +248,7 @@
     </message>
     <message>
         <source>UPS Operating Mode</source>
-        <translation>Modalità di funzionamento dell&apos;UPS</translation>
+        <translation>Modalità di funzionamento dell'UPS</translation>
     </message>
     <message>
         <source>Inverter Mode</source>
@@ -290,7 +428,7 @@
     </message>
     <message>
         <source>Inverter Status</source>
-        <translation>Stato dell&apos;inverter</translation>
+        <translation>Stato dell'inverter</translation>
     </message>
     <message>
         <source>Static Switch Status</source>
@@ -310,7 +448,7 @@
     </message>
     <message>
         <source>Bypass Breaker Status</source>
-        <translation>Stato dell&apos;interruttore di bypass</translation>
+        <translation>Stato dell'interruttore di bypass</translation>
     </message>
     <message>
         <source>Open</source>
@@ -626,19 +764,19 @@
     </message>
     <message>
         <source>UPS shutdown command</source>
-        <translation>Comando di spegnimento dell&apos;UPS</translation>
+        <translation>Comando di spegnimento dell'UPS</translation>
     </message>
     <message>
         <source>UPS standby command</source>
-        <translation>Comando di standby dell&apos;UPS</translation>
+        <translation>Comando di standby dell'UPS</translation>
     </message>
     <message>
         <source>Schedule start UPS command</source>
-        <translation>Comando pianificato di accensione dell&apos;UPS</translation>
+        <translation>Comando pianificato di accensione dell'UPS</translation>
     </message>
     <message>
         <source>Schedule shutdown UPS command</source>
-        <translation>Comando pianificato di spegnimento dell&apos;UPS</translation>
+        <translation>Comando pianificato di spegnimento dell'UPS</translation>
     </message>
     <message>
         <source>Schedule test command</source>
@@ -658,7 +796,7 @@
     </message>
     <message>
         <source>This is test Email</source>
-        <translation>Questa è un&apos;e-mail di prova</translation>
+        <translation>Questa è un'e-mail di prova</translation>
     </message>
     <message>
         <source>Shutdown OS</source>
@@ -674,7 +812,7 @@
     </message>
     <message>
         <source>Email send failed</source>
-        <translation>Invio dell&apos;e-mail non riuscito</translation>
+        <translation>Invio dell'e-mail non riuscito</translation>
     </message>
     <message>
         <source>Schedule countdown start</source>
@@ -690,7 +828,7 @@
     </message>
     <message>
         <source>Auto startingup set failed</source>
-        <translation>Impostazione dell&apos;accensione automatica non riuscita</translation>
+        <translation>Impostazione dell'accensione automatica non riuscita</translation>
     </message>
     <message>
         <source>Auto startingup power set success</source>
@@ -798,7 +936,7 @@
     </message>
     <message>
         <source>Shutdown System Countdown</source>
-        <translation>Conto alla rovescia per l&apos;arresto del sistema</translation>
+        <translation>Conto alla rovescia per l'arresto del sistema</translation>
     </message>
     <message>
         <source>Battery Remaining Time</source>
@@ -937,11 +1075,11 @@
     </message>
     <message>
         <source>Shutdown UPS Output</source>
-        <translation>Spegnere l&apos;uscita dell&apos;UPS</translation>
+        <translation>Spegnere l'uscita dell'UPS</translation>
     </message>
     <message>
         <source>Time to Shut down OS before UPS Turns off:</source>
-        <translation>Tempo per spegnere il SO prima che l&apos;UPS si spenga:</translation>
+        <translation>Tempo per spegnere il SO prima che l'UPS si spenga:</translation>
     </message>
     <message>
         <source>Additional Parameters</source>
@@ -1000,7 +1138,7 @@
     </message>
     <message>
         <source>Battery Remain Time Estimate</source>
-        <translation>Stima dell&apos;autonomia residua della batteria</translation>
+        <translation>Stima dell'autonomia residua della batteria</translation>
     </message>
     <message>
         <source>Tip</source>
@@ -1011,8 +1149,8 @@
         <translation>Il conto alla rovescia per batteria scarica non può superare %1</translation>
     </message>
     <message>
-        <source>The SMS communication port and the UPS communication port can&apos;t be same !</source>
-        <translation>La porta di comunicazione SMS e la porta di comunicazione dell&apos;UPS non possono essere uguali!</translation>
+        <source>The SMS communication port and the UPS communication port can't be same !</source>
+        <translation>La porta di comunicazione SMS e la porta di comunicazione dell'UPS non possono essere uguali!</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -1020,7 +1158,7 @@
     </message>
     <message>
         <source>The account and password of mail can not be empty!</source>
-        <translation>L&apos;account e la password della posta non possono essere vuoti!</translation>
+        <translation>L'account e la password della posta non possono essere vuoti!</translation>
     </message>
     <message>
         <source>The settings could not be written to the folder %1. They are in use now, but the next start will not have them.</source>
@@ -1035,7 +1173,7 @@
     </message>
     <message>
         <source>The application is running!</source>
-        <translation>L&apos;applicazione è già in esecuzione!</translation>
+        <translation>L'applicazione è già in esecuzione!</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1459,6 +1597,65 @@ Tensione della batteria bassa</translation>
     <message>
         <source>Event</source>
         <translation>Evento</translation>
+    </message>
+</context>
+<context>
+    <name>SnmpDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>SNMP Agent Settings</source>
+        <translation>Impostazioni dell'agente SNMP</translation>
+    </message>
+    <message>
+        <source>Startup SNMP Agent</source>
+        <translation>Avvia l'agente SNMP</translation>
+    </message>
+    <message>
+        <source>Trap Notify</source>
+        <translation>Notifica trap</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>Indirizzo IP</translation>
+    </message>
+    <message>
+        <source>Community</source>
+        <translation>Community</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>Ricevi</translation>
+    </message>
+    <message>
+        <source>mirelt</source>
+        <translation>mirelt</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;Tip: Community must be the same as with the host computer,or can't communicate&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;Avviso: la community deve essere uguale a quella del computer host, altrimenti non si comunica&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Ip input error,Please input again!</source>
+        <translation>Indirizzo IP errato, inserirlo di nuovo!</translation>
+    </message>
+    <message>
+        <source>IP repeat,Please input again!</source>
+        <translation>IP ripetuto, inserirlo di nuovo!</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,148 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL" sourcelanguage="en">
 <context>
+    <name>BatterySetDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Okno dialogowe</translation>
+    </message>
+    <message>
+        <source>Tip:Used to calculate the battery remaining capacity and remaining time</source>
+        <translation>Wskazówka: służy do obliczania pozostałej pojemności i pozostałego czasu pracy baterii</translation>
+    </message>
+    <message>
+        <source>Group of Battery </source>
+        <translation>Liczba grup baterii </translation>
+    </message>
+    <message>
+        <source>(Input Range:1~99)</source>
+        <translation>(Zakres:1~99)</translation>
+    </message>
+    <message>
+        <source>Number of Battery</source>
+        <translation>Liczba baterii</translation>
+    </message>
+    <message>
+        <source>Enable Battery Remain Time Estimate</source>
+        <translation>Włącz szacowanie pozostałego czasu pracy baterii</translation>
+    </message>
+    <message>
+        <source>Basic Parameter</source>
+        <translation>Parametry podstawowe</translation>
+    </message>
+    <message>
+        <source>UPS Power(KVA)</source>
+        <translation>Moc UPS(KVA)</translation>
+    </message>
+    <message>
+        <source>(Input Range:0.1~1000)</source>
+        <translation>(Zakres:0.1~1000)</translation>
+    </message>
+    <message>
+        <source>Battery Rated Capacity(Ah)</source>
+        <translation>Pojemność znamionowa baterii(Ah)</translation>
+    </message>
+    <message>
+        <source>(Input Range:1~250)</source>
+        <translation>(Zakres:1~250)</translation>
+    </message>
+    <message>
+        <source>Date of Battery Installation</source>
+        <translation>Data instalacji baterii</translation>
+    </message>
+    <message>
+        <source>(YYYY/MM/DD)</source>
+        <translation>(RRRR/MM/DD)</translation>
+    </message>
+    <message>
+        <source>Cell Battery Full Charge Voltage(V)</source>
+        <translation>Napięcie pełnego naładowania jednej baterii(V)</translation>
+    </message>
+    <message>
+        <source>(Input Range:0.01~99.99) </source>
+        <translation>(Zakres:0.01~99.99) </translation>
+    </message>
+    <message>
+        <source>Cell Battery End of Discharge Voltage(V)</source>
+        <translation>Napięcie końca rozładowania jednej baterii(V)</translation>
+    </message>
+    <message>
+        <source>Battery Boost Time(Min)</source>
+        <translation>Czas ładowania wyrównawczego(min)</translation>
+    </message>
+    <message>
+        <source>Battery Float Time(Min)</source>
+        <translation>Czas ładowania buforowego(min)</translation>
+    </message>
+    <message>
+        <source>Constant Current Discharge Table</source>
+        <translation>Tabela rozładowania stałym prądem</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Domyślna</translation>
+    </message>
+    <message>
+        <source>User-Defined</source>
+        <translation>Zdefiniowana przez użytkownika</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+</context>
+<context>
     <name>BlobEditer</name>
     <message>
         <source>Binary data</source>
         <translation>Dane binarne</translation>
+    </message>
+</context>
+<context>
+    <name>ConstantPowerDischargeTableDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Okno dialogowe</translation>
+    </message>
+    <message>
+        <source>Constant Power Discharge Table</source>
+        <translation>Tabela rozładowania stałą mocą</translation>
+    </message>
+    <message>
+        <source>If there is no corresponding parameter, use the value 0</source>
+        <translation>Jeśli brak odpowiedniego parametru, wpisz 0</translation>
+    </message>
+    <message>
+        <source>Time(min)</source>
+        <translation>Czas(min)</translation>
+    </message>
+    <message>
+        <source>Watts(w)</source>
+        <translation>Moc(W)</translation>
+    </message>
+    <message>
+        <source>Constant Power Discharge Table Effective Number </source>
+        <translation>Liczba obowiązujących wierszy tabeli rozładowania </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Wskazówka</translation>
+    </message>
+    <message>
+        <source>The set num beyond 2-20,please change it!</source>
+        <translation>Podana liczba jest poza zakresem 2-20, zmień ją!</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1011,7 +1149,7 @@
         <translation>Wartość odliczania przy niskim napięciu baterii nie może być większa niż %1</translation>
     </message>
     <message>
-        <source>The SMS communication port and the UPS communication port can&apos;t be same !</source>
+        <source>The SMS communication port and the UPS communication port can't be same !</source>
         <translation>Port komunikacyjny SMS i port komunikacyjny UPS nie mogą być takie same!</translation>
     </message>
     <message>
@@ -1459,6 +1597,65 @@ Niskie napięcie baterii</translation>
     <message>
         <source>Event</source>
         <translation>Zdarzenie</translation>
+    </message>
+</context>
+<context>
+    <name>SnmpDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Okno dialogowe</translation>
+    </message>
+    <message>
+        <source>SNMP Agent Settings</source>
+        <translation>Ustawienia agenta SNMP</translation>
+    </message>
+    <message>
+        <source>Startup SNMP Agent</source>
+        <translation>Uruchamiaj agenta SNMP</translation>
+    </message>
+    <message>
+        <source>Trap Notify</source>
+        <translation>Powiadomienia trap</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>Adres IP</translation>
+    </message>
+    <message>
+        <source>Community</source>
+        <translation>Społeczność</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>Odbieraj</translation>
+    </message>
+    <message>
+        <source>mirelt</source>
+        <translation>mirelt</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;Tip: Community must be the same as with the host computer,or can't communicate&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;Wskazówka: społeczność musi być taka sama jak na komputerze nadrzędnym, inaczej nie będzie łączności&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Wskazówka</translation>
+    </message>
+    <message>
+        <source>Ip input error,Please input again!</source>
+        <translation>Błędny adres IP, wpisz go ponownie!</translation>
+    </message>
+    <message>
+        <source>IP repeat,Please input again!</source>
+        <translation>Adres IP się powtarza, wpisz go ponownie!</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,148 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>BatterySetDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Tip:Used to calculate the battery remaining capacity and remaining time</source>
+        <translation>Dica: usado para calcular a capacidade restante e o tempo restante da bateria</translation>
+    </message>
+    <message>
+        <source>Group of Battery </source>
+        <translation>Grupos de baterias </translation>
+    </message>
+    <message>
+        <source>(Input Range:1~99)</source>
+        <translation>(Intervalo:1~99)</translation>
+    </message>
+    <message>
+        <source>Number of Battery</source>
+        <translation>Número de baterias</translation>
+    </message>
+    <message>
+        <source>Enable Battery Remain Time Estimate</source>
+        <translation>Ativar a estimativa do tempo restante da bateria</translation>
+    </message>
+    <message>
+        <source>Basic Parameter</source>
+        <translation>Parâmetros básicos</translation>
+    </message>
+    <message>
+        <source>UPS Power(KVA)</source>
+        <translation>Potência do UPS(KVA)</translation>
+    </message>
+    <message>
+        <source>(Input Range:0.1~1000)</source>
+        <translation>(Intervalo:0.1~1000)</translation>
+    </message>
+    <message>
+        <source>Battery Rated Capacity(Ah)</source>
+        <translation>Capacidade nominal da bateria(Ah)</translation>
+    </message>
+    <message>
+        <source>(Input Range:1~250)</source>
+        <translation>(Intervalo:1~250)</translation>
+    </message>
+    <message>
+        <source>Date of Battery Installation</source>
+        <translation>Data de instalação da bateria</translation>
+    </message>
+    <message>
+        <source>(YYYY/MM/DD)</source>
+        <translation>(AAAA/MM/DD)</translation>
+    </message>
+    <message>
+        <source>Cell Battery Full Charge Voltage(V)</source>
+        <translation>Tensão de carga completa por bateria(V)</translation>
+    </message>
+    <message>
+        <source>(Input Range:0.01~99.99) </source>
+        <translation>(Intervalo:0.01~99.99) </translation>
+    </message>
+    <message>
+        <source>Cell Battery End of Discharge Voltage(V)</source>
+        <translation>Tensão de fim de descarga por bateria(V)</translation>
+    </message>
+    <message>
+        <source>Battery Boost Time(Min)</source>
+        <translation>Tempo de carga de equalização(min)</translation>
+    </message>
+    <message>
+        <source>Battery Float Time(Min)</source>
+        <translation>Tempo de carga de flutuação(min)</translation>
+    </message>
+    <message>
+        <source>Constant Current Discharge Table</source>
+        <translation>Tabela de descarga a corrente constante</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>User-Defined</source>
+        <translation>Definida pelo utilizador</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurar</translation>
+    </message>
+</context>
+<context>
     <name>BlobEditer</name>
     <message>
         <source>Binary data</source>
         <translation>Dados binários</translation>
+    </message>
+</context>
+<context>
+    <name>ConstantPowerDischargeTableDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Constant Power Discharge Table</source>
+        <translation>Tabela de descarga a potência constante</translation>
+    </message>
+    <message>
+        <source>If there is no corresponding parameter, use the value 0</source>
+        <translation>Se não houver parâmetro correspondente, use o valor 0</translation>
+    </message>
+    <message>
+        <source>Time(min)</source>
+        <translation>Tempo(min)</translation>
+    </message>
+    <message>
+        <source>Watts(w)</source>
+        <translation>Potência(W)</translation>
+    </message>
+    <message>
+        <source>Constant Power Discharge Table Effective Number </source>
+        <translation>Número de linhas válidas da tabela de descarga </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>The set num beyond 2-20,please change it!</source>
+        <translation>O número definido está fora de 2-20, altere-o!</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1011,7 +1149,7 @@
         <translation>O valor da contagem regressiva de bateria fraca não pode ser maior que %1</translation>
     </message>
     <message>
-        <source>The SMS communication port and the UPS communication port can&apos;t be same !</source>
+        <source>The SMS communication port and the UPS communication port can't be same !</source>
         <translation>A porta de comunicação do SMS e a porta de comunicação do UPS não podem ser a mesma!</translation>
     </message>
     <message>
@@ -1459,6 +1597,65 @@ Tensão da bateria baixa</translation>
     <message>
         <source>Event</source>
         <translation>Evento</translation>
+    </message>
+</context>
+<context>
+    <name>SnmpDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>SNMP Agent Settings</source>
+        <translation>Configuração do agente SNMP</translation>
+    </message>
+    <message>
+        <source>Startup SNMP Agent</source>
+        <translation>Iniciar o agente SNMP</translation>
+    </message>
+    <message>
+        <source>Trap Notify</source>
+        <translation>Notificação de traps</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>Endereço IP</translation>
+    </message>
+    <message>
+        <source>Community</source>
+        <translation>Comunidade</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>Receber</translation>
+    </message>
+    <message>
+        <source>mirelt</source>
+        <translation>mirelt</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;Tip: Community must be the same as with the host computer,or can't communicate&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;Aviso: a comunidade deve ser igual à do computador anfitrião, senão não há comunicação&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Ip input error,Please input again!</source>
+        <translation>Erro no endereço IP, introduza-o novamente!</translation>
+    </message>
+    <message>
+        <source>IP repeat,Please input again!</source>
+        <translation>IP repetido, introduza-o novamente!</translation>
     </message>
 </context>
 <context>

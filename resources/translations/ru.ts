@@ -2,10 +2,148 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en">
 <context>
+    <name>BatterySetDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Диалог</translation>
+    </message>
+    <message>
+        <source>Tip:Used to calculate the battery remaining capacity and remaining time</source>
+        <translation>Подсказка: используется для расчёта остаточной ёмкости и оставшегося времени работы батареи</translation>
+    </message>
+    <message>
+        <source>Group of Battery </source>
+        <translation>Групп батарей </translation>
+    </message>
+    <message>
+        <source>(Input Range:1~99)</source>
+        <translation>(Диапазон:1~99)</translation>
+    </message>
+    <message>
+        <source>Number of Battery</source>
+        <translation>Количество батарей</translation>
+    </message>
+    <message>
+        <source>Enable Battery Remain Time Estimate</source>
+        <translation>Включить оценку оставшегося времени работы батареи</translation>
+    </message>
+    <message>
+        <source>Basic Parameter</source>
+        <translation>Основные параметры</translation>
+    </message>
+    <message>
+        <source>UPS Power(KVA)</source>
+        <translation>Мощность ИБП(кВА)</translation>
+    </message>
+    <message>
+        <source>(Input Range:0.1~1000)</source>
+        <translation>(Диапазон:0.1~1000)</translation>
+    </message>
+    <message>
+        <source>Battery Rated Capacity(Ah)</source>
+        <translation>Номинальная ёмкость батареи(А·ч)</translation>
+    </message>
+    <message>
+        <source>(Input Range:1~250)</source>
+        <translation>(Диапазон:1~250)</translation>
+    </message>
+    <message>
+        <source>Date of Battery Installation</source>
+        <translation>Дата установки батареи</translation>
+    </message>
+    <message>
+        <source>(YYYY/MM/DD)</source>
+        <translation>(ГГГГ/ММ/ДД)</translation>
+    </message>
+    <message>
+        <source>Cell Battery Full Charge Voltage(V)</source>
+        <translation>Напряжение полного заряда одной батареи(В)</translation>
+    </message>
+    <message>
+        <source>(Input Range:0.01~99.99) </source>
+        <translation>(Диапазон:0.01~99.99) </translation>
+    </message>
+    <message>
+        <source>Cell Battery End of Discharge Voltage(V)</source>
+        <translation>Конечное напряжение разряда одной батареи(В)</translation>
+    </message>
+    <message>
+        <source>Battery Boost Time(Min)</source>
+        <translation>Время ускоренного заряда(мин)</translation>
+    </message>
+    <message>
+        <source>Battery Float Time(Min)</source>
+        <translation>Время буферного заряда(мин)</translation>
+    </message>
+    <message>
+        <source>Constant Current Discharge Table</source>
+        <translation>Таблица разряда постоянным током</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>User-Defined</source>
+        <translation>Пользовательская</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройка</translation>
+    </message>
+</context>
+<context>
     <name>BlobEditer</name>
     <message>
         <source>Binary data</source>
         <translation>Двоичные данные</translation>
+    </message>
+</context>
+<context>
+    <name>ConstantPowerDischargeTableDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Диалог</translation>
+    </message>
+    <message>
+        <source>Constant Power Discharge Table</source>
+        <translation>Таблица разряда постоянной мощностью</translation>
+    </message>
+    <message>
+        <source>If there is no corresponding parameter, use the value 0</source>
+        <translation>Если соответствующего параметра нет, укажите 0</translation>
+    </message>
+    <message>
+        <source>Time(min)</source>
+        <translation>Время(мин)</translation>
+    </message>
+    <message>
+        <source>Watts(w)</source>
+        <translation>Мощность(Вт)</translation>
+    </message>
+    <message>
+        <source>Constant Power Discharge Table Effective Number </source>
+        <translation>Число действующих строк таблицы разряда </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>The set num beyond 2-20,please change it!</source>
+        <translation>Заданное число вне диапазона 2-20, измените его!</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -1011,7 +1149,7 @@
         <translation>Значение обратного отсчёта при низком напряжении батареи не может быть больше %1</translation>
     </message>
     <message>
-        <source>The SMS communication port and the UPS communication port can&apos;t be same !</source>
+        <source>The SMS communication port and the UPS communication port can't be same !</source>
         <translation>Порт связи SMS и порт связи ИБП не могут совпадать!</translation>
     </message>
     <message>
@@ -1459,6 +1597,65 @@ Battery voltage low</source>
     <message>
         <source>Event</source>
         <translation>Событие</translation>
+    </message>
+</context>
+<context>
+    <name>SnmpDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Диалог</translation>
+    </message>
+    <message>
+        <source>SNMP Agent Settings</source>
+        <translation>Настройки агента SNMP</translation>
+    </message>
+    <message>
+        <source>Startup SNMP Agent</source>
+        <translation>Запускать агент SNMP</translation>
+    </message>
+    <message>
+        <source>Trap Notify</source>
+        <translation>Уведомления trap</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP-адрес</translation>
+    </message>
+    <message>
+        <source>Community</source>
+        <translation>Сообщество</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>Получать</translation>
+    </message>
+    <message>
+        <source>mirelt</source>
+        <translation>mirelt</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;Tip: Community must be the same as with the host computer,or can't communicate&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;Подсказка: сообщество должно совпадать с заданным на главном компьютере, иначе связи не будет&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>Ip input error,Please input again!</source>
+        <translation>Ошибка ввода IP-адреса, введите заново!</translation>
+    </message>
+    <message>
+        <source>IP repeat,Please input again!</source>
+        <translation>IP-адрес повторяется, введите заново!</translation>
     </message>
 </context>
 <context>

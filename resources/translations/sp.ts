@@ -2,10 +2,148 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
+    <name>BatterySetDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Tip:Used to calculate the battery remaining capacity and remaining time</source>
+        <translation>Consejo: se usa para calcular la capacidad restante y el tiempo restante de la batería</translation>
+    </message>
+    <message>
+        <source>Group of Battery </source>
+        <translation>Grupos de baterías </translation>
+    </message>
+    <message>
+        <source>(Input Range:1~99)</source>
+        <translation>(Rango:1~99)</translation>
+    </message>
+    <message>
+        <source>Number of Battery</source>
+        <translation>Número de baterías</translation>
+    </message>
+    <message>
+        <source>Enable Battery Remain Time Estimate</source>
+        <translation>Activar la estimación del tiempo restante de la batería</translation>
+    </message>
+    <message>
+        <source>Basic Parameter</source>
+        <translation>Parámetros básicos</translation>
+    </message>
+    <message>
+        <source>UPS Power(KVA)</source>
+        <translation>Potencia del SAI(KVA)</translation>
+    </message>
+    <message>
+        <source>(Input Range:0.1~1000)</source>
+        <translation>(Rango:0.1~1000)</translation>
+    </message>
+    <message>
+        <source>Battery Rated Capacity(Ah)</source>
+        <translation>Capacidad nominal de la batería(Ah)</translation>
+    </message>
+    <message>
+        <source>(Input Range:1~250)</source>
+        <translation>(Rango:1~250)</translation>
+    </message>
+    <message>
+        <source>Date of Battery Installation</source>
+        <translation>Fecha de instalación de la batería</translation>
+    </message>
+    <message>
+        <source>(YYYY/MM/DD)</source>
+        <translation>(AAAA/MM/DD)</translation>
+    </message>
+    <message>
+        <source>Cell Battery Full Charge Voltage(V)</source>
+        <translation>Tensión de carga completa por batería(V)</translation>
+    </message>
+    <message>
+        <source>(Input Range:0.01~99.99) </source>
+        <translation>(Rango:0.01~99.99) </translation>
+    </message>
+    <message>
+        <source>Cell Battery End of Discharge Voltage(V)</source>
+        <translation>Tensión de fin de descarga por batería(V)</translation>
+    </message>
+    <message>
+        <source>Battery Boost Time(Min)</source>
+        <translation>Tiempo de carga de igualación(min)</translation>
+    </message>
+    <message>
+        <source>Battery Float Time(Min)</source>
+        <translation>Tiempo de carga de flotación(min)</translation>
+    </message>
+    <message>
+        <source>Constant Current Discharge Table</source>
+        <translation>Tabla de descarga a corriente constante</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminada</translation>
+    </message>
+    <message>
+        <source>User-Defined</source>
+        <translation>Definida por el usuario</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurar</translation>
+    </message>
+</context>
+<context>
     <name>BlobEditer</name>
     <message>
         <source>Binary data</source>
         <translation>Datos binarios</translation>
+    </message>
+</context>
+<context>
+    <name>ConstantPowerDischargeTableDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Constant Power Discharge Table</source>
+        <translation>Tabla de descarga a potencia constante</translation>
+    </message>
+    <message>
+        <source>If there is no corresponding parameter, use the value 0</source>
+        <translation>Si no hay un parámetro correspondiente, use el valor 0</translation>
+    </message>
+    <message>
+        <source>Time(min)</source>
+        <translation>Tiempo(min)</translation>
+    </message>
+    <message>
+        <source>Watts(w)</source>
+        <translation>Potencia(W)</translation>
+    </message>
+    <message>
+        <source>Constant Power Discharge Table Effective Number </source>
+        <translation>Número de filas válidas de la tabla de descarga </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>The set num beyond 2-20,please change it!</source>
+        <translation>El número indicado está fuera de 2-20, cámbielo.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -1011,7 +1149,7 @@
         <translation>El valor de la cuenta atrás por batería baja no puede ser mayor que %1</translation>
     </message>
     <message>
-        <source>The SMS communication port and the UPS communication port can&apos;t be same !</source>
+        <source>The SMS communication port and the UPS communication port can't be same !</source>
         <translation>El puerto de comunicación SMS y el puerto de comunicación del SAI no pueden ser el mismo.</translation>
     </message>
     <message>
@@ -1459,6 +1597,65 @@ Tensión de la batería baja</translation>
     <message>
         <source>Event</source>
         <translation>Evento</translation>
+    </message>
+</context>
+<context>
+    <name>SnmpDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>SNMP Agent Settings</source>
+        <translation>Configuración del agente SNMP</translation>
+    </message>
+    <message>
+        <source>Startup SNMP Agent</source>
+        <translation>Iniciar el agente SNMP</translation>
+    </message>
+    <message>
+        <source>Trap Notify</source>
+        <translation>Notificación de traps</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>Dirección IP</translation>
+    </message>
+    <message>
+        <source>Community</source>
+        <translation>Comunidad</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>Recibir</translation>
+    </message>
+    <message>
+        <source>mirelt</source>
+        <translation>mirelt</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;Tip: Community must be the same as with the host computer,or can't communicate&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;Aviso: la comunidad debe ser la misma que en el equipo anfitrión, o no habrá comunicación&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Ip input error,Please input again!</source>
+        <translation>Error en la dirección IP, introdúzcala de nuevo.</translation>
+    </message>
+    <message>
+        <source>IP repeat,Please input again!</source>
+        <translation>IP repetida, introdúzcala de nuevo.</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,148 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>BatterySetDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Tip:Used to calculate the battery remaining capacity and remaining time</source>
+        <translation>提示：用于计算电池剩余容量和剩余时间</translation>
+    </message>
+    <message>
+        <source>Group of Battery </source>
+        <translation>电池组数 </translation>
+    </message>
+    <message>
+        <source>(Input Range:1~99)</source>
+        <translation>(输入范围:1~99)</translation>
+    </message>
+    <message>
+        <source>Number of Battery</source>
+        <translation>电池节数</translation>
+    </message>
+    <message>
+        <source>Enable Battery Remain Time Estimate</source>
+        <translation>启用电池剩余时间估算</translation>
+    </message>
+    <message>
+        <source>Basic Parameter</source>
+        <translation>基本参数</translation>
+    </message>
+    <message>
+        <source>UPS Power(KVA)</source>
+        <translation>UPS功率(KVA)</translation>
+    </message>
+    <message>
+        <source>(Input Range:0.1~1000)</source>
+        <translation>(输入范围:0.1~1000)</translation>
+    </message>
+    <message>
+        <source>Battery Rated Capacity(Ah)</source>
+        <translation>电池额定容量(Ah)</translation>
+    </message>
+    <message>
+        <source>(Input Range:1~250)</source>
+        <translation>(输入范围:1~250)</translation>
+    </message>
+    <message>
+        <source>Date of Battery Installation</source>
+        <translation>电池安装日期</translation>
+    </message>
+    <message>
+        <source>(YYYY/MM/DD)</source>
+        <translation>(年/月/日)</translation>
+    </message>
+    <message>
+        <source>Cell Battery Full Charge Voltage(V)</source>
+        <translation>单节电池充满电压(V)</translation>
+    </message>
+    <message>
+        <source>(Input Range:0.01~99.99) </source>
+        <translation>(输入范围:0.01~99.99) </translation>
+    </message>
+    <message>
+        <source>Cell Battery End of Discharge Voltage(V)</source>
+        <translation>单节电池放电终止电压(V)</translation>
+    </message>
+    <message>
+        <source>Battery Boost Time(Min)</source>
+        <translation>电池均充时间(分钟)</translation>
+    </message>
+    <message>
+        <source>Battery Float Time(Min)</source>
+        <translation>电池浮充时间(分钟)</translation>
+    </message>
+    <message>
+        <source>Constant Current Discharge Table</source>
+        <translation>恒流放电表</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>User-Defined</source>
+        <translation>用户自定义</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
     <name>BlobEditer</name>
     <message>
         <source>Binary data</source>
         <translation>二进制数据</translation>
+    </message>
+</context>
+<context>
+    <name>ConstantPowerDischargeTableDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Constant Power Discharge Table</source>
+        <translation>恒功率放电表</translation>
+    </message>
+    <message>
+        <source>If there is no corresponding parameter, use the value 0</source>
+        <translation>若无对应参数，请填0</translation>
+    </message>
+    <message>
+        <source>Time(min)</source>
+        <translation>时间(分钟)</translation>
+    </message>
+    <message>
+        <source>Watts(w)</source>
+        <translation>功率(W)</translation>
+    </message>
+    <message>
+        <source>Constant Power Discharge Table Effective Number </source>
+        <translation>恒功率放电表有效行数 </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The set num beyond 2-20,please change it!</source>
+        <translation>设置的行数超出2-20，请修改！</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -1011,7 +1149,7 @@
         <translation>电池低电压倒计时的值不能大于 %1</translation>
     </message>
     <message>
-        <source>The SMS communication port and the UPS communication port can&apos;t be same !</source>
+        <source>The SMS communication port and the UPS communication port can't be same !</source>
         <translation>短信通讯端口与 UPS 通讯端口不能相同！</translation>
     </message>
     <message>
@@ -1459,6 +1597,65 @@ Battery voltage low</source>
     <message>
         <source>Event</source>
         <translation>事件</translation>
+    </message>
+</context>
+<context>
+    <name>SnmpDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>SNMP Agent Settings</source>
+        <translation>SNMP代理设置</translation>
+    </message>
+    <message>
+        <source>Startup SNMP Agent</source>
+        <translation>启动SNMP代理</translation>
+    </message>
+    <message>
+        <source>Trap Notify</source>
+        <translation>Trap通知</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Community</source>
+        <translation>团体名</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>接收</translation>
+    </message>
+    <message>
+        <source>mirelt</source>
+        <translation>mirelt</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;Tip: Community must be the same as with the host computer,or can't communicate&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;提示：团体名必须与主机一致，否则无法通信&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Ip input error,Please input again!</source>
+        <translation>IP输入错误，请重新输入！</translation>
+    </message>
+    <message>
+        <source>IP repeat,Please input again!</source>
+        <translation>IP重复，请重新输入！</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,148 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW" sourcelanguage="en">
 <context>
+    <name>BatterySetDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話框</translation>
+    </message>
+    <message>
+        <source>Tip:Used to calculate the battery remaining capacity and remaining time</source>
+        <translation>提示：用於計算電池剩餘容量和剩餘時間</translation>
+    </message>
+    <message>
+        <source>Group of Battery </source>
+        <translation>電池組數 </translation>
+    </message>
+    <message>
+        <source>(Input Range:1~99)</source>
+        <translation>(輸入範圍:1~99)</translation>
+    </message>
+    <message>
+        <source>Number of Battery</source>
+        <translation>電池節數</translation>
+    </message>
+    <message>
+        <source>Enable Battery Remain Time Estimate</source>
+        <translation>啟用電池剩餘時間估算</translation>
+    </message>
+    <message>
+        <source>Basic Parameter</source>
+        <translation>基本參數</translation>
+    </message>
+    <message>
+        <source>UPS Power(KVA)</source>
+        <translation>UPS功率(KVA)</translation>
+    </message>
+    <message>
+        <source>(Input Range:0.1~1000)</source>
+        <translation>(輸入範圍:0.1~1000)</translation>
+    </message>
+    <message>
+        <source>Battery Rated Capacity(Ah)</source>
+        <translation>電池額定容量(Ah)</translation>
+    </message>
+    <message>
+        <source>(Input Range:1~250)</source>
+        <translation>(輸入範圍:1~250)</translation>
+    </message>
+    <message>
+        <source>Date of Battery Installation</source>
+        <translation>電池安裝日期</translation>
+    </message>
+    <message>
+        <source>(YYYY/MM/DD)</source>
+        <translation>(年/月/日)</translation>
+    </message>
+    <message>
+        <source>Cell Battery Full Charge Voltage(V)</source>
+        <translation>單節電池充滿電壓(V)</translation>
+    </message>
+    <message>
+        <source>(Input Range:0.01~99.99) </source>
+        <translation>(輸入範圍:0.01~99.99) </translation>
+    </message>
+    <message>
+        <source>Cell Battery End of Discharge Voltage(V)</source>
+        <translation>單節電池放電終止電壓(V)</translation>
+    </message>
+    <message>
+        <source>Battery Boost Time(Min)</source>
+        <translation>電池均充時間(分鐘)</translation>
+    </message>
+    <message>
+        <source>Battery Float Time(Min)</source>
+        <translation>電池浮充時間(分鐘)</translation>
+    </message>
+    <message>
+        <source>Constant Current Discharge Table</source>
+        <translation>恆流放電表</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>預設</translation>
+    </message>
+    <message>
+        <source>User-Defined</source>
+        <translation>使用者自訂</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
     <name>BlobEditer</name>
     <message>
         <source>Binary data</source>
         <translation>二進位資料</translation>
+    </message>
+</context>
+<context>
+    <name>ConstantPowerDischargeTableDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話框</translation>
+    </message>
+    <message>
+        <source>Constant Power Discharge Table</source>
+        <translation>恆功率放電表</translation>
+    </message>
+    <message>
+        <source>If there is no corresponding parameter, use the value 0</source>
+        <translation>若無對應參數，請填0</translation>
+    </message>
+    <message>
+        <source>Time(min)</source>
+        <translation>時間(分鐘)</translation>
+    </message>
+    <message>
+        <source>Watts(w)</source>
+        <translation>功率(W)</translation>
+    </message>
+    <message>
+        <source>Constant Power Discharge Table Effective Number </source>
+        <translation>恆功率放電表有效行數 </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The set num beyond 2-20,please change it!</source>
+        <translation>設定的行數超出2-20，請修改！</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
@@ -1011,7 +1149,7 @@
         <translation>電池低電壓倒數計時的值不能大於 %1</translation>
     </message>
     <message>
-        <source>The SMS communication port and the UPS communication port can&apos;t be same !</source>
+        <source>The SMS communication port and the UPS communication port can't be same !</source>
         <translation>簡訊通訊埠與 UPS 通訊埠不能相同！</translation>
     </message>
     <message>
@@ -1459,6 +1597,65 @@ Battery voltage low</source>
     <message>
         <source>Event</source>
         <translation>事件</translation>
+    </message>
+</context>
+<context>
+    <name>SnmpDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話框</translation>
+    </message>
+    <message>
+        <source>SNMP Agent Settings</source>
+        <translation>SNMP代理設定</translation>
+    </message>
+    <message>
+        <source>Startup SNMP Agent</source>
+        <translation>啟動SNMP代理</translation>
+    </message>
+    <message>
+        <source>Trap Notify</source>
+        <translation>Trap通知</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP位址</translation>
+    </message>
+    <message>
+        <source>Community</source>
+        <translation>社群名稱</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>接收</translation>
+    </message>
+    <message>
+        <source>mirelt</source>
+        <translation>mirelt</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;Tip: Community must be the same as with the host computer,or can't communicate&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;提示：社群名稱必須與主機一致，否則無法通訊&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Ip input error,Please input again!</source>
+        <translation>IP輸入錯誤，請重新輸入！</translation>
+    </message>
+    <message>
+        <source>IP repeat,Please input again!</source>
+        <translation>IP重複，請重新輸入！</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,118 @@
+#include "settings/constantpowerdischargetabledialog.h"
+
+#include "ui_constantpowerdischargetabledialog.h"
+
+#include <QDebug>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QPalette>
+#include <QPixmap>
+
+namespace {
+constexpr int minRows = 2;
+constexpr int maxRows = BatteryParam::TableRows;
+
+bool countFits(int n)
+{
+    return n >= minRows && n <= maxRows;
+}
+} // namespace
+
+ConstantPowerDischargeTableDialog::ConstantPowerDischargeTableDialog(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::ConstantPowerDischargeTableDialog)
+{
+    ui->setupUi(this);
+    QPalette pal = palette();
+    pal.setBrush(backgroundRole(), QBrush(QPixmap(QStringLiteral(":/image/dcurve.png"))));
+    setPalette(pal);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setWindowTitle(tr("Constant Power Discharge Table"));
+}
+
+ConstantPowerDischargeTableDialog::~ConstantPowerDischargeTableDialog()
+{
+    delete ui;
+}
+
+QLineEdit *ConstantPowerDischargeTableDialog::rowEdit(const char *pattern, int row) const
+{
+    return findChild<QLineEdit *>(QString::fromLatin1(pattern).arg(row));
+}
+
+int ConstantPowerDischargeTableDialog::countText() const
+{
+    bool ok = false;
+    const int n = ui->parameffectivenumber_edit->text().toInt(&ok, 10);
+    return ok ? n : 0;
+}
+
+void ConstantPowerDischargeTableDialog::showCountTip()
+{
+    QMessageBox box(QMessageBox::Information, tr("Tip"), tr("The set num beyond 2-20,please change it!"),
+                    QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setText(tr("Ok"));
+    box.exec();
+}
+
+void ConstantPowerDischargeTableDialog::fillTableRows(BatteryParam p)
+{
+    // A count from a hand-edited file may lie outside the table: show only rows that exist.
+    const int n = qBound(0, p.ParamEffectiveNum, maxRows);
+    for (int r = 1; r <= maxRows; ++r) {
+        QLineEdit *time = rowEdit("time%1_edit", r);
+        QLineEdit *power = rowEdit("power%1_edit", r);
+        const bool used = r <= n;
+        time->setText(used ? QString::number(p.dischargetable_time[r - 1], 'g', 6) : QStringLiteral("0"));
+        power->setText(used ? QString::number(p.dischargetable_power[r - 1], 'g', 6) : QStringLiteral("0"));
+        time->setEnabled(used);
+        power->setEnabled(used);
+    }
+}
+
+void ConstantPowerDischargeTableDialog::setParam(const BatteryParam &p)
+{
+    batt_tmp = p;
+    fillTableRows(p);
+    ui->parameffectivenumber_edit->setText(QString::number(p.ParamEffectiveNum));
+}
+
+BatteryParam ConstantPowerDischargeTableDialog::param() const
+{
+    return batt_tmp;
+}
+
+// Only a count the table can hold reaches the working copy; any other is reported and
+// left in the field for the user to change.
+void ConstantPowerDischargeTableDialog::on_parameffectivenumber_edit_textChanged(QString arg1)
+{
+    const int n = countText();
+    if (!countFits(n)) {
+        showCountTip();
+        return;
+    }
+    batt_tmp.ParamEffectiveNum = n;
+    fillTableRows(batt_tmp);
+}
+
+void ConstantPowerDischargeTableDialog::on_bt_ok_clicked()
+{
+    const int n = countText();
+    if (!countFits(n)) {
+        showCountTip();
+        return;
+    }
+    batt_tmp.ParamEffectiveNum = n;
+    for (int r = 1; r <= n; ++r) {
+        batt_tmp.dischargetable_time[r - 1] = rowEdit("time%1_edit", r)->text().toFloat();
+        qDebug() << "batt_tmp.dischargetable_time[i]" << batt_tmp.dischargetable_time[r - 1];
+        batt_tmp.dischargetable_power[r - 1] = rowEdit("power%1_edit", r)->text().toFloat();
+    }
+    accept();
+}
+
+void ConstantPowerDischargeTableDialog::on_bt_cancel_clicked()
+{
+    close();
+}
