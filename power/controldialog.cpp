@@ -1,12 +1,272 @@
 #include "power/controldialog.h"
 
-ControlDialog::ControlDialog(QWidget *parent)
-    : QDialog(parent)
+#include "ui_controldialog.h"
+
+#include "core/apppaths.h"
+#include "core/settingsrecords.h"
+#include "core/upscommand.h"
+#include "core/vocabulary.h"
+
+#include <QDebug>
+#include <QIcon>
+#include <QMessageBox>
+#include <QReadLocker>
+#include <QSettings>
+#include <QWriteLocker>
+
+namespace {
+
+// Powers in whole watts, kept in integers so that range ends and percentages come out
+// exact: 261 W of 900 W is 29 %, and 891 W at 1 kVA is inside 54~891.
+constexpr qint64 wattsPerKva = 900; // active power; the power factor is fixed at 0.9
+
+qint64 activePower(int kva) { return wattsPerKva * kva; }
+qint64 startingUpLow(int kva) { return activePower(kva) * 6 / 100; }
+qint64 startingUpHigh(int kva) { return activePower(kva) * 99 / 100; }
+qint64 shutdownLow(int kva) { return qint64(kva) * 1000 / 100; }
+// The starting up power less 5 % of the active power.
+qint64 shutdownHigh(int kva, qint64 startingUpPower) { return startingUpPower - activePower(kva) * 5 / 100; }
+int percentOf(qint64 watts, int kva) { return int(watts * 100 / activePower(kva)); }
+
+// A power field in whole watts; anything else (empty, a fraction, letters) counts as 0.
+qint64 powerValue(const QString &text)
 {
+    bool ok = false;
+    const qint64 v = text.trimmed().toLongLong(&ok, 10);
+    return ok ? v : 0;
 }
 
-ControlDialog::~ControlDialog() = default;
-
-void ControlDialog::onLogId(int)
+int delayValue(const QString &text)
 {
+    bool ok = false;
+    const int v = text.toInt(&ok, 10);
+    return ok ? v : 0;
+}
+
+QString number(qint64 v) { return QString::number(double(v), 'g', 6); }
+
+void inform(const QString &text)
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Corvane"), text, QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace
+
+ControlDialog::ControlDialog(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::ControlDialog)
+{
+    ui->setupUi(this);
+    setWindowIcon(QIcon(QStringLiteral(":/image/1.png")));
+    {
+        QReadLocker lock(&controlTimeLock);
+        ui->Ctrl_5_Time->setValue(controlTime);
+    }
+    on_CtrlTab_currentChanged(ui->CtrlTab->currentIndex());
+    on_spinBox_valueChanged(ui->spinBox->value());
+    autoSettingArmed = true;
+}
+
+ControlDialog::~ControlDialog()
+{
+    delete ui;
+}
+
+void ControlDialog::confirmAndQueue(QtSvgPushButton *button, const QString &question, int type, int minutes)
+{
+    button->setPressed(true);
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Corvane"), question,
+                    QMessageBox::Yes | QMessageBox::No);
+    if (box.exec() == QMessageBox::Yes) {
+        UpsCommand command;
+        command.type = type;
+        command.minutes = minutes;
+        queueUpsCommand(command);
+    }
+    button->setPressed(false);
+}
+
+void ControlDialog::on_Ctrl_0_clicked()
+{
+    confirmAndQueue(ui->Ctrl_0, tr("Battery test 10 seconds ?"), 0, 0);
+}
+
+void ControlDialog::on_Ctrl_1_clicked()
+{
+    confirmAndQueue(ui->Ctrl_1, tr("Battery low voltage test ?"), 1, 0);
+}
+
+void ControlDialog::on_Ctrl_2_clicked()
+{
+    confirmAndQueue(ui->Ctrl_2, tr("Switch buzzer?"), 2, 0);
+}
+
+void ControlDialog::on_Ctrl_3_clicked()
+{
+    confirmAndQueue(ui->Ctrl_3, tr("Cancel test ?"), 3, 0);
+}
+
+void ControlDialog::on_Ctrl_4_clicked()
+{
+    confirmAndQueue(ui->Ctrl_4, tr("Cancel shutdown ?"), 4, 0);
+}
+
+void ControlDialog::on_Ctrl_5_clicked()
+{
+    const QString minutes = ui->Ctrl_5_Time->text();
+    confirmAndQueue(ui->Ctrl_5,
+                    QStringLiteral("%1 %2 %3 ?").arg(tr("Battery test"), minutes, tr("minutes")), 5,
+                    minutes.toInt(nullptr, 10));
+}
+
+void ControlDialog::on_Ctrl_6_clicked()
+{
+    confirmAndQueue(ui->Ctrl_6,
+                    tr("Shutdown OS and UPS ?\nTip:you had checked shutdown parameters \n"
+                       "in 'Settings' before execute the command "),
+                    6, 0);
+}
+
+void ControlDialog::on_CtrlOK_clicked()
+{
+    const int minutes = ui->Ctrl_5_Time->value();
+    {
+        QWriteLocker lock(&controlTimeLock);
+        controlTime = minutes;
+    }
+    {
+        // Released at the end of the block, which writes the file at once.
+        QSettings ini(appPaths[paramIniPath], QSettings::IniFormat);
+        ini.setValue(QStringLiteral("controlTime"), minutes);
+    }
+    accept();
+}
+
+void ControlDialog::on_CtrlTab_currentChanged(int)
+{
+    switch (ui->CtrlTab->currentIndex()) {
+    case 0:
+        ui->label_tip->setText(tr("Tip:some machines don't support for those command!"));
+        break;
+    case 1:
+        ui->label_tip->setText(
+            tr("Tip:The function support for high frequency series only and work on Bypass or Standby mode!"));
+        break;
+    default:
+        break;
+    }
+}
+
+void ControlDialog::on_spinBox_valueChanged(int arg1)
+{
+    const qint64 p = activePower(arg1);
+    // Setting the starting up power also refreshes the shutdown power's tooltip.
+    ui->startinguppower->setText(number(p * 30 / 100));
+    ui->shutdownpower->setText(number(p * 10 / 100));
+    ui->startinguppower->setToolTip(
+        QStringLiteral("%1~%2").arg(number(startingUpLow(arg1)), number(startingUpHigh(arg1))));
+    updateShutdownPowerTip();
+}
+
+void ControlDialog::on_startinguppower_textChanged(const QString &)
+{
+    updateShutdownPowerTip();
+}
+
+void ControlDialog::updateShutdownPowerTip()
+{
+    const int kva = ui->spinBox->value();
+    const qint64 high = shutdownHigh(kva, powerValue(ui->startinguppower->text()));
+    ui->shutdownpower->setToolTip(QStringLiteral("%1~%2").arg(number(shutdownLow(kva)), number(high)));
+}
+
+void ControlDialog::queueSetting(qint64 value, qint64 low, qint64 high, int subtype, int field)
+{
+    if (value < low || value > high) {
+        inform(tr("the value out of range %1~%2 ").arg(number(low), number(high)));
+        return;
+    }
+    UpsCommand command;
+    command.type = 8;
+    command.subtype = subtype;
+    switch (subtype) {
+    case 0:
+    case 3:
+        command.enable = field;
+        break;
+    case 1:
+    case 4:
+        command.loadpercent = field;
+        break;
+    default:
+        command.delaytime = field;
+        break;
+    }
+    queueUpsCommand(command);
+    autoSettingArmed = false;
+}
+
+void ControlDialog::on_startingupset_clicked()
+{
+    if (!autoSettingArmed)
+        return;
+    const int enable = ui->comboBox_startingup->currentIndex() != 0 ? 1 : 0;
+    queueSetting(enable, 0, 1, 0, enable);
+}
+
+void ControlDialog::on_startinguppowerset_clicked()
+{
+    if (!autoSettingArmed)
+        return;
+    const int kva = ui->spinBox->value();
+    const qint64 v = powerValue(ui->startinguppower->text());
+    const qint64 low = startingUpLow(kva);
+    const qint64 high = startingUpHigh(kva);
+    queueSetting(v, low, high, 1, v >= low && v <= high ? percentOf(v, kva) : 0);
+}
+
+void ControlDialog::on_startingupdelayset_clicked()
+{
+    if (!autoSettingArmed)
+        return;
+    const int d = delayValue(ui->startingupdelay->text());
+    queueSetting(d, 2, 99, 2, d);
+}
+
+void ControlDialog::on_shutdownset_clicked()
+{
+    if (!autoSettingArmed)
+        return;
+    const int enable = ui->comboBox_shutdown->currentIndex() != 0 ? 1 : 0;
+    queueSetting(enable, 0, 1, 3, enable);
+}
+
+void ControlDialog::on_shutdownpowerset_clicked()
+{
+    if (!autoSettingArmed)
+        return;
+    const int kva = ui->spinBox->value();
+    const qint64 v = powerValue(ui->shutdownpower->text());
+    const qint64 low = shutdownLow(kva);
+    const qint64 high = shutdownHigh(kva, powerValue(ui->startinguppower->text()));
+    const int percent = v >= low && v <= high ? percentOf(v, kva) : 0;
+    qDebug() << "shutdownpowerset: loadpercent" << percent;
+    queueSetting(v, low, high, 4, percent);
+}
+
+void ControlDialog::on_shutdowndelayset_clicked()
+{
+    if (!autoSettingArmed)
+        return;
+    const int d = delayValue(ui->shutdowndelay->text());
+    queueSetting(d, 2, 99, 5, d);
+}
+
+void ControlDialog::onLogId(int logId)
+{
+    autoSettingArmed = true;
+    const QString text = logId >= 0 && logId < eventTexts.size() ? eventTexts.at(logId) : QString();
+    if (!text.isEmpty())
+        inform(text);
 }

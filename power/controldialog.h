@@ -2,7 +2,12 @@
 
 #include <QDialog>
 
-// The UPS control dialog.
+namespace Ui { class ControlDialog; }
+
+class QtSvgPushButton;
+
+// The UPS control dialog: the manual commands and the UPS's automatic start-up and
+// shutdown settings, each queued as one UpsCommand for the communication thread.
 class ControlDialog : public QDialog {
     Q_OBJECT
 public:
@@ -10,6 +15,37 @@ public:
     ~ControlDialog() override;
 
 public slots:
-    // Result of an auto start-up/shutdown setting (event 83..94).
+    // Result of an auto start-up/shutdown setting (event 83..94); re-arms the set buttons.
     void onLogId(int logId);
+
+private slots:
+    void on_Ctrl_0_clicked();
+    void on_Ctrl_1_clicked();
+    void on_Ctrl_2_clicked();
+    void on_Ctrl_3_clicked();
+    void on_Ctrl_4_clicked();
+    void on_Ctrl_5_clicked();
+    void on_Ctrl_6_clicked();
+    void on_CtrlOK_clicked();
+    void on_CtrlTab_currentChanged(int index);
+    void on_spinBox_valueChanged(int arg1);
+    void on_startinguppowerset_clicked();
+    void on_startingupdelayset_clicked();
+    void on_shutdownpowerset_clicked();
+    void on_shutdowndelayset_clicked();
+    void on_startinguppower_textChanged(const QString &arg1);
+    void on_startingupset_clicked();
+    void on_shutdownset_clicked();
+
+private:
+    // Asks the user and, on Yes, queues the command; the button looks pressed meanwhile.
+    void confirmAndQueue(QtSvgPushButton *button, const QString &question, int type, int minutes);
+    // Queues a type-8 command and disarms the set buttons when value lies within
+    // [low, high]; otherwise shows the range and leaves everything as it was.
+    void queueSetting(qint64 value, qint64 low, qint64 high, int subtype, int field);
+    void updateShutdownPowerTip();
+
+    Ui::ControlDialog *ui;
+    // False from a queued setting until its result arrives: the set buttons do nothing.
+    bool autoSettingArmed = false;
 };

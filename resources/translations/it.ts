@@ -147,6 +147,153 @@
     </message>
 </context>
 <context>
+    <name>ControlDialog</name>
+    <message>
+        <source>UPS Control</source>
+        <translation>Controllo UPS</translation>
+    </message>
+    <message>
+        <source>Battery Test 10 Seconds</source>
+        <translation>Test batteria 10 secondi</translation>
+    </message>
+    <message>
+        <source>Battery Low Voltage Test</source>
+        <translation>Test fino a batteria scarica</translation>
+    </message>
+    <message>
+        <source>Switch Buzzer</source>
+        <translation>Attiva/disattiva cicalino</translation>
+    </message>
+    <message>
+        <source>Cancel Test</source>
+        <translation>Annulla test</translation>
+    </message>
+    <message>
+        <source>Cancel Shutdown</source>
+        <translation>Annulla spegnimento</translation>
+    </message>
+    <message>
+        <source>Battery Test</source>
+        <translation>Test batteria</translation>
+    </message>
+    <message>
+        <source>(1-99) Minute(s)</source>
+        <translation>(1-99) minuto/i</translation>
+    </message>
+    <message>
+        <source>Shutdown OS and UPS</source>
+        <translation>Spegni SO e UPS</translation>
+    </message>
+    <message>
+        <source>Auto starting up and shutdown</source>
+        <translation>Accensione e spegnimento automatici</translation>
+    </message>
+    <message>
+        <source>power rate:</source>
+        <translation>Potenza nominale:</translation>
+    </message>
+    <message>
+        <source>KVA</source>
+        <translation>kVA</translation>
+    </message>
+    <message>
+        <source>Auto starting up</source>
+        <translation>Accensione automatica</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Disattiva</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Attiva</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>imposta</translation>
+    </message>
+    <message>
+        <source>starting up power:</source>
+        <translation>Potenza di accensione:</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>starting up delay:</source>
+        <translation>Ritardo di accensione:</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>Spegnimento automatico</translation>
+    </message>
+    <message>
+        <source>shutdown power:</source>
+        <translation>Potenza di spegnimento:</translation>
+    </message>
+    <message>
+        <source>shutdown delay:</source>
+        <translation>Ritardo di spegnimento:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Battery test 10 seconds ?</source>
+        <translation>Test batteria 10 secondi?</translation>
+    </message>
+    <message>
+        <source>Battery low voltage test ?</source>
+        <translation>Test fino a batteria scarica?</translation>
+    </message>
+    <message>
+        <source>Switch buzzer?</source>
+        <translation>Attivare/disattivare il cicalino?</translation>
+    </message>
+    <message>
+        <source>Cancel test ?</source>
+        <translation>Annullare il test?</translation>
+    </message>
+    <message>
+        <source>Cancel shutdown ?</source>
+        <translation>Annullare lo spegnimento?</translation>
+    </message>
+    <message>
+        <source>Battery test</source>
+        <translation>Test batteria</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minuti</translation>
+    </message>
+    <message>
+        <source>Shutdown OS and UPS ?
+Tip:you had checked shutdown parameters 
+in 'Settings' before execute the command </source>
+        <translation>Spegnere SO e UPS?
+Suggerimento: controllare i parametri di spegnimento
+in 'Impostazioni' prima di eseguire il comando </translation>
+    </message>
+    <message>
+        <source>Tip:some machines don't support for those command!</source>
+        <translation>Suggerimento: alcuni apparecchi non supportano questi comandi!</translation>
+    </message>
+    <message>
+        <source>Tip:The function support for high frequency series only and work on Bypass or Standby mode!</source>
+        <translation>Suggerimento: la funzione è supportata solo dalla serie ad alta frequenza e funziona in modalità bypass o standby!</translation>
+    </message>
+    <message>
+        <source>the value out of range %1~%2 </source>
+        <translation>Valore fuori intervallo %1~%2 </translation>
+    </message>
+</context>
+<context>
     <name>DataChart</name>
     <message>
         <source>%1</source>

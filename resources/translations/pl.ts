@@ -147,6 +147,153 @@
     </message>
 </context>
 <context>
+    <name>ControlDialog</name>
+    <message>
+        <source>UPS Control</source>
+        <translation>Sterowanie UPS</translation>
+    </message>
+    <message>
+        <source>Battery Test 10 Seconds</source>
+        <translation>Test baterii 10 sekund</translation>
+    </message>
+    <message>
+        <source>Battery Low Voltage Test</source>
+        <translation>Test do niskiego napięcia baterii</translation>
+    </message>
+    <message>
+        <source>Switch Buzzer</source>
+        <translation>Przełącz brzęczyk</translation>
+    </message>
+    <message>
+        <source>Cancel Test</source>
+        <translation>Anuluj test</translation>
+    </message>
+    <message>
+        <source>Cancel Shutdown</source>
+        <translation>Anuluj wyłączenie</translation>
+    </message>
+    <message>
+        <source>Battery Test</source>
+        <translation>Test baterii</translation>
+    </message>
+    <message>
+        <source>(1-99) Minute(s)</source>
+        <translation>(1-99) min</translation>
+    </message>
+    <message>
+        <source>Shutdown OS and UPS</source>
+        <translation>Wyłącz system i UPS</translation>
+    </message>
+    <message>
+        <source>Auto starting up and shutdown</source>
+        <translation>Automatyczne włączanie i wyłączanie</translation>
+    </message>
+    <message>
+        <source>power rate:</source>
+        <translation>Moc znamionowa:</translation>
+    </message>
+    <message>
+        <source>KVA</source>
+        <translation>kVA</translation>
+    </message>
+    <message>
+        <source>Auto starting up</source>
+        <translation>Automatyczne włączanie</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Wyłączone</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Włączone</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>ustaw</translation>
+    </message>
+    <message>
+        <source>starting up power:</source>
+        <translation>Moc włączenia:</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>starting up delay:</source>
+        <translation>Opóźnienie włączenia:</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>Automatyczne wyłączanie</translation>
+    </message>
+    <message>
+        <source>shutdown power:</source>
+        <translation>Moc wyłączenia:</translation>
+    </message>
+    <message>
+        <source>shutdown delay:</source>
+        <translation>Opóźnienie wyłączenia:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Battery test 10 seconds ?</source>
+        <translation>Test baterii 10 sekund?</translation>
+    </message>
+    <message>
+        <source>Battery low voltage test ?</source>
+        <translation>Test do niskiego napięcia baterii?</translation>
+    </message>
+    <message>
+        <source>Switch buzzer?</source>
+        <translation>Przełączyć brzęczyk?</translation>
+    </message>
+    <message>
+        <source>Cancel test ?</source>
+        <translation>Anulować test?</translation>
+    </message>
+    <message>
+        <source>Cancel shutdown ?</source>
+        <translation>Anulować wyłączenie?</translation>
+    </message>
+    <message>
+        <source>Battery test</source>
+        <translation>Test baterii</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Shutdown OS and UPS ?
+Tip:you had checked shutdown parameters 
+in 'Settings' before execute the command </source>
+        <translation>Wyłączyć system i UPS?
+Wskazówka: przed wykonaniem polecenia sprawdź parametry
+wyłączania w „Ustawieniach” </translation>
+    </message>
+    <message>
+        <source>Tip:some machines don't support for those command!</source>
+        <translation>Wskazówka: niektóre urządzenia nie obsługują tych poleceń!</translation>
+    </message>
+    <message>
+        <source>Tip:The function support for high frequency series only and work on Bypass or Standby mode!</source>
+        <translation>Wskazówka: funkcja działa tylko w serii wysokiej częstotliwości, w trybie bypass lub czuwania!</translation>
+    </message>
+    <message>
+        <source>the value out of range %1~%2 </source>
+        <translation>Wartość poza zakresem %1~%2 </translation>
+    </message>
+</context>
+<context>
     <name>DataChart</name>
     <message>
         <source>%1</source>

@@ -147,6 +147,153 @@
     </message>
 </context>
 <context>
+    <name>ControlDialog</name>
+    <message>
+        <source>UPS Control</source>
+        <translation>Controlo da UPS</translation>
+    </message>
+    <message>
+        <source>Battery Test 10 Seconds</source>
+        <translation>Teste de bateria de 10 segundos</translation>
+    </message>
+    <message>
+        <source>Battery Low Voltage Test</source>
+        <translation>Teste até bateria fraca</translation>
+    </message>
+    <message>
+        <source>Switch Buzzer</source>
+        <translation>Alternar alarme sonoro</translation>
+    </message>
+    <message>
+        <source>Cancel Test</source>
+        <translation>Cancelar teste</translation>
+    </message>
+    <message>
+        <source>Cancel Shutdown</source>
+        <translation>Cancelar encerramento</translation>
+    </message>
+    <message>
+        <source>Battery Test</source>
+        <translation>Teste de bateria</translation>
+    </message>
+    <message>
+        <source>(1-99) Minute(s)</source>
+        <translation>(1-99) minuto(s)</translation>
+    </message>
+    <message>
+        <source>Shutdown OS and UPS</source>
+        <translation>Encerrar SO e UPS</translation>
+    </message>
+    <message>
+        <source>Auto starting up and shutdown</source>
+        <translation>Arranque e encerramento automáticos</translation>
+    </message>
+    <message>
+        <source>power rate:</source>
+        <translation>Potência nominal:</translation>
+    </message>
+    <message>
+        <source>KVA</source>
+        <translation>kVA</translation>
+    </message>
+    <message>
+        <source>Auto starting up</source>
+        <translation>Arranque automático</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Desativar</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Ativar</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>definir</translation>
+    </message>
+    <message>
+        <source>starting up power:</source>
+        <translation>Potência de arranque:</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>starting up delay:</source>
+        <translation>Atraso de arranque:</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>Encerramento automático</translation>
+    </message>
+    <message>
+        <source>shutdown power:</source>
+        <translation>Potência de encerramento:</translation>
+    </message>
+    <message>
+        <source>shutdown delay:</source>
+        <translation>Atraso de encerramento:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Battery test 10 seconds ?</source>
+        <translation>Teste de bateria de 10 segundos?</translation>
+    </message>
+    <message>
+        <source>Battery low voltage test ?</source>
+        <translation>Teste até bateria fraca?</translation>
+    </message>
+    <message>
+        <source>Switch buzzer?</source>
+        <translation>Alternar alarme sonoro?</translation>
+    </message>
+    <message>
+        <source>Cancel test ?</source>
+        <translation>Cancelar teste?</translation>
+    </message>
+    <message>
+        <source>Cancel shutdown ?</source>
+        <translation>Cancelar encerramento?</translation>
+    </message>
+    <message>
+        <source>Battery test</source>
+        <translation>Teste de bateria</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>Shutdown OS and UPS ?
+Tip:you had checked shutdown parameters 
+in 'Settings' before execute the command </source>
+        <translation>Encerrar SO e UPS?
+Dica: verifique os parâmetros de encerramento
+em 'Definições' antes de executar o comando </translation>
+    </message>
+    <message>
+        <source>Tip:some machines don't support for those command!</source>
+        <translation>Dica: alguns equipamentos não suportam estes comandos!</translation>
+    </message>
+    <message>
+        <source>Tip:The function support for high frequency series only and work on Bypass or Standby mode!</source>
+        <translation>Dica: esta função só é suportada pela série de alta frequência e funciona em modo bypass ou em espera!</translation>
+    </message>
+    <message>
+        <source>the value out of range %1~%2 </source>
+        <translation>O valor está fora do intervalo %1~%2 </translation>
+    </message>
+</context>
+<context>
     <name>DataChart</name>
     <message>
         <source>%1</source>

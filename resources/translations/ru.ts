@@ -147,6 +147,153 @@
     </message>
 </context>
 <context>
+    <name>ControlDialog</name>
+    <message>
+        <source>UPS Control</source>
+        <translation>Управление ИБП</translation>
+    </message>
+    <message>
+        <source>Battery Test 10 Seconds</source>
+        <translation>Тест батареи 10 секунд</translation>
+    </message>
+    <message>
+        <source>Battery Low Voltage Test</source>
+        <translation>Тест до разряда батареи</translation>
+    </message>
+    <message>
+        <source>Switch Buzzer</source>
+        <translation>Переключить зуммер</translation>
+    </message>
+    <message>
+        <source>Cancel Test</source>
+        <translation>Отменить тест</translation>
+    </message>
+    <message>
+        <source>Cancel Shutdown</source>
+        <translation>Отменить отключение</translation>
+    </message>
+    <message>
+        <source>Battery Test</source>
+        <translation>Тест батареи</translation>
+    </message>
+    <message>
+        <source>(1-99) Minute(s)</source>
+        <translation>(1-99) мин.</translation>
+    </message>
+    <message>
+        <source>Shutdown OS and UPS</source>
+        <translation>Выключить ОС и ИБП</translation>
+    </message>
+    <message>
+        <source>Auto starting up and shutdown</source>
+        <translation>Автоматическое включение и отключение</translation>
+    </message>
+    <message>
+        <source>power rate:</source>
+        <translation>Номинальная мощность:</translation>
+    </message>
+    <message>
+        <source>KVA</source>
+        <translation>кВА</translation>
+    </message>
+    <message>
+        <source>Auto starting up</source>
+        <translation>Автоматическое включение</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Выключено</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Включено</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>задать</translation>
+    </message>
+    <message>
+        <source>starting up power:</source>
+        <translation>Мощность включения:</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>Вт</translation>
+    </message>
+    <message>
+        <source>starting up delay:</source>
+        <translation>Задержка включения:</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>Автоматическое отключение</translation>
+    </message>
+    <message>
+        <source>shutdown power:</source>
+        <translation>Мощность отключения:</translation>
+    </message>
+    <message>
+        <source>shutdown delay:</source>
+        <translation>Задержка отключения:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Battery test 10 seconds ?</source>
+        <translation>Тест батареи 10 секунд?</translation>
+    </message>
+    <message>
+        <source>Battery low voltage test ?</source>
+        <translation>Тест до разряда батареи?</translation>
+    </message>
+    <message>
+        <source>Switch buzzer?</source>
+        <translation>Переключить зуммер?</translation>
+    </message>
+    <message>
+        <source>Cancel test ?</source>
+        <translation>Отменить тест?</translation>
+    </message>
+    <message>
+        <source>Cancel shutdown ?</source>
+        <translation>Отменить отключение?</translation>
+    </message>
+    <message>
+        <source>Battery test</source>
+        <translation>Тест батареи</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>мин.</translation>
+    </message>
+    <message>
+        <source>Shutdown OS and UPS ?
+Tip:you had checked shutdown parameters 
+in 'Settings' before execute the command </source>
+        <translation>Выключить ОС и ИБП?
+Совет: перед выполнением команды проверьте параметры
+отключения в разделе «Настройки» </translation>
+    </message>
+    <message>
+        <source>Tip:some machines don't support for those command!</source>
+        <translation>Совет: некоторые модели не поддерживают эти команды!</translation>
+    </message>
+    <message>
+        <source>Tip:The function support for high frequency series only and work on Bypass or Standby mode!</source>
+        <translation>Совет: функция поддерживается только высокочастотными сериями и работает в режиме байпаса или ожидания!</translation>
+    </message>
+    <message>
+        <source>the value out of range %1~%2 </source>
+        <translation>Значение вне диапазона %1~%2 </translation>
+    </message>
+</context>
+<context>
     <name>DataChart</name>
     <message>
         <source>%1</source>

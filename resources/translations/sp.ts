@@ -147,6 +147,153 @@
     </message>
 </context>
 <context>
+    <name>ControlDialog</name>
+    <message>
+        <source>UPS Control</source>
+        <translation>Control del SAI</translation>
+    </message>
+    <message>
+        <source>Battery Test 10 Seconds</source>
+        <translation>Prueba de batería de 10 segundos</translation>
+    </message>
+    <message>
+        <source>Battery Low Voltage Test</source>
+        <translation>Prueba hasta batería baja</translation>
+    </message>
+    <message>
+        <source>Switch Buzzer</source>
+        <translation>Conmutar zumbador</translation>
+    </message>
+    <message>
+        <source>Cancel Test</source>
+        <translation>Cancelar prueba</translation>
+    </message>
+    <message>
+        <source>Cancel Shutdown</source>
+        <translation>Cancelar apagado</translation>
+    </message>
+    <message>
+        <source>Battery Test</source>
+        <translation>Prueba de batería</translation>
+    </message>
+    <message>
+        <source>(1-99) Minute(s)</source>
+        <translation>(1-99) minuto(s)</translation>
+    </message>
+    <message>
+        <source>Shutdown OS and UPS</source>
+        <translation>Apagar SO y SAI</translation>
+    </message>
+    <message>
+        <source>Auto starting up and shutdown</source>
+        <translation>Encendido y apagado automáticos</translation>
+    </message>
+    <message>
+        <source>power rate:</source>
+        <translation>Potencia nominal:</translation>
+    </message>
+    <message>
+        <source>KVA</source>
+        <translation>kVA</translation>
+    </message>
+    <message>
+        <source>Auto starting up</source>
+        <translation>Encendido automático</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>establecer</translation>
+    </message>
+    <message>
+        <source>starting up power:</source>
+        <translation>Potencia de encendido:</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>starting up delay:</source>
+        <translation>Retardo de encendido:</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>Apagado automático</translation>
+    </message>
+    <message>
+        <source>shutdown power:</source>
+        <translation>Potencia de apagado:</translation>
+    </message>
+    <message>
+        <source>shutdown delay:</source>
+        <translation>Retardo de apagado:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Battery test 10 seconds ?</source>
+        <translation>¿Prueba de batería de 10 segundos?</translation>
+    </message>
+    <message>
+        <source>Battery low voltage test ?</source>
+        <translation>¿Prueba hasta batería baja?</translation>
+    </message>
+    <message>
+        <source>Switch buzzer?</source>
+        <translation>¿Conmutar zumbador?</translation>
+    </message>
+    <message>
+        <source>Cancel test ?</source>
+        <translation>¿Cancelar prueba?</translation>
+    </message>
+    <message>
+        <source>Cancel shutdown ?</source>
+        <translation>¿Cancelar apagado?</translation>
+    </message>
+    <message>
+        <source>Battery test</source>
+        <translation>Prueba de batería</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>Shutdown OS and UPS ?
+Tip:you had checked shutdown parameters 
+in 'Settings' before execute the command </source>
+        <translation>¿Apagar SO y SAI?
+Consejo: compruebe los parámetros de apagado
+en 'Configuración' antes de ejecutar el comando </translation>
+    </message>
+    <message>
+        <source>Tip:some machines don't support for those command!</source>
+        <translation>Consejo: algunos equipos no admiten estos comandos.</translation>
+    </message>
+    <message>
+        <source>Tip:The function support for high frequency series only and work on Bypass or Standby mode!</source>
+        <translation>Consejo: la función solo la admite la serie de alta frecuencia y funciona en modo bypass o en espera.</translation>
+    </message>
+    <message>
+        <source>the value out of range %1~%2 </source>
+        <translation>Valor fuera del rango %1~%2 </translation>
+    </message>
+</context>
+<context>
     <name>DataChart</name>
     <message>
         <source>%1</source>

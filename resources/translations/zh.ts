@@ -147,6 +147,153 @@
     </message>
 </context>
 <context>
+    <name>ControlDialog</name>
+    <message>
+        <source>UPS Control</source>
+        <translation>UPS控制</translation>
+    </message>
+    <message>
+        <source>Battery Test 10 Seconds</source>
+        <translation>电池测试10秒</translation>
+    </message>
+    <message>
+        <source>Battery Low Voltage Test</source>
+        <translation>电池低电压测试</translation>
+    </message>
+    <message>
+        <source>Switch Buzzer</source>
+        <translation>切换蜂鸣器</translation>
+    </message>
+    <message>
+        <source>Cancel Test</source>
+        <translation>取消测试</translation>
+    </message>
+    <message>
+        <source>Cancel Shutdown</source>
+        <translation>取消关机</translation>
+    </message>
+    <message>
+        <source>Battery Test</source>
+        <translation>电池测试</translation>
+    </message>
+    <message>
+        <source>(1-99) Minute(s)</source>
+        <translation>(1-99) 分钟</translation>
+    </message>
+    <message>
+        <source>Shutdown OS and UPS</source>
+        <translation>关闭操作系统和UPS</translation>
+    </message>
+    <message>
+        <source>Auto starting up and shutdown</source>
+        <translation>自动开机和关机</translation>
+    </message>
+    <message>
+        <source>power rate:</source>
+        <translation>额定功率:</translation>
+    </message>
+    <message>
+        <source>KVA</source>
+        <translation>KVA</translation>
+    </message>
+    <message>
+        <source>Auto starting up</source>
+        <translation>自动开机</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>starting up power:</source>
+        <translation>开机功率:</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>starting up delay:</source>
+        <translation>开机延时:</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>自动关机</translation>
+    </message>
+    <message>
+        <source>shutdown power:</source>
+        <translation>关机功率:</translation>
+    </message>
+    <message>
+        <source>shutdown delay:</source>
+        <translation>关机延时:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Battery test 10 seconds ?</source>
+        <translation>电池测试10秒?</translation>
+    </message>
+    <message>
+        <source>Battery low voltage test ?</source>
+        <translation>电池低电压测试?</translation>
+    </message>
+    <message>
+        <source>Switch buzzer?</source>
+        <translation>切换蜂鸣器?</translation>
+    </message>
+    <message>
+        <source>Cancel test ?</source>
+        <translation>取消测试?</translation>
+    </message>
+    <message>
+        <source>Cancel shutdown ?</source>
+        <translation>取消关机?</translation>
+    </message>
+    <message>
+        <source>Battery test</source>
+        <translation>电池测试</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>Shutdown OS and UPS ?
+Tip:you had checked shutdown parameters 
+in 'Settings' before execute the command </source>
+        <translation>关闭操作系统和UPS?
+提示:执行该命令前请确认已在
+“设置”中检查过关机参数 </translation>
+    </message>
+    <message>
+        <source>Tip:some machines don't support for those command!</source>
+        <translation>提示:部分机型不支持这些命令!</translation>
+    </message>
+    <message>
+        <source>Tip:The function support for high frequency series only and work on Bypass or Standby mode!</source>
+        <translation>提示:该功能仅支持高频系列,且须工作在旁路或待机模式!</translation>
+    </message>
+    <message>
+        <source>the value out of range %1~%2 </source>
+        <translation>数值超出范围 %1~%2 </translation>
+    </message>
+</context>
+<context>
     <name>DataChart</name>
     <message>
         <source>%1</source>

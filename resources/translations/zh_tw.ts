@@ -147,6 +147,153 @@
     </message>
 </context>
 <context>
+    <name>ControlDialog</name>
+    <message>
+        <source>UPS Control</source>
+        <translation>UPS控制</translation>
+    </message>
+    <message>
+        <source>Battery Test 10 Seconds</source>
+        <translation>電池測試10秒</translation>
+    </message>
+    <message>
+        <source>Battery Low Voltage Test</source>
+        <translation>電池低電壓測試</translation>
+    </message>
+    <message>
+        <source>Switch Buzzer</source>
+        <translation>切換蜂鳴器</translation>
+    </message>
+    <message>
+        <source>Cancel Test</source>
+        <translation>取消測試</translation>
+    </message>
+    <message>
+        <source>Cancel Shutdown</source>
+        <translation>取消關機</translation>
+    </message>
+    <message>
+        <source>Battery Test</source>
+        <translation>電池測試</translation>
+    </message>
+    <message>
+        <source>(1-99) Minute(s)</source>
+        <translation>(1-99) 分鐘</translation>
+    </message>
+    <message>
+        <source>Shutdown OS and UPS</source>
+        <translation>關閉作業系統和UPS</translation>
+    </message>
+    <message>
+        <source>Auto starting up and shutdown</source>
+        <translation>自動開機和關機</translation>
+    </message>
+    <message>
+        <source>power rate:</source>
+        <translation>額定功率:</translation>
+    </message>
+    <message>
+        <source>KVA</source>
+        <translation>KVA</translation>
+    </message>
+    <message>
+        <source>Auto starting up</source>
+        <translation>自動開機</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>starting up power:</source>
+        <translation>開機功率:</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>starting up delay:</source>
+        <translation>開機延遲:</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>分鐘</translation>
+    </message>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>自動關機</translation>
+    </message>
+    <message>
+        <source>shutdown power:</source>
+        <translation>關機功率:</translation>
+    </message>
+    <message>
+        <source>shutdown delay:</source>
+        <translation>關機延遲:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Battery test 10 seconds ?</source>
+        <translation>電池測試10秒?</translation>
+    </message>
+    <message>
+        <source>Battery low voltage test ?</source>
+        <translation>電池低電壓測試?</translation>
+    </message>
+    <message>
+        <source>Switch buzzer?</source>
+        <translation>切換蜂鳴器?</translation>
+    </message>
+    <message>
+        <source>Cancel test ?</source>
+        <translation>取消測試?</translation>
+    </message>
+    <message>
+        <source>Cancel shutdown ?</source>
+        <translation>取消關機?</translation>
+    </message>
+    <message>
+        <source>Battery test</source>
+        <translation>電池測試</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>分鐘</translation>
+    </message>
+    <message>
+        <source>Shutdown OS and UPS ?
+Tip:you had checked shutdown parameters 
+in 'Settings' before execute the command </source>
+        <translation>關閉作業系統和UPS?
+提示:執行此命令前請確認已在
+「設定」中檢查過關機參數 </translation>
+    </message>
+    <message>
+        <source>Tip:some machines don't support for those command!</source>
+        <translation>提示:部分機型不支援這些命令!</translation>
+    </message>
+    <message>
+        <source>Tip:The function support for high frequency series only and work on Bypass or Standby mode!</source>
+        <translation>提示:此功能僅支援高頻系列,且須工作於旁路或待機模式!</translation>
+    </message>
+    <message>
+        <source>the value out of range %1~%2 </source>
+        <translation>數值超出範圍 %1~%2 </translation>
+    </message>
+</context>
+<context>
     <name>DataChart</name>
     <message>
         <source>%1</source>
