@@ -88,8 +88,8 @@ void LauncherTest::startsMonitorBesideItself()
     QFile f(record);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
-    // The offscreen screen reports 96 dpi.
-    QCOMPARE(lines, (QStringList{QFileInfo(install.path()).canonicalFilePath(), "1", "1"}));
+    // The offscreen screen reports 100 dpi.
+    QCOMPARE(lines, (QStringList{QFileInfo(install.path()).canonicalFilePath(), "1", "1.04167"}));
     QVERIFY(!QFile::exists(decoyRecord));
 }
 

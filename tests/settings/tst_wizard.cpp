@@ -60,6 +60,7 @@ void WizardTest::init()
 {
     m_dir.reset(new QTemporaryDir);
     appPaths[paramIniPath] = m_dir->path() + "/param.ini";
+    m_fakes.reset();  // the old set restores its predecessor: drop it before the new one installs
     m_fakes.reset(new FakePlatform);
     m_fakes->serialPorts.list = {{"\\Device\\Serial0", "/dev/ttyS0"}, {"\\Device\\USBSER000", "/dev/ttyUSB0"}};
     setLive("None", 1, 4);
