@@ -200,7 +200,7 @@ void StartupTest::firstStartWizard()
         bool windowMinimized = false;
         int wizards = 0;
         int wizardsShown = 0;
-        QWidget *wizardParent = nullptr;
+        bool wizardOnWindow = false;
         QTimer::singleShot(100, [&] {
             for (QWidget *w : QApplication::allWidgets()) {
                 if (w->inherits("MainWindow") && w->isWindow()) {
@@ -209,7 +209,7 @@ void StartupTest::firstStartWizard()
                 }
                 if (w->inherits("Wizard")) {
                     ++wizards;
-                    wizardParent = w->parentWidget();
+                    wizardOnWindow = w->parentWidget() && w->parentWidget()->inherits("MainWindow");
                     if (w->isVisible())
                         ++wizardsShown;
                 }
@@ -223,7 +223,7 @@ void StartupTest::firstStartWizard()
         QCOMPARE(windowVisible, shown || noTray);
         QCOMPARE(windowMinimized, !shown && noTray);
         QCOMPARE(wizards, 1);
-        QVERIFY(wizardParent && wizardParent->inherits("MainWindow"));
+        QVERIFY(wizardOnWindow);
         QCOMPARE(wizardsShown, shown && run == 0 ? 1 : 0);
         QSettings s(ini, QSettings::IniFormat);
         QCOMPARE(s.value("firststart").toString(), shown ? QStringLiteral("false") : QStringLiteral("true"));
