@@ -138,9 +138,8 @@ int runMonitor(CorvaneApp &app, const QStringList &args, const QString &programD
             QReadLocker lock(&sysConfig.lock);
             firstStart = sysConfig.firststart;
         }
-        // A wizard without pages would set nothing up: the first start waits for the
-        // wizard that can.
-        if (firstStart && !wizard.pageIds().isEmpty()) {
+        // Cleared as soon as the wizard shows, finished or not: it asks once.
+        if (firstStart) {
             wizard.show();
             {
                 QWriteLocker lock(&sysConfig.lock);

@@ -2,13 +2,33 @@
 
 #include <QDialog>
 
-// The about box.
+#include <memory>
+
+class Wizard;
+namespace Ui { class aboutDialog_1; }
+
+// The about box: logo, version, the product text, the user manual and a Quick Set wizard.
 class aboutDialog_1 : public QDialog {
     Q_OBJECT
 public:
     explicit aboutDialog_1(QWidget *parent = nullptr);
     ~aboutDialog_1() override;
 
+    // The user manual of a UI language: <programDir>/help_<cn|tw|en>.chm.
+    static QString helpFile(const QString &programDir, int language);
+
 signals:
     void about();
+
+private slots:
+    void on_pushButton_clicked();
+    void for_label_click();
+    void for_label_enter();
+    void on_QuickSetButton_clicked();
+    void handlequickset();
+    void recoverColorLabelHelp();
+
+private:
+    Wizard *wizard = nullptr;
+    std::unique_ptr<Ui::aboutDialog_1> ui;
 };

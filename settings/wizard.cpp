@@ -1,8 +1,158 @@
 #include "settings/wizard.h"
 
+#include "ui_wizard.h"
+
+#include "core/apppaths.h"
+#include "core/helpers.h"
+#include "core/parameditbuffers.h"
+#include "core/settingsrecords.h"
+
+#include <QReadLocker>
+#include <QSettings>
+#include <QWriteLocker>
+
+namespace {
+constexpr int modeCount = 5;
+}
+
 Wizard::Wizard(QWidget *parent)
     : QWizard(parent)
+    , ui(new Ui::Wizard)
 {
+    ui->setupUi(this);
+
+    const QString back = tr("< Back");
+    const QString next = tr("Next >");
+    ui->wizardPage->setButtonText(QWizard::BackButton, back);
+    ui->wizardPage->setButtonText(QWizard::NextButton, next);
+    ui->wizardPage1->setButtonText(QWizard::BackButton, back);
+    ui->wizardPage1->setButtonText(QWizard::NextButton, next);
+    ui->wizardPage2->setButtonText(QWizard::BackButton, back);
+    ui->wizardPage2->setButtonText(QWizard::FinishButton, tr("Finish >"));
+    setWindowTitle(tr("Setup Wizard"));
+    setStyleSheet(QStringLiteral("background-image: url(:/image/dcurve.png);"));
+    ui->label_desc->setAttribute(Qt::WA_TranslucentBackground);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint & ~Qt::WindowMinimizeButtonHint);
+    setButtonLayout({QWizard::Stretch, QWizard::BackButton, QWizard::NextButton, QWizard::FinishButton});
+
+    {
+        QReadLocker lock(&batteryParamLock);
+        editBuffers.battery.CellCount = batteryParam.CellCount;
+    }
+
+    // Adding the first entry makes it current, which runs the slot and sets the mode.
+    ui->ModeCombox->addItem(tr("Single-phase UPS(COM)"));
+    ui->ModeCombox->addItem(tr("Three-Phase UPS(COM)"));
+    ui->ModeCombox->addItem(tr("Single-phase UPS(USB)"));
+    ui->ModeCombox->addItem(tr("Three-phase UPS(USB)"));
+    ui->ModeCombox->addItem(QStringLiteral("Reza(VUD)"));
+
+    ui->desLabel->setText(tr("This wizard is used to configure parameters of the communication and the "
+                             "number of cells, click Next to continue."));
+    ui->desLabel_1->setText(tr("To set a specific function or parameters in detail, please click the "
+                               "button above the relevant section."));
+    ui->CommunicationLabel->setText(
+        tr("Supported communication protocols: single-phase UPS over a serial port, three-phase UPS "
+           "over a serial port, our own single-phase USB protocol, our own three-phase USB protocol "
+           "and the Reza (VUD) single-phase USB protocol."));
+    ui->BatManLabel->setText(tr("For on-line machine, you need to set the number of batteries to get "
+                                "the total battery voltage section."));
+
+    const int ports = countComPorts();
+    ui->ComCombox->addItem(tr("None"));
+    for (int i = 0; i < ports; ++i)
+        ui->ComCombox->addItem(readSerialCommEntry(i, QStringLiteral("value")));
+    ui->ComCombox->setEditable(false);
+
+    preselectLiveValues();
 }
 
 Wizard::~Wizard() = default;
+
+// Clicking through a wizard opened on a working setup must leave that setup as it is, so
+// the lists and the field start on the live values rather than on the first entries.
+void Wizard::preselectLiveValues()
+{
+    QString comName;
+    int mode;
+    {
+        QReadLocker lock(&commConfig.lock);
+        comName = commConfig.ComName;
+        mode = commConfig.DeviceComMode;
+    }
+    if (mode >= 1 && mode <= modeCount)
+        ui->ModeCombox->setCurrentIndex(mode - 1);
+
+    if (!comName.isEmpty()) {
+        int index = ui->ComCombox->findText(comName, Qt::MatchExactly);
+        // A port the list does not know (a link name, an unplugged adapter) is still the
+        // configured one: offer it rather than fall back to "None".
+        if (index < 0) {
+            ui->ComCombox->addItem(comName);
+            index = ui->ComCombox->count() - 1;
+        }
+        ui->ComCombox->setCurrentIndex(index);
+    }
+
+    const int cells = editBuffers.battery.CellCount;
+    if (cells >= 1 && cells <= 99)
+        ui->BNlineEdit->setText(QString::number(cells));
+}
+
+void Wizard::on_ModeCombox_currentIndexChanged(int index)
+{
+    const bool com = index == 0 || index == 1;
+    ui->ComCombox->setEnabled(com);
+    ui->ComLabel->setStyleSheet(com ? QStringLiteral("color:#000000;") : QStringLiteral("color:#666666;"));
+    editBuffers.comm.DeviceComMode = index + 1;
+}
+
+void Wizard::on_ComCombox_currentIndexChanged(QString arg1)
+{
+    editBuffers.comm.ComName = arg1;
+}
+
+void Wizard::on_BNlineEdit_editingFinished()
+{
+    bool ok = false;
+    int value = ui->BNlineEdit->text().toInt(&ok, 10);
+    if (!ok)
+        value = 0;
+    if (value >= 1 && value <= 99) {
+        editBuffers.battery.CellCount = value;
+        ui->label_desc->setStyleSheet(QStringLiteral("color: #666666;"));
+    } else {
+        ui->BNlineEdit->clear();
+        ui->label_desc->setStyleSheet(QStringLiteral("color: red;"));
+    }
+}
+
+void Wizard::on_ComCombox_editTextChanged(QString arg1)
+{
+    editBuffers.comm.ComName = arg1;
+}
+
+void Wizard::accept()
+{
+    const QString comName = editBuffers.comm.ComName;
+    const int mode = editBuffers.comm.DeviceComMode;
+    const int cells = editBuffers.battery.CellCount;
+    {
+        QWriteLocker lock(&commConfig.lock);
+        commConfig.ComName = comName;
+        commConfig.DeviceComMode = mode;
+    }
+    {
+        QWriteLocker lock(&batteryParamLock);
+        batteryParam.CellCount = cells;
+    }
+    emit quickset();
+
+    {
+        QSettings ini(appPaths[paramIniPath], QSettings::IniFormat);
+        ini.setValue(QStringLiteral("ComName"), comName);
+        ini.setValue(QStringLiteral("DeviceComMode"), mode);
+        ini.setValue(QStringLiteral("CellCount"), cells);
+    }
+    QWizard::accept();
+}

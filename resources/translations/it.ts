@@ -2023,6 +2023,112 @@ Tensione della batteria bassa</translation>
     </message>
 </context>
 <context>
+    <name>Wizard</name>
+    <message>
+        <source>Wizard</source>
+        <translation>Procedura guidata</translation>
+    </message>
+    <message>
+        <source>Monitor Mode:</source>
+        <translation>Modalità di monitoraggio:</translation>
+    </message>
+    <message>
+        <source>Communication Port:</source>
+        <translation>Porta di comunicazione:</translation>
+    </message>
+    <message>
+        <source>Number of Battery:</source>
+        <translation>Numero di batterie:</translation>
+    </message>
+    <message>
+        <source>(Input Range:1~99)</source>
+        <translation>(Intervallo: 1~99)</translation>
+    </message>
+    <message>
+        <source>&lt; Back</source>
+        <translation>&lt; Indietro</translation>
+    </message>
+    <message>
+        <source>Next &gt;</source>
+        <translation>Avanti &gt;</translation>
+    </message>
+    <message>
+        <source>Finish &gt;</source>
+        <translation>Fine &gt;</translation>
+    </message>
+    <message>
+        <source>Setup Wizard</source>
+        <translation>Configurazione guidata</translation>
+    </message>
+    <message>
+        <source>Single-phase UPS(COM)</source>
+        <translation>UPS monofase (COM)</translation>
+    </message>
+    <message>
+        <source>Three-Phase UPS(COM)</source>
+        <translation>UPS trifase (COM)</translation>
+    </message>
+    <message>
+        <source>Single-phase UPS(USB)</source>
+        <translation>UPS monofase (USB)</translation>
+    </message>
+    <message>
+        <source>Three-phase UPS(USB)</source>
+        <translation>UPS trifase (USB)</translation>
+    </message>
+    <message>
+        <source>This wizard is used to configure parameters of the communication and the number of cells, click Next to continue.</source>
+        <translation>Questa procedura configura i parametri di comunicazione e il numero di batterie; fare clic su Avanti per continuare.</translation>
+    </message>
+    <message>
+        <source>To set a specific function or parameters in detail, please click the button above the relevant section.</source>
+        <translation>Per impostare in dettaglio una funzione o un parametro, fare clic sul pulsante sopra la sezione relativa.</translation>
+    </message>
+    <message>
+        <source>Supported communication protocols: single-phase UPS over a serial port, three-phase UPS over a serial port, our own single-phase USB protocol, our own three-phase USB protocol and the Reza (VUD) single-phase USB protocol.</source>
+        <translation>Protocolli di comunicazione supportati: UPS monofase su porta seriale, UPS trifase su porta seriale, il nostro protocollo USB monofase, il nostro protocollo USB trifase e il protocollo USB monofase Reza (VUD).</translation>
+    </message>
+    <message>
+        <source>For on-line machine, you need to set the number of batteries to get the total battery voltage section.</source>
+        <translation>Per un UPS online occorre impostare il numero di batterie per ottenere la tensione totale delle batterie.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>aboutDialog_1</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra</translation>
+    </message>
+    <message>
+        <source>Corvane UPS monitor</source>
+        <translation>Monitor UPS Corvane</translation>
+    </message>
+    <message>
+        <source>Watches one UPS and shuts the computer down safely.</source>
+        <translation>Sorveglia un UPS e spegne il computer in sicurezza.</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;User Manual&lt;/u&gt;</source>
+        <translation>&lt;u&gt;Manuale utente&lt;/u&gt;</translation>
+    </message>
+    <message>
+        <source>Quick Set</source>
+        <translation>Impostazione rapida</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Shows the UPS&apos;s readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
+        <translation>Mostra le letture e gli eventi dell&apos;UPS, ne conserva i registri e applica le impostazioni di spegnimento del monitor.</translation>
+    </message>
+</context>
+<context>
     <name>email</name>
     <message>
         <source>UPS Report</source>

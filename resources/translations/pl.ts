@@ -2023,6 +2023,112 @@ Niskie napięcie baterii</translation>
     </message>
 </context>
 <context>
+    <name>Wizard</name>
+    <message>
+        <source>Wizard</source>
+        <translation>Kreator</translation>
+    </message>
+    <message>
+        <source>Monitor Mode:</source>
+        <translation>Tryb monitorowania:</translation>
+    </message>
+    <message>
+        <source>Communication Port:</source>
+        <translation>Port komunikacyjny:</translation>
+    </message>
+    <message>
+        <source>Number of Battery:</source>
+        <translation>Liczba akumulatorów:</translation>
+    </message>
+    <message>
+        <source>(Input Range:1~99)</source>
+        <translation>(Zakres: 1~99)</translation>
+    </message>
+    <message>
+        <source>&lt; Back</source>
+        <translation>&lt; Wstecz</translation>
+    </message>
+    <message>
+        <source>Next &gt;</source>
+        <translation>Dalej &gt;</translation>
+    </message>
+    <message>
+        <source>Finish &gt;</source>
+        <translation>Zakończ &gt;</translation>
+    </message>
+    <message>
+        <source>Setup Wizard</source>
+        <translation>Kreator konfiguracji</translation>
+    </message>
+    <message>
+        <source>Single-phase UPS(COM)</source>
+        <translation>UPS jednofazowy (COM)</translation>
+    </message>
+    <message>
+        <source>Three-Phase UPS(COM)</source>
+        <translation>UPS trójfazowy (COM)</translation>
+    </message>
+    <message>
+        <source>Single-phase UPS(USB)</source>
+        <translation>UPS jednofazowy (USB)</translation>
+    </message>
+    <message>
+        <source>Three-phase UPS(USB)</source>
+        <translation>UPS trójfazowy (USB)</translation>
+    </message>
+    <message>
+        <source>This wizard is used to configure parameters of the communication and the number of cells, click Next to continue.</source>
+        <translation>Ten kreator ustawia parametry komunikacji i liczbę akumulatorów. Kliknij Dalej, aby kontynuować.</translation>
+    </message>
+    <message>
+        <source>To set a specific function or parameters in detail, please click the button above the relevant section.</source>
+        <translation>Aby szczegółowo ustawić daną funkcję lub parametr, kliknij przycisk nad odpowiednią sekcją.</translation>
+    </message>
+    <message>
+        <source>Supported communication protocols: single-phase UPS over a serial port, three-phase UPS over a serial port, our own single-phase USB protocol, our own three-phase USB protocol and the Reza (VUD) single-phase USB protocol.</source>
+        <translation>Obsługiwane protokoły komunikacji: UPS jednofazowy przez port szeregowy, UPS trójfazowy przez port szeregowy, nasz własny jednofazowy protokół USB, nasz własny trójfazowy protokół USB oraz jednofazowy protokół USB Reza (VUD).</translation>
+    </message>
+    <message>
+        <source>For on-line machine, you need to set the number of batteries to get the total battery voltage section.</source>
+        <translation>W zasilaczu online należy podać liczbę akumulatorów, aby uzyskać całkowite napięcie akumulatorów.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>aboutDialog_1</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Okno dialogowe</translation>
+    </message>
+    <message>
+        <source>Corvane UPS monitor</source>
+        <translation>Monitor UPS Corvane</translation>
+    </message>
+    <message>
+        <source>Watches one UPS and shuts the computer down safely.</source>
+        <translation>Nadzoruje jeden zasilacz UPS i bezpiecznie wyłącza komputer.</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;User Manual&lt;/u&gt;</source>
+        <translation>&lt;u&gt;Instrukcja obsługi&lt;/u&gt;</translation>
+    </message>
+    <message>
+        <source>Quick Set</source>
+        <translation>Szybka konfiguracja</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Shows the UPS&apos;s readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
+        <translation>Pokazuje odczyty i zdarzenia zasilacza UPS, prowadzi ich dzienniki i wykonuje ustawienia wyłączania monitora.</translation>
+    </message>
+</context>
+<context>
     <name>email</name>
     <message>
         <source>UPS Report</source>

@@ -2023,6 +2023,112 @@ Tensão da bateria baixa</translation>
     </message>
 </context>
 <context>
+    <name>Wizard</name>
+    <message>
+        <source>Wizard</source>
+        <translation>Assistente</translation>
+    </message>
+    <message>
+        <source>Monitor Mode:</source>
+        <translation>Modo de monitorização:</translation>
+    </message>
+    <message>
+        <source>Communication Port:</source>
+        <translation>Porta de comunicação:</translation>
+    </message>
+    <message>
+        <source>Number of Battery:</source>
+        <translation>Número de baterias:</translation>
+    </message>
+    <message>
+        <source>(Input Range:1~99)</source>
+        <translation>(Intervalo: 1~99)</translation>
+    </message>
+    <message>
+        <source>&lt; Back</source>
+        <translation>&lt; Anterior</translation>
+    </message>
+    <message>
+        <source>Next &gt;</source>
+        <translation>Seguinte &gt;</translation>
+    </message>
+    <message>
+        <source>Finish &gt;</source>
+        <translation>Concluir &gt;</translation>
+    </message>
+    <message>
+        <source>Setup Wizard</source>
+        <translation>Assistente de configuração</translation>
+    </message>
+    <message>
+        <source>Single-phase UPS(COM)</source>
+        <translation>UPS monofásica (COM)</translation>
+    </message>
+    <message>
+        <source>Three-Phase UPS(COM)</source>
+        <translation>UPS trifásica (COM)</translation>
+    </message>
+    <message>
+        <source>Single-phase UPS(USB)</source>
+        <translation>UPS monofásica (USB)</translation>
+    </message>
+    <message>
+        <source>Three-phase UPS(USB)</source>
+        <translation>UPS trifásica (USB)</translation>
+    </message>
+    <message>
+        <source>This wizard is used to configure parameters of the communication and the number of cells, click Next to continue.</source>
+        <translation>Este assistente configura os parâmetros de comunicação e o número de baterias; clique em Seguinte para continuar.</translation>
+    </message>
+    <message>
+        <source>To set a specific function or parameters in detail, please click the button above the relevant section.</source>
+        <translation>Para configurar em detalhe uma função ou parâmetro, clique no botão acima da secção correspondente.</translation>
+    </message>
+    <message>
+        <source>Supported communication protocols: single-phase UPS over a serial port, three-phase UPS over a serial port, our own single-phase USB protocol, our own three-phase USB protocol and the Reza (VUD) single-phase USB protocol.</source>
+        <translation>Protocolos de comunicação suportados: UPS monofásica por porta série, UPS trifásica por porta série, o nosso protocolo USB monofásico, o nosso protocolo USB trifásico e o protocolo USB monofásico Reza (VUD).</translation>
+    </message>
+    <message>
+        <source>For on-line machine, you need to set the number of batteries to get the total battery voltage section.</source>
+        <translation>Numa UPS online, indique o número de baterias para obter a tensão total das baterias.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>aboutDialog_1</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Corvane UPS monitor</source>
+        <translation>Monitor de UPS Corvane</translation>
+    </message>
+    <message>
+        <source>Watches one UPS and shuts the computer down safely.</source>
+        <translation>Vigia uma UPS e desliga o computador em segurança.</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;User Manual&lt;/u&gt;</source>
+        <translation>&lt;u&gt;Manual do utilizador&lt;/u&gt;</translation>
+    </message>
+    <message>
+        <source>Quick Set</source>
+        <translation>Configuração rápida</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Shows the UPS&apos;s readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
+        <translation>Mostra as leituras e os eventos da UPS, guarda os respetivos registos e aplica as definições de encerramento do monitor.</translation>
+    </message>
+</context>
+<context>
     <name>email</name>
     <message>
         <source>UPS Report</source>

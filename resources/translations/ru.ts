@@ -2023,6 +2023,112 @@ Battery voltage low</source>
     </message>
 </context>
 <context>
+    <name>Wizard</name>
+    <message>
+        <source>Wizard</source>
+        <translation>Мастер</translation>
+    </message>
+    <message>
+        <source>Monitor Mode:</source>
+        <translation>Режим мониторинга:</translation>
+    </message>
+    <message>
+        <source>Communication Port:</source>
+        <translation>Порт связи:</translation>
+    </message>
+    <message>
+        <source>Number of Battery:</source>
+        <translation>Количество батарей:</translation>
+    </message>
+    <message>
+        <source>(Input Range:1~99)</source>
+        <translation>(Диапазон: 1~99)</translation>
+    </message>
+    <message>
+        <source>&lt; Back</source>
+        <translation>&lt; Назад</translation>
+    </message>
+    <message>
+        <source>Next &gt;</source>
+        <translation>Далее &gt;</translation>
+    </message>
+    <message>
+        <source>Finish &gt;</source>
+        <translation>Готово &gt;</translation>
+    </message>
+    <message>
+        <source>Setup Wizard</source>
+        <translation>Мастер настройки</translation>
+    </message>
+    <message>
+        <source>Single-phase UPS(COM)</source>
+        <translation>Однофазный ИБП (COM)</translation>
+    </message>
+    <message>
+        <source>Three-Phase UPS(COM)</source>
+        <translation>Трёхфазный ИБП (COM)</translation>
+    </message>
+    <message>
+        <source>Single-phase UPS(USB)</source>
+        <translation>Однофазный ИБП (USB)</translation>
+    </message>
+    <message>
+        <source>Three-phase UPS(USB)</source>
+        <translation>Трёхфазный ИБП (USB)</translation>
+    </message>
+    <message>
+        <source>This wizard is used to configure parameters of the communication and the number of cells, click Next to continue.</source>
+        <translation>Этот мастер настраивает параметры связи и количество батарей. Нажмите «Далее», чтобы продолжить.</translation>
+    </message>
+    <message>
+        <source>To set a specific function or parameters in detail, please click the button above the relevant section.</source>
+        <translation>Чтобы подробно настроить отдельную функцию или параметр, нажмите кнопку над соответствующим разделом.</translation>
+    </message>
+    <message>
+        <source>Supported communication protocols: single-phase UPS over a serial port, three-phase UPS over a serial port, our own single-phase USB protocol, our own three-phase USB protocol and the Reza (VUD) single-phase USB protocol.</source>
+        <translation>Поддерживаемые протоколы связи: однофазный ИБП через последовательный порт, трёхфазный ИБП через последовательный порт, наш собственный однофазный протокол USB, наш собственный трёхфазный протокол USB и однофазный протокол USB Reza (VUD).</translation>
+    </message>
+    <message>
+        <source>For on-line machine, you need to set the number of batteries to get the total battery voltage section.</source>
+        <translation>Для ИБП с двойным преобразованием укажите количество батарей, чтобы получить общее напряжение батарей.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>aboutDialog_1</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Диалог</translation>
+    </message>
+    <message>
+        <source>Corvane UPS monitor</source>
+        <translation>Монитор ИБП Corvane</translation>
+    </message>
+    <message>
+        <source>Watches one UPS and shuts the computer down safely.</source>
+        <translation>Следит за одним ИБП и безопасно выключает компьютер.</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;User Manual&lt;/u&gt;</source>
+        <translation>&lt;u&gt;Руководство пользователя&lt;/u&gt;</translation>
+    </message>
+    <message>
+        <source>Quick Set</source>
+        <translation>Быстрая настройка</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Shows the UPS&apos;s readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
+        <translation>Показывает показания и события ИБП, ведёт их журналы и выполняет настройки выключения монитора.</translation>
+    </message>
+</context>
+<context>
     <name>email</name>
     <message>
         <source>UPS Report</source>

@@ -2023,6 +2023,112 @@ Tensión de la batería baja</translation>
     </message>
 </context>
 <context>
+    <name>Wizard</name>
+    <message>
+        <source>Wizard</source>
+        <translation>Asistente</translation>
+    </message>
+    <message>
+        <source>Monitor Mode:</source>
+        <translation>Modo de monitorización:</translation>
+    </message>
+    <message>
+        <source>Communication Port:</source>
+        <translation>Puerto de comunicación:</translation>
+    </message>
+    <message>
+        <source>Number of Battery:</source>
+        <translation>Número de baterías:</translation>
+    </message>
+    <message>
+        <source>(Input Range:1~99)</source>
+        <translation>(Rango: 1~99)</translation>
+    </message>
+    <message>
+        <source>&lt; Back</source>
+        <translation>&lt; Atrás</translation>
+    </message>
+    <message>
+        <source>Next &gt;</source>
+        <translation>Siguiente &gt;</translation>
+    </message>
+    <message>
+        <source>Finish &gt;</source>
+        <translation>Finalizar &gt;</translation>
+    </message>
+    <message>
+        <source>Setup Wizard</source>
+        <translation>Asistente de configuración</translation>
+    </message>
+    <message>
+        <source>Single-phase UPS(COM)</source>
+        <translation>SAI monofásico (COM)</translation>
+    </message>
+    <message>
+        <source>Three-Phase UPS(COM)</source>
+        <translation>SAI trifásico (COM)</translation>
+    </message>
+    <message>
+        <source>Single-phase UPS(USB)</source>
+        <translation>SAI monofásico (USB)</translation>
+    </message>
+    <message>
+        <source>Three-phase UPS(USB)</source>
+        <translation>SAI trifásico (USB)</translation>
+    </message>
+    <message>
+        <source>This wizard is used to configure parameters of the communication and the number of cells, click Next to continue.</source>
+        <translation>Este asistente configura los parámetros de comunicación y el número de baterías; haga clic en Siguiente para continuar.</translation>
+    </message>
+    <message>
+        <source>To set a specific function or parameters in detail, please click the button above the relevant section.</source>
+        <translation>Para ajustar en detalle una función o un parámetro, haga clic en el botón situado sobre la sección correspondiente.</translation>
+    </message>
+    <message>
+        <source>Supported communication protocols: single-phase UPS over a serial port, three-phase UPS over a serial port, our own single-phase USB protocol, our own three-phase USB protocol and the Reza (VUD) single-phase USB protocol.</source>
+        <translation>Protocolos de comunicación admitidos: SAI monofásico por puerto serie, SAI trifásico por puerto serie, nuestro protocolo USB monofásico, nuestro protocolo USB trifásico y el protocolo USB monofásico Reza (VUD).</translation>
+    </message>
+    <message>
+        <source>For on-line machine, you need to set the number of batteries to get the total battery voltage section.</source>
+        <translation>En un SAI online debe indicar el número de baterías para obtener la tensión total de las baterías.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>aboutDialog_1</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Corvane UPS monitor</source>
+        <translation>Monitor de SAI Corvane</translation>
+    </message>
+    <message>
+        <source>Watches one UPS and shuts the computer down safely.</source>
+        <translation>Vigila un SAI y apaga el equipo de forma segura.</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;User Manual&lt;/u&gt;</source>
+        <translation>&lt;u&gt;Manual de usuario&lt;/u&gt;</translation>
+    </message>
+    <message>
+        <source>Quick Set</source>
+        <translation>Configuración rápida</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Shows the UPS&apos;s readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
+        <translation>Muestra las lecturas y los eventos del SAI, guarda sus registros y aplica los ajustes de apagado del monitor.</translation>
+    </message>
+</context>
+<context>
     <name>email</name>
     <message>
         <source>UPS Report</source>

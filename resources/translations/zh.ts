@@ -2023,6 +2023,112 @@ Battery voltage low</source>
     </message>
 </context>
 <context>
+    <name>Wizard</name>
+    <message>
+        <source>Wizard</source>
+        <translation>向导</translation>
+    </message>
+    <message>
+        <source>Monitor Mode:</source>
+        <translation>监控模式：</translation>
+    </message>
+    <message>
+        <source>Communication Port:</source>
+        <translation>通信端口：</translation>
+    </message>
+    <message>
+        <source>Number of Battery:</source>
+        <translation>电池数量：</translation>
+    </message>
+    <message>
+        <source>(Input Range:1~99)</source>
+        <translation>(输入范围：1~99)</translation>
+    </message>
+    <message>
+        <source>&lt; Back</source>
+        <translation>&lt; 上一步</translation>
+    </message>
+    <message>
+        <source>Next &gt;</source>
+        <translation>下一步 &gt;</translation>
+    </message>
+    <message>
+        <source>Finish &gt;</source>
+        <translation>完成 &gt;</translation>
+    </message>
+    <message>
+        <source>Setup Wizard</source>
+        <translation>设置向导</translation>
+    </message>
+    <message>
+        <source>Single-phase UPS(COM)</source>
+        <translation>单相UPS(COM)</translation>
+    </message>
+    <message>
+        <source>Three-Phase UPS(COM)</source>
+        <translation>三相UPS(COM)</translation>
+    </message>
+    <message>
+        <source>Single-phase UPS(USB)</source>
+        <translation>单相UPS(USB)</translation>
+    </message>
+    <message>
+        <source>Three-phase UPS(USB)</source>
+        <translation>三相UPS(USB)</translation>
+    </message>
+    <message>
+        <source>This wizard is used to configure parameters of the communication and the number of cells, click Next to continue.</source>
+        <translation>本向导用于设置通信参数和电池节数，请点击“下一步”继续。</translation>
+    </message>
+    <message>
+        <source>To set a specific function or parameters in detail, please click the button above the relevant section.</source>
+        <translation>如需详细设置某项功能或参数，请点击相应部分上方的按钮。</translation>
+    </message>
+    <message>
+        <source>Supported communication protocols: single-phase UPS over a serial port, three-phase UPS over a serial port, our own single-phase USB protocol, our own three-phase USB protocol and the Reza (VUD) single-phase USB protocol.</source>
+        <translation>支持的通信协议：串口单相UPS、串口三相UPS、本公司单相USB协议、本公司三相USB协议以及Reza (VUD)单相USB协议。</translation>
+    </message>
+    <message>
+        <source>For on-line machine, you need to set the number of batteries to get the total battery voltage section.</source>
+        <translation>对于在线式机型，需要设置电池数量才能得到电池总电压。</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>aboutDialog_1</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Corvane UPS monitor</source>
+        <translation>Corvane UPS 监控</translation>
+    </message>
+    <message>
+        <source>Watches one UPS and shuts the computer down safely.</source>
+        <translation>监视一台UPS，并安全关闭计算机。</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;User Manual&lt;/u&gt;</source>
+        <translation>&lt;u&gt;用户手册&lt;/u&gt;</translation>
+    </message>
+    <message>
+        <source>Quick Set</source>
+        <translation>快速设置</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Shows the UPS&apos;s readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
+        <translation>显示UPS的读数和事件，保存其日志，并执行监控程序的关机设置。</translation>
+    </message>
+</context>
+<context>
     <name>email</name>
     <message>
         <source>UPS Report</source>

@@ -2023,6 +2023,112 @@ Battery voltage low</source>
     </message>
 </context>
 <context>
+    <name>Wizard</name>
+    <message>
+        <source>Wizard</source>
+        <translation>精靈</translation>
+    </message>
+    <message>
+        <source>Monitor Mode:</source>
+        <translation>監控模式：</translation>
+    </message>
+    <message>
+        <source>Communication Port:</source>
+        <translation>通訊埠：</translation>
+    </message>
+    <message>
+        <source>Number of Battery:</source>
+        <translation>電池數量：</translation>
+    </message>
+    <message>
+        <source>(Input Range:1~99)</source>
+        <translation>(輸入範圍：1~99)</translation>
+    </message>
+    <message>
+        <source>&lt; Back</source>
+        <translation>&lt; 上一步</translation>
+    </message>
+    <message>
+        <source>Next &gt;</source>
+        <translation>下一步 &gt;</translation>
+    </message>
+    <message>
+        <source>Finish &gt;</source>
+        <translation>完成 &gt;</translation>
+    </message>
+    <message>
+        <source>Setup Wizard</source>
+        <translation>設定精靈</translation>
+    </message>
+    <message>
+        <source>Single-phase UPS(COM)</source>
+        <translation>單相UPS(COM)</translation>
+    </message>
+    <message>
+        <source>Three-Phase UPS(COM)</source>
+        <translation>三相UPS(COM)</translation>
+    </message>
+    <message>
+        <source>Single-phase UPS(USB)</source>
+        <translation>單相UPS(USB)</translation>
+    </message>
+    <message>
+        <source>Three-phase UPS(USB)</source>
+        <translation>三相UPS(USB)</translation>
+    </message>
+    <message>
+        <source>This wizard is used to configure parameters of the communication and the number of cells, click Next to continue.</source>
+        <translation>本精靈用於設定通訊參數與電池節數，請按「下一步」繼續。</translation>
+    </message>
+    <message>
+        <source>To set a specific function or parameters in detail, please click the button above the relevant section.</source>
+        <translation>如需詳細設定某項功能或參數，請按相應區塊上方的按鈕。</translation>
+    </message>
+    <message>
+        <source>Supported communication protocols: single-phase UPS over a serial port, three-phase UPS over a serial port, our own single-phase USB protocol, our own three-phase USB protocol and the Reza (VUD) single-phase USB protocol.</source>
+        <translation>支援的通訊協定：序列埠單相UPS、序列埠三相UPS、本公司單相USB協定、本公司三相USB協定以及Reza (VUD)單相USB協定。</translation>
+    </message>
+    <message>
+        <source>For on-line machine, you need to set the number of batteries to get the total battery voltage section.</source>
+        <translation>對於線上式機型，需要設定電池數量才能得到電池總電壓。</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>aboutDialog_1</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話方塊</translation>
+    </message>
+    <message>
+        <source>Corvane UPS monitor</source>
+        <translation>Corvane UPS 監控</translation>
+    </message>
+    <message>
+        <source>Watches one UPS and shuts the computer down safely.</source>
+        <translation>監視一台UPS，並安全關閉電腦。</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;User Manual&lt;/u&gt;</source>
+        <translation>&lt;u&gt;使用手冊&lt;/u&gt;</translation>
+    </message>
+    <message>
+        <source>Quick Set</source>
+        <translation>快速設定</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Shows the UPS&apos;s readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
+        <translation>顯示UPS的讀數與事件，保存其日誌，並執行監控程式的關機設定。</translation>
+    </message>
+</context>
+<context>
     <name>email</name>
     <message>
         <source>UPS Report</source>

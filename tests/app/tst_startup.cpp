@@ -26,8 +26,8 @@ private slots:
     void derivedPaths();
     void secondInstance_data();
     void secondInstance();
-    void firstStartKeptWhileWizardHasNoPages_data();
-    void firstStartKeptWhileWizardHasNoPages();
+    void firstStartWizard_data();
+    void firstStartWizard();
 
 private:
     CorvaneApp &m_app;
@@ -161,7 +161,7 @@ void StartupTest::secondInstance()
     }
 }
 
-void StartupTest::firstStartKeptWhileWizardHasNoPages_data()
+void StartupTest::firstStartWizard_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<bool>("shown");
@@ -172,7 +172,10 @@ void StartupTest::firstStartKeptWhileWizardHasNoPages_data()
     QTest::newRow("tray start") << QStringList{"CorvaneUi", "-min"} << false << true;
 }
 
-void StartupTest::firstStartKeptWhileWizardHasNoPages()
+// Two starts in a row on one settings folder: a shown first start shows the wizard
+// beside the window and clears firststart on disk, so the second start shows none; a
+// tray start shows no wizard and leaves firststart for the next shown start.
+void StartupTest::firstStartWizard()
 {
     QFETCH(QStringList, args);
     QFETCH(bool, shown);
@@ -186,48 +189,49 @@ void StartupTest::firstStartKeptWhileWizardHasNoPages()
     }
     FakePlatform fakes;
     StartupSteps steps = defaultStartupSteps();
-    steps.loadSettings = [] {
+    // Only firststart matters here; it is read from the file as the real loader does.
+    steps.loadSettings = [ini] {
+        QSettings s(ini, QSettings::IniFormat);
         QWriteLocker lock(&sysConfig.lock);
-        sysConfig.firststart = true;
+        sysConfig.firststart = s.value("firststart", true).toBool();
     };
-    bool windowVisible = false;
-    bool windowMinimized = false;
-    int wizards = 0;
-    int wizardsShown = 0;
-    QTimer::singleShot(100, [&] {
-        for (QWidget *w : QApplication::allWidgets()) {
-            if (w->inherits("MainWindow") && w->isWindow()) {
-                windowVisible = w->isVisible();
-                windowMinimized = w->isMinimized();
+    for (int run = 0; run < 2; ++run) {
+        bool windowVisible = false;
+        bool windowMinimized = false;
+        int wizards = 0;
+        int wizardsShown = 0;
+        bool wizardOnWindow = false;
+        QTimer::singleShot(100, [&] {
+            for (QWidget *w : QApplication::allWidgets()) {
+                if (w->inherits("MainWindow") && w->isWindow()) {
+                    windowVisible = w->isVisible();
+                    windowMinimized = w->isMinimized();
+                }
+                if (w->inherits("Wizard")) {
+                    ++wizards;
+                    wizardOnWindow = w->parentWidget() && w->parentWidget()->inherits("MainWindow");
+                    if (w->isVisible())
+                        ++wizardsShown;
+                }
             }
-            if (w->inherits("QWizard")) {
-                ++wizards;
-                if (w->isVisible())
-                    ++wizardsShown;
-            }
-        }
-    });
-    quitSoon();
-    QCOMPARE(runMonitor(m_app, args, dir.path(), steps), 0);
-    QVERIFY(QFileInfo(dir.path() + "/Corvane/db").isDir());
-    // A tray start without a system tray shows the window minimised instead.
-    const bool noTray = !QSystemTrayIcon::isSystemTrayAvailable();
-    QCOMPARE(windowVisible, shown || noTray);
-    QCOMPARE(windowMinimized, !shown && noTray);
-    // The wizard exists but has no pages yet: it stays hidden, and the first start waits
-    // for the start that can show it.
-    QCOMPARE(wizards, 1);
-    QCOMPARE(wizardsShown, 0);
-    if (iniOnDisk) {
+        });
+        quitSoon();
+        QCOMPARE(runMonitor(m_app, args, dir.path(), steps), 0);
+        QVERIFY(QFileInfo(dir.path() + "/Corvane/db").isDir());
+        // A tray start without a system tray shows the window minimised instead.
+        const bool noTray = !QSystemTrayIcon::isSystemTrayAvailable();
+        QCOMPARE(windowVisible, shown || noTray);
+        QCOMPARE(windowMinimized, !shown && noTray);
+        QCOMPARE(wizards, 1);
+        QVERIFY(wizardOnWindow);
+        QCOMPARE(wizardsShown, shown && run == 0 ? 1 : 0);
         QSettings s(ini, QSettings::IniFormat);
-        QCOMPARE(s.value("firststart").toString(), QStringLiteral("true"));
-    } else {
-        // The schedule catch-up writes its keys; firststart is not among them.
-        QSettings s(ini, QSettings::IniFormat);
-        QVERIFY(!s.contains("firststart"));
-        QCOMPARE(s.value("NextSD_Time", "<none>").toString(), QString());
+        QCOMPARE(s.value("firststart").toString(), shown ? QStringLiteral("false") : QStringLiteral("true"));
+        QCOMPARE(sysConfig.firststart, !shown);
+        // Nothing but the wizard's Finish writes the link keys.
+        QVERIFY(!s.contains("ComName"));
+        QVERIFY(!s.contains("DeviceComMode"));
     }
-    QCOMPARE(sysConfig.firststart, true);
 }
 
 int main(int argc, char **argv)
