@@ -142,14 +142,17 @@ void DatedLogPage::startTimer()
 void DatedLogPage::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    // Hidden pages do not refresh: catch up on what was written meanwhile.
-    refresh();
+    // A hidden page does not refresh: catch up on what was written meanwhile.
+    if (m_stale)
+        refresh();
+    m_stale = false;
     startTimer();
 }
 
 void DatedLogPage::hideEvent(QHideEvent *event)
 {
     m_timer->stop();
+    m_stale = true;
     QDialog::hideEvent(event);
 }
 

@@ -74,6 +74,7 @@ protected:
     QPushButton *m_save = nullptr;
     QPushButton *m_ok = nullptr;
     QTimer *m_timer = nullptr;
+    bool m_stale = false;
     // Texts the page translates in its own context.
     QString m_captionText;   // "Date/Time"
     QString m_saveCaption;   // "Save As"
