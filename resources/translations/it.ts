@@ -294,6 +294,53 @@ in 'Impostazioni' prima di eseguire il comando </translation>
     </message>
 </context>
 <context>
+    <name>DASDialog</name>
+    <message>
+        <source>Tab 1</source>
+        <translation>Scheda 1</translation>
+    </message>
+    <message>
+        <source>Tab 2</source>
+        <translation>Scheda 2</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>Etichetta</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Registro eventi</translation>
+    </message>
+    <message>
+        <source>Data Log</source>
+        <translation>Registro dati</translation>
+    </message>
+    <message>
+        <source>SMS Log</source>
+        <translation>Registro SMS</translation>
+    </message>
+    <message>
+        <source>Debug Log</source>
+        <translation>Registro debug</translation>
+    </message>
+    <message>
+        <source>Available space:</source>
+        <translation>Spazio disponibile:</translation>
+    </message>
+    <message>
+        <source>Total space:</source>
+        <translation>Spazio totale:</translation>
+    </message>
+    <message>
+        <source>Available space is less than 50M!</source>
+        <translation>Spazio disponibile inferiore a 50 MB!</translation>
+    </message>
+</context>
+<context>
     <name>DataChart</name>
     <message>
         <source>%1</source>
@@ -1313,6 +1360,73 @@ in 'Impostazioni' prima di eseguire il comando </translation>
     </message>
 </context>
 <context>
+    <name>QDebugForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Play Mode:</source>
+        <translation>Modalità aggiornamento:</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuale</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>Select Type:</source>
+        <translation>Seleziona tipo:</translation>
+    </message>
+    <message>
+        <source>UART</source>
+        <translation>UART</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Data/Ora</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>apertura del file non riuscita</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Tip</source>
@@ -1531,6 +1645,53 @@ in 'Impostazioni' prima di eseguire il comando </translation>
     <message>
         <source>Line Mode</source>
         <translation>Modalità rete</translation>
+    </message>
+</context>
+<context>
+    <name>SPhSMSDialog</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>Seleziona data:</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>Cancella </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Data/Ora</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>apertura del file non riuscita</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>Data e ora</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utente</translation>
+    </message>
+    <message>
+        <source>Event description</source>
+        <translation>Descrizione evento</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
     </message>
 </context>
 <context>
@@ -1806,6 +1967,160 @@ Tensione della batteria bassa</translation>
     </message>
 </context>
 <context>
+    <name>SphAnalogDialog</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>Seleziona data:</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>Cancella </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Data/Ora</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>apertura del file non riuscita</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>Data e ora</translation>
+    </message>
+    <message>
+        <source>InputVolt(V)</source>
+        <translation>Tensione ingresso (V)</translation>
+    </message>
+    <message>
+        <source>InputUnnormalVolt(V)</source>
+        <translation>Tensione ingresso anomala (V)</translation>
+    </message>
+    <message>
+        <source>OutputVolt(V)</source>
+        <translation>Tensione uscita (V)</translation>
+    </message>
+    <message>
+        <source>Load(%)</source>
+        <translation>Carico (%)</translation>
+    </message>
+    <message>
+        <source>InputFreq(Hz)</source>
+        <translation>Frequenza ingresso (Hz)</translation>
+    </message>
+    <message>
+        <source>BatteryVolt(V)</source>
+        <translation>Tensione batteria (V)</translation>
+    </message>
+    <message>
+        <source>Temperature(C)</source>
+        <translation>Temperatura (°C)</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity(%)</source>
+        <translation>Capacità batteria (%)</translation>
+    </message>
+    <message>
+        <source>BatRemainingtime(M)</source>
+        <translation>Autonomia residua batteria (min)</translation>
+    </message>
+    <message>
+        <source>InputVolt</source>
+        <translation>Tensione ingresso</translation>
+    </message>
+    <message>
+        <source>InputUnnormalVolt</source>
+        <translation>Tensione ingresso anomala</translation>
+    </message>
+    <message>
+        <source>OutputVolt</source>
+        <translation>Tensione uscita</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Carico</translation>
+    </message>
+    <message>
+        <source>InputFreq</source>
+        <translation>Frequenza ingresso</translation>
+    </message>
+    <message>
+        <source>BatteryVolt</source>
+        <translation>Tensione batteria</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity</source>
+        <translation>Capacità batteria</translation>
+    </message>
+    <message>
+        <source>BatRemainingtime</source>
+        <translation>Autonomia residua batteria</translation>
+    </message>
+</context>
+<context>
+    <name>SpheventDialog</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>Seleziona data:</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>Cancella </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Data/Ora</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>apertura del file non riuscita</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>Data e ora</translation>
+    </message>
+    <message>
+        <source>Event description</source>
+        <translation>Descrizione evento</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
+    </message>
+</context>
+<context>
     <name>SysSetDialog</name>
     <message>
         <source>Dialog</source>
@@ -2023,6 +2338,201 @@ Tensione della batteria bassa</translation>
     </message>
 </context>
 <context>
+    <name>TphAnalogDialog</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>Seleziona data:</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>Cancella </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Data/Ora</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>apertura del file non riuscita</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>Data e ora</translation>
+    </message>
+    <message>
+        <source>InputVoltR(V)</source>
+        <translation>Tensione ingresso R (V)</translation>
+    </message>
+    <message>
+        <source>InputVoltS(V)</source>
+        <translation>Tensione ingresso S (V)</translation>
+    </message>
+    <message>
+        <source>InputVoltT(V)</source>
+        <translation>Tensione ingresso T (V)</translation>
+    </message>
+    <message>
+        <source>BypassVoltR(V)</source>
+        <translation>Tensione bypass R (V)</translation>
+    </message>
+    <message>
+        <source>BypassVoltS(V)</source>
+        <translation>Tensione bypass S (V)</translation>
+    </message>
+    <message>
+        <source>BypassVoltT(V)</source>
+        <translation>Tensione bypass T (V)</translation>
+    </message>
+    <message>
+        <source>OutputVoltR(V)</source>
+        <translation>Tensione uscita R (V)</translation>
+    </message>
+    <message>
+        <source>OutputVoltS(V)</source>
+        <translation>Tensione uscita S (V)</translation>
+    </message>
+    <message>
+        <source>OutputVoltT(V)</source>
+        <translation>Tensione uscita T (V)</translation>
+    </message>
+    <message>
+        <source>LoadR(%)</source>
+        <translation>Carico R (%)</translation>
+    </message>
+    <message>
+        <source>LoadS(%)</source>
+        <translation>Carico S (%)</translation>
+    </message>
+    <message>
+        <source>LoadT(%)</source>
+        <translation>Carico T (%)</translation>
+    </message>
+    <message>
+        <source>BatteryVolt(V)</source>
+        <translation>Tensione batteria (V)</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity(%)</source>
+        <translation>Capacità batteria (%)</translation>
+    </message>
+    <message>
+        <source>BatRemainTime(M)</source>
+        <translation>Autonomia residua batteria (min)</translation>
+    </message>
+    <message>
+        <source>BatDisChargeCur(A)</source>
+        <translation>Corrente di scarica batteria (A)</translation>
+    </message>
+    <message>
+        <source>Temperature(C)</source>
+        <translation>Temperatura (°C)</translation>
+    </message>
+    <message>
+        <source>InputFreq(Hz)</source>
+        <translation>Frequenza ingresso (Hz)</translation>
+    </message>
+    <message>
+        <source>BypassFreq(Hz)</source>
+        <translation>Frequenza bypass (Hz)</translation>
+    </message>
+    <message>
+        <source>OutputFreq(Hz)</source>
+        <translation>Frequenza uscita (Hz)</translation>
+    </message>
+    <message>
+        <source>InputVoltR</source>
+        <translation>Tensione ingresso R</translation>
+    </message>
+    <message>
+        <source>InputVoltS</source>
+        <translation>Tensione ingresso S</translation>
+    </message>
+    <message>
+        <source>InputVoltT</source>
+        <translation>Tensione ingresso T</translation>
+    </message>
+    <message>
+        <source>BypassVoltR</source>
+        <translation>Tensione bypass R</translation>
+    </message>
+    <message>
+        <source>BypassVoltS</source>
+        <translation>Tensione bypass S</translation>
+    </message>
+    <message>
+        <source>BypassVoltT</source>
+        <translation>Tensione bypass T</translation>
+    </message>
+    <message>
+        <source>OutputVoltR</source>
+        <translation>Tensione uscita R</translation>
+    </message>
+    <message>
+        <source>OutputVoltS</source>
+        <translation>Tensione uscita S</translation>
+    </message>
+    <message>
+        <source>OutputVoltT</source>
+        <translation>Tensione uscita T</translation>
+    </message>
+    <message>
+        <source>LoadR</source>
+        <translation>Carico R</translation>
+    </message>
+    <message>
+        <source>LoadS</source>
+        <translation>Carico S</translation>
+    </message>
+    <message>
+        <source>LoadT</source>
+        <translation>Carico T</translation>
+    </message>
+    <message>
+        <source>BatteryVolt</source>
+        <translation>Tensione batteria</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity</source>
+        <translation>Capacità batteria</translation>
+    </message>
+    <message>
+        <source>BatRemainTime</source>
+        <translation>Autonomia residua batteria</translation>
+    </message>
+    <message>
+        <source>BatDisChargeCur</source>
+        <translation>Corrente di scarica batteria</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>InputFreq</source>
+        <translation>Frequenza ingresso</translation>
+    </message>
+    <message>
+        <source>BypassFreq</source>
+        <translation>Frequenza bypass</translation>
+    </message>
+    <message>
+        <source>OutputFreq</source>
+        <translation>Frequenza uscita</translation>
+    </message>
+</context>
+<context>
     <name>Wizard</name>
     <message>
         <source>Wizard</source>
@@ -2124,8 +2634,71 @@ Tensione della batteria bassa</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Shows the UPS&apos;s readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
-        <translation>Mostra le letture e gli eventi dell&apos;UPS, ne conserva i registri e applica le impostazioni di spegnimento del monitor.</translation>
+        <source>Shows the UPS's readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
+        <translation>Mostra le letture e gli eventi dell'UPS, ne conserva i registri e applica le impostazioni di spegnimento del monitor.</translation>
+    </message>
+</context>
+<context>
+    <name>clearDialog</name>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminare i</translation>
+    </message>
+    <message>
+        <source>Records?</source>
+        <translation>record?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>One Month Ago</source>
+        <translation>Più vecchi di un mese</translation>
+    </message>
+    <message>
+        <source>Three Month Ago</source>
+        <translation>Più vecchi di tre mesi</translation>
+    </message>
+    <message>
+        <source>Six Month Ago</source>
+        <translation>Più vecchi di sei mesi</translation>
+    </message>
+    <message>
+        <source>One Year Ago</source>
+        <translation>Più vecchi di un anno</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tutti</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete one month ago record?</source>
+        <translation>Eliminare davvero i record più vecchi di un mese?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete three month ago record?</source>
+        <translation>Eliminare davvero i record più vecchi di tre mesi?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete six month ago record?</source>
+        <translation>Eliminare davvero i record più vecchi di sei mesi?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete one year ago record?</source>
+        <translation>Eliminare davvero i record più vecchi di un anno?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete all record?</source>
+        <translation>Eliminare davvero tutti i record?</translation>
     </message>
 </context>
 <context>

@@ -294,6 +294,53 @@ wyłączania w „Ustawieniach” </translation>
     </message>
 </context>
 <context>
+    <name>DASDialog</name>
+    <message>
+        <source>Tab 1</source>
+        <translation>Karta 1</translation>
+    </message>
+    <message>
+        <source>Tab 2</source>
+        <translation>Karta 2</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>Etykieta</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Dziennik zdarzeń</translation>
+    </message>
+    <message>
+        <source>Data Log</source>
+        <translation>Dziennik danych</translation>
+    </message>
+    <message>
+        <source>SMS Log</source>
+        <translation>Dziennik SMS</translation>
+    </message>
+    <message>
+        <source>Debug Log</source>
+        <translation>Dziennik debugowania</translation>
+    </message>
+    <message>
+        <source>Available space:</source>
+        <translation>Wolne miejsce:</translation>
+    </message>
+    <message>
+        <source>Total space:</source>
+        <translation>Całkowite miejsce:</translation>
+    </message>
+    <message>
+        <source>Available space is less than 50M!</source>
+        <translation>Wolne miejsce poniżej 50 MB!</translation>
+    </message>
+</context>
+<context>
     <name>DataChart</name>
     <message>
         <source>%1</source>
@@ -1313,6 +1360,73 @@ wyłączania w „Ustawieniach” </translation>
     </message>
 </context>
 <context>
+    <name>QDebugForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <source>Play Mode:</source>
+        <translation>Tryb odświeżania:</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Ręczny</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatyczny</translation>
+    </message>
+    <message>
+        <source>Select Type:</source>
+        <translation>Wybierz typ:</translation>
+    </message>
+    <message>
+        <source>UART</source>
+        <translation>UART</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Odśwież</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Data/Godzina</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Polecenie</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>nie udało się otworzyć pliku</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Tip</source>
@@ -1531,6 +1645,53 @@ wyłączania w „Ustawieniach” </translation>
     <message>
         <source>Line Mode</source>
         <translation>Tryb sieciowy</translation>
+    </message>
+</context>
+<context>
+    <name>SPhSMSDialog</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>Wybierz datę:</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>Wyczyść </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Data/Godzina</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>nie udało się otworzyć pliku</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>Data i godzina</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Odbiorca</translation>
+    </message>
+    <message>
+        <source>Event description</source>
+        <translation>Opis zdarzenia</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Zdarzenie</translation>
     </message>
 </context>
 <context>
@@ -1806,6 +1967,160 @@ Niskie napięcie baterii</translation>
     </message>
 </context>
 <context>
+    <name>SphAnalogDialog</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>Wybierz datę:</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>Wyczyść </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Data/Godzina</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>nie udało się otworzyć pliku</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>Data i godzina</translation>
+    </message>
+    <message>
+        <source>InputVolt(V)</source>
+        <translation>Napięcie wejściowe (V)</translation>
+    </message>
+    <message>
+        <source>InputUnnormalVolt(V)</source>
+        <translation>Nieprawidłowe napięcie wejściowe (V)</translation>
+    </message>
+    <message>
+        <source>OutputVolt(V)</source>
+        <translation>Napięcie wyjściowe (V)</translation>
+    </message>
+    <message>
+        <source>Load(%)</source>
+        <translation>Obciążenie (%)</translation>
+    </message>
+    <message>
+        <source>InputFreq(Hz)</source>
+        <translation>Częstotliwość wejściowa (Hz)</translation>
+    </message>
+    <message>
+        <source>BatteryVolt(V)</source>
+        <translation>Napięcie baterii (V)</translation>
+    </message>
+    <message>
+        <source>Temperature(C)</source>
+        <translation>Temperatura (°C)</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity(%)</source>
+        <translation>Pojemność baterii (%)</translation>
+    </message>
+    <message>
+        <source>BatRemainingtime(M)</source>
+        <translation>Pozostały czas baterii (min)</translation>
+    </message>
+    <message>
+        <source>InputVolt</source>
+        <translation>Napięcie wejściowe</translation>
+    </message>
+    <message>
+        <source>InputUnnormalVolt</source>
+        <translation>Nieprawidłowe napięcie wejściowe</translation>
+    </message>
+    <message>
+        <source>OutputVolt</source>
+        <translation>Napięcie wyjściowe</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Obciążenie</translation>
+    </message>
+    <message>
+        <source>InputFreq</source>
+        <translation>Częstotliwość wejściowa</translation>
+    </message>
+    <message>
+        <source>BatteryVolt</source>
+        <translation>Napięcie baterii</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity</source>
+        <translation>Pojemność baterii</translation>
+    </message>
+    <message>
+        <source>BatRemainingtime</source>
+        <translation>Pozostały czas baterii</translation>
+    </message>
+</context>
+<context>
+    <name>SpheventDialog</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>Wybierz datę:</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>Wyczyść </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Data/Godzina</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>nie udało się otworzyć pliku</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>Data i godzina</translation>
+    </message>
+    <message>
+        <source>Event description</source>
+        <translation>Opis zdarzenia</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Zdarzenie</translation>
+    </message>
+</context>
+<context>
     <name>SysSetDialog</name>
     <message>
         <source>Dialog</source>
@@ -2023,6 +2338,201 @@ Niskie napięcie baterii</translation>
     </message>
 </context>
 <context>
+    <name>TphAnalogDialog</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>Wybierz datę:</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>Wyczyść </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Data/Godzina</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>nie udało się otworzyć pliku</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>Data i godzina</translation>
+    </message>
+    <message>
+        <source>InputVoltR(V)</source>
+        <translation>Napięcie wejściowe R (V)</translation>
+    </message>
+    <message>
+        <source>InputVoltS(V)</source>
+        <translation>Napięcie wejściowe S (V)</translation>
+    </message>
+    <message>
+        <source>InputVoltT(V)</source>
+        <translation>Napięcie wejściowe T (V)</translation>
+    </message>
+    <message>
+        <source>BypassVoltR(V)</source>
+        <translation>Napięcie obejścia R (V)</translation>
+    </message>
+    <message>
+        <source>BypassVoltS(V)</source>
+        <translation>Napięcie obejścia S (V)</translation>
+    </message>
+    <message>
+        <source>BypassVoltT(V)</source>
+        <translation>Napięcie obejścia T (V)</translation>
+    </message>
+    <message>
+        <source>OutputVoltR(V)</source>
+        <translation>Napięcie wyjściowe R (V)</translation>
+    </message>
+    <message>
+        <source>OutputVoltS(V)</source>
+        <translation>Napięcie wyjściowe S (V)</translation>
+    </message>
+    <message>
+        <source>OutputVoltT(V)</source>
+        <translation>Napięcie wyjściowe T (V)</translation>
+    </message>
+    <message>
+        <source>LoadR(%)</source>
+        <translation>Obciążenie R (%)</translation>
+    </message>
+    <message>
+        <source>LoadS(%)</source>
+        <translation>Obciążenie S (%)</translation>
+    </message>
+    <message>
+        <source>LoadT(%)</source>
+        <translation>Obciążenie T (%)</translation>
+    </message>
+    <message>
+        <source>BatteryVolt(V)</source>
+        <translation>Napięcie baterii (V)</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity(%)</source>
+        <translation>Pojemność baterii (%)</translation>
+    </message>
+    <message>
+        <source>BatRemainTime(M)</source>
+        <translation>Pozostały czas baterii (min)</translation>
+    </message>
+    <message>
+        <source>BatDisChargeCur(A)</source>
+        <translation>Prąd rozładowania baterii (A)</translation>
+    </message>
+    <message>
+        <source>Temperature(C)</source>
+        <translation>Temperatura (°C)</translation>
+    </message>
+    <message>
+        <source>InputFreq(Hz)</source>
+        <translation>Częstotliwość wejściowa (Hz)</translation>
+    </message>
+    <message>
+        <source>BypassFreq(Hz)</source>
+        <translation>Częstotliwość obejścia (Hz)</translation>
+    </message>
+    <message>
+        <source>OutputFreq(Hz)</source>
+        <translation>Częstotliwość wyjściowa (Hz)</translation>
+    </message>
+    <message>
+        <source>InputVoltR</source>
+        <translation>Napięcie wejściowe R</translation>
+    </message>
+    <message>
+        <source>InputVoltS</source>
+        <translation>Napięcie wejściowe S</translation>
+    </message>
+    <message>
+        <source>InputVoltT</source>
+        <translation>Napięcie wejściowe T</translation>
+    </message>
+    <message>
+        <source>BypassVoltR</source>
+        <translation>Napięcie obejścia R</translation>
+    </message>
+    <message>
+        <source>BypassVoltS</source>
+        <translation>Napięcie obejścia S</translation>
+    </message>
+    <message>
+        <source>BypassVoltT</source>
+        <translation>Napięcie obejścia T</translation>
+    </message>
+    <message>
+        <source>OutputVoltR</source>
+        <translation>Napięcie wyjściowe R</translation>
+    </message>
+    <message>
+        <source>OutputVoltS</source>
+        <translation>Napięcie wyjściowe S</translation>
+    </message>
+    <message>
+        <source>OutputVoltT</source>
+        <translation>Napięcie wyjściowe T</translation>
+    </message>
+    <message>
+        <source>LoadR</source>
+        <translation>Obciążenie R</translation>
+    </message>
+    <message>
+        <source>LoadS</source>
+        <translation>Obciążenie S</translation>
+    </message>
+    <message>
+        <source>LoadT</source>
+        <translation>Obciążenie T</translation>
+    </message>
+    <message>
+        <source>BatteryVolt</source>
+        <translation>Napięcie baterii</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity</source>
+        <translation>Pojemność baterii</translation>
+    </message>
+    <message>
+        <source>BatRemainTime</source>
+        <translation>Pozostały czas baterii</translation>
+    </message>
+    <message>
+        <source>BatDisChargeCur</source>
+        <translation>Prąd rozładowania baterii</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>InputFreq</source>
+        <translation>Częstotliwość wejściowa</translation>
+    </message>
+    <message>
+        <source>BypassFreq</source>
+        <translation>Częstotliwość obejścia</translation>
+    </message>
+    <message>
+        <source>OutputFreq</source>
+        <translation>Częstotliwość wyjściowa</translation>
+    </message>
+</context>
+<context>
     <name>Wizard</name>
     <message>
         <source>Wizard</source>
@@ -2124,8 +2634,71 @@ Niskie napięcie baterii</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Shows the UPS&apos;s readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
+        <source>Shows the UPS's readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
         <translation>Pokazuje odczyty i zdarzenia zasilacza UPS, prowadzi ich dzienniki i wykonuje ustawienia wyłączania monitora.</translation>
+    </message>
+</context>
+<context>
+    <name>clearDialog</name>
+    <message>
+        <source>Delete</source>
+        <translation>Usunąć</translation>
+    </message>
+    <message>
+        <source>Records?</source>
+        <translation>zapisy?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>One Month Ago</source>
+        <translation>Starsze niż miesiąc</translation>
+    </message>
+    <message>
+        <source>Three Month Ago</source>
+        <translation>Starsze niż trzy miesiące</translation>
+    </message>
+    <message>
+        <source>Six Month Ago</source>
+        <translation>Starsze niż sześć miesięcy</translation>
+    </message>
+    <message>
+        <source>One Year Ago</source>
+        <translation>Starsze niż rok</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Wszystkie</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Wskazówka</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete one month ago record?</source>
+        <translation>Czy na pewno usunąć zapisy starsze niż miesiąc?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete three month ago record?</source>
+        <translation>Czy na pewno usunąć zapisy starsze niż trzy miesiące?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete six month ago record?</source>
+        <translation>Czy na pewno usunąć zapisy starsze niż sześć miesięcy?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete one year ago record?</source>
+        <translation>Czy na pewno usunąć zapisy starsze niż rok?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete all record?</source>
+        <translation>Czy na pewno usunąć wszystkie zapisy?</translation>
     </message>
 </context>
 <context>

@@ -294,6 +294,53 @@ em 'Definições' antes de executar o comando </translation>
     </message>
 </context>
 <context>
+    <name>DASDialog</name>
+    <message>
+        <source>Tab 1</source>
+        <translation>Separador 1</translation>
+    </message>
+    <message>
+        <source>Tab 2</source>
+        <translation>Separador 2</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>Rótulo</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Registo de eventos</translation>
+    </message>
+    <message>
+        <source>Data Log</source>
+        <translation>Registo de dados</translation>
+    </message>
+    <message>
+        <source>SMS Log</source>
+        <translation>Registo de SMS</translation>
+    </message>
+    <message>
+        <source>Debug Log</source>
+        <translation>Registo de depuração</translation>
+    </message>
+    <message>
+        <source>Available space:</source>
+        <translation>Espaço disponível:</translation>
+    </message>
+    <message>
+        <source>Total space:</source>
+        <translation>Espaço total:</translation>
+    </message>
+    <message>
+        <source>Available space is less than 50M!</source>
+        <translation>Espaço disponível inferior a 50 MB!</translation>
+    </message>
+</context>
+<context>
     <name>DataChart</name>
     <message>
         <source>%1</source>
@@ -1313,6 +1360,73 @@ em 'Definições' antes de executar o comando </translation>
     </message>
 </context>
 <context>
+    <name>QDebugForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>Play Mode:</source>
+        <translation>Modo de atualização:</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Select Type:</source>
+        <translation>Selecionar tipo:</translation>
+    </message>
+    <message>
+        <source>UART</source>
+        <translation>UART</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Data/Hora</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>falha ao abrir o ficheiro</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Tip</source>
@@ -1531,6 +1645,53 @@ em 'Definições' antes de executar o comando </translation>
     <message>
         <source>Line Mode</source>
         <translation>Modo rede</translation>
+    </message>
+</context>
+<context>
+    <name>SPhSMSDialog</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>Selecionar data:</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>Limpar </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Data/Hora</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>falha ao abrir o ficheiro</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>Data e hora</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utilizador</translation>
+    </message>
+    <message>
+        <source>Event description</source>
+        <translation>Descrição do evento</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
     </message>
 </context>
 <context>
@@ -1806,6 +1967,160 @@ Tensão da bateria baixa</translation>
     </message>
 </context>
 <context>
+    <name>SphAnalogDialog</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>Selecionar data:</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>Limpar </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Data/Hora</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>falha ao abrir o ficheiro</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>Data e hora</translation>
+    </message>
+    <message>
+        <source>InputVolt(V)</source>
+        <translation>Tensão de entrada (V)</translation>
+    </message>
+    <message>
+        <source>InputUnnormalVolt(V)</source>
+        <translation>Tensão de entrada anormal (V)</translation>
+    </message>
+    <message>
+        <source>OutputVolt(V)</source>
+        <translation>Tensão de saída (V)</translation>
+    </message>
+    <message>
+        <source>Load(%)</source>
+        <translation>Carga (%)</translation>
+    </message>
+    <message>
+        <source>InputFreq(Hz)</source>
+        <translation>Frequência de entrada (Hz)</translation>
+    </message>
+    <message>
+        <source>BatteryVolt(V)</source>
+        <translation>Tensão da bateria (V)</translation>
+    </message>
+    <message>
+        <source>Temperature(C)</source>
+        <translation>Temperatura (°C)</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity(%)</source>
+        <translation>Capacidade da bateria (%)</translation>
+    </message>
+    <message>
+        <source>BatRemainingtime(M)</source>
+        <translation>Autonomia restante da bateria (min)</translation>
+    </message>
+    <message>
+        <source>InputVolt</source>
+        <translation>Tensão de entrada</translation>
+    </message>
+    <message>
+        <source>InputUnnormalVolt</source>
+        <translation>Tensão de entrada anormal</translation>
+    </message>
+    <message>
+        <source>OutputVolt</source>
+        <translation>Tensão de saída</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Carga</translation>
+    </message>
+    <message>
+        <source>InputFreq</source>
+        <translation>Frequência de entrada</translation>
+    </message>
+    <message>
+        <source>BatteryVolt</source>
+        <translation>Tensão da bateria</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity</source>
+        <translation>Capacidade da bateria</translation>
+    </message>
+    <message>
+        <source>BatRemainingtime</source>
+        <translation>Autonomia restante da bateria</translation>
+    </message>
+</context>
+<context>
+    <name>SpheventDialog</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>Selecionar data:</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>Limpar </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Data/Hora</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>falha ao abrir o ficheiro</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>Data e hora</translation>
+    </message>
+    <message>
+        <source>Event description</source>
+        <translation>Descrição do evento</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
+    </message>
+</context>
+<context>
     <name>SysSetDialog</name>
     <message>
         <source>Dialog</source>
@@ -2023,6 +2338,201 @@ Tensão da bateria baixa</translation>
     </message>
 </context>
 <context>
+    <name>TphAnalogDialog</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>Selecionar data:</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>Limpar </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Data/Hora</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>falha ao abrir o ficheiro</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>Data e hora</translation>
+    </message>
+    <message>
+        <source>InputVoltR(V)</source>
+        <translation>Tensão de entrada R (V)</translation>
+    </message>
+    <message>
+        <source>InputVoltS(V)</source>
+        <translation>Tensão de entrada S (V)</translation>
+    </message>
+    <message>
+        <source>InputVoltT(V)</source>
+        <translation>Tensão de entrada T (V)</translation>
+    </message>
+    <message>
+        <source>BypassVoltR(V)</source>
+        <translation>Tensão de bypass R (V)</translation>
+    </message>
+    <message>
+        <source>BypassVoltS(V)</source>
+        <translation>Tensão de bypass S (V)</translation>
+    </message>
+    <message>
+        <source>BypassVoltT(V)</source>
+        <translation>Tensão de bypass T (V)</translation>
+    </message>
+    <message>
+        <source>OutputVoltR(V)</source>
+        <translation>Tensão de saída R (V)</translation>
+    </message>
+    <message>
+        <source>OutputVoltS(V)</source>
+        <translation>Tensão de saída S (V)</translation>
+    </message>
+    <message>
+        <source>OutputVoltT(V)</source>
+        <translation>Tensão de saída T (V)</translation>
+    </message>
+    <message>
+        <source>LoadR(%)</source>
+        <translation>Carga R (%)</translation>
+    </message>
+    <message>
+        <source>LoadS(%)</source>
+        <translation>Carga S (%)</translation>
+    </message>
+    <message>
+        <source>LoadT(%)</source>
+        <translation>Carga T (%)</translation>
+    </message>
+    <message>
+        <source>BatteryVolt(V)</source>
+        <translation>Tensão da bateria (V)</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity(%)</source>
+        <translation>Capacidade da bateria (%)</translation>
+    </message>
+    <message>
+        <source>BatRemainTime(M)</source>
+        <translation>Autonomia restante da bateria (min)</translation>
+    </message>
+    <message>
+        <source>BatDisChargeCur(A)</source>
+        <translation>Corrente de descarga da bateria (A)</translation>
+    </message>
+    <message>
+        <source>Temperature(C)</source>
+        <translation>Temperatura (°C)</translation>
+    </message>
+    <message>
+        <source>InputFreq(Hz)</source>
+        <translation>Frequência de entrada (Hz)</translation>
+    </message>
+    <message>
+        <source>BypassFreq(Hz)</source>
+        <translation>Frequência de bypass (Hz)</translation>
+    </message>
+    <message>
+        <source>OutputFreq(Hz)</source>
+        <translation>Frequência de saída (Hz)</translation>
+    </message>
+    <message>
+        <source>InputVoltR</source>
+        <translation>Tensão de entrada R</translation>
+    </message>
+    <message>
+        <source>InputVoltS</source>
+        <translation>Tensão de entrada S</translation>
+    </message>
+    <message>
+        <source>InputVoltT</source>
+        <translation>Tensão de entrada T</translation>
+    </message>
+    <message>
+        <source>BypassVoltR</source>
+        <translation>Tensão de bypass R</translation>
+    </message>
+    <message>
+        <source>BypassVoltS</source>
+        <translation>Tensão de bypass S</translation>
+    </message>
+    <message>
+        <source>BypassVoltT</source>
+        <translation>Tensão de bypass T</translation>
+    </message>
+    <message>
+        <source>OutputVoltR</source>
+        <translation>Tensão de saída R</translation>
+    </message>
+    <message>
+        <source>OutputVoltS</source>
+        <translation>Tensão de saída S</translation>
+    </message>
+    <message>
+        <source>OutputVoltT</source>
+        <translation>Tensão de saída T</translation>
+    </message>
+    <message>
+        <source>LoadR</source>
+        <translation>Carga R</translation>
+    </message>
+    <message>
+        <source>LoadS</source>
+        <translation>Carga S</translation>
+    </message>
+    <message>
+        <source>LoadT</source>
+        <translation>Carga T</translation>
+    </message>
+    <message>
+        <source>BatteryVolt</source>
+        <translation>Tensão da bateria</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity</source>
+        <translation>Capacidade da bateria</translation>
+    </message>
+    <message>
+        <source>BatRemainTime</source>
+        <translation>Autonomia restante da bateria</translation>
+    </message>
+    <message>
+        <source>BatDisChargeCur</source>
+        <translation>Corrente de descarga da bateria</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>InputFreq</source>
+        <translation>Frequência de entrada</translation>
+    </message>
+    <message>
+        <source>BypassFreq</source>
+        <translation>Frequência de bypass</translation>
+    </message>
+    <message>
+        <source>OutputFreq</source>
+        <translation>Frequência de saída</translation>
+    </message>
+</context>
+<context>
     <name>Wizard</name>
     <message>
         <source>Wizard</source>
@@ -2124,8 +2634,71 @@ Tensão da bateria baixa</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Shows the UPS&apos;s readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
+        <source>Shows the UPS's readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
         <translation>Mostra as leituras e os eventos da UPS, guarda os respetivos registos e aplica as definições de encerramento do monitor.</translation>
+    </message>
+</context>
+<context>
+    <name>clearDialog</name>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Records?</source>
+        <translation>registos?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>One Month Ago</source>
+        <translation>Há mais de um mês</translation>
+    </message>
+    <message>
+        <source>Three Month Ago</source>
+        <translation>Há mais de três meses</translation>
+    </message>
+    <message>
+        <source>Six Month Ago</source>
+        <translation>Há mais de seis meses</translation>
+    </message>
+    <message>
+        <source>One Year Ago</source>
+        <translation>Há mais de um ano</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete one month ago record?</source>
+        <translation>Tem a certeza de que pretende eliminar os registos com mais de um mês?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete three month ago record?</source>
+        <translation>Tem a certeza de que pretende eliminar os registos com mais de três meses?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete six month ago record?</source>
+        <translation>Tem a certeza de que pretende eliminar os registos com mais de seis meses?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete one year ago record?</source>
+        <translation>Tem a certeza de que pretende eliminar os registos com mais de um ano?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete all record?</source>
+        <translation>Tem a certeza de que pretende eliminar todos os registos?</translation>
     </message>
 </context>
 <context>

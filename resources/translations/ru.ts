@@ -294,6 +294,53 @@ in 'Settings' before execute the command </source>
     </message>
 </context>
 <context>
+    <name>DASDialog</name>
+    <message>
+        <source>Tab 1</source>
+        <translation>Вкладка 1</translation>
+    </message>
+    <message>
+        <source>Tab 2</source>
+        <translation>Вкладка 2</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>Надпись</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>ГБ</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Журнал событий</translation>
+    </message>
+    <message>
+        <source>Data Log</source>
+        <translation>Журнал данных</translation>
+    </message>
+    <message>
+        <source>SMS Log</source>
+        <translation>Журнал SMS</translation>
+    </message>
+    <message>
+        <source>Debug Log</source>
+        <translation>Журнал отладки</translation>
+    </message>
+    <message>
+        <source>Available space:</source>
+        <translation>Свободно:</translation>
+    </message>
+    <message>
+        <source>Total space:</source>
+        <translation>Всего:</translation>
+    </message>
+    <message>
+        <source>Available space is less than 50M!</source>
+        <translation>Свободно менее 50 МБ!</translation>
+    </message>
+</context>
+<context>
     <name>DataChart</name>
     <message>
         <source>%1</source>
@@ -1313,6 +1360,73 @@ in 'Settings' before execute the command </source>
     </message>
 </context>
 <context>
+    <name>QDebugForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Play Mode:</source>
+        <translation>Режим обновления:</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Вручную</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>Select Type:</source>
+        <translation>Выберите тип:</translation>
+    </message>
+    <message>
+        <source>UART</source>
+        <translation>UART</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Дата/время</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Команда</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>не удалось открыть файл</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Tip</source>
@@ -1531,6 +1645,53 @@ in 'Settings' before execute the command </source>
     <message>
         <source>Line Mode</source>
         <translation>Сетевой режим</translation>
+    </message>
+</context>
+<context>
+    <name>SPhSMSDialog</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>Выберите дату:</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>Очистить </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Дата/время</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>не удалось открыть файл</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>Дата и время</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Получатель</translation>
+    </message>
+    <message>
+        <source>Event description</source>
+        <translation>Описание события</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Событие</translation>
     </message>
 </context>
 <context>
@@ -1806,6 +1967,160 @@ Battery voltage low</source>
     </message>
 </context>
 <context>
+    <name>SphAnalogDialog</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>Выберите дату:</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>Очистить </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Дата/время</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>не удалось открыть файл</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>Дата и время</translation>
+    </message>
+    <message>
+        <source>InputVolt(V)</source>
+        <translation>Входное напряжение (В)</translation>
+    </message>
+    <message>
+        <source>InputUnnormalVolt(V)</source>
+        <translation>Аномальное входное напряжение (В)</translation>
+    </message>
+    <message>
+        <source>OutputVolt(V)</source>
+        <translation>Выходное напряжение (В)</translation>
+    </message>
+    <message>
+        <source>Load(%)</source>
+        <translation>Нагрузка (%)</translation>
+    </message>
+    <message>
+        <source>InputFreq(Hz)</source>
+        <translation>Входная частота (Гц)</translation>
+    </message>
+    <message>
+        <source>BatteryVolt(V)</source>
+        <translation>Напряжение батареи (В)</translation>
+    </message>
+    <message>
+        <source>Temperature(C)</source>
+        <translation>Температура (°C)</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity(%)</source>
+        <translation>Ёмкость батареи (%)</translation>
+    </message>
+    <message>
+        <source>BatRemainingtime(M)</source>
+        <translation>Оставшееся время батареи (мин)</translation>
+    </message>
+    <message>
+        <source>InputVolt</source>
+        <translation>Входное напряжение</translation>
+    </message>
+    <message>
+        <source>InputUnnormalVolt</source>
+        <translation>Аномальное входное напряжение</translation>
+    </message>
+    <message>
+        <source>OutputVolt</source>
+        <translation>Выходное напряжение</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Нагрузка</translation>
+    </message>
+    <message>
+        <source>InputFreq</source>
+        <translation>Входная частота</translation>
+    </message>
+    <message>
+        <source>BatteryVolt</source>
+        <translation>Напряжение батареи</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity</source>
+        <translation>Ёмкость батареи</translation>
+    </message>
+    <message>
+        <source>BatRemainingtime</source>
+        <translation>Оставшееся время батареи</translation>
+    </message>
+</context>
+<context>
+    <name>SpheventDialog</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>Выберите дату:</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>Очистить </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Дата/время</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>не удалось открыть файл</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>Дата и время</translation>
+    </message>
+    <message>
+        <source>Event description</source>
+        <translation>Описание события</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Событие</translation>
+    </message>
+</context>
+<context>
     <name>SysSetDialog</name>
     <message>
         <source>Dialog</source>
@@ -2023,6 +2338,201 @@ Battery voltage low</source>
     </message>
 </context>
 <context>
+    <name>TphAnalogDialog</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>Выберите дату:</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>Очистить </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Дата/время</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>не удалось открыть файл</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>Дата и время</translation>
+    </message>
+    <message>
+        <source>InputVoltR(V)</source>
+        <translation>Входное напряжение R (В)</translation>
+    </message>
+    <message>
+        <source>InputVoltS(V)</source>
+        <translation>Входное напряжение S (В)</translation>
+    </message>
+    <message>
+        <source>InputVoltT(V)</source>
+        <translation>Входное напряжение T (В)</translation>
+    </message>
+    <message>
+        <source>BypassVoltR(V)</source>
+        <translation>Напряжение байпаса R (В)</translation>
+    </message>
+    <message>
+        <source>BypassVoltS(V)</source>
+        <translation>Напряжение байпаса S (В)</translation>
+    </message>
+    <message>
+        <source>BypassVoltT(V)</source>
+        <translation>Напряжение байпаса T (В)</translation>
+    </message>
+    <message>
+        <source>OutputVoltR(V)</source>
+        <translation>Выходное напряжение R (В)</translation>
+    </message>
+    <message>
+        <source>OutputVoltS(V)</source>
+        <translation>Выходное напряжение S (В)</translation>
+    </message>
+    <message>
+        <source>OutputVoltT(V)</source>
+        <translation>Выходное напряжение T (В)</translation>
+    </message>
+    <message>
+        <source>LoadR(%)</source>
+        <translation>Нагрузка R (%)</translation>
+    </message>
+    <message>
+        <source>LoadS(%)</source>
+        <translation>Нагрузка S (%)</translation>
+    </message>
+    <message>
+        <source>LoadT(%)</source>
+        <translation>Нагрузка T (%)</translation>
+    </message>
+    <message>
+        <source>BatteryVolt(V)</source>
+        <translation>Напряжение батареи (В)</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity(%)</source>
+        <translation>Ёмкость батареи (%)</translation>
+    </message>
+    <message>
+        <source>BatRemainTime(M)</source>
+        <translation>Оставшееся время батареи (мин)</translation>
+    </message>
+    <message>
+        <source>BatDisChargeCur(A)</source>
+        <translation>Ток разряда батареи (А)</translation>
+    </message>
+    <message>
+        <source>Temperature(C)</source>
+        <translation>Температура (°C)</translation>
+    </message>
+    <message>
+        <source>InputFreq(Hz)</source>
+        <translation>Входная частота (Гц)</translation>
+    </message>
+    <message>
+        <source>BypassFreq(Hz)</source>
+        <translation>Частота байпаса (Гц)</translation>
+    </message>
+    <message>
+        <source>OutputFreq(Hz)</source>
+        <translation>Выходная частота (Гц)</translation>
+    </message>
+    <message>
+        <source>InputVoltR</source>
+        <translation>Входное напряжение R</translation>
+    </message>
+    <message>
+        <source>InputVoltS</source>
+        <translation>Входное напряжение S</translation>
+    </message>
+    <message>
+        <source>InputVoltT</source>
+        <translation>Входное напряжение T</translation>
+    </message>
+    <message>
+        <source>BypassVoltR</source>
+        <translation>Напряжение байпаса R</translation>
+    </message>
+    <message>
+        <source>BypassVoltS</source>
+        <translation>Напряжение байпаса S</translation>
+    </message>
+    <message>
+        <source>BypassVoltT</source>
+        <translation>Напряжение байпаса T</translation>
+    </message>
+    <message>
+        <source>OutputVoltR</source>
+        <translation>Выходное напряжение R</translation>
+    </message>
+    <message>
+        <source>OutputVoltS</source>
+        <translation>Выходное напряжение S</translation>
+    </message>
+    <message>
+        <source>OutputVoltT</source>
+        <translation>Выходное напряжение T</translation>
+    </message>
+    <message>
+        <source>LoadR</source>
+        <translation>Нагрузка R</translation>
+    </message>
+    <message>
+        <source>LoadS</source>
+        <translation>Нагрузка S</translation>
+    </message>
+    <message>
+        <source>LoadT</source>
+        <translation>Нагрузка T</translation>
+    </message>
+    <message>
+        <source>BatteryVolt</source>
+        <translation>Напряжение батареи</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity</source>
+        <translation>Ёмкость батареи</translation>
+    </message>
+    <message>
+        <source>BatRemainTime</source>
+        <translation>Оставшееся время батареи</translation>
+    </message>
+    <message>
+        <source>BatDisChargeCur</source>
+        <translation>Ток разряда батареи</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>InputFreq</source>
+        <translation>Входная частота</translation>
+    </message>
+    <message>
+        <source>BypassFreq</source>
+        <translation>Частота байпаса</translation>
+    </message>
+    <message>
+        <source>OutputFreq</source>
+        <translation>Выходная частота</translation>
+    </message>
+</context>
+<context>
     <name>Wizard</name>
     <message>
         <source>Wizard</source>
@@ -2124,8 +2634,71 @@ Battery voltage low</source>
         <translation>ОК</translation>
     </message>
     <message>
-        <source>Shows the UPS&apos;s readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
+        <source>Shows the UPS's readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
         <translation>Показывает показания и события ИБП, ведёт их журналы и выполняет настройки выключения монитора.</translation>
+    </message>
+</context>
+<context>
+    <name>clearDialog</name>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Records?</source>
+        <translation>записи?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>One Month Ago</source>
+        <translation>Старше месяца</translation>
+    </message>
+    <message>
+        <source>Three Month Ago</source>
+        <translation>Старше трёх месяцев</translation>
+    </message>
+    <message>
+        <source>Six Month Ago</source>
+        <translation>Старше шести месяцев</translation>
+    </message>
+    <message>
+        <source>One Year Ago</source>
+        <translation>Старше года</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete one month ago record?</source>
+        <translation>Удалить записи старше одного месяца?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete three month ago record?</source>
+        <translation>Удалить записи старше трёх месяцев?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete six month ago record?</source>
+        <translation>Удалить записи старше шести месяцев?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete one year ago record?</source>
+        <translation>Удалить записи старше одного года?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete all record?</source>
+        <translation>Удалить все записи?</translation>
     </message>
 </context>
 <context>

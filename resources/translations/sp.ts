@@ -294,6 +294,53 @@ en 'Configuración' antes de ejecutar el comando </translation>
     </message>
 </context>
 <context>
+    <name>DASDialog</name>
+    <message>
+        <source>Tab 1</source>
+        <translation>Pestaña 1</translation>
+    </message>
+    <message>
+        <source>Tab 2</source>
+        <translation>Pestaña 2</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Registro de eventos</translation>
+    </message>
+    <message>
+        <source>Data Log</source>
+        <translation>Registro de datos</translation>
+    </message>
+    <message>
+        <source>SMS Log</source>
+        <translation>Registro de SMS</translation>
+    </message>
+    <message>
+        <source>Debug Log</source>
+        <translation>Registro de depuración</translation>
+    </message>
+    <message>
+        <source>Available space:</source>
+        <translation>Espacio disponible:</translation>
+    </message>
+    <message>
+        <source>Total space:</source>
+        <translation>Espacio total:</translation>
+    </message>
+    <message>
+        <source>Available space is less than 50M!</source>
+        <translation>¡Espacio disponible inferior a 50 MB!</translation>
+    </message>
+</context>
+<context>
     <name>DataChart</name>
     <message>
         <source>%1</source>
@@ -1313,6 +1360,73 @@ en 'Configuración' antes de ejecutar el comando </translation>
     </message>
 </context>
 <context>
+    <name>QDebugForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Play Mode:</source>
+        <translation>Modo de actualización:</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Select Type:</source>
+        <translation>Seleccionar tipo:</translation>
+    </message>
+    <message>
+        <source>UART</source>
+        <translation>UART</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Fecha/Hora</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>no se pudo abrir el archivo</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Tip</source>
@@ -1531,6 +1645,53 @@ en 'Configuración' antes de ejecutar el comando </translation>
     <message>
         <source>Line Mode</source>
         <translation>Modo red</translation>
+    </message>
+</context>
+<context>
+    <name>SPhSMSDialog</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>Seleccionar fecha:</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>Borrar </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Fecha/Hora</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>no se pudo abrir el archivo</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Event description</source>
+        <translation>Descripción del evento</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
     </message>
 </context>
 <context>
@@ -1806,6 +1967,160 @@ Tensión de la batería baja</translation>
     </message>
 </context>
 <context>
+    <name>SphAnalogDialog</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>Seleccionar fecha:</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>Borrar </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Fecha/Hora</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>no se pudo abrir el archivo</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>InputVolt(V)</source>
+        <translation>Tensión de entrada (V)</translation>
+    </message>
+    <message>
+        <source>InputUnnormalVolt(V)</source>
+        <translation>Tensión de entrada anómala (V)</translation>
+    </message>
+    <message>
+        <source>OutputVolt(V)</source>
+        <translation>Tensión de salida (V)</translation>
+    </message>
+    <message>
+        <source>Load(%)</source>
+        <translation>Carga (%)</translation>
+    </message>
+    <message>
+        <source>InputFreq(Hz)</source>
+        <translation>Frecuencia de entrada (Hz)</translation>
+    </message>
+    <message>
+        <source>BatteryVolt(V)</source>
+        <translation>Tensión de batería (V)</translation>
+    </message>
+    <message>
+        <source>Temperature(C)</source>
+        <translation>Temperatura (°C)</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity(%)</source>
+        <translation>Capacidad de batería (%)</translation>
+    </message>
+    <message>
+        <source>BatRemainingtime(M)</source>
+        <translation>Autonomía restante de batería (min)</translation>
+    </message>
+    <message>
+        <source>InputVolt</source>
+        <translation>Tensión de entrada</translation>
+    </message>
+    <message>
+        <source>InputUnnormalVolt</source>
+        <translation>Tensión de entrada anómala</translation>
+    </message>
+    <message>
+        <source>OutputVolt</source>
+        <translation>Tensión de salida</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Carga</translation>
+    </message>
+    <message>
+        <source>InputFreq</source>
+        <translation>Frecuencia de entrada</translation>
+    </message>
+    <message>
+        <source>BatteryVolt</source>
+        <translation>Tensión de batería</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity</source>
+        <translation>Capacidad de batería</translation>
+    </message>
+    <message>
+        <source>BatRemainingtime</source>
+        <translation>Autonomía restante de batería</translation>
+    </message>
+</context>
+<context>
+    <name>SpheventDialog</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>Seleccionar fecha:</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>Borrar </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Fecha/Hora</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>no se pudo abrir el archivo</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Event description</source>
+        <translation>Descripción del evento</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
+    </message>
+</context>
+<context>
     <name>SysSetDialog</name>
     <message>
         <source>Dialog</source>
@@ -2023,6 +2338,201 @@ Tensión de la batería baja</translation>
     </message>
 </context>
 <context>
+    <name>TphAnalogDialog</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>Seleccionar fecha:</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>Borrar </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Fecha/Hora</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>no se pudo abrir el archivo</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>InputVoltR(V)</source>
+        <translation>Tensión de entrada R (V)</translation>
+    </message>
+    <message>
+        <source>InputVoltS(V)</source>
+        <translation>Tensión de entrada S (V)</translation>
+    </message>
+    <message>
+        <source>InputVoltT(V)</source>
+        <translation>Tensión de entrada T (V)</translation>
+    </message>
+    <message>
+        <source>BypassVoltR(V)</source>
+        <translation>Tensión de bypass R (V)</translation>
+    </message>
+    <message>
+        <source>BypassVoltS(V)</source>
+        <translation>Tensión de bypass S (V)</translation>
+    </message>
+    <message>
+        <source>BypassVoltT(V)</source>
+        <translation>Tensión de bypass T (V)</translation>
+    </message>
+    <message>
+        <source>OutputVoltR(V)</source>
+        <translation>Tensión de salida R (V)</translation>
+    </message>
+    <message>
+        <source>OutputVoltS(V)</source>
+        <translation>Tensión de salida S (V)</translation>
+    </message>
+    <message>
+        <source>OutputVoltT(V)</source>
+        <translation>Tensión de salida T (V)</translation>
+    </message>
+    <message>
+        <source>LoadR(%)</source>
+        <translation>Carga R (%)</translation>
+    </message>
+    <message>
+        <source>LoadS(%)</source>
+        <translation>Carga S (%)</translation>
+    </message>
+    <message>
+        <source>LoadT(%)</source>
+        <translation>Carga T (%)</translation>
+    </message>
+    <message>
+        <source>BatteryVolt(V)</source>
+        <translation>Tensión de batería (V)</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity(%)</source>
+        <translation>Capacidad de batería (%)</translation>
+    </message>
+    <message>
+        <source>BatRemainTime(M)</source>
+        <translation>Autonomía restante de batería (min)</translation>
+    </message>
+    <message>
+        <source>BatDisChargeCur(A)</source>
+        <translation>Corriente de descarga de batería (A)</translation>
+    </message>
+    <message>
+        <source>Temperature(C)</source>
+        <translation>Temperatura (°C)</translation>
+    </message>
+    <message>
+        <source>InputFreq(Hz)</source>
+        <translation>Frecuencia de entrada (Hz)</translation>
+    </message>
+    <message>
+        <source>BypassFreq(Hz)</source>
+        <translation>Frecuencia de bypass (Hz)</translation>
+    </message>
+    <message>
+        <source>OutputFreq(Hz)</source>
+        <translation>Frecuencia de salida (Hz)</translation>
+    </message>
+    <message>
+        <source>InputVoltR</source>
+        <translation>Tensión de entrada R</translation>
+    </message>
+    <message>
+        <source>InputVoltS</source>
+        <translation>Tensión de entrada S</translation>
+    </message>
+    <message>
+        <source>InputVoltT</source>
+        <translation>Tensión de entrada T</translation>
+    </message>
+    <message>
+        <source>BypassVoltR</source>
+        <translation>Tensión de bypass R</translation>
+    </message>
+    <message>
+        <source>BypassVoltS</source>
+        <translation>Tensión de bypass S</translation>
+    </message>
+    <message>
+        <source>BypassVoltT</source>
+        <translation>Tensión de bypass T</translation>
+    </message>
+    <message>
+        <source>OutputVoltR</source>
+        <translation>Tensión de salida R</translation>
+    </message>
+    <message>
+        <source>OutputVoltS</source>
+        <translation>Tensión de salida S</translation>
+    </message>
+    <message>
+        <source>OutputVoltT</source>
+        <translation>Tensión de salida T</translation>
+    </message>
+    <message>
+        <source>LoadR</source>
+        <translation>Carga R</translation>
+    </message>
+    <message>
+        <source>LoadS</source>
+        <translation>Carga S</translation>
+    </message>
+    <message>
+        <source>LoadT</source>
+        <translation>Carga T</translation>
+    </message>
+    <message>
+        <source>BatteryVolt</source>
+        <translation>Tensión de batería</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity</source>
+        <translation>Capacidad de batería</translation>
+    </message>
+    <message>
+        <source>BatRemainTime</source>
+        <translation>Autonomía restante de batería</translation>
+    </message>
+    <message>
+        <source>BatDisChargeCur</source>
+        <translation>Corriente de descarga de batería</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>InputFreq</source>
+        <translation>Frecuencia de entrada</translation>
+    </message>
+    <message>
+        <source>BypassFreq</source>
+        <translation>Frecuencia de bypass</translation>
+    </message>
+    <message>
+        <source>OutputFreq</source>
+        <translation>Frecuencia de salida</translation>
+    </message>
+</context>
+<context>
     <name>Wizard</name>
     <message>
         <source>Wizard</source>
@@ -2124,8 +2634,71 @@ Tensión de la batería baja</translation>
         <translation>Aceptar</translation>
     </message>
     <message>
-        <source>Shows the UPS&apos;s readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
+        <source>Shows the UPS's readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
         <translation>Muestra las lecturas y los eventos del SAI, guarda sus registros y aplica los ajustes de apagado del monitor.</translation>
+    </message>
+</context>
+<context>
+    <name>clearDialog</name>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Records?</source>
+        <translation>registros?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>One Month Ago</source>
+        <translation>Hace más de un mes</translation>
+    </message>
+    <message>
+        <source>Three Month Ago</source>
+        <translation>Hace más de tres meses</translation>
+    </message>
+    <message>
+        <source>Six Month Ago</source>
+        <translation>Hace más de seis meses</translation>
+    </message>
+    <message>
+        <source>One Year Ago</source>
+        <translation>Hace más de un año</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete one month ago record?</source>
+        <translation>¿Seguro que desea eliminar los registros de hace más de un mes?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete three month ago record?</source>
+        <translation>¿Seguro que desea eliminar los registros de hace más de tres meses?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete six month ago record?</source>
+        <translation>¿Seguro que desea eliminar los registros de hace más de seis meses?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete one year ago record?</source>
+        <translation>¿Seguro que desea eliminar los registros de hace más de un año?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete all record?</source>
+        <translation>¿Seguro que desea eliminar todos los registros?</translation>
     </message>
 </context>
 <context>

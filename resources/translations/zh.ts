@@ -294,6 +294,53 @@ in 'Settings' before execute the command </source>
     </message>
 </context>
 <context>
+    <name>DASDialog</name>
+    <message>
+        <source>Tab 1</source>
+        <translation>标签 1</translation>
+    </message>
+    <message>
+        <source>Tab 2</source>
+        <translation>标签 2</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>文本标签</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>事件记录</translation>
+    </message>
+    <message>
+        <source>Data Log</source>
+        <translation>数据记录</translation>
+    </message>
+    <message>
+        <source>SMS Log</source>
+        <translation>短信记录</translation>
+    </message>
+    <message>
+        <source>Debug Log</source>
+        <translation>调试记录</translation>
+    </message>
+    <message>
+        <source>Available space:</source>
+        <translation>可用空间：</translation>
+    </message>
+    <message>
+        <source>Total space:</source>
+        <translation>总空间：</translation>
+    </message>
+    <message>
+        <source>Available space is less than 50M!</source>
+        <translation>可用空间不足 50M！</translation>
+    </message>
+</context>
+<context>
     <name>DataChart</name>
     <message>
         <source>%1</source>
@@ -1313,6 +1360,73 @@ in 'Settings' before execute the command </source>
     </message>
 </context>
 <context>
+    <name>QDebugForm</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Play Mode:</source>
+        <translation>刷新模式：</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Select Type:</source>
+        <translation>选择类型：</translation>
+    </message>
+    <message>
+        <source>UART</source>
+        <translation>UART</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>日期/时间</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>命令</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>文件打开失败</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Tip</source>
@@ -1531,6 +1645,53 @@ in 'Settings' before execute the command </source>
     <message>
         <source>Line Mode</source>
         <translation>市电模式</translation>
+    </message>
+</context>
+<context>
+    <name>SPhSMSDialog</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>选择日期：</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>清除 </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>日期/时间</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>文件打开失败</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>日期时间</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>用户</translation>
+    </message>
+    <message>
+        <source>Event description</source>
+        <translation>事件描述</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>事件</translation>
     </message>
 </context>
 <context>
@@ -1806,6 +1967,160 @@ Battery voltage low</source>
     </message>
 </context>
 <context>
+    <name>SphAnalogDialog</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>选择日期：</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>清除 </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>日期/时间</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>文件打开失败</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>日期时间</translation>
+    </message>
+    <message>
+        <source>InputVolt(V)</source>
+        <translation>输入电压 (V)</translation>
+    </message>
+    <message>
+        <source>InputUnnormalVolt(V)</source>
+        <translation>输入异常电压 (V)</translation>
+    </message>
+    <message>
+        <source>OutputVolt(V)</source>
+        <translation>输出电压 (V)</translation>
+    </message>
+    <message>
+        <source>Load(%)</source>
+        <translation>负载 (%)</translation>
+    </message>
+    <message>
+        <source>InputFreq(Hz)</source>
+        <translation>输入频率 (Hz)</translation>
+    </message>
+    <message>
+        <source>BatteryVolt(V)</source>
+        <translation>电池电压 (V)</translation>
+    </message>
+    <message>
+        <source>Temperature(C)</source>
+        <translation>温度 (℃)</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity(%)</source>
+        <translation>电池容量 (%)</translation>
+    </message>
+    <message>
+        <source>BatRemainingtime(M)</source>
+        <translation>电池剩余时间 (分钟)</translation>
+    </message>
+    <message>
+        <source>InputVolt</source>
+        <translation>输入电压</translation>
+    </message>
+    <message>
+        <source>InputUnnormalVolt</source>
+        <translation>输入异常电压</translation>
+    </message>
+    <message>
+        <source>OutputVolt</source>
+        <translation>输出电压</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>负载</translation>
+    </message>
+    <message>
+        <source>InputFreq</source>
+        <translation>输入频率</translation>
+    </message>
+    <message>
+        <source>BatteryVolt</source>
+        <translation>电池电压</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity</source>
+        <translation>电池容量</translation>
+    </message>
+    <message>
+        <source>BatRemainingtime</source>
+        <translation>电池剩余时间</translation>
+    </message>
+</context>
+<context>
+    <name>SpheventDialog</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>选择日期：</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>清除 </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>日期/时间</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>文件打开失败</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>日期时间</translation>
+    </message>
+    <message>
+        <source>Event description</source>
+        <translation>事件描述</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>事件</translation>
+    </message>
+</context>
+<context>
     <name>SysSetDialog</name>
     <message>
         <source>Dialog</source>
@@ -2023,6 +2338,201 @@ Battery voltage low</source>
     </message>
 </context>
 <context>
+    <name>TphAnalogDialog</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>选择日期：</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>清除 </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>日期/时间</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>文件打开失败</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>日期时间</translation>
+    </message>
+    <message>
+        <source>InputVoltR(V)</source>
+        <translation>输入电压 R (V)</translation>
+    </message>
+    <message>
+        <source>InputVoltS(V)</source>
+        <translation>输入电压 S (V)</translation>
+    </message>
+    <message>
+        <source>InputVoltT(V)</source>
+        <translation>输入电压 T (V)</translation>
+    </message>
+    <message>
+        <source>BypassVoltR(V)</source>
+        <translation>旁路电压 R (V)</translation>
+    </message>
+    <message>
+        <source>BypassVoltS(V)</source>
+        <translation>旁路电压 S (V)</translation>
+    </message>
+    <message>
+        <source>BypassVoltT(V)</source>
+        <translation>旁路电压 T (V)</translation>
+    </message>
+    <message>
+        <source>OutputVoltR(V)</source>
+        <translation>输出电压 R (V)</translation>
+    </message>
+    <message>
+        <source>OutputVoltS(V)</source>
+        <translation>输出电压 S (V)</translation>
+    </message>
+    <message>
+        <source>OutputVoltT(V)</source>
+        <translation>输出电压 T (V)</translation>
+    </message>
+    <message>
+        <source>LoadR(%)</source>
+        <translation>负载 R (%)</translation>
+    </message>
+    <message>
+        <source>LoadS(%)</source>
+        <translation>负载 S (%)</translation>
+    </message>
+    <message>
+        <source>LoadT(%)</source>
+        <translation>负载 T (%)</translation>
+    </message>
+    <message>
+        <source>BatteryVolt(V)</source>
+        <translation>电池电压 (V)</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity(%)</source>
+        <translation>电池容量 (%)</translation>
+    </message>
+    <message>
+        <source>BatRemainTime(M)</source>
+        <translation>电池剩余时间 (分钟)</translation>
+    </message>
+    <message>
+        <source>BatDisChargeCur(A)</source>
+        <translation>电池放电电流 (A)</translation>
+    </message>
+    <message>
+        <source>Temperature(C)</source>
+        <translation>温度 (℃)</translation>
+    </message>
+    <message>
+        <source>InputFreq(Hz)</source>
+        <translation>输入频率 (Hz)</translation>
+    </message>
+    <message>
+        <source>BypassFreq(Hz)</source>
+        <translation>旁路频率 (Hz)</translation>
+    </message>
+    <message>
+        <source>OutputFreq(Hz)</source>
+        <translation>输出频率 (Hz)</translation>
+    </message>
+    <message>
+        <source>InputVoltR</source>
+        <translation>输入电压 R</translation>
+    </message>
+    <message>
+        <source>InputVoltS</source>
+        <translation>输入电压 S</translation>
+    </message>
+    <message>
+        <source>InputVoltT</source>
+        <translation>输入电压 T</translation>
+    </message>
+    <message>
+        <source>BypassVoltR</source>
+        <translation>旁路电压 R</translation>
+    </message>
+    <message>
+        <source>BypassVoltS</source>
+        <translation>旁路电压 S</translation>
+    </message>
+    <message>
+        <source>BypassVoltT</source>
+        <translation>旁路电压 T</translation>
+    </message>
+    <message>
+        <source>OutputVoltR</source>
+        <translation>输出电压 R</translation>
+    </message>
+    <message>
+        <source>OutputVoltS</source>
+        <translation>输出电压 S</translation>
+    </message>
+    <message>
+        <source>OutputVoltT</source>
+        <translation>输出电压 T</translation>
+    </message>
+    <message>
+        <source>LoadR</source>
+        <translation>负载 R</translation>
+    </message>
+    <message>
+        <source>LoadS</source>
+        <translation>负载 S</translation>
+    </message>
+    <message>
+        <source>LoadT</source>
+        <translation>负载 T</translation>
+    </message>
+    <message>
+        <source>BatteryVolt</source>
+        <translation>电池电压</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity</source>
+        <translation>电池容量</translation>
+    </message>
+    <message>
+        <source>BatRemainTime</source>
+        <translation>电池剩余时间</translation>
+    </message>
+    <message>
+        <source>BatDisChargeCur</source>
+        <translation>电池放电电流</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>InputFreq</source>
+        <translation>输入频率</translation>
+    </message>
+    <message>
+        <source>BypassFreq</source>
+        <translation>旁路频率</translation>
+    </message>
+    <message>
+        <source>OutputFreq</source>
+        <translation>输出频率</translation>
+    </message>
+</context>
+<context>
     <name>Wizard</name>
     <message>
         <source>Wizard</source>
@@ -2124,8 +2634,71 @@ Battery voltage low</source>
         <translation>确定</translation>
     </message>
     <message>
-        <source>Shows the UPS&apos;s readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
+        <source>Shows the UPS's readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
         <translation>显示UPS的读数和事件，保存其日志，并执行监控程序的关机设置。</translation>
+    </message>
+</context>
+<context>
+    <name>clearDialog</name>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Records?</source>
+        <translation>的记录？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>One Month Ago</source>
+        <translation>一个月前</translation>
+    </message>
+    <message>
+        <source>Three Month Ago</source>
+        <translation>三个月前</translation>
+    </message>
+    <message>
+        <source>Six Month Ago</source>
+        <translation>六个月前</translation>
+    </message>
+    <message>
+        <source>One Year Ago</source>
+        <translation>一年前</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete one month ago record?</source>
+        <translation>确定要删除一个月前的记录吗？</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete three month ago record?</source>
+        <translation>确定要删除三个月前的记录吗？</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete six month ago record?</source>
+        <translation>确定要删除六个月前的记录吗？</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete one year ago record?</source>
+        <translation>确定要删除一年前的记录吗？</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete all record?</source>
+        <translation>确定要删除所有记录吗？</translation>
     </message>
 </context>
 <context>

@@ -294,6 +294,53 @@ in 'Settings' before execute the command </source>
     </message>
 </context>
 <context>
+    <name>DASDialog</name>
+    <message>
+        <source>Tab 1</source>
+        <translation>標籤 1</translation>
+    </message>
+    <message>
+        <source>Tab 2</source>
+        <translation>標籤 2</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>文字標籤</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>事件記錄</translation>
+    </message>
+    <message>
+        <source>Data Log</source>
+        <translation>資料記錄</translation>
+    </message>
+    <message>
+        <source>SMS Log</source>
+        <translation>簡訊記錄</translation>
+    </message>
+    <message>
+        <source>Debug Log</source>
+        <translation>除錯記錄</translation>
+    </message>
+    <message>
+        <source>Available space:</source>
+        <translation>可用空間：</translation>
+    </message>
+    <message>
+        <source>Total space:</source>
+        <translation>總空間：</translation>
+    </message>
+    <message>
+        <source>Available space is less than 50M!</source>
+        <translation>可用空間不足 50M！</translation>
+    </message>
+</context>
+<context>
     <name>DataChart</name>
     <message>
         <source>%1</source>
@@ -1313,6 +1360,73 @@ in 'Settings' before execute the command </source>
     </message>
 </context>
 <context>
+    <name>QDebugForm</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Play Mode:</source>
+        <translation>刷新模式：</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手動</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Select Type:</source>
+        <translation>選擇類型：</translation>
+    </message>
+    <message>
+        <source>UART</source>
+        <translation>UART</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>重新整理</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存新檔</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>日期/時間</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>狀態</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>命令</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>檔案開啟失敗</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Tip</source>
@@ -1531,6 +1645,53 @@ in 'Settings' before execute the command </source>
     <message>
         <source>Line Mode</source>
         <translation>市電模式</translation>
+    </message>
+</context>
+<context>
+    <name>SPhSMSDialog</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>選擇日期：</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>清除 </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存新檔</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>日期/時間</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>檔案開啟失敗</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>日期時間</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>用戶</translation>
+    </message>
+    <message>
+        <source>Event description</source>
+        <translation>事件描述</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>事件</translation>
     </message>
 </context>
 <context>
@@ -1806,6 +1967,160 @@ Battery voltage low</source>
     </message>
 </context>
 <context>
+    <name>SphAnalogDialog</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>選擇日期：</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>清除 </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>另存新檔</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>日期/時間</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存新檔</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>檔案開啟失敗</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>日期時間</translation>
+    </message>
+    <message>
+        <source>InputVolt(V)</source>
+        <translation>輸入電壓 (V)</translation>
+    </message>
+    <message>
+        <source>InputUnnormalVolt(V)</source>
+        <translation>輸入異常電壓 (V)</translation>
+    </message>
+    <message>
+        <source>OutputVolt(V)</source>
+        <translation>輸出電壓 (V)</translation>
+    </message>
+    <message>
+        <source>Load(%)</source>
+        <translation>負載 (%)</translation>
+    </message>
+    <message>
+        <source>InputFreq(Hz)</source>
+        <translation>輸入頻率 (Hz)</translation>
+    </message>
+    <message>
+        <source>BatteryVolt(V)</source>
+        <translation>電池電壓 (V)</translation>
+    </message>
+    <message>
+        <source>Temperature(C)</source>
+        <translation>溫度 (℃)</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity(%)</source>
+        <translation>電池容量 (%)</translation>
+    </message>
+    <message>
+        <source>BatRemainingtime(M)</source>
+        <translation>電池剩餘時間 (分鐘)</translation>
+    </message>
+    <message>
+        <source>InputVolt</source>
+        <translation>輸入電壓</translation>
+    </message>
+    <message>
+        <source>InputUnnormalVolt</source>
+        <translation>輸入異常電壓</translation>
+    </message>
+    <message>
+        <source>OutputVolt</source>
+        <translation>輸出電壓</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>負載</translation>
+    </message>
+    <message>
+        <source>InputFreq</source>
+        <translation>輸入頻率</translation>
+    </message>
+    <message>
+        <source>BatteryVolt</source>
+        <translation>電池電壓</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>溫度</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity</source>
+        <translation>電池容量</translation>
+    </message>
+    <message>
+        <source>BatRemainingtime</source>
+        <translation>電池剩餘時間</translation>
+    </message>
+</context>
+<context>
+    <name>SpheventDialog</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>選擇日期：</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>清除 </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存新檔</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>日期/時間</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>檔案開啟失敗</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>日期時間</translation>
+    </message>
+    <message>
+        <source>Event description</source>
+        <translation>事件描述</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>事件</translation>
+    </message>
+</context>
+<context>
     <name>SysSetDialog</name>
     <message>
         <source>Dialog</source>
@@ -2023,6 +2338,201 @@ Battery voltage low</source>
     </message>
 </context>
 <context>
+    <name>TphAnalogDialog</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>選擇日期：</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>清除 </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存新檔</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>日期/時間</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>檔案開啟失敗</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>日期時間</translation>
+    </message>
+    <message>
+        <source>InputVoltR(V)</source>
+        <translation>輸入電壓 R (V)</translation>
+    </message>
+    <message>
+        <source>InputVoltS(V)</source>
+        <translation>輸入電壓 S (V)</translation>
+    </message>
+    <message>
+        <source>InputVoltT(V)</source>
+        <translation>輸入電壓 T (V)</translation>
+    </message>
+    <message>
+        <source>BypassVoltR(V)</source>
+        <translation>旁路電壓 R (V)</translation>
+    </message>
+    <message>
+        <source>BypassVoltS(V)</source>
+        <translation>旁路電壓 S (V)</translation>
+    </message>
+    <message>
+        <source>BypassVoltT(V)</source>
+        <translation>旁路電壓 T (V)</translation>
+    </message>
+    <message>
+        <source>OutputVoltR(V)</source>
+        <translation>輸出電壓 R (V)</translation>
+    </message>
+    <message>
+        <source>OutputVoltS(V)</source>
+        <translation>輸出電壓 S (V)</translation>
+    </message>
+    <message>
+        <source>OutputVoltT(V)</source>
+        <translation>輸出電壓 T (V)</translation>
+    </message>
+    <message>
+        <source>LoadR(%)</source>
+        <translation>負載 R (%)</translation>
+    </message>
+    <message>
+        <source>LoadS(%)</source>
+        <translation>負載 S (%)</translation>
+    </message>
+    <message>
+        <source>LoadT(%)</source>
+        <translation>負載 T (%)</translation>
+    </message>
+    <message>
+        <source>BatteryVolt(V)</source>
+        <translation>電池電壓 (V)</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity(%)</source>
+        <translation>電池容量 (%)</translation>
+    </message>
+    <message>
+        <source>BatRemainTime(M)</source>
+        <translation>電池剩餘時間 (分鐘)</translation>
+    </message>
+    <message>
+        <source>BatDisChargeCur(A)</source>
+        <translation>電池放電電流 (A)</translation>
+    </message>
+    <message>
+        <source>Temperature(C)</source>
+        <translation>溫度 (℃)</translation>
+    </message>
+    <message>
+        <source>InputFreq(Hz)</source>
+        <translation>輸入頻率 (Hz)</translation>
+    </message>
+    <message>
+        <source>BypassFreq(Hz)</source>
+        <translation>旁路頻率 (Hz)</translation>
+    </message>
+    <message>
+        <source>OutputFreq(Hz)</source>
+        <translation>輸出頻率 (Hz)</translation>
+    </message>
+    <message>
+        <source>InputVoltR</source>
+        <translation>輸入電壓 R</translation>
+    </message>
+    <message>
+        <source>InputVoltS</source>
+        <translation>輸入電壓 S</translation>
+    </message>
+    <message>
+        <source>InputVoltT</source>
+        <translation>輸入電壓 T</translation>
+    </message>
+    <message>
+        <source>BypassVoltR</source>
+        <translation>旁路電壓 R</translation>
+    </message>
+    <message>
+        <source>BypassVoltS</source>
+        <translation>旁路電壓 S</translation>
+    </message>
+    <message>
+        <source>BypassVoltT</source>
+        <translation>旁路電壓 T</translation>
+    </message>
+    <message>
+        <source>OutputVoltR</source>
+        <translation>輸出電壓 R</translation>
+    </message>
+    <message>
+        <source>OutputVoltS</source>
+        <translation>輸出電壓 S</translation>
+    </message>
+    <message>
+        <source>OutputVoltT</source>
+        <translation>輸出電壓 T</translation>
+    </message>
+    <message>
+        <source>LoadR</source>
+        <translation>負載 R</translation>
+    </message>
+    <message>
+        <source>LoadS</source>
+        <translation>負載 S</translation>
+    </message>
+    <message>
+        <source>LoadT</source>
+        <translation>負載 T</translation>
+    </message>
+    <message>
+        <source>BatteryVolt</source>
+        <translation>電池電壓</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity</source>
+        <translation>電池容量</translation>
+    </message>
+    <message>
+        <source>BatRemainTime</source>
+        <translation>電池剩餘時間</translation>
+    </message>
+    <message>
+        <source>BatDisChargeCur</source>
+        <translation>電池放電電流</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>溫度</translation>
+    </message>
+    <message>
+        <source>InputFreq</source>
+        <translation>輸入頻率</translation>
+    </message>
+    <message>
+        <source>BypassFreq</source>
+        <translation>旁路頻率</translation>
+    </message>
+    <message>
+        <source>OutputFreq</source>
+        <translation>輸出頻率</translation>
+    </message>
+</context>
+<context>
     <name>Wizard</name>
     <message>
         <source>Wizard</source>
@@ -2124,8 +2634,71 @@ Battery voltage low</source>
         <translation>確定</translation>
     </message>
     <message>
-        <source>Shows the UPS&apos;s readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
+        <source>Shows the UPS's readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
         <translation>顯示UPS的讀數與事件，保存其日誌，並執行監控程式的關機設定。</translation>
+    </message>
+</context>
+<context>
+    <name>clearDialog</name>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Records?</source>
+        <translation>的記錄？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>One Month Ago</source>
+        <translation>一個月前</translation>
+    </message>
+    <message>
+        <source>Three Month Ago</source>
+        <translation>三個月前</translation>
+    </message>
+    <message>
+        <source>Six Month Ago</source>
+        <translation>六個月前</translation>
+    </message>
+    <message>
+        <source>One Year Ago</source>
+        <translation>一年前</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete one month ago record?</source>
+        <translation>確定要刪除一個月前的記錄嗎？</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete three month ago record?</source>
+        <translation>確定要刪除三個月前的記錄嗎？</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete six month ago record?</source>
+        <translation>確定要刪除六個月前的記錄嗎？</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete one year ago record?</source>
+        <translation>確定要刪除一年前的記錄嗎？</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete all record?</source>
+        <translation>確定要刪除所有記錄嗎？</translation>
     </message>
 </context>
 <context>

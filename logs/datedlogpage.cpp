@@ -1,0 +1,206 @@
+#include "logs/datedlogpage.h"
+
+#include "core/apppaths.h"
+#include "core/settingsrecords.h"
+#include "logs/cleardialog.h"
+#include "widgets/tablewidget.h"
+
+#include <QDateEdit>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+DatedLogPage::DatedLogPage(QWidget *parent, bool monthField)
+    : QDialog(parent)
+{
+    m_label = new QLabel(this);
+    m_label->setObjectName(QStringLiteral("label"));
+    m_date = monthField ? new QDateEdit(this) : new QDateTimeEdit(this);
+    m_date->setDisplayFormat(monthField ? QStringLiteral("yyyy-MM") : QStringLiteral("yyyy-MM-dd"));
+    m_date->setCalendarPopup(!monthField);
+    m_table = new TableWidget(this);
+    m_table->setObjectName(QStringLiteral("widget"));
+    m_clear = new QPushButton(this);
+    m_print = new QPushButton(this);
+    m_save = new QPushButton(this);
+    m_ok = new QPushButton(this);
+    m_ok->setObjectName(QStringLiteral("pushButton"));
+    for (QPushButton *b : {m_clear, m_print, m_save})
+        b->setAutoDefault(false);
+    m_ok->setDefault(true);
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(m_label);
+    top->addWidget(m_date);
+    top->addStretch(1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (QPushButton *b : {m_clear, m_print, m_save, m_ok})
+        buttons->addWidget(b);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(m_table, 1);
+    layout->addLayout(buttons);
+}
+
+DatedLogPage::~DatedLogPage() = default;
+
+void DatedLogPage::setup(const DatedLogPageSetup &s)
+{
+    m_setup = s;
+    QMetaObject::connectSlotsByName(this);
+    setButtonsEnabled(false);
+    initTable();
+    m_timer = new QTimer(this);
+    m_date->setDate(QDate::currentDate());
+    m_ok->setFocus();
+}
+
+QString DatedLogPage::currentFile() const
+{
+    return appPaths[m_setup.folderSlot] + QLatin1Char('/') + m_setup.filePrefix
+        + m_date->date().toString(m_setup.fileDateFormat) + QLatin1String(".db");
+}
+
+void DatedLogPage::initTable()
+{
+    m_table->setHeaders(m_setup.headers);
+    m_table->setRowsPerPage(10);
+    for (int c = 0; c < m_setup.columnWidths.size(); ++c)
+        m_table->setColumnWidth(c, m_setup.columnWidths.at(c));
+}
+
+void DatedLogPage::setButtonsEnabled(bool on)
+{
+    m_clear->setEnabled(on);
+    m_print->setEnabled(on);
+    m_save->setEnabled(on);
+}
+
+void DatedLogPage::clearTable()
+{
+    m_table->rows.clear();
+    m_table->updata_data(LogRows());
+    setButtonsEnabled(false);
+}
+
+void DatedLogPage::loadLogFile(const QString &date)
+{
+    const QString file = appPaths[m_setup.folderSlot] + QLatin1Char('/') + m_setup.filePrefix
+        + date + QLatin1String(".db");
+    LogRows rows;
+    loadLogRows(file, m_setup.connection, m_setup.query, m_setup.columns, m_setup.eventColumn,
+                &rows);
+    if (rows.isEmpty()) {
+        clearTable();
+        return;
+    }
+    m_table->updata_data(std::move(rows));
+    setButtonsEnabled(true);
+}
+
+void DatedLogPage::dateChanged(const QDate &date)
+{
+    const QString folder = appPaths[m_setup.folderSlot];
+    if (!QFileInfo(folder).isDir())
+        return;
+    const QString key = date.toString(m_setup.fileDateFormat);
+    if (QFileInfo::exists(folder + QLatin1Char('/') + m_setup.filePrefix + key + QLatin1String(".db")))
+        loadLogFile(key);
+    else
+        clearTable();
+}
+
+void DatedLogPage::refresh()
+{
+    dateChanged(m_date->date());
+}
+
+void DatedLogPage::startTimer()
+{
+    int ms = 1000;
+    if (m_setup.refreshFromSettings) {
+        int seconds = 0;
+        {
+            QReadLocker lock(&sysConfig.lock);
+            seconds = sysConfig.PInterval;
+        }
+        // A hand-edited interval below a second would reload without pause.
+        ms = qBound(1, seconds, 24 * 3600) * 1000;
+    }
+    m_timer->setInterval(ms);
+    if (isVisible())
+        m_timer->start();
+}
+
+void DatedLogPage::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // A hidden page does not refresh: catch up on what was written meanwhile.
+    if (m_stale)
+        refresh();
+    m_stale = false;
+    startTimer();
+}
+
+void DatedLogPage::hideEvent(QHideEvent *event)
+{
+    m_timer->stop();
+    m_stale = true;
+    QDialog::hideEvent(event);
+}
+
+void DatedLogPage::clearLogs()
+{
+    m_timer->stop();
+    clearDialog dialog;
+    if (dialog.exec() == QDialog::Accepted) {
+        if (m_setup.emptyBeforeClear)
+            clearTable();
+        else
+            setButtonsEnabled(false);
+        clearLogsByAge(appPaths[m_setup.folderSlot], m_setup.filePrefix, dialog.range,
+                       QDate::currentDate());
+        refresh();
+    }
+    startTimer();
+}
+
+void DatedLogPage::printLogs()
+{
+    m_timer->stop();
+    const QString caption = m_captionText + QLatin1Char(':')
+        + m_date->date().toString(m_setup.captionDateFormat);
+    printHtml(logTableHtml(caption, m_setup.printColumns, m_table->rows));
+    startTimer();
+}
+
+void DatedLogPage::printHtml(const QString &html)
+{
+    printHtmlWithDialog(this, html);
+}
+
+void DatedLogPage::saveLogs()
+{
+    m_timer->stop();
+    const QString name = m_setup.csvName.arg(m_date->date().toString(m_setup.fileDateFormat));
+    const QString path = QFileDialog::getSaveFileName(this, m_saveCaption, name, QString());
+    if (!path.isEmpty()) {
+        QStringList headers;
+        for (const PrintColumn &c : m_setup.printColumns)
+            headers << c.name;
+        QString error;
+        if (!writeCsvFile(path, headers, m_table->rows, &error)) {
+            QMessageBox box(QMessageBox::Information, m_openFailed, error, QMessageBox::NoButton, this);
+            box.addButton(m_okText, QMessageBox::AcceptRole);
+            box.exec();
+        }
+    }
+    startTimer();
+}

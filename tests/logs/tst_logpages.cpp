@@ -1,0 +1,378 @@
+#include "core/apppaths.h"
+#include "core/debugmemory.h"
+#include "core/settingsrecords.h"
+#include "core/vocabulary.h"
+#include "link/commtrace.h"
+#include "logs/dasdialog.h"
+#include "logs/qdebugform.h"
+#include "logs/sphanalogdialog.h"
+#include "logs/spheventdialog.h"
+#include "logs/sphsmsdialog.h"
+#include "logs/tphanalogdialog.h"
+#include "platform/fakeplatform.h"
+#include "tests/support/logfixtures.h"
+#include "widgets/tablewidget.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+void setMode(int mode)
+{
+    QWriteLocker lock(&commConfig.lock);
+    commConfig.DeviceComMode = mode;
+}
+
+void setPInterval(int seconds)
+{
+    QWriteLocker lock(&sysConfig.lock);
+    sysConfig.PInterval = seconds;
+}
+
+QString cell(QWidget *page, int row, int column)
+{
+    auto *t = page->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+    QTableWidgetItem *item = t ? t->item(row, column) : nullptr;
+    return item ? item->text() : QString();
+}
+
+bool buttonsEnabled(QWidget *page, const QStringList &names)
+{
+    for (const QString &n : names)
+        if (!page->findChild<QPushButton *>(n)->isEnabled())
+            return false;
+    return true;
+}
+
+bool buttonsDisabled(QWidget *page, const QStringList &names)
+{
+    for (const QString &n : names)
+        if (page->findChild<QPushButton *>(n)->isEnabled())
+            return false;
+    return true;
+}
+}
+
+// The log window and its pages on fixture log files in a temporary program folder.
+class TestLogPages : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<FakePlatform> m_platform;
+    QString m_month;   // this month as yyyyMM
+    QString m_today;   // yyyyMMdd
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        derivePaths(m_dir.path());
+        QVERIFY(QDir().mkpath(appPaths[alarmLogDir]));
+        QVERIFY(QDir().mkpath(appPaths[analogLogDir]));
+        QVERIFY(QDir().mkpath(appPaths[dataFolder]));
+        eventTexts = fixtureEventTexts();
+        m_platform = std::make_unique<FakePlatform>();
+        m_platform->diskSpace.availableBytes = quint64(1) << 30;
+        m_platform->diskSpace.totalBytes = quint64(100) << 30;
+        m_month = QDate::currentDate().toString(QStringLiteral("yyyyMM"));
+        m_today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+        setPInterval(10);
+
+        // 23 events of this month, written out of order; codes 95 and up have no text.
+        const QString ym = QDate::currentDate().toString(QStringLiteral("yyyy-MM"));
+        QList<QPair<QString, QString>> events;
+        for (int i = 0; i < 23; ++i) {
+            const int day = 1 + (i * 7) % 23;
+            events.append({QStringLiteral("%1-%2 10:00:00").arg(ym).arg(day, 2, 10, QLatin1Char('0')),
+                           QString::number(i == 5 ? 120 : i)});
+        }
+        QVERIFY(writeEventLog(appPaths[alarmLogDir] + "/SphUPSAlarm" + m_month + ".db", events));
+        QVERIFY(writeSmsLog(appPaths[alarmLogDir] + "/sms_log_s" + m_month + ".db",
+                            {{ym + "-02 09:00:00", "+491701234567", "3", "1"},
+                             {ym + "-04 18:30:00", "+491709999999", "75", "0"}}));
+        const QString day = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        QVERIFY(writeAnalogLog(appPaths[analogLogDir] + "/SphUPSAnalog" + m_today + ".db", 10,
+                               {day + " 00:00:30", day + " 00:01:00", day + " 00:00:00"}));
+        QVERIFY(writeAnalogLog(appPaths[analogLogDir] + "/TphUPSAnalog" + m_today + ".db", 21,
+                               {day + " 08:00:00", day + " 09:00:00"}));
+    }
+
+    void eventPageNewestFirstAndPages()
+    {
+        SpheventDialog page;
+        TableWidget *table = page.table();
+        QCOMPARE(table->rows.size(), 23);
+        const QString ym = QDate::currentDate().toString(QStringLiteral("yyyy-MM"));
+        QCOMPARE(table->rows.first(), QVector<QString>({ym + "-23 10:00:00", "E13"}));
+        QCOMPARE(table->rows.last(), QVector<QString>({ym + "-01 10:00:00", "E0"}));
+        for (int i = 1; i < table->rows.size(); ++i)
+            QVERIFY(table->rows.at(i - 1).at(0) > table->rows.at(i).at(0));
+        // The code without a text shows an empty text: day 1 + 35 % 23 = 13.
+        QCOMPARE(table->rows.at(10), QVector<QString>({ym + "-13 10:00:00", QString()}));
+        QVERIFY(buttonsEnabled(&page, {"SphEventClearBtn", "SphEventPrintBtn", "SphEventSaveBtn"}));
+
+        QCOMPARE(cell(&page, 0, 0), ym + "-23 10:00:00");
+        QCOMPARE(table->findChild<QComboBox *>()->count(), 3);
+        table->findChildren<QToolButton *>().at(2)->click();   // ">"
+        QCOMPARE(cell(&page, 0, 0), ym + "-13 10:00:00");
+        table->findChildren<QToolButton *>().at(3)->click();   // ">|"
+        QCOMPARE(cell(&page, 0, 0), ym + "-03 10:00:00");
+        QCOMPARE(cell(&page, 2, 0), ym + "-01 10:00:00");
+        QCOMPARE(cell(&page, 3, 0), QString());
+
+        // A month without a file empties the table; going back fills it again.
+        auto *field = page.findChild<QDateEdit *>(QStringLiteral("SphEventDateEdit"));
+        field->setDate(QDate::currentDate().addMonths(1));
+        QVERIFY(table->rows.isEmpty());
+        QVERIFY(buttonsDisabled(&page, {"SphEventClearBtn", "SphEventPrintBtn", "SphEventSaveBtn"}));
+        field->setDate(QDate::currentDate());
+        QCOMPARE(table->rows.size(), 23);
+        QVERIFY(buttonsEnabled(&page, {"SphEventClearBtn", "SphEventPrintBtn", "SphEventSaveBtn"}));
+    }
+
+    void dataAndSmsPages()
+    {
+        setPInterval(0);
+        SphAnalogDialog sph;
+        QCOMPARE(sph.table()->rows.size(), 3);
+        QCOMPARE(sph.table()->rows.first().size(), 10);
+        QVERIFY(sph.table()->rows.at(0).at(0).endsWith(" 00:01:00"));
+        QVERIFY(sph.table()->rows.at(2).at(0).endsWith(" 00:00:00"));
+        sph.show();
+        // A hand-edited interval below a second still waits a second between reloads.
+        QCOMPARE(sph.refreshTimer()->interval(), 1000);
+        QVERIFY(sph.refreshTimer()->isActive());
+        sph.hide();
+        QVERIFY(!sph.refreshTimer()->isActive());
+        setPInterval(10);
+
+        TphAnalogDialog tph;
+        QCOMPARE(tph.table()->rows.size(), 2);
+        QCOMPARE(tph.table()->rows.first().size(), 21);
+        QVERIFY(tph.table()->rows.first().at(0).endsWith(" 09:00:00"));
+        tph.show();
+        QCOMPARE(tph.refreshTimer()->interval(), 10000);
+        auto *field = tph.findChild<QDateTimeEdit *>(QStringLiteral("TphAnalogDateTimeEdit"));
+        field->setDate(QDate::currentDate().addDays(-1));
+        QVERIFY(tph.table()->rows.isEmpty());
+        QVERIFY(buttonsDisabled(&tph, {"TPhAnalogClearBtn", "TphAnalogPrintBtn", "TphAnalogSaveBtn"}));
+
+        SPhSMSDialog sms;
+        const QString ym = QDate::currentDate().toString(QStringLiteral("yyyy-MM"));
+        QCOMPARE(sms.table()->rows, QVector<QVector<QString>>({{ym + "-04 18:30:00", "+491709999999", "E75"},
+                                                               {ym + "-02 09:00:00", "+491701234567", "E3"}}));
+        QVERIFY(buttonsEnabled(&sms, {"SphSMSClearBtn", "SphSMSPrintBtn", "SphSMSSaveBtn"}));
+    }
+
+    void pageReloadsNewRowsWhileShown()
+    {
+        const QString file = appPaths[alarmLogDir] + "/SphUPSAlarm" + m_month + ".db";
+        SpheventDialog page;
+        page.show();
+        QVERIFY(page.refreshTimer()->isActive());
+        QCOMPARE(page.refreshTimer()->interval(), 1000);
+        const QString ym = QDate::currentDate().toString(QStringLiteral("yyyy-MM"));
+        QVERIFY(execOnLog(file, QStringLiteral("insert into data values('%1-28 23:00:00',7)").arg(ym)));
+        QTRY_COMPARE_WITH_TIMEOUT(page.table()->rows.size(), 24, 10000);
+        QCOMPARE(page.table()->rows.first(), QVector<QString>({ym + "-28 23:00:00", "E7"}));
+        QVERIFY(execOnLog(file, QStringLiteral("delete from data where Time like '%-28 23:00:00'")));
+    }
+
+    void windowTabsByUpsType_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("dataPage");
+        QTest::newRow("single-phase 5") << 5 << "SphAnalogDialog";
+        QTest::newRow("single-phase 1") << 1 << "SphAnalogDialog";
+        QTest::newRow("three-phase 4") << 4 << "TphAnalogDialog";
+        QTest::newRow("three-phase 2") << 2 << "TphAnalogDialog";
+        QTest::newRow("none") << 0 << "";
+    }
+    void windowTabsByUpsType()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, dataPage);
+        setMode(mode);
+        DASDialog window;
+        auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("DAStabWidget"));
+        QVERIFY(tabs);
+        if (dataPage.isEmpty()) {
+            QCOMPARE(tabs->count(), 2);
+            QCOMPARE(tabs->tabText(0), QStringLiteral("Tab 1"));
+            QCOMPARE(tabs->currentIndex(), 1);
+            QVERIFY(!window.findChild<SpheventDialog *>());
+        } else {
+            QCOMPARE(tabs->count(), 4);
+            QCOMPARE(QStringList({tabs->tabText(0), tabs->tabText(1), tabs->tabText(2), tabs->tabText(3)}),
+                     QStringList({"Event Log", "Data Log", "SMS Log", "Debug Log"}));
+            QCOMPARE(tabs->currentIndex(), 0);
+            QCOMPARE(tabs->widget(1)->metaObject()->className(), dataPage.toLatin1());
+            QVERIFY(qobject_cast<SpheventDialog *>(tabs->widget(0)));
+            QVERIFY(qobject_cast<SPhSMSDialog *>(tabs->widget(2)));
+            QVERIFY(qobject_cast<QDebugForm *>(tabs->widget(3)));
+        }
+        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("availableLabelName"))->text(),
+                 QStringLiteral("Available space:"));
+    }
+
+    void diskLine_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<quint64>("available");
+        QTest::addColumn<quint64>("total");
+        QTest::addColumn<QString>("availableText");
+        QTest::addColumn<QString>("totalText");
+        QTest::addColumn<bool>("warning");
+        QTest::newRow("plenty") << true << (quint64(1) << 30) << (quint64(100) << 30) << "1" << "100" << false;
+        QTest::newRow("fraction") << true << quint64(13256070814) << quint64(499963174912)
+                                  << "12.3457" << "465.627" << false;
+        QTest::newRow("60 MiB") << true << (quint64(60) << 20) << (quint64(8) << 30) << "0.0585938" << "8" << false;
+        QTest::newRow("40 MiB") << true << (quint64(40) << 20) << (quint64(8) << 30) << "0.0390625" << "8" << true;
+        QTest::newRow("unreadable") << false << quint64(0) << quint64(0) << "0" << "0" << true;
+    }
+    void diskLine()
+    {
+        QFETCH(bool, ok);
+        QFETCH(quint64, available);
+        QFETCH(quint64, total);
+        QFETCH(QString, availableText);
+        QFETCH(QString, totalText);
+        QFETCH(bool, warning);
+        m_platform->diskSpace.ok = ok;
+        m_platform->diskSpace.availableBytes = available;
+        m_platform->diskSpace.totalBytes = total;
+        m_platform->diskSpace.paths.clear();
+        setMode(5);
+        DASDialog window;
+        QVERIFY(!m_platform->diskSpace.paths.isEmpty());
+        for (const QString &p : m_platform->diskSpace.paths)
+            QCOMPARE(p, appPaths[dataRoot]);
+        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("availableLabel"))->text(), availableText);
+        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("totalLabel"))->text(), totalText);
+        auto *w = window.findChild<QLabel *>(QStringLiteral("warningLabel"));
+        QCOMPARE(w->text(), warning ? QStringLiteral("Available space is less than 50M!") : QString());
+        if (warning)
+            QCOMPARE(w->styleSheet(), QStringLiteral("color: rgb(255, 0, 0);"));
+        m_platform->diskSpace.ok = true;
+    }
+
+    void okOfEveryPageClosesWindow()
+    {
+        setMode(5);
+        for (int tab = 0; tab < 4; ++tab) {
+            DASDialog window;
+            window.show();
+            auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("DAStabWidget"));
+            tabs->setCurrentIndex(tab);
+            QPushButton *ok = tabs->widget(tab)->findChild<QPushButton *>(QStringLiteral("pushButton"));
+            QVERIFY(ok);
+            ok->click();
+            QVERIFY(!window.isVisible());
+        }
+    }
+
+    void timersRunOnlyWhileShown()
+    {
+        setMode(5);
+        DASDialog window;
+        auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("DAStabWidget"));
+        auto *event = qobject_cast<SpheventDialog *>(tabs->widget(0));
+        auto *data = qobject_cast<SphAnalogDialog *>(tabs->widget(1));
+        auto *sms = qobject_cast<SPhSMSDialog *>(tabs->widget(2));
+        auto *debug = qobject_cast<QDebugForm *>(tabs->widget(3));
+        auto active = [&] {
+            int n = 0;
+            for (QTimer *t : window.findChildren<QTimer *>())
+                n += t->isActive() ? 1 : 0;
+            return n;
+        };
+        QCOMPARE(active(), 0);
+        window.show();
+        QVERIFY(event->refreshTimer()->isActive());
+        QVERIFY(!data->refreshTimer()->isActive());
+        tabs->setCurrentIndex(1);
+        QVERIFY(!event->refreshTimer()->isActive());
+        QVERIFY(data->refreshTimer()->isActive());
+        tabs->setCurrentIndex(3);
+        debug->findChild<QComboBox *>(QStringLiteral("comboBox_2"))->setCurrentIndex(1);
+        QVERIFY(debug->refreshTimer()->isActive());
+        QVERIFY(!debug->findChild<QPushButton *>(QStringLiteral("bt_update"))->isEnabled());
+        QVERIFY(!sms->refreshTimer()->isActive());
+        window.hide();
+        QCOMPARE(active(), 0);
+        window.show();
+        QVERIFY(debug->refreshTimer()->isActive());
+        window.close();
+        QCOMPARE(active(), 0);
+    }
+
+    void debugPageFromTwoWriters()
+    {
+        QVERIFY(DebugMemory::create());
+        auto writer = [](int table, const QString &tag) {
+            return QThread::create([table, tag] {
+                for (int i = 0; i < 70; ++i)
+                    logCommTrace(table, i % 2, QStringLiteral("  %1 frame %2\r").arg(tag).arg(i));
+            });
+        };
+        std::unique_ptr<QThread> a(writer(0, QStringLiteral("A")));
+        std::unique_ptr<QThread> b(writer(0, QStringLiteral("B, C")));
+        a->start();
+        b->start();
+        QVERIFY(a->wait(30000));
+        QVERIFY(b->wait(30000));
+        QVERIFY(DebugMemory::insert(QStringLiteral("sms"), QStringLiteral("Send"), QStringLiteral("AT+CSQ"),
+                                    QDateTime::currentSecsSinceEpoch()));
+
+        QDebugForm page;
+        const LogRows &rows = page.loadedRows();
+        QCOMPARE(rows.size(), 140);
+        QSet<QString> texts;
+        for (const QVector<QString> &r : rows) {
+            QCOMPARE(r.size(), 3);
+            QVERIFY(r.at(2).startsWith(QLatin1String("A frame ")) || r.at(2).startsWith(QLatin1String("B, C frame ")));
+            QVERIFY(r.at(1) == QLatin1String("Send") || r.at(1) == QLatin1String("Receive"));
+            QVERIFY(QDateTime::fromString(r.at(0), QStringLiteral("yyyy.MM.dd hh:mm:ss")).isValid());
+            texts.insert(r.at(2));
+        }
+        QCOMPARE(texts.size(), 140);
+        // Each writer's own frames appear newest first.
+        int lastA = 1000;
+        for (const QVector<QString> &r : rows) {
+            if (!r.at(2).startsWith(QLatin1String("A frame ")))
+                continue;
+            const int n = r.at(2).mid(8).toInt();
+            QVERIFY(n < lastA);
+            lastA = n;
+        }
+        auto *table = page.findChild<QTableWidget *>(QStringLiteral("QdebugTableWidget"));
+        QCOMPARE(table->rowCount(), 100);
+        QCOMPARE(table->item(99, 2)->text(), rows.at(99).at(2));
+        QVERIFY(page.findChild<QPushButton *>(QStringLiteral("QdebugPrintBtn"))->isEnabled());
+        QVERIFY(page.findChild<QPushButton *>(QStringLiteral("QdebugSaveBtn"))->isEnabled());
+
+        auto *type = page.findChild<QComboBox *>(QStringLiteral("comboBox"));
+        type->setCurrentIndex(2);
+        QCOMPARE(page.loadedRows(), LogRows({{page.loadedRows().value(0).value(0), "Send", "AT+CSQ"}}));
+        type->setCurrentIndex(1);
+        QVERIFY(page.loadedRows().isEmpty());
+        QVERIFY(!page.findChild<QPushButton *>(QStringLiteral("QdebugPrintBtn"))->isEnabled());
+        QVERIFY(!table->item(0, 0));
+        DebugMemory::destroy();
+    }
+};
+
+QTEST_MAIN(TestLogPages)
+#include "tst_logpages.moc"
