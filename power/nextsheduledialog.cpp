@@ -55,6 +55,9 @@ NextSheduleDialog::NextSheduleDialog(QWidget *parent)
     table->verticalHeader()->setStyleSheet(QLatin1String(headerStyle));
     table->verticalHeader()->setFixedWidth(60);
     table->horizontalHeader()->setFixedHeight(20);
+    // All seven days fit without scrolling, and both header texts show in full.
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->setColumnWidth(0, 180);
     table->setSelectionBehavior(QAbstractItemView::SelectItems);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
