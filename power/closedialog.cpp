@@ -1,8 +1,70 @@
 #include "power/closedialog.h"
 
+#include "core/apppaths.h"
+#include "ui_closedialog.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+// The first column of every row of the table, in table order; none for a missing table.
+QStringList firstColumn(QSqlDatabase &db, const QString &table)
+{
+    QStringList rows;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (query.exec(QStringLiteral("select * from %1").arg(table)))
+        while (query.next())
+            rows << query.value(0).toString();
+    return rows;
+}
+
+void showTitles(QLabel *count, QListWidget *list, const QStringList &titles)
+{
+    count->setText(QStringLiteral("%1").arg(titles.size()));
+    for (int i = 0; i < titles.size(); ++i)
+        list->insertItem(i, titles.at(i));
+}
+} // namespace
+
 CloseDialog::CloseDialog(QWidget *parent)
     : QDialog(parent)
+    , ui(std::make_unique<Ui::CloseDialog>())
 {
+    ui->setupUi(this);
+    ui->numberofclosedfile->setText(QStringLiteral("0"));
+    ui->numberofsavedfile->setText(QStringLiteral("0"));
+    ui->time->setText(QString());
+    loadLastShutdownReport();
 }
 
 CloseDialog::~CloseDialog() = default;
+
+void CloseDialog::on_pushButton_clicked()
+{
+    close();
+}
+
+void CloseDialog::loadLastShutdownReport()
+{
+    const QString connection = QStringLiteral("closedlg");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(appPaths[closeFileDbPath]);
+        if (db.open()) {
+            // One row per pass; should there be more, the last one is the latest.
+            const QStringList times = firstColumn(db, QStringLiteral("time"));
+            if (!times.isEmpty())
+                ui->time->setText(times.last());
+            showTitles(ui->numberofclosedfile, ui->closedfileListWidget,
+                       firstColumn(db, QStringLiteral("closedfile")));
+            showTitles(ui->numberofsavedfile, ui->savedfileListWidget,
+                       firstColumn(db, QStringLiteral("savedfile")));
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+}

@@ -100,6 +100,33 @@
     </message>
 </context>
 <context>
+    <name>CloseDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Okno dialogowe</translation>
+    </message>
+    <message>
+        <source>The Last Shutdown Time:</source>
+        <translation>Ostatnie wyłączenie:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>The Last Number(s) of Closed File:</source>
+        <translation>Pliki zamknięte ostatnio:</translation>
+    </message>
+    <message>
+        <source>The Last Number(s) of Saved File:</source>
+        <translation>Pliki zapisane ostatnio:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>ConstantPowerDischargeTableDialog</name>
     <message>
         <source>Dialog</source>
@@ -1238,6 +1265,135 @@ wyłączania w „Ustawieniach” </translation>
     </message>
 </context>
 <context>
+    <name>NextSheduleDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Okno dialogowe</translation>
+    </message>
+    <message>
+        <source>Time schedule</source>
+        <translation>Harmonogram tygodniowy</translation>
+    </message>
+    <message>
+        <source>Special schedule</source>
+        <translation>Harmonogram specjalny</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Next Time Shutdown:</source>
+        <translation>Następne wyłączenie:</translation>
+    </message>
+    <message>
+        <source>Next Time Startup:</source>
+        <translation>Następne włączenie:</translation>
+    </message>
+    <message>
+        <source>Next Time Selftest:</source>
+        <translation>Następny autotest:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tip:can't alone setup time of startup UPS,and make sure that you had
+setup shutdown parameters in Settings before schedule manager</source>
+        <translation>Wskazówka: nie można zaplanować samego włączenia UPS; przed użyciem harmonogramu
+ustaw parametry wyłączania w Ustawieniach</translation>
+    </message>
+    <message>
+        <source>Time of shutdown</source>
+        <translation>Godzina wyłączenia</translation>
+    </message>
+    <message>
+        <source>Time of startup</source>
+        <translation>Godzina włączenia</translation>
+    </message>
+    <message>
+        <source>Sun.</source>
+        <translation>Niedz.</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>Pon.</translation>
+    </message>
+    <message>
+        <source>Tues.</source>
+        <translation>Wt.</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>Śr.</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>Czw.</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>Pt.</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>Sob.</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Jednorazowo</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Codziennie</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Co tydzień</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>Co miesiąc</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;UPS selftest </source>
+        <translation>&lt;&lt;Autotest UPS </translation>
+    </message>
+    <message>
+        <source>minute(s)&gt;&gt; </source>
+        <translation>min&gt;&gt; </translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Start up UPS &gt;&gt;</source>
+        <translation>&lt;&lt;Włącz UPS &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Shutdown UPS &gt;&gt;</source>
+        <translation>&lt;&lt;Wyłącz UPS &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Low test &gt;&gt;</source>
+        <translation>&lt;&lt;Test do niskiego napięcia &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;UPS selftest 10s&gt;&gt;</source>
+        <translation>&lt;&lt;Autotest UPS 10 s&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Shut down UPS &gt;&gt;</source>
+        <translation>&lt;&lt;Wyłącz UPS &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;UPS selftest 10s&gt;&gt; </source>
+        <translation>&lt;&lt;Autotest UPS 10 s&gt;&gt; </translation>
+    </message>
+</context>
+<context>
     <name>OFFSetDlg</name>
     <message>
         <source>Shutdown Parameters</source>
@@ -2323,6 +2479,77 @@ Niskie napięcie baterii</translation>
     </message>
 </context>
 <context>
+    <name>TastSchelDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Okno dialogowe</translation>
+    </message>
+    <message>
+        <source>Task Date:</source>
+        <translation>Data zadania:</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Częstotliwość</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Jednorazowo</translation>
+    </message>
+    <message>
+        <source>Every Day</source>
+        <translation>Codziennie</translation>
+    </message>
+    <message>
+        <source>Every Week</source>
+        <translation>Co tydzień</translation>
+    </message>
+    <message>
+        <source>Every Month</source>
+        <translation>Co miesiąc</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Zadanie</translation>
+    </message>
+    <message>
+        <source>Startup UPS</source>
+        <translation>Włącz UPS</translation>
+    </message>
+    <message>
+        <source>Shutdown OS and UPS</source>
+        <translation>Wyłącz system i UPS</translation>
+    </message>
+    <message>
+        <source>Battery Low Voltage Test</source>
+        <translation>Test do niskiego napięcia baterii</translation>
+    </message>
+    <message>
+        <source>Battery Test 10 Seconds</source>
+        <translation>Test baterii 10 sekund</translation>
+    </message>
+    <message>
+        <source>Battery Test</source>
+        <translation>Test baterii</translation>
+    </message>
+    <message>
+        <source>(1-99) Minute(s)</source>
+        <translation>(1-99) min</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Task management</source>
+        <translation>Zarządzanie zadaniami</translation>
+    </message>
+</context>
+<context>
     <name>ThreeRateForm</name>
     <message>
         <source>Form</source>
@@ -2335,6 +2562,33 @@ Niskie napięcie baterii</translation>
     <message>
         <source>Rate Information</source>
         <translation>Wartości znamionowe</translation>
+    </message>
+</context>
+<context>
+    <name>TimeDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Okno dialogowe</translation>
+    </message>
+    <message>
+        <source>HH:mm</source>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Time Setting</source>
+        <translation>Ustawienie godziny</translation>
     </message>
 </context>
 <context>

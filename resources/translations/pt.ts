@@ -100,6 +100,33 @@
     </message>
 </context>
 <context>
+    <name>CloseDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>The Last Shutdown Time:</source>
+        <translation>Último desligamento:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>The Last Number(s) of Closed File:</source>
+        <translation>Arquivos fechados da última vez:</translation>
+    </message>
+    <message>
+        <source>The Last Number(s) of Saved File:</source>
+        <translation>Arquivos salvos da última vez:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>ConstantPowerDischargeTableDialog</name>
     <message>
         <source>Dialog</source>
@@ -1238,6 +1265,135 @@ em 'Definições' antes de executar o comando </translation>
     </message>
 </context>
 <context>
+    <name>NextSheduleDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Time schedule</source>
+        <translation>Agenda semanal</translation>
+    </message>
+    <message>
+        <source>Special schedule</source>
+        <translation>Agenda especial</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Next Time Shutdown:</source>
+        <translation>Próximo desligamento:</translation>
+    </message>
+    <message>
+        <source>Next Time Startup:</source>
+        <translation>Próxima inicialização:</translation>
+    </message>
+    <message>
+        <source>Next Time Selftest:</source>
+        <translation>Próximo autoteste:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tip:can't alone setup time of startup UPS,and make sure that you had
+setup shutdown parameters in Settings before schedule manager</source>
+        <translation>Dica: não é possível programar só a inicialização do UPS; antes de usar a agenda,
+configure os parâmetros de desligamento em Configurações</translation>
+    </message>
+    <message>
+        <source>Time of shutdown</source>
+        <translation>Hora de desligar</translation>
+    </message>
+    <message>
+        <source>Time of startup</source>
+        <translation>Hora de ligar</translation>
+    </message>
+    <message>
+        <source>Sun.</source>
+        <translation>Dom.</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>Seg.</translation>
+    </message>
+    <message>
+        <source>Tues.</source>
+        <translation>Ter.</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>Qua.</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>Qui.</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>Sex.</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>Sáb.</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Uma vez</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Todos os dias</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Todas as semanas</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>Todos os meses</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;UPS selftest </source>
+        <translation>&lt;&lt;Autoteste do UPS </translation>
+    </message>
+    <message>
+        <source>minute(s)&gt;&gt; </source>
+        <translation>minuto(s)&gt;&gt; </translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Start up UPS &gt;&gt;</source>
+        <translation>&lt;&lt;Ligar UPS &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Shutdown UPS &gt;&gt;</source>
+        <translation>&lt;&lt;Desligar UPS &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Low test &gt;&gt;</source>
+        <translation>&lt;&lt;Teste até bateria baixa &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;UPS selftest 10s&gt;&gt;</source>
+        <translation>&lt;&lt;Autoteste do UPS 10s&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Shut down UPS &gt;&gt;</source>
+        <translation>&lt;&lt;Desligar UPS &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;UPS selftest 10s&gt;&gt; </source>
+        <translation>&lt;&lt;Autoteste do UPS 10s&gt;&gt; </translation>
+    </message>
+</context>
+<context>
     <name>OFFSetDlg</name>
     <message>
         <source>Shutdown Parameters</source>
@@ -2323,6 +2479,77 @@ Tensão da bateria baixa</translation>
     </message>
 </context>
 <context>
+    <name>TastSchelDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Task Date:</source>
+        <translation>Data da tarefa:</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequência</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Uma vez</translation>
+    </message>
+    <message>
+        <source>Every Day</source>
+        <translation>Todos os dias</translation>
+    </message>
+    <message>
+        <source>Every Week</source>
+        <translation>Todas as semanas</translation>
+    </message>
+    <message>
+        <source>Every Month</source>
+        <translation>Todos os meses</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Tarefa</translation>
+    </message>
+    <message>
+        <source>Startup UPS</source>
+        <translation>Ligar o UPS</translation>
+    </message>
+    <message>
+        <source>Shutdown OS and UPS</source>
+        <translation>Desligar o sistema e o UPS</translation>
+    </message>
+    <message>
+        <source>Battery Low Voltage Test</source>
+        <translation>Teste até tensão baixa da bateria</translation>
+    </message>
+    <message>
+        <source>Battery Test 10 Seconds</source>
+        <translation>Teste da bateria de 10 segundos</translation>
+    </message>
+    <message>
+        <source>Battery Test</source>
+        <translation>Teste da bateria</translation>
+    </message>
+    <message>
+        <source>(1-99) Minute(s)</source>
+        <translation>(1-99) minuto(s)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Task management</source>
+        <translation>Gerenciar tarefas</translation>
+    </message>
+</context>
+<context>
     <name>ThreeRateForm</name>
     <message>
         <source>Form</source>
@@ -2335,6 +2562,33 @@ Tensão da bateria baixa</translation>
     <message>
         <source>Rate Information</source>
         <translation>Valores nominais</translation>
+    </message>
+</context>
+<context>
+    <name>TimeDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>HH:mm</source>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Time Setting</source>
+        <translation>Definir hora</translation>
     </message>
 </context>
 <context>

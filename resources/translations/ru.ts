@@ -100,6 +100,33 @@
     </message>
 </context>
 <context>
+    <name>CloseDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Диалог</translation>
+    </message>
+    <message>
+        <source>The Last Shutdown Time:</source>
+        <translation>Последнее выключение:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>The Last Number(s) of Closed File:</source>
+        <translation>Закрыто файлов в последний раз:</translation>
+    </message>
+    <message>
+        <source>The Last Number(s) of Saved File:</source>
+        <translation>Сохранено файлов в последний раз:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
     <name>ConstantPowerDischargeTableDialog</name>
     <message>
         <source>Dialog</source>
@@ -1238,6 +1265,135 @@ in 'Settings' before execute the command </source>
     </message>
 </context>
 <context>
+    <name>NextSheduleDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Диалог</translation>
+    </message>
+    <message>
+        <source>Time schedule</source>
+        <translation>Недельное расписание</translation>
+    </message>
+    <message>
+        <source>Special schedule</source>
+        <translation>Особое расписание</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Next Time Shutdown:</source>
+        <translation>Следующее выключение:</translation>
+    </message>
+    <message>
+        <source>Next Time Startup:</source>
+        <translation>Следующее включение:</translation>
+    </message>
+    <message>
+        <source>Next Time Selftest:</source>
+        <translation>Следующий самотест:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Tip:can't alone setup time of startup UPS,and make sure that you had
+setup shutdown parameters in Settings before schedule manager</source>
+        <translation>Совет: нельзя задать только время включения ИБП; перед работой с расписанием
+задайте параметры выключения в настройках</translation>
+    </message>
+    <message>
+        <source>Time of shutdown</source>
+        <translation>Время выключения</translation>
+    </message>
+    <message>
+        <source>Time of startup</source>
+        <translation>Время включения</translation>
+    </message>
+    <message>
+        <source>Sun.</source>
+        <translation>Вс</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>Пн</translation>
+    </message>
+    <message>
+        <source>Tues.</source>
+        <translation>Вт</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>Ср</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>Чт</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>Пт</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>Сб</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Однократно</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Ежедневно</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Еженедельно</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>Ежемесячно</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;UPS selftest </source>
+        <translation>&lt;&lt;Самотест ИБП </translation>
+    </message>
+    <message>
+        <source>minute(s)&gt;&gt; </source>
+        <translation>мин.&gt;&gt; </translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Start up UPS &gt;&gt;</source>
+        <translation>&lt;&lt;Включить ИБП &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Shutdown UPS &gt;&gt;</source>
+        <translation>&lt;&lt;Выключить ИБП &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Low test &gt;&gt;</source>
+        <translation>&lt;&lt;Тест до разряда &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;UPS selftest 10s&gt;&gt;</source>
+        <translation>&lt;&lt;Самотест ИБП 10 с&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Shut down UPS &gt;&gt;</source>
+        <translation>&lt;&lt;Выключить ИБП &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;UPS selftest 10s&gt;&gt; </source>
+        <translation>&lt;&lt;Самотест ИБП 10 с&gt;&gt; </translation>
+    </message>
+</context>
+<context>
     <name>OFFSetDlg</name>
     <message>
         <source>Shutdown Parameters</source>
@@ -2323,6 +2479,77 @@ Battery voltage low</source>
     </message>
 </context>
 <context>
+    <name>TastSchelDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Диалог</translation>
+    </message>
+    <message>
+        <source>Task Date:</source>
+        <translation>Дата задачи:</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Периодичность</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Однократно</translation>
+    </message>
+    <message>
+        <source>Every Day</source>
+        <translation>Ежедневно</translation>
+    </message>
+    <message>
+        <source>Every Week</source>
+        <translation>Еженедельно</translation>
+    </message>
+    <message>
+        <source>Every Month</source>
+        <translation>Ежемесячно</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Задача</translation>
+    </message>
+    <message>
+        <source>Startup UPS</source>
+        <translation>Включить ИБП</translation>
+    </message>
+    <message>
+        <source>Shutdown OS and UPS</source>
+        <translation>Выключить систему и ИБП</translation>
+    </message>
+    <message>
+        <source>Battery Low Voltage Test</source>
+        <translation>Тест до низкого напряжения батареи</translation>
+    </message>
+    <message>
+        <source>Battery Test 10 Seconds</source>
+        <translation>Тест батареи 10 секунд</translation>
+    </message>
+    <message>
+        <source>Battery Test</source>
+        <translation>Тест батареи</translation>
+    </message>
+    <message>
+        <source>(1-99) Minute(s)</source>
+        <translation>(1–99) мин.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Task management</source>
+        <translation>Управление задачами</translation>
+    </message>
+</context>
+<context>
     <name>ThreeRateForm</name>
     <message>
         <source>Form</source>
@@ -2335,6 +2562,33 @@ Battery voltage low</source>
     <message>
         <source>Rate Information</source>
         <translation>Номинальные значения</translation>
+    </message>
+</context>
+<context>
+    <name>TimeDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Диалог</translation>
+    </message>
+    <message>
+        <source>HH:mm</source>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Time Setting</source>
+        <translation>Установка времени</translation>
     </message>
 </context>
 <context>

@@ -100,6 +100,33 @@
     </message>
 </context>
 <context>
+    <name>CloseDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>The Last Shutdown Time:</source>
+        <translation>Último apagado:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>The Last Number(s) of Closed File:</source>
+        <translation>Archivos cerrados la última vez:</translation>
+    </message>
+    <message>
+        <source>The Last Number(s) of Saved File:</source>
+        <translation>Archivos guardados la última vez:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>ConstantPowerDischargeTableDialog</name>
     <message>
         <source>Dialog</source>
@@ -1238,6 +1265,135 @@ en 'Configuración' antes de ejecutar el comando </translation>
     </message>
 </context>
 <context>
+    <name>NextSheduleDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Time schedule</source>
+        <translation>Programación semanal</translation>
+    </message>
+    <message>
+        <source>Special schedule</source>
+        <translation>Programación especial</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Next Time Shutdown:</source>
+        <translation>Próximo apagado:</translation>
+    </message>
+    <message>
+        <source>Next Time Startup:</source>
+        <translation>Próximo encendido:</translation>
+    </message>
+    <message>
+        <source>Next Time Selftest:</source>
+        <translation>Próxima autoprueba:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Tip:can't alone setup time of startup UPS,and make sure that you had
+setup shutdown parameters in Settings before schedule manager</source>
+        <translation>Consejo: no se puede programar solo el encendido del SAI; antes de usar la programación,
+configure los parámetros de apagado en Configuración</translation>
+    </message>
+    <message>
+        <source>Time of shutdown</source>
+        <translation>Hora de apagado</translation>
+    </message>
+    <message>
+        <source>Time of startup</source>
+        <translation>Hora de encendido</translation>
+    </message>
+    <message>
+        <source>Sun.</source>
+        <translation>Dom.</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>Lun.</translation>
+    </message>
+    <message>
+        <source>Tues.</source>
+        <translation>Mar.</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>Mié.</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>Jue.</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>Vie.</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>Sáb.</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Una vez</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Cada día</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Cada semana</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>Cada mes</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;UPS selftest </source>
+        <translation>&lt;&lt;Autoprueba del SAI </translation>
+    </message>
+    <message>
+        <source>minute(s)&gt;&gt; </source>
+        <translation>minuto(s)&gt;&gt; </translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Start up UPS &gt;&gt;</source>
+        <translation>&lt;&lt;Encender SAI &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Shutdown UPS &gt;&gt;</source>
+        <translation>&lt;&lt;Apagar SAI &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Low test &gt;&gt;</source>
+        <translation>&lt;&lt;Prueba hasta batería baja &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;UPS selftest 10s&gt;&gt;</source>
+        <translation>&lt;&lt;Autoprueba del SAI 10s&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Shut down UPS &gt;&gt;</source>
+        <translation>&lt;&lt;Apagar SAI &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;UPS selftest 10s&gt;&gt; </source>
+        <translation>&lt;&lt;Autoprueba del SAI 10s&gt;&gt; </translation>
+    </message>
+</context>
+<context>
     <name>OFFSetDlg</name>
     <message>
         <source>Shutdown Parameters</source>
@@ -2323,6 +2479,77 @@ Tensión de la batería baja</translation>
     </message>
 </context>
 <context>
+    <name>TastSchelDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Task Date:</source>
+        <translation>Fecha de la tarea:</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frecuencia</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Una vez</translation>
+    </message>
+    <message>
+        <source>Every Day</source>
+        <translation>Cada día</translation>
+    </message>
+    <message>
+        <source>Every Week</source>
+        <translation>Cada semana</translation>
+    </message>
+    <message>
+        <source>Every Month</source>
+        <translation>Cada mes</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Tarea</translation>
+    </message>
+    <message>
+        <source>Startup UPS</source>
+        <translation>Encender el SAI</translation>
+    </message>
+    <message>
+        <source>Shutdown OS and UPS</source>
+        <translation>Apagar el sistema y el SAI</translation>
+    </message>
+    <message>
+        <source>Battery Low Voltage Test</source>
+        <translation>Prueba hasta tensión baja de batería</translation>
+    </message>
+    <message>
+        <source>Battery Test 10 Seconds</source>
+        <translation>Prueba de batería de 10 segundos</translation>
+    </message>
+    <message>
+        <source>Battery Test</source>
+        <translation>Prueba de batería</translation>
+    </message>
+    <message>
+        <source>(1-99) Minute(s)</source>
+        <translation>(1-99) minuto(s)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Task management</source>
+        <translation>Gestión de tareas</translation>
+    </message>
+</context>
+<context>
     <name>ThreeRateForm</name>
     <message>
         <source>Form</source>
@@ -2335,6 +2562,33 @@ Tensión de la batería baja</translation>
     <message>
         <source>Rate Information</source>
         <translation>Valores nominales</translation>
+    </message>
+</context>
+<context>
+    <name>TimeDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>HH:mm</source>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Time Setting</source>
+        <translation>Ajuste de hora</translation>
     </message>
 </context>
 <context>

@@ -100,6 +100,33 @@
     </message>
 </context>
 <context>
+    <name>CloseDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>The Last Shutdown Time:</source>
+        <translation>上次关机时间:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>The Last Number(s) of Closed File:</source>
+        <translation>上次关闭的文件数:</translation>
+    </message>
+    <message>
+        <source>The Last Number(s) of Saved File:</source>
+        <translation>上次保存的文件数:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>ConstantPowerDischargeTableDialog</name>
     <message>
         <source>Dialog</source>
@@ -1238,6 +1265,135 @@ in 'Settings' before execute the command </source>
     </message>
 </context>
 <context>
+    <name>NextSheduleDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Time schedule</source>
+        <translation>每周计划</translation>
+    </message>
+    <message>
+        <source>Special schedule</source>
+        <translation>特殊计划</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Next Time Shutdown:</source>
+        <translation>下次关机时间:</translation>
+    </message>
+    <message>
+        <source>Next Time Startup:</source>
+        <translation>下次开机时间:</translation>
+    </message>
+    <message>
+        <source>Next Time Selftest:</source>
+        <translation>下次自检时间:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Tip:can't alone setup time of startup UPS,and make sure that you had
+setup shutdown parameters in Settings before schedule manager</source>
+        <translation>提示：不能单独设置UPS开机时间，
+使用计划管理前请先在设置中设置好关机参数</translation>
+    </message>
+    <message>
+        <source>Time of shutdown</source>
+        <translation>关机时间</translation>
+    </message>
+    <message>
+        <source>Time of startup</source>
+        <translation>开机时间</translation>
+    </message>
+    <message>
+        <source>Sun.</source>
+        <translation>周日</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>周一</translation>
+    </message>
+    <message>
+        <source>Tues.</source>
+        <translation>周二</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>周三</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>周四</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>周五</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>周六</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>一次</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>每天</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>每周</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>每月</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;UPS selftest </source>
+        <translation>&lt;&lt;UPS自检 </translation>
+    </message>
+    <message>
+        <source>minute(s)&gt;&gt; </source>
+        <translation>分钟&gt;&gt; </translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Start up UPS &gt;&gt;</source>
+        <translation>&lt;&lt;开启UPS &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Shutdown UPS &gt;&gt;</source>
+        <translation>&lt;&lt;关闭UPS &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Low test &gt;&gt;</source>
+        <translation>&lt;&lt;低电压测试 &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;UPS selftest 10s&gt;&gt;</source>
+        <translation>&lt;&lt;UPS自检10秒&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Shut down UPS &gt;&gt;</source>
+        <translation>&lt;&lt;关闭UPS &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;UPS selftest 10s&gt;&gt; </source>
+        <translation>&lt;&lt;UPS自检10秒&gt;&gt; </translation>
+    </message>
+</context>
+<context>
     <name>OFFSetDlg</name>
     <message>
         <source>Shutdown Parameters</source>
@@ -2323,6 +2479,77 @@ Battery voltage low</source>
     </message>
 </context>
 <context>
+    <name>TastSchelDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Task Date:</source>
+        <translation>任务日期:</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>频率</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>一次</translation>
+    </message>
+    <message>
+        <source>Every Day</source>
+        <translation>每天</translation>
+    </message>
+    <message>
+        <source>Every Week</source>
+        <translation>每周</translation>
+    </message>
+    <message>
+        <source>Every Month</source>
+        <translation>每月</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>任务</translation>
+    </message>
+    <message>
+        <source>Startup UPS</source>
+        <translation>开启UPS</translation>
+    </message>
+    <message>
+        <source>Shutdown OS and UPS</source>
+        <translation>关闭系统和UPS</translation>
+    </message>
+    <message>
+        <source>Battery Low Voltage Test</source>
+        <translation>电池低电压测试</translation>
+    </message>
+    <message>
+        <source>Battery Test 10 Seconds</source>
+        <translation>电池测试10秒</translation>
+    </message>
+    <message>
+        <source>Battery Test</source>
+        <translation>电池测试</translation>
+    </message>
+    <message>
+        <source>(1-99) Minute(s)</source>
+        <translation>(1-99) 分钟</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Task management</source>
+        <translation>任务管理</translation>
+    </message>
+</context>
+<context>
     <name>ThreeRateForm</name>
     <message>
         <source>Form</source>
@@ -2335,6 +2562,33 @@ Battery voltage low</source>
     <message>
         <source>Rate Information</source>
         <translation>额定信息</translation>
+    </message>
+</context>
+<context>
+    <name>TimeDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>HH:mm</source>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Time Setting</source>
+        <translation>时间设置</translation>
     </message>
 </context>
 <context>

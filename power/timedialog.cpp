@@ -1,0 +1,40 @@
+#include "power/timedialog.h"
+
+#include "power/scheduleclock.h"
+#include "ui_timedialog.h"
+
+TimeDialog::TimeDialog(QWidget *parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::TimeDialog>())
+{
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setWindowTitle(tr("Time Setting"));
+    ui->timeEdit->setDisplayFormat(tr("HH:mm"));
+    ui->timeEdit->setTime(scheduleNow().time());
+    // Made before any connection of the caller's, so the picker is closed first.
+    connect(this, &TimeDialog::clearItem, this, &TimeDialog::handleClear);
+}
+
+TimeDialog::~TimeDialog() = default;
+
+void TimeDialog::on_pushButton_clicked()
+{
+    selectedTime = ui->timeEdit->time();
+    accept();
+}
+
+void TimeDialog::on_cancelButton_clicked()
+{
+    close();
+}
+
+void TimeDialog::on_clearButton_clicked()
+{
+    emit clearItem();
+}
+
+void TimeDialog::handleClear()
+{
+    close();
+}

@@ -1,0 +1,150 @@
+// The last-shutdown report offscreen on real close_file.db files: no file, a pass that
+// closed and saved windows, a pass that found none, tables missing, and titles with
+// quotes and non-Latin letters shown as stored.
+
+#include "core/apppaths.h"
+#include "power/closedialog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+// Writes the tables as the closing pass does; a table given as null is left out.
+void writeCloseFile(const QStringList &time, const QStringList &closed, const QStringList &saved)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fixture");
+        db.setDatabaseName(appPaths[closeFileDbPath]);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        auto table = [&](const QString &name, const QString &column, const QStringList &rows) {
+            if (rows.size() == 1 && rows.first() == "<no table>")
+                return;
+            QVERIFY(q.exec(QString("create table %1(%2 varchar)").arg(name, column)));
+            for (const QString &r : rows) {
+                QVERIFY(q.prepare(QString("insert into %1 values (?)").arg(name)));
+                q.addBindValue(r);
+                QVERIFY(q.exec());
+            }
+        };
+        table("time", "time", time);
+        table("closedfile", "name", closed);
+        table("savedfile", "name", saved);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("fixture");
+}
+
+QStringList items(CloseDialog &d, const char *name)
+{
+    QStringList out;
+    auto *list = d.findChild<QListWidget *>(name);
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+QString label(CloseDialog &d, const char *name)
+{
+    return d.findChild<QLabel *>(name)->text();
+}
+} // namespace
+
+class CloseDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void noFile();
+    void report_data();
+    void report();
+    void okCloses();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void CloseDialogTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    derivePaths(m_dir->path());
+    QVERIFY(QDir().mkpath(QFileInfo(appPaths[closeFileDbPath]).absolutePath()));
+}
+
+void CloseDialogTest::noFile()
+{
+    QVERIFY(!QFile::exists(appPaths[closeFileDbPath]));
+    CloseDialog d(nullptr);
+    QCOMPARE(label(d, "time"), QString());
+    QCOMPARE(label(d, "numberofclosedfile"), "0");
+    QCOMPARE(label(d, "numberofsavedfile"), "0");
+    QCOMPARE(items(d, "closedfileListWidget"), QStringList());
+    QCOMPARE(items(d, "savedfileListWidget"), QStringList());
+    QVERIFY(!QSqlDatabase::contains("closedlg"));
+    // The driver leaves an empty file behind.
+    QVERIFY(QFile::exists(appPaths[closeFileDbPath]));
+}
+
+void CloseDialogTest::report_data()
+{
+    QTest::addColumn<QStringList>("time");
+    QTest::addColumn<QStringList>("closed");
+    QTest::addColumn<QStringList>("saved");
+    QTest::addColumn<QString>("shownTime");
+
+    const QStringList none{"<no table>"};
+    QTest::newRow("three closed, one saved")
+        << QStringList{"2024-05-08 22:00:03"}
+        << QStringList{"notes.txt - gedit", "Budget 2024.ods - LibreOffice Calc", "Terminal"}
+        << QStringList{"notes.txt - gedit"} << "2024-05-08 22:00:03";
+    QTest::newRow("quotes and non-Latin titles")
+        << QStringList{"2024-05-09 07:15:00"}
+        << QStringList{"Bob's \"final\" draft.odt", "Отчёт за май.odt", "报告.txt — 编辑器"}
+        << QStringList{"Bob's \"final\" draft.odt", "報告.txt"} << "2024-05-09 07:15:00";
+    QTest::newRow("nothing to close") << QStringList{"2024-05-10 18:00:00"} << QStringList()
+                                      << QStringList() << "2024-05-10 18:00:00";
+    QTest::newRow("last time row wins")
+        << QStringList{"2024-05-01 08:00:00", "2024-05-02 09:00:00"} << QStringList{"A"}
+        << QStringList() << "2024-05-02 09:00:00";
+    QTest::newRow("no tables yet") << none << none << none << "";
+}
+
+void CloseDialogTest::report()
+{
+    QFETCH(QStringList, time);
+    QFETCH(QStringList, closed);
+    QFETCH(QStringList, saved);
+    writeCloseFile(time, closed, saved);
+
+    CloseDialog d(nullptr);
+    QTEST(label(d, "time"), "shownTime");
+    const QStringList closedShown = closed.value(0) == "<no table>" ? QStringList() : closed;
+    const QStringList savedShown = saved.value(0) == "<no table>" ? QStringList() : saved;
+    QCOMPARE(label(d, "numberofclosedfile"), QString::number(closedShown.size()));
+    QCOMPARE(label(d, "numberofsavedfile"), QString::number(savedShown.size()));
+    QCOMPARE(items(d, "closedfileListWidget"), closedShown);
+    QCOMPARE(items(d, "savedfileListWidget"), savedShown);
+    QVERIFY(!QSqlDatabase::contains("closedlg"));
+}
+
+void CloseDialogTest::okCloses()
+{
+    CloseDialog d(nullptr);
+    d.show();
+    QVERIFY(d.isVisible());
+    d.findChild<QPushButton *>("pushButton")->click();
+    QVERIFY(!d.isVisible());
+}
+
+QTEST_MAIN(CloseDialogTest)
+#include "tst_closedialog.moc"
