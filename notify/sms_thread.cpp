@@ -593,8 +593,11 @@ QString sms_thread::buildPduHeader(const QString &number, bool ucs2)
     QString digits = number;
     if (digits.size() % 2)
         digits += QLatin1Char('F');
-    for (int i = 0; i + 1 < digits.size(); i += 2)
-        std::swap(digits[i], digits[i + 1]);
+    for (int i = 0; i + 1 < digits.size(); i += 2) {
+        const QChar low = digits.at(i);
+        digits[i] = digits.at(i + 1);
+        digits[i + 1] = low;
+    }
     return QStringLiteral("001100") + twoHex(number.size()) + QStringLiteral("91") + digits
         + (ucs2 ? QStringLiteral("000801") : QStringLiteral("000001"));
 }
@@ -707,7 +710,8 @@ int sms_thread::signalQuality(const QByteArray &reply)
     if (!isWellFormed(reply))
         return 0;
     const QList<QByteArray> pieces = reply.split(' ');
-    if (pieces.size() != 2)
+    // Only a signal reply carries a signal.
+    if (pieces.size() != 2 || !pieces.at(0).endsWith("+CSQ:"))
         return 0;
     bool ok = false;
     const int rssi = pieces.at(1).split(',').first().toInt(&ok);
