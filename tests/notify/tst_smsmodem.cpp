@@ -5,6 +5,7 @@
 #include "core/settingsrecords.h"
 #include "core/vocabulary.h"
 #include "notify/sms_thread.h"
+#include "tests/support/threadwakesupport.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -351,8 +352,11 @@ void SmsModemTest::offBlocksUntilWoken()
     post(15, QDateTime::currentDateTime());
     m_thread = new sms_thread;
     m_thread->start();
+    QTRY_VERIFY(threadtest::voluntarySwitches(QStringLiteral("sms")) >= 0);
+    const qint64 before = threadtest::voluntarySwitches(QStringLiteral("sms"));
     QTest::qWait(1500);
-    QVERIFY(modemLog("CMD").isEmpty());
+    // Asleep: no pass, no port opened (an open sets the state to 1 or 2).
+    QVERIFY(threadtest::voluntarySwitches(QStringLiteral("sms")) - before <= 1);
     QCOMPARE(modemState(), 0);
     {
         QWriteLocker l(&smsConfig.lock);
