@@ -124,6 +124,14 @@ struct SmsConfig {
     int modemState = 0;
     int simState = 0;
     QList<EventRecord> SmsEventQueue;
+    // The modem's information and signal quality (0 to 100, 0 without a reading), as
+    // the SMS thread last read them.
+    QString maker;
+    QString model;
+    QString revision;
+    QString operatorName;
+    QString smsCentre;
+    int signalQuality = 0;
 };
 
 extern CommConfig commConfig;

@@ -1,5 +1,66 @@
 #include "notify/sms_thread.h"
 
+#include "core/apppaths.h"
+#include "core/debugmemory.h"
+#include "core/events.h"
+#include "core/languageindex.h"
+#include "core/seriallog.h"
+#include "core/settingsrecords.h"
+#include "core/vocabulary.h"
+
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QRegularExpression>
+#include <QSerialPort>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QWaitCondition>
+
+namespace {
+
+constexpr int Gsm7Limit = 160;
+constexpr int Ucs2Limit = 70;
+constexpr int PollMs = 100;
+
+QMutex &wakeMutex()
+{
+    static QMutex m;
+    return m;
+}
+
+QWaitCondition &wakeCondition()
+{
+    static QWaitCondition c;
+    return c;
+}
+
+quint64 wakes = 0;   // guarded by wakeMutex
+
+QString twoHex(int n)
+{
+    return QStringLiteral("%1").arg(n, 2, 16, QLatin1Char('0'));
+}
+
+QString latin1UpToZero(const QByteArray &bytes)
+{
+    const int zero = bytes.indexOf('\0');
+    return QString::fromLatin1(zero < 0 ? bytes : bytes.left(zero));
+}
+
+void clearModemInfo()
+{
+    smsConfig.maker.clear();
+    smsConfig.model.clear();
+    smsConfig.revision.clear();
+    smsConfig.operatorName.clear();
+    smsConfig.smsCentre.clear();
+    smsConfig.signalQuality = 0;
+}
+
+} // namespace
+
 sms_thread::sms_thread(QObject *parent)
     : QThread(parent)
 {
@@ -10,12 +71,652 @@ sms_thread::~sms_thread() = default;
 
 void sms_thread::stopThread()
 {
-    m_stop.stop();
+    stopFlag.stop();
+    QMutexLocker lock(&wakeMutex());
+    wakeCondition().wakeAll();
 }
+
+void sms_thread::wake()
+{
+    QMutexLocker lock(&wakeMutex());
+    ++wakes;
+    wakeCondition().wakeAll();
+}
+
+quint64 sms_thread::wakeCount()
+{
+    QMutexLocker lock(&wakeMutex());
+    return wakes;
+}
+
+void sms_thread::sleepUntilWoken(quint64 seen)
+{
+    QMutexLocker lock(&wakeMutex());
+    // stopThread sets the flag before it takes the mutex: no stop is missed.
+    while (wakes == seen && !stopFlag.stopped())
+        wakeCondition().wait(&wakeMutex());
+}
+
+bool sms_thread::pause(int ms)
+{
+    return stopFlag.wait(ms);
+}
+
+// ---- the loop ----
 
 void sms_thread::run()
 {
-    // The flag is not reset here: a stop asked before the loop began still counts.
-    while (!m_stop.wait(PauseMs)) {
+    for (;;) {
+        if (!pass(wakeCount()))
+            break;
     }
+    closePort();
+}
+
+bool sms_thread::pass(quint64 seenWakes)
+{
+    if (stopFlag.stopped())
+        return false;
+    QString port;
+    bool enabled;
+    int modemType;
+    {
+        QReadLocker lock(&smsConfig.lock);
+        port = smsConfig.port;
+        enabled = smsConfig.enabled;
+        modemType = smsConfig.modemType;
+    }
+    if (!enabled) {
+        if (modemPort) {
+            closePort();
+            QWriteLocker lock(&smsConfig.lock);
+            smsConfig.modemState = SmsPortClosed;
+            smsConfig.SmsEventQueue.clear();
+            clearModemInfo();
+        }
+        sleepUntilWoken(seenWakes);
+        return true;
+    }
+    // A port that failed under us (the device went away) is opened again too.
+    if (port != openPortName || modemType != openModemType || currentModemState() <= SmsPortFailed
+        || !portUsable()) {
+        const bool ok = openPort(port, modemType);
+        setModemState(ok ? SmsPortOpen : SmsPortFailed);
+        openPortName = port;
+        openModemType = modemType;
+    }
+    qDebug() << " sms.connect sms.connect" << currentModemState();
+    bool pauseAfter = true;
+    runState(&pauseAfter);
+    if (stopFlag.stopped())
+        return false;
+    if (pauseAfter)
+        pause(1000);
+    return !stopFlag.stopped();
+}
+
+void sms_thread::runState(bool *pauseAfter)
+{
+    int state = currentModemState();
+    if (state == SmsPortFailed) {
+        clearAfterFailure();
+        return;
+    }
+    if (state == SmsPortOpen) {
+        if (!checkSim()) {
+            {
+                QWriteLocker lock(&smsConfig.lock);
+                smsConfig.simState = SmsNoSim;
+            }
+            clearAfterFailure();
+            return;
+        }
+        {
+            QWriteLocker lock(&smsConfig.lock);
+            smsConfig.simState = SmsSimNotRegistered;
+        }
+        if (!checkRegistration()) {
+            *pauseAfter = false;
+            return;
+        }
+        {
+            QWriteLocker lock(&smsConfig.lock);
+            smsConfig.simState = SmsSimRegistered;
+        }
+        if (!initModem()) {
+            clearAfterFailure();
+            return;
+        }
+        setModemState(SmsModemSetUp);
+        state = SmsModemSetUp;
+    }
+    if (state == SmsModemSetUp) {
+        if (pause(1000))
+            return;
+        if (!readModemInfo()) {
+            setModemState(SmsPortOpen);
+            clearAfterFailure();
+            return;
+        }
+        setModemState(SmsModemReady);
+        if (stopFlag.stopped())
+            return;
+        state = SmsModemReady;
+    }
+    if (state == SmsModemReady) {
+        if (stopFlag.stopped())
+            return;
+        if (!readSignalQuality()) {
+            setModemState(SmsModemSetUp);
+            *pauseAfter = false;
+            return;
+        }
+        sendQueue();
+    }
+}
+
+void sms_thread::sendQueue()
+{
+    for (;;) {
+        if (stopFlag.stopped())
+            return;
+        EventRecord event;
+        {
+            QWriteLocker lock(&smsConfig.lock);
+            if (smsConfig.SmsEventQueue.isEmpty())
+                return;
+            event = smsConfig.SmsEventQueue.takeFirst();
+        }
+        if (event.code < 0 || event.code >= eventTexts.size()) {
+            serialLog(QStringLiteral("SMS: event code %1 has no text; not sent").arg(event.code));
+            continue;
+        }
+        const QString text = QStringLiteral("%1,%2")
+                                 .arg(event.time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
+                                      eventTexts.at(event.code));
+        if (event.code == 75) {
+            QString code;
+            QString number;
+            {
+                QReadLocker lock(&smsConfig.lock);
+                code = smsConfig.countryCode;
+                number = smsConfig.testNumber;
+            }
+            const QString digits = normaliseCountryCode(code);
+            const QString destination = digits.isNull() ? code + number : digits + number;
+            bool ok = false;
+            if (digits.isNull() || !isValidNumber(destination))
+                serialLog(QStringLiteral("SMS: test destination \"%1\" is not 1 to 15 digits; not sent")
+                              .arg(destination));
+            else
+                ok = sendSms(destination, text);
+            qDebug() << "strteststrteststrteststrtest" << destination << (ok ? "true" : "false");
+            logSms(destination, 75, ok ? 1 : 0);
+            continue;
+        }
+        int mask;
+        int count;
+        {
+            QReadLocker lock(&smsConfig.lock);
+            mask = smsConfig.eventMask;
+            count = smsConfig.phones.size();
+        }
+        if (!IsEventSelected(mask, event.code))
+            continue;
+        for (int i = 0; i < count; ++i) {
+            QString number;
+            {
+                QReadLocker lock(&smsConfig.lock);
+                // A settings commit may have shortened the list meanwhile.
+                if (i >= smsConfig.phones.size())
+                    break;
+                number = smsConfig.phones.at(i);
+            }
+            bool ok = false;
+            if (!isValidNumber(number))
+                serialLog(QStringLiteral("SMS: number \"%1\" is not 1 to 15 digits; not sent").arg(number));
+            else
+                ok = sendSms(number, text);
+            logSms(number, event.code, ok ? 1 : 0);
+        }
+    }
+}
+
+void sms_thread::setModemState(int state)
+{
+    QWriteLocker lock(&smsConfig.lock);
+    smsConfig.modemState = state;
+}
+
+int sms_thread::currentModemState() const
+{
+    QReadLocker lock(&smsConfig.lock);
+    return smsConfig.modemState;
+}
+
+void sms_thread::clearAfterFailure()
+{
+    QWriteLocker lock(&smsConfig.lock);
+    smsConfig.SmsEventQueue.clear();
+    clearModemInfo();
+}
+
+// ---- the port ----
+
+bool sms_thread::openPort(const QString &name, int modemType)
+{
+    if (modemPort)
+        closePort();
+    modemPort = std::make_unique<QSerialPort>();
+    modemPort->setPortName(name);
+    if (name.isEmpty() || name == QLatin1String("None") || !modemPort->open(QIODevice::ReadWrite))
+        return false;
+    // A pseudo-terminal refuses some of these; only open decides whether the port serves.
+    modemPort->setBaudRate(modemType == 0 ? QSerialPort::Baud9600 : QSerialPort::Baud115200);
+    modemPort->setDataBits(QSerialPort::Data8);
+    modemPort->setParity(QSerialPort::NoParity);
+    modemPort->setStopBits(QSerialPort::OneStop);
+    modemPort->setFlowControl(QSerialPort::NoFlowControl);
+    modemPort->clearError();
+    modemPort->setRequestToSend(true);
+    modemPort->clearError();
+    modemPort->setDataTerminalReady(true);
+    modemPort->clearError();
+    return true;
+}
+
+void sms_thread::closePort()
+{
+    if (modemPort && modemPort->isOpen())
+        modemPort->close();
+    modemPort.reset();
+}
+
+bool sms_thread::portUsable() const
+{
+    return modemPort && modemPort->isOpen();
+}
+
+bool sms_thread::writeCommand(const QString &command)
+{
+    logModemTraffic(false, command);
+    const QByteArray bytes = command.toLatin1();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (portUsable() && modemPort->write(bytes) != -1) {
+            modemPort->waitForBytesWritten(1000);
+            return true;
+        }
+        if (pause(PollMs))
+            return false;
+    }
+    return false;
+}
+
+QByteArray sms_thread::readReply(int timeoutMs)
+{
+    replyTimedOut = false;
+    QByteArray reply;
+    QElapsedTimer clock;
+    clock.start();
+    while (portUsable() && !stopFlag.stopped()) {
+        const qint64 left = timeoutMs - clock.elapsed();
+        if (left <= 0) {
+            replyTimedOut = true;
+            break;
+        }
+        // One poll: whatever arrives within 100 ms.
+        const int slice = int(qMin<qint64>(PollMs, left));
+        QElapsedTimer poll;
+        poll.start();
+        bool got = false;
+        while (poll.elapsed() < slice && portUsable()) {
+            if (modemPort->waitForReadyRead(int(slice - poll.elapsed()))) {
+                reply += modemPort->readAll();
+                got = true;
+                continue;
+            }
+            const QSerialPort::SerialPortError e = modemPort->error();
+            if (e == QSerialPort::ReadError || e == QSerialPort::ResourceError) {
+                serialLog(QStringLiteral("SMS: modem port failed: %1").arg(modemPort->errorString()));
+                modemPort->close();
+            } else {
+                modemPort->clearError();
+                // Never spin when the wait returns early without bytes.
+                const qint64 rest = slice - poll.elapsed();
+                if (rest > 0)
+                    pause(int(rest));
+            }
+            break;
+        }
+        if (!got && !reply.isEmpty())
+            break;
+    }
+    logModemTraffic(true, latin1UpToZero(reply));
+    return reply;
+}
+
+// ---- the modem dialogue ----
+
+bool sms_thread::checkSim()
+{
+    writeCommand(QStringLiteral("AT+CPIN?\r"));
+    return simReady(readReply(1000));
+}
+
+bool sms_thread::checkRegistration()
+{
+    writeCommand(QStringLiteral("AT+CREG?\r"));
+    return isRegistered(readReply(1000));
+}
+
+bool sms_thread::initModem()
+{
+    struct Step {
+        const char *command;
+        int timeoutMs;
+    };
+    static const Step steps[] = {
+        {"AT\r", 1000},
+        {"ATE0\r", 2000},
+        {"AT+CMGF=0\r", 2000},
+        {"AT+CPMS=\"SM\",\"SM\",\"SM\"\r", 2000},
+    };
+    bool ok = true;
+    for (const Step &s : steps) {
+        writeCommand(QString::fromLatin1(s.command));
+        if (!readReply(s.timeoutMs).contains("OK"))
+            ok = false;
+        pause(1000);
+    }
+    writeCommand(QStringLiteral("AT+CGMM\r"));
+    const QByteArray model = readReply(2000);
+    QString indication;
+    if (model.contains("MG301"))
+        indication = QStringLiteral("AT+CNMI=3,1,0,0,1\r");
+    else if (model.contains("MG323"))
+        indication = QStringLiteral("AT+CNMI=0,1,0,0,1\r");
+    else if (model.contains("Quectel_M26"))
+        indication = QStringLiteral("AT+CNMI=2,1,0,0,0\r");
+    else
+        return false;
+    writeCommand(indication);
+    if (!readReply(1000).contains("OK"))
+        ok = false;
+    return ok;
+}
+
+bool sms_thread::readModemInfo()
+{
+    static const char *const commands[] = {"AT+GMI\r", "AT+GMM\r", "AT+GMR\r", "AT+COPS?\r",
+                                           "AT+CSCA?\r"};
+    QByteArray replies[5];
+    for (int i = 0; i < 5; ++i) {
+        writeCommand(QString::fromLatin1(commands[i]));
+        replies[i] = readReply(2000);
+        pause(1000);
+    }
+    writeCommand(QStringLiteral("AT+CSQ\r"));
+    const int quality = signalQuality(readReply(2000));
+    const QString maker = lineField(replies[0]);
+    const QString model = lineField(replies[1]);
+    const QString revision = lineField(replies[2]);
+    const QString operatorName = quotedField(replies[3]);
+    const QString centre = quotedField(replies[4]);
+    {
+        QWriteLocker lock(&smsConfig.lock);
+        smsConfig.maker = maker;
+        smsConfig.model = model;
+        smsConfig.revision = revision;
+        smsConfig.operatorName = operatorName;
+        smsConfig.smsCentre = centre;
+        smsConfig.signalQuality = quality;
+    }
+    return !maker.isEmpty() && !model.isEmpty() && !revision.isEmpty() && !operatorName.isEmpty()
+        && !centre.isEmpty() && quality != 0;
+}
+
+bool sms_thread::readSignalQuality()
+{
+    pause(500);
+    writeCommand(QStringLiteral("AT+CSQ\r"));
+    const int quality = signalQuality(readReply(2000));
+    {
+        QWriteLocker lock(&smsConfig.lock);
+        smsConfig.signalQuality = quality;
+    }
+    return quality != 0;
+}
+
+bool sms_thread::sendSms(const QString &number, const QString &text)
+{
+    if (!isValidNumber(number))
+        return false;
+    const QString pdu = buildPdu(number, text, languageIndex) + QChar(0x1A);
+    const QString command = QString::asprintf("AT+CMGS=%03d\r", (pdu.size() - 2) / 2);
+    for (int attempts = 3; attempts > 0; --attempts) {
+        if (writeCommand(command)) {
+            if (readReply(10000).contains(">")) {
+                const qint64 written = portUsable() ? modemPort->write(pdu.toLatin1()) : -1;
+                if (written != -1) {
+                    modemPort->waitForBytesWritten(1000);
+                    if (readReply(10000).contains("OK"))
+                        return true;
+                }
+            }
+        } else {
+            setModemState(SmsPortFailed);
+        }
+        if (stopFlag.stopped())
+            return false;
+        restartModem();
+    }
+    return false;
+}
+
+void sms_thread::restartModem()
+{
+    writeCommand(QStringLiteral("AT+CFUN=1,1\r"));
+    for (int i = 0; i < 10 && !stopFlag.stopped(); ++i) {
+        if (readReply(2000).contains("^SYSSTART"))
+            break;
+    }
+    pause(1000);
+    setModemState(initModem() ? SmsModemSetUp : SmsPortOpen);
+}
+
+// ---- the logs ----
+
+void sms_thread::logSms(const QString &number, int code, int flag)
+{
+    logSmsAt(appPaths[alarmLogDir], QDateTime::currentDateTime(), number, code, flag);
+}
+
+bool sms_thread::logSmsAt(const QString &dir, const QDateTime &now, const QString &number, int code,
+                          int flag)
+{
+    if (code < 0 || code >= eventTexts.size())
+        return false;
+    const QString connection = QStringLiteral("sms_log_s");
+    const QString path = QStringLiteral("%1/sms_log_s%2.db").arg(dir, now.toString(QStringLiteral("yyyyMM")));
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery q(db);
+            // Fails harmlessly when the month's table is there already.
+            q.exec(QStringLiteral("create table sms(time varchar,user varchar,event INTEGER,flag INTEGER)"));
+            q.prepare(QStringLiteral("insert into sms values(?,?,?,?)"));
+            q.addBindValue(now.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+            q.addBindValue(number);
+            q.addBindValue(code);
+            q.addBindValue(flag ? 1 : 0);
+            ok = q.exec();
+            q.clear();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return ok;
+}
+
+void sms_thread::logModemTraffic(bool receive, const QString &text)
+{
+    DebugMemory::insert(QStringLiteral("sms"), receive ? tr("Receive") : tr("Send"), text,
+                        QDateTime::currentSecsSinceEpoch());
+}
+
+// ---- PDU and replies ----
+
+bool sms_thread::isValidNumber(const QString &number)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,15}$"));
+    return digits.match(number).hasMatch();
+}
+
+QString sms_thread::normaliseCountryCode(const QString &code)
+{
+    QString c = code.trimmed();
+    if (c.startsWith(QLatin1Char('+')))
+        c.remove(0, 1);
+    else if (c.startsWith(QLatin1String("00")))
+        c.remove(0, 2);
+    for (const QChar ch : c) {
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+            return QString();
+    }
+    return c.isNull() ? QStringLiteral("") : c;
+}
+
+QString sms_thread::buildPduHeader(const QString &number, bool ucs2)
+{
+    QString digits = number;
+    if (digits.size() % 2)
+        digits += QLatin1Char('F');
+    for (int i = 0; i + 1 < digits.size(); i += 2) {
+        const QChar low = digits.at(i);
+        digits[i] = digits.at(i + 1);
+        digits[i + 1] = low;
+    }
+    return QStringLiteral("001100") + twoHex(number.size()) + QStringLiteral("91") + digits
+        + (ucs2 ? QStringLiteral("000801") : QStringLiteral("000001"));
+}
+
+QString sms_thread::buildUserData(const QString &text, bool ucs2)
+{
+    if (ucs2) {
+        const QString data = encodeUcs2(text);
+        return twoHex(data.size() / 2) + data;
+    }
+    return twoHex(text.size()) + encode7Bit(text);
+}
+
+QString sms_thread::encodeUcs2(const QString &text)
+{
+    QString out;
+    for (const QChar ch : text)
+        out += QStringLiteral("%1").arg(ch.unicode(), 4, 16, QLatin1Char('0'));
+    return out;
+}
+
+QString sms_thread::encode7Bit(const QString &text)
+{
+    QByteArray bytes = text.toLatin1();
+    bytes.append('\0');
+    QString out;
+    unsigned carry = 0;
+    for (int i = 0; i < bytes.size(); ++i) {
+        const unsigned b = uchar(bytes.at(i)) & 0x7f;
+        const int s = i % 8;
+        if (s == 0) {
+            carry = b;
+            continue;
+        }
+        out += twoHex(int((carry | (b << (8 - s))) & 0xff));
+        carry = b >> s;
+    }
+    return out;
+}
+
+bool sms_thread::fitsGsm7(const QString &text)
+{
+    for (const QChar ch : text) {
+        const ushort u = ch.unicode();
+        // The characters that the GSM default alphabet keeps at their ASCII codes.
+        const bool same = u == '\n' || u == '\r' || (u >= 0x20 && u <= 0x23) || (u >= 0x25 && u <= 0x3f)
+            || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
+        if (!same)
+            return false;
+    }
+    return true;
+}
+
+QString sms_thread::oneMessage(const QString &text, bool ucs2)
+{
+    const int limit = ucs2 ? Ucs2Limit : Gsm7Limit;
+    if (text.size() <= limit)
+        return text;
+    int n = limit;
+    // Never split a surrogate pair.
+    if (ucs2 && text.at(n - 1).isHighSurrogate())
+        --n;
+    return text.left(n);
+}
+
+QString sms_thread::buildPdu(const QString &number, const QString &text, int language)
+{
+    const bool ucs2 = language != 0 || !fitsGsm7(text);
+    return buildPduHeader(number, ucs2) + buildUserData(oneMessage(text, ucs2), ucs2);
+}
+
+bool sms_thread::isWellFormed(const QByteArray &reply)
+{
+    return reply.startsWith("\r\n") && reply.endsWith("OK\r\n");
+}
+
+bool sms_thread::simReady(const QByteArray &reply)
+{
+    return reply.contains("+CPIN: READY");
+}
+
+bool sms_thread::isRegistered(const QByteArray &reply)
+{
+    static const QRegularExpression creg(QStringLiteral("\\+CREG:\\s*\\d+\\s*,\\s*(\\d+)"));
+    const QRegularExpressionMatch m = creg.match(QString::fromLatin1(reply));
+    if (!m.hasMatch())
+        return false;
+    const int stat = m.captured(1).toInt();
+    return stat == 1 || stat == 5;
+}
+
+QString sms_thread::lineField(const QByteArray &reply)
+{
+    if (!isWellFormed(reply))
+        return QString();
+    const QList<QByteArray> pieces = reply.split('\n');
+    return pieces.size() > 2 ? latin1UpToZero(pieces.at(1)) : QString();
+}
+
+QString sms_thread::quotedField(const QByteArray &reply)
+{
+    if (!isWellFormed(reply))
+        return QString();
+    const QList<QByteArray> pieces = reply.split('"');
+    return pieces.size() > 2 ? QString::fromLatin1(pieces.at(1)) : QString();
+}
+
+int sms_thread::signalQuality(const QByteArray &reply)
+{
+    if (!isWellFormed(reply))
+        return 0;
+    const QList<QByteArray> pieces = reply.split(' ');
+    // Only a signal reply carries a signal.
+    if (pieces.size() != 2 || !pieces.at(0).endsWith("+CSQ:"))
+        return 0;
+    bool ok = false;
+    const int rssi = pieces.at(1).split(',').first().toInt(&ok);
+    // 99 is "not known"; anything outside 0..31 is no reading either.
+    if (!ok || rssi < 0 || rssi > 31)
+        return 0;
+    return rssi * 100 / 31;
 }

@@ -2,22 +2,112 @@
 
 #include "core/stopflag.h"
 
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
 #include <QThread>
 
-// The GSM modem thread: a one-second loop ended by the stop flag. Between passes it
-// blocks; stopThread wakes it at once.
+#include <atomic>
+#include <memory>
+
+class QSerialPort;
+
+// How far the modem has come (SmsConfig::modemState).
+enum SmsModemState {
+    SmsPortClosed = 0,
+    SmsPortFailed = 1,
+    SmsPortOpen = 2,
+    SmsModemSetUp = 3,
+    SmsModemReady = 4
+};
+
+// SIM and network registration (SmsConfig::simState).
+enum SmsSimState {
+    SmsNoSim = 0,
+    SmsSimNotRegistered = 1,
+    SmsSimRegistered = 2
+};
+
+// The GSM modem thread: follows the SMS settings in smsConfig, brings the modem up,
+// polls its signal and sends the queued events as SMS. It has no event loop: the serial
+// port moves bytes only inside its blocking waits, and every time-out is measured here.
+// While SMS is off it blocks until wake() or stopThread().
 class sms_thread : public QThread {
     Q_OBJECT
 public:
     explicit sms_thread(QObject *parent = nullptr);
     ~sms_thread() override;
     void stopThread();
+    // Wakes every SMS thread that sleeps because SMS is off, so that it reads the
+    // settings again; the settings commit calls it after switching SMS on.
+    static void wake();
+
+    // The PDU of one SMS-SUBMIT; ucs2 chooses the coding. The number must be valid.
+    static QString buildPduHeader(const QString &number, bool ucs2);
+    static QString buildUserData(const QString &text, bool ucs2);
+    static QString encodeUcs2(const QString &text);
+    static QString encode7Bit(const QString &text);
+    // True when every character has the same code in the GSM default alphabet as in
+    // ASCII, so that encode7Bit carries it.
+    static bool fitsGsm7(const QString &text);
+    // The text cut to one message of its coding (160 septets, or 70 UCS2 units).
+    static QString oneMessage(const QString &text, bool ucs2);
+    // The whole PDU without its Ctrl-Z: 7-bit for English (languageIndex 0) unless the
+    // text needs UCS2.
+    static QString buildPdu(const QString &number, const QString &text, int language);
+    // 1 to 15 digits.
+    static bool isValidNumber(const QString &number);
+    // The country code as digits, without a leading "+" or "00"; "" for none; a null
+    // string when it holds anything but digits.
+    static QString normaliseCountryCode(const QString &code);
+
+    // Reply tests and fields.
+    static bool isWellFormed(const QByteArray &reply);
+    static bool simReady(const QByteArray &reply);
+    static bool isRegistered(const QByteArray &reply);
+    static QString lineField(const QByteArray &reply);
+    static QString quotedField(const QByteArray &reply);
+    static int signalQuality(const QByteArray &reply);
+
+    // Appends one row to the month's SMS log in folder dir; false when nothing was written.
+    static bool logSmsAt(const QString &dir, const QDateTime &now, const QString &number,
+                         int code, int flag);
 
 protected:
     void run() override;
 
 private:
-    static constexpr int PauseMs = 1000;
+    bool openPort(const QString &name, int modemType);
+    void closePort();
+    bool portUsable() const;
+    bool writeCommand(const QString &command);
+    QByteArray readReply(int timeoutMs);
+    bool checkSim();
+    bool checkRegistration();
+    bool initModem();
+    bool readModemInfo();
+    bool readSignalQuality();
+    bool sendSms(const QString &number, const QString &text);
+    void restartModem();
+    void logSms(const QString &number, int code, int flag);
+    void logModemTraffic(bool receive, const QString &text);
 
-    StopFlag m_stop;
+    // One pass of the loop; false to leave it. pauseAfter tells whether the pass
+    // ends with the one-second pause.
+    bool pass(quint64 wakeCount);
+    void runState(bool *pauseAfter);
+    void sendQueue();
+    void setModemState(int state);
+    int currentModemState() const;
+    void clearAfterFailure();
+    bool pause(int ms);
+    // Blocks while SMS is off, until wake() came after seen or a stop.
+    void sleepUntilWoken(quint64 seen);
+    static quint64 wakeCount();
+
+    StopFlag stopFlag;
+    QString openPortName;
+    std::atomic<bool> replyTimedOut{false};
+    int openModemType = 100;
+    std::unique_ptr<QSerialPort> modemPort;
 };

@@ -1804,6 +1804,65 @@ impostare i parametri di spegnimento in Impostazioni</translation>
     </message>
 </context>
 <context>
+    <name>SMSDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra</translation>
+    </message>
+    <message>
+        <source>SMS Communication</source>
+        <translation>Comunicazione SMS</translation>
+    </message>
+    <message>
+        <source>Communication Status</source>
+        <translation>Stato della comunicazione</translation>
+    </message>
+    <message>
+        <source>Module Type</source>
+        <translation>Modello del modulo</translation>
+    </message>
+    <message>
+        <source>Operators</source>
+        <translation>Operatore</translation>
+    </message>
+    <message>
+        <source>Module Manufacturers</source>
+        <translation>Produttore del modulo</translation>
+    </message>
+    <message>
+        <source>The Signal Quality</source>
+        <translation>Qualità del segnale</translation>
+    </message>
+    <message>
+        <source>Software Version</source>
+        <translation>Versione del software</translation>
+    </message>
+    <message>
+        <source>Short Message Center Address</source>
+        <translation>Indirizzo del centro messaggi</translation>
+    </message>
+    <message>
+        <source>Serial port close</source>
+        <translation>Porta seriale chiusa</translation>
+    </message>
+    <message>
+        <source>Serial port open failure</source>
+        <translation>Apertura della porta seriale non riuscita</translation>
+    </message>
+    <message>
+        <source>No SIM</source>
+        <translation>Nessuna SIM</translation>
+    </message>
+    <message>
+        <source>SIM not register</source>
+        <translation>SIM non registrata in rete</translation>
+    </message>
+    <message>
+        <source>Communication OK</source>
+        <translation>Comunicazione OK</translation>
+    </message>
+</context>
+<context>
     <name>SPhSMSDialog</name>
     <message>
         <source>Select Date:</source>
@@ -2979,6 +3038,17 @@ Tensione della batteria bassa</translation>
     <message>
         <source>Receive</source>
         <translation>Ricezione</translation>
+    </message>
+</context>
+<context>
+    <name>sms_thread</name>
+    <message>
+        <source>Receive</source>
+        <translation>Ricezione</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Invio</translation>
     </message>
 </context>
 </TS>

@@ -1804,6 +1804,65 @@ ustaw parametry wyłączania w Ustawieniach</translation>
     </message>
 </context>
 <context>
+    <name>SMSDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Okno</translation>
+    </message>
+    <message>
+        <source>SMS Communication</source>
+        <translation>Komunikacja SMS</translation>
+    </message>
+    <message>
+        <source>Communication Status</source>
+        <translation>Stan komunikacji</translation>
+    </message>
+    <message>
+        <source>Module Type</source>
+        <translation>Model modułu</translation>
+    </message>
+    <message>
+        <source>Operators</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Module Manufacturers</source>
+        <translation>Producent modułu</translation>
+    </message>
+    <message>
+        <source>The Signal Quality</source>
+        <translation>Jakość sygnału</translation>
+    </message>
+    <message>
+        <source>Software Version</source>
+        <translation>Wersja oprogramowania</translation>
+    </message>
+    <message>
+        <source>Short Message Center Address</source>
+        <translation>Adres centrum wiadomości</translation>
+    </message>
+    <message>
+        <source>Serial port close</source>
+        <translation>Port szeregowy zamknięty</translation>
+    </message>
+    <message>
+        <source>Serial port open failure</source>
+        <translation>Nie udało się otworzyć portu szeregowego</translation>
+    </message>
+    <message>
+        <source>No SIM</source>
+        <translation>Brak karty SIM</translation>
+    </message>
+    <message>
+        <source>SIM not register</source>
+        <translation>Karta SIM niezarejestrowana w sieci</translation>
+    </message>
+    <message>
+        <source>Communication OK</source>
+        <translation>Komunikacja OK</translation>
+    </message>
+</context>
+<context>
     <name>SPhSMSDialog</name>
     <message>
         <source>Select Date:</source>
@@ -2979,6 +3038,17 @@ Niskie napięcie baterii</translation>
     <message>
         <source>Receive</source>
         <translation>Odbiór</translation>
+    </message>
+</context>
+<context>
+    <name>sms_thread</name>
+    <message>
+        <source>Receive</source>
+        <translation>Odbiór</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Wysyłanie</translation>
     </message>
 </context>
 </TS>

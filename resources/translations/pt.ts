@@ -1804,6 +1804,65 @@ configure os parâmetros de desligamento em Configurações</translation>
     </message>
 </context>
 <context>
+    <name>SMSDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>SMS Communication</source>
+        <translation>Comunicação SMS</translation>
+    </message>
+    <message>
+        <source>Communication Status</source>
+        <translation>Estado da comunicação</translation>
+    </message>
+    <message>
+        <source>Module Type</source>
+        <translation>Modelo do módulo</translation>
+    </message>
+    <message>
+        <source>Operators</source>
+        <translation>Operadora</translation>
+    </message>
+    <message>
+        <source>Module Manufacturers</source>
+        <translation>Fabricante do módulo</translation>
+    </message>
+    <message>
+        <source>The Signal Quality</source>
+        <translation>Qualidade do sinal</translation>
+    </message>
+    <message>
+        <source>Software Version</source>
+        <translation>Versão do software</translation>
+    </message>
+    <message>
+        <source>Short Message Center Address</source>
+        <translation>Endereço do centro de mensagens</translation>
+    </message>
+    <message>
+        <source>Serial port close</source>
+        <translation>Porta serial fechada</translation>
+    </message>
+    <message>
+        <source>Serial port open failure</source>
+        <translation>Falha ao abrir a porta serial</translation>
+    </message>
+    <message>
+        <source>No SIM</source>
+        <translation>Sem cartão SIM</translation>
+    </message>
+    <message>
+        <source>SIM not register</source>
+        <translation>SIM não registado na rede</translation>
+    </message>
+    <message>
+        <source>Communication OK</source>
+        <translation>Comunicação OK</translation>
+    </message>
+</context>
+<context>
     <name>SPhSMSDialog</name>
     <message>
         <source>Select Date:</source>
@@ -2979,6 +3038,17 @@ Tensão da bateria baixa</translation>
     <message>
         <source>Receive</source>
         <translation>Recepção</translation>
+    </message>
+</context>
+<context>
+    <name>sms_thread</name>
+    <message>
+        <source>Receive</source>
+        <translation>Receber</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
     </message>
 </context>
 </TS>

@@ -1804,6 +1804,65 @@ setup shutdown parameters in Settings before schedule manager</source>
     </message>
 </context>
 <context>
+    <name>SMSDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Диалог</translation>
+    </message>
+    <message>
+        <source>SMS Communication</source>
+        <translation>Связь SMS</translation>
+    </message>
+    <message>
+        <source>Communication Status</source>
+        <translation>Состояние связи</translation>
+    </message>
+    <message>
+        <source>Module Type</source>
+        <translation>Модель модуля</translation>
+    </message>
+    <message>
+        <source>Operators</source>
+        <translation>Оператор</translation>
+    </message>
+    <message>
+        <source>Module Manufacturers</source>
+        <translation>Производитель модуля</translation>
+    </message>
+    <message>
+        <source>The Signal Quality</source>
+        <translation>Качество сигнала</translation>
+    </message>
+    <message>
+        <source>Software Version</source>
+        <translation>Версия ПО</translation>
+    </message>
+    <message>
+        <source>Short Message Center Address</source>
+        <translation>Адрес SMS-центра</translation>
+    </message>
+    <message>
+        <source>Serial port close</source>
+        <translation>Последовательный порт закрыт</translation>
+    </message>
+    <message>
+        <source>Serial port open failure</source>
+        <translation>Не удалось открыть последовательный порт</translation>
+    </message>
+    <message>
+        <source>No SIM</source>
+        <translation>Нет SIM-карты</translation>
+    </message>
+    <message>
+        <source>SIM not register</source>
+        <translation>SIM-карта не зарегистрирована в сети</translation>
+    </message>
+    <message>
+        <source>Communication OK</source>
+        <translation>Связь в норме</translation>
+    </message>
+</context>
+<context>
     <name>SPhSMSDialog</name>
     <message>
         <source>Select Date:</source>
@@ -2979,6 +3038,17 @@ Battery voltage low</source>
     <message>
         <source>Receive</source>
         <translation>Приём</translation>
+    </message>
+</context>
+<context>
+    <name>sms_thread</name>
+    <message>
+        <source>Receive</source>
+        <translation>Приём</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Отправка</translation>
     </message>
 </context>
 </TS>

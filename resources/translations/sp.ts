@@ -1804,6 +1804,65 @@ configure los parámetros de apagado en Configuración</translation>
     </message>
 </context>
 <context>
+    <name>SMSDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>SMS Communication</source>
+        <translation>Comunicación SMS</translation>
+    </message>
+    <message>
+        <source>Communication Status</source>
+        <translation>Estado de la comunicación</translation>
+    </message>
+    <message>
+        <source>Module Type</source>
+        <translation>Modelo del módulo</translation>
+    </message>
+    <message>
+        <source>Operators</source>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <source>Module Manufacturers</source>
+        <translation>Fabricante del módulo</translation>
+    </message>
+    <message>
+        <source>The Signal Quality</source>
+        <translation>Calidad de la señal</translation>
+    </message>
+    <message>
+        <source>Software Version</source>
+        <translation>Versión del software</translation>
+    </message>
+    <message>
+        <source>Short Message Center Address</source>
+        <translation>Dirección del centro de mensajes</translation>
+    </message>
+    <message>
+        <source>Serial port close</source>
+        <translation>Puerto serie cerrado</translation>
+    </message>
+    <message>
+        <source>Serial port open failure</source>
+        <translation>Error al abrir el puerto serie</translation>
+    </message>
+    <message>
+        <source>No SIM</source>
+        <translation>Sin tarjeta SIM</translation>
+    </message>
+    <message>
+        <source>SIM not register</source>
+        <translation>SIM no registrada en la red</translation>
+    </message>
+    <message>
+        <source>Communication OK</source>
+        <translation>Comunicación correcta</translation>
+    </message>
+</context>
+<context>
     <name>SPhSMSDialog</name>
     <message>
         <source>Select Date:</source>
@@ -2979,6 +3038,17 @@ Tensión de la batería baja</translation>
     <message>
         <source>Receive</source>
         <translation>Recepción</translation>
+    </message>
+</context>
+<context>
+    <name>sms_thread</name>
+    <message>
+        <source>Receive</source>
+        <translation>Recibir</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
     </message>
 </context>
 </TS>

@@ -1804,6 +1804,65 @@ setup shutdown parameters in Settings before schedule manager</source>
     </message>
 </context>
 <context>
+    <name>SMSDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>SMS Communication</source>
+        <translation>短信通信</translation>
+    </message>
+    <message>
+        <source>Communication Status</source>
+        <translation>通信状态</translation>
+    </message>
+    <message>
+        <source>Module Type</source>
+        <translation>模块型号</translation>
+    </message>
+    <message>
+        <source>Operators</source>
+        <translation>运营商</translation>
+    </message>
+    <message>
+        <source>Module Manufacturers</source>
+        <translation>模块厂商</translation>
+    </message>
+    <message>
+        <source>The Signal Quality</source>
+        <translation>信号质量</translation>
+    </message>
+    <message>
+        <source>Software Version</source>
+        <translation>软件版本</translation>
+    </message>
+    <message>
+        <source>Short Message Center Address</source>
+        <translation>短信中心号码</translation>
+    </message>
+    <message>
+        <source>Serial port close</source>
+        <translation>串口已关闭</translation>
+    </message>
+    <message>
+        <source>Serial port open failure</source>
+        <translation>串口打开失败</translation>
+    </message>
+    <message>
+        <source>No SIM</source>
+        <translation>无SIM卡</translation>
+    </message>
+    <message>
+        <source>SIM not register</source>
+        <translation>SIM卡未注册</translation>
+    </message>
+    <message>
+        <source>Communication OK</source>
+        <translation>通信正常</translation>
+    </message>
+</context>
+<context>
     <name>SPhSMSDialog</name>
     <message>
         <source>Select Date:</source>
@@ -2979,6 +3038,17 @@ Battery voltage low</source>
     <message>
         <source>Receive</source>
         <translation>接收</translation>
+    </message>
+</context>
+<context>
+    <name>sms_thread</name>
+    <message>
+        <source>Receive</source>
+        <translation>接收</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
     </message>
 </context>
 </TS>

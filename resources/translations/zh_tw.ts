@@ -1804,6 +1804,65 @@ setup shutdown parameters in Settings before schedule manager</source>
     </message>
 </context>
 <context>
+    <name>SMSDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話框</translation>
+    </message>
+    <message>
+        <source>SMS Communication</source>
+        <translation>簡訊通訊</translation>
+    </message>
+    <message>
+        <source>Communication Status</source>
+        <translation>通訊狀態</translation>
+    </message>
+    <message>
+        <source>Module Type</source>
+        <translation>模組型號</translation>
+    </message>
+    <message>
+        <source>Operators</source>
+        <translation>電信業者</translation>
+    </message>
+    <message>
+        <source>Module Manufacturers</source>
+        <translation>模組廠商</translation>
+    </message>
+    <message>
+        <source>The Signal Quality</source>
+        <translation>訊號品質</translation>
+    </message>
+    <message>
+        <source>Software Version</source>
+        <translation>軟體版本</translation>
+    </message>
+    <message>
+        <source>Short Message Center Address</source>
+        <translation>簡訊中心號碼</translation>
+    </message>
+    <message>
+        <source>Serial port close</source>
+        <translation>序列埠已關閉</translation>
+    </message>
+    <message>
+        <source>Serial port open failure</source>
+        <translation>序列埠開啟失敗</translation>
+    </message>
+    <message>
+        <source>No SIM</source>
+        <translation>無SIM卡</translation>
+    </message>
+    <message>
+        <source>SIM not register</source>
+        <translation>SIM卡未註冊</translation>
+    </message>
+    <message>
+        <source>Communication OK</source>
+        <translation>通訊正常</translation>
+    </message>
+</context>
+<context>
     <name>SPhSMSDialog</name>
     <message>
         <source>Select Date:</source>
@@ -2979,6 +3038,17 @@ Battery voltage low</source>
     <message>
         <source>Receive</source>
         <translation>接收</translation>
+    </message>
+</context>
+<context>
+    <name>sms_thread</name>
+    <message>
+        <source>Receive</source>
+        <translation>接收</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>傳送</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,398 @@
+#include "core/apppaths.h"
+#include "core/debugmemory.h"
+#include "core/events.h"
+#include "core/languageindex.h"
+#include "core/settingsrecords.h"
+#include "core/vocabulary.h"
+#include "notify/sms_thread.h"
+#include "tests/support/threadwakesupport.h"
+
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The SMS thread against a scripted GSM modem on a pseudo-terminal
+// (tests/support/fakemodem.py): bring-up, sends, failures, the SMS log and the trace.
+class SmsModemTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void readySendsTestAndEvents();
+    void simNotUsable_data();
+    void simNotUsable();
+    void notRegisteredKeepsQueue();
+    void portNoneFails();
+    void offBlocksUntilWoken();
+    void stopDuringReplyWait();
+
+private:
+    bool startModem();
+    void setControl(const QString &key, const QString &value);
+    QStringList modemLog(const QString &prefix) const;
+    int modemState() const;
+    QStringList smsLogRows() const;
+    void post(int code, const QDateTime &time);
+
+    QTemporaryDir m_dir;
+    QProcess m_modem;
+    QString m_pty;
+    QMap<QString, QString> m_control;
+    sms_thread *m_thread = nullptr;
+};
+
+namespace {
+
+QJsonObject gammuDecode(const QString &pdu)
+{
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral("-c"),
+             QStringLiteral("import gammu,json,sys\n"
+                            "d=gammu.DecodePDU(bytes.fromhex(sys.argv[1]),SMSC=True)\n"
+                            "print(json.dumps({'number':d['Number'],'text':d['Text']}))"),
+             pdu});
+    if (!p.waitForFinished(30000))
+        return {};
+    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+}
+
+} // namespace
+
+void SmsModemTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    languageIndex = 0;
+    initEventTexts();
+    QVERIFY(DebugMemory::create());
+}
+
+void SmsModemTest::init()
+{
+    QDir(m_dir.path()).removeRecursively();
+    QVERIFY(QDir().mkpath(m_dir.path() + "/alarmLogdb"));
+    appPaths[alarmLogDir] = m_dir.path() + "/alarmLogdb";
+    m_control.clear();
+    QWriteLocker l(&smsConfig.lock);
+    smsConfig.enabled = false;
+    smsConfig.port = QStringLiteral("None");
+    smsConfig.modemType = 0;
+    smsConfig.modemState = 0;
+    smsConfig.simState = 0;
+    smsConfig.eventMask = 0;
+    smsConfig.phones.clear();
+    smsConfig.SmsEventQueue.clear();
+    smsConfig.testNumber.clear();
+    smsConfig.countryCode.clear();
+}
+
+void SmsModemTest::cleanup()
+{
+    if (m_thread) {
+        m_thread->stopThread();
+        QVERIFY(m_thread->wait(10000));
+        delete m_thread;
+        m_thread = nullptr;
+    }
+    if (m_modem.state() != QProcess::NotRunning) {
+        m_modem.kill();
+        m_modem.waitForFinished(5000);
+    }
+}
+
+bool SmsModemTest::startModem()
+{
+    setControl(QStringLiteral("rssi"), QStringLiteral("20"));
+    m_modem.start(QStringLiteral("/usr/bin/python3"),
+                  {QFINDTESTDATA("../support/fakemodem.py"), m_dir.path() + "/control", m_dir.path() + "/modem.log"});
+    if (!m_modem.waitForReadyRead(10000))
+        return false;
+    m_pty = QString::fromLocal8Bit(m_modem.readLine()).trimmed();
+    return m_pty.startsWith(QLatin1String("/dev/"));
+}
+
+void SmsModemTest::setControl(const QString &key, const QString &value)
+{
+    m_control[key] = value;
+    QFile f(m_dir.path() + "/control.new");
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    for (auto it = m_control.cbegin(); it != m_control.cend(); ++it)
+        f.write((it.key() + "=" + it.value() + "\n").toLatin1());
+    f.close();
+    QFile::remove(m_dir.path() + "/control");
+    QVERIFY(QFile::rename(m_dir.path() + "/control.new", m_dir.path() + "/control"));
+}
+
+QStringList SmsModemTest::modemLog(const QString &prefix) const
+{
+    QFile f(m_dir.path() + "/modem.log");
+    QStringList out;
+    if (!f.open(QIODevice::ReadOnly))
+        return out;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (line.startsWith(prefix.toLatin1() + ' '))
+            out << QString::fromLatin1(line.mid(prefix.size() + 1));
+    }
+    return out;
+}
+
+int SmsModemTest::modemState() const
+{
+    QReadLocker l(&smsConfig.lock);
+    return smsConfig.modemState;
+}
+
+// time|user|event|flag of every row of this month's SMS log, read with sqlite3.
+QStringList SmsModemTest::smsLogRows() const
+{
+    const QString file = QStringLiteral("%1/alarmLogdb/sms_log_s%2.db")
+                             .arg(m_dir.path(), QDate::currentDate().toString(QStringLiteral("yyyyMM")));
+    if (!QFile::exists(file))
+        return {};
+    QProcess p;
+    p.start(QStringLiteral("sqlite3"), {file, QStringLiteral("select user,event,flag from sms order by rowid")});
+    p.waitForFinished(10000);
+    return QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+void SmsModemTest::post(int code, const QDateTime &time)
+{
+    EventRecord e;
+    e.code = code;
+    e.time = time;
+    QWriteLocker l(&smsConfig.lock);
+    smsConfig.SmsEventQueue.append(e);
+}
+
+void SmsModemTest::readySendsTestAndEvents()
+{
+    QVERIFY(startModem());
+    {
+        QWriteLocker l(&smsConfig.lock);
+        smsConfig.enabled = true;
+        smsConfig.port = m_pty;
+    }
+    m_thread = new sms_thread;
+    m_thread->start();
+    QTRY_COMPARE_WITH_TIMEOUT(modemState(), 4, 60000);
+    {
+        QReadLocker l(&smsConfig.lock);
+        QCOMPARE(smsConfig.simState, 2);
+        QCOMPARE(smsConfig.maker, QStringLiteral("ACME\r"));
+        QCOMPARE(smsConfig.model, QStringLiteral("MG323\r"));
+        QCOMPARE(smsConfig.revision, QStringLiteral("REV1.0\r"));
+        QCOMPARE(smsConfig.operatorName, QStringLiteral("TestNet"));
+        QCOMPARE(smsConfig.smsCentre, QStringLiteral("+8613800000000"));
+        QCOMPARE(smsConfig.signalQuality, 64);
+    }
+    const QStringList setup = modemLog("CMD");
+    QVERIFY(setup.contains("AT+CNMI=0,1,0,0,1"));
+    QVERIFY(setup.indexOf("AT+CPIN?") < setup.indexOf("AT+CREG?"));
+
+    // The trace holds the commands as written and the replies as read.
+    bool sentPin = false;
+    bool readPin = false;
+    for (const TraceRow &r : DebugMemory::rows(QStringLiteral("sms"))) {
+        sentPin |= r.type == "Send" && r.string == "AT+CPIN?\r";
+        readPin |= r.type == "Receive" && r.string == "\r\n+CPIN: READY\r\n\r\nOK\r\n";
+    }
+    QVERIFY(sentPin);
+    QVERIFY(readPin);
+
+    // The test message: country code with its "+" dropped, then the test number.
+    PostTestSms(QStringLiteral("+86"), QStringLiteral("13912345678"));
+    QTRY_COMPARE_WITH_TIMEOUT(modemLog("PDU").size(), 1, 20000);
+    QJsonObject d = gammuDecode(modemLog("PDU").at(0));
+    QCOMPARE(d.value("number").toString(), QStringLiteral("+8613912345678"));
+    QVERIFY2(d.value("text").toString().endsWith("," + eventTexts.at(75)), qPrintable(d.value("text").toString()));
+    QTRY_COMPARE_WITH_TIMEOUT(smsLogRows(), QStringList{"8613912345678|75|1"}, 10000);
+    QVERIFY(!modemLog("CMD").filter(QRegularExpression("^AT\\+CMGS=\\d{3}$")).isEmpty());
+
+    // A selected event goes to every number, in table order.
+    int mask = 0;
+    for (int bit = 0; bit < 31 && !mask; ++bit) {
+        if (IsEventSelected(1 << bit, 15))
+            mask = 1 << bit;
+    }
+    QVERIFY(mask);
+    {
+        QWriteLocker l(&smsConfig.lock);
+        smsConfig.eventMask = mask;
+        smsConfig.phones = QStringList{"111", "2222", "33333"};
+    }
+    post(15, QDateTime(QDate(2018, 10, 30), QTime(14, 5, 9)));
+    QTRY_COMPARE_WITH_TIMEOUT(modemLog("PDU").size(), 4, 20000);
+    const QStringList numbers{"+111", "+2222", "+33333"};
+    for (int i = 0; i < 3; ++i) {
+        d = gammuDecode(modemLog("PDU").at(1 + i));
+        QCOMPARE(d.value("number").toString(), numbers.at(i));
+        QCOMPARE(d.value("text").toString(), "2018-10-30 14:05:09," + eventTexts.at(15));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(smsLogRows().size(), 4, 10000);
+    QCOMPARE(smsLogRows().mid(1), (QStringList{"111|15|1", "2222|15|1", "33333|15|1"}));
+
+    // An unselected event is dropped without a row.
+    {
+        QWriteLocker l(&smsConfig.lock);
+        smsConfig.eventMask = 0;
+    }
+    post(15, QDateTime::currentDateTime());
+
+    // Three refusals: each followed by a restart; one row with flag 0.
+    setControl(QStringLiteral("failsends"), QStringLiteral("3"));
+    PostTestSms(QStringLiteral("0044"), QStringLiteral("7700900123"));
+    QTRY_COMPARE_WITH_TIMEOUT(smsLogRows().size(), 5, 90000);
+    QCOMPARE(smsLogRows().last(), QStringLiteral("447700900123|75|0"));
+    QCOMPARE(modemLog("CMD").count("AT+CFUN=1,1"), 3);
+    QCOMPARE(modemLog("PDU").size(), 7);
+
+    // Signal lost: no send; the information is read again, fails and is emptied.
+    setControl(QStringLiteral("rssi"), QStringLiteral("99"));
+    QTRY_COMPARE_WITH_TIMEOUT(modemState(), 2, 30000);
+    post(75, QDateTime::currentDateTime());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [] { QReadLocker l(&smsConfig.lock); return smsConfig.SmsEventQueue.isEmpty(); }(), 20000);
+    {
+        QReadLocker l(&smsConfig.lock);
+        QCOMPARE(smsConfig.signalQuality, 0);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [] { QReadLocker l(&smsConfig.lock); return smsConfig.maker.isEmpty() && smsConfig.model.isEmpty(); }(),
+        20000);
+    QCOMPARE(modemLog("PDU").size(), 7);
+}
+
+void SmsModemTest::simNotUsable_data()
+{
+    QTest::addColumn<QString>("sim");
+    QTest::newRow("no SIM") << "none";
+    QTest::newRow("PIN asked") << "pin";
+}
+
+void SmsModemTest::simNotUsable()
+{
+    QFETCH(QString, sim);
+    QVERIFY(startModem());
+    setControl(QStringLiteral("sim"), sim);
+    {
+        QWriteLocker l(&smsConfig.lock);
+        smsConfig.enabled = true;
+        smsConfig.port = m_pty;
+        smsConfig.simState = 2;
+    }
+    post(75, QDateTime::currentDateTime());
+    m_thread = new sms_thread;
+    m_thread->start();
+    QTRY_COMPARE_WITH_TIMEOUT(modemLog("CMD").count("AT+CPIN?"), 2, 10000);
+    QReadLocker l(&smsConfig.lock);
+    QCOMPARE(smsConfig.modemState, 2);
+    QCOMPARE(smsConfig.simState, 0);
+    QVERIFY(smsConfig.SmsEventQueue.isEmpty());
+    QVERIFY(!modemLog("CMD").contains("AT+CREG?"));
+}
+
+void SmsModemTest::notRegisteredKeepsQueue()
+{
+    QVERIFY(startModem());
+    setControl(QStringLiteral("creg"), QStringLiteral("0,2"));
+    {
+        QWriteLocker l(&smsConfig.lock);
+        smsConfig.enabled = true;
+        smsConfig.port = m_pty;
+    }
+    post(75, QDateTime::currentDateTime());
+    m_thread = new sms_thread;
+    m_thread->start();
+    // Asked again at once, without the one-second pause.
+    QTRY_VERIFY_WITH_TIMEOUT(modemLog("CMD").count("AT+CREG?") >= 4, 4000);
+    {
+        QReadLocker l(&smsConfig.lock);
+        QCOMPARE(smsConfig.modemState, 2);
+        QCOMPARE(smsConfig.simState, 1);
+        QCOMPARE(smsConfig.SmsEventQueue.size(), 1);
+    }
+    QVERIFY(!modemLog("CMD").contains("AT"));
+    // Denied (n 1, status 3) is not registration either, although it holds a 1.
+    setControl(QStringLiteral("creg"), QStringLiteral("1,3"));
+    const int asked = modemLog("CMD").count("AT+CREG?");
+    QTRY_VERIFY_WITH_TIMEOUT(modemLog("CMD").count("AT+CREG?") >= asked + 3, 4000);
+    QVERIFY(!modemLog("CMD").contains("AT"));
+    // Roaming is.
+    setControl(QStringLiteral("creg"), QStringLiteral("0,5"));
+    QTRY_VERIFY_WITH_TIMEOUT(modemLog("CMD").contains("AT"), 4000);
+}
+
+void SmsModemTest::portNoneFails()
+{
+    {
+        QWriteLocker l(&smsConfig.lock);
+        smsConfig.enabled = true;
+        smsConfig.port = QStringLiteral("None");
+    }
+    post(15, QDateTime::currentDateTime());
+    m_thread = new sms_thread;
+    m_thread->start();
+    QTRY_COMPARE_WITH_TIMEOUT(modemState(), 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT([] { QReadLocker l(&smsConfig.lock); return smsConfig.SmsEventQueue.isEmpty(); }(),
+                             5000);
+    QVERIFY(smsLogRows().isEmpty());
+}
+
+void SmsModemTest::offBlocksUntilWoken()
+{
+    QVERIFY(startModem());
+    {
+        QWriteLocker l(&smsConfig.lock);
+        smsConfig.port = m_pty;
+    }
+    post(15, QDateTime::currentDateTime());
+    m_thread = new sms_thread;
+    m_thread->start();
+    QTRY_VERIFY(threadtest::voluntarySwitches(QStringLiteral("sms")) >= 0);
+    const qint64 before = threadtest::voluntarySwitches(QStringLiteral("sms"));
+    QTest::qWait(1500);
+    // Asleep: no pass, no port opened (an open sets the state to 1 or 2).
+    QVERIFY(threadtest::voluntarySwitches(QStringLiteral("sms")) - before <= 1);
+    QCOMPARE(modemState(), 0);
+    {
+        QWriteLocker l(&smsConfig.lock);
+        smsConfig.enabled = true;
+    }
+    sms_thread::wake();
+    QTRY_VERIFY_WITH_TIMEOUT(modemLog("CMD").contains("AT+CPIN?"), 5000);
+    // Switched off again: the port closes, the queue and the information are emptied.
+    {
+        QWriteLocker l(&smsConfig.lock);
+        smsConfig.enabled = false;
+        smsConfig.maker = QStringLiteral("stale");
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(modemState(), 0, 20000);
+    QReadLocker l(&smsConfig.lock);
+    QVERIFY(smsConfig.maker.isEmpty());
+}
+
+void SmsModemTest::stopDuringReplyWait()
+{
+    QVERIFY(startModem());
+    {
+        QWriteLocker l(&smsConfig.lock);
+        smsConfig.enabled = true;
+        smsConfig.port = m_pty;
+    }
+    m_thread = new sms_thread;
+    m_thread->start();
+    // Into the set-up, whose pauses and reply waits the stop must cut short.
+    QTRY_VERIFY_WITH_TIMEOUT(modemLog("CMD").contains("ATE0"), 10000);
+    QElapsedTimer clock;
+    clock.start();
+    m_thread->stopThread();
+    QVERIFY(m_thread->wait(10000));
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+}
+
+QTEST_GUILESS_MAIN(SmsModemTest)
+#include "tst_smsmodem.moc"

@@ -1,0 +1,129 @@
+#!/usr/bin/python3
+"""A GSM modem on a pseudo-terminal for the SMS tests.
+
+Prints the slave's path on its first line, then answers AT commands on the master.
+Its behaviour is read before every answer from the control file (key=value lines), so a
+test can change it while running:
+  sim=ready|pin|none     reply to AT+CPIN?
+  creg=0,1               status part of the AT+CREG? reply
+  rssi=20                first number of the AT+CSQ reply
+  model=MG323            reply to AT+CGMM / AT+GMM
+  failsends=0            how many message sends still fail (+CMS ERROR)
+Every command is appended to the log file as "CMD <command>", every message as
+"PDU <hex>".
+"""
+import os
+import select
+import sys
+import time
+import tty
+
+
+def read_control(path):
+    conf = {"sim": "ready", "creg": "0,1", "rssi": "20", "model": "MG323", "failsends": "0"}
+    try:
+        with open(path) as f:
+            for line in f:
+                if "=" in line:
+                    k, v = line.strip().split("=", 1)
+                    conf[k] = v
+    except OSError:
+        pass
+    return conf
+
+
+def write_control(path, conf):
+    tmp = path + ".tmp"
+    with open(tmp, "w") as f:
+        for k, v in conf.items():
+            f.write("%s=%s\n" % (k, v))
+    os.replace(tmp, path)
+
+
+def main():
+    control, log = sys.argv[1], sys.argv[2]
+    master, slave = os.openpty()
+    tty.setraw(slave)
+    print(os.ttyname(slave), flush=True)
+    buf = b""
+    pdu_mode = False
+    deadline = time.time() + 600
+    logf = open(log, "a")
+
+    def out(text):
+        os.write(master, text.encode("latin-1"))
+
+    def note(line):
+        logf.write(line + "\n")
+        logf.flush()
+
+    while time.time() < deadline:
+        r, _, _ = select.select([master, sys.stdin], [], [], 1.0)
+        if sys.stdin in r and not os.read(sys.stdin.fileno(), 1):
+            break   # the test went away
+        if master not in r:
+            continue
+        try:
+            chunk = os.read(master, 4096)
+        except OSError:
+            time.sleep(0.05)
+            continue
+        buf += chunk
+        while True:
+            if pdu_mode:
+                if b"\x1a" not in buf:
+                    break
+                pdu, buf = buf.split(b"\x1a", 1)
+                pdu_mode = False
+                note("PDU " + pdu.decode("latin-1"))
+                conf = read_control(control)
+                fails = int(conf["failsends"])
+                if fails > 0:
+                    conf["failsends"] = str(fails - 1)
+                    write_control(control, conf)
+                    out("\r\n+CMS ERROR: 500\r\n")
+                else:
+                    out("\r\n+CMGS: 7\r\n\r\nOK\r\n")
+                continue
+            if b"\r" not in buf:
+                break
+            line, buf = buf.split(b"\r", 1)
+            cmd = line.decode("latin-1").strip()
+            if not cmd:
+                continue
+            note("CMD " + cmd)
+            conf = read_control(control)
+            if cmd == "AT+CPIN?":
+                if conf["sim"] == "ready":
+                    out("\r\n+CPIN: READY\r\n\r\nOK\r\n")
+                elif conf["sim"] == "pin":
+                    out("\r\n+CPIN: SIM PIN\r\n\r\nOK\r\n")
+                else:
+                    out("\r\n+CME ERROR: 10\r\n")
+            elif cmd == "AT+CREG?":
+                out("\r\n+CREG: %s\r\n\r\nOK\r\n" % conf["creg"])
+            elif cmd in ("AT+CGMM", "AT+GMM"):
+                out("\r\n%s\r\n\r\nOK\r\n" % conf["model"])
+            elif cmd == "AT+GMI":
+                out("\r\nACME\r\n\r\nOK\r\n")
+            elif cmd == "AT+GMR":
+                out("\r\nREV1.0\r\n\r\nOK\r\n")
+            elif cmd == "AT+COPS?":
+                out('\r\n+COPS: 0,0,"TestNet"\r\n\r\nOK\r\n')
+            elif cmd == "AT+CSCA?":
+                out('\r\n+CSCA: "+8613800000000",145\r\n\r\nOK\r\n')
+            elif cmd == "AT+CSQ":
+                out("\r\n+CSQ: %s,99\r\n\r\nOK\r\n" % conf["rssi"])
+            elif cmd.startswith("AT+CMGS="):
+                pdu_mode = True
+                out("\r\n> ")
+            elif cmd == "AT+CFUN=1,1":
+                out("\r\nOK\r\n")
+                time.sleep(0.4)
+                out("\r\n^SYSSTART\r\n")
+            else:
+                out("\r\nOK\r\n")
+
+
+if __name__ == "__main__":
+    main()
