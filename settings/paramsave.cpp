@@ -1,5 +1,7 @@
 #include "settings/paramsave.h"
 
+#include "notify/sms_thread.h"
+
 #include "core/apppaths.h"
 #include "core/countdownstate.h"
 #include "core/helpers.h"
@@ -129,6 +131,8 @@ bool SmsParamSave()
         for (const QString &phone : copy.phones)
             smsConfig.phones.append(phone);
     }
+    // An SMS thread asleep while SMS was off looks again.
+    sms_thread::wake();
     const bool keys = writeKeys({{QStringLiteral("SMScomName"), copy.port},
                                  {QStringLiteral("SMSflag"), copy.enabled},
                                  {QStringLiteral("SMSlog_choose"), copy.eventMask},
