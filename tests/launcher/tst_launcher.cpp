@@ -33,7 +33,7 @@ bool writeStandIn(const QString &path, const QString &record)
 
 QString launcherBinary()
 {
-    return qEnvironmentVariable("CORVANE_BUILD_DIR") + "/Corvane";
+    return qEnvironmentVariable("CORVANE_BUILD_DIR") + "/corvane";
 }
 }
 
@@ -66,7 +66,9 @@ void LauncherTest::startsMonitorBesideItself()
     QTemporaryDir install;
     QTemporaryDir elsewhere;
     QTemporaryDir decoyDir;
-    QVERIFY(QFile::copy(launcherBinary(), install.path() + "/Corvane"));
+    QVERIFY(QFile::copy(launcherBinary(), install.path() + "/corvane"));
+    // The monitor's data folder stands beside the launcher.
+    QVERIFY(QDir(install.path()).mkpath("Corvane/db"));
     const QString record = install.path() + "/record.txt";
     const QString decoyRecord = decoyDir.path() + "/decoy.txt";
     QVERIFY(writeStandIn(install.path() + "/CorvaneUi", record));
@@ -78,7 +80,7 @@ void LauncherTest::startsMonitorBesideItself()
     env.insert("QT_QPA_PLATFORM", "offscreen");
     launcher.setProcessEnvironment(env);
     launcher.setWorkingDirectory(elsewhere.path());
-    launcher.start(install.path() + "/Corvane", {"--unused", "x"});
+    launcher.start(install.path() + "/corvane", {"--unused", "x"});
     QVERIFY(launcher.waitForFinished(30000));
     QCOMPARE(launcher.exitStatus(), QProcess::NormalExit);
     QCOMPARE(launcher.exitCode(), 0);
@@ -96,13 +98,13 @@ void LauncherTest::startsMonitorBesideItself()
 void LauncherTest::missingMonitor()
 {
     QTemporaryDir install;
-    QVERIFY(QFile::copy(launcherBinary(), install.path() + "/Corvane"));
+    QVERIFY(QFile::copy(launcherBinary(), install.path() + "/corvane"));
     QProcess launcher;
-    launcher.start(install.path() + "/Corvane", QStringList());
+    launcher.start(install.path() + "/corvane", QStringList());
     QVERIFY(launcher.waitForFinished(30000));
     QCOMPARE(launcher.exitStatus(), QProcess::NormalExit);
     QCOMPARE(launcher.exitCode(), 0);
-    QCOMPARE(QDir(install.path()).entryList(QDir::Files), QStringList{"Corvane"});
+    QCOMPARE(QDir(install.path()).entryList(QDir::Files), QStringList{"corvane"});
 }
 
 QTEST_GUILESS_MAIN(LauncherTest)
