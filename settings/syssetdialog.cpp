@@ -75,12 +75,15 @@ void SysSetDialog::loadValues()
         port = editBuffers.comm.ComName;
         ui->SP_Mode->setCurrentIndex(editBuffers.comm.DeviceComMode - 1);
     }
-    for (int i = 0; i < ui->SP_Port->count(); ++i) {
-        if (ui->SP_Port->itemData(i).toString() == port) {
-            ui->SP_Port->setCurrentIndex(i);
-            break;
-        }
+    int shown = ui->SP_Port->findData(port);
+    if (shown < 0 && !port.isEmpty()) {
+        // A port the system does not list now (unplugged, or a link by another name)
+        // stays shown as what the monitor uses.
+        ui->SP_Port->addItem(port, port);
+        shown = ui->SP_Port->count() - 1;
     }
+    if (shown >= 0)
+        ui->SP_Port->setCurrentIndex(shown);
 
     const SysConfig &sys = editBuffers.sys;
     const bool popup = sys.PopupAlarmFlag;

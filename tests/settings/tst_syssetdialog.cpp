@@ -189,8 +189,8 @@ void SysSetDialogTest::loadsTheLiveValues_data()
         << 3 << "/dev/ttyS4" << 60 << 30 << 0 << "/dev/ttyS4" << false << "color:#666666;" << 60 << 30 << 3;
     QTest::newRow("Reza mode")
         << 5 << "/dev/ttyS4" << 60 << 30 << 0 << "/dev/ttyS4" << false << "color:#666666;" << 60 << 30 << 3;
-    QTest::newRow("port gone: None shown, name kept")
-        << 1 << "/dev/ttyACM9" << 60 << 30 << 0 << "None" << true << "color:#000000;" << 60 << 30 << 3;
+    QTest::newRow("port not listed: shown and kept")
+        << 1 << "/dev/ttyACM9" << 60 << 30 << 0 << "/dev/ttyACM9" << true << "color:#000000;" << 60 << 30 << 3;
     // Below the ranges both show their minimum, which is also the spin boxes' initial
     // value: nothing changes, so the copies keep the stored values. Above them the shown
     // maximum is a change that the copies take.
@@ -227,7 +227,11 @@ void SysSetDialogTest::loadsTheLiveValues()
     auto *ports = child<QComboBox>(&page, "SP_Port");
     QCOMPARE(modes->count(), 5);
     QCOMPARE(modes->itemText(4), QStringLiteral("Reza(VUD)"));
-    QCOMPARE(ports->count(), 3);
+    // A port the system does not list is added after the listed ones.
+    const bool listed = port == "/dev/ttyS4" || port == "/dev/ttyUSB0";
+    QCOMPARE(ports->count(), listed ? 3 : 4);
+    if (!listed)
+        QCOMPARE(ports->itemText(3), port);
     QCOMPARE(ports->itemText(1), QStringLiteral("/dev/ttyUSB0"));
     QCOMPARE(ports->itemText(2), QStringLiteral("/dev/ttyS4"));
     QVERIFY(!ports->isEditable());
