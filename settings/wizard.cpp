@@ -17,8 +17,24 @@ constexpr int modeCount = 5;
 
 Wizard::Wizard(QWidget *parent)
     : QWizard(parent)
-    , ui(new Ui::Wizard)
 {
+    // The form is built when the wizard is first shown: one exists from start-up, but
+    // it is seen only on the first start or through a quick set.
+}
+
+void Wizard::setVisible(bool visible)
+{
+    if (visible)
+        buildForm();
+    QWizard::setVisible(visible);
+}
+
+void Wizard::buildForm()
+{
+    if (ui)
+        return;
+    ui = std::make_unique<Ui::Wizard>();
+
     ui->setupUi(this);
 
     const QString back = tr("< Back");

@@ -16,6 +16,7 @@ public:
     ~Wizard() override;
 
     void accept() override;
+    void setVisible(bool visible) override;
 
 signals:
     void quickset();
@@ -27,6 +28,7 @@ private slots:
     void on_ComCombox_editTextChanged(QString arg1);
 
 private:
+    void buildForm();
     void preselectLiveValues();
 
     std::unique_ptr<Ui::Wizard> ui;

@@ -71,7 +71,11 @@ void WizardTest::init()
 
 void WizardTest::pages()
 {
+    // The wizard made at every start holds no pages until it is first shown.
     Wizard w;
+    QVERIFY(w.pageIds().isEmpty());
+    QVERIFY(!w.findChild<QComboBox *>());
+    w.show();
     QCOMPARE(w.windowTitle(), QStringLiteral("Setup Wizard"));
     QCOMPARE(w.pageIds().size(), 3);
     QCOMPARE(w.page(w.pageIds().at(0))->objectName(), QStringLiteral("wizardPage"));
@@ -80,7 +84,6 @@ void WizardTest::pages()
     QCOMPARE(w.minimumSize(), w.maximumSize());
     QVERIFY(!(w.windowFlags() & Qt::WindowContextHelpButtonHint));
     QVERIFY(!(w.windowFlags() & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!w.isVisible());
 
     auto *modes = child<QComboBox>(w, "ModeCombox");
     const QStringList modeTexts{"Single-phase UPS(COM)", "Three-Phase UPS(COM)", "Single-phase UPS(USB)",
@@ -142,6 +145,7 @@ void WizardTest::newWizardStartsOnLiveValues()
     QFETCH(QString, shownCells);
     setLive(port, mode, cells);
     Wizard w;
+    w.show();
     const int expectedMode = mode >= 1 && mode <= 5 ? mode : 1;
     QCOMPARE(child<QComboBox>(w, "ModeCombox")->currentIndex(), expectedMode - 1);
     QCOMPARE(child<QComboBox>(w, "ComCombox")->currentIndex(), portIndex);
@@ -166,6 +170,7 @@ void WizardTest::noSerialPorts()
 {
     m_fakes->serialPorts.list.clear();
     Wizard w;
+    w.show();
     auto *ports = child<QComboBox>(w, "ComCombox");
     QCOMPARE(ports->count(), 1);
     QCOMPARE(ports->currentText(), QStringLiteral("None"));
@@ -189,6 +194,7 @@ void WizardTest::modeEnablesPortList()
     QFETCH(bool, enabled);
     QFETCH(QString, labelStyle);
     Wizard w;
+    w.show();
     auto *modes = child<QComboBox>(w, "ModeCombox");
     auto *ports = child<QComboBox>(w, "ComCombox");
     ports->setCurrentIndex(1);
@@ -225,6 +231,7 @@ void WizardTest::batteryCount()
     QFETCH(int, pending);
     QFETCH(QString, hintStyle);
     Wizard w;
+    w.show();
     auto *edit = child<QLineEdit>(w, "BNlineEdit");
     edit->clear();
     QTest::keyClicks(edit, typed);
@@ -244,6 +251,7 @@ void WizardTest::finishCommitsAndSavesThreeKeys()
         ini.setValue("Battflag", true);
     }
     Wizard w;
+    w.show();
     int signals_ = 0;
     connect(&w, &Wizard::quickset, [&] {
         ++signals_;
