@@ -95,7 +95,7 @@ void DatedLogPage::loadLogFile(const QString &date)
     const QString file = appPaths[m_setup.folderSlot] + QLatin1Char('/') + m_setup.filePrefix
         + date + QLatin1String(".db");
     LogRows rows;
-    loadLogRows(file, m_setup.connection, m_setup.query, m_setup.columns, m_setup.eventColumn,
+    loadLogRows(file, m_setup.query, m_setup.columns, m_setup.eventColumn,
                 &rows);
     if (rows.isEmpty()) {
         clearTable();

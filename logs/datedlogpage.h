@@ -18,7 +18,6 @@ struct DatedLogPageSetup {
     int folderSlot = 0;              // index into appPaths
     QString filePrefix;              // "SphUPSAlarm"
     QString fileDateFormat;          // "yyyyMM" or "yyyyMMdd"
-    QString connection;
     QString query;
     int columns = 0;
     int eventColumn = -1;

@@ -2,7 +2,10 @@
 
 #include "core/vocabulary.h"
 
+#include <sqlite3.h>
+
 #include <QDir>
+#include <QLocale>
 #include <QFile>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -13,35 +16,53 @@
 #include <QTextDocument>
 #include <QVariant>
 
-bool loadLogRows(const QString &file, const QString &conn, const QString &sql, int columns,
-                 int eventColumn, LogRows *rows)
+namespace {
+// One column's text as the Qt driver gives it: numbers in their shortest form.
+QString columnText(sqlite3_stmt *st, int c)
 {
-    rows->clear();
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conn);
-        db.setDatabaseName(file);
-        // The writer may be inside its insert: wait for it rather than fail the reload.
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=500"));
-        if (db.open()) {
-            QSqlQuery q(db);
-            q.setForwardOnly(true);
-            if (q.exec(sql)) {
-                ok = true;
-                const int present = qMin(columns, q.record().count());
-                while (q.next()) {
-                    QVector<QString> row(columns);
-                    for (int c = 0; c < present; ++c)
-                        row[c] = c == eventColumn ? eventTextFor(q.value(c).toInt())
-                                                  : q.value(c).toString();
-                    rows->append(std::move(row));
-                }
-            }
-            q.finish();
-        }
-        db.close();
+    switch (sqlite3_column_type(st, c)) {
+    case SQLITE_NULL:
+        return QString();
+    case SQLITE_INTEGER:
+        return QString::number(sqlite3_column_int64(st, c));
+    case SQLITE_FLOAT:
+        return QString::number(sqlite3_column_double(st, c), 'g', QLocale::FloatingPointShortest);
+    default: {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(st, c));
+        return QString::fromUtf8(text, sqlite3_column_bytes(st, c));
     }
-    QSqlDatabase::removeDatabase(conn);
+    }
+}
+}
+
+bool loadLogRows(const QString &file, const QString &sql, int columns, int eventColumn, LogRows *rows)
+{
+    // SQLite directly: a day of one-second readings is 86,400 rows, which the Qt driver's
+    // per-value variants make several times slower to read. Opened and closed per load.
+    rows->clear();
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return false;
+    }
+    // The writer may be inside its insert: wait for it rather than fail the reload.
+    sqlite3_busy_timeout(db, 500);
+    bool ok = false;
+    sqlite3_stmt *st = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &st, nullptr) == SQLITE_OK) {
+        const int present = qMin(columns, sqlite3_column_count(st));
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            QVector<QString> row(columns);
+            for (int c = 0; c < present; ++c)
+                row[c] = c == eventColumn ? eventTextFor(sqlite3_column_int(st, c)) : columnText(st, c);
+            rows->append(std::move(row));
+        }
+        ok = rc == SQLITE_DONE;
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
     if (!ok)
         rows->clear();
     return ok;

@@ -12,11 +12,10 @@ class QWidget;
 
 using LogRows = QVector<QVector<QString>>;
 
-// Reads every record of sql from file through a connection named conn (added, opened,
-// closed and removed here) into rows: columns texts per record, positions past the file's
-// last column empty. With eventColumn >= 0 that column's code becomes its event text.
+// Reads every record of sql from file (opened read-only and closed again here) into rows:
+// columns texts per record, positions past the file's last column empty. With eventColumn >= 0 that column's code becomes its event text.
 // False (and no rows) when the file does not open or the query fails.
-bool loadLogRows(const QString &file, const QString &conn, const QString &sql, int columns,
+bool loadLogRows(const QString &file, const QString &sql, int columns,
                  int eventColumn, LogRows *rows);
 
 // The event text of a code; empty for a code outside the table.

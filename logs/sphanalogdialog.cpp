@@ -28,7 +28,6 @@ SphAnalogDialog::SphAnalogDialog(QWidget *parent)
     s.folderSlot = analogLogDir;
     s.filePrefix = QStringLiteral("SphUPSAnalog");
     s.fileDateFormat = QStringLiteral("yyyyMMdd");
-    s.connection = QStringLiteral("SphUPSAnalog_1");
     s.query = QStringLiteral("select * from data order by Time desc");
     s.columns = 10;
     s.headers = QStringList{tr("Datetime"), tr("InputVolt(V)"), tr("InputUnnormalVolt(V)"),

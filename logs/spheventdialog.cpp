@@ -29,7 +29,6 @@ SpheventDialog::SpheventDialog(QWidget *parent)
     s.folderSlot = alarmLogDir;
     s.filePrefix = QStringLiteral("SphUPSAlarm");
     s.fileDateFormat = QStringLiteral("yyyyMM");
-    s.connection = QStringLiteral("SphUPSEvent_1");
     s.query = QStringLiteral("select * from data order by Time desc");
     s.columns = 2;
     s.eventColumn = 1;

@@ -28,7 +28,6 @@ SPhSMSDialog::SPhSMSDialog(QWidget *parent)
     s.folderSlot = alarmLogDir;
     s.filePrefix = QStringLiteral("sms_log_s");
     s.fileDateFormat = QStringLiteral("yyyyMM");
-    s.connection = QStringLiteral("SphUPSSMS_1");
     s.query = QStringLiteral("select * from sms order by Time desc");
     s.columns = 3;
     s.eventColumn = 2;

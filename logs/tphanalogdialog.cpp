@@ -28,7 +28,6 @@ TphAnalogDialog::TphAnalogDialog(QWidget *parent)
     s.folderSlot = analogLogDir;
     s.filePrefix = QStringLiteral("TphUPSAnalog");
     s.fileDateFormat = QStringLiteral("yyyyMMdd");
-    s.connection = QStringLiteral("TphUPSAnalog_1");
     s.query = QStringLiteral("select * from data order by Time desc");
     s.columns = 21;
     s.headers = QStringList{

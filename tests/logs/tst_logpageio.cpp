@@ -30,15 +30,13 @@ private slots:
                                      {"2024-05-09 23:59:59", "-1"},
                                      {"2024-05-10 12:00:00", "'x'"}}));
         LogRows rows;
-        QVERIFY(loadLogRows(file, QStringLiteral("SphUPSEvent_1"),
-                            QStringLiteral("select * from data order by Time desc"), 2, 1, &rows));
+        QVERIFY(loadLogRows(file, QStringLiteral("select * from data order by Time desc"), 2, 1, &rows));
         const LogRows expected{{"2024-05-17 08:30:05", "E94"},
                                {"2024-05-10 12:00:00", "E0"},
                                {"2024-05-09 23:59:59", ""},
                                {"2024-05-03 10:00:00", "E4"},
                                {"2024-05-01 00:00:01", ""}};
         QCOMPARE(rows, expected);
-        QVERIFY(!QSqlDatabase::contains(QStringLiteral("SphUPSEvent_1")));
     }
 
     void missingColumnsAndBadFiles()
@@ -47,18 +45,21 @@ private slots:
         const QString file = dir.filePath(QStringLiteral("short.db"));
         QVERIFY(writeAnalogLog(file, 3, {"2024-05-05 10:00:00"}));
         LogRows rows;
-        QVERIFY(loadLogRows(file, QStringLiteral("c"), QStringLiteral("select * from data"), 5, -1, &rows));
+        QVERIFY(loadLogRows(file, QStringLiteral("select * from data"), 5, -1, &rows));
         QCOMPARE(rows, LogRows({{"2024-05-05 10:00:00", "0.1", "0.2", "", ""}}));
         // No table data: the query fails and gives no rows.
         QVERIFY(execOnLog(dir.filePath(QStringLiteral("empty.db")), QStringLiteral("create table other(a)")));
-        QVERIFY(!loadLogRows(dir.filePath(QStringLiteral("empty.db")), QStringLiteral("c"),
-                             QStringLiteral("select * from data"), 5, -1, &rows));
+        QVERIFY(!loadLogRows(dir.filePath(QStringLiteral("empty.db")), QStringLiteral("select * from data"), 5, -1, &rows));
         QVERIFY(rows.isEmpty());
         QFile garbage(dir.filePath(QStringLiteral("garbage.db")));
         QVERIFY(garbage.open(QIODevice::WriteOnly));
         garbage.write(QByteArray(4096, 'x'));
         garbage.close();
-        QVERIFY(!loadLogRows(garbage.fileName(), QStringLiteral("c"), QStringLiteral("select * from data"), 5, -1, &rows));
+        QVERIFY(!loadLogRows(garbage.fileName(), QStringLiteral("select * from data"), 5, -1, &rows));
+        // A month without a file: nothing read, and no file made.
+        const QString missing = dir.filePath(QStringLiteral("missing.db"));
+        QVERIFY(!loadLogRows(missing, QStringLiteral("select * from data"), 5, -1, &rows));
+        QVERIFY(!QFile::exists(missing));
     }
 
     void csvField_data()

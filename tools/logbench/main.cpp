@@ -97,7 +97,7 @@ int main(int argc, char **argv)
     t.restart();
     LogRows loaded;
     loadLogRows(appPaths[analogLogDir] + "/SphUPSAnalog" + today.toString("yyyyMMdd") + ".db",
-                QStringLiteral("x"), QStringLiteral("select * from data order by Time desc"), 10, -1, &loaded);
+                QStringLiteral("select * from data order by Time desc"), 10, -1, &loaded);
     std::printf("file read alone:          %.3f s\n", t.nsecsElapsed() / 1e9);
 
     QStringList headers;
