@@ -7,7 +7,7 @@
 #include "core/upscommand.h"
 #include "core/vocabulary.h"
 #include "power/controldialog.h"
-#include "tests/support/messageboxanswerer.h"
+#include "tests/support/boxanswer.h"
 #include "widgets/qtsvgpushbutton.h"
 
 #include <QComboBox>
@@ -168,7 +168,7 @@ void ControlDialogTest::manualCommands()
 
     ControlDialog d(nullptr);
     child<QSpinBox>(d, "Ctrl_5_Time")->setValue(minutes);
-    MessageBoxAnswerer answerer(yes ? QMessageBox::Yes : QMessageBox::No);
+    BoxAnswerer answerer(yes ? QMessageBox::Yes : QMessageBox::No);
     child<QtSvgPushButton>(d, button.toLatin1().constData())->click();
 
     QCOMPARE(answerer.seen.size(), 1);
@@ -176,7 +176,7 @@ void ControlDialogTest::manualCommands()
     QCOMPARE(box.title, QStringLiteral("Corvane"));
     QCOMPARE(box.text, question);
     QCOMPARE(box.icon, QMessageBox::Information);
-    QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(box.standardButtons, QMessageBox::Yes | QMessageBox::No);
     QVERIFY(!box.hasParent);
     QCOMPARE(describe(takeQueued()), queued);
 }
@@ -274,7 +274,7 @@ void ControlDialogTest::powerRanges()
     child<QSpinBox>(d, "spinBox")->setValue(kva);
     child<QLineEdit>(d, "startinguppower")->setText(startingUp);
     child<QLineEdit>(d, "shutdownpower")->setText(shutdown);
-    MessageBoxAnswerer answerer;
+    BoxAnswerer answerer;
     child<QPushButton>(d, setButton.toLatin1().constData())->click();
 
     QCOMPARE(describe(takeQueued()), queued);
@@ -286,7 +286,7 @@ void ControlDialogTest::powerRanges()
     QCOMPARE(answerer.seen.at(0).text, message);
     QCOMPARE(answerer.seen.at(0).title, QStringLiteral("Corvane"));
     QCOMPARE(answerer.seen.at(0).icon, QMessageBox::Information);
-    QCOMPARE(answerer.seen.at(0).buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(answerer.seen.at(0).standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QVERIFY(!answerer.seen.at(0).hasParent);
     // A refusal leaves the buttons armed: a valid value goes out next.
     child<QSpinBox>(d, "spinBox")->setValue(1);
@@ -330,7 +330,7 @@ void ControlDialogTest::delaysAndSwitches()
         combo->setCurrentIndex(value.toInt());
     else
         child<QLineEdit>(d, field.toLatin1().constData())->setText(value);
-    MessageBoxAnswerer answerer;
+    BoxAnswerer answerer;
     child<QPushButton>(d, setButton.toLatin1().constData())->click();
     QCOMPARE(describe(takeQueued()), queued);
     QCOMPARE(answerer.seen.size(), message.isEmpty() ? 0 : 1);
@@ -341,7 +341,7 @@ void ControlDialogTest::delaysAndSwitches()
 void ControlDialogTest::setButtonsArmAndDisarm()
 {
     ControlDialog d(nullptr);
-    MessageBoxAnswerer answerer;
+    BoxAnswerer answerer;
     const char *setButtons[] = {"startingupset", "startinguppowerset", "startingupdelayset",
                                 "shutdownset", "shutdownpowerset", "shutdowndelayset"};
     child<QPushButton>(d, "startingupdelayset")->click();
@@ -397,7 +397,7 @@ void ControlDialogTest::resultTexts()
     QFETCH(QString, text);
 
     ControlDialog d(nullptr);
-    MessageBoxAnswerer answerer;
+    BoxAnswerer answerer;
     d.onLogId(code);
     if (text.isEmpty()) {
         QCOMPARE(answerer.seen.size(), 0);
@@ -407,7 +407,7 @@ void ControlDialogTest::resultTexts()
     QCOMPARE(answerer.seen.at(0).text, text);
     QCOMPARE(answerer.seen.at(0).title, QStringLiteral("Corvane"));
     QCOMPARE(answerer.seen.at(0).icon, QMessageBox::Information);
-    QCOMPARE(answerer.seen.at(0).buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(answerer.seen.at(0).standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QVERIFY(!answerer.seen.at(0).hasParent);
 }
 

@@ -8,7 +8,7 @@
 #include "link/serial.h"
 #include "power/controldialog.h"
 #include "tests/support/linktestsupport.h"
-#include "tests/support/messageboxanswerer.h"
+#include "tests/support/boxanswer.h"
 #include "upssimulator.h"
 
 #include <QLineEdit>
@@ -67,7 +67,7 @@ void ControlDialogLinkTest::settingReachesTheUpsAndItsResultTheDialog()
     connect(&link, &serial::sigLogId, &dialog, &ControlDialog::onLogId, Qt::QueuedConnection);
     link.start();
 
-    MessageBoxAnswerer answerer;
+    BoxAnswerer answerer;
     dialog.findChild<QSpinBox *>(QStringLiteral("spinBox"))->setValue(1);
     dialog.findChild<QLineEdit *>(QStringLiteral("startinguppower"))->setText(QStringLiteral("261"));
     dialog.findChild<QPushButton *>(QStringLiteral("startinguppowerset"))->click();

@@ -3,7 +3,8 @@
 #include "settings/constantpowerdischargetabledialog.h"
 #include "widgets/blobediter.h"
 
-#include "settingstestsupport.h"
+#include "tests/support/boxanswer.h"
+#include "tests/support/settingstestsupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,7 @@
 #include "settings/constantpowerdischargetabledialog.h"
 
-#include "settingstestsupport.h"
+#include "tests/support/boxanswer.h"
+#include "tests/support/settingstestsupport.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,19 +48,19 @@ private:
 private slots:
     void opensOnTheShippedTable()
     {
-        MessageBoxAnswerer boxes;
+        BoxAnswerer boxes;
         ConstantPowerDischargeTableDialog d(nullptr);
         d.setParam(shipped());
         QCOMPARE(d.windowTitle(), QString("Constant Power Discharge Table"));
         QCOMPARE(edit(d, "parameffectivenumber_edit")->text(), QString("2"));
         checkRows(d, {"5/106", "10/78"});
-        QVERIFY(boxes.texts.isEmpty());
+        QVERIFY(boxes.texts().isEmpty());
     }
 
     // A larger count shows the stored pairs, and puts back rows typed over but not confirmed.
     void countShowsStoredRows()
     {
-        MessageBoxAnswerer boxes;
+        BoxAnswerer boxes;
         ConstantPowerDischargeTableDialog d(nullptr);
         d.setParam(shipped());
         time(d, 1)->setText("8");
@@ -69,7 +70,7 @@ private slots:
         edit(d, "parameffectivenumber_edit")->setText("20");
         QCOMPARE(time(d, 15)->text() + "/" + power(d, 15)->text(), QString("1200/2"));
         QVERIFY(time(d, 20)->isEnabled());
-        QVERIFY(boxes.texts.isEmpty());
+        QVERIFY(boxes.texts().isEmpty());
     }
 
     // Counts the table cannot hold are reported on every change and never reach the copy.
@@ -88,12 +89,12 @@ private slots:
     void countOutOfRange()
     {
         QFETCH(QString, count);
-        MessageBoxAnswerer boxes;
+        BoxAnswerer boxes;
         ConstantPowerDischargeTableDialog d(nullptr);
         d.setParam(shipped());
         edit(d, "parameffectivenumber_edit")->setText("3");
         edit(d, "parameffectivenumber_edit")->setText(count);
-        QCOMPARE(boxes.texts, QStringList{"The set num beyond 2-20,please change it!"});
+        QCOMPARE(boxes.texts(), QStringList{"The set num beyond 2-20,please change it!"});
         QCOMPARE(edit(d, "parameffectivenumber_edit")->text(), count);
         QCOMPARE(d.param().ParamEffectiveNum, 3);
         checkRows(d, {"5/106", "10/78", "15/61"});
@@ -101,7 +102,7 @@ private slots:
         // OK refuses it too: the dialog stays open and its copy keeps the last good count.
         d.show();
         d.findChild<QPushButton *>("bt_ok")->click();
-        QTRY_COMPARE(boxes.texts.size(), 2);
+        QTRY_COMPARE(boxes.texts().size(), 2);
         QVERIFY(d.isVisible());
         QCOMPARE(d.result(), 0);
         QCOMPARE(d.param().ParamEffectiveNum, 3);
@@ -110,13 +111,13 @@ private slots:
     // Typing 12 over an emptied field: the empty field and the 1 are refused, 12 is taken.
     void typingACount()
     {
-        MessageBoxAnswerer boxes;
+        BoxAnswerer boxes;
         ConstantPowerDischargeTableDialog d(nullptr);
         d.setParam(shipped());
         QLineEdit *count = edit(d, "parameffectivenumber_edit");
         count->clear();
         QTest::keyClicks(count, "12");
-        QTRY_COMPARE(boxes.texts.size(), 2);
+        QTRY_COMPARE(boxes.texts().size(), 2);
         QCOMPARE(d.param().ParamEffectiveNum, 12);
         QCOMPARE(time(d, 12)->text(), QString("300"));
         QVERIFY(time(d, 12)->isEnabled());
@@ -127,17 +128,17 @@ private slots:
     // the twenty rows are shown, and OK is refused until it is changed.
     void storedCountBeyondTable()
     {
-        MessageBoxAnswerer boxes;
+        BoxAnswerer boxes;
         BatteryParam p = shipped();
         p.ParamEffectiveNum = 25;
         ConstantPowerDischargeTableDialog d(nullptr);
         d.setParam(p);
-        QCOMPARE(boxes.texts.size(), 1);
+        QCOMPARE(boxes.texts().size(), 1);
         QCOMPARE(time(d, 20)->text(), QString("0"));
         QVERIFY(time(d, 20)->isEnabled());
         d.show();
         d.findChild<QPushButton *>("bt_ok")->click();
-        QTRY_COMPARE(boxes.texts.size(), 2);
+        QTRY_COMPARE(boxes.texts().size(), 2);
         QVERIFY(d.isVisible());
         edit(d, "parameffectivenumber_edit")->setText("4");
         d.findChild<QPushButton *>("bt_ok")->click();
@@ -148,7 +149,7 @@ private slots:
     // OK reads the rows in use; the rows above the count and the other fields pass through.
     void okReadsRowsInUse()
     {
-        MessageBoxAnswerer boxes;
+        BoxAnswerer boxes;
         ConstantPowerDischargeTableDialog d(nullptr);
         d.setParam(shipped());
         edit(d, "parameffectivenumber_edit")->setText("3");
@@ -172,12 +173,12 @@ private slots:
         QCOMPARE(p.dischargetable_power[14], 2.0f);
         QCOMPARE(p.CellCount, 16);
         QCOMPARE(p.ReplaceBatTime, QString("2023/06/01"));
-        QVERIFY(boxes.texts.isEmpty());
+        QVERIFY(boxes.texts().isEmpty());
     }
 
     void cancelRejects()
     {
-        MessageBoxAnswerer boxes;
+        BoxAnswerer boxes;
         ConstantPowerDischargeTableDialog d(nullptr);
         d.setParam(shipped());
         d.show();

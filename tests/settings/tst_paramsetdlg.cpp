@@ -6,6 +6,7 @@
 #include "power/offsetdlg.h"
 #include "settings/paramsetdlg.h"
 #include "settings/snmpdialog.h"
+#include "tests/support/boxanswer.h"
 #include "tests/support/settingstestsupport.h"
 
 #include <QAbstractButton>
@@ -46,38 +47,6 @@ private:
 };
 
 namespace {
-struct BoxSeen {
-    QString title;
-    QString text;
-    QStringList buttons;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-};
-
-// Answers the next message box with the button of the given text and keeps what it showed.
-void answerNextBox(BoxSeen *seen, const QString &button)
-{
-    auto *poll = new QTimer(qApp);
-    auto *tries = new int(0);
-    QObject::connect(poll, &QTimer::timeout, [poll, tries, seen, button] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (box) {
-            seen->title = box->windowTitle();
-            seen->text = box->text();
-            seen->icon = box->icon();
-            for (QAbstractButton *b : box->buttons())
-                seen->buttons << b->text();
-            for (QAbstractButton *b : box->buttons())
-                if (b->text() == button)
-                    b->click();
-        }
-        if (box || ++*tries > 1000) {
-            poll->stop();
-            poll->deleteLater();
-            delete tries;
-        }
-    });
-    poll->start(10);
-}
 
 void setLive()
 {
@@ -418,16 +387,17 @@ void ParamSetDlgTest::checks()
         editBuffers.email.SenderPassword.clear();
         break;
     }
-    BoxSeen seen;
-    if (!title.isEmpty())
-        answerNextBox(&seen, button);
+    BoxAnswerer boxes(button);
     dlg.findChild<QPushButton *>("SettingOK")->click();
     if (title.isEmpty()) {
+        QVERIFY(boxes.seen.isEmpty());
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         QVERIFY(!dlg.isVisible());
         QVERIFY(iniLines().contains("MainFaileTime"));
         return;
     }
+    QCOMPARE(boxes.seen.size(), 1);
+    const SeenBox &seen = boxes.seen.first();
     QCOMPARE(seen.title, title);
     QCOMPARE(seen.text, text);
     QCOMPARE(seen.buttons, QStringList{button});
@@ -446,9 +416,10 @@ void ParamSetDlgTest::unwritableSettingsAreReported()
     ParamSetDlg dlg(nullptr);
     dlg.show();
     dlg.findChild<QSpinBox *>("SST_Mains")->setValue(30);
-    BoxSeen seen;
-    answerNextBox(&seen, "OK");
+    BoxAnswerer boxes(QStringLiteral("OK"));
     dlg.findChild<QPushButton *>("SettingOK")->click();
+    QCOMPARE(boxes.seen.size(), 1);
+    const SeenBox &seen = boxes.seen.first();
     QCOMPARE(seen.title, QString("Settings"));
     QVERIFY2(seen.text.contains(appPaths[dataFolder]), qPrintable(seen.text));
     QCOMPARE(seen.icon, QMessageBox::Warning);

@@ -1,7 +1,8 @@
 #include "core/settingsrecords.h"
 #include "settings/snmpdialog.h"
 
-#include "settingstestsupport.h"
+#include "tests/support/boxanswer.h"
+#include "tests/support/settingstestsupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -222,12 +223,12 @@ private slots:
         QFETCH(QStringList, messages);
 
         snmpSettings.trapsEdit = start;
-        MessageBoxAnswerer boxes;
+        BoxAnswerer boxes;
         SnmpDialog page(nullptr);
         page.show();
         for (const QString &step : steps)
             apply(page, step);
-        QTRY_COMPARE(boxes.texts, messages);
+        QTRY_COMPARE(boxes.texts(), messages);
         QCOMPARE(describe(snmpSettings.trapsEdit), list);
         QCOMPARE(snmpSettings.trapListChanged, changed);
         // The live values are the commit's business, never the page's.

@@ -24,7 +24,7 @@
 #include "core/settingsrecords.h"
 #include "platform/fakeplatform.h"
 #include "settings/syssetdialog.h"
-#include "../support/boxanswer.h"
+#include "tests/support/boxanswer.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "core/settingsrecords.h"
 #include "core/upsrecords.h"
 #include "platform/fakeplatform.h"
+#include "tests/support/boxanswer.h"
 #include "tests/support/windowsupport.h"
 #include "ui/liveview.h"
 #include "ui/mainwindow.h"
@@ -104,39 +105,6 @@ QImage argb(const QPixmap &p)
     return p.toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-// Answers the next message box by the text of one of its buttons; keeps what it showed.
-struct BoxAnswer {
-    QString title;
-    QString text;
-    QStringList buttons;
-    bool answered = false;
-};
-
-void answerNextBox(BoxAnswer *answer, const QString &button)
-{
-    auto *poll = new QTimer(qApp);
-    auto *tries = new int(0);
-    QObject::connect(poll, &QTimer::timeout, [poll, tries, answer, button] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (box) {
-            answer->title = box->windowTitle();
-            answer->text = box->text();
-            for (QAbstractButton *b : box->buttons())
-                answer->buttons << b->text();
-            for (QAbstractButton *b : box->buttons())
-                if (b->text() == button) {
-                    answer->answered = true;
-                    b->click();
-                }
-        }
-        if (box || ++*tries > 1000) {
-            poll->stop();
-            poll->deleteLater();
-            delete tries;
-        }
-    });
-    poll->start(10);
-}
 }
 
 void MainWindowTest::initTestCase()
@@ -664,13 +632,12 @@ void MainWindowTest::exitQuestionNoMinimises()
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
-    BoxAnswer answer;
-    answerNextBox(&answer, QStringLiteral("No"));
+    BoxAnswerer boxes(QStringLiteral("No"));
     QVERIFY(!w->close());
-    QVERIFY(answer.answered);
-    QCOMPARE(answer.title, QStringLiteral("Exit"));
-    QCOMPARE(answer.text, QStringLiteral("Do you want to exit Corvane?"));
-    QCOMPARE(answer.buttons, (QStringList{"Yes", "No"}));
+    QCOMPARE(boxes.seen.size(), 1);
+    QCOMPARE(boxes.seen.first().title, QStringLiteral("Exit"));
+    QCOMPARE(boxes.seen.first().text, QStringLiteral("Do you want to exit Corvane?"));
+    QCOMPARE(boxes.seen.first().buttons, (QStringList{"Yes", "No"}));
     QVERIFY(w->isVisible());
     QVERIFY(w->isMinimized());
     QCOMPARE(quitting.count(), 0);
@@ -689,15 +656,14 @@ void MainWindowTest::exitQuestionYesQuitsAndDeletesPopupOnce()
     countdownState.alarmPopup = popup;
 
     QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
-    BoxAnswer answer;
-    answerNextBox(&answer, QStringLiteral("Yes"));
+    BoxAnswerer boxes(QStringLiteral("Yes"));
     QTimer::singleShot(0, w.get(), [&w] { w->close(); });
     QTimer guard;
     guard.setSingleShot(true);
     connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
     guard.start(5000);
     QCOMPARE(QApplication::exec(), 0);
-    QVERIFY(answer.answered);
+    QCOMPARE(boxes.seen.size(), 1);
     QCOMPARE(quitting.count(), 1);
     QVERIFY(w->isHidden());
     QCOMPARE(destroyed, 1);
