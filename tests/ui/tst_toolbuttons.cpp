@@ -2,7 +2,10 @@
 #include "core/settingsrecords.h"
 #include "core/upsrecords.h"
 #include "notify/smsdialog.h"
+#include "core/vocabulary.h"
+#include "link/serial.h"
 #include "platform/fakeplatform.h"
+#include "tests/support/boxanswer.h"
 #include "tests/support/windowsupport.h"
 #include "ui/mainwindow.h"
 #include "ui/rdsingleform.h"
@@ -41,6 +44,7 @@ private slots:
     void launchers();
     void settingsFollowUp_data();
     void settingsFollowUp();
+    void controlDialogHearsTheLink();
 
 private:
     QTemporaryDir m_dir;
@@ -300,6 +304,30 @@ void ToolButtonsTest::settingsFollowUp()
         if (singleRestarted || threeRestarted)
             QCOMPARE(w->findChild<QTabWidget *>(threeRestarted ? "threeTabs" : "singleTabs")->currentIndex(), 0);
     }
+}
+
+void ToolButtonsTest::controlDialogHearsTheLink()
+{
+    // The result of an automatic start-up setting reaches the open control dialog from
+    // the communication thread's signal.
+    auto w = makeQuietWindow(1);
+    auto *link = qobject_cast<serial *>(w->workerThreads().at(1));
+    QVERIFY(link);
+    BoxAnswerer boxes;
+    answerNextDialog([&](QDialog *dialog) {
+        emit link->sigLogId(83);
+        auto *poll = new QTimer(dialog);
+        QElapsedTimer clock;
+        clock.start();
+        connect(poll, &QTimer::timeout, dialog, [&boxes, dialog, clock] {
+            if (!boxes.seen.isEmpty() || clock.elapsed() > 10000)
+                dialog->reject();
+        });
+        poll->start(10);
+    });
+    toolButton(*w, 4)->click();
+    QCOMPARE(boxes.texts(), QStringList{eventTexts.at(83)});
+    QVERIFY(!eventTexts.at(83).isEmpty());
 }
 
 QTEST_MAIN(ToolButtonsTest)
