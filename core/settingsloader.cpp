@@ -21,11 +21,15 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
 namespace {
 Q_LOGGING_CATEGORY(lcSettingsLoad, "ups.settings")
+
+// Far beyond any voltage, power or time the settings hold.
+constexpr double kMaxSettingReal = 1e9;
 
 constexpr float kTimeDefaults[BatteryParam::TableRows] = {
     5, 10, 15, 20, 30, 45, 60, 90, 120, 180, 240, 300, 360, 600, 1200, 0, 0, 0, 0, 0};
@@ -133,7 +137,7 @@ public:
     int toInt(const char *key, int def, int min, int max)
     {
         const QVariant stored = value(key, QVariant());
-        if (!stored.isValid() || (stored.userType() == QMetaType::QString && stored.toString().trimmed().isEmpty()))
+        if (isBlank(stored))
             return def;
         qint64 n = 0;
         if (wholeNumber(stored, &n) && n >= min && n <= max)
@@ -144,14 +148,68 @@ public:
                            QString::number(max), QString::number(def)));
         return def;
     }
-    bool toBool(const char *key, bool def) { return value(key, def).toBool(); }
-    float toFloat(const char *key, float def) { return value(key, def).toFloat(); }
+    // A flag other than true/false, 1/0, yes/no or on/off gives the default and a line in
+    // serial.log: a stray text must not switch a shutdown on.
+    bool toBool(const char *key, bool def)
+    {
+        const QVariant stored = value(key, QVariant());
+        if (isBlank(stored))
+            return def;
+        if (stored.userType() == QMetaType::Bool)   // written in this run, not read from text
+            return stored.toBool();
+        const QString text = stored.toString().trimmed().toLower();
+        if (text == QLatin1String("true") || text == QLatin1String("1") || text == QLatin1String("yes")
+            || text == QLatin1String("on"))
+            return true;
+        if (text == QLatin1String("false") || text == QLatin1String("0") || text == QLatin1String("no")
+            || text == QLatin1String("off"))
+            return false;
+        ignored(key, stored, QStringLiteral("not true or false"), def ? QStringLiteral("true") : QStringLiteral("false"));
+        return def;
+    }
+    // A real that is not a finite number (a decimal comma, a unit, text) gives the default
+    // and a line in serial.log.
+    float toFloat(const char *key, float def)
+    {
+        const QVariant stored = value(key, QVariant());
+        if (isBlank(stored))
+            return def;
+        bool ok = false;
+        double number = 0;
+        switch (stored.userType()) {
+        case QMetaType::QString:
+            number = stored.toString().trimmed().toDouble(&ok);
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+            number = stored.toDouble(&ok);   // written in this run, not read from text
+            break;
+        default:
+            break;
+        }
+        if (ok && std::isfinite(number) && std::fabs(number) <= kMaxSettingReal)
+            return float(number);
+        ignored(key, stored, QStringLiteral("not a number"), QString::number(double(def)));
+        return def;
+    }
     QString toText(const char *key, const QString &def) { return value(key, def).toString(); }
 
 private:
     QVariant value(const char *key, const QVariant &def)
     {
         return m_ini ? m_ini->value(QLatin1String(key), def) : def;
+    }
+    static bool isBlank(const QVariant &stored)
+    {
+        return !stored.isValid()
+            || (stored.userType() == QMetaType::QString && stored.toString().trimmed().isEmpty());
+    }
+    void ignored(const char *key, const QVariant &stored, const QString &why, const QString &used)
+    {
+        serialLog(QStringLiteral("%1: %2=%3 ignored (%4); %5 used")
+                      .arg(QFileInfo(m_path).fileName(), QLatin1String(key), shown(stored), why, used));
     }
     QString m_path;
     std::unique_ptr<QSettings> m_ini;

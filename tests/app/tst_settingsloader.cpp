@@ -36,6 +36,8 @@ private slots:
     void storedTexts();
     void hostileIntegers_data();
     void hostileIntegers();
+    void hostileFlagsAndReals_data();
+    void hostileFlagsAndReals();
     void unusableSettingsFile_data();
     void unusableSettingsFile();
     void modemStateUntouched();
@@ -558,12 +560,13 @@ void SettingsLoaderTest::storedTexts_data()
     QTest::newRow("bool 0") << QByteArray("Battflag=0\n") << "Battflag" << QVariant(false);
     QTest::newRow("bool false") << QByteArray("Battflag=false\n") << "Battflag" << QVariant(false);
     QTest::newRow("bool FALSE") << QByteArray("Battflag=FALSE\n") << "Battflag" << QVariant(false);
-    QTest::newRow("bool empty") << QByteArray("firststart=\n") << "firststart" << QVariant(false);
+    QTest::newRow("bool empty") << QByteArray("firststart=\n") << "firststart" << QVariant(true);
+    QTest::newRow("bool padded") << QByteArray("Battflag=\" On \"\n") << "Battflag" << QVariant(true);
     QTest::newRow("SMSflag 1") << QByteArray("SMSflag=1\n") << "SMSflag" << QVariant(true);
     QTest::newRow("Emailflag 0") << QByteArray("Emailflag=0\n") << "Emailflag" << QVariant(false);
     QTest::newRow("real") << QByteArray("UPSPower=2.5\n") << "UPSPower" << QVariant(2.5f);
-    QTest::newRow("real decimal comma") << QByteArray("UPSPower=1,5\n") << "UPSPower" << QVariant(0.0f);
-    QTest::newRow("real from text") << QByteArray("Time3=abc\n") << "Time3" << QVariant(0.0f);
+    QTest::newRow("real decimal comma") << QByteArray("UPSPower=1,5\n") << "UPSPower" << QVariant(1.0f);
+    QTest::newRow("real from text") << QByteArray("Time3=abc\n") << "Time3" << QVariant(20.0f);
     QTest::newRow("saved folder backslashes") << QByteArray("SavedfileDir=\"\\\\srv\\\\Saved\"\n") << "SavedfileDir"
                                               << QVariant(QString("/srv/Saved"));
     QTest::newRow("saved folder empty") << QByteArray("SavedfileDir=\n") << "SavedfileDir" << QVariant(QString(""));
@@ -646,6 +649,48 @@ void SettingsLoaderTest::hostileIntegers()
     QCOMPARE(lines.size(), 1);
     QVERIFY2(lines.first().contains(key + "=" + stored.trimmed()), qPrintable(lines.first()));
     QVERIFY2(lines.first().contains(QString("%1 used").arg(expected.toInt())), qPrintable(lines.first()));
+}
+
+void SettingsLoaderTest::hostileFlagsAndReals_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QVariant>("expected");
+
+    // Not a flag, and not a finite number.
+    const QList<QPair<const char *, QByteArray>> hostile{
+        {"text", "abc"},
+        {"decimal comma", "1,5"},
+        {"unit", "12V"},
+        {"not a number", "nan"},
+        {"infinite", "inf"},
+        {"huge", "1e40"},
+        {"list", "1,0"},
+    };
+    for (const KeyCase &c : keyCases(m_program.path())) {
+        const int type = c.def.userType();
+        if (type != QMetaType::Bool && type != QMetaType::Float)
+            continue;
+        for (const auto &h : hostile)
+            QTest::newRow(qPrintable(c.key + ", " + h.first)) << c.key << h.second << c.def;
+        if (type == QMetaType::Bool)
+            QTest::newRow(qPrintable(c.key + ", two")) << c.key << QByteArray("2") << c.def;
+    }
+}
+
+void SettingsLoaderTest::hostileFlagsAndReals()
+{
+    QFETCH(QString, key);
+    QFETCH(QByteArray, stored);
+    QFETCH(QVariant, expected);
+    QVERIFY(writeFile(appPaths[paramIniPath], "[General]\n" + key.toLatin1() + "=" + stored + "\nReportDay=3\n"));
+    scribble(true);
+    loadSettings();
+    QCOMPARE(fields().value(key)(), expected);
+    QCOMPARE(fields().value("ReportDay")(), QVariant(3));
+    const QStringList lines = logLines();
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().contains(key + "=" + stored), qPrintable(lines.first()));
 }
 
 void SettingsLoaderTest::unusableSettingsFile_data()
