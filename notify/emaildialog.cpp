@@ -91,7 +91,7 @@ void EmailDialog::buildForm()
     auto fieldRow = [&](const QString &label, const char *name) {
         auto *row = new QHBoxLayout;
         auto *l = new QLabel(label, SendGroup);
-        l->setFixedWidth(130);
+        l->setMinimumWidth(130);
         auto *edit = new QLineEdit(SendGroup);
         named(edit, name);
         row->addWidget(l);
