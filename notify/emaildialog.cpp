@@ -1,8 +1,406 @@
 #include "notify/emaildialog.h"
 
+#include "core/apppaths.h"
+#include "core/helpers.h"
+#include "core/parameditbuffers.h"
+#include "core/vocabulary.h"
+#include "notify/authdialog.h"
+#include "notify/emailuserdlg.h"
+#include "notify/eventsetdlg.h"
+#include "notify/smtp.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QReadLocker>
+#include <QRegExp>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+#include <QValidator>
+#include <QWriteLocker>
+
+namespace {
+
+// One to five digits naming a TCP port, 1 to 65535. Zero or a larger number is left
+// intermediate, so the field never finishes an edit with it.
+class PortValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        static const QRegExp digits(QStringLiteral("^[0-9]{1,5}$"), Qt::CaseSensitive);
+        if (input.isEmpty())
+            return Intermediate;
+        if (!digits.exactMatch(input))
+            return Invalid;
+        const int value = input.toInt();
+        return value >= 1 && value <= 65535 ? Acceptable : Intermediate;
+    }
+};
+
+constexpr int testEventCode = 76;
+
+QString eventText(int code)
+{
+    return code < eventTexts.size() ? eventTexts.at(code) : QString();
+}
+
+} // namespace
+
 EmailDialog::EmailDialog(QWidget *parent)
     : QDialog(parent)
 {
+    buildForm();
+    initControls();
+    loadSettings();
 }
 
-EmailDialog::~EmailDialog() = default;
+EmailDialog::~EmailDialog()
+{
+    setCursor(Qt::ArrowCursor);
+    delete client;
+}
+
+void EmailDialog::buildForm()
+{
+    setObjectName(QStringLiteral("EmailDialog"));
+    resize(482, 476);
+    auto *grid = new QGridLayout(this);
+    auto named = [](QWidget *w, const char *name) {
+        w->setObjectName(QLatin1String(name));
+        return w;
+    };
+
+    EnabledBox = new QCheckBox(tr("Email-enabled"), this);
+    named(EnabledBox, "EnabledBox");
+    grid->addWidget(EnabledBox, 0, 0);
+
+    SendGroup = new QGroupBox(tr("Sender Set"), this);
+    named(SendGroup, "SendGroup");
+    auto *send = new QVBoxLayout(SendGroup);
+    auto fieldRow = [&](const QString &label, const char *name) {
+        auto *row = new QHBoxLayout;
+        auto *l = new QLabel(label, SendGroup);
+        l->setMinimumWidth(130);
+        auto *edit = new QLineEdit(SendGroup);
+        named(edit, name);
+        row->addWidget(l);
+        row->addWidget(edit);
+        send->addLayout(row);
+        return edit;
+    };
+    senderNameEdit = fieldRow(tr("Sender Display Name:"), "senderNameEdit");
+    sAddressEdit = fieldRow(tr("Sender Email Address:"), "sAddressEdit");
+    serverAddrEdit = fieldRow(tr("SMTP Server Address:"), "serverAddrEdit");
+    serverPortEdit = fieldRow(tr("SMTP Server Port:"), "serverPortEdit");
+    auto *authRow = new QHBoxLayout;
+    authcheckBox = new QCheckBox(tr("Server Requires Password Authentication"), SendGroup);
+    named(authcheckBox, "authcheckBox");
+    authSetbutton = new QPushButton(tr("Settings"), SendGroup);
+    named(authSetbutton, "authSetbutton");
+    TestSend = new QPushButton(tr("Test"), SendGroup);
+    named(TestSend, "TestSend");
+    authRow->addWidget(authcheckBox);
+    authRow->addWidget(authSetbutton);
+    authRow->addWidget(TestSend);
+    send->addLayout(authRow);
+    grid->addWidget(SendGroup, 1, 0);
+
+    RecGroup = new QGroupBox(tr("Email Address"), this);
+    named(RecGroup, "RecGroup");
+    auto *rec = new QGridLayout(RecGroup);
+    UserTable = new QTableWidget(RecGroup);
+    named(UserTable, "UserTable");
+    rec->addWidget(UserTable, 0, 0);
+    auto *buttons = new QVBoxLayout;
+    EmailADD = new QPushButton(tr("Add"), RecGroup);
+    named(EmailADD, "EmailADD");
+    EmailMod = new QPushButton(tr("Modify"), RecGroup);
+    named(EmailMod, "EmailMod");
+    EmailDel = new QPushButton(tr("Delete"), RecGroup);
+    named(EmailDel, "EmailDel");
+    EventSet = new QPushButton(tr("Events Setting"), RecGroup);
+    named(EventSet, "EventSet");
+    buttons->addWidget(EmailADD);
+    buttons->addWidget(EmailMod);
+    buttons->addWidget(EmailDel);
+    buttons->addStretch();
+    buttons->addWidget(EventSet);
+    rec->addLayout(buttons, 0, 1);
+    auto *timeLabel = new QLabel(tr("Sending Daily Data Report Time(HH:MM:SS)"), RecGroup);
+    timeLabel->setMaximumWidth(360);
+    timeEdit = new QTimeEdit(RecGroup);
+    named(timeEdit, "timeEdit");
+    timeEdit->setDisplayFormat(tr("HH:mm:ss"));
+    timeEdit->setTimeRange(QTime(0, 0, 0), QTime(23, 59, 59));
+    timeEdit->setCalendarPopup(false);
+    timeEdit->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    auto *timeRow = new QHBoxLayout;
+    timeRow->addWidget(timeLabel);
+    timeRow->addWidget(timeEdit);
+    rec->addLayout(timeRow, 1, 0, 1, 2);
+    auto *dayLabel = new QLabel(tr("Sending Monthly Event Report Date"), RecGroup);
+    dayLabel->setMaximumWidth(360);
+    comboBox_date = new QComboBox(RecGroup);
+    named(comboBox_date, "comboBox_date");
+    // The items exist before the slots are connected: filling the box reports nothing.
+    for (int day = 1; day <= 31; ++day)
+        comboBox_date->addItem(QString::number(day));
+    auto *dayRow = new QHBoxLayout;
+    dayRow->addWidget(dayLabel);
+    dayRow->addWidget(comboBox_date);
+    rec->addLayout(dayRow, 2, 0, 1, 2);
+    grid->addWidget(RecGroup, 2, 0);
+    setWindowTitle(QStringLiteral("Dialog"));
+    QMetaObject::connectSlotsByName(this);
+}
+
+void EmailDialog::initControls()
+{
+    serverPortEdit->setValidator(new PortValidator(serverPortEdit));
+    UserTable->horizontalHeader()->hide();
+    UserTable->verticalHeader()->hide();
+    UserTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    UserTable->setColumnCount(1);
+    UserTable->setShowGrid(false);
+    UserTable->verticalHeader()->setDefaultSectionSize(18);
+    UserTable->horizontalHeader()->setStretchLastSection(true);
+}
+
+void EmailDialog::loadSettings()
+{
+    EmailParamLoad();
+    const EmailConfig &copy = editBuffers.email;
+    modifyReceiver = false;
+    EnabledBox->setChecked(copy.Emailflag);
+    authcheckBox->setChecked(copy.Emailauthflag);
+    authSetbutton->setEnabled(copy.Emailauthflag);
+    SendGroup->setEnabled(EnabledBox->isChecked());
+    RecGroup->setEnabled(EnabledBox->isChecked());
+    serverAddrEdit->setText(copy.ServerHostaddr);
+    senderNameEdit->setText(copy.SenderName);
+    sAddressEdit->setText(copy.SenderAdr);
+    serverPortEdit->setText(QString::number(copy.ServerHostPort));
+    const QTime time = QTime::fromString(copy.DataTime, QStringLiteral("HH:mm:ss"));
+    if (time.isValid())
+        timeEdit->setTime(time);
+    // A day outside 1..31 leaves no item current, which stores 0 in the copy.
+    comboBox_date->setCurrentIndex(copy.ReportDay - 1 >= 0 && copy.ReportDay <= 31 ? copy.ReportDay - 1
+                                                                                     : -1);
+    refreshReceiverTable();
+}
+
+void EmailDialog::refreshReceiverTable()
+{
+    const QStringList &list = editBuffers.email.recipients;
+    UserTable->clearContents();
+    UserTable->setRowCount(list.size());
+    for (int i = 0; i < list.size(); ++i)
+        UserTable->setItem(i, 0, new QTableWidgetItem(list.at(i)));
+    const bool enable = !list.isEmpty() && modifyReceiver;
+    EmailMod->setEnabled(enable);
+    EmailDel->setEnabled(enable);
+}
+
+void EmailDialog::on_EnabledBox_clicked(bool checked)
+{
+    editBuffers.email.Emailflag = checked;
+    SendGroup->setEnabled(checked);
+    RecGroup->setEnabled(checked);
+}
+
+void EmailDialog::on_authcheckBox_clicked(bool checked)
+{
+    editBuffers.email.Emailauthflag = checked;
+    authSetbutton->setEnabled(checked);
+}
+
+void EmailDialog::on_senderNameEdit_editingFinished()
+{
+    editBuffers.email.SenderName = senderNameEdit->text();
+}
+
+void EmailDialog::on_sAddressEdit_editingFinished()
+{
+    const QString text = sAddressEdit->text();
+    editBuffers.email.SenderAdr = text;
+    const QRegExp pattern(QStringLiteral("^[\\w-]+(\\.[\\w-]+)*@[\\w-]+(\\.[\\w-]+)+$"),
+                          Qt::CaseSensitive);
+    if (!text.isEmpty() && !pattern.exactMatch(text))
+        QMessageBox::warning(this, tr("Tip"), tr("The form of email user is error !"),
+                             QMessageBox::Yes);
+}
+
+void EmailDialog::on_serverAddrEdit_editingFinished()
+{
+    editBuffers.email.ServerHostaddr = serverAddrEdit->text();
+}
+
+void EmailDialog::on_serverPortEdit_editingFinished()
+{
+    editBuffers.email.ServerHostPort = serverPortEdit->text().toInt();
+}
+
+void EmailDialog::on_timeEdit_editingFinished()
+{
+    editBuffers.email.DataTime = timeEdit->time().toString(QStringLiteral("hh:mm:ss"));
+}
+
+void EmailDialog::on_comboBox_date_currentIndexChanged(int index)
+{
+    editBuffers.email.ReportDay = index < 0 ? 0 : comboBox_date->itemText(index).toInt();
+}
+
+void EmailDialog::on_UserTable_clicked(QModelIndex index)
+{
+    selectedReceiverRow = index.row();
+    if (!editBuffers.email.recipients.isEmpty()) {
+        EmailMod->setEnabled(true);
+        EmailDel->setEnabled(true);
+    }
+}
+
+void EmailDialog::on_EmailADD_clicked()
+{
+    modifyReceiver = false;
+    EmailUserDlg dialog(this);
+    dialog.setWindowTitle(tr("Add Email Address"));
+    if (dialog.exec() == QDialog::Accepted)
+        refreshReceiverTable();
+}
+
+void EmailDialog::on_EmailMod_clicked()
+{
+    modifyReceiver = true;
+    EmailUserDlg dialog(this);
+    dialog.setWindowTitle(tr("Modify Email Address"));
+    if (dialog.exec() == QDialog::Accepted)
+        refreshReceiverTable();
+}
+
+void EmailDialog::on_EmailDel_clicked()
+{
+    QStringList &list = editBuffers.email.recipients;
+    if (selectedReceiverRow < 0 || selectedReceiverRow >= list.size())
+        return;
+    modifyReceiver = true;
+    list.removeAt(selectedReceiverRow);
+    refreshReceiverTable();
+}
+
+void EmailDialog::on_authSetbutton_clicked()
+{
+    authDialog dialog(this);
+    dialog.setWindowTitle(tr("Login Information"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    editBuffers.email.SenderUsername = dialog.userName;
+    editBuffers.email.SenderPassword = dialog.password;
+    editBuffers.email.Emailsecureflag = dialog.secure;
+}
+
+void EmailDialog::on_EventSet_clicked()
+{
+    EventSetDlg dialog(this);
+    dialog.exec();
+}
+
+void EmailDialog::on_TestSend_clicked()
+{
+    setCursor(Qt::BusyCursor);
+    if (serverAddrEdit->text().isEmpty() || serverPortEdit->text().isEmpty()
+        || sAddressEdit->text().isEmpty()) {
+        setCursor(Qt::ArrowCursor);
+        QMessageBox::warning(this, tr("Tip"), tr("The \"Sender Set\" tab can't be empty!"),
+                             QMessageBox::Ok);
+        return;
+    }
+    const EmailConfig &copy = editBuffers.email;
+    bool liveAuth;
+    bool liveSecure;
+    {
+        QWriteLocker lock(&emailConfig.lock);
+        emailConfig.Emailflag = EnabledBox->isChecked();
+        emailConfig.SenderAdr = sAddressEdit->text();
+        emailConfig.SenderName = senderNameEdit->text();
+        emailConfig.ServerHostaddr = serverAddrEdit->text();
+        emailConfig.ServerHostPort = serverPortEdit->text().toInt();
+        emailConfig.Emailauthflag = copy.Emailauthflag;
+        emailConfig.Emailsecureflag = copy.Emailsecureflag;
+        emailConfig.SenderUsername = copy.SenderUsername;
+        emailConfig.SenderPassword = copy.SenderPassword;
+        emailConfig.TestAddr = sAddressEdit->text();
+        liveAuth = emailConfig.Emailauthflag;
+        liveSecure = emailConfig.Emailsecureflag;
+    }
+    {
+        QSettings ini(appPaths[paramIniPath], QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Emailflag"), int(EnabledBox->checkState()));
+        ini.setValue(QStringLiteral("SenderAdr"), sAddressEdit->text());
+        ini.setValue(QStringLiteral("SenderName"), senderNameEdit->text());
+        ini.setValue(QStringLiteral("ServerHostaddr"), serverAddrEdit->text());
+        ini.setValue(QStringLiteral("ServerHostPort"), serverPortEdit->text().toInt());
+        ini.setValue(QStringLiteral("Emailauthflag"), liveAuth);
+        ini.setValue(QStringLiteral("Emailsecureflag"), liveSecure);
+        ini.setValue(QStringLiteral("SenderUsername"), copy.SenderUsername);
+        ini.setValue(QStringLiteral("SenderPassword"), scrambleString(copy.SenderPassword, 0));
+    }
+    sendTestMail();
+}
+
+void EmailDialog::loadMailSettings()
+{
+    QReadLocker lock(&emailConfig.lock);
+    authFlag = emailConfig.Emailauthflag;
+    secureFlag = emailConfig.Emailsecureflag;
+    senderName = emailConfig.SenderName;
+    senderAddress = emailConfig.SenderAdr;
+    host = emailConfig.ServerHostaddr;
+    port = emailConfig.ServerHostPort;
+    user = emailConfig.SenderUsername;
+    password = emailConfig.SenderPassword;
+}
+
+void EmailDialog::sendTestMail()
+{
+    delete client;
+    client = nullptr;
+    loadMailSettings();
+    if (authFlag)
+        client = new Smtp(SmtpAuthConfig{senderName, senderAddress, host, port, user, password,
+                                         authFlag, secureFlag});
+    else
+        client = new Smtp(SmtpConfig{senderName, senderAddress, host, port, authFlag, secureFlag});
+    connect(client, &Smtp::ErrorCloseAll, this, &EmailDialog::receiverSmtpSignal);
+    const QString event = eventText(testEventCode);
+    const QString body = tr("Time:")
+                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
+                         + QStringLiteral("<br/>") + tr("Log Event:") + event;
+    // Only the GUI thread writes TestAddr.
+    const QStringList receivers{emailConfig.TestAddr};
+    const QString subject = QStringLiteral("%1:%2").arg(QStringLiteral("Corvane"), event);
+    client->sendMail(senderName, receivers, subject, body);
+}
+
+void EmailDialog::receiverSmtpSignal(QString str)
+{
+    setCursor(Qt::ArrowCursor);
+    if (str == QLatin1String("success"))
+        QMessageBox::warning(this, tr("Email"), tr("Successfully send email !"), QMessageBox::Ok);
+    else if (str == QLatin1String("error"))
+        QMessageBox::warning(this, tr("Email"),
+                             tr("Send email failed,network error or configure error!"),
+                             QMessageBox::Ok);
+    if (client)
+        disconnect(client, &Smtp::ErrorCloseAll, this, &EmailDialog::receiverSmtpSignal);
+}

@@ -1,11 +1,77 @@
 #pragma once
 
 #include <QDialog>
+#include <QModelIndex>
 
-// The e-mail settings page of the settings dialog.
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QTimeEdit;
+class Smtp;
+
+// The e-mail settings page of the settings dialog: edits the e-mail edit copy, and sends
+// a test mail to the sender's own address on the GUI thread.
 class EmailDialog : public QDialog {
     Q_OBJECT
 public:
     explicit EmailDialog(QWidget *parent = nullptr);
     ~EmailDialog() override;
+
+private slots:
+    void on_EventSet_clicked();
+    void on_EmailADD_clicked();
+    void on_EmailDel_clicked();
+    void on_UserTable_clicked(QModelIndex index);
+    void on_EmailMod_clicked();
+    void on_TestSend_clicked();
+    void on_EnabledBox_clicked(bool checked);
+    void on_timeEdit_editingFinished();
+    void on_comboBox_date_currentIndexChanged(int index);
+    void on_sAddressEdit_editingFinished();
+    void on_serverAddrEdit_editingFinished();
+    void on_authSetbutton_clicked();
+    void on_authcheckBox_clicked(bool checked);
+    void on_senderNameEdit_editingFinished();
+    void on_serverPortEdit_editingFinished();
+    void receiverSmtpSignal(QString str);
+
+private:
+    void buildForm();
+    void initControls();
+    void loadSettings();
+    void refreshReceiverTable();
+    void loadMailSettings();
+    void sendTestMail();
+
+    QCheckBox *EnabledBox = nullptr;
+    QGroupBox *SendGroup = nullptr;
+    QLineEdit *senderNameEdit = nullptr;
+    QLineEdit *sAddressEdit = nullptr;
+    QLineEdit *serverAddrEdit = nullptr;
+    QLineEdit *serverPortEdit = nullptr;
+    QCheckBox *authcheckBox = nullptr;
+    QPushButton *authSetbutton = nullptr;
+    QPushButton *TestSend = nullptr;
+    QGroupBox *RecGroup = nullptr;
+    QTableWidget *UserTable = nullptr;
+    QPushButton *EmailADD = nullptr;
+    QPushButton *EmailMod = nullptr;
+    QPushButton *EmailDel = nullptr;
+    QPushButton *EventSet = nullptr;
+    QTimeEdit *timeEdit = nullptr;
+    QComboBox *comboBox_date = nullptr;
+
+    Smtp *client = nullptr;
+    // The live sender settings as the test mail uses them.
+    bool authFlag = false;
+    bool secureFlag = false;
+    QString senderName;
+    QString senderAddress;
+    QString host;
+    int port = 0;
+    QString user;
+    QString password;
 };

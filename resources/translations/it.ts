@@ -382,6 +382,171 @@ in 'Impostazioni' prima di eseguire il comando </translation>
     </message>
 </context>
 <context>
+    <name>EmailDialog</name>
+    <message>
+        <source>Email-enabled</source>
+        <translation>E-mail attivato</translation>
+    </message>
+    <message>
+        <source>Sender Set</source>
+        <translation>Mittente</translation>
+    </message>
+    <message>
+        <source>Sender Display Name:</source>
+        <translation>Nome visualizzato del mittente:</translation>
+    </message>
+    <message>
+        <source>Sender Email Address:</source>
+        <translation>Indirizzo e-mail del mittente:</translation>
+    </message>
+    <message>
+        <source>SMTP Server Address:</source>
+        <translation>Indirizzo server SMTP:</translation>
+    </message>
+    <message>
+        <source>SMTP Server Port:</source>
+        <translation>Porta server SMTP:</translation>
+    </message>
+    <message>
+        <source>Server Requires Password Authentication</source>
+        <translation>Il server richiede l&apos;autenticazione con password</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Prova</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Indirizzo e-mail</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Events Setting</source>
+        <translation>Impostazione eventi</translation>
+    </message>
+    <message>
+        <source>Sending Daily Data Report Time(HH:MM:SS)</source>
+        <translation>Ora di invio del rapporto dati giornaliero (HH:MM:SS)</translation>
+    </message>
+    <message>
+        <source>HH:mm:ss</source>
+        <translation>HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Sending Monthly Event Report Date</source>
+        <translation>Giorno di invio del rapporto mensile eventi</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Suggerimento</translation>
+    </message>
+    <message>
+        <source>The form of email user is error !</source>
+        <translation>Formato dell&apos;indirizzo e-mail non valido!</translation>
+    </message>
+    <message>
+        <source>Add Email Address</source>
+        <translation>Aggiungi indirizzo e-mail</translation>
+    </message>
+    <message>
+        <source>Modify Email Address</source>
+        <translation>Modifica indirizzo e-mail</translation>
+    </message>
+    <message>
+        <source>Login Information</source>
+        <translation>Dati di accesso</translation>
+    </message>
+    <message>
+        <source>The &quot;Sender Set&quot; tab can&apos;t be empty!</source>
+        <translation>I campi &quot;Mittente&quot; non possono essere vuoti!</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Ora:</translation>
+    </message>
+    <message>
+        <source>Log Event:</source>
+        <translation>Evento registrato:</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Successfully send email !</source>
+        <translation>E-mail inviata correttamente!</translation>
+    </message>
+    <message>
+        <source>Send email failed,network error or configure error!</source>
+        <translation>Invio dell&apos;e-mail non riuscito: errore di rete o di configurazione!</translation>
+    </message>
+</context>
+<context>
+    <name>EmailUserDlg</name>
+    <message>
+        <source>Address:</source>
+        <translation>Indirizzo:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source> Repeat address!</source>
+        <translation> Indirizzo ripetuto!</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Suggerimento</translation>
+    </message>
+    <message>
+        <source>The form of address is error !</source>
+        <translation>Formato dell&apos;indirizzo non valido!</translation>
+    </message>
+</context>
+<context>
+    <name>EventSetDlg</name>
+    <message>
+        <source>Select all</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>Cancel all</source>
+        <translation>Deseleziona tutto</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Event Setting</source>
+        <translation>Impostazione eventi</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Input Voltage</source>
@@ -1863,6 +2028,85 @@ impostare i parametri di spegnimento in Impostazioni</translation>
     </message>
 </context>
 <context>
+    <name>SMSSetDlg</name>
+    <message>
+        <source>SMS-enabled</source>
+        <translation>SMS attivato</translation>
+    </message>
+    <message>
+        <source>SMS Setting</source>
+        <translation>Impostazioni SMS</translation>
+    </message>
+    <message>
+        <source>Communication Port:</source>
+        <translation>Porta di comunicazione:</translation>
+    </message>
+    <message>
+        <source>Modem Type:</source>
+        <translation>Tipo di modem:</translation>
+    </message>
+    <message>
+        <source>Phone No</source>
+        <translation>Numeri di telefono</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Events Setting</source>
+        <translation>Impostazione eventi</translation>
+    </message>
+    <message>
+        <source>Test Phone No.:</source>
+        <translation>Telefono di prova:</translation>
+    </message>
+    <message>
+        <source>86</source>
+        <translation>86</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <source>(Tip:Add country code before the phone number!)</source>
+        <translation>(Suggerimento: aggiungere il prefisso internazionale prima del numero!)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <source>Add Phone Number</source>
+        <translation>Aggiungi numero di telefono</translation>
+    </message>
+    <message>
+        <source>Modify Phone Number</source>
+        <translation>Modifica numero di telefono</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Suggerimento</translation>
+    </message>
+    <message>
+        <source>Please input country code before test phone NO.!</source>
+        <translation>Inserire il prefisso internazionale prima del numero di prova!</translation>
+    </message>
+    <message>
+        <source>Please input the test phone NO.!</source>
+        <translation>Inserire il numero di telefono di prova!</translation>
+    </message>
+</context>
+<context>
     <name>SPhSMSDialog</name>
     <message>
         <source>Select Date:</source>
@@ -2009,6 +2253,33 @@ Tensione della batteria bassa</translation>
     <message>
         <source>%1:%2:%3</source>
         <translation>%1:%2:%3</translation>
+    </message>
+</context>
+<context>
+    <name>SmsPhoneDlg</name>
+    <message>
+        <source>Phone No:</source>
+        <translation>Telefono:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Please input the phone number!</source>
+        <translation>Inserire il numero di telefono!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>The telephone number repeat!</source>
+        <translation>Numero di telefono ripetuto!</translation>
     </message>
 </context>
 <context>
@@ -2949,6 +3220,45 @@ Tensione della batteria bassa</translation>
     <message>
         <source>Shows the UPS's readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
         <translation>Mostra le letture e gli eventi dell'UPS, ne conserva i registri e applica le impostazioni di spegnimento del monitor.</translation>
+    </message>
+</context>
+<context>
+    <name>authDialog</name>
+    <message>
+        <source>Login Information</source>
+        <translation>Dati di accesso</translation>
+    </message>
+    <message>
+        <source>Account Name:</source>
+        <translation>Nome account:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Use a Secure Password Authentication</source>
+        <translation>Usa autenticazione sicura con password</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Suggerimento</translation>
+    </message>
+    <message>
+        <source>The content can&apos;t be empty,the length is not more than 100.</source>
+        <translation>Il contenuto non può essere vuoto; al massimo 100 caratteri.</translation>
+    </message>
+    <message>
+        <source>The content can&apos;t be empty,the length is not more than 32.</source>
+        <translation>Il contenuto non può essere vuoto; al massimo 32 caratteri.</translation>
     </message>
 </context>
 <context>

@@ -382,6 +382,171 @@ wyłączania w „Ustawieniach” </translation>
     </message>
 </context>
 <context>
+    <name>EmailDialog</name>
+    <message>
+        <source>Email-enabled</source>
+        <translation>E-mail włączony</translation>
+    </message>
+    <message>
+        <source>Sender Set</source>
+        <translation>Nadawca</translation>
+    </message>
+    <message>
+        <source>Sender Display Name:</source>
+        <translation>Nazwa wyświetlana nadawcy:</translation>
+    </message>
+    <message>
+        <source>Sender Email Address:</source>
+        <translation>Adres e-mail nadawcy:</translation>
+    </message>
+    <message>
+        <source>SMTP Server Address:</source>
+        <translation>Adres serwera SMTP:</translation>
+    </message>
+    <message>
+        <source>SMTP Server Port:</source>
+        <translation>Port serwera SMTP:</translation>
+    </message>
+    <message>
+        <source>Server Requires Password Authentication</source>
+        <translation>Serwer wymaga uwierzytelnienia hasłem</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Adres e-mail</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Zmień</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Events Setting</source>
+        <translation>Ustawienia zdarzeń</translation>
+    </message>
+    <message>
+        <source>Sending Daily Data Report Time(HH:MM:SS)</source>
+        <translation>Godzina wysyłania dziennego raportu danych (GG:MM:SS)</translation>
+    </message>
+    <message>
+        <source>HH:mm:ss</source>
+        <translation>HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Sending Monthly Event Report Date</source>
+        <translation>Dzień wysyłania miesięcznego raportu zdarzeń</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Wskazówka</translation>
+    </message>
+    <message>
+        <source>The form of email user is error !</source>
+        <translation>Nieprawidłowy format adresu e-mail!</translation>
+    </message>
+    <message>
+        <source>Add Email Address</source>
+        <translation>Dodaj adres e-mail</translation>
+    </message>
+    <message>
+        <source>Modify Email Address</source>
+        <translation>Zmień adres e-mail</translation>
+    </message>
+    <message>
+        <source>Login Information</source>
+        <translation>Dane logowania</translation>
+    </message>
+    <message>
+        <source>The &quot;Sender Set&quot; tab can&apos;t be empty!</source>
+        <translation>Pola „Nadawca” nie mogą być puste!</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Czas:</translation>
+    </message>
+    <message>
+        <source>Log Event:</source>
+        <translation>Zdarzenie dziennika:</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Successfully send email !</source>
+        <translation>E-mail został wysłany!</translation>
+    </message>
+    <message>
+        <source>Send email failed,network error or configure error!</source>
+        <translation>Nie udało się wysłać e-maila: błąd sieci lub konfiguracji!</translation>
+    </message>
+</context>
+<context>
+    <name>EmailUserDlg</name>
+    <message>
+        <source>Address:</source>
+        <translation>Adres:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source> Repeat address!</source>
+        <translation> Adres się powtarza!</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Wskazówka</translation>
+    </message>
+    <message>
+        <source>The form of address is error !</source>
+        <translation>Nieprawidłowy format adresu!</translation>
+    </message>
+</context>
+<context>
+    <name>EventSetDlg</name>
+    <message>
+        <source>Select all</source>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+    <message>
+        <source>Cancel all</source>
+        <translation>Odznacz wszystko</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Event Setting</source>
+        <translation>Ustawienia zdarzeń</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Input Voltage</source>
@@ -1863,6 +2028,85 @@ ustaw parametry wyłączania w Ustawieniach</translation>
     </message>
 </context>
 <context>
+    <name>SMSSetDlg</name>
+    <message>
+        <source>SMS-enabled</source>
+        <translation>SMS włączone</translation>
+    </message>
+    <message>
+        <source>SMS Setting</source>
+        <translation>Ustawienia SMS</translation>
+    </message>
+    <message>
+        <source>Communication Port:</source>
+        <translation>Port komunikacyjny:</translation>
+    </message>
+    <message>
+        <source>Modem Type:</source>
+        <translation>Typ modemu:</translation>
+    </message>
+    <message>
+        <source>Phone No</source>
+        <translation>Numery telefonów</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Zmień</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Events Setting</source>
+        <translation>Ustawienia zdarzeń</translation>
+    </message>
+    <message>
+        <source>Test Phone No.:</source>
+        <translation>Telefon testowy:</translation>
+    </message>
+    <message>
+        <source>86</source>
+        <translation>86</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Wyślij</translation>
+    </message>
+    <message>
+        <source>(Tip:Add country code before the phone number!)</source>
+        <translation>(Wskazówka: dodaj kod kraju przed numerem telefonu!)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Add Phone Number</source>
+        <translation>Dodaj numer telefonu</translation>
+    </message>
+    <message>
+        <source>Modify Phone Number</source>
+        <translation>Zmień numer telefonu</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Wskazówka</translation>
+    </message>
+    <message>
+        <source>Please input country code before test phone NO.!</source>
+        <translation>Wpisz kod kraju przed numerem testowym!</translation>
+    </message>
+    <message>
+        <source>Please input the test phone NO.!</source>
+        <translation>Wpisz testowy numer telefonu!</translation>
+    </message>
+</context>
+<context>
     <name>SPhSMSDialog</name>
     <message>
         <source>Select Date:</source>
@@ -2009,6 +2253,33 @@ Niskie napięcie baterii</translation>
     <message>
         <source>%1:%2:%3</source>
         <translation>%1:%2:%3</translation>
+    </message>
+</context>
+<context>
+    <name>SmsPhoneDlg</name>
+    <message>
+        <source>Phone No:</source>
+        <translation>Telefon:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Please input the phone number!</source>
+        <translation>Wpisz numer telefonu!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>The telephone number repeat!</source>
+        <translation>Numer telefonu się powtarza!</translation>
     </message>
 </context>
 <context>
@@ -2949,6 +3220,45 @@ Niskie napięcie baterii</translation>
     <message>
         <source>Shows the UPS's readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
         <translation>Pokazuje odczyty i zdarzenia zasilacza UPS, prowadzi ich dzienniki i wykonuje ustawienia wyłączania monitora.</translation>
+    </message>
+</context>
+<context>
+    <name>authDialog</name>
+    <message>
+        <source>Login Information</source>
+        <translation>Dane logowania</translation>
+    </message>
+    <message>
+        <source>Account Name:</source>
+        <translation>Nazwa konta:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Hasło:</translation>
+    </message>
+    <message>
+        <source>Use a Secure Password Authentication</source>
+        <translation>Użyj bezpiecznego uwierzytelniania hasłem</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Wskazówka</translation>
+    </message>
+    <message>
+        <source>The content can&apos;t be empty,the length is not more than 100.</source>
+        <translation>Pole nie może być puste; najwyżej 100 znaków.</translation>
+    </message>
+    <message>
+        <source>The content can&apos;t be empty,the length is not more than 32.</source>
+        <translation>Pole nie może być puste; najwyżej 32 znaki.</translation>
     </message>
 </context>
 <context>

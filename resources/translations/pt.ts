@@ -382,6 +382,171 @@ em 'Definições' antes de executar o comando </translation>
     </message>
 </context>
 <context>
+    <name>EmailDialog</name>
+    <message>
+        <source>Email-enabled</source>
+        <translation>E-mail ativado</translation>
+    </message>
+    <message>
+        <source>Sender Set</source>
+        <translation>Remetente</translation>
+    </message>
+    <message>
+        <source>Sender Display Name:</source>
+        <translation>Nome de exibição do remetente:</translation>
+    </message>
+    <message>
+        <source>Sender Email Address:</source>
+        <translation>E-mail do remetente:</translation>
+    </message>
+    <message>
+        <source>SMTP Server Address:</source>
+        <translation>Endereço do servidor SMTP:</translation>
+    </message>
+    <message>
+        <source>SMTP Server Port:</source>
+        <translation>Porta do servidor SMTP:</translation>
+    </message>
+    <message>
+        <source>Server Requires Password Authentication</source>
+        <translation>O servidor exige autenticação por senha</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Testar</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Endereço de e-mail</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Events Setting</source>
+        <translation>Configuração de eventos</translation>
+    </message>
+    <message>
+        <source>Sending Daily Data Report Time(HH:MM:SS)</source>
+        <translation>Horário de envio do relatório diário de dados (HH:MM:SS)</translation>
+    </message>
+    <message>
+        <source>HH:mm:ss</source>
+        <translation>HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Sending Monthly Event Report Date</source>
+        <translation>Dia de envio do relatório mensal de eventos</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Dica</translation>
+    </message>
+    <message>
+        <source>The form of email user is error !</source>
+        <translation>Formato de e-mail inválido!</translation>
+    </message>
+    <message>
+        <source>Add Email Address</source>
+        <translation>Adicionar endereço de e-mail</translation>
+    </message>
+    <message>
+        <source>Modify Email Address</source>
+        <translation>Modificar endereço de e-mail</translation>
+    </message>
+    <message>
+        <source>Login Information</source>
+        <translation>Informações de login</translation>
+    </message>
+    <message>
+        <source>The &quot;Sender Set&quot; tab can&apos;t be empty!</source>
+        <translation>Os campos do &quot;Remetente&quot; não podem ficar vazios!</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Hora:</translation>
+    </message>
+    <message>
+        <source>Log Event:</source>
+        <translation>Evento registrado:</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Successfully send email !</source>
+        <translation>E-mail enviado com sucesso!</translation>
+    </message>
+    <message>
+        <source>Send email failed,network error or configure error!</source>
+        <translation>Falha ao enviar o e-mail: erro de rede ou de configuração!</translation>
+    </message>
+</context>
+<context>
+    <name>EmailUserDlg</name>
+    <message>
+        <source>Address:</source>
+        <translation>Endereço:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source> Repeat address!</source>
+        <translation> Endereço repetido!</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Dica</translation>
+    </message>
+    <message>
+        <source>The form of address is error !</source>
+        <translation>Formato de endereço inválido!</translation>
+    </message>
+</context>
+<context>
+    <name>EventSetDlg</name>
+    <message>
+        <source>Select all</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>Cancel all</source>
+        <translation>Desmarcar tudo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Event Setting</source>
+        <translation>Configuração de eventos</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Input Voltage</source>
@@ -1863,6 +2028,85 @@ configure os parâmetros de desligamento em Configurações</translation>
     </message>
 </context>
 <context>
+    <name>SMSSetDlg</name>
+    <message>
+        <source>SMS-enabled</source>
+        <translation>SMS ativado</translation>
+    </message>
+    <message>
+        <source>SMS Setting</source>
+        <translation>Configuração de SMS</translation>
+    </message>
+    <message>
+        <source>Communication Port:</source>
+        <translation>Porta de comunicação:</translation>
+    </message>
+    <message>
+        <source>Modem Type:</source>
+        <translation>Tipo de modem:</translation>
+    </message>
+    <message>
+        <source>Phone No</source>
+        <translation>Números de telefone</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Events Setting</source>
+        <translation>Configuração de eventos</translation>
+    </message>
+    <message>
+        <source>Test Phone No.:</source>
+        <translation>Telefone de teste:</translation>
+    </message>
+    <message>
+        <source>86</source>
+        <translation>86</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>(Tip:Add country code before the phone number!)</source>
+        <translation>(Dica: adicione o código do país antes do número de telefone!)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>Add Phone Number</source>
+        <translation>Adicionar número de telefone</translation>
+    </message>
+    <message>
+        <source>Modify Phone Number</source>
+        <translation>Modificar número de telefone</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Dica</translation>
+    </message>
+    <message>
+        <source>Please input country code before test phone NO.!</source>
+        <translation>Digite o código do país antes do número de teste!</translation>
+    </message>
+    <message>
+        <source>Please input the test phone NO.!</source>
+        <translation>Digite o número de telefone de teste!</translation>
+    </message>
+</context>
+<context>
     <name>SPhSMSDialog</name>
     <message>
         <source>Select Date:</source>
@@ -2009,6 +2253,33 @@ Tensão da bateria baixa</translation>
     <message>
         <source>%1:%2:%3</source>
         <translation>%1:%2:%3</translation>
+    </message>
+</context>
+<context>
+    <name>SmsPhoneDlg</name>
+    <message>
+        <source>Phone No:</source>
+        <translation>Telefone:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Please input the phone number!</source>
+        <translation>Digite o número de telefone!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>The telephone number repeat!</source>
+        <translation>Número de telefone repetido!</translation>
     </message>
 </context>
 <context>
@@ -2949,6 +3220,45 @@ Tensão da bateria baixa</translation>
     <message>
         <source>Shows the UPS's readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
         <translation>Mostra as leituras e os eventos da UPS, guarda os respetivos registos e aplica as definições de encerramento do monitor.</translation>
+    </message>
+</context>
+<context>
+    <name>authDialog</name>
+    <message>
+        <source>Login Information</source>
+        <translation>Informações de login</translation>
+    </message>
+    <message>
+        <source>Account Name:</source>
+        <translation>Nome da conta:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Senha:</translation>
+    </message>
+    <message>
+        <source>Use a Secure Password Authentication</source>
+        <translation>Usar autenticação segura por senha</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Dica</translation>
+    </message>
+    <message>
+        <source>The content can&apos;t be empty,the length is not more than 100.</source>
+        <translation>O conteúdo não pode ficar vazio; no máximo 100 caracteres.</translation>
+    </message>
+    <message>
+        <source>The content can&apos;t be empty,the length is not more than 32.</source>
+        <translation>O conteúdo não pode ficar vazio; no máximo 32 caracteres.</translation>
     </message>
 </context>
 <context>

@@ -382,6 +382,171 @@ in 'Settings' before execute the command </source>
     </message>
 </context>
 <context>
+    <name>EmailDialog</name>
+    <message>
+        <source>Email-enabled</source>
+        <translation>Эл. почта включена</translation>
+    </message>
+    <message>
+        <source>Sender Set</source>
+        <translation>Отправитель</translation>
+    </message>
+    <message>
+        <source>Sender Display Name:</source>
+        <translation>Имя отправителя:</translation>
+    </message>
+    <message>
+        <source>Sender Email Address:</source>
+        <translation>Адрес отправителя:</translation>
+    </message>
+    <message>
+        <source>SMTP Server Address:</source>
+        <translation>Адрес сервера SMTP:</translation>
+    </message>
+    <message>
+        <source>SMTP Server Port:</source>
+        <translation>Порт сервера SMTP:</translation>
+    </message>
+    <message>
+        <source>Server Requires Password Authentication</source>
+        <translation>Сервер требует вход по паролю</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настроить</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Адрес эл. почты</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Events Setting</source>
+        <translation>Выбор событий</translation>
+    </message>
+    <message>
+        <source>Sending Daily Data Report Time(HH:MM:SS)</source>
+        <translation>Время отправки ежедневного отчёта (ЧЧ:ММ:СС)</translation>
+    </message>
+    <message>
+        <source>HH:mm:ss</source>
+        <translation>HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Sending Monthly Event Report Date</source>
+        <translation>День отправки ежемесячного отчёта о событиях</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>The form of email user is error !</source>
+        <translation>Неверный формат адреса эл. почты!</translation>
+    </message>
+    <message>
+        <source>Add Email Address</source>
+        <translation>Добавить адрес эл. почты</translation>
+    </message>
+    <message>
+        <source>Modify Email Address</source>
+        <translation>Изменить адрес эл. почты</translation>
+    </message>
+    <message>
+        <source>Login Information</source>
+        <translation>Данные для входа</translation>
+    </message>
+    <message>
+        <source>The &quot;Sender Set&quot; tab can&apos;t be empty!</source>
+        <translation>Поля «Отправитель» не могут быть пустыми!</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Время:</translation>
+    </message>
+    <message>
+        <source>Log Event:</source>
+        <translation>Событие журнала:</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Эл. почта</translation>
+    </message>
+    <message>
+        <source>Successfully send email !</source>
+        <translation>Письмо успешно отправлено!</translation>
+    </message>
+    <message>
+        <source>Send email failed,network error or configure error!</source>
+        <translation>Не удалось отправить письмо: ошибка сети или настроек!</translation>
+    </message>
+</context>
+<context>
+    <name>EmailUserDlg</name>
+    <message>
+        <source>Address:</source>
+        <translation>Адрес:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source> Repeat address!</source>
+        <translation> Адрес уже есть в списке!</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>The form of address is error !</source>
+        <translation>Неверный формат адреса!</translation>
+    </message>
+</context>
+<context>
+    <name>EventSetDlg</name>
+    <message>
+        <source>Select all</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message>
+        <source>Cancel all</source>
+        <translation>Снять все</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Event Setting</source>
+        <translation>Выбор событий</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Input Voltage</source>
@@ -1863,6 +2028,85 @@ setup shutdown parameters in Settings before schedule manager</source>
     </message>
 </context>
 <context>
+    <name>SMSSetDlg</name>
+    <message>
+        <source>SMS-enabled</source>
+        <translation>SMS включены</translation>
+    </message>
+    <message>
+        <source>SMS Setting</source>
+        <translation>Настройки SMS</translation>
+    </message>
+    <message>
+        <source>Communication Port:</source>
+        <translation>Порт связи:</translation>
+    </message>
+    <message>
+        <source>Modem Type:</source>
+        <translation>Тип модема:</translation>
+    </message>
+    <message>
+        <source>Phone No</source>
+        <translation>Номера телефонов</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Events Setting</source>
+        <translation>Выбор событий</translation>
+    </message>
+    <message>
+        <source>Test Phone No.:</source>
+        <translation>Тестовый номер:</translation>
+    </message>
+    <message>
+        <source>86</source>
+        <translation>86</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Отправить</translation>
+    </message>
+    <message>
+        <source>(Tip:Add country code before the phone number!)</source>
+        <translation>(Подсказка: укажите код страны перед номером телефона!)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Add Phone Number</source>
+        <translation>Добавить номер телефона</translation>
+    </message>
+    <message>
+        <source>Modify Phone Number</source>
+        <translation>Изменить номер телефона</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>Please input country code before test phone NO.!</source>
+        <translation>Введите код страны перед тестовым номером!</translation>
+    </message>
+    <message>
+        <source>Please input the test phone NO.!</source>
+        <translation>Введите тестовый номер телефона!</translation>
+    </message>
+</context>
+<context>
     <name>SPhSMSDialog</name>
     <message>
         <source>Select Date:</source>
@@ -2009,6 +2253,33 @@ Battery voltage low</source>
     <message>
         <source>%1:%2:%3</source>
         <translation>%1:%2:%3</translation>
+    </message>
+</context>
+<context>
+    <name>SmsPhoneDlg</name>
+    <message>
+        <source>Phone No:</source>
+        <translation>Телефон:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Please input the phone number!</source>
+        <translation>Введите номер телефона!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>The telephone number repeat!</source>
+        <translation>Этот номер уже есть в списке!</translation>
     </message>
 </context>
 <context>
@@ -2949,6 +3220,45 @@ Battery voltage low</source>
     <message>
         <source>Shows the UPS's readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
         <translation>Показывает показания и события ИБП, ведёт их журналы и выполняет настройки выключения монитора.</translation>
+    </message>
+</context>
+<context>
+    <name>authDialog</name>
+    <message>
+        <source>Login Information</source>
+        <translation>Данные для входа</translation>
+    </message>
+    <message>
+        <source>Account Name:</source>
+        <translation>Имя учётной записи:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Пароль:</translation>
+    </message>
+    <message>
+        <source>Use a Secure Password Authentication</source>
+        <translation>Использовать защищённую проверку пароля</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>The content can&apos;t be empty,the length is not more than 100.</source>
+        <translation>Поле не может быть пустым; не более 100 символов.</translation>
+    </message>
+    <message>
+        <source>The content can&apos;t be empty,the length is not more than 32.</source>
+        <translation>Поле не может быть пустым; не более 32 символов.</translation>
     </message>
 </context>
 <context>

@@ -382,6 +382,171 @@ en 'Configuración' antes de ejecutar el comando </translation>
     </message>
 </context>
 <context>
+    <name>EmailDialog</name>
+    <message>
+        <source>Email-enabled</source>
+        <translation>Correo activado</translation>
+    </message>
+    <message>
+        <source>Sender Set</source>
+        <translation>Remitente</translation>
+    </message>
+    <message>
+        <source>Sender Display Name:</source>
+        <translation>Nombre visible del remitente:</translation>
+    </message>
+    <message>
+        <source>Sender Email Address:</source>
+        <translation>Correo del remitente:</translation>
+    </message>
+    <message>
+        <source>SMTP Server Address:</source>
+        <translation>Dirección del servidor SMTP:</translation>
+    </message>
+    <message>
+        <source>SMTP Server Port:</source>
+        <translation>Puerto del servidor SMTP:</translation>
+    </message>
+    <message>
+        <source>Server Requires Password Authentication</source>
+        <translation>El servidor requiere autenticación con contraseña</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Probar</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Dirección de correo</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Events Setting</source>
+        <translation>Configuración de eventos</translation>
+    </message>
+    <message>
+        <source>Sending Daily Data Report Time(HH:MM:SS)</source>
+        <translation>Hora de envío del informe diario de datos (HH:MM:SS)</translation>
+    </message>
+    <message>
+        <source>HH:mm:ss</source>
+        <translation>HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Sending Monthly Event Report Date</source>
+        <translation>Día de envío del informe mensual de eventos</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Consejo</translation>
+    </message>
+    <message>
+        <source>The form of email user is error !</source>
+        <translation>¡Formato de correo incorrecto!</translation>
+    </message>
+    <message>
+        <source>Add Email Address</source>
+        <translation>Añadir dirección de correo</translation>
+    </message>
+    <message>
+        <source>Modify Email Address</source>
+        <translation>Modificar dirección de correo</translation>
+    </message>
+    <message>
+        <source>Login Information</source>
+        <translation>Datos de inicio de sesión</translation>
+    </message>
+    <message>
+        <source>The &quot;Sender Set&quot; tab can&apos;t be empty!</source>
+        <translation>¡Los campos de &quot;Remitente&quot; no pueden estar vacíos!</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Hora:</translation>
+    </message>
+    <message>
+        <source>Log Event:</source>
+        <translation>Evento registrado:</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo</translation>
+    </message>
+    <message>
+        <source>Successfully send email !</source>
+        <translation>¡Correo enviado correctamente!</translation>
+    </message>
+    <message>
+        <source>Send email failed,network error or configure error!</source>
+        <translation>¡Error al enviar el correo: fallo de red o de configuración!</translation>
+    </message>
+</context>
+<context>
+    <name>EmailUserDlg</name>
+    <message>
+        <source>Address:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source> Repeat address!</source>
+        <translation> ¡Dirección repetida!</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Consejo</translation>
+    </message>
+    <message>
+        <source>The form of address is error !</source>
+        <translation>¡Formato de dirección incorrecto!</translation>
+    </message>
+</context>
+<context>
+    <name>EventSetDlg</name>
+    <message>
+        <source>Select all</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Cancel all</source>
+        <translation>Quitar todo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Event Setting</source>
+        <translation>Configuración de eventos</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Input Voltage</source>
@@ -1863,6 +2028,85 @@ configure los parámetros de apagado en Configuración</translation>
     </message>
 </context>
 <context>
+    <name>SMSSetDlg</name>
+    <message>
+        <source>SMS-enabled</source>
+        <translation>SMS activado</translation>
+    </message>
+    <message>
+        <source>SMS Setting</source>
+        <translation>Configuración de SMS</translation>
+    </message>
+    <message>
+        <source>Communication Port:</source>
+        <translation>Puerto de comunicación:</translation>
+    </message>
+    <message>
+        <source>Modem Type:</source>
+        <translation>Tipo de módem:</translation>
+    </message>
+    <message>
+        <source>Phone No</source>
+        <translation>Números de teléfono</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Events Setting</source>
+        <translation>Configuración de eventos</translation>
+    </message>
+    <message>
+        <source>Test Phone No.:</source>
+        <translation>Teléfono de prueba:</translation>
+    </message>
+    <message>
+        <source>86</source>
+        <translation>86</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>(Tip:Add country code before the phone number!)</source>
+        <translation>(Consejo: ¡añada el código de país antes del número de teléfono!)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Add Phone Number</source>
+        <translation>Añadir número de teléfono</translation>
+    </message>
+    <message>
+        <source>Modify Phone Number</source>
+        <translation>Modificar número de teléfono</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Consejo</translation>
+    </message>
+    <message>
+        <source>Please input country code before test phone NO.!</source>
+        <translation>¡Introduzca el código de país antes del número de prueba!</translation>
+    </message>
+    <message>
+        <source>Please input the test phone NO.!</source>
+        <translation>¡Introduzca el número de teléfono de prueba!</translation>
+    </message>
+</context>
+<context>
     <name>SPhSMSDialog</name>
     <message>
         <source>Select Date:</source>
@@ -2009,6 +2253,33 @@ Tensión de la batería baja</translation>
     <message>
         <source>%1:%2:%3</source>
         <translation>%1:%2:%3</translation>
+    </message>
+</context>
+<context>
+    <name>SmsPhoneDlg</name>
+    <message>
+        <source>Phone No:</source>
+        <translation>Teléfono:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Please input the phone number!</source>
+        <translation>¡Introduzca el número de teléfono!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>The telephone number repeat!</source>
+        <translation>¡Número de teléfono repetido!</translation>
     </message>
 </context>
 <context>
@@ -2949,6 +3220,45 @@ Tensión de la batería baja</translation>
     <message>
         <source>Shows the UPS's readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
         <translation>Muestra las lecturas y los eventos del SAI, guarda sus registros y aplica los ajustes de apagado del monitor.</translation>
+    </message>
+</context>
+<context>
+    <name>authDialog</name>
+    <message>
+        <source>Login Information</source>
+        <translation>Datos de inicio de sesión</translation>
+    </message>
+    <message>
+        <source>Account Name:</source>
+        <translation>Nombre de cuenta:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Use a Secure Password Authentication</source>
+        <translation>Usar autenticación segura con contraseña</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Consejo</translation>
+    </message>
+    <message>
+        <source>The content can&apos;t be empty,the length is not more than 100.</source>
+        <translation>El contenido no puede estar vacío; 100 caracteres como máximo.</translation>
+    </message>
+    <message>
+        <source>The content can&apos;t be empty,the length is not more than 32.</source>
+        <translation>El contenido no puede estar vacío; 32 caracteres como máximo.</translation>
     </message>
 </context>
 <context>

@@ -382,6 +382,171 @@ in 'Settings' before execute the command </source>
     </message>
 </context>
 <context>
+    <name>EmailDialog</name>
+    <message>
+        <source>Email-enabled</source>
+        <translation>启用邮件</translation>
+    </message>
+    <message>
+        <source>Sender Set</source>
+        <translation>发件人设置</translation>
+    </message>
+    <message>
+        <source>Sender Display Name:</source>
+        <translation>发件人显示名称：</translation>
+    </message>
+    <message>
+        <source>Sender Email Address:</source>
+        <translation>发件人邮件地址：</translation>
+    </message>
+    <message>
+        <source>SMTP Server Address:</source>
+        <translation>SMTP服务器地址：</translation>
+    </message>
+    <message>
+        <source>SMTP Server Port:</source>
+        <translation>SMTP服务器端口：</translation>
+    </message>
+    <message>
+        <source>Server Requires Password Authentication</source>
+        <translation>服务器需要密码验证</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>测试</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>邮件地址</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Events Setting</source>
+        <translation>事件设置</translation>
+    </message>
+    <message>
+        <source>Sending Daily Data Report Time(HH:MM:SS)</source>
+        <translation>每日数据报告发送时间(时:分:秒)</translation>
+    </message>
+    <message>
+        <source>HH:mm:ss</source>
+        <translation>HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Sending Monthly Event Report Date</source>
+        <translation>每月事件报告发送日期</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The form of email user is error !</source>
+        <translation>邮件地址格式错误！</translation>
+    </message>
+    <message>
+        <source>Add Email Address</source>
+        <translation>添加邮件地址</translation>
+    </message>
+    <message>
+        <source>Modify Email Address</source>
+        <translation>修改邮件地址</translation>
+    </message>
+    <message>
+        <source>Login Information</source>
+        <translation>登录信息</translation>
+    </message>
+    <message>
+        <source>The &quot;Sender Set&quot; tab can&apos;t be empty!</source>
+        <translation>“发件人设置”不能为空！</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>时间：</translation>
+    </message>
+    <message>
+        <source>Log Event:</source>
+        <translation>日志事件：</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>邮件</translation>
+    </message>
+    <message>
+        <source>Successfully send email !</source>
+        <translation>邮件发送成功！</translation>
+    </message>
+    <message>
+        <source>Send email failed,network error or configure error!</source>
+        <translation>邮件发送失败，网络错误或配置错误！</translation>
+    </message>
+</context>
+<context>
+    <name>EmailUserDlg</name>
+    <message>
+        <source>Address:</source>
+        <translation>地址：</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source> Repeat address!</source>
+        <translation> 地址重复！</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The form of address is error !</source>
+        <translation>地址格式错误！</translation>
+    </message>
+</context>
+<context>
+    <name>EventSetDlg</name>
+    <message>
+        <source>Select all</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Cancel all</source>
+        <translation>全部取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Event Setting</source>
+        <translation>事件设置</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Input Voltage</source>
@@ -1863,6 +2028,85 @@ setup shutdown parameters in Settings before schedule manager</source>
     </message>
 </context>
 <context>
+    <name>SMSSetDlg</name>
+    <message>
+        <source>SMS-enabled</source>
+        <translation>启用短信</translation>
+    </message>
+    <message>
+        <source>SMS Setting</source>
+        <translation>短信设置</translation>
+    </message>
+    <message>
+        <source>Communication Port:</source>
+        <translation>通信端口：</translation>
+    </message>
+    <message>
+        <source>Modem Type:</source>
+        <translation>调制解调器类型：</translation>
+    </message>
+    <message>
+        <source>Phone No</source>
+        <translation>电话号码</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Events Setting</source>
+        <translation>事件设置</translation>
+    </message>
+    <message>
+        <source>Test Phone No.:</source>
+        <translation>测试电话号码：</translation>
+    </message>
+    <message>
+        <source>86</source>
+        <translation>86</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>(Tip:Add country code before the phone number!)</source>
+        <translation>（提示：请在电话号码前加上国家代码！）</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Add Phone Number</source>
+        <translation>添加电话号码</translation>
+    </message>
+    <message>
+        <source>Modify Phone Number</source>
+        <translation>修改电话号码</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Please input country code before test phone NO.!</source>
+        <translation>请先输入国家代码再输入测试电话号码！</translation>
+    </message>
+    <message>
+        <source>Please input the test phone NO.!</source>
+        <translation>请输入测试电话号码！</translation>
+    </message>
+</context>
+<context>
     <name>SPhSMSDialog</name>
     <message>
         <source>Select Date:</source>
@@ -2009,6 +2253,33 @@ Battery voltage low</source>
     <message>
         <source>%1:%2:%3</source>
         <translation>%1:%2:%3</translation>
+    </message>
+</context>
+<context>
+    <name>SmsPhoneDlg</name>
+    <message>
+        <source>Phone No:</source>
+        <translation>电话号码：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please input the phone number!</source>
+        <translation>请输入电话号码！</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The telephone number repeat!</source>
+        <translation>电话号码重复！</translation>
     </message>
 </context>
 <context>
@@ -2949,6 +3220,45 @@ Battery voltage low</source>
     <message>
         <source>Shows the UPS's readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
         <translation>显示UPS的读数和事件，保存其日志，并执行监控程序的关机设置。</translation>
+    </message>
+</context>
+<context>
+    <name>authDialog</name>
+    <message>
+        <source>Login Information</source>
+        <translation>登录信息</translation>
+    </message>
+    <message>
+        <source>Account Name:</source>
+        <translation>账户名：</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密码：</translation>
+    </message>
+    <message>
+        <source>Use a Secure Password Authentication</source>
+        <translation>使用安全密码验证</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The content can&apos;t be empty,the length is not more than 100.</source>
+        <translation>内容不能为空，长度不超过100。</translation>
+    </message>
+    <message>
+        <source>The content can&apos;t be empty,the length is not more than 32.</source>
+        <translation>内容不能为空，长度不超过32。</translation>
     </message>
 </context>
 <context>

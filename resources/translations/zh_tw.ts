@@ -382,6 +382,171 @@ in 'Settings' before execute the command </source>
     </message>
 </context>
 <context>
+    <name>EmailDialog</name>
+    <message>
+        <source>Email-enabled</source>
+        <translation>啟用電子郵件</translation>
+    </message>
+    <message>
+        <source>Sender Set</source>
+        <translation>寄件者設定</translation>
+    </message>
+    <message>
+        <source>Sender Display Name:</source>
+        <translation>寄件者顯示名稱：</translation>
+    </message>
+    <message>
+        <source>Sender Email Address:</source>
+        <translation>寄件者電子郵件地址：</translation>
+    </message>
+    <message>
+        <source>SMTP Server Address:</source>
+        <translation>SMTP伺服器位址：</translation>
+    </message>
+    <message>
+        <source>SMTP Server Port:</source>
+        <translation>SMTP伺服器連接埠：</translation>
+    </message>
+    <message>
+        <source>Server Requires Password Authentication</source>
+        <translation>伺服器需要密碼驗證</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>測試</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>電子郵件地址</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Events Setting</source>
+        <translation>事件設定</translation>
+    </message>
+    <message>
+        <source>Sending Daily Data Report Time(HH:MM:SS)</source>
+        <translation>每日資料報告傳送時間(時:分:秒)</translation>
+    </message>
+    <message>
+        <source>HH:mm:ss</source>
+        <translation>HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Sending Monthly Event Report Date</source>
+        <translation>每月事件報告傳送日期</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The form of email user is error !</source>
+        <translation>電子郵件地址格式錯誤！</translation>
+    </message>
+    <message>
+        <source>Add Email Address</source>
+        <translation>新增電子郵件地址</translation>
+    </message>
+    <message>
+        <source>Modify Email Address</source>
+        <translation>修改電子郵件地址</translation>
+    </message>
+    <message>
+        <source>Login Information</source>
+        <translation>登入資訊</translation>
+    </message>
+    <message>
+        <source>The &quot;Sender Set&quot; tab can&apos;t be empty!</source>
+        <translation>「寄件者設定」不能為空！</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>時間：</translation>
+    </message>
+    <message>
+        <source>Log Event:</source>
+        <translation>日誌事件：</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>電子郵件</translation>
+    </message>
+    <message>
+        <source>Successfully send email !</source>
+        <translation>電子郵件傳送成功！</translation>
+    </message>
+    <message>
+        <source>Send email failed,network error or configure error!</source>
+        <translation>電子郵件傳送失敗，網路錯誤或設定錯誤！</translation>
+    </message>
+</context>
+<context>
+    <name>EmailUserDlg</name>
+    <message>
+        <source>Address:</source>
+        <translation>地址：</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source> Repeat address!</source>
+        <translation> 地址重複！</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The form of address is error !</source>
+        <translation>地址格式錯誤！</translation>
+    </message>
+</context>
+<context>
+    <name>EventSetDlg</name>
+    <message>
+        <source>Select all</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>Cancel all</source>
+        <translation>全部取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Event Setting</source>
+        <translation>事件設定</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Input Voltage</source>
@@ -1863,6 +2028,85 @@ setup shutdown parameters in Settings before schedule manager</source>
     </message>
 </context>
 <context>
+    <name>SMSSetDlg</name>
+    <message>
+        <source>SMS-enabled</source>
+        <translation>啟用簡訊</translation>
+    </message>
+    <message>
+        <source>SMS Setting</source>
+        <translation>簡訊設定</translation>
+    </message>
+    <message>
+        <source>Communication Port:</source>
+        <translation>通訊埠：</translation>
+    </message>
+    <message>
+        <source>Modem Type:</source>
+        <translation>數據機類型：</translation>
+    </message>
+    <message>
+        <source>Phone No</source>
+        <translation>電話號碼</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Events Setting</source>
+        <translation>事件設定</translation>
+    </message>
+    <message>
+        <source>Test Phone No.:</source>
+        <translation>測試電話號碼：</translation>
+    </message>
+    <message>
+        <source>86</source>
+        <translation>86</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>傳送</translation>
+    </message>
+    <message>
+        <source>(Tip:Add country code before the phone number!)</source>
+        <translation>（提示：請在電話號碼前加上國家代碼！）</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Add Phone Number</source>
+        <translation>新增電話號碼</translation>
+    </message>
+    <message>
+        <source>Modify Phone Number</source>
+        <translation>修改電話號碼</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Please input country code before test phone NO.!</source>
+        <translation>請先輸入國家代碼再輸入測試電話號碼！</translation>
+    </message>
+    <message>
+        <source>Please input the test phone NO.!</source>
+        <translation>請輸入測試電話號碼！</translation>
+    </message>
+</context>
+<context>
     <name>SPhSMSDialog</name>
     <message>
         <source>Select Date:</source>
@@ -2009,6 +2253,33 @@ Battery voltage low</source>
     <message>
         <source>%1:%2:%3</source>
         <translation>%1:%2:%3</translation>
+    </message>
+</context>
+<context>
+    <name>SmsPhoneDlg</name>
+    <message>
+        <source>Phone No:</source>
+        <translation>電話號碼：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please input the phone number!</source>
+        <translation>請輸入電話號碼！</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The telephone number repeat!</source>
+        <translation>電話號碼重複！</translation>
     </message>
 </context>
 <context>
@@ -2949,6 +3220,45 @@ Battery voltage low</source>
     <message>
         <source>Shows the UPS's readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
         <translation>顯示UPS的讀數與事件，保存其日誌，並執行監控程式的關機設定。</translation>
+    </message>
+</context>
+<context>
+    <name>authDialog</name>
+    <message>
+        <source>Login Information</source>
+        <translation>登入資訊</translation>
+    </message>
+    <message>
+        <source>Account Name:</source>
+        <translation>帳戶名稱：</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密碼：</translation>
+    </message>
+    <message>
+        <source>Use a Secure Password Authentication</source>
+        <translation>使用安全密碼驗證</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The content can&apos;t be empty,the length is not more than 100.</source>
+        <translation>內容不能為空，長度不超過100。</translation>
+    </message>
+    <message>
+        <source>The content can&apos;t be empty,the length is not more than 32.</source>
+        <translation>內容不能為空，長度不超過32。</translation>
     </message>
 </context>
 <context>

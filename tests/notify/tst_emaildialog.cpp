@@ -1,0 +1,356 @@
+// The e-mail settings page offscreen: the fields and the edit copy they write, the receiver
+// and login dialogs with their checks, and the test mail against a loopback aiosmtpd.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimeEdit>
+#include <QtTest>
+
+#include "core/apppaths.h"
+#include "core/helpers.h"
+#include "core/languageindex.h"
+#include "core/parameditbuffers.h"
+#include "core/settingsrecords.h"
+#include "core/vocabulary.h"
+#include "notify/authdialog.h"
+#include "notify/emaildialog.h"
+#include "notify/emailuserdlg.h"
+#include "../support/boxanswer.h"
+#include "../support/smtptestserver.h"
+
+namespace {
+
+template <typename T>
+T *child(QWidget *page, const char *name)
+{
+    T *w = page->findChild<T *>(QLatin1String(name));
+    if (!w)
+        qFatal("no widget %s", name);
+    return w;
+}
+
+void finishEdit(QLineEdit *edit, const QString &text)
+{
+    edit->clear();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+void setLive(const QStringList &recipients = {}, int reportDay = 5, const QString &time = "06:30:00")
+{
+    QWriteLocker lock(&emailConfig.lock);
+    emailConfig.Emailflag = true;
+    emailConfig.Emailauthflag = false;
+    emailConfig.Emailsecureflag = false;
+    emailConfig.SenderUsername = QStringLiteral("ups");
+    emailConfig.SenderPassword = QStringLiteral("secret");
+    emailConfig.ServerHostaddr = QStringLiteral("127.0.0.1");
+    emailConfig.SenderAdr = QStringLiteral("ups@example.com");
+    emailConfig.SenderName = QStringLiteral("UPS Room");
+    emailConfig.ServerHostPort = 25;
+    emailConfig.EventFlag = 0;
+    emailConfig.recipients = recipients;
+    emailConfig.TestAddr.clear();
+    emailConfig.DataTime = time;
+    emailConfig.ReportDay = reportDay;
+}
+
+} // namespace
+
+class EmailDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void loadsAndEditsTheCopy();
+    void portAcceptsOneTo65535_data();
+    void portAcceptsOneTo65535();
+    void senderAddressWarnsButKeeps();
+    void receiverTableButtons();
+    void receiverDialog_data();
+    void receiverDialog();
+    void loginDialog();
+    void testMailNeedsSenderSet();
+    void testMailSucceeds();
+    void testMailFails();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void EmailDialogTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    languageIndex = 0;
+    initEventTexts();
+    appPaths[paramIniPath] = m_dir.filePath(QStringLiteral("param.ini"));
+}
+
+void EmailDialogTest::init()
+{
+    QFile::remove(appPaths[paramIniPath]);
+    selectedReceiverRow = 0;
+    modifyReceiver = false;
+    editBuffers.email.recipients.clear();
+    setLive();
+}
+
+void EmailDialogTest::loadsAndEditsTheCopy()
+{
+    setLive({"a@example.com", "b@example.com"}, 31, "23:15:07");
+    EmailDialog page;
+    QCOMPARE(child<QCheckBox>(&page, "EnabledBox")->isChecked(), true);
+    QCOMPARE(child<QLineEdit>(&page, "serverPortEdit")->text(), QStringLiteral("25"));
+    QCOMPARE(child<QLineEdit>(&page, "sAddressEdit")->text(), QStringLiteral("ups@example.com"));
+    QCOMPARE(child<QTimeEdit>(&page, "timeEdit")->time(), QTime(23, 15, 7));
+    QCOMPARE(child<QComboBox>(&page, "comboBox_date")->currentText(), QStringLiteral("31"));
+    QCOMPARE(child<QComboBox>(&page, "comboBox_date")->count(), 31);
+    auto *table = child<QTableWidget>(&page, "UserTable");
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->item(1, 0)->text(), QStringLiteral("b@example.com"));
+    QVERIFY(!child<QPushButton>(&page, "authSetbutton")->isEnabled());
+    QVERIFY(!child<QPushButton>(&page, "EmailMod")->isEnabled());
+    QCOMPARE(editBuffers.email.recipients, (QStringList{"a@example.com", "b@example.com"}));
+
+    finishEdit(child<QLineEdit>(&page, "senderNameEdit"), "Rack 7");
+    finishEdit(child<QLineEdit>(&page, "serverAddrEdit"), "mail.example.org");
+    finishEdit(child<QLineEdit>(&page, "serverPortEdit"), "0587");
+    child<QComboBox>(&page, "comboBox_date")->setCurrentIndex(2);
+    child<QCheckBox>(&page, "authcheckBox")->click();
+    QCOMPARE(editBuffers.email.SenderName, QStringLiteral("Rack 7"));
+    QCOMPARE(editBuffers.email.ServerHostaddr, QStringLiteral("mail.example.org"));
+    QCOMPARE(editBuffers.email.ServerHostPort, 587);
+    QCOMPARE(editBuffers.email.ReportDay, 3);
+    QVERIFY(editBuffers.email.Emailauthflag);
+    QVERIFY(child<QPushButton>(&page, "authSetbutton")->isEnabled());
+
+    child<QCheckBox>(&page, "EnabledBox")->click();
+    QVERIFY(!editBuffers.email.Emailflag);
+    QVERIFY(!child<QWidget>(&page, "SendGroup")->isEnabled());
+    QVERIFY(!child<QWidget>(&page, "RecGroup")->isEnabled());
+    QCOMPARE(editBuffers.email.ServerHostPort, 587);
+
+    // The live record is untouched until the settings dialog commits.
+    QReadLocker lock(&emailConfig.lock);
+    QCOMPARE(emailConfig.SenderName, QStringLiteral("UPS Room"));
+    QCOMPARE(emailConfig.ServerHostPort, 25);
+}
+
+void EmailDialogTest::portAcceptsOneTo65535_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("lowest") << "1" << 1;
+    QTest::newRow("highest") << "65535" << 65535;
+    QTest::newRow("zero refused") << "0" << 25;
+    QTest::newRow("above range refused") << "65536" << 25;
+    QTest::newRow("five nines refused") << "99999" << 25;
+    QTest::newRow("letters dropped") << "4a6b5" << 465;
+    QTest::newRow("sixth digit cannot be typed") << "123456" << 12345;
+}
+
+void EmailDialogTest::portAcceptsOneTo65535()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, stored);
+    EmailDialog page;
+    finishEdit(child<QLineEdit>(&page, "serverPortEdit"), typed);
+    QCOMPARE(editBuffers.email.ServerHostPort, stored);
+}
+
+void EmailDialogTest::senderAddressWarnsButKeeps()
+{
+    EmailDialog page;
+    BoxAnswerer boxes(QStringLiteral("&Yes"));
+    finishEdit(child<QLineEdit>(&page, "sAddressEdit"), "ups@localhost");
+    QTRY_COMPARE(boxes.seen.size(), 1);
+    QCOMPARE(boxes.seen.at(0).title, QStringLiteral("Tip"));
+    QCOMPARE(boxes.seen.at(0).text, QStringLiteral("The form of email user is error !"));
+    QCOMPARE(editBuffers.email.SenderAdr, QStringLiteral("ups@localhost"));
+    finishEdit(child<QLineEdit>(&page, "sAddressEdit"), "ops.team@example.co.uk");
+    QCOMPARE(editBuffers.email.SenderAdr, QStringLiteral("ops.team@example.co.uk"));
+    QCOMPARE(boxes.seen.size(), 1);
+}
+
+void EmailDialogTest::receiverTableButtons()
+{
+    setLive({"a@example.com", "b@example.com", "c@example.com"});
+    EmailDialog page;
+    auto *table = child<QTableWidget>(&page, "UserTable");
+    auto *del = child<QPushButton>(&page, "EmailDel");
+    table->show();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualItemRect(table->item(2, 0)).center());
+    QCOMPARE(selectedReceiverRow, 2);
+    QVERIFY(del->isEnabled());
+    del->click();
+    QCOMPARE(editBuffers.email.recipients, (QStringList{"a@example.com", "b@example.com"}));
+    QCOMPARE(table->rowCount(), 2);
+    // The row now names the end of the list: Delete does nothing more.
+    del->click();
+    QCOMPARE(editBuffers.email.recipients.size(), 2);
+    QReadLocker lock(&emailConfig.lock);
+    QCOMPARE(emailConfig.recipients.size(), 3);
+}
+
+void EmailDialogTest::receiverDialog_data()
+{
+    QTest::addColumn<bool>("modify");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("fieldAfter");
+    const QStringList start{"a@example.com", "b@example.com"};
+    QTest::newRow("append") << false << 0 << "c@example.com" << true
+                            << QStringList{"a@example.com", "b@example.com", "c@example.com"} << "" << "";
+    QTest::newRow("case differs is new") << false << 0 << "A@example.com" << true
+                                         << QStringList{"a@example.com", "b@example.com", "A@example.com"} << "" << "";
+    QTest::newRow("replace") << true << 1 << "z@example.org" << true
+                             << QStringList{"a@example.com", "z@example.org"} << "" << "";
+    QTest::newRow("duplicate") << false << 0 << "b@example.com" << false << start
+                               << " Repeat address!" << "b@example.com";
+    QTest::newRow("unchanged modify is a duplicate") << true << 0 << "a@example.com" << false << start
+                                                    << " Repeat address!" << "a@example.com";
+    QTest::newRow("no dot in domain, add") << false << 0 << "c@localhost" << false << start
+                                           << "The form of address is error !" << "";
+    QTest::newRow("bad in modify restores") << true << 1 << "not an address" << false << start
+                                            << "The form of address is error !" << "b@example.com";
+    QTest::newRow("empty accepts unchanged") << true << 0 << "" << true << start << "" << "";
+    QTest::newRow("gone row appends") << true << 5 << "d@example.com" << true
+                                      << QStringList{"a@example.com", "b@example.com", "d@example.com"} << "" << "";
+}
+
+void EmailDialogTest::receiverDialog()
+{
+    QFETCH(bool, modify);
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    QFETCH(QStringList, after);
+    QFETCH(QString, box);
+    QFETCH(QString, fieldAfter);
+    editBuffers.email.recipients = QStringList{"a@example.com", "b@example.com"};
+    selectedReceiverRow = row;
+    modifyReceiver = modify;
+    EmailUserDlg dialog;
+    auto *field = child<QLineEdit>(&dialog, "AddrEdit");
+    const QStringList start{"a@example.com", "b@example.com"};
+    QCOMPARE(field->text(), modify && row < start.size() ? start.at(row) : QString());
+    field->setText(typed);
+    BoxAnswerer boxes(box.startsWith("The form") ? QStringLiteral("&Yes") : QStringLiteral("OK"));
+    child<QPushButton>(&dialog, "EmailOk")->click();
+    QCOMPARE(dialog.result() == QDialog::Accepted, accepted);
+    QCOMPARE(editBuffers.email.recipients, after);
+    if (box.isEmpty()) {
+        QVERIFY(boxes.seen.isEmpty());
+    } else {
+        QTRY_COMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.seen.at(0).text, box);
+        QCOMPARE(field->text(), fieldAfter);
+    }
+}
+
+void EmailDialogTest::loginDialog()
+{
+    EmailDialog page;
+    editBuffers.email.SenderUsername = QStringLiteral("old");
+    editBuffers.email.SenderPassword = QStringLiteral("pw");
+    editBuffers.email.Emailsecureflag = false;
+    authDialog dialog;
+    auto *name = child<QLineEdit>(&dialog, "AccountNameEdit");
+    auto *password = child<QLineEdit>(&dialog, "PasswordEdit");
+    QCOMPARE(name->text(), QStringLiteral("old"));
+    QCOMPARE(password->text(), QStringLiteral("pw"));
+    QCOMPARE(name->maxLength(), 100);
+    QCOMPARE(password->maxLength(), 32);
+    BoxAnswerer boxes(QStringLiteral("OK"));
+    name->clear();
+    child<QPushButton>(&dialog, "OKButton")->click();
+    QTRY_COMPARE(boxes.seen.size(), 1);
+    QCOMPARE(boxes.seen.at(0).text,
+             QStringLiteral("The content can't be empty,the length is not more than 100."));
+    name->setText(QStringLiteral("new"));
+    password->clear();
+    child<QPushButton>(&dialog, "OKButton")->click();
+    QTRY_COMPARE(boxes.seen.size(), 2);
+    QCOMPARE(boxes.seen.at(1).text,
+             QStringLiteral("The content can't be empty,the length is not more than 32."));
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    password->setText(QStringLiteral("pw2"));
+    child<QCheckBox>(&dialog, "secureCheckBox")->click();
+    child<QPushButton>(&dialog, "OKButton")->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.userName, QStringLiteral("new"));
+    QCOMPARE(dialog.password, QStringLiteral("pw2"));
+    QVERIFY(dialog.secure);
+    // The dialog itself leaves the copy alone; the page copies after an accepted run.
+    QCOMPARE(editBuffers.email.SenderUsername, QStringLiteral("old"));
+}
+
+void EmailDialogTest::testMailNeedsSenderSet()
+{
+    EmailDialog page;
+    child<QLineEdit>(&page, "serverAddrEdit")->clear();
+    BoxAnswerer boxes(QStringLiteral("OK"));
+    child<QPushButton>(&page, "TestSend")->click();
+    QTRY_COMPARE(boxes.seen.size(), 1);
+    QCOMPARE(boxes.seen.at(0).text, QStringLiteral("The \"Sender Set\" tab can't be empty!"));
+    QVERIFY(!QFile::exists(appPaths[paramIniPath]));
+    QReadLocker lock(&emailConfig.lock);
+    QVERIFY(emailConfig.TestAddr.isEmpty());
+}
+
+void EmailDialogTest::testMailSucceeds()
+{
+    SmtpTestServer server;
+    QVERIFY(server.start());
+    setLive({"someone@example.com"});
+    EmailDialog page;
+    finishEdit(child<QLineEdit>(&page, "serverPortEdit"), QString::number(server.port));
+    finishEdit(child<QLineEdit>(&page, "sAddressEdit"), "tester@example.net");
+    BoxAnswerer boxes(QStringLiteral("OK"));
+    child<QPushButton>(&page, "TestSend")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.seen.size(), 1, 20000);
+    QCOMPARE(boxes.seen.at(0).title, QStringLiteral("Email"));
+    QCOMPARE(boxes.seen.at(0).text, QStringLiteral("Successfully send email !"));
+    QCOMPARE(server.mailCount(), 1);
+    const QJsonObject mail = server.mail(1);
+    QCOMPARE(mail.value("to").toString(), QStringLiteral("tester@example.net"));
+    QCOMPARE(mail.value("subject").toString(), "Corvane:" + eventTexts.at(76));
+    QVERIFY2(mail.value("html").toString().contains("<br/>Log Event:" + eventTexts.at(76)),
+             qPrintable(mail.value("html").toString()));
+
+    QSettings ini(appPaths[paramIniPath], QSettings::IniFormat);
+    QCOMPARE(ini.value("Emailflag").toInt(), 2);
+    QCOMPARE(ini.value("ServerHostPort").toInt(), server.port);
+    QCOMPARE(ini.value("SenderAdr").toString(), QStringLiteral("tester@example.net"));
+    QCOMPARE(ini.value("SenderPassword").toString(), scrambleString("secret", 0));
+    QVERIFY(!ini.contains("TestAddr"));
+    QReadLocker lock(&emailConfig.lock);
+    QCOMPARE(emailConfig.TestAddr, QStringLiteral("tester@example.net"));
+    QCOMPARE(emailConfig.ServerHostPort, server.port);
+}
+
+void EmailDialogTest::testMailFails()
+{
+    SmtpTestServer server;
+    QVERIFY(server.start({"--refuse", "ups@example.com"}));
+    EmailDialog page;
+    finishEdit(child<QLineEdit>(&page, "serverPortEdit"), QString::number(server.port));
+    BoxAnswerer boxes(QStringLiteral("OK"));
+    child<QPushButton>(&page, "TestSend")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.seen.size(), 1, 20000);
+    QCOMPARE(boxes.seen.at(0).text,
+             QStringLiteral("Send email failed,network error or configure error!"));
+    QCOMPARE(server.mailCount(), 0);
+}
+
+QTEST_MAIN(EmailDialogTest)
+#include "tst_emaildialog.moc"
