@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Tip:Used to calculate the battery remaining capacity and remaining time</source>
-        <translation>Suggerimento: serve a calcolare la capacità residua e l'autonomia residua della batteria</translation>
+        <translation>Suggerimento: serve a calcolare la capacità residua e l&apos;autonomia residua della batteria</translation>
     </message>
     <message>
         <source>Group of Battery </source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Enable Battery Remain Time Estimate</source>
-        <translation>Attiva la stima dell'autonomia residua della batteria</translation>
+        <translation>Attiva la stima dell&apos;autonomia residua della batteria</translation>
     </message>
     <message>
         <source>Basic Parameter</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>User-Defined</source>
-        <translation>Definita dall'utente</translation>
+        <translation>Definita dall&apos;utente</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -115,11 +115,11 @@
     </message>
     <message>
         <source>The Last Number(s) of Closed File:</source>
-        <translation>File chiusi l'ultima volta:</translation>
+        <translation>File chiusi l&apos;ultima volta:</translation>
     </message>
     <message>
         <source>The Last Number(s) of Saved File:</source>
-        <translation>File salvati l'ultima volta:</translation>
+        <translation>File salvati l&apos;ultima volta:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>If there is no corresponding parameter, use the value 0</source>
-        <translation>Se non c'è un parametro corrispondente, usare il valore 0</translation>
+        <translation>Se non c&apos;è un parametro corrispondente, usare il valore 0</translation>
     </message>
     <message>
         <source>Time(min)</source>
@@ -302,13 +302,13 @@
     <message>
         <source>Shutdown OS and UPS ?
 Tip:you had checked shutdown parameters 
-in 'Settings' before execute the command </source>
+in &apos;Settings&apos; before execute the command </source>
         <translation>Spegnere SO e UPS?
 Suggerimento: controllare i parametri di spegnimento
-in 'Impostazioni' prima di eseguire il comando </translation>
+in &apos;Impostazioni&apos; prima di eseguire il comando </translation>
     </message>
     <message>
-        <source>Tip:some machines don't support for those command!</source>
+        <source>Tip:some machines don&apos;t support for those command!</source>
         <translation>Suggerimento: alcuni apparecchi non supportano questi comandi!</translation>
     </message>
     <message>
@@ -622,7 +622,7 @@ in 'Impostazioni' prima di eseguire il comando </translation>
     </message>
     <message>
         <source>UPS Status</source>
-        <translation>Stato dell'UPS</translation>
+        <translation>Stato dell&apos;UPS</translation>
     </message>
     <message>
         <source>UPS Normal</source>
@@ -634,7 +634,7 @@ in 'Impostazioni' prima di eseguire il comando </translation>
     </message>
     <message>
         <source>UPS Operating Mode</source>
-        <translation>Modalità di funzionamento dell'UPS</translation>
+        <translation>Modalità di funzionamento dell&apos;UPS</translation>
     </message>
     <message>
         <source>Inverter Mode</source>
@@ -814,7 +814,7 @@ in 'Impostazioni' prima di eseguire il comando </translation>
     </message>
     <message>
         <source>Inverter Status</source>
-        <translation>Stato dell'inverter</translation>
+        <translation>Stato dell&apos;inverter</translation>
     </message>
     <message>
         <source>Static Switch Status</source>
@@ -834,7 +834,7 @@ in 'Impostazioni' prima di eseguire il comando </translation>
     </message>
     <message>
         <source>Bypass Breaker Status</source>
-        <translation>Stato dell'interruttore di bypass</translation>
+        <translation>Stato dell&apos;interruttore di bypass</translation>
     </message>
     <message>
         <source>Open</source>
@@ -1150,19 +1150,19 @@ in 'Impostazioni' prima di eseguire il comando </translation>
     </message>
     <message>
         <source>UPS shutdown command</source>
-        <translation>Comando di spegnimento dell'UPS</translation>
+        <translation>Comando di spegnimento dell&apos;UPS</translation>
     </message>
     <message>
         <source>UPS standby command</source>
-        <translation>Comando di standby dell'UPS</translation>
+        <translation>Comando di standby dell&apos;UPS</translation>
     </message>
     <message>
         <source>Schedule start UPS command</source>
-        <translation>Comando pianificato di accensione dell'UPS</translation>
+        <translation>Comando pianificato di accensione dell&apos;UPS</translation>
     </message>
     <message>
         <source>Schedule shutdown UPS command</source>
-        <translation>Comando pianificato di spegnimento dell'UPS</translation>
+        <translation>Comando pianificato di spegnimento dell&apos;UPS</translation>
     </message>
     <message>
         <source>Schedule test command</source>
@@ -1182,7 +1182,7 @@ in 'Impostazioni' prima di eseguire il comando </translation>
     </message>
     <message>
         <source>This is test Email</source>
-        <translation>Questa è un'e-mail di prova</translation>
+        <translation>Questa è un&apos;e-mail di prova</translation>
     </message>
     <message>
         <source>Shutdown OS</source>
@@ -1198,7 +1198,7 @@ in 'Impostazioni' prima di eseguire il comando </translation>
     </message>
     <message>
         <source>Email send failed</source>
-        <translation>Invio dell'e-mail non riuscito</translation>
+        <translation>Invio dell&apos;e-mail non riuscito</translation>
     </message>
     <message>
         <source>Schedule countdown start</source>
@@ -1214,7 +1214,7 @@ in 'Impostazioni' prima di eseguire il comando </translation>
     </message>
     <message>
         <source>Auto startingup set failed</source>
-        <translation>Impostazione dell'accensione automatica non riuscita</translation>
+        <translation>Impostazione dell&apos;accensione automatica non riuscita</translation>
     </message>
     <message>
         <source>Auto startingup power set success</source>
@@ -1322,7 +1322,7 @@ in 'Impostazioni' prima di eseguire il comando </translation>
     </message>
     <message>
         <source>Shutdown System Countdown</source>
-        <translation>Conto alla rovescia per l'arresto del sistema</translation>
+        <translation>Conto alla rovescia per l&apos;arresto del sistema</translation>
     </message>
     <message>
         <source>Battery Remaining Time</source>
@@ -1468,9 +1468,9 @@ in 'Impostazioni' prima di eseguire il comando </translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Tip:can't alone setup time of startup UPS,and make sure that you had
+        <source>Tip:can&apos;t alone setup time of startup UPS,and make sure that you had
 setup shutdown parameters in Settings before schedule manager</source>
-        <translation>Suggerimento: non si può programmare solo l'accensione dell'UPS; prima di usare la pianificazione
+        <translation>Suggerimento: non si può programmare solo l&apos;accensione dell&apos;UPS; prima di usare la pianificazione
 impostare i parametri di spegnimento in Impostazioni</translation>
     </message>
     <message>
@@ -1590,11 +1590,11 @@ impostare i parametri di spegnimento in Impostazioni</translation>
     </message>
     <message>
         <source>Shutdown UPS Output</source>
-        <translation>Spegnere l'uscita dell'UPS</translation>
+        <translation>Spegnere l&apos;uscita dell&apos;UPS</translation>
     </message>
     <message>
         <source>Time to Shut down OS before UPS Turns off:</source>
-        <translation>Tempo per spegnere il SO prima che l'UPS si spenga:</translation>
+        <translation>Tempo per spegnere il SO prima che l&apos;UPS si spenga:</translation>
     </message>
     <message>
         <source>Additional Parameters</source>
@@ -1653,7 +1653,7 @@ impostare i parametri di spegnimento in Impostazioni</translation>
     </message>
     <message>
         <source>Battery Remain Time Estimate</source>
-        <translation>Stima dell'autonomia residua della batteria</translation>
+        <translation>Stima dell&apos;autonomia residua della batteria</translation>
     </message>
     <message>
         <source>Tip</source>
@@ -1664,8 +1664,8 @@ impostare i parametri di spegnimento in Impostazioni</translation>
         <translation>Il conto alla rovescia per batteria scarica non può superare %1</translation>
     </message>
     <message>
-        <source>The SMS communication port and the UPS communication port can't be same !</source>
-        <translation>La porta di comunicazione SMS e la porta di comunicazione dell'UPS non possono essere uguali!</translation>
+        <source>The SMS communication port and the UPS communication port can&apos;t be same !</source>
+        <translation>La porta di comunicazione SMS e la porta di comunicazione dell&apos;UPS non possono essere uguali!</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -1673,7 +1673,7 @@ impostare i parametri di spegnimento in Impostazioni</translation>
     </message>
     <message>
         <source>The account and password of mail can not be empty!</source>
-        <translation>L'account e la password della posta non possono essere vuoti!</translation>
+        <translation>L&apos;account e la password della posta non possono essere vuoti!</translation>
     </message>
     <message>
         <source>The settings could not be written to the folder %1. They are in use now, but the next start will not have them.</source>
@@ -1755,7 +1755,7 @@ impostare i parametri di spegnimento in Impostazioni</translation>
     </message>
     <message>
         <source>The application is running!</source>
-        <translation>L'applicazione è già in esecuzione!</translation>
+        <translation>L&apos;applicazione è già in esecuzione!</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2401,11 +2401,11 @@ Tensione della batteria bassa</translation>
     </message>
     <message>
         <source>SNMP Agent Settings</source>
-        <translation>Impostazioni dell'agente SNMP</translation>
+        <translation>Impostazioni dell&apos;agente SNMP</translation>
     </message>
     <message>
         <source>Startup SNMP Agent</source>
-        <translation>Avvia l'agente SNMP</translation>
+        <translation>Avvia l&apos;agente SNMP</translation>
     </message>
     <message>
         <source>Trap Notify</source>
@@ -2436,7 +2436,7 @@ Tensione della batteria bassa</translation>
         <translation>Sì</translation>
     </message>
     <message>
-        <source>&lt;font color=red&gt;Tip: Community must be the same as with the host computer,or can't communicate&lt;/font&gt;</source>
+        <source>&lt;font color=red&gt;Tip: Community must be the same as with the host computer,or can&apos;t communicate&lt;/font&gt;</source>
         <translation>&lt;font color=red&gt;Avviso: la community deve essere uguale a quella del computer host, altrimenti non si comunica&lt;/font&gt;</translation>
     </message>
     <message>
@@ -2634,7 +2634,7 @@ Tensione della batteria bassa</translation>
     </message>
     <message>
         <source>Automatic Startup,Running in the Tray.</source>
-        <translation>All'avvio automatico, esegui nell'area di notifica.</translation>
+        <translation>All&apos;avvio automatico, esegui nell&apos;area di notifica.</translation>
     </message>
     <message>
         <source>Pop-up Alarm Box, Interval Time:</source>
@@ -2670,7 +2670,7 @@ Tensione della batteria bassa</translation>
     </message>
     <message>
         <source>Switching Interface Language(Need to Restart)</source>
-        <translation>Cambia la lingua dell'interfaccia (richiede il riavvio)</translation>
+        <translation>Cambia la lingua dell&apos;interfaccia (richiede il riavvio)</translation>
     </message>
     <message>
         <source>English</source>
@@ -2816,7 +2816,7 @@ Tensione della batteria bassa</translation>
     </message>
     <message>
         <source>Task Date:</source>
-        <translation>Data dell'attività:</translation>
+        <translation>Data dell&apos;attività:</translation>
     </message>
     <message>
         <source>Frequency</source>
@@ -2844,11 +2844,11 @@ Tensione della batteria bassa</translation>
     </message>
     <message>
         <source>Startup UPS</source>
-        <translation>Accendi l'UPS</translation>
+        <translation>Accendi l&apos;UPS</translation>
     </message>
     <message>
         <source>Shutdown OS and UPS</source>
-        <translation>Spegni il sistema e l'UPS</translation>
+        <translation>Spegni il sistema e l&apos;UPS</translation>
     </message>
     <message>
         <source>Battery Low Voltage Test</source>
@@ -3218,8 +3218,8 @@ Tensione della batteria bassa</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Shows the UPS's readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
-        <translation>Mostra le letture e gli eventi dell'UPS, ne conserva i registri e applica le impostazioni di spegnimento del monitor.</translation>
+        <source>Shows the UPS&apos;s readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
+        <translation>Mostra le letture e gli eventi dell&apos;UPS, ne conserva i registri e applica le impostazioni di spegnimento del monitor.</translation>
     </message>
 </context>
 <context>

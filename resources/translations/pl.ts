@@ -302,13 +302,13 @@
     <message>
         <source>Shutdown OS and UPS ?
 Tip:you had checked shutdown parameters 
-in 'Settings' before execute the command </source>
+in &apos;Settings&apos; before execute the command </source>
         <translation>Wyłączyć system i UPS?
 Wskazówka: przed wykonaniem polecenia sprawdź parametry
 wyłączania w „Ustawieniach” </translation>
     </message>
     <message>
-        <source>Tip:some machines don't support for those command!</source>
+        <source>Tip:some machines don&apos;t support for those command!</source>
         <translation>Wskazówka: niektóre urządzenia nie obsługują tych poleceń!</translation>
     </message>
     <message>
@@ -1468,7 +1468,7 @@ wyłączania w „Ustawieniach” </translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Tip:can't alone setup time of startup UPS,and make sure that you had
+        <source>Tip:can&apos;t alone setup time of startup UPS,and make sure that you had
 setup shutdown parameters in Settings before schedule manager</source>
         <translation>Wskazówka: nie można zaplanować samego włączenia UPS; przed użyciem harmonogramu
 ustaw parametry wyłączania w Ustawieniach</translation>
@@ -1664,7 +1664,7 @@ ustaw parametry wyłączania w Ustawieniach</translation>
         <translation>Wartość odliczania przy niskim napięciu baterii nie może być większa niż %1</translation>
     </message>
     <message>
-        <source>The SMS communication port and the UPS communication port can't be same !</source>
+        <source>The SMS communication port and the UPS communication port can&apos;t be same !</source>
         <translation>Port komunikacyjny SMS i port komunikacyjny UPS nie mogą być takie same!</translation>
     </message>
     <message>
@@ -2436,7 +2436,7 @@ Niskie napięcie baterii</translation>
         <translation>Tak</translation>
     </message>
     <message>
-        <source>&lt;font color=red&gt;Tip: Community must be the same as with the host computer,or can't communicate&lt;/font&gt;</source>
+        <source>&lt;font color=red&gt;Tip: Community must be the same as with the host computer,or can&apos;t communicate&lt;/font&gt;</source>
         <translation>&lt;font color=red&gt;Wskazówka: społeczność musi być taka sama jak na komputerze nadrzędnym, inaczej nie będzie łączności&lt;/font&gt;</translation>
     </message>
     <message>
@@ -3218,7 +3218,7 @@ Niskie napięcie baterii</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Shows the UPS's readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
+        <source>Shows the UPS&apos;s readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
         <translation>Pokazuje odczyty i zdarzenia zasilacza UPS, prowadzi ich dzienniki i wykonuje ustawienia wyłączania monitora.</translation>
     </message>
 </context>

@@ -302,13 +302,13 @@
     <message>
         <source>Shutdown OS and UPS ?
 Tip:you had checked shutdown parameters 
-in 'Settings' before execute the command </source>
+in &apos;Settings&apos; before execute the command </source>
         <translation>Encerrar SO e UPS?
 Dica: verifique os parâmetros de encerramento
-em 'Definições' antes de executar o comando </translation>
+em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
-        <source>Tip:some machines don't support for those command!</source>
+        <source>Tip:some machines don&apos;t support for those command!</source>
         <translation>Dica: alguns equipamentos não suportam estes comandos!</translation>
     </message>
     <message>
@@ -1468,7 +1468,7 @@ em 'Definições' antes de executar o comando </translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Tip:can't alone setup time of startup UPS,and make sure that you had
+        <source>Tip:can&apos;t alone setup time of startup UPS,and make sure that you had
 setup shutdown parameters in Settings before schedule manager</source>
         <translation>Dica: não é possível programar só a inicialização do UPS; antes de usar a agenda,
 configure os parâmetros de desligamento em Configurações</translation>
@@ -1664,7 +1664,7 @@ configure os parâmetros de desligamento em Configurações</translation>
         <translation>O valor da contagem regressiva de bateria fraca não pode ser maior que %1</translation>
     </message>
     <message>
-        <source>The SMS communication port and the UPS communication port can't be same !</source>
+        <source>The SMS communication port and the UPS communication port can&apos;t be same !</source>
         <translation>A porta de comunicação do SMS e a porta de comunicação do UPS não podem ser a mesma!</translation>
     </message>
     <message>
@@ -2436,7 +2436,7 @@ Tensão da bateria baixa</translation>
         <translation>Sim</translation>
     </message>
     <message>
-        <source>&lt;font color=red&gt;Tip: Community must be the same as with the host computer,or can't communicate&lt;/font&gt;</source>
+        <source>&lt;font color=red&gt;Tip: Community must be the same as with the host computer,or can&apos;t communicate&lt;/font&gt;</source>
         <translation>&lt;font color=red&gt;Aviso: a comunidade deve ser igual à do computador anfitrião, senão não há comunicação&lt;/font&gt;</translation>
     </message>
     <message>
@@ -3218,7 +3218,7 @@ Tensão da bateria baixa</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Shows the UPS's readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
+        <source>Shows the UPS&apos;s readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
         <translation>Mostra as leituras e os eventos da UPS, guarda os respetivos registos e aplica as definições de encerramento do monitor.</translation>
     </message>
 </context>

@@ -302,13 +302,13 @@
     <message>
         <source>Shutdown OS and UPS ?
 Tip:you had checked shutdown parameters 
-in 'Settings' before execute the command </source>
+in &apos;Settings&apos; before execute the command </source>
         <translation>Выключить ОС и ИБП?
 Совет: перед выполнением команды проверьте параметры
 отключения в разделе «Настройки» </translation>
     </message>
     <message>
-        <source>Tip:some machines don't support for those command!</source>
+        <source>Tip:some machines don&apos;t support for those command!</source>
         <translation>Совет: некоторые модели не поддерживают эти команды!</translation>
     </message>
     <message>
@@ -1468,7 +1468,7 @@ in 'Settings' before execute the command </source>
         <translation>ОК</translation>
     </message>
     <message>
-        <source>Tip:can't alone setup time of startup UPS,and make sure that you had
+        <source>Tip:can&apos;t alone setup time of startup UPS,and make sure that you had
 setup shutdown parameters in Settings before schedule manager</source>
         <translation>Совет: нельзя задать только время включения ИБП; перед работой с расписанием
 задайте параметры выключения в настройках</translation>
@@ -1664,7 +1664,7 @@ setup shutdown parameters in Settings before schedule manager</source>
         <translation>Значение обратного отсчёта при низком напряжении батареи не может быть больше %1</translation>
     </message>
     <message>
-        <source>The SMS communication port and the UPS communication port can't be same !</source>
+        <source>The SMS communication port and the UPS communication port can&apos;t be same !</source>
         <translation>Порт связи SMS и порт связи ИБП не могут совпадать!</translation>
     </message>
     <message>
@@ -2436,7 +2436,7 @@ Battery voltage low</source>
         <translation>Да</translation>
     </message>
     <message>
-        <source>&lt;font color=red&gt;Tip: Community must be the same as with the host computer,or can't communicate&lt;/font&gt;</source>
+        <source>&lt;font color=red&gt;Tip: Community must be the same as with the host computer,or can&apos;t communicate&lt;/font&gt;</source>
         <translation>&lt;font color=red&gt;Подсказка: сообщество должно совпадать с заданным на главном компьютере, иначе связи не будет&lt;/font&gt;</translation>
     </message>
     <message>
@@ -3218,7 +3218,7 @@ Battery voltage low</source>
         <translation>ОК</translation>
     </message>
     <message>
-        <source>Shows the UPS's readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
+        <source>Shows the UPS&apos;s readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
         <translation>Показывает показания и события ИБП, ведёт их журналы и выполняет настройки выключения монитора.</translation>
     </message>
 </context>

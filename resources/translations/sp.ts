@@ -302,13 +302,13 @@
     <message>
         <source>Shutdown OS and UPS ?
 Tip:you had checked shutdown parameters 
-in 'Settings' before execute the command </source>
+in &apos;Settings&apos; before execute the command </source>
         <translation>¿Apagar SO y SAI?
 Consejo: compruebe los parámetros de apagado
-en 'Configuración' antes de ejecutar el comando </translation>
+en &apos;Configuración&apos; antes de ejecutar el comando </translation>
     </message>
     <message>
-        <source>Tip:some machines don't support for those command!</source>
+        <source>Tip:some machines don&apos;t support for those command!</source>
         <translation>Consejo: algunos equipos no admiten estos comandos.</translation>
     </message>
     <message>
@@ -1468,7 +1468,7 @@ en 'Configuración' antes de ejecutar el comando </translation>
         <translation>Aceptar</translation>
     </message>
     <message>
-        <source>Tip:can't alone setup time of startup UPS,and make sure that you had
+        <source>Tip:can&apos;t alone setup time of startup UPS,and make sure that you had
 setup shutdown parameters in Settings before schedule manager</source>
         <translation>Consejo: no se puede programar solo el encendido del SAI; antes de usar la programación,
 configure los parámetros de apagado en Configuración</translation>
@@ -1664,7 +1664,7 @@ configure los parámetros de apagado en Configuración</translation>
         <translation>El valor de la cuenta atrás por batería baja no puede ser mayor que %1</translation>
     </message>
     <message>
-        <source>The SMS communication port and the UPS communication port can't be same !</source>
+        <source>The SMS communication port and the UPS communication port can&apos;t be same !</source>
         <translation>El puerto de comunicación SMS y el puerto de comunicación del SAI no pueden ser el mismo.</translation>
     </message>
     <message>
@@ -2436,7 +2436,7 @@ Tensión de la batería baja</translation>
         <translation>Sí</translation>
     </message>
     <message>
-        <source>&lt;font color=red&gt;Tip: Community must be the same as with the host computer,or can't communicate&lt;/font&gt;</source>
+        <source>&lt;font color=red&gt;Tip: Community must be the same as with the host computer,or can&apos;t communicate&lt;/font&gt;</source>
         <translation>&lt;font color=red&gt;Aviso: la comunidad debe ser la misma que en el equipo anfitrión, o no habrá comunicación&lt;/font&gt;</translation>
     </message>
     <message>
@@ -3218,7 +3218,7 @@ Tensión de la batería baja</translation>
         <translation>Aceptar</translation>
     </message>
     <message>
-        <source>Shows the UPS's readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
+        <source>Shows the UPS&apos;s readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
         <translation>Muestra las lecturas y los eventos del SAI, guarda sus registros y aplica los ajustes de apagado del monitor.</translation>
     </message>
 </context>

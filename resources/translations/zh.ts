@@ -302,13 +302,13 @@
     <message>
         <source>Shutdown OS and UPS ?
 Tip:you had checked shutdown parameters 
-in 'Settings' before execute the command </source>
+in &apos;Settings&apos; before execute the command </source>
         <translation>关闭操作系统和UPS?
 提示:执行该命令前请确认已在
 “设置”中检查过关机参数 </translation>
     </message>
     <message>
-        <source>Tip:some machines don't support for those command!</source>
+        <source>Tip:some machines don&apos;t support for those command!</source>
         <translation>提示:部分机型不支持这些命令!</translation>
     </message>
     <message>
@@ -1468,7 +1468,7 @@ in 'Settings' before execute the command </source>
         <translation>确定</translation>
     </message>
     <message>
-        <source>Tip:can't alone setup time of startup UPS,and make sure that you had
+        <source>Tip:can&apos;t alone setup time of startup UPS,and make sure that you had
 setup shutdown parameters in Settings before schedule manager</source>
         <translation>提示：不能单独设置UPS开机时间，
 使用计划管理前请先在设置中设置好关机参数</translation>
@@ -1664,7 +1664,7 @@ setup shutdown parameters in Settings before schedule manager</source>
         <translation>电池低电压倒计时的值不能大于 %1</translation>
     </message>
     <message>
-        <source>The SMS communication port and the UPS communication port can't be same !</source>
+        <source>The SMS communication port and the UPS communication port can&apos;t be same !</source>
         <translation>短信通讯端口与 UPS 通讯端口不能相同！</translation>
     </message>
     <message>
@@ -2436,7 +2436,7 @@ Battery voltage low</source>
         <translation>是</translation>
     </message>
     <message>
-        <source>&lt;font color=red&gt;Tip: Community must be the same as with the host computer,or can't communicate&lt;/font&gt;</source>
+        <source>&lt;font color=red&gt;Tip: Community must be the same as with the host computer,or can&apos;t communicate&lt;/font&gt;</source>
         <translation>&lt;font color=red&gt;提示：团体名必须与主机一致，否则无法通信&lt;/font&gt;</translation>
     </message>
     <message>
@@ -3218,7 +3218,7 @@ Battery voltage low</source>
         <translation>确定</translation>
     </message>
     <message>
-        <source>Shows the UPS's readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
+        <source>Shows the UPS&apos;s readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
         <translation>显示UPS的读数和事件，保存其日志，并执行监控程序的关机设置。</translation>
     </message>
 </context>

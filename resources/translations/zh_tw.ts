@@ -302,13 +302,13 @@
     <message>
         <source>Shutdown OS and UPS ?
 Tip:you had checked shutdown parameters 
-in 'Settings' before execute the command </source>
+in &apos;Settings&apos; before execute the command </source>
         <translation>關閉作業系統和UPS?
 提示:執行此命令前請確認已在
 「設定」中檢查過關機參數 </translation>
     </message>
     <message>
-        <source>Tip:some machines don't support for those command!</source>
+        <source>Tip:some machines don&apos;t support for those command!</source>
         <translation>提示:部分機型不支援這些命令!</translation>
     </message>
     <message>
@@ -1468,7 +1468,7 @@ in 'Settings' before execute the command </source>
         <translation>確定</translation>
     </message>
     <message>
-        <source>Tip:can't alone setup time of startup UPS,and make sure that you had
+        <source>Tip:can&apos;t alone setup time of startup UPS,and make sure that you had
 setup shutdown parameters in Settings before schedule manager</source>
         <translation>提示：不能單獨設定UPS開機時間，
 使用排程管理前請先在設定中設定好關機參數</translation>
@@ -1664,7 +1664,7 @@ setup shutdown parameters in Settings before schedule manager</source>
         <translation>電池低電壓倒數計時的值不能大於 %1</translation>
     </message>
     <message>
-        <source>The SMS communication port and the UPS communication port can't be same !</source>
+        <source>The SMS communication port and the UPS communication port can&apos;t be same !</source>
         <translation>簡訊通訊埠與 UPS 通訊埠不能相同！</translation>
     </message>
     <message>
@@ -2436,7 +2436,7 @@ Battery voltage low</source>
         <translation>是</translation>
     </message>
     <message>
-        <source>&lt;font color=red&gt;Tip: Community must be the same as with the host computer,or can't communicate&lt;/font&gt;</source>
+        <source>&lt;font color=red&gt;Tip: Community must be the same as with the host computer,or can&apos;t communicate&lt;/font&gt;</source>
         <translation>&lt;font color=red&gt;提示：社群名稱必須與主機一致，否則無法通訊&lt;/font&gt;</translation>
     </message>
     <message>
@@ -3218,7 +3218,7 @@ Battery voltage low</source>
         <translation>確定</translation>
     </message>
     <message>
-        <source>Shows the UPS's readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
+        <source>Shows the UPS&apos;s readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
         <translation>顯示UPS的讀數與事件，保存其日誌，並執行監控程式的關機設定。</translation>
     </message>
 </context>
