@@ -150,7 +150,9 @@ public:
     }
     // A flag other than true/false, 1/0, yes/no or on/off gives the default and a line in
     // serial.log: a stray text must not switch a shutdown on.
-    bool toBool(const char *key, bool def)
+    // checkState: the key may also hold 2, the state of a checked box, which the SMS and
+    // e-mail test buttons write.
+    bool toBool(const char *key, bool def, bool checkState = false)
     {
         const QVariant stored = value(key, QVariant());
         if (isBlank(stored))
@@ -159,7 +161,7 @@ public:
             return stored.toBool();
         const QString text = stored.toString().trimmed().toLower();
         if (text == QLatin1String("true") || text == QLatin1String("1") || text == QLatin1String("yes")
-            || text == QLatin1String("on"))
+            || text == QLatin1String("on") || (checkState && text == QLatin1String("2")))
             return true;
         if (text == QLatin1String("false") || text == QLatin1String("0") || text == QLatin1String("no")
             || text == QLatin1String("off"))
@@ -373,7 +375,7 @@ void loadSysConfig(IniReader &ini)
 void loadSmsConfig(IniReader &ini)
 {
     const QString port = ini.toText("SMScomName", QStringLiteral("None"));
-    const bool enabled = ini.toBool("SMSflag", false);
+    const bool enabled = ini.toBool("SMSflag", false, true);
     const int eventMask = ini.toInt("SMSlog_choose", 0, 0, kMaxEventMask);
     const int modemType = ini.toInt("smsType", 0, 0, 2);
     const QStringList phones = readTextColumn(appPaths[smsDbPath], QStringLiteral("sms"),
@@ -390,7 +392,7 @@ void loadEmailConfig(IniReader &ini)
 {
     EmailConfig e;
     e.EventFlag = ini.toInt("EventFlag", 0, 0, kMaxEventMask);
-    e.Emailflag = ini.toBool("Emailflag", false);
+    e.Emailflag = ini.toBool("Emailflag", false, true);
     e.Emailauthflag = ini.toBool("Emailauthflag", false);
     e.Emailsecureflag = ini.toBool("Emailsecureflag", false);
     e.SenderUsername = ini.toText("SenderUsername", QString());

@@ -564,6 +564,9 @@ void SettingsLoaderTest::storedTexts_data()
     QTest::newRow("bool padded") << QByteArray("Battflag=\" On \"\n") << "Battflag" << QVariant(true);
     QTest::newRow("SMSflag 1") << QByteArray("SMSflag=1\n") << "SMSflag" << QVariant(true);
     QTest::newRow("Emailflag 0") << QByteArray("Emailflag=0\n") << "Emailflag" << QVariant(false);
+    // The test buttons write a checked box's state, 2.
+    QTest::newRow("SMSflag 2") << QByteArray("SMSflag=2\n") << "SMSflag" << QVariant(true);
+    QTest::newRow("Emailflag 2") << QByteArray("Emailflag=2\n") << "Emailflag" << QVariant(true);
     QTest::newRow("real") << QByteArray("UPSPower=2.5\n") << "UPSPower" << QVariant(2.5f);
     QTest::newRow("real decimal comma") << QByteArray("UPSPower=1,5\n") << "UPSPower" << QVariant(1.0f);
     QTest::newRow("real from text") << QByteArray("Time3=abc\n") << "Time3" << QVariant(20.0f);
@@ -673,7 +676,8 @@ void SettingsLoaderTest::hostileFlagsAndReals_data()
             continue;
         for (const auto &h : hostile)
             QTest::newRow(qPrintable(c.key + ", " + h.first)) << c.key << h.second << c.def;
-        if (type == QMetaType::Bool)
+        // The SMS and e-mail test buttons store a checked box as 2 (see storedTexts).
+        if (type == QMetaType::Bool && c.key != "SMSflag" && c.key != "Emailflag")
             QTest::newRow(qPrintable(c.key + ", two")) << c.key << QByteArray("2") << c.def;
     }
 }
