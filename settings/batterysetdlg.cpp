@@ -8,6 +8,8 @@
 #include <QDialog>
 
 namespace {
+constexpr int maxChargeMinutes = 65535;
+
 // A range rule always judges the whole text: "300" is one entry of 300, never its prefixes.
 int wholeInt(const QString &text)
 {
@@ -171,14 +173,24 @@ void BatterySetDlg::on_lineEdit_dischargevolt_editingFinished()
         editBuffers.battery.EodVoltage = roundedTo(v, 2);
 }
 
+// The times go to the estimator as 16-bit minutes and load back only from 0 to 65535:
+// a time outside that is cleared and the copy keeps its value.
 void BatterySetDlg::on_lineEdit_boosttime_editingFinished()
 {
-    editBuffers.battery.BoostTime = wholeInt(ui->lineEdit_boosttime->text());
+    const int v = wholeInt(ui->lineEdit_boosttime->text());
+    if (v < 0 || v > maxChargeMinutes)
+        ui->lineEdit_boosttime->clear();
+    else
+        editBuffers.battery.BoostTime = v;
 }
 
 void BatterySetDlg::on_lineEdit_floattime_editingFinished()
 {
-    editBuffers.battery.FloatTime = wholeInt(ui->lineEdit_floattime->text());
+    const int v = wholeInt(ui->lineEdit_floattime->text());
+    if (v < 0 || v > maxChargeMinutes)
+        ui->lineEdit_floattime->clear();
+    else
+        editBuffers.battery.FloatTime = v;
 }
 
 void BatterySetDlg::on_comboBox_table_currentIndexChanged(int index)

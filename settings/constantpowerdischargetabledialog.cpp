@@ -9,6 +9,8 @@
 #include <QPalette>
 #include <QPixmap>
 
+#include <cmath>
+
 namespace {
 constexpr int minRows = 2;
 constexpr int maxRows = BatteryParam::TableRows;
@@ -16,6 +18,14 @@ constexpr int maxRows = BatteryParam::TableRows;
 bool countFits(int n)
 {
     return n >= minRows && n <= maxRows;
+}
+
+// A row value the settings file would not load back (infinite, or beyond what the
+// estimator can truncate to a whole number) counts as text that does not convert.
+float rowValue(const QLineEdit *edit)
+{
+    const float v = edit->text().toFloat();
+    return std::isfinite(v) && std::fabs(v) <= 1e9f ? v : 0.0f;
 }
 } // namespace
 
@@ -105,9 +115,9 @@ void ConstantPowerDischargeTableDialog::on_bt_ok_clicked()
     }
     batt_tmp.ParamEffectiveNum = n;
     for (int r = 1; r <= n; ++r) {
-        batt_tmp.dischargetable_time[r - 1] = rowEdit("time%1_edit", r)->text().toFloat();
+        batt_tmp.dischargetable_time[r - 1] = rowValue(rowEdit("time%1_edit", r));
         qDebug() << "batt_tmp.dischargetable_time[i]" << batt_tmp.dischargetable_time[r - 1];
-        batt_tmp.dischargetable_power[r - 1] = rowEdit("power%1_edit", r)->text().toFloat();
+        batt_tmp.dischargetable_power[r - 1] = rowValue(rowEdit("power%1_edit", r));
     }
     accept();
 }

@@ -35,9 +35,14 @@ bool isSafeEntryName(const QString &name)
 
 namespace {
 
+// A settings folder holds an ini file and a few small databases; an archive that unpacks
+// to more is damaged or hostile, and each entry is read whole into memory.
+constexpr quint64 kMaxImportBytes = 64 * 1024 * 1024;
+
 struct Entry {
     QString name;
     bool folder = false;
+    quint64 size = 0;   // uncompressed, as the archive declares it (reading stops there)
 };
 
 bool fail(QString *detail, const QString &why)
@@ -58,7 +63,7 @@ bool listEntries(QuaZip &zip, QList<Entry> *entries, QString *detail)
             return fail(detail, QStringLiteral("entry leads out of the folder: ") + info.name);
         if (info.isSymbolicLink())
             return fail(detail, QStringLiteral("entry is a link: ") + info.name);
-        entries->append({info.name, info.name.endsWith(QLatin1Char('/'))});
+        entries->append({info.name, info.name.endsWith(QLatin1Char('/')), info.uncompressedSize});
     }
     return true;
 }
@@ -92,6 +97,14 @@ ImportResult importSettingsZip(const QString &zipFile, const QString &folder, QS
         return ImportResult::Refused;
     if (entries.isEmpty())
         return ImportResult::NothingWritten;
+    quint64 total = 0;
+    for (const Entry &e : entries) {
+        total += qMin(e.size, kMaxImportBytes + 1);
+        if (total > kMaxImportBytes) {
+            fail(detail, QStringLiteral("the archive unpacks to more than %1 bytes").arg(kMaxImportBytes));
+            return ImportResult::Failed;
+        }
+    }
 
     if (!QDir().mkpath(folder)) {
         fail(detail, QStringLiteral("cannot create ") + folder);

@@ -8,7 +8,7 @@ enum class ImportResult {
     Written,          // at least one file took its place in the folder
     NothingWritten,   // no zip, or a zip without file entries
     Refused,          // an entry leads out of the folder or is a link: nothing changed
-    Failed            // unpacking or moving failed (see detail)
+    Failed            // too large, or unpacking or moving failed (see detail)
 };
 
 // Unpacks zipFile into folder. Every entry is checked and unpacked into a temporary

@@ -112,8 +112,10 @@ private slots:
         QTest::newRow("eod 0.009") << "lineEdit_dischargevolt" << "label_dischargevolt" << "EodVoltage" << "0.009" << false << 10.5;
         QTest::newRow("eod 1.755 to 1.75") << "lineEdit_dischargevolt" << "label_dischargevolt" << "EodVoltage" << "1.7549" << true << double(1.75f);
 
-        // The times have no range and no label: any integer, text that is no number is 0.
-        QTest::newRow("boost -5") << "lineEdit_boosttime" << "" << "BoostTime" << "-5" << true << -5.0;
+        // The times have no label: 0 to 65535 (what the next start loads), text that is no number is 0.
+        QTest::newRow("boost -5") << "lineEdit_boosttime" << "" << "BoostTime" << "-5" << false << 60.0;
+        QTest::newRow("boost 65535") << "lineEdit_boosttime" << "" << "BoostTime" << "65535" << true << 65535.0;
+        QTest::newRow("float 65536") << "lineEdit_floattime" << "" << "FloatTime" << "65536" << false << 120.0;
         QTest::newRow("boost abc") << "lineEdit_boosttime" << "" << "BoostTime" << "abc" << true << 0.0;
         QTest::newRow("float 0") << "lineEdit_floattime" << "" << "FloatTime" << "0" << true << 0.0;
     }

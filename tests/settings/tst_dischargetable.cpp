@@ -157,6 +157,9 @@ private slots:
         power(d, 3)->setText("-2.5");
         time(d, 2)->setText("");
         power(d, 1)->setText("abc");
+        // Not a number the settings file loads back (nor one the estimator can truncate).
+        time(d, 1)->setText("inf");
+        power(d, 2)->setText("1e20");
         time(d, 4)->setText("99");   // disabled row: not read
         d.show();
         d.findChild<QPushButton *>("bt_ok")->click();
@@ -164,7 +167,8 @@ private slots:
         QVERIFY(!d.isVisible());
         const BatteryParam p = d.param();
         QCOMPARE(p.ParamEffectiveNum, 3);
-        QCOMPARE(p.dischargetable_time[0], 5.0f);
+        QCOMPARE(p.dischargetable_time[0], 0.0f);
+        QCOMPARE(p.dischargetable_power[1], 0.0f);
         QCOMPARE(p.dischargetable_power[0], 0.0f);
         QCOMPARE(p.dischargetable_time[1], 0.0f);
         QCOMPARE(p.dischargetable_time[2], 7.0f);

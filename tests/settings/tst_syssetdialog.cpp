@@ -128,6 +128,7 @@ private slots:
     void exportFailureIsReported();
     void hostileZipIsRefused_data();
     void hostileZipIsRefused();
+    void oversizedZipIsNotUnpacked();
     void cancelledImportChangesNothing();
     void restoreEmptiesTheFolder();
 
@@ -483,6 +484,38 @@ with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as z:
     QCOMPARE(boxes.seen.at(1).text,
              QStringLiteral("%1 holds entries outside the settings folder; nothing was imported.").arg(zip));
     QCOMPARE(snapshot(m_tmp->path()), before);
+    QVERIFY(!settingsImportedFlag);
+}
+
+// An archive that unpacks to more than a settings folder can hold (a zip bomb) is not
+// unpacked at all: nothing is read into memory or written.
+void SysSetDialogTest::oversizedZipIsNotUnpacked()
+{
+    makeSettings();
+    const QString zip = m_tmp->path() + "/big.zip";
+    const QString script = QStringLiteral(R"(
+import sys, zipfile
+with zipfile.ZipFile(sys.argv[1], "w", zipfile.ZIP_DEFLATED) as z:
+    z.writestr("param.ini", "[General]\nRInterval=999\n")
+    with z.open("zz.db", "w", force_zip64=True) as f:
+        block = bytes(1 << 20)
+        for _ in range(65):
+            f.write(block)
+)");
+    int code = 0;
+    const QString out = run(QStringLiteral("/usr/bin/python3"), {"-c", script, zip}, &code);
+    QVERIFY2(code == 0, qPrintable(out));
+    QVERIFY(QFileInfo(zip).size() < 1024 * 1024);
+    const QMap<QString, QByteArray> before = snapshot(m_folder);
+
+    SysSetDialog page;
+    QStringList captions;
+    page.setFileNameAskers(answer(zip, &captions), answer(zip, &captions));
+    BoxAnswerer boxes(QStringLiteral("OK"));
+    settingsImportedFlag = true;
+    child<QPushButton>(&page, "bt_browse")->click();
+    QCOMPARE(boxes.seen.size(), 1);
+    QCOMPARE(snapshot(m_folder), before);
     QVERIFY(!settingsImportedFlag);
 }
 
