@@ -16,6 +16,8 @@
 #include <QTextDocument>
 #include <QVariant>
 
+#include <limits>
+
 namespace {
 // One column's text as the Qt driver gives it: numbers in their shortest form.
 QString columnText(sqlite3_stmt *st, int c)
@@ -32,6 +34,14 @@ QString columnText(sqlite3_stmt *st, int c)
         return QString::fromUtf8(text, sqlite3_column_bytes(st, c));
     }
     }
+}
+
+// All 64 bits of the stored code: a code past the int range names no event, rather
+// than the event of its low 32 bits.
+QString eventTextOf(sqlite3_stmt *st, int c)
+{
+    const sqlite3_int64 code = sqlite3_column_int64(st, c);
+    return code >= 0 && code <= std::numeric_limits<int>::max() ? eventTextFor(int(code)) : QString();
 }
 }
 
@@ -56,7 +66,7 @@ bool loadLogRows(const QString &file, const QString &sql, int columns, int event
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
             QVector<QString> row(columns);
             for (int c = 0; c < present; ++c)
-                row[c] = c == eventColumn ? eventTextFor(sqlite3_column_int(st, c)) : columnText(st, c);
+                row[c] = c == eventColumn ? eventTextOf(st, c) : columnText(st, c);
             rows->append(std::move(row));
         }
         ok = rc == SQLITE_DONE;

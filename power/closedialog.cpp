@@ -38,6 +38,9 @@ CloseDialog::CloseDialog(QWidget *parent)
     ui->numberofclosedfile->setText(QStringLiteral("0"));
     ui->numberofsavedfile->setText(QStringLiteral("0"));
     ui->time->setText(QString());
+    // The time comes from a file: markup in it is shown, never rendered (an image tag
+    // would make the label read whatever file it names).
+    ui->time->setTextFormat(Qt::PlainText);
     loadLastShutdownReport();
 }
 

@@ -22,6 +22,49 @@ constexpr int weeklyColumns = 2;
 // The index in taskList of the entry a line of the task list stands for.
 constexpr int entryRole = Qt::UserRole;
 
+QString &timeOf(ScheduleEntry &e, int kind)
+{
+    return kind == 0 ? e.nextShutdownTime : kind == 1 ? e.nextStartupTime : e.nextSelftestTime;
+}
+
+const QString &timeOf(const ScheduleEntry &e, int kind)
+{
+    return kind == 0 ? e.nextShutdownTime : kind == 1 ? e.nextStartupTime : e.nextSelftestTime;
+}
+
+// Brings the edited list's times up to the current minute against the live list of the
+// same kind. Past times move on as at start-up, but no further than the current minute.
+// A time of the current minute is kept only while the live list still holds it (the
+// runner has not reached it yet; it runs it then) and as often as the live list holds
+// it; the others the runner has already run, so they move past the current minute. The
+// runner moves the first of equal times on, so the last ones are kept.
+void settleDueTimes(QList<ScheduleEntry> &edited, const QList<ScheduleEntry> &live, const QDateTime &now)
+{
+    for (ScheduleEntry &e : edited)
+        catchUpEntry(e, now.addSecs(-60));
+    const QString nowKey = scheduleMinuteKey(formatScheduleTime(now));
+    for (int kind = 0; kind < 3; ++kind) {
+        int pending = 0;
+        for (const ScheduleEntry &e : live)
+            if (scheduleMinuteKey(timeOf(e, kind)) == nowKey)
+                ++pending;
+        for (int i = edited.size() - 1; i >= 0; --i) {
+            QString &time = timeOf(edited[i], kind);
+            if (scheduleMinuteKey(time) != nowKey)
+                continue;
+            if (pending > 0) {
+                --pending;
+                continue;
+            }
+            ScheduleEntry ran;
+            ran.Frequency = edited.at(i).Frequency;
+            timeOf(ran, kind) = time;
+            catchUpEntry(ran, now);
+            time = timeOf(ran, kind);
+        }
+    }
+}
+
 const char *const headerStyle =
     "QHeaderView::section {background-color:rgb(70,163,255);color:rgb(255,255,255);"
     "padding-left: 1px;border: 1px solid #6c6c6c;font: 12px;};";
@@ -226,18 +269,14 @@ void NextSheduleDialog::buildWeeklyList()
 
 void NextSheduleDialog::clearTime()
 {
-    int n = 0;
-    for (int row = 0; row <= clickedRow; ++row) {
-        for (int column = 0; column < weeklyColumns; ++column) {
-            if (row == clickedRow && column > clickedColumn)
-                break;
-            const QTableWidgetItem *cell = ui->timeShedTableWidget->item(row, column);
-            if (cell && !cell->text().isEmpty())
-                ++n;
-        }
-    }
-    if (n - 1 >= 0 && n - 1 < scheduleWorkingCopy.weeklyList.size())
-        scheduleWorkingCopy.weeklyList.removeAt(n - 1);
+    // The cell's entries are found by day and kind, not by counting cells: a list read
+    // from a hand-edited table need not follow the table's order, nor hold one entry per
+    // cell. For a list the table built, that is the one entry at the cell's place.
+    const int task = clickedColumn == 0 ? 1 : 0;
+    QList<ScheduleEntry> &weeks = scheduleWorkingCopy.weeklyList;
+    for (int i = weeks.size() - 1; i >= 0; --i)
+        if (weeks.at(i).weekday == clickedRow && weeks.at(i).SchelTast == task)
+            weeks.removeAt(i);
     ui->timeShedTableWidget->setItem(clickedRow, clickedColumn, new QTableWidgetItem(QString()));
     recomputeAndShow();
 }
@@ -277,15 +316,15 @@ void NextSheduleDialog::saveSchedule()
     const QDateTime now = scheduleNow();
     QWriteLocker lock(&scheduleState.lock);
     // Only the user's lists go back: the next times are derived again from them. The
-    // runner may have run a time while the dialog was open and moved it on in the live
-    // state only; the copy's older value of it is due or past, so it is moved on here
-    // as at start-up instead of being run a second time.
-    scheduleState.taskList = scheduleWorkingCopy.taskList;
-    scheduleState.weeklyList = scheduleWorkingCopy.weeklyList;
-    for (ScheduleEntry &e : scheduleState.taskList)
-        catchUpEntry(e, now);
-    for (ScheduleEntry &e : scheduleState.weeklyList)
-        catchUpEntry(e, now);
+    // copy may hold times that fell due while the dialog was open; those the runner has
+    // already run and moved on in the live state must not run a second time, those it
+    // has not yet reached must not be skipped.
+    QList<ScheduleEntry> tasks = scheduleWorkingCopy.taskList;
+    QList<ScheduleEntry> weeks = scheduleWorkingCopy.weeklyList;
+    settleDueTimes(tasks, scheduleState.taskList, now);
+    settleDueTimes(weeks, scheduleState.weeklyList, now);
+    scheduleState.taskList = tasks;
+    scheduleState.weeklyList = weeks;
     computeNextScheduleTimes(scheduleState);
     ::saveSchedule(scheduleState, appPaths[paramIniPath], appPaths[scheduleDbPath],
                    QStringLiteral("schedule_next"));

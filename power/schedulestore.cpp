@@ -178,24 +178,28 @@ bool scheduleEntryFromRow(const QList<QVariant> &row, ScheduleEntry *entry, QStr
             return false;
         }
     }
-    if (e.weekday == -1) {
-        // A task carries its one time in the field of its task, nothing elsewhere.
-        if (e.SchelTast < 0) {
-            *why = QStringLiteral("a task without a task (SchelTast -1)");
-            return false;
-        }
-        const bool startup = e.SchelTast == 0;
-        const bool shutdown = e.SchelTast == 1;
-        const bool test = e.SchelTast >= 2;
-        if ((!startup && !e.nextStartupTime.isEmpty()) || (!shutdown && !e.nextShutdownTime.isEmpty())
-            || (!test && !e.nextSelftestTime.isEmpty())) {
-            *why = QStringLiteral("a time outside the field of task %1").arg(e.SchelTast);
-            return false;
-        }
-        if (e.SchelTast == 4 && e.testTime < 1) {
-            *why = QStringLiteral("a timed test of %1 minutes").arg(e.testTime);
-            return false;
-        }
+    // The weekly table makes only start-ups and shutdowns; another task would run unseen,
+    // since the table has no cell to show it in.
+    if (e.weekday != -1 && e.SchelTast != 0 && e.SchelTast != 1) {
+        *why = QStringLiteral("a weekly entry of task %1").arg(e.SchelTast);
+        return false;
+    }
+    // An entry carries its one time in the field of its task, nothing elsewhere.
+    if (e.SchelTast < 0) {
+        *why = QStringLiteral("a task without a task (SchelTast -1)");
+        return false;
+    }
+    const bool startup = e.SchelTast == 0;
+    const bool shutdown = e.SchelTast == 1;
+    const bool test = e.SchelTast >= 2;
+    if ((!startup && !e.nextStartupTime.isEmpty()) || (!shutdown && !e.nextShutdownTime.isEmpty())
+        || (!test && !e.nextSelftestTime.isEmpty())) {
+        *why = QStringLiteral("a time outside the field of task %1").arg(e.SchelTast);
+        return false;
+    }
+    if (e.SchelTast == 4 && e.testTime < 1) {
+        *why = QStringLiteral("a timed test of %1 minutes").arg(e.testTime);
+        return false;
     }
     *entry = e;
     return true;

@@ -117,6 +117,9 @@ void CloseDialogTest::report_data()
         << QStringList{"2024-05-01 08:00:00", "2024-05-02 09:00:00"} << QStringList{"A"}
         << QStringList() << "2024-05-02 09:00:00";
     QTest::newRow("no tables yet") << none << none << none << "";
+    QTest::newRow("markup in a damaged file")
+        << QStringList{"<img src=\"missing.png\">"} << QStringList{"<b>A</b>"} << QStringList()
+        << "<img src=\"missing.png\">";
 }
 
 void CloseDialogTest::report()
@@ -128,6 +131,7 @@ void CloseDialogTest::report()
 
     CloseDialog d(nullptr);
     QTEST(label(d, "time"), "shownTime");
+    QCOMPARE(d.findChild<QLabel *>("time")->textFormat(), Qt::PlainText);
     const QStringList closedShown = closed.value(0) == "<no table>" ? QStringList() : closed;
     const QStringList savedShown = saved.value(0) == "<no table>" ? QStringList() : saved;
     QCOMPARE(label(d, "numberofclosedfile"), QString::number(closedShown.size()));

@@ -1,8 +1,8 @@
 // The schedule dialog offscreen with a fixed clock, zone and locale: weekly cells dated
 // from the current moment, the task list's lines, adding and deleting tasks, OK writing
 // the live schedule, param.ini and schedule.db (read back with the sqlite3 tool), closing
-// without OK writing nothing, and OK not bringing back a shutdown that the runner ran
-// while the dialog was open.
+// without OK writing nothing, and OK neither bringing back a shutdown that the runner ran
+// while the dialog was open nor skipping one that fell due but the runner has not reached.
 
 #include "core/apppaths.h"
 #include "core/seriallog.h"
@@ -128,6 +128,7 @@ private slots:
     void weeklyCellDated_data();
     void weeklyCellDated();
     void weeklyOrderAndClear();
+    void clearTakesTheCellsEntry();
     void taskLines_data();
     void taskLines();
     void addAndDelete();
@@ -135,6 +136,8 @@ private slots:
     void okPersists();
     void closingPersistsNothing();
     void okDoesNotRerunAShutdownThatRan();
+    void okKeepsADueShutdownForTheRunner_data();
+    void okKeepsADueShutdownForTheRunner();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -249,6 +252,22 @@ void NextSheduleDialogTest::weeklyOrderAndClear()
     // Clear on an empty cell only closes the picker.
     clearCell(d, 6, 1);
     QCOMPARE(scheduleWorkingCopy.weeklyList.size(), 2);
+}
+
+void NextSheduleDialogTest::clearTakesTheCellsEntry()
+{
+    // A hand-edited table: Monday's shutdown stored before Sunday's start-up.
+    const ScheduleEntry monday = weekly(1, "2024-05-13 22:00 Monday", "");
+    const ScheduleEntry sunday = weekly(0, "", "2024-05-12 07:30 Sunday");
+    setLiveSchedule({}, {monday, sunday});
+    NextSheduleDialog d(nullptr);
+    QCOMPARE(table(d)->item(0, 1)->text(), "07:30");
+    QCOMPARE(table(d)->item(1, 0)->text(), "22:00");
+
+    clearCell(d, 0, 1);
+    QCOMPARE(scheduleWorkingCopy.weeklyList, QList<ScheduleEntry>{monday});
+    QCOMPARE(shown(d, "nShutdownEdit"), "2024-05-13 22:00 Monday");
+    QCOMPARE(shown(d, "nStartupEdit"), QString());
 }
 
 void NextSheduleDialogTest::taskLines_data()
@@ -440,6 +459,64 @@ void NextSheduleDialogTest::okDoesNotRerunAShutdownThatRan()
 
     runScheduleCheck(at("2024-05-08 10:00:25"));
     QCOMPARE(queuedCommands().size(), 1);
+}
+
+void NextSheduleDialogTest::okKeepsADueShutdownForTheRunner_data()
+{
+    QTest::addColumn<int>("frequency");
+    QTest::addColumn<QString>("shutdown");
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<QString>("earlierTick");   // empty: none while the dialog is open
+    QTest::addColumn<QString>("ok");
+    QTest::addColumn<QString>("tick");
+    QTest::addColumn<QString>("nextAfterOk");
+    QTest::addColumn<QString>("nextAfterTick");
+    QTest::addColumn<int>("commands");
+
+    QTest::newRow("once, OK in its minute before the tick")
+        << 0 << "2024-05-08 10:00 Wednesday" << "2024-05-08 09:59:30" << ""
+        << "2024-05-08 10:00:02" << "2024-05-08 10:00:05"
+        << "2024-05-08 10:00 Wednesday" << "" << 1;
+    // The copy still holds yesterday's time, which the runner ran and moved on.
+    QTest::newRow("daily, opened the day before, OK in today's minute before the tick")
+        << 1 << "2024-05-07 10:00 Tuesday" << "2024-05-07 09:59:30" << "2024-05-07 10:00:05"
+        << "2024-05-08 10:00:02" << "2024-05-08 10:00:05"
+        << "2024-05-08 10:00 Wednesday" << "2024-05-09 10:00 Thursday" << 2;
+}
+
+void NextSheduleDialogTest::okKeepsADueShutdownForTheRunner()
+{
+    QFETCH(int, frequency);
+    QFETCH(QString, shutdown);
+    QFETCH(QString, opened);
+    QFETCH(QString, earlierTick);
+    QFETCH(QString, ok);
+    QFETCH(QString, tick);
+    QFETCH(QString, nextAfterOk);
+    QFETCH(QString, nextAfterTick);
+    QFETCH(int, commands);
+
+    setLiveSchedule({task(1, frequency, shutdown)});
+    setNow(opened);
+    NextSheduleDialog d(nullptr);
+    d.show();
+    if (!earlierTick.isEmpty()) {
+        runScheduleCheck(at(earlierTick));
+        QCOMPARE(queuedCommands(), QStringList{"6/0"});
+    }
+
+    setNow(ok);
+    button(d, "OKButton")->click();
+    QCOMPARE(liveSchedule().NextSD_Time, nextAfterOk);
+    QCOMPARE(ini("NextSD_Time"), nextAfterOk);
+
+    runScheduleCheck(at(tick));
+    runScheduleCheck(at(tick).addSecs(20));
+    QStringList expected;
+    for (int i = 0; i < commands; ++i)
+        expected << "6/0";
+    QCOMPARE(queuedCommands(), expected);
+    QCOMPARE(liveSchedule().NextSD_Time, nextAfterTick);
 }
 
 QTEST_MAIN(NextSheduleDialogTest)

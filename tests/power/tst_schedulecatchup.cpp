@@ -159,7 +159,9 @@ void ScheduleCatchUpTest::rowsKeptInOrderBadRowsLeftOut()
         "insert into schedule values('no minutes','','','2019-01-10 21:00 Thursday',1,4,0,-1);"
         "insert into schedule values('time in another field','2019-01-10 21:00 Thursday','','',1,1,0,-1);"
         "insert into schedule values('d','','2019-01-12 22:00 Saturday','',2,1,0,6);"
-        "insert into schedule values('e','2019-01-10 06:00 Thursday','','',0,0,0,-1);";
+        "insert into schedule values('e','2019-01-10 06:00 Thursday','','',0,0,0,-1);"
+        "insert into schedule values('weekly test','','2019-01-09 20:00 Wednesday','',2,2,0,3);"
+        "insert into schedule values('weekly start-up at a shutdown','','2019-01-09 20:00 Wednesday','',2,0,0,3);";
     QCOMPARE(sqlite(db(), sql), QString());
 
     catchUpSchedules(at("2019-01-09 09:00:00"));
@@ -183,9 +185,10 @@ void ScheduleCatchUpTest::rowsKeptInOrderBadRowsLeftOut()
 
     const QString log = serialLogText();
     for (const char *why : {"row 4: Frequency 7", "row 5: weekday 9", "row 6: testTime ten",
-                            "row 7: a timed test of 0 minutes", "row 8: a time outside the field of task 1"})
+                            "row 7: a timed test of 0 minutes", "row 8: a time outside the field of task 1",
+                            "row 11: a weekly entry of task 2", "row 12: a time outside the field of task 0"})
         QVERIFY2(log.contains(QLatin1String(why)), qPrintable(log));
-    QCOMPARE(log.count("the row is left out"), 5);
+    QCOMPARE(log.count("the row is left out"), 7);
 
     // Rewritten: task entries first, then weekly ones.
     QCOMPARE(sqlite(db(), "select nowtime from schedule;"), QString("a\nc\ne\nb\nd\n"));
