@@ -71,10 +71,18 @@ void ShutdownX11Test::initTestCase()
     m_display = QStringLiteral(":") + QString::fromLatin1(number);
     m_ws = std::make_unique<LinuxWindowSystem>(m_display);
 
-    m_logo = startClient(QStringLiteral("xlogo"), m_logoTitle);
-    m_clock = startClient(QStringLiteral("xclock"), m_clockTitle);
+    // A loaded machine has seen a client find the new server not yet answering and give
+    // up at once: a client that ended is started again until both windows show.
+    QDeadlineTimer shown(30000);
+    while (clientsNamed({m_logoTitle, m_clockTitle}).size() < 2 && !shown.hasExpired()) {
+        if (!m_logo || m_logo->state() == QProcess::NotRunning)
+            m_logo = startClient(QStringLiteral("xlogo"), m_logoTitle);
+        if (!m_clock || m_clock->state() == QProcess::NotRunning)
+            m_clock = startClient(QStringLiteral("xclock"), m_clockTitle);
+        QTest::qWait(100);
+    }
     QVERIFY(m_logo && m_clock);
-    QTRY_COMPARE_WITH_TIMEOUT(clientsNamed({m_logoTitle, m_clockTitle}).size(), 2, 15000);
+    QCOMPARE(clientsNamed({m_logoTitle, m_clockTitle}).size(), 2);
 }
 
 void ShutdownX11Test::cleanupTestCase()
