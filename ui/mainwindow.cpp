@@ -477,25 +477,25 @@ void MainWindow::applyBackground()
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    seeingChanged();
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        seeingChanged();
+}
+
+void MainWindow::seeingChanged()
+{
+    // What a window first seen builds, and what a seen window brings up to date.
     applyBackground();
     if (!tabsSeen && singleTabs)
         showFamilyTabs();
     loadFlowMovie();
     catchUpDisplay();
     syncFlowMovie();
-}
-
-void MainWindow::changeEvent(QEvent *event)
-{
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange) {
-        applyBackground();
-        if (!tabsSeen && singleTabs)
-            showFamilyTabs();
-        loadFlowMovie();
-        catchUpDisplay();
-        syncFlowMovie();
-    }
 }
 
 void MainWindow::hideEvent(QHideEvent *event)

@@ -118,6 +118,8 @@ private:
     void createTabs();
     void createViewPages();
     void applyBackground();
+    // Shown, restored or minimised: builds what the first sight needs and catches up.
+    void seeingChanged();
     void showTabsForDevice();
     void createTrayIcon();
     void createTrayMenu();

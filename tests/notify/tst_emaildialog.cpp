@@ -1,6 +1,7 @@
 // The e-mail settings page offscreen: the fields and the edit copy they write, the receiver
 // and login dialogs with their checks, and the test mail against a loopback aiosmtpd.
 
+#include "tests/support/widgettestsupport.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -24,22 +25,6 @@
 #include "../support/smtptestserver.h"
 
 namespace {
-
-template <typename T>
-T *child(QWidget *page, const char *name)
-{
-    T *w = page->findChild<T *>(QLatin1String(name));
-    if (!w)
-        qFatal("no widget %s", name);
-    return w;
-}
-
-void finishEdit(QLineEdit *edit, const QString &text)
-{
-    edit->clear();
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
-}
 
 void setLive(const QStringList &recipients = {}, int reportDay = 5, const QString &time = "06:30:00")
 {
@@ -117,9 +102,9 @@ void EmailDialogTest::loadsAndEditsTheCopy()
     QVERIFY(!child<QPushButton>(&page, "EmailMod")->isEnabled());
     QCOMPARE(editBuffers.email.recipients, (QStringList{"a@example.com", "b@example.com"}));
 
-    finishEdit(child<QLineEdit>(&page, "senderNameEdit"), "Rack 7");
-    finishEdit(child<QLineEdit>(&page, "serverAddrEdit"), "mail.example.org");
-    finishEdit(child<QLineEdit>(&page, "serverPortEdit"), "0587");
+    typeAndFinish(child<QLineEdit>(&page, "senderNameEdit"), "Rack 7");
+    typeAndFinish(child<QLineEdit>(&page, "serverAddrEdit"), "mail.example.org");
+    typeAndFinish(child<QLineEdit>(&page, "serverPortEdit"), "0587");
     child<QComboBox>(&page, "comboBox_date")->setCurrentIndex(2);
     child<QCheckBox>(&page, "authcheckBox")->click();
     QCOMPARE(editBuffers.email.SenderName, QStringLiteral("Rack 7"));
@@ -159,7 +144,7 @@ void EmailDialogTest::portAcceptsOneTo65535()
     QFETCH(QString, typed);
     QFETCH(int, stored);
     EmailDialog page;
-    finishEdit(child<QLineEdit>(&page, "serverPortEdit"), typed);
+    typeAndFinish(child<QLineEdit>(&page, "serverPortEdit"), typed);
     QCOMPARE(editBuffers.email.ServerHostPort, stored);
 }
 
@@ -167,12 +152,12 @@ void EmailDialogTest::senderAddressWarnsButKeeps()
 {
     EmailDialog page;
     BoxAnswerer boxes(QStringLiteral("&Yes"));
-    finishEdit(child<QLineEdit>(&page, "sAddressEdit"), "ups@localhost");
+    typeAndFinish(child<QLineEdit>(&page, "sAddressEdit"), "ups@localhost");
     QTRY_COMPARE(boxes.seen.size(), 1);
     QCOMPARE(boxes.seen.at(0).title, QStringLiteral("Tip"));
     QCOMPARE(boxes.seen.at(0).text, QStringLiteral("The form of email user is error !"));
     QCOMPARE(editBuffers.email.SenderAdr, QStringLiteral("ups@localhost"));
-    finishEdit(child<QLineEdit>(&page, "sAddressEdit"), "ops.team@example.co.uk");
+    typeAndFinish(child<QLineEdit>(&page, "sAddressEdit"), "ops.team@example.co.uk");
     QCOMPARE(editBuffers.email.SenderAdr, QStringLiteral("ops.team@example.co.uk"));
     QCOMPARE(boxes.seen.size(), 1);
 }
@@ -313,8 +298,8 @@ void EmailDialogTest::testMailSucceeds()
     QVERIFY(server.start());
     setLive({"someone@example.com"});
     EmailDialog page;
-    finishEdit(child<QLineEdit>(&page, "serverPortEdit"), QString::number(server.port));
-    finishEdit(child<QLineEdit>(&page, "sAddressEdit"), "tester@example.net");
+    typeAndFinish(child<QLineEdit>(&page, "serverPortEdit"), QString::number(server.port));
+    typeAndFinish(child<QLineEdit>(&page, "sAddressEdit"), "tester@example.net");
     BoxAnswerer boxes(QStringLiteral("OK"));
     child<QPushButton>(&page, "TestSend")->click();
     QTRY_COMPARE_WITH_TIMEOUT(boxes.seen.size(), 1, 20000);
@@ -343,7 +328,7 @@ void EmailDialogTest::testMailFails()
     SmtpTestServer server;
     QVERIFY(server.start({"--refuse", "ups@example.com"}));
     EmailDialog page;
-    finishEdit(child<QLineEdit>(&page, "serverPortEdit"), QString::number(server.port));
+    typeAndFinish(child<QLineEdit>(&page, "serverPortEdit"), QString::number(server.port));
     BoxAnswerer boxes(QStringLiteral("OK"));
     child<QPushButton>(&page, "TestSend")->click();
     QTRY_COMPARE_WITH_TIMEOUT(boxes.seen.size(), 1, 20000);

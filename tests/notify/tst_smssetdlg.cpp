@@ -2,6 +2,7 @@
 // dialog's checks, the event selection masks of both channels, and the test message,
 // queued and sent by an SMS thread to the scripted modem of tests/support/fakemodem.py.
 
+#include "tests/support/widgettestsupport.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -27,22 +28,6 @@
 #include "../support/boxanswer.h"
 
 namespace {
-
-template <typename T>
-T *child(QWidget *page, const char *name)
-{
-    T *w = page->findChild<T *>(QLatin1String(name));
-    if (!w)
-        qFatal("no widget %s", name);
-    return w;
-}
-
-void finishEdit(QLineEdit *edit, const QString &text)
-{
-    edit->clear();
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
-}
 
 void setLive(bool enabled, const QString &port, const QStringList &phones = {})
 {
@@ -132,7 +117,7 @@ void SmsSetDlgTest::loadsAndEditsTheCopy()
 
     port->setCurrentIndex(1);
     child<QComboBox>(&page, "ModemType")->setCurrentIndex(2);
-    finishEdit(child<QLineEdit>(&page, "TestNumber"), "139x12345678");
+    typeAndFinish(child<QLineEdit>(&page, "TestNumber"), "139x12345678");
     child<QCheckBox>(&page, "SMSEnabled")->click();
     QCOMPARE(editBuffers.sms.port, QStringLiteral("/dev/ttyS0"));
     QCOMPARE(editBuffers.sms.modemType, 2);
@@ -191,7 +176,7 @@ void SmsSetDlgTest::countryCodeDigitsOnly()
     QFETCH(QString, stored);
     setLive(true, "None");
     SMSSetDlg page;
-    finishEdit(child<QLineEdit>(&page, "countrycode_lineedit"), typed);
+    typeAndFinish(child<QLineEdit>(&page, "countrycode_lineedit"), typed);
     QCOMPARE(child<QLineEdit>(&page, "countrycode_lineedit")->text(), stored);
     if (!stored.isEmpty())
         QCOMPARE(editBuffers.sms.countryCode, stored);
@@ -327,7 +312,7 @@ void SmsSetDlgTest::testNeedsBothFields()
     SMSSetDlg page;
     BoxAnswerer boxes(QStringLiteral("OK"));
     child<QPushButton>(&page, "Sendbtn")->click();
-    finishEdit(child<QLineEdit>(&page, "countrycode_lineedit"), "86");
+    typeAndFinish(child<QLineEdit>(&page, "countrycode_lineedit"), "86");
     child<QPushButton>(&page, "Sendbtn")->click();
     QTRY_COMPARE(boxes.seen.size(), 2);
     QCOMPARE(boxes.seen.at(0).text, QStringLiteral("Please input country code before test phone NO.!"));
@@ -360,8 +345,8 @@ void SmsSetDlgTest::testQueuedAndSent()
         auto *port = child<QComboBox>(&page, "ComPort");
         port->setCurrentIndex(port->findText(pty));
         child<QCheckBox>(&page, "SMSEnabled")->click();
-        finishEdit(child<QLineEdit>(&page, "countrycode_lineedit"), "+86");
-        finishEdit(child<QLineEdit>(&page, "TestNumber"), "13912345678");
+        typeAndFinish(child<QLineEdit>(&page, "countrycode_lineedit"), "+86");
+        typeAndFinish(child<QLineEdit>(&page, "TestNumber"), "13912345678");
         child<QPushButton>(&page, "Sendbtn")->click();
     }
     {

@@ -2,6 +2,7 @@
 // export, import and restore of the settings folder against real files, real zips (checked
 // with unzip) and hostile archives made with python's zipfile.
 
+#include "tests/support/widgettestsupport.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -45,15 +46,6 @@ void setLive(int mode, const QString &port, int rInterval = 60, int pInterval = 
     sysConfig.trayAuto = true;
     sysConfig.LangFlag = false;
     sysConfig.Language = language;
-}
-
-template <typename T>
-T *child(QWidget *page, const char *name)
-{
-    T *w = page->findChild<T *>(QLatin1String(name));
-    if (!w)
-        qFatal("no widget %s", name);
-    return w;
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)

@@ -1,3 +1,4 @@
+#include "tests/support/widgettestsupport.h"
 #include "core/apppaths.h"
 #include "core/parameditbuffers.h"
 #include "core/settingsrecords.h"
@@ -35,15 +36,6 @@ private:
 };
 
 namespace {
-template <typename T>
-T *child(QWidget &w, const char *name)
-{
-    T *c = w.findChild<T *>(QLatin1String(name));
-    if (!c)
-        qFatal("no child %s", name);
-    return c;
-}
-
 void setLive(const QString &port, int mode, int cells)
 {
     {

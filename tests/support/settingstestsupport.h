@@ -4,10 +4,9 @@
 // param.ini read back key by key, side tables read back with the sqlite3 tool.
 
 #include "core/apppaths.h"
+#include "tests/support/widgettestsupport.h"
 
 #include <QDir>
-#include <QLineEdit>
-#include <QTest>
 #include <QFile>
 #include <QMap>
 #include <QProcess>
@@ -52,12 +51,4 @@ inline QStringList sqliteRows(const QString &file, const QString &sql)
     if (tool.exitCode() != 0)
         return {QString::fromUtf8(tool.readAllStandardError()).trimmed()};
     return QString::fromUtf8(tool.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-// Types the text into the field as keystrokes, then presses Return.
-inline void typeAndFinish(QLineEdit *edit, const QString &text)
-{
-    edit->clear();
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
 }
