@@ -26,16 +26,29 @@ SMSDialog::SMSDialog(QWidget *parent)
     ui->sQuqlitylabel->setText(tr("The Signal Quality"));
     ui->sVersionlabel->setText(tr("Software Version"));
     ui->smcAddresslabel->setText(tr("Short Message Center Address"));
-    refreshTimer = new QTimer;
-    refreshTimer->start(1000);
+    // Runs only while the page is seen: a monitor hidden in the tray has nothing to show.
+    refreshTimer = new QTimer(this);
+    refreshTimer->setObjectName(QStringLiteral("refreshTimer"));
+    refreshTimer->setInterval(1000);
     connect(refreshTimer, &QTimer::timeout, this, &SMSDialog::forTimer);
 }
 
 SMSDialog::~SMSDialog()
 {
-    refreshTimer->stop();
-    delete refreshTimer;
     delete ui;
+}
+
+void SMSDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    forTimer();
+    refreshTimer->start();
+}
+
+void SMSDialog::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    refreshTimer->stop();
 }
 
 void SMSDialog::forTimer()

@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <QtTest>
 
 // The SMS tab, offscreen: its status line and quality colours per modem state.
@@ -55,9 +56,17 @@ void SmsDialogTest::captions()
     QCOMPARE(d.findChild<QLabel *>("sQuqlitylabel")->text(), QStringLiteral("The Signal Quality"));
     QCOMPARE(d.findChild<QLabel *>("smcAddresslabel")->text(), QStringLiteral("Short Message Center Address"));
     QVERIFY(!edit(d, "mTypelineEdit")->isEnabled());
-    // The first refresh comes from the timer.
+    // The page refreshes only while it is shown: at once when shown, then from its timer.
+    auto *timer = d.findChild<QTimer *>("refreshTimer");
+    QVERIFY(timer);
+    QVERIFY(!timer->isActive());
     setRecord(true, 4, 2, 64);
-    QTRY_COMPARE(edit(d, "cStatelineEdit")->text(), QStringLiteral("Communication OK"));
+    d.show();
+    QCOMPARE(edit(d, "cStatelineEdit")->text(), QStringLiteral("Communication OK"));
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 1000);
+    d.hide();
+    QVERIFY(!timer->isActive());
 }
 
 void SmsDialogTest::status_data()
