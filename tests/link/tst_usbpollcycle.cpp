@@ -251,8 +251,8 @@ void UsbPollCycleTest::threePhaseCycleWithReplies()
     QCOMPARE(g2Reply().size(), 28);
     QCOMPARE(g3Reply().size(), 73);
     QCOMPARE(gfReply().size(), 73);
-    if (!s.parseG1Reply(g1Reply()))
-        QSKIP("the three-phase replies are not read in this build");
+    // A parser that rejects these replies is a fault, not a reason to skip.
+    QVERIFY2(s.parseG1Reply(g1Reply()), "the three-phase G1 reply was rejected");
     resetRecords();
     s.startLink();
 

@@ -14,6 +14,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -141,13 +142,59 @@ void CloseDialogTest::report()
     QVERIFY(!QSqlDatabase::contains("closedlg"));
 }
 
+// OK ends the modal run that the main window starts, and only that: the report is read,
+// never written, so the file stays byte for byte as the closing pass left it and the next
+// look shows the same pass.
 void CloseDialogTest::okCloses()
 {
-    CloseDialog d(nullptr);
-    d.show();
-    QVERIFY(d.isVisible());
-    d.findChild<QPushButton *>("pushButton")->click();
-    QVERIFY(!d.isVisible());
+    writeCloseFile({"2024-05-08 22:00:03"}, {"notes.txt - gedit", "Terminal"}, {"notes.txt - gedit"});
+    QFile file(appPaths[closeFileDbPath]);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    QVERIFY(!before.isEmpty());
+    const QDir folder = QFileInfo(file).absoluteDir();
+    const QStringList filesBefore = folder.entryList(QDir::Files);
+
+    {
+        CloseDialog d(nullptr);
+        auto *ok = d.findChild<QPushButton *>("pushButton");
+        QVERIFY(ok);
+        QCOMPARE(ok->text(), QStringLiteral("OK"));
+        bool clicked = false;
+        bool wasVisible = false;
+        QTimer::singleShot(0, &d, [&] {
+            wasVisible = d.isVisible();
+            clicked = true;
+            ok->click();
+        });
+        // Should OK not end the run, this ends it with a result OK never gives.
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, &d, [&d] { d.done(-7); });
+        watchdog.start(10000);
+        const int result = d.exec();
+        QVERIFY(clicked);
+        QVERIFY(wasVisible);
+        QVERIFY(result != -7);
+        QVERIFY(!d.isVisible());
+        // Still showing what it read.
+        QCOMPARE(label(d, "time"), QStringLiteral("2024-05-08 22:00:03"));
+        QCOMPARE(items(d, "closedfileListWidget"), (QStringList{"notes.txt - gedit", "Terminal"}));
+    }
+
+    QVERIFY(!QSqlDatabase::contains("closedlg"));
+    QCOMPARE(folder.entryList(QDir::Files), filesBefore);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    file.close();
+
+    CloseDialog again(nullptr);
+    QCOMPARE(label(again, "time"), QStringLiteral("2024-05-08 22:00:03"));
+    QCOMPARE(label(again, "numberofclosedfile"), QStringLiteral("2"));
+    QCOMPARE(label(again, "numberofsavedfile"), QStringLiteral("1"));
+    QCOMPARE(items(again, "closedfileListWidget"), (QStringList{"notes.txt - gedit", "Terminal"}));
+    QCOMPARE(items(again, "savedfileListWidget"), QStringList{"notes.txt - gedit"});
 }
 
 QTEST_MAIN(CloseDialogTest)

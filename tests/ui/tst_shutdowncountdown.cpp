@@ -186,6 +186,8 @@ private slots:
     void hostileSettingsFileNeverShutsDown();
     void scheduleLedZeroQueuesNothing();
     void conditionEndsResetsCountdown();
+    void conditionSequences_data();
+    void conditionSequences();
     void linkLossRestartsFromFullDelay();
     void scheduleEvents_data();
     void scheduleEvents();
@@ -554,6 +556,142 @@ void ShutdownCountdownTest::conditionEndsResetsCountdown()
     QCOMPARE(shutdownCountdownTime, QTime(0, 5, 0));
     QCOMPARE(rig.popups.alive(), 1);
     QVERIFY(commands().isEmpty());
+}
+
+// A row's conditions, second by second: segments such as "MB 60, B 1, MB", each the
+// conditions that hold (M mains failure, B battery low, S a scheduled shutdown due at
+// 12:00, - none) and for how many seconds; the last one holds until the end.
+namespace {
+
+struct ConditionSegment {
+    bool mains = false;
+    bool batt = false;
+    bool schedule = false;
+    int seconds = -1;
+};
+
+QList<ConditionSegment> conditionSegments(const QString &steps)
+{
+    QList<ConditionSegment> segments;
+    for (const QString &step : steps.split(QLatin1Char(','))) {
+        const QStringList parts = step.simplified().split(QLatin1Char(' '));
+        ConditionSegment seg;
+        seg.mains = parts.first().contains(QLatin1Char('M'));
+        seg.batt = parts.first().contains(QLatin1Char('B'));
+        seg.schedule = parts.first().contains(QLatin1Char('S'));
+        if (parts.size() > 1)
+            seg.seconds = parts.at(1).toInt();
+        segments.append(seg);
+    }
+    return segments;
+}
+
+} // namespace
+
+void ShutdownCountdownTest::conditionSequences_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<int>("mainsMinutes");
+    QTest::addColumn<int>("battMinutes");
+    QTest::addColumn<QTime>("shown");      // at the first second of the last segment
+    QTest::addColumn<int>("offSecond");    // the second whose check powers off
+    QTest::addColumn<QList<int>>("scheduleEvents");
+
+    using L = QList<int>;
+    // Mains 2 min (120 s, zero at the 121st second of a failure), battery 5 min (300 s);
+    // the schedule is 1800 s ahead at the first second.
+    QTest::newRow("mains fail") << QStringLiteral("M") << 2 << 5 << QTime(0, 2, 0) << 121 << L{};
+    QTest::newRow("battery low") << QStringLiteral("B") << 2 << 5 << QTime(0, 5, 0) << 301 << L{};
+    QTest::newRow("both") << QStringLiteral("MB") << 2 << 5 << QTime(0, 2, 0) << 121 << L{};
+    // Second 61 nothing holds; from second 62 the mains count 120 s again: zero at 62 + 120.
+    QTest::newRow("mains fail, one good second, mains fail")
+        << QStringLiteral("M 60, - 1, M") << 2 << 5 << QTime(0, 2, 0) << 182 << L{};
+    // Second 61 the battery alone (240 s left); second 62 the mains start again at 120 s
+    // while the battery goes on at 239 s.
+    QTest::newRow("both, one second of good mains, both")
+        << QStringLiteral("MB 60, B 1, MB") << 2 << 5 << QTime(0, 2, 0) << 182 << L{};
+    // The mains were 2 s from the end: back at 120 s, not 1 s.
+    QTest::newRow("both, good mains one second before the end, both")
+        << QStringLiteral("MB 119, B 1, MB") << 2 << 5 << QTime(0, 2, 0) << 241 << L{};
+    // Mains 5 min, battery 2 min: second 62 the battery starts again at 120 s, the mains
+    // go on at 239 s.
+    QTest::newRow("both, one second of good battery, both")
+        << QStringLiteral("MB 60, M 1, MB") << 5 << 2 << QTime(0, 2, 0) << 182 << L{};
+    // Second 61 the schedule alone (1740 s) keeps the countdown open.
+    QTest::newRow("mains fail, one good second under a schedule, mains fail")
+        << QStringLiteral("MS 60, S 1, MS") << 2 << 5 << QTime(0, 2, 0) << 182 << L{81};
+    QTest::newRow("three, one second of good mains, three")
+        << QStringLiteral("MBS 60, BS 1, MBS") << 2 << 5 << QTime(0, 2, 0) << 182 << L{81};
+    // The schedule is cancelled in the good second.
+    QTest::newRow("three, good mains as the schedule is cancelled, both")
+        << QStringLiteral("MBS 60, B 1, MB") << 2 << 5 << QTime(0, 2, 0) << 182 << L{81, 82};
+    QTest::newRow("mains fail under a schedule, schedule cancelled and mains good, mains fail")
+        << QStringLiteral("MS 60, - 1, M") << 2 << 5 << QTime(0, 2, 0) << 182 << L{81, 82};
+    QTest::newRow("mains fail under a schedule, one good second, cancelled, mains fail")
+        << QStringLiteral("MS 60, S 1, M") << 2 << 5 << QTime(0, 2, 0) << 182 << L{81, 82};
+    // The mains never came back: the cancel leaves their countdown where it was.
+    QTest::newRow("mains fail under a schedule, schedule cancelled")
+        << QStringLiteral("MS 60, M") << 2 << 5 << QTime(0, 1, 0) << 121 << L{81, 82};
+    QTest::newRow("both under a schedule, schedule cancelled")
+        << QStringLiteral("MBS 60, MB") << 2 << 5 << QTime(0, 1, 0) << 121 << L{81, 82};
+}
+
+// The conditions come and go; the countdown shown and the second that powers off (the
+// output-off command carried out by the communication thread's executor).
+void ShutdownCountdownTest::conditionSequences()
+{
+    QFETCH(QString, steps);
+    QFETCH(int, mainsMinutes);
+    QFETCH(int, battMinutes);
+    QFETCH(QTime, shown);
+    QFETCH(int, offSecond);
+    QFETCH(QList<int>, scheduleEvents);
+
+    CountdownSettings settings;
+    settings.MainFaileTime = mainsMinutes;
+    settings.BatLowTime = battMinutes;
+    settings.ShutDownFlag = true;
+    settings.PopupAlarmFlag = true;
+    { QWriteLocker l(&sysConfig.lock); sysConfig.ShutDownFlag = true; }
+
+    FakePlatform fakes;
+    serial link;
+    Rig rig;
+    const QDateTime due(QDate(2024, 3, 5), QTime(12, 0));
+    rig.now = due.addSecs(-1800);
+    const QString next = scheduleText(due);
+
+    const QList<ConditionSegment> segments = conditionSegments(steps);
+    int second = 0;
+    int poweredOffAt = 0;
+    QTime shownAtLast;
+    for (int i = 0; i < segments.size(); ++i) {
+        const ConditionSegment &seg = segments.at(i);
+        const bool last = i == segments.size() - 1;
+        const int count = last ? offSecond + 5 - second : seg.seconds;
+        for (int k = 0; k < count; ++k) {
+            ++second;
+            rig.tick(inputs(seg.mains, seg.batt, seg.schedule ? next : QString(), settings));
+            if (last && k == 0)
+                shownAtLast = shutdownCountdownTime;
+            // Mode 0: the command reaches no transport, only the executor's own decisions.
+            while (link.executeQueuedCommand(0)) {
+            }
+            if (fakes.powerOff.calls > 0 && poweredOffAt == 0)
+                poweredOffAt = second;
+        }
+    }
+    { QWriteLocker l(&sysConfig.lock); sysConfig.ShutDownFlag = false; }
+
+    QCOMPARE(poweredOffAt, offSecond);
+    QCOMPARE(fakes.powerOff.calls, 1);
+    QCOMPARE(shownAtLast, shown);
+    QList<int> announced;
+    for (int code : alarmCodes()) {
+        if (code == 81 || code == 82)
+            announced.append(code);
+    }
+    QCOMPARE(announced, scheduleEvents);
 }
 
 void ShutdownCountdownTest::linkLossRestartsFromFullDelay()
