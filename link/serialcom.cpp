@@ -16,11 +16,14 @@
 #include <sys/stat.h>
 
 namespace {
-// The group that owns the device the name leads to; empty when it cannot be told.
+// The group whose members may read and write the device the name leads to; empty when
+// there is none or it cannot be told.
 QString deviceGroup(const QString &name)
 {
     struct stat info;
     if (::stat(QFile::encodeName(name).constData(), &info) != 0)
+        return QString();
+    if ((info.st_mode & (S_IRGRP | S_IWGRP)) != (S_IRGRP | S_IWGRP))
         return QString();
     struct group entry;
     struct group *found = nullptr;
