@@ -16,12 +16,16 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cerrno>
 #include <csignal>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 class TryItTest : public QObject {
     Q_OBJECT
@@ -31,6 +35,9 @@ private slots:
     void demoAgainstSimulator();
 
 private:
+    void mainsFailEndsInStandIn(qint64 simulator, const QString &demo, const QString &calls,
+                                int utilityFailCode);
+
     QString m_buildDir;
     QString m_sourceDir;
 };
@@ -120,6 +127,13 @@ QString environmentValue(qint64 pid, const QByteArray &name)
     return QString();
 }
 
+bool runTool(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
 bool processGone(qint64 pid)
 {
     return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
@@ -136,17 +150,40 @@ void TryItTest::initTestCase()
     QVERIFY(QFile::exists(m_sourceDir + "/tools/run"));
 }
 
+void TryItTest::mainsFailEndsInStandIn(qint64 simulator, const QString &demo, const QString &calls,
+                                       int utilityFailCode)
+{
+    QCOMPARE(::kill(pid_t(simulator), SIGUSR1), 0);
+    QVERIFY2(waitFor([&] { return alarmCodes(demo + "/alarmLogdb").contains(utilityFailCode); }, 15000, 50),
+             "no utility-fail event");
+    QVERIFY2(waitFor([&] { return QFile::exists(demo + "/poweroff.log"); }, 100000, 200), "no stand-in power-off");
+    QVERIFY(waitFor([&] { return alarmCodes(demo + "/alarmLogdb").contains(77); }, 10000, 50));
+    QTest::qWait(1500);
+    const QList<QByteArray> standInLines = readFile(demo + "/poweroff.log").trimmed().split('\n');
+    QCOMPARE(standInLines.size(), 1);
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d power-off asked for"))
+                 .match(QString::fromLocal8Bit(standInLines.at(0)))
+                 .hasMatch(),
+             standInLines.at(0).constData());
+    QVERIFY2(!QFile::exists(calls), readFile(calls).constData());
+}
+
 void TryItTest::demoAgainstSimulator_data()
 {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("firstQuery");
     QTest::addColumn<QString>("answerLine");
     QTest::addColumn<int>("utilityFailCode");
+    QTest::addColumn<bool>("asUser");
     // The simulator's default readings, as the link logs a reply it took.
     QTest::newRow("single-phase") << QStringList{"--simulator"} << "SendData:Q1"
-                                  << "GetFCommandData:#230.0 005 24.00 50.0" << 15;
+                                  << "GetFCommandData:#230.0 005 24.00 50.0" << 15 << false;
     QTest::newRow("three-phase") << QStringList{"--simulator", "--three-phase"} << "SendData:G1"
-                                 << "ThGetQ1CommandData:(230.0 230.0 230.0 023 50.0 27.2 25.0 00000000" << 59;
+                                 << "ThGetQ1CommandData:(230.0 230.0 230.0 023 50.0 27.2 25.0 00000000" << 59
+                                 << false;
+    // Started by an unprivileged user who owns the tree: up to the link, without the countdown.
+    QTest::newRow("single-phase, as a user") << QStringList{"--simulator"} << "SendData:Q1"
+                                             << "GetFCommandData:#230.0 005 24.00 50.0" << 0 << true;
 }
 
 void TryItTest::demoAgainstSimulator()
@@ -155,6 +192,25 @@ void TryItTest::demoAgainstSimulator()
     QFETCH(QString, firstQuery);
     QFETCH(QString, answerLine);
     QFETCH(int, utilityFailCode);
+    QFETCH(bool, asUser);
+
+    QString user;
+    uid_t uid = ::geteuid();
+    const auto removeUser = qScopeGuard([&] {
+        if (!user.isEmpty())
+            runTool(QStandardPaths::findExecutable("userdel", {"/usr/sbin", "/sbin"}), {user});
+    });
+    if (asUser) {
+        const QString useradd = QStandardPaths::findExecutable("useradd", {"/usr/sbin", "/sbin"});
+        if (::geteuid() != 0 || useradd.isEmpty() || QStandardPaths::findExecutable("setpriv").isEmpty())
+            QSKIP("needs root, useradd and setpriv to start the demo as an unprivileged user");
+        user = QStringLiteral("cvr%1").arg(QCoreApplication::applicationPid());
+        QVERIFY(runTool(useradd, {"--system", "--no-create-home", "--home-dir", "/nonexistent", "--shell",
+                                  "/usr/sbin/nologin", "--user-group", user}));
+        const struct passwd *pw = ::getpwnam(user.toLocal8Bit().constData());
+        QVERIFY(pw);
+        uid = pw->pw_uid;
+    }
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -192,6 +248,16 @@ void TryItTest::demoAgainstSimulator()
     env.insert("XDG_CONFIG_HOME", root + "/config");
     env.insert("PATH", root + "/bin:" + env.value("PATH"));
     env.insert("CORVANE_SHUTDOWN_COMMAND", "echo inherited >> '" + calls + "'");
+    QString program = root + "/tools/run";
+    QStringList arguments = options;
+    if (asUser) {
+        QVERIFY(runTool("/bin/chown", {"-hR", user + ":" + user, root}));
+        env.insert("HOME", root);
+        env.insert("USER", user);
+        env.insert("LOGNAME", user);
+        arguments = QStringList{"--reuid", user, "--regid", user, "--init-groups", "--", program} + options;
+        program = QStandardPaths::findExecutable("setpriv");
+    }
 
     QProcess run;
     qint64 simulator = 0;
@@ -207,7 +273,7 @@ void TryItTest::demoAgainstSimulator()
     });
     run.setProcessEnvironment(env);
     run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(root + "/tools/run", options);
+    run.start(program, arguments);
     QVERIFY(run.waitForStarted(5000));
 
     // The simulator's pid, printed and in the pid file, with the two signals.
@@ -255,21 +321,25 @@ void TryItTest::demoAgainstSimulator()
     QVERIFY2(!serialLog.contains(QLatin1String("failure")), qPrintable(serialLog));
     QCOMPARE(alarmCodes(demo + "/alarmLogdb").value(0), 73);
 
-    // The mains fail: after the one-minute countdown only the stand-in runs, once.
-    QCOMPARE(::kill(pid_t(simulator), SIGUSR1), 0);
-    QVERIFY2(waitFor([&] { return alarmCodes(demo + "/alarmLogdb").contains(utilityFailCode); }, 15000, 50),
-             "no utility-fail event");
-    QVERIFY2(waitFor([&] { return QFile::exists(demo + "/poweroff.log"); }, 100000, 200), "no stand-in power-off");
-    QVERIFY(waitFor([&] { return alarmCodes(demo + "/alarmLogdb").contains(77); }, 10000, 50));
-    QTest::qWait(1500);
-    const QList<QByteArray> standInLines = readFile(demo + "/poweroff.log").trimmed().split('\n');
-    QCOMPARE(standInLines.size(), 1);
-    QVERIFY2(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d power-off asked for"))
-                 .match(QString::fromLocal8Bit(standInLines.at(0)))
-                 .hasMatch(),
-             standInLines.at(0).constData());
-    QVERIFY2(!QFile::exists(calls), readFile(calls).constData());
+    if (asUser) {
+        // The demo's files are the user's.
+        QDirIterator it(demo, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            struct stat info;
+            QCOMPARE(::lstat(QFile::encodeName(path).constData(), &info), 0);
+            QVERIFY2(info.st_uid == uid, qPrintable(path));
+        }
+    } else {
+        // The mains fail: after the one-minute countdown only the stand-in runs, once.
+        mainsFailEndsInStandIn(simulator, demo, calls, utilityFailCode);
+        if (QTest::currentTestFailed())
+            return;
+    }
     QCOMPARE(run.state(), QProcess::Running);
+
+    QVERIFY2(!QFile::exists(calls), readFile(calls).constData());
 
     // Closing the monitor ends the run and the simulator.
     QCOMPARE(::kill(pid_t(monitor), SIGTERM), 0);
