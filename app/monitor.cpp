@@ -11,6 +11,8 @@
 #include "core/settingsloader.h"
 #include "core/settingsrecords.h"
 #include "core/upscommand.h"
+#include "platform/platform.h"
+#include "power/poweroffreadiness.h"
 #include "power/schedulecatchup.h"
 #include "settings/wizard.h"
 #include "ui/mainwindow.h"
@@ -121,6 +123,11 @@ int runMonitor(CorvaneApp &app, const QStringList &args, const QString &programD
     Wizard wizard(&window);
     QObject::connect(&wizard, SIGNAL(quickset()), &window, SLOT(handlewizard()));
     window.init();
+
+    PowerOffReadiness powerOffReadiness(platform().powerOffPermission);
+    QObject::connect(&powerOffReadiness, &PowerOffReadiness::warningChanged, &window,
+                     &MainWindow::setPowerOffWarning);
+    powerOffReadiness.start();
 
     QuitOnSignal quitOnSignal;
     QObject::connect(&quitOnSignal, &QuitOnSignal::quitRequested, &window, &MainWindow::onExit);

@@ -24,8 +24,11 @@ bool ComPort::open()
     m_port = std::make_unique<QSerialPort>();
     m_port->setPortName(m_name);
     m_port->setReadBufferSize(ReadLimit);
-    if (!m_port->open(QIODevice::ReadWrite))
+    m_permissionDenied = false;
+    if (!m_port->open(QIODevice::ReadWrite)) {
+        m_permissionDenied = m_port->error() == QSerialPort::PermissionError;
         return false;
+    }
     // Settings errors do not make the port unusable (a pseudo-terminal has no
     // modem lines); each is cleared so that it is not taken for a read error later.
     m_port->setBaudRate(QSerialPort::Baud2400);
@@ -39,6 +42,11 @@ bool ComPort::open()
     m_port->setDataTerminalReady(true);
     m_port->clearError();
     return true;
+}
+
+bool ComPort::permissionDenied() const
+{
+    return m_permissionDenied;
 }
 
 bool ComPort::isOpen() const

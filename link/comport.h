@@ -27,6 +27,8 @@ public:
     // Opens for reading and writing and applies 2400 baud, 8N1, no flow control,
     // RTS and DTR raised. Only the open decides: a pseudo-terminal refuses RTS/DTR.
     bool open();
+    // True when the last open was refused for want of rights on the device.
+    bool permissionDenied() const;
     bool isOpen() const;
     void close();
     QString name() const;
@@ -51,4 +53,5 @@ private:
 
     QString m_name;
     std::unique_ptr<QSerialPort> m_port;
+    bool m_permissionDenied = false;
 };

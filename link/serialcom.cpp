@@ -9,7 +9,30 @@
 #include "link/replytext.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QReadLocker>
+
+#include <grp.h>
+#include <sys/stat.h>
+
+namespace {
+// The group whose members may read and write the device the name leads to; empty when
+// there is none or it cannot be told.
+QString deviceGroup(const QString &name)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(name).constData(), &info) != 0)
+        return QString();
+    if ((info.st_mode & (S_IRGRP | S_IWGRP)) != (S_IRGRP | S_IWGRP))
+        return QString();
+    struct group entry;
+    struct group *found = nullptr;
+    char buffer[4096];
+    if (::getgrgid_r(info.st_gid, &entry, buffer, sizeof buffer, &found) != 0 || !found)
+        return QString();
+    return QString::fromLocal8Bit(found->gr_name);
+}
+}
 
 bool serial::openComPort()
 {
@@ -23,6 +46,13 @@ bool serial::openComPort()
     port = std::make_unique<ComPort>(name);
     const bool ok = port->open();
     serialLog(ok ? QStringLiteral("open ok") : QStringLiteral("open failure"));
+    if (!ok && port->permissionDenied()) {
+        const QString group = deviceGroup(name);
+        serialLog(group.isEmpty()
+                      ? tr("%1: permission denied; this user has no right to open it").arg(name)
+                      : tr("%1: permission denied; this user may open it after joining group \"%2\" "
+                           "and logging in again").arg(name, group));
+    }
     return ok;
 }
 

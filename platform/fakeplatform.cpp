@@ -244,6 +244,7 @@ FakePlatform::FakePlatform()
     p.diskSpace = &diskSpace;
     p.autoStart = &autoStart;
     p.powerOff = &powerOff;
+    p.powerOffPermission = &powerOffPermission;
     p.windows = &windows;
     p.help = &help;
     installPlatform(p);

@@ -53,6 +53,18 @@ public:
     int calls = 0;
 };
 
+// Answers each ask at once with the preset answer.
+class FakePowerOffPermission final : public PowerOffPermission {
+public:
+    void ask(std::function<void(const PowerOffAnswer &)> done) override
+    {
+        ++asks;
+        done(answer);
+    }
+    PowerOffAnswer answer{true, QStringLiteral("yes"), QString()};
+    int asks = 0;
+};
+
 // A scripted desktop: windows (top-level and children, topmost first), running processes,
 // and reactions a test sets for a close request, a click and a Return. Every call is noted
 // in calls ("front 3", "close 3", "click 5", "return 4", "type 7 text", "settext 7 text",
@@ -126,6 +138,7 @@ public:
     FakeDiskSpace diskSpace;
     FakeAutoStart autoStart;
     FakePowerOff powerOff;
+    FakePowerOffPermission powerOffPermission;
     FakeWindowSystem windows;
     FakeHelpViewer help;
 

@@ -1,5 +1,9 @@
 #include "platform/linuxplatform.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -10,6 +14,7 @@
 #include <QSerialPortInfo>
 #include <QStandardPaths>
 #include <QStorageInfo>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -188,6 +193,35 @@ bool LinuxPowerOff::powerOff(QString *error)
     return true;
 }
 
+void LinuxPowerOffPermission::ask(std::function<void(const PowerOffAnswer &)> done)
+{
+    QDBusConnection bus = QDBusConnection::systemBus();
+    if (!bus.isConnected()) {
+        PowerOffAnswer a;
+        a.error = bus.lastError().message();
+        if (a.error.isEmpty())
+            a.error = QStringLiteral("no system bus");
+        QTimer::singleShot(0, [done, a] { done(a); });
+        return;
+    }
+    const QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+        QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("CanPowerOff"));
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 10000));
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [done](QDBusPendingCallWatcher *w) {
+        const QDBusPendingReply<QString> reply = *w;
+        PowerOffAnswer a;
+        if (reply.isError()) {
+            a.error = reply.error().message();
+        } else {
+            a.asked = true;
+            a.answer = reply.value();
+        }
+        w->deleteLater();
+        done(a);
+    });
+}
+
 bool LinuxHelpViewer::open(const QString &file)
 {
     if (!QFileInfo::exists(file))
@@ -202,6 +236,7 @@ Platform linuxPlatform()
     static LinuxDiskSpace disk;
     static LinuxAutoStart autoStart;
     static LinuxPowerOff powerOff;
+    static LinuxPowerOffPermission powerOffPermission;
     static LinuxWindowSystem windows;
     static LinuxHelpViewer help;
     Platform p;
@@ -210,6 +245,7 @@ Platform linuxPlatform()
     p.diskSpace = &disk;
     p.autoStart = &autoStart;
     p.powerOff = &powerOff;
+    p.powerOffPermission = &powerOffPermission;
     p.windows = &windows;
     p.help = &help;
     return p;

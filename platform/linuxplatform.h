@@ -51,6 +51,12 @@ public:
     bool powerOff(QString *error) override;
 };
 
+// Asks org.freedesktop.login1 CanPowerOff on the system bus.
+class LinuxPowerOffPermission final : public PowerOffPermission {
+public:
+    void ask(std::function<void(const PowerOffAnswer &)> done) override;
+};
+
 class LinuxHelpViewer final : public HelpViewer {
 public:
     bool open(const QString &file) override;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Operating-system services the monitor calls on. Each has a Linux side and a fake
 // for tests; start-up installs one set and everything else reaches it through platform().
 
@@ -47,6 +49,20 @@ class PowerOff {
 public:
     virtual ~PowerOff() = default;
     virtual bool powerOff(QString *error) = 0;
+};
+
+// systemd-logind's answer to whether this user may power the machine off.
+struct PowerOffAnswer {
+    bool asked = false;   // false when logind could not be asked; error says why
+    QString answer;       // "yes", "no", "challenge", "na", or what else it said
+    QString error;
+};
+
+class PowerOffPermission {
+public:
+    virtual ~PowerOffPermission() = default;
+    // Asks without waiting; done runs later on the calling thread's event loop.
+    virtual void ask(std::function<void(const PowerOffAnswer &)> done) = 0;
 };
 
 // What a window is to the closing pass before a shutdown.
@@ -106,6 +122,7 @@ struct Platform {
     DiskSpaceProvider *diskSpace = nullptr;
     AutoStartEntry *autoStart = nullptr;
     PowerOff *powerOff = nullptr;
+    PowerOffPermission *powerOffPermission = nullptr;
     WindowSystem *windows = nullptr;
     HelpViewer *help = nullptr;
 };

@@ -317,6 +317,20 @@ void MainWindow::createStatusBar()
     bar->setSizeGripEnabled(false);
 }
 
+void MainWindow::setPowerOffWarning(const QString &text, const QString &detail)
+{
+    if (!powerOffLabel) {
+        if (text.isEmpty())
+            return;
+        powerOffLabel = newStatusLabel(this, "powerOffLabel");
+        powerOffLabel->setStyleSheet(QStringLiteral("color: rgb(255, 200, 0);font: 11;"));
+        statusBar()->addWidget(powerOffLabel);
+    }
+    powerOffLabel->setText(text);
+    powerOffLabel->setToolTip(detail);
+    powerOffLabel->setVisible(!text.isEmpty());
+}
+
 void MainWindow::restartCommunication(bool restart)
 {
     QString comName;

@@ -81,6 +81,8 @@ public:
     bool trayShowsCrossedLogo() const { return trayCrossed; }
     // Adds or removes the SMS page of the device type's tab set by the SMS setting.
     void updateSmsTab(int type);
+    // Shows in the status bar that a power-off would fail; an empty text hides it.
+    void setPowerOffWarning(const QString &text, const QString &detail);
 
 public slots:
     void mainTimer();
@@ -195,6 +197,7 @@ private:
     QLabel *stateLabel = nullptr;
     QLabel *portLabel = nullptr;
     QLabel *smsLabel = nullptr;
+    QLabel *powerOffLabel = nullptr;
     QLabel *logoLabel = nullptr;
 
     QSystemTrayIcon *trayIcon = nullptr;

@@ -1681,6 +1681,37 @@ impostare i parametri di spegnimento in Impostazioni</translation>
     </message>
 </context>
 <context>
+    <name>PowerOffReadiness</name>
+    <message>
+        <source>systemd-logind cannot be asked (%1)</source>
+        <translation>impossibile interrogare systemd-logind (%1)</translation>
+    </message>
+    <message>
+        <source>systemd-logind cannot be asked</source>
+        <translation>impossibile interrogare systemd-logind</translation>
+    </message>
+    <message>
+        <source>this user may not power the machine off</source>
+        <translation>questo utente non può spegnere la macchina</translation>
+    </message>
+    <message>
+        <source>this user may power off only after typing a password</source>
+        <translation>questo utente può spegnere la macchina solo dopo aver digitato una password</translation>
+    </message>
+    <message>
+        <source>this system cannot power off</source>
+        <translation>questo sistema non può spegnersi</translation>
+    </message>
+    <message>
+        <source>systemd-logind answers &quot;%1&quot;</source>
+        <translation>systemd-logind risponde &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>A power-off would fail: %1</source>
+        <translation>Uno spegnimento non riuscirebbe: %1</translation>
+    </message>
+</context>
+<context>
     <name>QDebugForm</name>
     <message>
         <source>Form</source>
@@ -3348,6 +3379,14 @@ Tensione della batteria bassa</translation>
     <message>
         <source>Receive</source>
         <translation>Ricezione</translation>
+    </message>
+    <message>
+        <source>%1: permission denied; this user has no right to open it</source>
+        <translation>%1: permesso negato; questo utente non ha il diritto di aprirla</translation>
+    </message>
+    <message>
+        <source>%1: permission denied; this user may open it after joining group &quot;%2&quot; and logging in again</source>
+        <translation>%1: permesso negato; questo utente potrà aprirla dopo essersi unito al gruppo &quot;%2&quot; e aver effettuato di nuovo l'accesso</translation>
     </message>
 </context>
 <context>

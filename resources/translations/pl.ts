@@ -1681,6 +1681,37 @@ ustaw parametry wyłączania w Ustawieniach</translation>
     </message>
 </context>
 <context>
+    <name>PowerOffReadiness</name>
+    <message>
+        <source>systemd-logind cannot be asked (%1)</source>
+        <translation>nie można zapytać systemd-logind (%1)</translation>
+    </message>
+    <message>
+        <source>systemd-logind cannot be asked</source>
+        <translation>nie można zapytać systemd-logind</translation>
+    </message>
+    <message>
+        <source>this user may not power the machine off</source>
+        <translation>ten użytkownik nie może wyłączyć komputera</translation>
+    </message>
+    <message>
+        <source>this user may power off only after typing a password</source>
+        <translation>ten użytkownik może wyłączyć komputer dopiero po wpisaniu hasła</translation>
+    </message>
+    <message>
+        <source>this system cannot power off</source>
+        <translation>ten system nie może się wyłączyć</translation>
+    </message>
+    <message>
+        <source>systemd-logind answers &quot;%1&quot;</source>
+        <translation>systemd-logind odpowiada „%1”</translation>
+    </message>
+    <message>
+        <source>A power-off would fail: %1</source>
+        <translation>Wyłączenie nie powiedzie się: %1</translation>
+    </message>
+</context>
+<context>
     <name>QDebugForm</name>
     <message>
         <source>Form</source>
@@ -3348,6 +3379,14 @@ Niskie napięcie baterii</translation>
     <message>
         <source>Receive</source>
         <translation>Odbiór</translation>
+    </message>
+    <message>
+        <source>%1: permission denied; this user has no right to open it</source>
+        <translation>%1: odmowa dostępu; ten użytkownik nie ma prawa go otworzyć</translation>
+    </message>
+    <message>
+        <source>%1: permission denied; this user may open it after joining group &quot;%2&quot; and logging in again</source>
+        <translation>%1: odmowa dostępu; ten użytkownik będzie mógł go otworzyć po dołączeniu do grupy „%2” i ponownym zalogowaniu</translation>
     </message>
 </context>
 <context>

@@ -1681,6 +1681,37 @@ configure os parâmetros de desligamento em Configurações</translation>
     </message>
 </context>
 <context>
+    <name>PowerOffReadiness</name>
+    <message>
+        <source>systemd-logind cannot be asked (%1)</source>
+        <translation>não é possível consultar o systemd-logind (%1)</translation>
+    </message>
+    <message>
+        <source>systemd-logind cannot be asked</source>
+        <translation>não é possível consultar o systemd-logind</translation>
+    </message>
+    <message>
+        <source>this user may not power the machine off</source>
+        <translation>este utilizador não pode desligar a máquina</translation>
+    </message>
+    <message>
+        <source>this user may power off only after typing a password</source>
+        <translation>este utilizador só pode desligar a máquina depois de introduzir uma senha</translation>
+    </message>
+    <message>
+        <source>this system cannot power off</source>
+        <translation>este sistema não pode desligar-se</translation>
+    </message>
+    <message>
+        <source>systemd-logind answers &quot;%1&quot;</source>
+        <translation>o systemd-logind responde &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>A power-off would fail: %1</source>
+        <translation>Desligar a máquina falharia: %1</translation>
+    </message>
+</context>
+<context>
     <name>QDebugForm</name>
     <message>
         <source>Form</source>
@@ -3348,6 +3379,14 @@ Tensão da bateria baixa</translation>
     <message>
         <source>Receive</source>
         <translation>Recepção</translation>
+    </message>
+    <message>
+        <source>%1: permission denied; this user has no right to open it</source>
+        <translation>%1: permissão negada; este utilizador não tem direito de a abrir</translation>
+    </message>
+    <message>
+        <source>%1: permission denied; this user may open it after joining group &quot;%2&quot; and logging in again</source>
+        <translation>%1: permissão negada; este utilizador poderá abri-la depois de aderir ao grupo &quot;%2&quot; e voltar a iniciar sessão</translation>
     </message>
 </context>
 <context>

@@ -1681,6 +1681,37 @@ setup shutdown parameters in Settings before schedule manager</source>
     </message>
 </context>
 <context>
+    <name>PowerOffReadiness</name>
+    <message>
+        <source>systemd-logind cannot be asked (%1)</source>
+        <translation>не удаётся опросить systemd-logind (%1)</translation>
+    </message>
+    <message>
+        <source>systemd-logind cannot be asked</source>
+        <translation>не удаётся опросить systemd-logind</translation>
+    </message>
+    <message>
+        <source>this user may not power the machine off</source>
+        <translation>этот пользователь не может выключить компьютер</translation>
+    </message>
+    <message>
+        <source>this user may power off only after typing a password</source>
+        <translation>этот пользователь может выключить компьютер, только введя пароль</translation>
+    </message>
+    <message>
+        <source>this system cannot power off</source>
+        <translation>эта система не может выключиться</translation>
+    </message>
+    <message>
+        <source>systemd-logind answers &quot;%1&quot;</source>
+        <translation>systemd-logind отвечает «%1»</translation>
+    </message>
+    <message>
+        <source>A power-off would fail: %1</source>
+        <translation>Выключение не удастся: %1</translation>
+    </message>
+</context>
+<context>
     <name>QDebugForm</name>
     <message>
         <source>Form</source>
@@ -3348,6 +3379,14 @@ Battery voltage low</source>
     <message>
         <source>Receive</source>
         <translation>Приём</translation>
+    </message>
+    <message>
+        <source>%1: permission denied; this user has no right to open it</source>
+        <translation>%1: доступ запрещён; у этого пользователя нет права открыть порт</translation>
+    </message>
+    <message>
+        <source>%1: permission denied; this user may open it after joining group &quot;%2&quot; and logging in again</source>
+        <translation>%1: доступ запрещён; этот пользователь сможет открыть порт, вступив в группу «%2» и войдя в систему заново</translation>
     </message>
 </context>
 <context>

@@ -1681,6 +1681,37 @@ configure los parámetros de apagado en Configuración</translation>
     </message>
 </context>
 <context>
+    <name>PowerOffReadiness</name>
+    <message>
+        <source>systemd-logind cannot be asked (%1)</source>
+        <translation>no se puede consultar a systemd-logind (%1)</translation>
+    </message>
+    <message>
+        <source>systemd-logind cannot be asked</source>
+        <translation>no se puede consultar a systemd-logind</translation>
+    </message>
+    <message>
+        <source>this user may not power the machine off</source>
+        <translation>este usuario no puede apagar el equipo</translation>
+    </message>
+    <message>
+        <source>this user may power off only after typing a password</source>
+        <translation>este usuario solo puede apagar el equipo tras escribir una contraseña</translation>
+    </message>
+    <message>
+        <source>this system cannot power off</source>
+        <translation>este sistema no puede apagarse</translation>
+    </message>
+    <message>
+        <source>systemd-logind answers &quot;%1&quot;</source>
+        <translation>systemd-logind responde &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>A power-off would fail: %1</source>
+        <translation>Un apagado fallaría: %1</translation>
+    </message>
+</context>
+<context>
     <name>QDebugForm</name>
     <message>
         <source>Form</source>
@@ -3348,6 +3379,14 @@ Tensión de la batería baja</translation>
     <message>
         <source>Receive</source>
         <translation>Recepción</translation>
+    </message>
+    <message>
+        <source>%1: permission denied; this user has no right to open it</source>
+        <translation>%1: permiso denegado; este usuario no tiene derecho a abrirlo</translation>
+    </message>
+    <message>
+        <source>%1: permission denied; this user may open it after joining group &quot;%2&quot; and logging in again</source>
+        <translation>%1: permiso denegado; este usuario podrá abrirlo tras unirse al grupo &quot;%2&quot; y volver a iniciar sesión</translation>
     </message>
 </context>
 <context>

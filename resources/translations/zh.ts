@@ -1681,6 +1681,37 @@ setup shutdown parameters in Settings before schedule manager</source>
     </message>
 </context>
 <context>
+    <name>PowerOffReadiness</name>
+    <message>
+        <source>systemd-logind cannot be asked (%1)</source>
+        <translation>无法询问 systemd-logind（%1）</translation>
+    </message>
+    <message>
+        <source>systemd-logind cannot be asked</source>
+        <translation>无法询问 systemd-logind</translation>
+    </message>
+    <message>
+        <source>this user may not power the machine off</source>
+        <translation>此用户无权关闭本机电源</translation>
+    </message>
+    <message>
+        <source>this user may power off only after typing a password</source>
+        <translation>此用户须输入密码后才能关机</translation>
+    </message>
+    <message>
+        <source>this system cannot power off</source>
+        <translation>本系统无法关机</translation>
+    </message>
+    <message>
+        <source>systemd-logind answers &quot;%1&quot;</source>
+        <translation>systemd-logind 的回答为“%1”</translation>
+    </message>
+    <message>
+        <source>A power-off would fail: %1</source>
+        <translation>关机将会失败：%1</translation>
+    </message>
+</context>
+<context>
     <name>QDebugForm</name>
     <message>
         <source>Form</source>
@@ -3348,6 +3379,14 @@ Battery voltage low</source>
     <message>
         <source>Receive</source>
         <translation>接收</translation>
+    </message>
+    <message>
+        <source>%1: permission denied; this user has no right to open it</source>
+        <translation>%1：权限被拒绝；此用户无权打开该端口</translation>
+    </message>
+    <message>
+        <source>%1: permission denied; this user may open it after joining group &quot;%2&quot; and logging in again</source>
+        <translation>%1：权限被拒绝；此用户加入“%2”组并重新登录后即可打开</translation>
     </message>
 </context>
 <context>

@@ -1681,6 +1681,37 @@ setup shutdown parameters in Settings before schedule manager</source>
     </message>
 </context>
 <context>
+    <name>PowerOffReadiness</name>
+    <message>
+        <source>systemd-logind cannot be asked (%1)</source>
+        <translation>無法詢問 systemd-logind（%1）</translation>
+    </message>
+    <message>
+        <source>systemd-logind cannot be asked</source>
+        <translation>無法詢問 systemd-logind</translation>
+    </message>
+    <message>
+        <source>this user may not power the machine off</source>
+        <translation>此使用者無權關閉本機電源</translation>
+    </message>
+    <message>
+        <source>this user may power off only after typing a password</source>
+        <translation>此使用者須輸入密碼後才能關機</translation>
+    </message>
+    <message>
+        <source>this system cannot power off</source>
+        <translation>本系統無法關機</translation>
+    </message>
+    <message>
+        <source>systemd-logind answers &quot;%1&quot;</source>
+        <translation>systemd-logind 的回答為「%1」</translation>
+    </message>
+    <message>
+        <source>A power-off would fail: %1</source>
+        <translation>關機將會失敗：%1</translation>
+    </message>
+</context>
+<context>
     <name>QDebugForm</name>
     <message>
         <source>Form</source>
@@ -3348,6 +3379,14 @@ Battery voltage low</source>
     <message>
         <source>Receive</source>
         <translation>接收</translation>
+    </message>
+    <message>
+        <source>%1: permission denied; this user has no right to open it</source>
+        <translation>%1：權限遭拒；此使用者無權開啟此連接埠</translation>
+    </message>
+    <message>
+        <source>%1: permission denied; this user may open it after joining group &quot;%2&quot; and logging in again</source>
+        <translation>%1：權限遭拒；此使用者加入「%2」群組並重新登入後即可開啟</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,7 @@ private slots:
     void faultsOnTheWire();
     void replySourcesInOrder();
     void commandLineProgram();
+    void utilityFailBySignal_data();
     void utilityFailBySignal();
     void threePhaseReplyFormats_data();
     void threePhaseReplyFormats();
@@ -305,11 +306,20 @@ void UpsSimTest::commandLineProgram()
     QCOMPARE(bad.exitCode(), 2);
 }
 
+void UpsSimTest::utilityFailBySignal_data()
+{
+    QTest::addColumn<QStringList>("profile");
+    QTest::newRow("single-phase") << QStringList();
+    QTest::newRow("three-phase") << QStringList{QStringLiteral("--three-phase")};
+}
+
 void UpsSimTest::utilityFailBySignal()
 {
+    QFETCH(QStringList, profile);
     const QString program = qEnvironmentVariable("CORVANE_BUILD_DIR") + QStringLiteral("/upssim");
     QProcess p;
-    p.start(program, {QStringLiteral("--status"), QStringLiteral("00000001"), QStringLiteral("--trace")});
+    p.start(program, profile + QStringList{QStringLiteral("--status"), QStringLiteral("00000001"),
+                                           QStringLiteral("--trace")});
     QVERIFY(p.waitForStarted(3000));
     QVERIFY(p.waitForReadyRead(3000));
     const QString path = QString::fromLocal8Bit(p.readLine()).trimmed();

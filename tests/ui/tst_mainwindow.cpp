@@ -65,6 +65,7 @@ private slots:
     void exitQuestionYesQuitsAndDeletesPopupOnce();
     void trayExitQuitsWithoutQuestion();
     void teardownDeletesPopup();
+    void powerOffWarning();
 
 private:
     // A window for the given link settings, initialised, with the communication thread
@@ -695,6 +696,28 @@ void MainWindowTest::teardownDeletesPopup()
     w.reset();
     QVERIFY(popup.isNull());
     QVERIFY(countdownState.alarmPopup.isNull());
+}
+
+void MainWindowTest::powerOffWarning()
+{
+    auto w = makeWindow(1);
+    w->setPowerOffWarning(QString(), QString());
+    QVERIFY(!label(*w, "powerOffLabel"));
+    const QString text = QStringLiteral("A power-off would fail: systemd-logind cannot be asked");
+    const QString detail = text + QStringLiteral(" (no system bus)");
+    w->setPowerOffWarning(text, detail);
+    QLabel *shown = label(*w, "powerOffLabel");
+    QVERIFY(shown);
+    QVERIFY(w->statusBar()->isAncestorOf(shown));
+    QCOMPARE(shown->text(), text);
+    QCOMPARE(shown->toolTip(), detail);
+    QVERIFY(!shown->isHidden());
+    // Allowed again: the text goes until the next answer that would fail.
+    w->setPowerOffWarning(QString(), QString());
+    QVERIFY(shown->isHidden());
+    w->setPowerOffWarning(text, detail);
+    QCOMPARE(label(*w, "powerOffLabel"), shown);
+    QVERIFY(!shown->isHidden());
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/platform.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+// Whether a power-off would work, as systemd-logind answers for this user: asked at start
+// and once a minute after, without waiting on the answer. A new answer that would make a
+// power-off fail writes its reason to serial.log; warning() is the status bar's text, empty
+// while a power-off would work. GUI thread.
+class PowerOffReadiness final : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int RecheckMs = 60000;
+
+    explicit PowerOffReadiness(PowerOffPermission *permission, QObject *parent = nullptr);
+
+    // Asks now, then every RecheckMs; asks nothing while CORVANE_SHUTDOWN_COMMAND names
+    // the power-off, which then needs no leave from logind. False when it asks nothing.
+    bool start();
+    // Asks once; the answer arrives through take().
+    void ask();
+    // The status bar's text, empty while a power-off would work.
+    QString warning() const { return m_warning; }
+
+    // The text for an answer, empty for "yes"; detailed adds why logind could not be asked.
+    static QString warningFor(const PowerOffAnswer &answer, bool detailed);
+
+signals:
+    // The status bar's text, and the same with its detail for a tooltip.
+    void warningChanged(const QString &text, const QString &detail);
+
+private:
+    void take(const PowerOffAnswer &answer);
+
+    PowerOffPermission *m_permission;
+    QTimer m_timer;
+    QString m_warning;
+    QString m_detail;
+    bool m_answered = false;
+};
