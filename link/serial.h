@@ -3,6 +3,7 @@
 #include "core/eventrecord.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <QThread>
@@ -151,4 +152,6 @@ private:
     bool tphQ1Read = false;
 
     int m_replyWindowMs = 550;
+    // Since the last shutdown began (output-off frame or power-off); invalid before one.
+    QElapsedTimer m_sinceShutdown;
 };

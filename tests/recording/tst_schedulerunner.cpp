@@ -77,7 +77,8 @@ void ScheduleRunnerTest::shutdownCommand_data()
 
     const QString off = "2019-01-09 22:00 Wednesday";
     QTest::newRow("22:00 to 06:00 the next day, delay 1") << off << "2019-01-10 06:00 Thursday" << 1 << "7/479";
-    QTest::newRow("22:00 to 06:00 the next day, delay 0") << off << "2019-01-10 06:00 Thursday" << 0 << "7/480";
+    QTest::newRow("22:00 to 06:00 the next day, delay 10") << off << "2019-01-10 06:00 Thursday" << 10 << "7/470";
+    QTest::newRow("delay 0 counts as the default minute") << off << "2019-01-10 06:00 Thursday" << 0 << "7/479";
     QTest::newRow("over the spring change: seven real hours")
         << "2019-03-30 23:00 Saturday" << "2019-03-31 07:00 Sunday" << 1 << "7/419";
     QTest::newRow("start-up delay + 1 minutes later") << off << "2019-01-09 22:02 Wednesday" << 1 << "7/1";
