@@ -10,7 +10,9 @@
 #include "link/commandframes.h"
 #include "link/serial.h"
 #include "platform/platform.h"
+#include "power/schedulerunner.h"
 #include "tests/support/linktestsupport.h"
+#include "tests/support/scheduletestsupport.h"
 #include "upssimulator.h"
 
 #include <QDir>
@@ -96,6 +98,7 @@ private slots:
     void outputOffAndShutdown_data();
     void outputOffAndShutdown();
     void startupRowsGoOutOnConsecutiveTicks();
+    void twoShutdownsDueInOneMinuteGiveOnePowerOff();
     void usbAndStringTransportsDropWhatTheyCannotCarry_data();
     void usbAndStringTransportsDropWhatTheyCannotCarry();
     void stringRequests_data();
@@ -452,6 +455,49 @@ void UpsCommandsTest::outputOffAndShutdown()
     QCOMPARE(sim.commands(), expected);
     QCOMPARE(sphCommState(), 2);
     QCOMPARE(powerOffCalls(), powerOffs);
+}
+
+void UpsCommandsTest::twoShutdownsDueInOneMinuteGiveOnePowerOff()
+{
+    // A daily task and a weekly cell both at 23:59 once gave two S frames, two passes and
+    // two power-offs.
+    scheduletest::fixZoneAndLocale();
+    QTemporaryDir program;
+    QVERIFY(program.isValid());
+    derivePaths(program.path());
+    QVERIFY(QDir().mkpath(appPaths[dataFolder]));
+    UpsSimulator sim;
+    QVERIFY(sim.start());
+    setLink(sim.slavePath(), 1);
+    setShutdownSettings(true, true, 2);
+    scheduletest::setLiveSchedule({scheduletest::task(1, 1, "2024-05-06 23:59 Monday")},
+                                  {scheduletest::weekly(1, "2024-05-06 23:59 Monday", QString())});
+    serial s;
+    s.startLink();
+
+    // The schedule's ticks and the link's ticks take turns through the minute.
+    for (int second = 1; second <= 5; ++second) {
+        runScheduleCheck(scheduletest::at(QStringLiteral("2024-05-06 23:59:0%1").arg(second)));
+        tick(s);
+    }
+    runScheduleCheck(scheduletest::at("2024-05-07 00:00:01"));
+    tick(s);
+
+    QList<QByteArray> offFrames;
+    for (const QByteArray &c : sim.commands())
+        if (c.startsWith('S'))
+            offFrames << c;
+    QCOMPARE(offFrames, QList<QByteArray>{"S02"});
+    QCOMPARE(powerOffCalls(), 1);
+    QCOMPARE(alarmCodes().count(77), 1);
+    QFile log(m_log);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    QVERIFY2(text.contains("shutdown command (type 6) dropped"), text.constData());
+    // Both entries moved on to their next day.
+    const ScheduleState st = scheduletest::liveSchedule();
+    QCOMPARE(st.taskList.first().nextShutdownTime.left(16), QString("2024-05-07 23:59"));
+    QCOMPARE(st.weeklyList.first().nextShutdownTime.left(16), QString("2024-05-13 23:59"));
 }
 
 void UpsCommandsTest::startupRowsGoOutOnConsecutiveTicks()

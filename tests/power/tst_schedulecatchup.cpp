@@ -114,6 +114,19 @@ void ScheduleCatchUpTest::missedTimes_data()
     QTest::newRow("one-time still ahead")
         << wed9 << "'','','','2019-01-09 09:01 Wednesday',0,4,5,-1"
         << QStringList{"", "", "2019-01-09 09:01 Wednesday", "task"};
+    // The spring gap of 2027-03-28 in Berlin: a time in it is a time, and the hour stays.
+    QTest::newRow("start-up in the spring gap is kept")
+        << "2027-03-27 12:00:00" << "'02:30','2027-03-28 02:30 Sunday','','',1,0,0,-1"
+        << QStringList{"2027-03-28 02:30 Sunday", "", "", "task"};
+    QTest::newRow("daily caught up over the spring gap keeps its hour")
+        << "2027-03-28 12:00:00" << "'02:30','','2027-03-20 02:30 Saturday','',1,1,0,-1"
+        << QStringList{"", "2027-03-29 02:30 Monday", "", "task"};
+    QTest::newRow("weekly caught up over the spring gap keeps its hour")
+        << "2027-03-30 12:00:00" << "'02:30','','2027-03-14 02:30 Sunday','',2,1,0,1"
+        << QStringList{"", "2027-04-04 02:30 Sunday", "", "weekly"};
+    QTest::newRow("monthly, decades old")
+        << "2019-04-15 12:00:00" << "'','','1989-01-31 10:00 Tuesday','',3,1,0,-1"
+        << QStringList{"", "2019-04-28 10:00 Sunday", "", "task"};
     QTest::newRow("unparsable repeating time is dropped")
         << wed9 << "'','','2019-13-45 10:00 Friday','',1,1,0,-1"
         << QStringList{"", "", "", "task"};

@@ -26,6 +26,7 @@ private slots:
     void shutdownCommand();
     void warningsOncePerTime();
     void twoEntriesOfOneMinute();
+    void timeInTheSpringGap();
     void pastTimesMovedOnWithoutCommand();
     void dueSelfTest_data();
     void dueSelfTest();
@@ -169,6 +170,29 @@ void ScheduleRunnerTest::twoEntriesOfOneMinute()
     s = liveSchedule();
     QCOMPARE(s.taskList.at(1).nextShutdownTime, QString("2019-01-10 22:00 Thursday"));
     QCOMPARE(s.NextSD_Time, QString("2019-01-10 22:00 Thursday"));
+}
+
+void ScheduleRunnerTest::timeInTheSpringGap()
+{
+    // Berlin skips 02:00 to 03:00 on 2027-03-28: the daily 02:30 runs at 03:00 that day
+    // and at 02:30 again the day after.
+    setLiveSchedule({task(1, 1, "2027-03-27 02:30 Saturday")});
+    tickThrough(at("2027-03-27 02:29:55"), at("2027-03-27 02:30:05"));
+    QCOMPARE(queuedCommands(), QStringList({"6/0"}));
+    QCOMPARE(liveSchedule().taskList.at(0).nextShutdownTime, QString("2027-03-28 02:30 Sunday"));
+
+    tickThrough(at("2027-03-28 01:59:50"), at("2027-03-28 03:00:10"));
+    QCOMPARE(queuedCommands(), QStringList({"6/0", "6/0"}));
+    ScheduleState s = liveSchedule();
+    QCOMPARE(s.taskList.at(0).nextShutdownTime, QString("2027-03-29 02:30 Monday"));
+    QCOMPARE(s.NextSD_Time, QString("2027-03-29 02:30 Monday"));
+    QFile log(m_dir->path() + "/serial.log");
+    if (log.open(QIODevice::ReadOnly))
+        QVERIFY2(!log.readAll().contains("passed unseen"), "the time in the gap ran");
+
+    tickThrough(at("2027-03-29 02:29:55"), at("2027-03-29 02:30:05"));
+    QCOMPARE(queuedCommands(), QStringList({"6/0", "6/0", "6/0"}));
+    QCOMPARE(liveSchedule().taskList.at(0).nextShutdownTime, QString("2027-03-30 02:30 Tuesday"));
 }
 
 void ScheduleRunnerTest::pastTimesMovedOnWithoutCommand()
