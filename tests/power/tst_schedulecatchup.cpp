@@ -203,6 +203,14 @@ void ScheduleCatchUpTest::rowsKeptInOrderBadRowsLeftOut()
         QVERIFY2(log.contains(QLatin1String(why)), qPrintable(log));
     QCOMPARE(log.count("the row is left out"), 7);
 
+    // The rows left out are kept aside, in the file as it was, before the rewrite.
+    const QString aside = db() + ".rejected";
+    QVERIFY(QFile::exists(aside));
+    QCOMPARE(sqlite(aside, "select count(*) from schedule where nowtime like 'bad%' or nowtime like '%minutes' "
+                           "or nowtime like 'time in%' or nowtime like 'weekly%';"),
+             QString("7\n"));
+    QVERIFY2(log.contains("the file with the 7 rows left out is kept as " + aside), qPrintable(log));
+
     // Rewritten: task entries first, then weekly ones.
     QCOMPARE(sqlite(db(), "select nowtime from schedule;"), QString("a\nc\ne\nb\nd\n"));
     QCOMPARE(ini("NextSD_Time"), s.NextSD_Time);
@@ -237,11 +245,20 @@ void ScheduleCatchUpTest::unreadableFileKept_data()
     QTest::addColumn<QString>("kind");
     QTest::newRow("not a database") << "garbage";
     QTest::newRow("no table schedule") << "other table";
+    QTest::newRow("a folder") << "folder";
 }
 
 void ScheduleCatchUpTest::unreadableFileKept()
 {
     QFETCH(QString, kind);
+    if (kind == "folder") {
+        QVERIFY(QDir().mkpath(db()));
+        catchUpSchedules(at("2019-01-09 09:00:00"));
+        QVERIFY(QFileInfo(db()).isDir());
+        QVERIFY(liveSchedule().taskList.isEmpty());
+        QVERIFY2(serialLogText().contains("could not be read (not a file)"), qPrintable(serialLogText()));
+        return;
+    }
     if (kind == "garbage") {
         QFile f(db());
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -268,6 +285,7 @@ void ScheduleCatchUpTest::unreadableFileKept()
     QVERIFY(liveSchedule().taskList.isEmpty());
     QVERIFY(liveSchedule().NextSD_Time.isEmpty());
     QVERIFY2(serialLogText().contains("could not be read: the stored schedules are kept"), qPrintable(serialLogText()));
+    QVERIFY(!QFile::exists(db() + ".rejected"));
 }
 
 void ScheduleCatchUpTest::roundTrip()
