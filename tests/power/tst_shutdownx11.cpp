@@ -136,7 +136,7 @@ QList<DesktopWindow> ShutdownX11Test::clientsNamed(const QStringList &titles)
 
 void ShutdownX11Test::listsClientWindows()
 {
-    // xclock names its process itself; xlogo's comes from the X server.
+    // Both processes as the X server knows its clients.
     QHash<QString, DesktopWindow> byTitle;
     for (const DesktopWindow &w : clientsNamed({m_logoTitle, m_clockTitle}))
         byTitle.insert(w.title, w);
