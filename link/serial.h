@@ -152,6 +152,7 @@ private:
     bool tphQ1Read = false;
 
     int m_replyWindowMs = 550;
-    // Since the last shutdown began (output-off frame or power-off); invalid before one.
+    // Since the last shutdown (its output-off frame, or its power-off when it asked for
+    // one); invalid before any.
     QElapsedTimer m_sinceShutdown;
 };

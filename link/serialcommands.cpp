@@ -55,7 +55,7 @@ bool serial::executeQueuedCommand(int deviceComMode)
             // one minute, a schedule and a mains failure) would send a second frame and
             // run a second pass over the first one's record.
             if (m_sinceShutdown.isValid() && m_sinceShutdown.elapsed() < 60000) {
-                serialLog(QStringLiteral("shutdown command (type %1) dropped: a shutdown began %2 s ago")
+                serialLog(QStringLiteral("shutdown command (type %1) dropped: another shutdown ran %2 s ago")
                               .arg(c.type)
                               .arg(m_sinceShutdown.elapsed() / 1000));
                 return true;
@@ -88,6 +88,9 @@ bool serial::executeQueuedCommand(int deviceComMode)
         // Blocks this tick until the windows are closed and the power-off is asked for;
         // after an output-off frame the pass ends in time for the UPS's delay.
         shutdownWindows(deviceComMode >= 1 && deviceComMode <= 5 ? upsDelayMinutes : 0);
+        // The minute counts from the power-off: commands queued while the pass ran are
+        // the ones to drop.
+        m_sinceShutdown.start();
     }
     return true;
 }

@@ -99,6 +99,7 @@ private slots:
     void outputOffAndShutdown();
     void startupRowsGoOutOnConsecutiveTicks();
     void twoShutdownsDueInOneMinuteGiveOnePowerOff();
+    void shutdownQueuedDuringAShutdownIsDropped();
     void usbAndStringTransportsDropWhatTheyCannotCarry_data();
     void usbAndStringTransportsDropWhatTheyCannotCarry();
     void stringRequests_data();
@@ -498,6 +499,30 @@ void UpsCommandsTest::twoShutdownsDueInOneMinuteGiveOnePowerOff()
     const ScheduleState st = scheduletest::liveSchedule();
     QCOMPARE(st.taskList.first().nextShutdownTime.left(16), QString("2024-05-07 23:59"));
     QCOMPARE(st.weeklyList.first().nextShutdownTime.left(16), QString("2024-05-13 23:59"));
+}
+
+void UpsCommandsTest::shutdownQueuedDuringAShutdownIsDropped()
+{
+    // The link is blocked while the first one runs: the second waits in the queue.
+    UpsSimulator sim;
+    QVERIFY(sim.start());
+    setLink(sim.slavePath(), 1);
+    setShutdownSettings(true, true, 4);
+    serial s;
+    s.startLink();
+    queueUpsCommand(command(6));
+    queueUpsCommand(command(7, 30));
+    tick(s, 3);
+    QCOMPARE(queuedCommands(), 0);
+    QList<QByteArray> offFrames;
+    for (const QByteArray &c : sim.commands())
+        if (c.startsWith('S'))
+            offFrames << c;
+    QCOMPARE(offFrames, QList<QByteArray>{"S04"});
+    QCOMPARE(powerOffCalls(), 1);
+    QFile log(m_log);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY2(log.readAll().contains("shutdown command (type 7) dropped"), "no serial.log line");
 }
 
 void UpsCommandsTest::startupRowsGoOutOnConsecutiveTicks()
