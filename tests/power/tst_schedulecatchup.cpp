@@ -26,6 +26,7 @@ private slots:
     void missedTimes_data();
     void missedTimes();
     void rowsKeptInOrderBadRowsLeftOut();
+    void manyOldMonthlyRows();
     void missingFileGivesEmptyTable();
     void unreadableFileKept_data();
     void unreadableFileKept();
@@ -217,6 +218,23 @@ void ScheduleCatchUpTest::rowsKeptInOrderBadRowsLeftOut()
     QCOMPARE(ini("listorlist1ShutdownFlag"), QString("0"));
     QCOMPARE(ini("NextTType"), QString("5"));
     QCOMPARE(ini("TestTime"), QString("15"));
+}
+
+void ScheduleCatchUpTest::manyOldMonthlyRows()
+{
+    // Ten thousand monthly shutdowns from 1990, each on the 31st: every one lands on the
+    // next 28th (February clamped the day for good) after the start.
+    QCOMPARE(sqlite(db(), scheduleCreateSql + ";with recursive n(i) as (select 1 union all select i+1 from n "
+                                              "where i<10000) insert into schedule select 'm'||i,'',"
+                                              "'1990-01-31 10:00 Wednesday','',3,1,0,-1 from n;"),
+             QString());
+    catchUpSchedules(at("2019-04-15 12:00:00"));
+    const ScheduleState s = liveSchedule();
+    QCOMPARE(s.taskList.size(), 10000);
+    QCOMPARE(s.taskList.first().nextShutdownTime, QString("2019-04-28 10:00 Sunday"));
+    QCOMPARE(s.taskList.last().nextShutdownTime, QString("2019-04-28 10:00 Sunday"));
+    QCOMPARE(sqlite(db(), "select count(distinct nextShutdownTime)||' '||min(nextShutdownTime) from schedule;"),
+             QString("1 2019-04-28 10:00 Sunday\n"));
 }
 
 void ScheduleCatchUpTest::missingFileGivesEmptyTable()
