@@ -238,9 +238,14 @@ sqlite3 *sqliteHandle(const QSqlDatabase &db)
 // The file is opened for writing as well: a write that was cut off (a crash or a power
 // cut mid-save) leaves a journal that only a writable connection rolls back, and a
 // read-only one would find no rows at all.
+// consume, when given, runs after the select in the same transaction (the rows taken are
+// removed with it); *consumed tells whether it and the commit went through.
 bool selectRows(const QString &path, const QString &connection, const QString &statement,
-                const std::function<void(const QSqlQuery &)> &onRow)
+                const std::function<void(const QSqlQuery &)> &onRow, QString *error = nullptr,
+                const QString &consume = QString(), bool *consumed = nullptr)
 {
+    if (consumed)
+        *consumed = false;
     if (!QFileInfo::exists(path))
         return false;
     bool complete = false;
@@ -253,6 +258,7 @@ bool selectRows(const QString &path, const QString &connection, const QString &s
             sqlite3 *handle = sqliteHandle(db);
             if (handle)
                 sqlite3_progress_handler(handle, 1000, stopWhenDue, &deadline);
+            const bool inTransaction = !consume.isEmpty() && db.transaction();
             QSqlQuery q(db);
             q.setForwardOnly(true);
             if (q.exec(statement)) {
@@ -261,6 +267,8 @@ bool selectRows(const QString &path, const QString &connection, const QString &s
                 complete = !q.lastError().isValid();
             }
             if (!complete) {
+                if (error)
+                    *error = q.lastError().text();
                 qCWarning(lcSettingsLoad) << path << q.lastError().text();
                 if (deadline.hasExpired())
                     serialLog(QStringLiteral("%1: reading it took longer than %2 ms and was given up; nothing of it is used")
@@ -268,10 +276,27 @@ bool selectRows(const QString &path, const QString &connection, const QString &s
                                   .arg(kSideTableMs));
             }
             q.clear();
+            if (inTransaction) {
+                bool done = false;
+                if (complete) {
+                    QSqlQuery remove(db);
+                    done = remove.exec(consume) && db.commit();
+                    if (!done && error)
+                        *error = remove.lastError().isValid() ? remove.lastError().text() : db.lastError().text();
+                }
+                if (!done)
+                    db.rollback();
+                if (consumed)
+                    *consumed = done;
+            } else if (complete && !consume.isEmpty() && error) {
+                *error = db.lastError().text();
+            }
             if (handle)
                 sqlite3_progress_handler(handle, 0, nullptr, nullptr);
             db.close();
         } else {
+            if (error)
+                *error = db.lastError().text();
             qCWarning(lcSettingsLoad) << path << db.lastError().text();
         }
     }
@@ -343,7 +368,7 @@ void loadSysConfig(IniReader &ini)
 {
     SysConfig s;
     s.BatLowTime = ini.toInt("BatLowTime", defaultBatLowTime, 0, maxSettingMinutes);
-    s.DelayOFFTime = ini.toInt("DelayOFFTime", 1, 0, 99);
+    s.DelayOFFTime = ini.toInt("DelayOFFTime", 1, 1, 10);
     s.ExternalFlag = ini.toBool("ExternalFlag", false);
     s.ExternalParam = ini.toText("ExternalParam", QString());
     s.ExternalTime = ini.toInt("ExternalTime", defaultExternalTime, 0, maxSettingMinutes);
@@ -428,13 +453,18 @@ void loadStartupCommands()
         QWriteLocker lock(&UpsCommandQueue.lock);
         UpsCommandQueue.items.clear();
     }
+    // A row is a command given once: the rows read are removed in the same transaction,
+    // so a stale row never powers the machine off at the next start.
     // One row past the limit tells whether any were left out.
     QList<UpsCommand> commands;
     int rows = 0;
     int skipped = 0;
     QString firstSkipped;
+    QString error;
+    bool consumed = false;
+    const QString path = appPaths[controlDbPath];
     const bool complete = selectRows(
-        appPaths[controlDbPath], QStringLiteral("control"),
+        path, QStringLiteral("control"),
         QStringLiteral("select * from control limit %1").arg(kMaxStartupCommands + 1), [&](const QSqlQuery &q) {
             if (++rows > kMaxStartupCommands)
                 return;
@@ -453,9 +483,14 @@ void loadStartupCommands()
             // (subtype 0 with enable 0 would switch auto start-up off).
             command.subtype = -1;
             commands.append(command);
-        });
-    if (!complete)
+        },
+        &error, QStringLiteral("delete from control"), &consumed);
+    if (!complete) {
+        if (QFileInfo::exists(path))
+            serialLog(QStringLiteral("control.db: the table control cannot be read (%1); no command is taken from it")
+                          .arg(error.isEmpty() ? QStringLiteral("unknown error") : error));
         return;
+    }
     if (skipped > 0)
         serialLog(QStringLiteral("control.db: %1 rows skipped, the first %2: the type must be a whole number "
                                  "from 0 to %3 and the minutes one from 0 to %4")
@@ -464,8 +499,22 @@ void loadStartupCommands()
     if (rows > kMaxStartupCommands)
         serialLog(QStringLiteral("control.db: only the first %1 rows are read, the rest are dropped")
                       .arg(kMaxStartupCommands));
-    for (const UpsCommand &command : commands)
+    int refused = 0;
+    for (const UpsCommand &command : commands) {
+        // A row that cannot be removed would run again at every start: no shutdown from it.
+        if (!consumed && (command.type == 6 || command.type == 7)) {
+            ++refused;
+            continue;
+        }
+        serialLog(QStringLiteral("control.db: command type %1 with %2 minutes queued")
+                      .arg(command.type)
+                      .arg(command.minutes));
         queueUpsCommand(command);
+    }
+    if (!consumed && !commands.isEmpty())
+        serialLog(QStringLiteral("control.db: its rows cannot be removed (%1); %2 shutdown rows are not run")
+                      .arg(error.isEmpty() ? QStringLiteral("unknown error") : error)
+                      .arg(refused));
 }
 
 void loadSnmpTraps()

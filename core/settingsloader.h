@@ -3,7 +3,8 @@
 // Start-up loaders of param.ini and the SQLite side tables in the settings folder, with
 // their paths from appPaths. They run on the GUI thread before any worker thread exists,
 // store each settings group under its own write lock and write nothing into the settings
-// folder (a side file's cut-off write is rolled back by SQLite): a missing key gives its
+// folder but the removal of control.db's rows (a side file's cut-off write is rolled back
+// by SQLite): a missing key gives its
 // default, a missing or unreadable side table is skipped. What they set aside (an int
 // outside its key's range, an unreadable param.ini, rows of control.db) gets a line in
 // serial.log.
@@ -15,6 +16,8 @@ void loadSettings();
 // Empties the command queue, then queues one command per row of table control in
 // control.db: column 0 the type (0 to 8), column 1 the minutes (0 to 99999), every other
 // field 0. Rows without whole numbers there are skipped; only the first 64 rows are read.
+// The rows are removed in the same transaction (file and table stay): each runs once. When
+// they cannot be removed, no shutdown (type 6 or 7) is queued from them.
 void loadStartupCommands();
 
 // Appends one trap receiver per row of table snmp in snmp.db to the trap list.

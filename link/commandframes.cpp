@@ -40,7 +40,9 @@ ControlCommandPlan planControlCommand(int type, int minutes, bool offOutput, int
         return plan;
     plan.type = type;
     plan.event = events[type];
-    plan.delayOff = std::clamp(delayOff, 0, 99);
+    // The UPS takes 1 to 10 minutes; anything else is the default minute, never S00 (off at
+    // once) nor a delay the shutdown pass was not bounded by.
+    plan.delayOff = delayOff >= minOutputOffDelay && delayOff <= maxOutputOffDelay ? delayOff : defaultOutputOffDelay;
     switch (type) {
     case 5:
         // A test of no time is no test.

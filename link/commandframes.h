@@ -11,12 +11,17 @@
 // brought into range before the frame is built, so no frame ever carries a character
 // that is not a digit.
 
+// The output-off delay in minutes the frames carry.
+constexpr int minOutputOffDelay = 1;
+constexpr int maxOutputOffDelay = 10;
+constexpr int defaultOutputOffDelay = 1;
+
 // One command of types 0 to 7 as it will go out.
 struct ControlCommandPlan {
     bool send = false;  // false: nothing goes out and no event follows
     int type = -1;
     int minutes = 0;    // timed test 1..99, restore delay 0..9999
-    int delayOff = 0;   // output-off delay 0..99
+    int delayOff = 0;   // output-off delay 1..10
     int event = -1;     // posted after the send
 };
 

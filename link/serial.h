@@ -3,6 +3,7 @@
 #include "core/eventrecord.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <QThread>
@@ -151,4 +152,7 @@ private:
     bool tphQ1Read = false;
 
     int m_replyWindowMs = 550;
+    // Since the last shutdown (its output-off frame, or its power-off when it asked for
+    // one); invalid before any.
+    QElapsedTimer m_sinceShutdown;
 };

@@ -41,6 +41,31 @@ bool serial::executeQueuedCommand(int deviceComMode)
         c = UpsCommandQueue.items.takeFirst();
     }
 
+    const bool shutdownCommand = c.type == 6 || c.type == 7;
+    int upsDelayMinutes = 0;   // the delay of the output-off frame sent, 0 for none
+    bool shutDown = false;
+    if (shutdownCommand) {
+        {
+            QReadLocker lock(&sysConfig.lock);
+            shutDown = sysConfig.ShutDownFlag;
+        }
+        const ControlCommandPlan plan = planWithSettings(c.type, c.minutes);
+        if (plan.send || shutDown) {
+            // One shutdown per minute: a second one due meanwhile (two schedule entries of
+            // one minute, a schedule and a mains failure) would send a second frame and
+            // run a second pass over the first one's record.
+            if (m_sinceShutdown.isValid() && m_sinceShutdown.elapsed() < 60000) {
+                serialLog(QStringLiteral("shutdown command (type %1) dropped: another shutdown ran %2 s ago")
+                              .arg(c.type)
+                              .arg(m_sinceShutdown.elapsed() / 1000));
+                return true;
+            }
+            m_sinceShutdown.start();
+        }
+        if (plan.send)
+            upsDelayMinutes = plan.delayOff;
+    }
+
     switch (deviceComMode) {
     case 1:
     case 2:
@@ -58,17 +83,14 @@ bool serial::executeQueuedCommand(int deviceComMode)
     }
 
     // Whether or not the UPS was told anything: the computer goes down when asked to.
-    if (c.type == 6 || c.type == 7) {
-        bool shutDown;
-        {
-            QReadLocker lock(&sysConfig.lock);
-            shutDown = sysConfig.ShutDownFlag;
-        }
-        if (shutDown) {
-            PostEvent(77);
-            // Blocks this tick until the windows are closed and the power-off is asked for.
-            shutdownWindows();
-        }
+    if (shutdownCommand && shutDown) {
+        PostEvent(77);
+        // Blocks this tick until the windows are closed and the power-off is asked for;
+        // after an output-off frame the pass ends in time for the UPS's delay.
+        shutdownWindows(deviceComMode >= 1 && deviceComMode <= 5 ? upsDelayMinutes : 0);
+        // The minute counts from the power-off: commands queued while the pass ran are
+        // the ones to drop.
+        m_sinceShutdown.start();
     }
     return true;
 }

@@ -145,12 +145,11 @@ QString windowClass(const XConnection &x, Window w)
     return name;
 }
 
-// _NET_WM_PID when the program sets it, else the X server's own knowledge of the client.
+// The process of the window's client as the X server knows it (XRes), never what a
+// property says: any client can write _NET_WM_PID, and one over ssh -X names a remote
+// process. 0 when the server cannot say (no XRes, a client over the network).
 qint64 windowPid(const XConnection &x, Window w)
 {
-    const QList<unsigned long> pid = longProperty(x, w, x.atom("_NET_WM_PID"), XA_CARDINAL);
-    if (!pid.isEmpty() && pid.first() > 0)
-        return qint64(pid.first());
     int event = 0;
     int error = 0;
     if (!XResQueryExtension(x.display(), &event, &error))
@@ -171,7 +170,8 @@ qint64 windowPid(const XConnection &x, Window w)
     return found > 0 ? found : 0;
 }
 
-// Mapped, or iconified by the window manager: what Windows calls visible.
+// Mapped, or Normal or Iconic to the window manager: what Windows calls visible. A window
+// manager unmaps the windows of the other virtual desktops but keeps them Normal.
 bool windowShown(const XConnection &x, Window w, bool *exists = nullptr)
 {
     XWindowAttributes attributes{};
@@ -184,7 +184,7 @@ bool windowShown(const XConnection &x, Window w, bool *exists = nullptr)
         return true;
     const Atom wmState = x.atom("WM_STATE");
     const QList<unsigned long> state = longProperty(x, w, wmState, wmState);
-    return !state.isEmpty() && state.first() == IconicState;
+    return !state.isEmpty() && (state.first() == NormalState || state.first() == IconicState);
 }
 
 WindowKind windowKind(const XConnection &x, Window w)
@@ -477,7 +477,7 @@ bool LinuxWindowSystem::processRunning(qint64 pid)
 
 bool LinuxWindowSystem::terminateProcess(qint64 pid)
 {
-    if (pid <= 0 || pid == qint64(::getpid()))
+    if (pid <= 1 || pid == qint64(::getpid()))
         return false;
     if (!processRunning(pid))
         return true;

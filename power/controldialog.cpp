@@ -24,8 +24,13 @@ qint64 activePower(int kva) { return wattsPerKva * kva; }
 qint64 startingUpLow(int kva) { return activePower(kva) * 6 / 100; }
 qint64 startingUpHigh(int kva) { return activePower(kva) * 99 / 100; }
 qint64 shutdownLow(int kva) { return qint64(kva) * 1000 / 100; }
-// The starting up power less 5 % of the active power.
-qint64 shutdownHigh(int kva, qint64 startingUpPower) { return startingUpPower - activePower(kva) * 5 / 100; }
+// The starting up power the UPS was given (in percent of the active power, as it takes it)
+// less 5 % of the active power; never below the lower end, never above what the UPS takes.
+qint64 shutdownHigh(int kva, int startingUpPercent)
+{
+    const qint64 high = activePower(kva) * (startingUpPercent - 5) / 100;
+    return qMin(startingUpHigh(kva), qMax(shutdownLow(kva), high));
+}
 int percentOf(qint64 watts, int kva) { return int(watts * 100 / activePower(kva)); }
 
 // A power field in whole watts; anything else (empty, a fraction, letters) counts as 0.
@@ -177,15 +182,15 @@ void ControlDialog::on_startinguppower_textChanged(const QString &)
 void ControlDialog::updateShutdownPowerTip()
 {
     const int kva = ui->spinBox->value();
-    const qint64 high = shutdownHigh(kva, powerValue(ui->startinguppower->text()));
+    const qint64 high = shutdownHigh(kva, m_givenStartingUpPercent);
     ui->shutdownpower->setToolTip(QStringLiteral("%1~%2").arg(number(shutdownLow(kva)), number(high)));
 }
 
-void ControlDialog::queueSetting(qint64 value, qint64 low, qint64 high, int subtype, int field)
+bool ControlDialog::queueSetting(qint64 value, qint64 low, qint64 high, int subtype, int field)
 {
     if (value < low || value > high) {
         inform(tr("the value out of range %1~%2 ").arg(number(low), number(high)));
-        return;
+        return false;
     }
     UpsCommand command;
     command.type = 8;
@@ -205,6 +210,7 @@ void ControlDialog::queueSetting(qint64 value, qint64 low, qint64 high, int subt
     }
     queueUpsCommand(command);
     autoSettingArmed = false;
+    return true;
 }
 
 void ControlDialog::on_startingupset_clicked()
@@ -223,7 +229,9 @@ void ControlDialog::on_startinguppowerset_clicked()
     const qint64 v = powerValue(ui->startinguppower->text());
     const qint64 low = startingUpLow(kva);
     const qint64 high = startingUpHigh(kva);
-    queueSetting(v, low, high, 1, v >= low && v <= high ? percentOf(v, kva) : 0);
+    const int percent = v >= low && v <= high ? percentOf(v, kva) : 0;
+    if (queueSetting(v, low, high, 1, percent))
+        m_sentStartingUpPercent = percent;
 }
 
 void ControlDialog::on_startingupdelayset_clicked()
@@ -249,7 +257,8 @@ void ControlDialog::on_shutdownpowerset_clicked()
     const int kva = ui->spinBox->value();
     const qint64 v = powerValue(ui->shutdownpower->text());
     const qint64 low = shutdownLow(kva);
-    const qint64 high = shutdownHigh(kva, powerValue(ui->startinguppower->text()));
+    // From the starting up power the UPS has, not from text that was never sent.
+    const qint64 high = shutdownHigh(kva, m_givenStartingUpPercent);
     const int percent = v >= low && v <= high ? percentOf(v, kva) : 0;
     qDebug() << "shutdownpowerset: loadpercent" << percent;
     queueSetting(v, low, high, 4, percent);
@@ -266,6 +275,12 @@ void ControlDialog::on_shutdowndelayset_clicked()
 void ControlDialog::onLogId(int logId)
 {
     autoSettingArmed = true;
+    // The UPS took the starting up power: the shutdown power is bounded by it from now on.
+    if (logId == 85 && m_sentStartingUpPercent > 0) {
+        m_givenStartingUpPercent = m_sentStartingUpPercent;
+        updateShutdownPowerTip();
+    }
+    m_sentStartingUpPercent = 0;
     const QString text = logId >= 0 && logId < eventTexts.size() ? eventTexts.at(logId) : QString();
     if (!text.isEmpty())
         inform(text);

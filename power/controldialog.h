@@ -41,11 +41,15 @@ private:
     // Asks the user and, on Yes, queues the command; the button looks pressed meanwhile.
     void confirmAndQueue(QtSvgPushButton *button, const QString &question, int type, int minutes);
     // Queues a type-8 command and disarms the set buttons when value lies within
-    // [low, high]; otherwise shows the range and leaves everything as it was.
-    void queueSetting(qint64 value, qint64 low, qint64 high, int subtype, int field);
+    // [low, high] (true); otherwise shows the range and leaves everything as it was.
+    bool queueSetting(qint64 value, qint64 low, qint64 high, int subtype, int field);
     void updateShutdownPowerTip();
 
     Ui::ControlDialog *ui;
     // False from a queued setting until its result arrives: the set buttons do nothing.
     bool autoSettingArmed = false;
+    // The starting up power in percent: the one the UPS last acknowledged (before any, the
+    // one the dialog proposes), and the one sent and not yet answered (0 for none).
+    int m_givenStartingUpPercent = 30;
+    int m_sentStartingUpPercent = 0;
 };

@@ -8,29 +8,45 @@
 
 namespace {
 
-// The first occurrence of time after the minute nowKey, stepping by the frequency.
-QString firstAfter(const QDateTime &time, int frequency, const QString &nowKey, const QDateTime &now)
+// A monthly date moved on by months steps of one month each: a day clamped to a short
+// month stays clamped, so the day is the smallest month end met on the way.
+QDate monthsOn(const QDate &date, qint64 months)
 {
-    QDateTime t = time;
-    // Whole days and weeks can be skipped at once; months step one by one, since a day
-    // clamped to a short month stays clamped.
+    const QDate first(date.year(), date.month(), 1);
+    int day = date.day();
+    for (qint64 m = 1; m <= qMin<qint64>(months, 12); ++m)
+        day = qMin(day, first.addMonths(int(m)).daysInMonth());
+    const QDate target = first.addMonths(int(months));
+    return QDate(target.year(), target.month(), qMin(day, target.daysInMonth()));
+}
+
+// The first occurrence of the stored time after the minute nowKey, stepping by the
+// frequency. The periods are counted, not walked: a row from years ago costs no more
+// than one from yesterday.
+QString firstAfter(const QString &stored, int frequency, const QString &nowKey, const QDate &today)
+{
+    QDate date;
+    QTime time;
+    if (!splitScheduleTime(stored, &date, &time))
+        return QString();
     if (frequency == 1 || frequency == 2) {
         const qint64 step = frequency == 1 ? 1 : 7;
-        const qint64 periods = t.date().daysTo(now.date()) / step - 1;
+        const qint64 periods = date.daysTo(today) / step;
         if (periods > 0)
-            t = t.addDays(periods * step);
+            date = date.addDays(periods * step);
+    } else {
+        const qint64 months = qint64(today.year() - date.year()) * 12 + today.month() - date.month();
+        if (months > 0)
+            date = monthsOn(date, months);
     }
-    QString text = formatScheduleTime(t);
-    while (!(nowKey < scheduleMinuteKey(text))) {
-        const QDateTime next = frequency == 3 ? t.addMonths(1) : t.addDays(frequency == 1 ? 1 : 7);
-        const QString nextText = formatScheduleTime(next);
-        // A step that does not move forward would never end.
-        if (!scheduleTimeEarlier(text, nextText))
-            return QString();
-        t = next;
-        text = nextText;
+    // The date is now at most one period before today's: a few steps reach past now.
+    for (int i = 0; i < 4; ++i) {
+        const QString text = scheduleTimeText(date, time);
+        if (nowKey < scheduleMinuteKey(text))
+            return text;
+        date = frequency == 3 ? monthsOn(date, 1) : date.addDays(frequency == 1 ? 1 : 7);
     }
-    return text;
+    return QString();
 }
 
 void catchUpTime(QString &time, int frequency, const QDateTime &now, const char *what)
@@ -50,7 +66,7 @@ void catchUpTime(QString &time, int frequency, const QDateTime &now, const char 
     if (frequency == 0)
         time.clear();
     else if (frequency >= 1 && frequency <= 3)
-        time = firstAfter(parsed, frequency, nowKey, now);
+        time = firstAfter(time, frequency, nowKey, now.date());
 }
 
 } // namespace

@@ -88,7 +88,8 @@ void runScheduleCheck(const QDateTime &now)
     }
     // Settings come checked from the loader; still, a lead must stay a date.
     alarmTime = qBound(0, alarmTime, maxSettingMinutes);
-    delayOff = qBound(0, delayOff, 99);
+    if (delayOff < 1 || delayOff > 10)
+        delayOff = 1;
     const QString leadText = formatScheduleTime(now.addSecs(qint64(alarmTime) * 60));
 
     QString sd, su, st;

@@ -51,15 +51,52 @@ QString nextScheduledShutdownText()
     return scheduleState.NextSD_Time;
 }
 
-QDateTime parseScheduleTime(const QString &text)
+bool splitScheduleTime(const QString &text, QDate *date, QTime *time)
 {
     if (text.size() < minuteFormat.size())
-        return QDateTime();
+        return false;
     // Anything after the minute must be a separate word (the day name).
     if (text.size() > minuteFormat.size() && text.at(minuteFormat.size()) != QLatin1Char(' '))
+        return false;
+    // Read as a calendar date and a clock time: a time the clocks skip is still a time.
+    if (text.at(10) != QLatin1Char(' '))
+        return false;
+    const QDate d = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+    const QTime t = QTime::fromString(text.mid(11, 5), QStringLiteral("hh:mm"));
+    if (!d.isValid() || !t.isValid())
+        return false;
+    *date = d;
+    *time = t;
+    return true;
+}
+
+QDateTime parseScheduleTime(const QString &text)
+{
+    QDate date;
+    QTime time;
+    if (!splitScheduleTime(text, &date, &time))
         return QDateTime();
-    const QDateTime time = QDateTime::fromString(text.left(minuteFormat.size()), minuteFormat);
-    return time.isValid() ? time : QDateTime();
+    const QDateTime local(date, time);
+    if (local.isValid())
+        return local;
+    // A time inside a spring-forward gap runs at the first minute after the gap, that day.
+    const QDateTime wall(date, time, Qt::UTC);
+    for (int minutes = 1; minutes <= 24 * 60; ++minutes) {
+        const QDateTime next = wall.addSecs(60 * minutes);
+        const QDateTime after(next.date(), next.time());
+        if (after.isValid())
+            return after;
+    }
+    return QDateTime();
+}
+
+QString scheduleTimeText(const QDate &date, const QTime &time)
+{
+    if (!date.isValid() || !time.isValid())
+        return QString();
+    return QLocale::c().toString(date, QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ')
+        + QLocale::c().toString(time, QStringLiteral("hh:mm")) + QLatin1Char(' ')
+        + QLocale().dayName(date.dayOfWeek(), QLocale::LongFormat);
 }
 
 QString formatScheduleTime(const QDateTime &time)
@@ -73,7 +110,11 @@ QString formatScheduleTime(const QDateTime &time)
 
 QString scheduleMinuteKey(const QString &text)
 {
-    return parseScheduleTime(text).isValid() ? text.left(minuteFormat.size()) : QString();
+    const QDateTime time = parseScheduleTime(text);
+    if (!time.isValid())
+        return QString();
+    // The written minute, or for a time in a gap the minute it runs at.
+    return QLocale::c().toString(time, minuteFormat);
 }
 
 bool sameScheduleMinute(const QString &a, const QString &b)
@@ -95,13 +136,15 @@ QString rollScheduleTime(const QString &text, int frequency)
         return QString();
     if (frequency < 1 || frequency > 3)
         return text;
-    const QDateTime time = parseScheduleTime(text);
-    if (!time.isValid())
+    QDate date;
+    QTime time;
+    if (!splitScheduleTime(text, &date, &time))
         return QString();
+    // The date moves on; the time of day stays the entry's own, also past a clock change.
     switch (frequency) {
-    case 1: return formatScheduleTime(time.addDays(1));
-    case 2: return formatScheduleTime(time.addDays(7));
-    default: return formatScheduleTime(time.addMonths(1));
+    case 1: return scheduleTimeText(date.addDays(1), time);
+    case 2: return scheduleTimeText(date.addDays(7), time);
+    default: return scheduleTimeText(date.addMonths(1), time);
     }
 }
 

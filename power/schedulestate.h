@@ -44,15 +44,21 @@ QString nextScheduledShutdownText();
 
 // Reads the date and time of a schedule time text from its first 16 characters
 // ("yyyy-MM-dd hh:mm", local time), so the day name, written in whatever language the
-// system used at the time, never matters. Invalid for empty or unreadable text.
+// system used at the time, never matters. Invalid for empty or unreadable text. A time
+// the clocks skip (spring forward) gives the first minute after the gap on that day.
 QDateTime parseScheduleTime(const QString &text);
+// The calendar date and clock time written in a schedule time text, false when unreadable.
+bool splitScheduleTime(const QString &text, QDate *date, QTime *time);
+// The schedule time text of a calendar date and clock time, whether or not the clock
+// shows that time that day.
+QString scheduleTimeText(const QDate &date, const QTime &time);
 
 // The schedule time text of a local time: the minute with fixed-width digits and the
 // day name in the language of the default locale (the system's, unless set otherwise).
 QString formatScheduleTime(const QDateTime &time);
 
-// The "yyyy-MM-dd hh:mm" part of a readable time; empty for no time or an unreadable
-// one. Schedule times are compared by it: its text order is time order, and a day name
+// The "yyyy-MM-dd hh:mm" part of a readable time (for a time in a spring-forward gap, the
+// minute it runs at); empty for no time or an unreadable one. Schedule times are compared by it: its text order is time order, and a day name
 // written in another language neither hides a minute nor splits one.
 QString scheduleMinuteKey(const QString &text);
 // Both readable and of the same minute.
@@ -62,7 +68,7 @@ bool scheduleTimeEarlier(const QString &a, const QString &b);
 
 // The next occurrence of a time by a frequency: 1 a day later, 2 seven days, 3 a
 // calendar month (clamped to the month's last day), 0 none (empty); any other
-// frequency leaves it as it is. Unreadable text rolls to none.
+// frequency leaves it as it is. Unreadable text rolls to none. The time of day is kept.
 QString rollScheduleTime(const QString &text, int frequency);
 
 // The UPS command type of a task's self-test: 2 -> 1, 3 -> 0, 4 -> 5; -1 for any other.

@@ -4,6 +4,7 @@
 #include "core/seriallog.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSettings>
@@ -205,12 +206,33 @@ bool scheduleEntryFromRow(const QList<QVariant> &row, ScheduleEntry *entry, QStr
     return true;
 }
 
+namespace {
+
+// Copies the file to "<file>.rejected" (or ".rejected.2" and on when that is taken);
+// the copy's path, empty when none could be made.
+QString keepAside(const QString &dbPath)
+{
+    for (int n = 1; n <= 99; ++n) {
+        const QString aside = dbPath + QStringLiteral(".rejected") + (n == 1 ? QString() : QStringLiteral(".%1").arg(n));
+        if (QFileInfo::exists(aside))
+            continue;
+        return QFile::copy(dbPath, aside) ? aside : QString();
+    }
+    return QString();
+}
+
+} // namespace
+
 ScheduleReadResult readScheduleTable(const QString &dbPath, const QString &connection,
                                      QList<ScheduleEntry> *entries)
 {
-    if (!QFileInfo(dbPath).isFile())
-        return QFileInfo::exists(dbPath) ? ScheduleReadResult::Unreadable
-                                         : ScheduleReadResult::Missing;
+    if (!QFileInfo(dbPath).isFile()) {
+        if (!QFileInfo::exists(dbPath))
+            return ScheduleReadResult::Missing;
+        serialLog(QStringLiteral("%1 could not be read (not a file): the stored schedules are kept as they are")
+                      .arg(dbPath));
+        return ScheduleReadResult::Unreadable;
+    }
     QList<ScheduleEntry> read;
     QStringList skipped;
     const bool ok = withDb(dbPath, connection, QStringLiteral("QSQLITE_OPEN_READONLY"),
@@ -248,5 +270,19 @@ ScheduleReadResult readScheduleTable(const QString &dbPath, const QString &conne
     for (const QString &line : qAsConst(skipped))
         serialLog(QStringLiteral("schedule.db: %1; the row is left out").arg(line));
     *entries = read;
+    if (skipped.isEmpty())
+        return ScheduleReadResult::Read;
+    // The rewrite after the catch-up drops the rows left out: the file as it was is kept
+    // aside first, or, when that fails, not rewritten at all.
+    const QString aside = keepAside(dbPath);
+    if (aside.isEmpty()) {
+        serialLog(QStringLiteral("%1: no copy of the %2 rows left out could be made; the file is kept as it is")
+                      .arg(dbPath)
+                      .arg(skipped.size()));
+        return ScheduleReadResult::Unreadable;
+    }
+    serialLog(QStringLiteral("schedule.db: the file with the %1 rows left out is kept as %2")
+                  .arg(skipped.size())
+                  .arg(aside));
     return ScheduleReadResult::Read;
 }

@@ -43,6 +43,8 @@ enum class ScheduleReadResult {
 bool scheduleEntryFromRow(const QList<QVariant> &row, ScheduleEntry *entry, QString *why);
 
 // Reads every usable row in table order, opening the file read-only under the
-// connection name; each skipped row gives a line in serial.log.
+// connection name; each skipped row gives a line in serial.log. When rows are skipped the
+// file is first copied to "<file>.rejected" (Unreadable, with the usable rows, when no copy
+// can be made, so that nobody rewrites it).
 ScheduleReadResult readScheduleTable(const QString &dbPath, const QString &connection,
                                      QList<ScheduleEntry> *entries);

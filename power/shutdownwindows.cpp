@@ -1,6 +1,7 @@
 #include "power/shutdownwindows.h"
 
 #include "core/apppaths.h"
+#include "core/seriallog.h"
 #include "core/settingsrecords.h"
 #include "platform/platform.h"
 #include "power/shutdownclock.h"
@@ -35,6 +36,7 @@ struct PassContext {
     qint64 deadlineMs = 0;
     QSet<quint64> finished;   // windows the pass is done with, the current one included
     bool promptThreadStuck = false;
+    bool boundByUps = false;   // the deadline comes from the UPS's output-off delay
 };
 PassContext pass;
 
@@ -121,10 +123,11 @@ qint64 ownPid()
     return QCoreApplication::applicationPid();
 }
 
-// The monitor's own windows and its own process are never closed or ended.
+// The monitor's own windows and its own process are never closed or ended, nor init, nor
+// a window whose client the X server could not name (pid 0).
 void terminateTarget(qint64 pid)
 {
-    if (pid <= 0 || pid == ownPid())
+    if (pid <= 1 || pid == ownPid())
         return;
     if (!pass.ws->terminateProcess(pid))
         qCWarning(lcPower) << "process" << pid << "did not end";
@@ -272,12 +275,23 @@ void closeWindowOrTerminate(AppWindowRecord record, int attempt)
     pause(1000);
 }
 
-void closeAllUserWindows(ShutdownClock &clock)
+qint64 boundedPassMs(int upsDelayMinutes)
+{
+    return qMax<qint64>(boundedPassFloorMs, qint64(upsDelayMinutes) * 60000 - upsCutMarginMs);
+}
+
+void closeAllUserWindows(ShutdownClock &clock, qint64 totalMs)
 {
     pass = PassContext();
     pass.clock = &clock;
     pass.ws = platform().windows;
-    pass.deadlineMs = clock.elapsedMs() + closePassBudgetMs;
+    const qint64 startMs = clock.elapsedMs();
+    qint64 budgetMs = closePassBudgetMs;
+    if (totalMs > 0 && totalMs - passTailMs < budgetMs) {
+        budgetMs = qMax<qint64>(0, totalMs - passTailMs);
+        pass.boundByUps = true;
+    }
+    pass.deadlineMs = startMs + budgetMs;
     const QString began = clock.localNow().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 
     appWindowList.clear();
@@ -316,10 +330,16 @@ void closeAllUserWindows(ShutdownClock &clock)
         insertName(QStringLiteral("param_2"), QStringLiteral("INSERT INTO closedfile VALUES (?)"), record.title);
         closeWindowOrTerminate(record, 0);
     }
+    if (pass.boundByUps && late())
+        serialLog(QStringLiteral("closing pass cut short after %1 s: the UPS turns its output off %2 s after the "
+                                 "output-off command, and the power-off must come %3 s before that")
+                      .arg((clock.elapsedMs() - startMs) / 1000)
+                      .arg((totalMs + upsCutMarginMs) / 1000)
+                      .arg(upsCutMarginMs / 1000));
     pass = PassContext();
 }
 
-bool shutdownWindows(ShutdownClock &clock)
+bool shutdownWindows(ShutdownClock &clock, int upsDelayMinutes)
 {
     bool save;
     {
@@ -328,7 +348,7 @@ bool shutdownWindows(ShutdownClock &clock)
     }
     Platform &p = platform();
     if (save)
-        closeAllUserWindows(clock);
+        closeAllUserWindows(clock, upsDelayMinutes > 0 ? boundedPassMs(upsDelayMinutes) : 0);
     if (!p.powerOff)
         return false;
     QString error;
@@ -338,9 +358,9 @@ bool shutdownWindows(ShutdownClock &clock)
     return ok;
 }
 
-bool shutdownWindows()
+bool shutdownWindows(int upsDelayMinutes)
 {
     // Lives for the program: a save-prompt run that outlasted its wait may still read it.
     static SystemShutdownClock clock;
-    return shutdownWindows(clock);
+    return shutdownWindows(clock, upsDelayMinutes);
 }

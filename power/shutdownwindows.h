@@ -25,14 +25,27 @@ constexpr qint64 savePromptWaitGraceMs = 5000;
 // field shows.
 constexpr int savePromptRestarts = 3;
 
+// After an output-off frame the UPS cuts the power when its delay runs out: the whole pass
+// then ends so that the power-off is asked for upsCutMarginMs before that, and runs at
+// least boundedPassFloorMs. The pass's own deadline leaves room for its worst-case tail
+// (a termination begun at the end and a stuck save-prompt run).
+constexpr qint64 upsCutMarginMs = 30000;
+constexpr qint64 boundedPassFloorMs = 20000;
+constexpr qint64 passTailMs = 1500 + savePromptWaitGraceMs + 500;
+
+// The time the whole pass may take after an output-off frame with this delay (minutes).
+qint64 boundedPassMs(int upsDelayMinutes);
+
 // Closes (and saves) the user's windows when SaveFlag is set, then powers the machine
 // off through the platform; true when the power-off was accepted. Runs in the caller's
 // thread (the communication thread), which it blocks for the pass.
-bool shutdownWindows();
-bool shutdownWindows(ShutdownClock &clock);
+// upsDelayMinutes: the delay of the output-off frame sent just before, 0 when none was.
+bool shutdownWindows(int upsDelayMinutes = 0);
+bool shutdownWindows(ShutdownClock &clock, int upsDelayMinutes = 0);
 
 // One closing pass over the user's visible top-level windows, recorded in close_file.db.
-void closeAllUserWindows(ShutdownClock &clock);
+// totalMs bounds the whole pass (its deadline is passTailMs sooner); 0: the usual budget.
+void closeAllUserWindows(ShutdownClock &clock, qint64 totalMs = 0);
 // Finishes one window after its close request: save-prompt runs, then termination.
 void closeWindowOrTerminate(AppWindowRecord record, int attempt);
 

@@ -51,7 +51,8 @@ void Thread_1::run()
         t = m_target;
     }
     WindowSystem *ws = platform().windows;
-    if (!t.clock || !ws)
+    // Without a known process the windows of the prompt cannot be told from other programs'.
+    if (!t.clock || !ws || t.pid <= 0)
         return;
     const auto late = [&] { return t.clock->elapsedMs() >= t.deadlineMs; };
     const auto pause = [&](qint64 ms) {
@@ -67,7 +68,15 @@ void Thread_1::run()
         collectProcessWindows(*ws, threadWindowList, t.pid);
         if (threadWindowList.isEmpty())
             return;
-        const AppWindowRecord prompt = threadWindowList.at(0);
+        // A dialog of the program (its "Save changes?") is the prompt before any main
+        // window, whatever the stacking: some window managers keep it below.
+        AppWindowRecord prompt = threadWindowList.at(0);
+        for (int i = 0; i < threadWindowList.size(); ++i) {
+            if (threadWindowList.at(i).kind == WindowKind::Dialog) {
+                prompt = threadWindowList.at(i);
+                break;
+            }
+        }
 
         collectVisibleChildren(*ws, threadWindowList, t.pid, prompt.hwnd);
         if (threadWindowList.isEmpty()) {

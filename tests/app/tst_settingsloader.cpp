@@ -17,6 +17,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QWriteLocker>
+#include <QProcess>
 #include <QtTest>
 
 #include <functional>
@@ -46,6 +47,9 @@ private slots:
     void unusableListTable();
     void startupCommands_data();
     void startupCommands();
+    void staleShutdownRowRunsOnce_data();
+    void staleShutdownRowRunsOnce();
+    void unwritableControlDbQueuesNoShutdown();
     void hostileControlTable_data();
     void hostileControlTable();
     void trapReceivers();
@@ -322,6 +326,16 @@ QMap<QString, QByteArray> folderState(const QString &dir)
     return state;
 }
 
+// The first field of the first row a query gives, read with the sqlite3 tool.
+QString sqliteAnswer(const QString &path, const QString &query)
+{
+    QProcess p;
+    p.start("sqlite3", {path, query});
+    if (!p.waitForFinished(10000))
+        return QStringLiteral("sqlite3 did not finish");
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
 bool makeDb(const QString &path, const QStringList &statements)
 {
     bool ok = true;
@@ -548,6 +562,11 @@ void SettingsLoaderTest::storedTexts_data()
                                                  << QVariant(99999);
     QTest::newRow("int at the bottom of its range") << QByteArray("BatLowTime=0\n") << "BatLowTime" << QVariant(0);
     QTest::newRow("enumeration past its values") << QByteArray("Language=8\n") << "Language" << QVariant(0);
+    // The UPS's output-off delay is 1 to 10 minutes: 0 would cut the power at once.
+    QTest::newRow("output-off delay 0") << QByteArray("DelayOFFTime=0\n") << "DelayOFFTime" << QVariant(1);
+    QTest::newRow("output-off delay 99") << QByteArray("DelayOFFTime=99\n") << "DelayOFFTime" << QVariant(1);
+    QTest::newRow("output-off delay 11") << QByteArray("DelayOFFTime=11\n") << "DelayOFFTime" << QVariant(1);
+    QTest::newRow("output-off delay 10") << QByteArray("DelayOFFTime=10\n") << "DelayOFFTime" << QVariant(10);
     QTest::newRow("key spelled otherwise") << QByteArray("devicecommode=2\n") << "DeviceComMode" << QVariant(5);
     QTest::newRow("general section") << QByteArray("[General]\nComName=/dev/ttyS4\n") << "ComName"
                                      << QVariant(QString("/dev/ttyS4"));
@@ -958,8 +977,73 @@ void SettingsLoaderTest::startupCommands()
         QCOMPARE(queued.at(i).delaytime, 0);
         QCOMPARE(queued.at(i).enable, 0);
     }
-    QCOMPARE(folderState(m_program.path()), before);
+    // Nothing but control.db is written, and it stays in its place.
+    auto after = folderState(m_program.path());
+    QCOMPARE(after.remove(path), before.contains(path) ? 1 : 0);
+    auto untouched = before;
+    untouched.remove(path);
+    QCOMPARE(after, untouched);
     QCOMPARE(QFileInfo::exists(path), !statements.isEmpty());
+
+    // One line per command queued, with its type and minutes.
+    const QStringList lines = logLines();
+    QCOMPARE(lines.filter(" queued").size(), expected.size());
+    for (const QPoint &c : expected)
+        QVERIFY2(!lines.filter(QString("control.db: command type %1 with %2 minutes queued").arg(c.x()).arg(c.y())).isEmpty(),
+                 qPrintable(lines.join('\n')));
+    // A file that is no database, or one without table control, says so once.
+    if (QTest::currentDataTag() == QByteArray("no table control")
+        || QTest::currentDataTag() == QByteArray("not a database")) {
+        QCOMPARE(lines.filter("control.db").size(), 1);
+        QVERIFY2(!lines.filter("cannot be read").isEmpty(), qPrintable(lines.join('\n')));
+    }
+
+    // Each row is a command given once: the table is left empty and the next start
+    // queues nothing.
+    if (!statements.isEmpty() && statements.first().startsWith("create table control")) {
+        QCOMPARE(sqliteAnswer(path, "select count(*) from control"), QString("0"));
+        loadStartupCommands();
+        QCOMPARE(queuedCommands().size(), 0);
+    }
+}
+
+void SettingsLoaderTest::staleShutdownRowRunsOnce_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("output off") << 6;
+    QTest::newRow("output off and restore") << 7;
+}
+
+void SettingsLoaderTest::staleShutdownRowRunsOnce()
+{
+    // A (6, 0) row left in control.db once powered the machine off at every start.
+    QFETCH(int, type);
+    const QString path = appPaths[controlDbPath];
+    QVERIFY(makeDb(path, {"create table control(type int, minutes int)",
+                          QString("insert into control values(%1, 30)").arg(type)}));
+    loadStartupCommands();
+    QCOMPARE(queuedCommands().size(), 1);
+    QCOMPARE(queuedCommands().first().type, type);
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(sqliteAnswer(path, "select count(*) from control"), QString("0"));
+    // The second start finds the file the first left: nothing is queued.
+    loadStartupCommands();
+    QCOMPARE(queuedCommands().size(), 0);
+}
+
+void SettingsLoaderTest::unwritableControlDbQueuesNoShutdown()
+{
+    // Rows that cannot be removed (here a view) would run their shutdown at every start.
+    const QString path = appPaths[controlDbPath];
+    QVERIFY(makeDb(path, {"create view control as select 6, 0 union all select 5, 10 union all select 7, 30"}));
+    loadStartupCommands();
+    const QList<UpsCommand> queued = queuedCommands();
+    QCOMPARE(queued.size(), 1);
+    QCOMPARE(queued.first().type, 5);
+    QCOMPARE(queued.first().minutes, 10);
+    const QStringList lines = logLines();
+    QVERIFY2(!lines.filter("cannot be removed").isEmpty(), qPrintable(lines.join('\n')));
+    QVERIFY2(!lines.filter("2 shutdown rows are not run").isEmpty(), qPrintable(lines.join('\n')));
 }
 
 void SettingsLoaderTest::hostileControlTable_data()
@@ -1027,7 +1111,9 @@ void SettingsLoaderTest::hostileControlTable()
         QCOMPARE(lines, QStringList());
     } else {
         QVERIFY2(!lines.filter(logged).isEmpty(), qPrintable(lines.join('\n')));
-        QVERIFY2(lines.size() <= 2, qPrintable(lines.join('\n')));
+        // Besides one line per command queued, two at most.
+        QCOMPARE(lines.filter(" queued").size(), queued);
+        QVERIFY2(lines.size() - queued <= 2, qPrintable(lines.join('\n')));
     }
     // The next start reads the same file the same way.
     QVERIFY(QFile::exists(appPaths[controlDbPath]));

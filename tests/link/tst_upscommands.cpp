@@ -10,7 +10,9 @@
 #include "link/commandframes.h"
 #include "link/serial.h"
 #include "platform/platform.h"
+#include "power/schedulerunner.h"
 #include "tests/support/linktestsupport.h"
+#include "tests/support/scheduletestsupport.h"
 #include "upssimulator.h"
 
 #include <QDir>
@@ -96,6 +98,8 @@ private slots:
     void outputOffAndShutdown_data();
     void outputOffAndShutdown();
     void startupRowsGoOutOnConsecutiveTicks();
+    void twoShutdownsDueInOneMinuteGiveOnePowerOff();
+    void shutdownQueuedDuringAShutdownIsDropped();
     void usbAndStringTransportsDropWhatTheyCannotCarry_data();
     void usbAndStringTransportsDropWhatTheyCannotCarry();
     void stringRequests_data();
@@ -176,20 +180,26 @@ void UpsCommandsTest::comFrameOfEveryCommand_data()
     QTest::newRow("timed test 0 is not sent") << command(5, 0) << false << 0 << QByteArray() << L{} << L{};
     QTest::newRow("timed test -3 is not sent") << command(5, -3) << false << 0 << QByteArray() << L{} << L{};
     QTest::newRow("output off after 5") << command(6) << true << 5 << QByteArray("S05") << L{68} << L{};
-    QTest::newRow("output off at once") << command(6) << true << 0 << QByteArray("S00") << L{68} << L{};
-    QTest::newRow("output off delay 100 held at 99") << command(6) << true << 100 << QByteArray("S99") << L{68}
-                                                     << L{};
-    QTest::newRow("output off delay -4 held at 0") << command(6) << true << -4 << QByteArray("S00") << L{68}
-                                                   << L{};
+    QTest::newRow("output off after 10") << command(6) << true << 10 << QByteArray("S10") << L{68} << L{};
+    QTest::newRow("output off delay 0 is the default minute") << command(6) << true << 0 << QByteArray("S01")
+                                                               << L{68} << L{};
+    QTest::newRow("output off delay 99 is the default minute") << command(6) << true << 99 << QByteArray("S01")
+                                                                << L{68} << L{};
+    QTest::newRow("output off delay 11 is the default minute") << command(6) << true << 11 << QByteArray("S01")
+                                                                << L{68} << L{};
+    QTest::newRow("output off delay -4 is the default minute") << command(6) << true << -4 << QByteArray("S01")
+                                                                << L{68} << L{};
     QTest::newRow("output off, flag clear") << command(6) << false << 5 << QByteArray() << L{} << L{};
     QTest::newRow("off and restore") << command(7, 30) << true << 2 << QByteArray("S02R0030") << L{69} << L{};
-    QTest::newRow("restore 9999") << command(7, 9999) << true << 12 << QByteArray("S12R9999") << L{69} << L{};
+    QTest::newRow("restore 9999") << command(7, 9999) << true << 10 << QByteArray("S10R9999") << L{69} << L{};
     QTest::newRow("restore 10000 held at 9999") << command(7, 10000) << true << 2 << QByteArray("S02R9999")
                                                 << L{69} << L{};
     QTest::newRow("restore -5 held at 0") << command(7, -5) << true << 2 << QByteArray("S02R0000") << L{69}
                                           << L{};
-    QTest::newRow("restore with delay 150") << command(7, 30) << true << 150 << QByteArray("S99R0030") << L{69}
+    QTest::newRow("restore with delay 150") << command(7, 30) << true << 150 << QByteArray("S01R0030") << L{69}
                                             << L{};
+    QTest::newRow("restore with delay 0") << command(7, 30) << true << 0 << QByteArray("S01R0030") << L{69}
+                                          << L{};
     QTest::newRow("off and restore, flag clear") << command(7, 30) << false << 2 << QByteArray() << L{} << L{};
     QTest::newRow("auto start-up on") << command(8, 0, 0, 0, 0, 1) << false << 0 << QByteArray("ZTON1") << L{83}
                                       << L{83};
@@ -448,6 +458,73 @@ void UpsCommandsTest::outputOffAndShutdown()
     QCOMPARE(powerOffCalls(), powerOffs);
 }
 
+void UpsCommandsTest::twoShutdownsDueInOneMinuteGiveOnePowerOff()
+{
+    // A daily task and a weekly cell both at 23:59 once gave two S frames, two passes and
+    // two power-offs.
+    scheduletest::fixZoneAndLocale();
+    QTemporaryDir program;
+    QVERIFY(program.isValid());
+    derivePaths(program.path());
+    QVERIFY(QDir().mkpath(appPaths[dataFolder]));
+    UpsSimulator sim;
+    QVERIFY(sim.start());
+    setLink(sim.slavePath(), 1);
+    setShutdownSettings(true, true, 2);
+    scheduletest::setLiveSchedule({scheduletest::task(1, 1, "2024-05-06 23:59 Monday")},
+                                  {scheduletest::weekly(1, "2024-05-06 23:59 Monday", QString())});
+    serial s;
+    s.startLink();
+
+    // The schedule's ticks and the link's ticks take turns through the minute.
+    for (int second = 1; second <= 5; ++second) {
+        runScheduleCheck(scheduletest::at(QStringLiteral("2024-05-06 23:59:0%1").arg(second)));
+        tick(s);
+    }
+    runScheduleCheck(scheduletest::at("2024-05-07 00:00:01"));
+    tick(s);
+
+    QList<QByteArray> offFrames;
+    for (const QByteArray &c : sim.commands())
+        if (c.startsWith('S'))
+            offFrames << c;
+    QCOMPARE(offFrames, QList<QByteArray>{"S02"});
+    QCOMPARE(powerOffCalls(), 1);
+    QCOMPARE(alarmCodes().count(77), 1);
+    QFile log(m_log);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    QVERIFY2(text.contains("shutdown command (type 6) dropped"), text.constData());
+    // Both entries moved on to their next day.
+    const ScheduleState st = scheduletest::liveSchedule();
+    QCOMPARE(st.taskList.first().nextShutdownTime.left(16), QString("2024-05-07 23:59"));
+    QCOMPARE(st.weeklyList.first().nextShutdownTime.left(16), QString("2024-05-13 23:59"));
+}
+
+void UpsCommandsTest::shutdownQueuedDuringAShutdownIsDropped()
+{
+    // The link is blocked while the first one runs: the second waits in the queue.
+    UpsSimulator sim;
+    QVERIFY(sim.start());
+    setLink(sim.slavePath(), 1);
+    setShutdownSettings(true, true, 4);
+    serial s;
+    s.startLink();
+    queueUpsCommand(command(6));
+    queueUpsCommand(command(7, 30));
+    tick(s, 3);
+    QCOMPARE(queuedCommands(), 0);
+    QList<QByteArray> offFrames;
+    for (const QByteArray &c : sim.commands())
+        if (c.startsWith('S'))
+            offFrames << c;
+    QCOMPARE(offFrames, QList<QByteArray>{"S04"});
+    QCOMPARE(powerOffCalls(), 1);
+    QFile log(m_log);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY2(log.readAll().contains("shutdown command (type 7) dropped"), "no serial.log line");
+}
+
 void UpsCommandsTest::startupRowsGoOutOnConsecutiveTicks()
 {
     // The rows of control.db, as the start-up loads them.
@@ -571,19 +648,22 @@ void UpsCommandsTest::stringRequests_data()
     QTest::newRow("timed 200 held at 99") << 5 << 200 << 0 << true << 6 << 0x99 + 100;
     QTest::newRow("timed 0 not sent") << 5 << 0 << 0 << false << 6 << 100;
     QTest::newRow("off after 1") << 6 << 0 << 1 << true << 104 << 102;
-    QTest::newRow("off after 11") << 6 << 0 << 11 << true << 8 << 102;
-    QTest::newRow("off after 300 held at 99") << 6 << 0 << 300 << true << 136 << 102;
-    QTest::newRow("restore 1") << 7 << 1 << 0 << true << 80 << 5;
+    QTest::newRow("off after 10") << 6 << 0 << 10 << true << 248 << 102;
+    QTest::newRow("off after 11 is the default minute") << 6 << 0 << 11 << true << 104 << 102;
+    QTest::newRow("off after 300 is the default minute") << 6 << 0 << 300 << true << 104 << 102;
+    QTest::newRow("off at once is the default minute") << 6 << 0 << 0 << true << 104 << 102;
+    QTest::newRow("restore 1") << 7 << 1 << 1 << true << 96 << 5;
     QTest::newRow("restore 30 after 2") << 7 << 30 << 2 << true << 112 << 34;
-    QTest::newRow("restore 3999") << 7 << 3999 << 0 << true << 80 << 4003;
-    QTest::newRow("restore 4000") << 7 << 4000 << 0 << true << 81 << 4;
-    QTest::newRow("restore 7999") << 7 << 7999 << 0 << true << 81 << 4003;
-    QTest::newRow("restore 8000") << 7 << 8000 << 0 << true << 82 << 4;
-    QTest::newRow("restore 9999") << 7 << 9999 << 0 << true << 82 << 2003;
-    QTest::newRow("restore 10000") << 7 << 10000 << 0 << true << 82 << 2003;
-    QTest::newRow("restore 0") << 7 << 0 << 0 << true << 80 << 4;
-    QTest::newRow("restore -50") << 7 << -50 << 0 << true << 80 << 4;
-    QTest::newRow("restore after 11, index wraps") << 7 << 100 << 11 << true << 0 << 104;
+    QTest::newRow("restore 3999") << 7 << 3999 << 1 << true << 96 << 4003;
+    QTest::newRow("restore 4000") << 7 << 4000 << 1 << true << 97 << 4;
+    QTest::newRow("restore 7999") << 7 << 7999 << 1 << true << 97 << 4003;
+    QTest::newRow("restore 8000") << 7 << 8000 << 1 << true << 98 << 4;
+    QTest::newRow("restore 9999") << 7 << 9999 << 1 << true << 98 << 2003;
+    QTest::newRow("restore 10000") << 7 << 10000 << 1 << true << 98 << 2003;
+    QTest::newRow("restore 0") << 7 << 0 << 1 << true << 96 << 4;
+    QTest::newRow("restore -50") << 7 << -50 << 1 << true << 96 << 4;
+    QTest::newRow("restore after 10") << 7 << 100 << 10 << true << 240 << 104;
+    QTest::newRow("restore after 0 is the default minute") << 7 << 100 << 0 << true << 96 << 104;
 }
 
 void UpsCommandsTest::stringRequests()

@@ -89,12 +89,14 @@ void UsbCommandsTest::usbReports_data()
     QTest::newRow("5 test 0 min not sent") << 5 << 0 << false << 0 << QByteArray() << QByteArray() << -1;
     QTest::newRow("5 test -7 min not sent") << 5 << -7 << false << 0 << QByteArray() << QByteArray() << -1;
     QTest::newRow("6 off after 2") << 6 << 0 << true << 2 << QByteArray::fromHex("008006040353303200") << QByteArray("S02") << 68;
-    QTest::newRow("6 off at once") << 6 << 0 << true << 0 << QByteArray::fromHex("008006040353303000") << QByteArray("S00") << 68;
-    QTest::newRow("6 delay 150 kept to 99") << 6 << 0 << true << 150 << QByteArray::fromHex("008006040353393900") << QByteArray("S99") << 68;
-    QTest::newRow("6 delay -4 kept to 0") << 6 << 0 << true << -4 << QByteArray::fromHex("008006040353303000") << QByteArray("S00") << 68;
+    QTest::newRow("6 off after 10") << 6 << 0 << true << 10 << QByteArray::fromHex("008006040353313000") << QByteArray("S10") << 68;
+    QTest::newRow("6 off at once is the default minute") << 6 << 0 << true << 0 << QByteArray::fromHex("008006040353303100") << QByteArray("S01") << 68;
+    QTest::newRow("6 delay 99 is the default minute") << 6 << 0 << true << 99 << QByteArray::fromHex("008006040353303100") << QByteArray("S01") << 68;
+    QTest::newRow("6 delay -4 is the default minute") << 6 << 0 << true << -4 << QByteArray::fromHex("008006040353303100") << QByteArray("S01") << 68;
     QTest::newRow("6 output off not allowed") << 6 << 0 << false << 2 << QByteArray() << QByteArray() << -1;
     QTest::newRow("7 off 2, on after 30") << 7 << 30 << true << 2 << QByteArray::fromHex("008053303230303330") << QByteArray("S02R0030") << 69;
-    QTest::newRow("7 on after 9999") << 7 << 9999 << true << 45 << QByteArray::fromHex("008053343539393939") << QByteArray("S45R9999") << 69;
+    QTest::newRow("7 on after 9999") << 7 << 9999 << true << 9 << QByteArray::fromHex("008053303939393939") << QByteArray("S09R9999") << 69;
+    QTest::newRow("7 delay 45 is the default minute") << 7 << 30 << true << 45 << QByteArray::fromHex("008053303130303330") << QByteArray("S01R0030") << 69;
     QTest::newRow("7 on after 12000 kept to 9999") << 7 << 12000 << true << 10 << QByteArray::fromHex("008053313039393939") << QByteArray("S10R9999") << 69;
     QTest::newRow("7 on after -1 kept to 0") << 7 << -1 << true << 3 << QByteArray::fromHex("008053303330303030") << QByteArray("S03R0000") << 69;
     QTest::newRow("7 output off not allowed") << 7 << 30 << false << 2 << QByteArray() << QByteArray() << -1;
@@ -178,29 +180,31 @@ void UsbCommandsTest::megaRequests_data()
     QTest::newRow("5 test -3 not sent") << 5 << -3 << false << 0 << -1 << 0 << -1;
 
     // Output off: 16 x delay + 88, modulo 256.
-    QTest::newRow("6 delay 0") << 6 << 0 << true << 0 << 88 << 102 << 68;
+    // The delay is 1 to 10 minutes; any other is the default minute.
+    QTest::newRow("6 delay 0 is the default minute") << 6 << 0 << true << 0 << 104 << 102 << 68;
     QTest::newRow("6 delay 1") << 6 << 0 << true << 1 << 104 << 102 << 68;
     QTest::newRow("6 delay 10") << 6 << 0 << true << 10 << 248 << 102 << 68;
-    QTest::newRow("6 delay 11 wraps") << 6 << 0 << true << 11 << 8 << 102 << 68;
-    QTest::newRow("6 delay 15") << 6 << 0 << true << 15 << 72 << 102 << 68;
-    QTest::newRow("6 delay 99") << 6 << 0 << true << 99 << 136 << 102 << 68;
-    QTest::newRow("6 delay 200 kept to 99") << 6 << 0 << true << 200 << 136 << 102 << 68;
-    QTest::newRow("6 delay -2 kept to 0") << 6 << 0 << true << -2 << 88 << 102 << 68;
+    QTest::newRow("6 delay 11 is the default minute") << 6 << 0 << true << 11 << 104 << 102 << 68;
+    QTest::newRow("6 delay 15 is the default minute") << 6 << 0 << true << 15 << 104 << 102 << 68;
+    QTest::newRow("6 delay 99 is the default minute") << 6 << 0 << true << 99 << 104 << 102 << 68;
+    QTest::newRow("6 delay 200 is the default minute") << 6 << 0 << true << 200 << 104 << 102 << 68;
+    QTest::newRow("6 delay -2 is the default minute") << 6 << 0 << true << -2 << 104 << 102 << 68;
     QTest::newRow("6 output off not allowed") << 6 << 0 << false << 1 << -1 << 0 << -1;
 
     // Output off and restore: the thousands of minutes ride in the index.
-    QTest::newRow("7 d0 m0") << 7 << 0 << true << 0 << 80 << 4 << 69;
-    QTest::newRow("7 d0 m1") << 7 << 1 << true << 0 << 80 << 5 << 69;
-    QTest::newRow("7 d0 m3999") << 7 << 3999 << true << 0 << 80 << 4003 << 69;
-    QTest::newRow("7 d0 m4000") << 7 << 4000 << true << 0 << 81 << 4 << 69;
-    QTest::newRow("7 d0 m7999") << 7 << 7999 << true << 0 << 81 << 4003 << 69;
-    QTest::newRow("7 d0 m8000") << 7 << 8000 << true << 0 << 82 << 4 << 69;
-    QTest::newRow("7 d0 m9999") << 7 << 9999 << true << 0 << 82 << 2003 << 69;
-    QTest::newRow("7 d0 m10000 kept to 9999") << 7 << 10000 << true << 0 << 82 << 2003 << 69;
-    QTest::newRow("7 d0 m-5 kept to 0") << 7 << -5 << true << 0 << 80 << 4 << 69;
+    QTest::newRow("7 d1 m0") << 7 << 0 << true << 1 << 96 << 4 << 69;
+    QTest::newRow("7 d1 m1") << 7 << 1 << true << 1 << 96 << 5 << 69;
+    QTest::newRow("7 d1 m3999") << 7 << 3999 << true << 1 << 96 << 4003 << 69;
+    QTest::newRow("7 d1 m4000") << 7 << 4000 << true << 1 << 97 << 4 << 69;
+    QTest::newRow("7 d1 m7999") << 7 << 7999 << true << 1 << 97 << 4003 << 69;
+    QTest::newRow("7 d1 m8000") << 7 << 8000 << true << 1 << 98 << 4 << 69;
+    QTest::newRow("7 d1 m9999") << 7 << 9999 << true << 1 << 98 << 2003 << 69;
+    QTest::newRow("7 d1 m10000 kept to 9999") << 7 << 10000 << true << 1 << 98 << 2003 << 69;
+    QTest::newRow("7 d1 m-5 kept to 0") << 7 << -5 << true << 1 << 96 << 4 << 69;
     QTest::newRow("7 d2 m30") << 7 << 30 << true << 2 << 112 << 34 << 69;
-    QTest::newRow("7 d11 m5000 wraps") << 7 << 5000 << true << 11 << 1 << 1004 << 69;
-    QTest::newRow("7 d99 m9999") << 7 << 9999 << true << 99 << 130 << 2003 << 69;
+    QTest::newRow("7 d10 m5000") << 7 << 5000 << true << 10 << 241 << 1004 << 69;
+    QTest::newRow("7 d0 m30 is the default minute") << 7 << 30 << true << 0 << 96 << 34 << 69;
+    QTest::newRow("7 d99 m9999 is the default minute") << 7 << 9999 << true << 99 << 98 << 2003 << 69;
     QTest::newRow("7 output off not allowed") << 7 << 30 << false << 2 << -1 << 0 << -1;
 }
 
@@ -234,7 +238,7 @@ void UsbCommandsTest::megaRequestTrace()
 {
     QVERIFY(DebugMemory::create());
     const int seen = DebugMemory::rows(QStringLiteral("usb")).size();
-    setOutputOff(true, 11);
+    setOutputOff(true, 10);
     FakeUsbUps ups;
     ScopedUsbBackend use(ups);
     serial s;
@@ -243,17 +247,16 @@ void UsbCommandsTest::megaRequestTrace()
     const QList<TraceRow> rows = DebugMemory::rows(QStringLiteral("usb")).mid(seen);
     DebugMemory::destroy();
     QCOMPARE(rows.size(), 4);
-    QCOMPARE(rows.at(0).string, QStringLiteral("80 06 01 03 09 04 03 ec "));
+    QCOMPARE(rows.at(0).string, QStringLiteral("80 06 f1 03 09 04 03 ec "));
     QCOMPARE(rows.at(2).string, QStringLiteral("80 06 06 03 09 04 00 a9 "));
 }
 
 void UsbCommandsTest::megaRestoreMinutesReadBack_data()
 {
     QTest::addColumn<int>("delay");
-    QTest::newRow("delay 0") << 0;
+    QTest::newRow("delay 1") << 1;
     QTest::newRow("delay 7") << 7;
-    QTest::newRow("delay 11, index wraps") << 11;
-    QTest::newRow("delay 99") << 99;
+    QTest::newRow("delay 10") << 10;
 }
 
 // Every restore minute from 0 to 9999 gives an index and length the UPS can read the

@@ -82,6 +82,8 @@ private slots:
     void powerFields();
     void powerRanges_data();
     void powerRanges();
+    void shutdownRangeFromTheGivenStartingUpPower_data();
+    void shutdownRangeFromTheGivenStartingUpPower();
     void delaysAndSwitches_data();
     void delaysAndSwitches();
     void setButtonsArmAndDisarm();
@@ -215,11 +217,11 @@ void ControlDialogTest::powerFields()
     QCOMPARE(up->toolTip(), startingUpTip);
     QCOMPARE(down->toolTip(), shutdownTip);
 
-    // The shutdown range follows the starting up power as it is typed.
+    // Text typed but never sent leaves the shutdown range as it is.
     up->setText(QStringLiteral("1000"));
-    QCOMPARE(down->toolTip(), QStringLiteral("%1~%2").arg(kva * 10).arg(1000 - kva * 45));
+    QCOMPARE(down->toolTip(), shutdownTip);
     up->setText(QStringLiteral("x"));
-    QCOMPARE(down->toolTip(), QStringLiteral("%1~%2").arg(kva * 10).arg(-kva * 45));
+    QCOMPARE(down->toolTip(), shutdownTip);
 }
 
 void ControlDialogTest::powerRanges_data()
@@ -253,11 +255,15 @@ void ControlDialogTest::powerRanges_data()
     QTest::newRow("down 1 kVA one past") << down << 1 << "270" << "226" << "the value out of range 10~225 " << "";
     QTest::newRow("down 1 kVA lower end") << down << 1 << "270" << "10" << "" << "8/4 load 1 delay 0 enable 0";
     QTest::newRow("down 1 kVA one below") << down << 1 << "270" << "9" << "the value out of range 10~225 " << "";
-    QTest::newRow("down after 261 W") << down << 1 << "261" << "216" << "" << "8/4 load 24 delay 0 enable 0";
+    QTest::newRow("down with 261 W typed") << down << 1 << "261" << "216" << "" << "8/4 load 24 delay 0 enable 0";
+    // 5000 W typed, never sent: 950 W would be a load of 105 %, which the UPS cannot take.
+    QTest::newRow("down 950 W with 5000 W typed") << down << 1 << "5000" << "950" << "the value out of range 10~225 "
+                                                  << "";
     QTest::newRow("down 3 kVA upper end") << down << 3 << "810" << "675" << "" << "8/4 load 25 delay 0 enable 0";
     QTest::newRow("down 3 kVA one past") << down << 3 << "810" << "676" << "the value out of range 30~675 " << "";
     QTest::newRow("down 7 kVA upper end") << down << 7 << "1890" << "1575" << "" << "8/4 load 25 delay 0 enable 0";
-    QTest::newRow("down up not a number") << down << 1 << "abc" << "90" << "the value out of range 10~-45 " << "";
+    QTest::newRow("down with a starting up text that is no number") << down << 1 << "abc" << "90" << ""
+                                                                     << "8/4 load 10 delay 0 enable 0";
     QTest::newRow("down not a number") << down << 1 << "270" << "" << "the value out of range 10~225 " << "";
 }
 
@@ -293,6 +299,57 @@ void ControlDialogTest::powerRanges()
     child<QLineEdit>(d, "startinguppower")->setText(QStringLiteral("270"));
     child<QPushButton>(d, "startinguppowerset")->click();
     QCOMPARE(describe(takeQueued()), QStringLiteral("8/1 load 30 delay 0 enable 0"));
+}
+
+void ControlDialogTest::shutdownRangeFromTheGivenStartingUpPower_data()
+{
+    QTest::addColumn<QString>("startingUp");   // set, then answered
+    QTest::addColumn<int>("answer");           // 85 taken, 86 refused
+    QTest::addColumn<QString>("tip");          // of shutdownpower afterwards
+    QTest::addColumn<QString>("shutdown");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("queued");
+    // 1 kVA: 900 W active power.
+    QTest::newRow("54 W taken: 10 W still goes") << "54" << 85 << "10~10" << "10" << ""
+                                                 << "8/4 load 1 delay 0 enable 0";
+    QTest::newRow("54 W taken: 11 W refused") << "54" << 85 << "10~10" << "11" << "the value out of range 10~10 "
+                                              << "";
+    QTest::newRow("891 W taken: 846 W goes") << "891" << 85 << "10~846" << "846" << ""
+                                             << "8/4 load 94 delay 0 enable 0";
+    QTest::newRow("891 W taken: 847 W refused") << "891" << 85 << "10~846" << "847"
+                                                << "the value out of range 10~846 " << "";
+    QTest::newRow("455 W refused by the UPS: the range stays") << "455" << 86 << "10~225" << "226"
+                                                               << "the value out of range 10~225 " << "";
+}
+
+void ControlDialogTest::shutdownRangeFromTheGivenStartingUpPower()
+{
+    QFETCH(QString, startingUp);
+    QFETCH(int, answer);
+    QFETCH(QString, tip);
+    QFETCH(QString, shutdown);
+    QFETCH(QString, message);
+    QFETCH(QString, queued);
+
+    ControlDialog d(nullptr);
+    child<QSpinBox>(d, "spinBox")->setValue(1);
+    child<QLineEdit>(d, "startinguppower")->setText(startingUp);
+    child<QPushButton>(d, "startinguppowerset")->click();
+    QCOMPARE(takeQueued().size(), 1);
+    {
+        BoxAnswerer answerer;
+        d.onLogId(answer);
+    }
+    QCOMPARE(child<QLineEdit>(d, "shutdownpower")->toolTip(), tip);
+    // Other text in the starting up field, typed but not sent, changes nothing.
+    child<QLineEdit>(d, "startinguppower")->setText(QStringLiteral("5000"));
+    child<QLineEdit>(d, "shutdownpower")->setText(shutdown);
+    BoxAnswerer answerer;
+    child<QPushButton>(d, "shutdownpowerset")->click();
+    QCOMPARE(describe(takeQueued()), queued);
+    QCOMPARE(answerer.seen.size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty())
+        QCOMPARE(answerer.seen.at(0).text, message);
 }
 
 void ControlDialogTest::delaysAndSwitches_data()

@@ -26,6 +26,7 @@ private slots:
     void missedTimes_data();
     void missedTimes();
     void rowsKeptInOrderBadRowsLeftOut();
+    void manyOldMonthlyRows();
     void missingFileGivesEmptyTable();
     void unreadableFileKept_data();
     void unreadableFileKept();
@@ -114,6 +115,19 @@ void ScheduleCatchUpTest::missedTimes_data()
     QTest::newRow("one-time still ahead")
         << wed9 << "'','','','2019-01-09 09:01 Wednesday',0,4,5,-1"
         << QStringList{"", "", "2019-01-09 09:01 Wednesday", "task"};
+    // The spring gap of 2027-03-28 in Berlin: a time in it is a time, and the hour stays.
+    QTest::newRow("start-up in the spring gap is kept")
+        << "2027-03-27 12:00:00" << "'02:30','2027-03-28 02:30 Sunday','','',1,0,0,-1"
+        << QStringList{"2027-03-28 02:30 Sunday", "", "", "task"};
+    QTest::newRow("daily caught up over the spring gap keeps its hour")
+        << "2027-03-28 12:00:00" << "'02:30','','2027-03-20 02:30 Saturday','',1,1,0,-1"
+        << QStringList{"", "2027-03-29 02:30 Monday", "", "task"};
+    QTest::newRow("weekly caught up over the spring gap keeps its hour")
+        << "2027-03-30 12:00:00" << "'02:30','','2027-03-14 02:30 Sunday','',2,1,0,1"
+        << QStringList{"", "2027-04-04 02:30 Sunday", "", "weekly"};
+    QTest::newRow("monthly, decades old")
+        << "2019-04-15 12:00:00" << "'','','1989-01-31 10:00 Tuesday','',3,1,0,-1"
+        << QStringList{"", "2019-04-28 10:00 Sunday", "", "task"};
     QTest::newRow("unparsable repeating time is dropped")
         << wed9 << "'','','2019-13-45 10:00 Friday','',1,1,0,-1"
         << QStringList{"", "", "", "task"};
@@ -190,12 +204,37 @@ void ScheduleCatchUpTest::rowsKeptInOrderBadRowsLeftOut()
         QVERIFY2(log.contains(QLatin1String(why)), qPrintable(log));
     QCOMPARE(log.count("the row is left out"), 7);
 
+    // The rows left out are kept aside, in the file as it was, before the rewrite.
+    const QString aside = db() + ".rejected";
+    QVERIFY(QFile::exists(aside));
+    QCOMPARE(sqlite(aside, "select count(*) from schedule where nowtime like 'bad%' or nowtime like '%minutes' "
+                           "or nowtime like 'time in%' or nowtime like 'weekly%';"),
+             QString("7\n"));
+    QVERIFY2(log.contains("the file with the 7 rows left out is kept as " + aside), qPrintable(log));
+
     // Rewritten: task entries first, then weekly ones.
     QCOMPARE(sqlite(db(), "select nowtime from schedule;"), QString("a\nc\ne\nb\nd\n"));
     QCOMPARE(ini("NextSD_Time"), s.NextSD_Time);
     QCOMPARE(ini("listorlist1ShutdownFlag"), QString("0"));
     QCOMPARE(ini("NextTType"), QString("5"));
     QCOMPARE(ini("TestTime"), QString("15"));
+}
+
+void ScheduleCatchUpTest::manyOldMonthlyRows()
+{
+    // Ten thousand monthly shutdowns from 1990, each on the 31st: every one lands on the
+    // next 28th (February clamped the day for good) after the start.
+    QCOMPARE(sqlite(db(), scheduleCreateSql + ";with recursive n(i) as (select 1 union all select i+1 from n "
+                                              "where i<10000) insert into schedule select 'm'||i,'',"
+                                              "'1990-01-31 10:00 Wednesday','',3,1,0,-1 from n;"),
+             QString());
+    catchUpSchedules(at("2019-04-15 12:00:00"));
+    const ScheduleState s = liveSchedule();
+    QCOMPARE(s.taskList.size(), 10000);
+    QCOMPARE(s.taskList.first().nextShutdownTime, QString("2019-04-28 10:00 Sunday"));
+    QCOMPARE(s.taskList.last().nextShutdownTime, QString("2019-04-28 10:00 Sunday"));
+    QCOMPARE(sqlite(db(), "select count(distinct nextShutdownTime)||' '||min(nextShutdownTime) from schedule;"),
+             QString("1 2019-04-28 10:00 Sunday\n"));
 }
 
 void ScheduleCatchUpTest::missingFileGivesEmptyTable()
@@ -224,11 +263,20 @@ void ScheduleCatchUpTest::unreadableFileKept_data()
     QTest::addColumn<QString>("kind");
     QTest::newRow("not a database") << "garbage";
     QTest::newRow("no table schedule") << "other table";
+    QTest::newRow("a folder") << "folder";
 }
 
 void ScheduleCatchUpTest::unreadableFileKept()
 {
     QFETCH(QString, kind);
+    if (kind == "folder") {
+        QVERIFY(QDir().mkpath(db()));
+        catchUpSchedules(at("2019-01-09 09:00:00"));
+        QVERIFY(QFileInfo(db()).isDir());
+        QVERIFY(liveSchedule().taskList.isEmpty());
+        QVERIFY2(serialLogText().contains("could not be read (not a file)"), qPrintable(serialLogText()));
+        return;
+    }
     if (kind == "garbage") {
         QFile f(db());
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -255,6 +303,7 @@ void ScheduleCatchUpTest::unreadableFileKept()
     QVERIFY(liveSchedule().taskList.isEmpty());
     QVERIFY(liveSchedule().NextSD_Time.isEmpty());
     QVERIFY2(serialLogText().contains("could not be read: the stored schedules are kept"), qPrintable(serialLogText()));
+    QVERIFY(!QFile::exists(db() + ".rejected"));
 }
 
 void ScheduleCatchUpTest::roundTrip()

@@ -48,6 +48,9 @@ void ScheduleStateTest::parseScheduleTime_data()
     QTest::newRow("Chinese day name") << QStringLiteral("2018-10-30 14:05 星期二") << t;
     QTest::newRow("wrong day name") << QStringLiteral("2018-10-30 14:05 Friday") << t;
     QTest::newRow("no day name") << QStringLiteral("2018-10-30 14:05") << t;
+    // A time the clocks skip runs at the first minute after the gap.
+    QTest::newRow("in the spring gap") << QStringLiteral("2027-03-28 02:30 Sunday")
+                                       << QDateTime(QDate(2027, 3, 28), QTime(3, 0));
     QTest::newRow("year end") << QStringLiteral("2018-12-31 23:59 Monday")
                               << QDateTime(QDate(2018, 12, 31), QTime(23, 59));
     QTest::newRow("empty") << QString() << QDateTime();
@@ -80,6 +83,12 @@ void ScheduleStateTest::roll_data()
 
     QTest::newRow("daily over the year end") << "2018-12-31 23:59 Monday" << 1 << "2019-01-01 23:59 Tuesday";
     QTest::newRow("daily over the spring change") << "2019-03-30 22:00 Saturday" << 1 << "2019-03-31 22:00 Sunday";
+    // 02:30 does not exist on 2027-03-28 in Berlin: the entry keeps its own hour after it.
+    QTest::newRow("daily into the spring gap") << "2027-03-27 02:30 Saturday" << 1 << "2027-03-28 02:30 Sunday";
+    QTest::newRow("daily out of the spring gap") << "2027-03-28 02:30 Sunday" << 1 << "2027-03-29 02:30 Monday";
+    QTest::newRow("weekly into the spring gap") << "2027-03-21 02:30 Sunday" << 2 << "2027-03-28 02:30 Sunday";
+    QTest::newRow("weekly out of the spring gap") << "2027-03-28 02:30 Sunday" << 2 << "2027-04-04 02:30 Sunday";
+    QTest::newRow("monthly out of the spring gap") << "2027-03-28 02:30 Sunday" << 3 << "2027-04-28 02:30 Wednesday";
     QTest::newRow("weekly") << "2018-10-30 14:05 Tuesday" << 2 << "2018-11-06 14:05 Tuesday";
     QTest::newRow("monthly from the 31st into February") << "2019-01-31 08:00 Thursday" << 3 << "2019-02-28 08:00 Thursday";
     QTest::newRow("monthly on from the clamped day") << "2019-02-28 08:00 Thursday" << 3 << "2019-03-28 08:00 Thursday";

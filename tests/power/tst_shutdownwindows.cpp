@@ -6,6 +6,7 @@
 // the pass's own: 3 s settle, 2 s after each close request, 2 s after each prompt answer.
 
 #include "core/apppaths.h"
+#include "core/seriallog.h"
 #include "tests/support/closefilereader.h"
 #include "core/settingsrecords.h"
 #include "platform/fakeplatform.h"
@@ -115,6 +116,11 @@ private slots:
     void monitorsOwnWindowsUntouched();
     void restartsAreBounded();
     void passStaysWithinItsBudget();
+    void passEndsBeforeTheUpsCutsThePower_data();
+    void passEndsBeforeTheUpsCutsThePower();
+    void unnamedClientIsNeverSignalled_data();
+    void unnamedClientIsNeverSignalled();
+    void dialogBelowItsMainWindowIsAnswered();
     void collectionKeeps260();
 
 private:
@@ -423,6 +429,105 @@ void ShutdownWindowsTest::passStaysWithinItsBudget()
     const int asked = callsFor(fake.windows.calls(), "close").size();
     QVERIFY2(asked >= 2 && asked < 40, qPrintable(QString::number(asked)));
     QCOMPARE(tableRows("closedfile").size(), asked);
+    QCOMPARE(fake.powerOff.calls, 1);
+}
+
+void ShutdownWindowsTest::passEndsBeforeTheUpsCutsThePower_data()
+{
+    QTest::addColumn<int>("delay");       // minutes of the output-off frame, 0 for none
+    QTest::addColumn<qint64>("latest");   // the power-off comes by then (ms after the frame)
+    QTest::addColumn<bool>("cutShort");
+    // The UPS cuts after delay x 60 s; the power-off comes 30 s before that at the latest.
+    QTest::newRow("one minute") << 1 << qint64(30000) << true;
+    QTest::newRow("two minutes") << 2 << qint64(90000) << true;
+    // Ten minutes leave the usual 90 s budget whole.
+    QTest::newRow("ten minutes") << 10 << qint64(90000) << false;
+    QTest::newRow("no frame") << 0 << qint64(90000) << false;
+}
+
+void ShutdownWindowsTest::passEndsBeforeTheUpsCutsThePower()
+{
+    // Once S01 went out the UPS switched off in the middle of a 97 s pass.
+    QFETCH(int, delay);
+    QFETCH(qint64, latest);
+    QFETCH(bool, cutShort);
+    const QString log = m_dir->filePath(QStringLiteral("serial.log"));
+    setSerialLogPath(log);
+    // Forty programs that ignore every close request, with prompts that never go.
+    FakePlatform fake;
+    fake.windows.terminateResult = false;
+    for (quint64 i = 0; i < 40; ++i)
+        fake.windows.add(window(1000 + i, QStringLiteral("Editor %1").arg(i), qint64(1000 + i)), 0, true);
+    fake.windows.onClose = [&](quint64 id) {
+        fake.windows.add(window(id + 5000, QStringLiteral("Really?"), qint64(id), WindowKind::Dialog));
+    };
+    setSaving(true);
+    FakeClock clock;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ran out of time"));
+    QVERIFY(shutdownWindows(clock, delay));
+    setSerialLogPath(QString());
+    QCOMPARE(fake.powerOff.calls, 1);
+    QVERIFY2(clock.now.load() <= latest, qPrintable(QString::number(clock.now.load())));
+    // Never less than 20 s of pass.
+    QVERIFY2(clock.now.load() >= 20000, qPrintable(QString::number(clock.now.load())));
+    QFile file(log);
+    const QString text = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    QCOMPARE(text.contains(QStringLiteral("closing pass cut short")), cutShort);
+    if (cutShort)
+        QVERIFY2(text.contains(QStringLiteral("%1 s after the output-off command").arg(delay * 60)), qPrintable(text));
+}
+
+void ShutdownWindowsTest::unnamedClientIsNeverSignalled_data()
+{
+    QTest::addColumn<qint64>("pid");
+    // 0: the X server could not name the window's client.
+    QTest::newRow("no process known") << qint64(0);
+    QTest::newRow("init") << qint64(1);
+}
+
+void ShutdownWindowsTest::unnamedClientIsNeverSignalled()
+{
+    QFETCH(qint64, pid);
+    FakePlatform fake;
+    fake.windows.add(window(7, QStringLiteral("Remote editor"), pid));
+    // Another program's prompt: with no process known it must not be taken for this one's.
+    fake.windows.add(window(8, QStringLiteral("Save changes?"), 0, WindowKind::Dialog));
+    fake.windows.add(window(9, QStringLiteral("Yes"), 0, WindowKind::Button), 8);
+    setSaving(true);
+    FakeClock clock;
+    QVERIFY(shutdownWindows(clock));
+    const QStringList calls = fake.windows.calls();
+    QCOMPARE(callsFor(calls, "close"), QStringList{"close 7"});
+    QCOMPARE(callsFor(calls, "terminate"), QStringList());
+    if (pid == 0) {
+        QCOMPARE(callsFor(calls, "click"), QStringList());
+        QCOMPARE(callsFor(calls, "return"), QStringList());
+    }
+    QCOMPARE(tableRows("closedfile"), QStringList{QStringLiteral("Remote editor")});
+    QCOMPARE(fake.powerOff.calls, 1);
+}
+
+void ShutdownWindowsTest::dialogBelowItsMainWindowIsAnswered()
+{
+    // The window manager keeps the program's "Save changes?" below its main window: the
+    // prompt is the dialog all the same, and its Yes saves and ends the program.
+    FakePlatform fake;
+    fake.windows.add(window(10, QStringLiteral("Letter.txt"), 300));
+    fake.windows.add(window(20, QStringLiteral("Save changes?"), 300, WindowKind::Dialog), 0, true);
+    fake.windows.add(window(21, QStringLiteral("Yes"), 300, WindowKind::Button), 20);
+    fake.windows.add(window(22, QStringLiteral("No"), 300, WindowKind::Button), 20);
+    fake.windows.onClick = [&](quint64 id) {
+        if (id == 21)
+            fake.windows.endProcess(300);
+    };
+    QCOMPARE(fake.windows.topLevelWindows().first().id, quint64(10));
+    setSaving(true);
+    FakeClock clock;
+    QVERIFY(shutdownWindows(clock));
+    const QStringList calls = fake.windows.calls();
+    QVERIFY2(callsFor(calls, "click 21").size() >= 1, qPrintable(calls.join(QLatin1Char(','))));
+    QCOMPARE(callsFor(calls, "return 10"), QStringList());
+    QCOMPARE(callsFor(calls, "terminate"), QStringList());
     QCOMPARE(fake.powerOff.calls, 1);
 }
 

@@ -37,8 +37,17 @@ private slots:
     void listsClientWindows();
     void returnReachesAPrompt();
     void passClosesAndRecords();
+    void anotherProcessNamedByTheWindowIsNeverSignalled();
+    void dialogBelowItsMainWindowIsAnswered();
+    void windowOnAnotherDesktopIsClosedAndRecorded();
+    void passEndsBeforeTheUpsCutsThePower();
 
 private:
+    // Our X client with the given options, once its windows are in place.
+    std::unique_ptr<QProcess> startTestClient(const QStringList &options);
+    // Runs the pass and the power-off as the link does after a frame with upsDelay minutes;
+    // returns the ms from the call to the recorded power-off, -1 when none was recorded.
+    qint64 runShutdown(const QTemporaryDir &dir, int upsDelay);
     std::unique_ptr<QProcess> startClient(const QString &program, const QString &title,
                                           const QStringList &more = QStringList());
     QList<DesktopWindow> clientsNamed(const QStringList &titles);
@@ -127,7 +136,7 @@ QList<DesktopWindow> ShutdownX11Test::clientsNamed(const QStringList &titles)
 
 void ShutdownX11Test::listsClientWindows()
 {
-    // xclock names its process itself; xlogo's comes from the X server.
+    // Both processes as the X server knows its clients.
     QHash<QString, DesktopWindow> byTitle;
     for (const DesktopWindow &w : clientsNamed({m_logoTitle, m_clockTitle}))
         byTitle.insert(w.title, w);
@@ -237,6 +246,123 @@ void ShutdownX11Test::passClosesAndRecords()
     QFile calls(record);
     QVERIFY(calls.open(QIODevice::ReadOnly));
     QCOMPARE(calls.readAll(), QByteArray("call\n"));
+}
+
+std::unique_ptr<QProcess> ShutdownX11Test::startTestClient(const QStringList &options)
+{
+    auto p = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), m_display);
+    p->setProcessEnvironment(env);
+    p->start(QStringLiteral(XTESTCLIENT), options);
+    if (!p->waitForStarted(10000))
+        return nullptr;
+    QDeadlineTimer ready(15000);
+    while (!p->canReadLine() && !ready.hasExpired() && p->state() == QProcess::Running)
+        p->waitForReadyRead(200);
+    if (p->readLine().trimmed() != "ready")
+        return nullptr;
+    return p;
+}
+
+qint64 ShutdownX11Test::runShutdown(const QTemporaryDir &dir, int upsDelay)
+{
+    derivePaths(dir.path());
+    QDir().mkpath(appPaths[dataFolder]);
+    const QString record = dir.filePath(QStringLiteral("poweroff.txt"));
+    qputenv("CORVANE_SHUTDOWN_COMMAND", QStringLiteral("date +%s%3N >> '%1'").arg(record).toLocal8Bit());
+    {
+        QWriteLocker l(&sysConfig.lock);
+        sysConfig.SaveFlag = true;
+        sysConfig.SavedfileDir = dir.filePath(QStringLiteral("Saved"));
+    }
+    const Platform previous = platform();
+    Platform p = previous;
+    p.windows = m_ws.get();
+    installPlatform(p);
+    const qint64 start = QDateTime::currentMSecsSinceEpoch();
+    shutdownWindows(upsDelay);
+    installPlatform(previous);
+    qputenv("CORVANE_SHUTDOWN_COMMAND", "/bin/false");
+    QFile calls(record);
+    if (!calls.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> lines = calls.readAll().split('\n');
+    if (lines.size() != 2)   // one call and the empty rest
+        return -1;
+    return lines.first().toLongLong() - start;
+}
+
+void ShutdownX11Test::anotherProcessNamedByTheWindowIsNeverSignalled()
+{
+    // Any X client can write _NET_WM_PID: here it names an unrelated process.
+    QProcess victim;
+    victim.start(QStringLiteral("sleep"), {QStringLiteral("300")});
+    QVERIFY(victim.waitForStarted(5000));
+    std::unique_ptr<QProcess> client = startTestClient(
+        {QStringLiteral("--title"), QStringLiteral("Pid liar"), QStringLiteral("--net-wm-pid"),
+         QString::number(victim.processId())});
+    QVERIFY(client);
+    const QList<DesktopWindow> listed = clientsNamed({QStringLiteral("Pid liar")});
+    QCOMPARE(listed.size(), 1);
+    // The pid is the X server's record of the client, not the property.
+    QCOMPARE(listed.first().pid, client->processId());
+
+    QTemporaryDir dir;
+    QVERIFY(runShutdown(dir, 0) >= 0);
+    QVERIFY(client->waitForFinished(5000));
+    QCOMPARE(tableRows(QStringLiteral("closedfile")), QStringList{QStringLiteral("Pid liar")});
+    QVERIFY2(victim.state() == QProcess::Running, "the process the property named was signalled");
+    victim.kill();
+    victim.waitForFinished(5000);
+}
+
+void ShutdownX11Test::dialogBelowItsMainWindowIsAnswered()
+{
+    // As under jwm: the program's "Save changes?" lies below its main window.
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("saved.txt"));
+    std::unique_ptr<QProcess> client = startTestClient({QStringLiteral("--title"), QStringLiteral("Letter"),
+                                                        QStringLiteral("--ignore-close"),
+                                                        QStringLiteral("--dialog-below"), saved});
+    QVERIFY(client);
+    const QList<DesktopWindow> top = m_ws->topLevelWindows();
+    QVERIFY(!top.isEmpty());
+    QCOMPARE(top.first().title, QStringLiteral("Letter"));
+
+    QVERIFY(runShutdown(dir, 0) >= 0);
+    QVERIFY(client->waitForFinished(5000));
+    QVERIFY2(QFile::exists(saved), "the dialog was never answered");
+    QCOMPARE(client->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(tableRows(QStringLiteral("closedfile")), QStringList{QStringLiteral("Letter")});
+}
+
+void ShutdownX11Test::windowOnAnotherDesktopIsClosedAndRecorded()
+{
+    std::unique_ptr<QProcess> client = startTestClient(
+        {QStringLiteral("--title"), QStringLiteral("Desktop two notes"), QStringLiteral("--other-desktop")});
+    QVERIFY(client);
+    QTemporaryDir dir;
+    QVERIFY(runShutdown(dir, 0) >= 0);
+    QVERIFY(client->waitForFinished(5000));
+    QCOMPARE(client->exitCode(), 0);
+    QCOMPARE(tableRows(QStringLiteral("closedfile")), QStringList{QStringLiteral("Desktop two notes")});
+}
+
+void ShutdownX11Test::passEndsBeforeTheUpsCutsThePower()
+{
+    // A program whose six windows ignore close and which ignores SIGTERM: unbounded, the
+    // pass would run its whole 90 s; after S01 the UPS cuts the power 60 s after the frame.
+    std::unique_ptr<QProcess> client = startTestClient(
+        {QStringLiteral("--title"), QStringLiteral("Stubborn"), QStringLiteral("--ignore-close"),
+         QStringLiteral("--ignore-term"), QStringLiteral("--windows"), QStringLiteral("6")});
+    QVERIFY(client);
+    QTemporaryDir dir;
+    const qint64 took = runShutdown(dir, 1);
+    QVERIFY2(took >= 0, "no power-off recorded");
+    QVERIFY2(took <= 30000, qPrintable(QString::number(took)));
+    client->kill();
+    client->waitForFinished(5000);
 }
 
 QTEST_GUILESS_MAIN(ShutdownX11Test)

@@ -26,6 +26,7 @@ private slots:
     void shutdownCommand();
     void warningsOncePerTime();
     void twoEntriesOfOneMinute();
+    void timeInTheSpringGap();
     void pastTimesMovedOnWithoutCommand();
     void dueSelfTest_data();
     void dueSelfTest();
@@ -77,7 +78,8 @@ void ScheduleRunnerTest::shutdownCommand_data()
 
     const QString off = "2019-01-09 22:00 Wednesday";
     QTest::newRow("22:00 to 06:00 the next day, delay 1") << off << "2019-01-10 06:00 Thursday" << 1 << "7/479";
-    QTest::newRow("22:00 to 06:00 the next day, delay 0") << off << "2019-01-10 06:00 Thursday" << 0 << "7/480";
+    QTest::newRow("22:00 to 06:00 the next day, delay 10") << off << "2019-01-10 06:00 Thursday" << 10 << "7/470";
+    QTest::newRow("delay 0 counts as the default minute") << off << "2019-01-10 06:00 Thursday" << 0 << "7/479";
     QTest::newRow("over the spring change: seven real hours")
         << "2019-03-30 23:00 Saturday" << "2019-03-31 07:00 Sunday" << 1 << "7/419";
     QTest::newRow("start-up delay + 1 minutes later") << off << "2019-01-09 22:02 Wednesday" << 1 << "7/1";
@@ -168,6 +170,29 @@ void ScheduleRunnerTest::twoEntriesOfOneMinute()
     s = liveSchedule();
     QCOMPARE(s.taskList.at(1).nextShutdownTime, QString("2019-01-10 22:00 Thursday"));
     QCOMPARE(s.NextSD_Time, QString("2019-01-10 22:00 Thursday"));
+}
+
+void ScheduleRunnerTest::timeInTheSpringGap()
+{
+    // Berlin skips 02:00 to 03:00 on 2027-03-28: the daily 02:30 runs at 03:00 that day
+    // and at 02:30 again the day after.
+    setLiveSchedule({task(1, 1, "2027-03-27 02:30 Saturday")});
+    tickThrough(at("2027-03-27 02:29:55"), at("2027-03-27 02:30:05"));
+    QCOMPARE(queuedCommands(), QStringList({"6/0"}));
+    QCOMPARE(liveSchedule().taskList.at(0).nextShutdownTime, QString("2027-03-28 02:30 Sunday"));
+
+    tickThrough(at("2027-03-28 01:59:50"), at("2027-03-28 03:00:10"));
+    QCOMPARE(queuedCommands(), QStringList({"6/0", "6/0"}));
+    ScheduleState s = liveSchedule();
+    QCOMPARE(s.taskList.at(0).nextShutdownTime, QString("2027-03-29 02:30 Monday"));
+    QCOMPARE(s.NextSD_Time, QString("2027-03-29 02:30 Monday"));
+    QFile log(m_dir->path() + "/serial.log");
+    if (log.open(QIODevice::ReadOnly))
+        QVERIFY2(!log.readAll().contains("passed unseen"), "the time in the gap ran");
+
+    tickThrough(at("2027-03-29 02:29:55"), at("2027-03-29 02:30:05"));
+    QCOMPARE(queuedCommands(), QStringList({"6/0", "6/0", "6/0"}));
+    QCOMPARE(liveSchedule().taskList.at(0).nextShutdownTime, QString("2027-03-30 02:30 Tuesday"));
 }
 
 void ScheduleRunnerTest::pastTimesMovedOnWithoutCommand()

@@ -1,0 +1,120 @@
+// A small X client for the closing-pass tests: windows that ignore close requests or
+// SIGTERM, a _NET_WM_PID naming another process, a "Save changes?" dialog stacked below
+// its main window (Return in it writes a file and ends the program), or a window that a
+// window manager has put on another desktop (unmapped, WM_STATE Normal).
+// Prints "ready" once its windows are in place.
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+void setCardinal(Display *d, Window w, const char *name, unsigned long value)
+{
+    XChangeProperty(d, w, XInternAtom(d, name, False), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char *>(&value), 1);
+}
+
+Window makeWindow(Display *d, const std::string &title, int x, int y)
+{
+    const Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), x, y, 160, 90, 1, 0, 0xffffff);
+    XStoreName(d, w, title.c_str());
+    XClassHint hint;
+    hint.res_name = const_cast<char *>("xtestclient");
+    hint.res_class = const_cast<char *>("XTestClient");
+    XSetClassHint(d, w, &hint);
+    Atom deleteWindow = XInternAtom(d, "WM_DELETE_WINDOW", False);
+    XSetWMProtocols(d, w, &deleteWindow, 1);
+    XSelectInput(d, w, KeyPressMask | StructureNotifyMask);
+    return w;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    std::string title = "Test client";
+    long netWmPid = -1;
+    bool ignoreClose = false;
+    int windows = 1;
+    std::string savedFile;
+    bool otherDesktop = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--title" && i + 1 < argc)
+            title = argv[++i];
+        else if (a == "--net-wm-pid" && i + 1 < argc)
+            netWmPid = std::atol(argv[++i]);
+        else if (a == "--ignore-close")
+            ignoreClose = true;
+        else if (a == "--ignore-term")
+            std::signal(SIGTERM, SIG_IGN);
+        else if (a == "--windows" && i + 1 < argc)
+            windows = std::atoi(argv[++i]);
+        else if (a == "--dialog-below" && i + 1 < argc)
+            savedFile = argv[++i];
+        else if (a == "--other-desktop")
+            otherDesktop = true;
+    }
+    Display *d = XOpenDisplay(nullptr);
+    if (!d)
+        return 2;
+
+    Window dialog = None;
+    std::vector<Window> mains;
+    for (int i = 0; i < windows; ++i)
+        mains.push_back(makeWindow(d, windows == 1 ? title : title + " " + std::to_string(i + 1), 10 + 20 * i, 10));
+    if (!savedFile.empty()) {
+        dialog = makeWindow(d, "Save changes?", 40, 40);
+        XSetTransientForHint(d, dialog, mains.front());
+        XMapWindow(d, dialog);
+        // Below the main window, as some window managers stack it.
+        XLowerWindow(d, dialog);
+    }
+    for (Window w : mains) {
+        if (netWmPid >= 0)
+            setCardinal(d, w, "_NET_WM_PID", static_cast<unsigned long>(netWmPid));
+        XMapWindow(d, w);
+    }
+    XSync(d, False);
+    if (otherDesktop) {
+        // What a window manager does to a window of desktop 2 while desktop 1 shows.
+        const Atom wmState = XInternAtom(d, "WM_STATE", False);
+        for (Window w : mains) {
+            XUnmapWindow(d, w);
+            unsigned long state[2] = {NormalState, None};
+            XChangeProperty(d, w, wmState, wmState, 32, PropModeReplace, reinterpret_cast<unsigned char *>(state), 2);
+            setCardinal(d, w, "_NET_WM_DESKTOP", 1);
+        }
+        XSync(d, False);
+    }
+    std::printf("ready\n");
+    std::fflush(stdout);
+
+    const Atom protocols = XInternAtom(d, "WM_PROTOCOLS", False);
+    const Atom deleteWindow = XInternAtom(d, "WM_DELETE_WINDOW", False);
+    for (;;) {
+        XEvent e;
+        XNextEvent(d, &e);
+        if (e.type == ClientMessage && e.xclient.message_type == protocols
+            && Atom(e.xclient.data.l[0]) == deleteWindow) {
+            if (!ignoreClose)
+                return 0;
+        } else if (e.type == KeyPress && e.xkey.window == dialog && XLookupKeysym(&e.xkey, 0) == XK_Return) {
+            if (FILE *f = std::fopen(savedFile.c_str(), "w")) {
+                std::fputs("saved\n", f);
+                std::fclose(f);
+            }
+            return 0;
+        }
+    }
+}
