@@ -110,6 +110,16 @@ DASDialog::~DASDialog()
     delete m_debug;
 }
 
+void DASDialog::done(int result)
+{
+    for (DatedLogPage *page : {static_cast<DatedLogPage *>(m_event), static_cast<DatedLogPage *>(m_sphAnalog),
+                               static_cast<DatedLogPage *>(m_tphAnalog), static_cast<DatedLogPage *>(m_sms)}) {
+        if (page)
+            page->releaseRows();
+    }
+    QDialog::done(result);
+}
+
 void DASDialog::handleCloseDAS()
 {
     close();

@@ -1,0 +1,212 @@
+#include "logs/logprintjob.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressDialog>
+#include <QTimer>
+
+namespace {
+// Rows measured for the column widths: enough to see every form the values take.
+constexpr int kMeasuredRows = 400;
+// The smallest share of its natural size that the font may shrink to for wide tables.
+constexpr double kMinFontScale = 0.5;
+}
+
+LogPrintJob::LogPrintJob(std::unique_ptr<QPrinter> printer, const QString &caption,
+                         const QVector<PrintColumn> &columns, const LogRows &rows, QWidget *parent)
+    : QObject(parent)
+    , m_printer(std::move(printer))
+    , m_caption(caption)
+    , m_columns(columns)
+    , m_rows(rows)
+{
+}
+
+LogPrintJob::~LogPrintJob()
+{
+    if (m_painter && m_painter->isActive())
+        m_painter->end();
+    delete m_progress.data();
+}
+
+void LogPrintJob::start()
+{
+    m_painter = std::make_unique<QPainter>();
+    if (!m_painter->begin(m_printer.get())) {
+        finish(false);
+        return;
+    }
+    layOut();
+    auto *parentWidget = qobject_cast<QWidget *>(parent());
+    m_progress = new QProgressDialog(tr("Printing..."), tr("Cancel"), 0, m_sheets, parentWidget);
+    m_progress->setWindowModality(Qt::WindowModal);
+    m_progress->setMinimumDuration(0);
+    m_progress->setAutoClose(false);
+    m_progress->setAutoReset(false);
+    m_progress->setValue(0);
+    connect(m_progress, &QProgressDialog::canceled, this, &LogPrintJob::cancel);
+    QTimer::singleShot(0, this, &LogPrintJob::printNextSheet);
+}
+
+void LogPrintJob::cancel()
+{
+    if (m_done)
+        return;
+    // Whatever was painted is dropped: a cancelled print prints nothing.
+    m_printer->abort();
+    finish(false);
+}
+
+void LogPrintJob::layOut()
+{
+    const QRect page = m_printer->pageRect(QPrinter::DevicePixel).toRect();
+    const int pageWidth = qMax(1, page.width());
+    QFont font = m_painter->font();
+    font.setPointSizeF(9);
+    QFont bold = font;
+    bold.setBold(true);
+    const int columns = m_columns.size();
+    m_widths = QVector<int>(columns, 0);
+    {
+        QFontMetrics fm(font, m_printer.get());
+        QFontMetrics fmBold(bold, m_printer.get());
+        const int pad = fm.averageCharWidth();
+        for (int c = 0; c < columns; ++c)
+            m_widths[c] = fmBold.horizontalAdvance(m_columns.at(c).name) + 2 * pad;
+        const int measured = qMin(m_rows.size(), kMeasuredRows);
+        for (int r = 0; r < measured; ++r) {
+            const QVector<QString> &row = m_rows.at(r);
+            for (int c = 0; c < columns && c < row.size(); ++c)
+                m_widths[c] = qMax(m_widths[c], fm.horizontalAdvance(row.at(c)) + 2 * pad);
+        }
+    }
+    int natural = 0;
+    for (int w : m_widths)
+        natural += w;
+    if (natural > pageWidth) {
+        // A wide table (21 columns of three-phase readings) gets a smaller type first.
+        const double scale = qMax(kMinFontScale, double(pageWidth) / natural);
+        font.setPointSizeF(font.pointSizeF() * scale);
+        bold.setPointSizeF(bold.pointSizeF() * scale);
+        for (int &w : m_widths)
+            w = int(w * scale);
+        natural = 0;
+        for (int w : m_widths)
+            natural += w;
+    }
+    if (natural < pageWidth && columns > 0) {
+        // The room left goes to the columns by their share of the printout.
+        int percent = 0;
+        for (const PrintColumn &c : m_columns)
+            percent += qMax(1, c.widthPercent);
+        const int extra = pageWidth - natural;
+        for (int c = 0; c < columns; ++c)
+            m_widths[c] += extra * qMax(1, m_columns.at(c).widthPercent) / percent;
+    }
+    m_painter->setFont(font);
+    const QFontMetrics fm(font, m_printer.get());
+    m_rowHeight = fm.height() * 3 / 2;
+    m_headerHeight = m_rowHeight;
+    for (int c = 0; c < columns; ++c) {
+        const QRect need = QFontMetrics(bold, m_printer.get())
+                               .boundingRect(QRect(0, 0, qMax(1, m_widths[c]), page.height()),
+                                             Qt::TextWordWrap, m_columns.at(c).name);
+        m_headerHeight = qMax(m_headerHeight, need.height() + m_rowHeight / 3);
+    }
+    m_captionHeight = m_caption.isEmpty() ? 0 : m_rowHeight * 2;
+    m_rowsPerSheet = qMax(1, (page.height() - m_captionHeight - m_headerHeight) / m_rowHeight);
+    m_sheets = qMax(1, (m_rows.size() + m_rowsPerSheet - 1) / m_rowsPerSheet);
+}
+
+void LogPrintJob::printNextSheet()
+{
+    if (m_done)
+        return;
+    if (m_printed > 0 && !m_printer->newPage()) {
+        finish(false);
+        return;
+    }
+    paintSheet(m_printed * m_rowsPerSheet);
+    ++m_printed;
+    if (m_progress)
+        m_progress->setValue(m_printed);
+    if (m_printed >= m_sheets) {
+        finish(true);
+        return;
+    }
+    QTimer::singleShot(0, this, &LogPrintJob::printNextSheet);
+}
+
+void LogPrintJob::paintSheet(int first)
+{
+    QPainter &p = *m_painter;
+    const int columns = m_columns.size();
+    QFont font = p.font();
+    QFont bold = font;
+    bold.setBold(true);
+    int totalWidth = 0;
+    for (int w : m_widths)
+        totalWidth += w;
+    const QFontMetrics fm(font, m_printer.get());
+    const int pad = fm.averageCharWidth();
+    int y = 0;
+    if (!m_caption.isEmpty()) {
+        p.setFont(bold);
+        p.drawText(QRect(0, 0, totalWidth, m_rowHeight), Qt::AlignLeft | Qt::AlignVCenter, m_caption);
+        y = m_captionHeight;
+    }
+    p.setFont(bold);
+    int x = 0;
+    for (int c = 0; c < columns; ++c) {
+        const QRect cell(x, y, m_widths[c], m_headerHeight);
+        p.drawRect(cell);
+        p.drawText(cell.adjusted(pad, 0, -pad, 0), Qt::AlignVCenter | Qt::TextWordWrap, m_columns.at(c).name);
+        x += m_widths[c];
+    }
+    y += m_headerHeight;
+    p.setFont(font);
+    const int last = qMin(m_rows.size(), first + m_rowsPerSheet);
+    for (int r = first; r < last; ++r) {
+        const QVector<QString> &row = m_rows.at(r);
+        x = 0;
+        for (int c = 0; c < columns; ++c) {
+            const QRect cell(x, y, m_widths[c], m_rowHeight);
+            p.drawRect(cell);
+            if (c < row.size()) {
+                const QRect text = cell.adjusted(pad, 0, -pad, 0);
+                p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+                           fm.elidedText(row.at(c), Qt::ElideRight, text.width()));
+            }
+            x += m_widths[c];
+        }
+        y += m_rowHeight;
+    }
+}
+
+void LogPrintJob::finish(bool complete)
+{
+    if (m_done)
+        return;
+    m_done = true;
+    if (m_painter && m_painter->isActive())
+        m_painter->end();
+    if (m_progress) {
+        m_progress->disconnect(this);
+        m_progress->hide();
+        m_progress->deleteLater();
+    }
+    emit finished(complete);
+    deleteLater();
+}
+
+bool choosePrinter(QWidget *parent, QPrinter *printer)
+{
+    QPrintDialog dialog(printer, parent);
+    // Keeps the window type: a parented dialog without Qt::Dialog is drawn inside its parent.
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint);
+    dialog.setStyleSheet(QStringLiteral("background-color: rgb(205, 240, 255);"));
+    return dialog.exec() == QDialog::Accepted;
+}
