@@ -14,6 +14,10 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 QLabel *namedLabel(const char *name, const QString &text, QWidget *parent)
 {
@@ -117,6 +121,11 @@ void DASDialog::done(int result)
         if (page)
             page->releaseRows();
     }
+#if defined(__GLIBC__)
+    // The rows were many small blocks: hand the freed pages back to the system, or the
+    // monitor keeps a day's worth of memory for the rest of the run.
+    malloc_trim(0);
+#endif
     QDialog::done(result);
 }
 

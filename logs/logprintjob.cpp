@@ -63,38 +63,43 @@ void LogPrintJob::layOut()
 {
     const QRect page = m_printer->pageRect(QPrinter::DevicePixel).toRect();
     const int pageWidth = qMax(1, page.width());
+    const int columns = m_columns.size();
     QFont font = m_painter->font();
     font.setPointSizeF(9);
-    QFont bold = font;
-    bold.setBold(true);
-    const int columns = m_columns.size();
-    m_widths = QVector<int>(columns, 0);
-    {
-        QFontMetrics fm(font, m_printer.get());
-        QFontMetrics fmBold(bold, m_printer.get());
+    // Widths as the painter will draw them: the widest header or measured value, padded.
+    auto measure = [&](const QFont &f) {
+        QFont bold = f;
+        bold.setBold(true);
+        m_painter->setFont(bold);
+        const QFontMetrics fmBold = m_painter->fontMetrics();
+        m_painter->setFont(f);
+        const QFontMetrics fm = m_painter->fontMetrics();
         const int pad = fm.averageCharWidth();
+        m_widths = QVector<int>(columns, 0);
         for (int c = 0; c < columns; ++c)
-            m_widths[c] = fmBold.horizontalAdvance(m_columns.at(c).name) + 2 * pad;
+            m_widths[c] = fmBold.horizontalAdvance(m_columns.at(c).name) + 3 * pad;
         const int measured = qMin(m_rows.size(), kMeasuredRows);
         for (int r = 0; r < measured; ++r) {
             const QVector<QString> &row = m_rows.at(r);
             for (int c = 0; c < columns && c < row.size(); ++c)
-                m_widths[c] = qMax(m_widths[c], fm.horizontalAdvance(row.at(c)) + 2 * pad);
+                m_widths[c] = qMax(m_widths[c], fm.horizontalAdvance(row.at(c)) + 3 * pad);
         }
-    }
-    int natural = 0;
-    for (int w : m_widths)
-        natural += w;
+        int total = 0;
+        for (int w : m_widths)
+            total += w;
+        return total;
+    };
+    int natural = measure(font);
     if (natural > pageWidth) {
         // A wide table (21 columns of three-phase readings) gets a smaller type first.
-        const double scale = qMax(kMinFontScale, double(pageWidth) / natural);
-        font.setPointSizeF(font.pointSizeF() * scale);
-        bold.setPointSizeF(bold.pointSizeF() * scale);
-        for (int &w : m_widths)
-            w = int(w * scale);
-        natural = 0;
-        for (int w : m_widths)
-            natural += w;
+        font.setPointSizeF(font.pointSizeF() * qMax(kMinFontScale, double(pageWidth) / natural));
+        natural = measure(font);
+        // What still does not fit is shared out and elided.
+        if (natural > pageWidth) {
+            for (int &w : m_widths)
+                w = int(qint64(w) * pageWidth / natural);
+            natural = pageWidth;
+        }
     }
     if (natural < pageWidth && columns > 0) {
         // The room left goes to the columns by their share of the printout.
@@ -106,15 +111,19 @@ void LogPrintJob::layOut()
             m_widths[c] += extra * qMax(1, m_columns.at(c).widthPercent) / percent;
     }
     m_painter->setFont(font);
-    const QFontMetrics fm(font, m_printer.get());
+    const QFontMetrics fm = m_painter->fontMetrics();
     m_rowHeight = fm.height() * 3 / 2;
     m_headerHeight = m_rowHeight;
+    QFont bold = font;
+    bold.setBold(true);
+    m_painter->setFont(bold);
     for (int c = 0; c < columns; ++c) {
-        const QRect need = QFontMetrics(bold, m_printer.get())
-                               .boundingRect(QRect(0, 0, qMax(1, m_widths[c]), page.height()),
-                                             Qt::TextWordWrap, m_columns.at(c).name);
-        m_headerHeight = qMax(m_headerHeight, need.height() + m_rowHeight / 3);
+        const QRect need = m_painter->fontMetrics().boundingRect(
+            QRect(0, 0, qMax(1, m_widths[c] - 2 * fm.averageCharWidth()), page.height()), Qt::TextWordWrap,
+            m_columns.at(c).name);
+        m_headerHeight = qMax(m_headerHeight, need.height() + m_rowHeight / 2);
     }
+    m_painter->setFont(font);
     m_captionHeight = m_caption.isEmpty() ? 0 : m_rowHeight * 2;
     m_rowsPerSheet = qMax(1, (page.height() - m_captionHeight - m_headerHeight) / m_rowHeight);
     m_sheets = qMax(1, (m_rows.size() + m_rowsPerSheet - 1) / m_rowsPerSheet);
@@ -149,7 +158,7 @@ void LogPrintJob::paintSheet(int first)
     int totalWidth = 0;
     for (int w : m_widths)
         totalWidth += w;
-    const QFontMetrics fm(font, m_printer.get());
+    const QFontMetrics fm = p.fontMetrics();
     const int pad = fm.averageCharWidth();
     int y = 0;
     if (!m_caption.isEmpty()) {
