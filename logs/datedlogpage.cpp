@@ -127,6 +127,10 @@ void DatedLogPage::dateChanged(const QDate &date)
 
 void DatedLogPage::refresh()
 {
+    // A print holds the rows it started with; a second copy of a day would double the
+    // memory. The page catches up when the print ends.
+    if (m_printJob)
+        return;
     dateChanged(m_date->date());
 }
 
@@ -212,6 +216,14 @@ void DatedLogPage::printLogs()
         return;
     // Sheet by sheet from the event loop: the refresh and every other timer keep running.
     auto *job = new LogPrintJob(std::move(printer), caption, m_setup.printColumns, m_table->rows, this);
+    m_printJob = job;
+    connect(job, &LogPrintJob::finished, this, [this] {
+        m_printJob = nullptr;
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible())
+                refresh();
+        });
+    });
     job->start();
 }
 

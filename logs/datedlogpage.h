@@ -3,6 +3,7 @@
 #include "logs/logpageio.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <functional>
 
@@ -10,6 +11,7 @@ class QDateTimeEdit;
 class QLabel;
 class QPrinter;
 class QPushButton;
+class LogPrintJob;
 class QTimer;
 class TableWidget;
 
@@ -84,6 +86,7 @@ protected:
     QPushButton *m_ok = nullptr;
     QTimer *m_timer = nullptr;
     PrinterChooser m_choosePrinter;
+    QPointer<LogPrintJob> m_printJob;
     // Nothing loaded since the page was made, released or hidden: load when shown.
     bool m_stale = true;
     // Texts the page translates in its own context.

@@ -66,7 +66,10 @@ void LogPrintJob::layOut()
     const int columns = m_columns.size();
     QFont font = m_painter->font();
     font.setPointSizeF(9);
-    // Widths as the painter will draw them: the widest header or measured value, padded.
+    // Widths as the painter will draw them: the widest measured value, padded, and the
+    // header too while the table fits; headers that do not fit wrap onto more lines.
+    QVector<int> values;
+    QVector<int> headers;
     auto measure = [&](const QFont &f) {
         QFont bold = f;
         bold.setBold(true);
@@ -75,23 +78,33 @@ void LogPrintJob::layOut()
         m_painter->setFont(f);
         const QFontMetrics fm = m_painter->fontMetrics();
         const int pad = fm.averageCharWidth();
-        m_widths = QVector<int>(columns, 0);
+        values = QVector<int>(columns, 4 * pad);
+        headers = QVector<int>(columns, 0);
         for (int c = 0; c < columns; ++c)
-            m_widths[c] = fmBold.horizontalAdvance(m_columns.at(c).name) + 3 * pad;
+            headers[c] = fmBold.horizontalAdvance(m_columns.at(c).name) + 3 * pad;
         const int measured = qMin(m_rows.size(), kMeasuredRows);
         for (int r = 0; r < measured; ++r) {
             const QVector<QString> &row = m_rows.at(r);
             for (int c = 0; c < columns && c < row.size(); ++c)
-                m_widths[c] = qMax(m_widths[c], fm.horizontalAdvance(row.at(c)) + 3 * pad);
+                values[c] = qMax(values[c], fm.horizontalAdvance(row.at(c)) + 3 * pad);
         }
-        int total = 0;
-        for (int w : m_widths)
-            total += w;
-        return total;
+        int withHeaders = 0;
+        int valuesOnly = 0;
+        for (int c = 0; c < columns; ++c) {
+            withHeaders += qMax(values[c], headers[c]);
+            valuesOnly += values[c];
+        }
+        m_widths = values;
+        if (withHeaders <= pageWidth) {
+            for (int c = 0; c < columns; ++c)
+                m_widths[c] = qMax(values[c], headers[c]);
+            return withHeaders;
+        }
+        return valuesOnly;
     };
     int natural = measure(font);
     if (natural > pageWidth) {
-        // A wide table (21 columns of three-phase readings) gets a smaller type first.
+        // A wide table (21 columns of three-phase readings) gets a smaller type.
         font.setPointSizeF(font.pointSizeF() * qMax(kMinFontScale, double(pageWidth) / natural));
         natural = measure(font);
         // What still does not fit is shared out and elided.
@@ -100,6 +113,16 @@ void LogPrintJob::layOut()
                 w = int(qint64(w) * pageWidth / natural);
             natural = pageWidth;
         }
+    }
+    if (natural < pageWidth && columns > 0) {
+        // Headers that wrap get the room left first, up to their one-line width.
+        int extra = pageWidth - natural;
+        for (int c = 0; c < columns && extra > 0; ++c) {
+            const int want = qMin(extra, qMax(0, headers[c] - m_widths[c]));
+            m_widths[c] += want;
+            extra -= want;
+        }
+        natural = pageWidth - extra;
     }
     if (natural < pageWidth && columns > 0) {
         // The room left goes to the columns by their share of the printout.
@@ -119,7 +142,7 @@ void LogPrintJob::layOut()
     m_painter->setFont(bold);
     for (int c = 0; c < columns; ++c) {
         const QRect need = m_painter->fontMetrics().boundingRect(
-            QRect(0, 0, qMax(1, m_widths[c] - 2 * fm.averageCharWidth()), page.height()), Qt::TextWordWrap,
+            QRect(0, 0, qMax(1, m_widths[c] - 2 * fm.averageCharWidth()), page.height()), Qt::TextWrapAnywhere,
             m_columns.at(c).name);
         m_headerHeight = qMax(m_headerHeight, need.height() + m_rowHeight / 2);
     }
@@ -171,26 +194,35 @@ void LogPrintJob::paintSheet(int first)
     for (int c = 0; c < columns; ++c) {
         const QRect cell(x, y, m_widths[c], m_headerHeight);
         p.drawRect(cell);
-        p.drawText(cell.adjusted(pad, 0, -pad, 0), Qt::AlignVCenter | Qt::TextWordWrap, m_columns.at(c).name);
+        p.drawText(cell.adjusted(pad, 0, -pad, 0), Qt::AlignVCenter | Qt::TextWrapAnywhere, m_columns.at(c).name);
         x += m_widths[c];
     }
     y += m_headerHeight;
     p.setFont(font);
     const int last = qMin(m_rows.size(), first + m_rowsPerSheet);
+    const int top = y;
+    // The grid as whole lines per sheet, the texts cell by cell: a cell painted as its own
+    // rectangle doubles the drawing work and the size of the file.
     for (int r = first; r < last; ++r) {
         const QVector<QString> &row = m_rows.at(r);
         x = 0;
-        for (int c = 0; c < columns; ++c) {
-            const QRect cell(x, y, m_widths[c], m_rowHeight);
-            p.drawRect(cell);
-            if (c < row.size()) {
-                const QRect text = cell.adjusted(pad, 0, -pad, 0);
-                p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-                           fm.elidedText(row.at(c), Qt::ElideRight, text.width()));
-            }
+        for (int c = 0; c < columns && c < row.size(); ++c) {
+            const QRect text(x + pad, y, m_widths[c] - 2 * pad, m_rowHeight);
+            const QString &value = row.at(c);
+            if (fm.horizontalAdvance(value) <= text.width())
+                p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, value);
+            else
+                p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(value, Qt::ElideRight, text.width()));
             x += m_widths[c];
         }
         y += m_rowHeight;
+        p.drawLine(0, y, totalWidth, y);
+    }
+    x = 0;
+    for (int c = 0; c <= columns; ++c) {
+        p.drawLine(x, top, x, y);
+        if (c < columns)
+            x += m_widths[c];
     }
 }
 
@@ -201,6 +233,7 @@ void LogPrintJob::finish(bool complete)
     m_done = true;
     if (m_painter && m_painter->isActive())
         m_painter->end();
+    m_rows = LogRows();
     if (m_progress) {
         m_progress->disconnect(this);
         m_progress->hide();

@@ -141,6 +141,7 @@ int runPrint(QApplication &app, bool three, const QString &keep, const QTemporar
     });
     bool done = false;
     bool complete = false;
+    double peakPrinting = 0;
     int sheets = 0;
     t.restart();
     sinceTick.start();
@@ -157,6 +158,7 @@ int runPrint(QApplication &app, bool three, const QString &keep, const QTemporar
     QObject::connect(job, &LogPrintJob::finished, [&](bool ok) {
         complete = ok;
         done = true;
+        peakPrinting = peakMB();
     });
     while (!done)
         app.processEvents(QEventLoop::WaitForMoreEvents);
@@ -165,7 +167,7 @@ int runPrint(QApplication &app, bool three, const QString &keep, const QTemporar
                 complete ? "" : " FAILED");
     std::printf("PDF size:                 %.1f MB\n", QFileInfo(pdf).size() / 1e6);
     std::printf("1 s timer, longest gap:   %lld ms\n", static_cast<long long>(worstGap));
-    std::printf("peak RSS:                 %.0f MB (goal < 300 MB)\n", peakMB());
+    std::printf("peak RSS while printing:  %.0f MB (goal < 300 MB)\n", peakPrinting);
     return complete ? 0 : 1;
 }
 }
