@@ -547,6 +547,17 @@ in &apos;Impostazioni&apos; prima di eseguire il comando </translation>
     </message>
 </context>
 <context>
+    <name>LogPrintJob</name>
+    <message>
+        <source>Printing...</source>
+        <translation>Stampa in corso…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Input Voltage</source>
@@ -2784,6 +2795,18 @@ Tensione della batteria bassa</translation>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>The settings of %1 were imported. They take effect when the program starts again.</source>
+        <translation>Le impostazioni di %1 sono state importate. Avranno effetto al prossimo avvio del programma.</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings archive or holds no files; nothing was imported.</source>
+        <translation>%1 non è un archivio di impostazioni o non contiene file; non è stato importato nulla.</translation>
+    </message>
+    <message>
+        <source>%1 could not be unpacked: it is damaged or larger than a settings folder can be. Nothing was imported.</source>
+        <translation>Impossibile decomprimere %1: è danneggiato o più grande di quanto possa essere una cartella delle impostazioni. Non è stato importato nulla.</translation>
+    </message>
 </context>
 <context>
     <name>TableWidget</name>
@@ -3220,6 +3243,18 @@ Tensione della batteria bassa</translation>
     <message>
         <source>Shows the UPS&apos;s readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
         <translation>Mostra le letture e gli eventi dell&apos;UPS, ne conserva i registri e applica le impostazioni di spegnimento del monitor.</translation>
+    </message>
+    <message>
+        <source>The user manual %1 could not be opened.</source>
+        <translation>Impossibile aprire il manuale utente %1.</translation>
+    </message>
+    <message>
+        <source>The user manual is not installed: %1 was not found.</source>
+        <translation>Il manuale utente non è installato: %1 non è stato trovato.</translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation>Manuale utente</translation>
     </message>
 </context>
 <context>

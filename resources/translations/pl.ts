@@ -547,6 +547,17 @@ wyłączania w „Ustawieniach” </translation>
     </message>
 </context>
 <context>
+    <name>LogPrintJob</name>
+    <message>
+        <source>Printing...</source>
+        <translation>Drukowanie…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Input Voltage</source>
@@ -2784,6 +2795,18 @@ Niskie napięcie baterii</translation>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
+    <message>
+        <source>The settings of %1 were imported. They take effect when the program starts again.</source>
+        <translation>Zaimportowano ustawienia z %1. Zaczną obowiązywać po ponownym uruchomieniu programu.</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings archive or holds no files; nothing was imported.</source>
+        <translation>%1 nie jest archiwum ustawień lub nie zawiera plików; niczego nie zaimportowano.</translation>
+    </message>
+    <message>
+        <source>%1 could not be unpacked: it is damaged or larger than a settings folder can be. Nothing was imported.</source>
+        <translation>Nie udało się rozpakować %1: archiwum jest uszkodzone lub większe, niż może być folder ustawień. Niczego nie zaimportowano.</translation>
+    </message>
 </context>
 <context>
     <name>TableWidget</name>
@@ -3220,6 +3243,18 @@ Niskie napięcie baterii</translation>
     <message>
         <source>Shows the UPS&apos;s readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
         <translation>Pokazuje odczyty i zdarzenia zasilacza UPS, prowadzi ich dzienniki i wykonuje ustawienia wyłączania monitora.</translation>
+    </message>
+    <message>
+        <source>The user manual %1 could not be opened.</source>
+        <translation>Nie udało się otworzyć instrukcji obsługi %1.</translation>
+    </message>
+    <message>
+        <source>The user manual is not installed: %1 was not found.</source>
+        <translation>Instrukcja obsługi nie jest zainstalowana: nie znaleziono %1.</translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation>Instrukcja obsługi</translation>
     </message>
 </context>
 <context>

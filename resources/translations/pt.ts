@@ -547,6 +547,17 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
 </context>
 <context>
+    <name>LogPrintJob</name>
+    <message>
+        <source>Printing...</source>
+        <translation>A imprimir…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Input Voltage</source>
@@ -2784,6 +2795,18 @@ Tensão da bateria baixa</translation>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>The settings of %1 were imported. They take effect when the program starts again.</source>
+        <translation>As configurações de %1 foram importadas. Entram em vigor quando o programa for reiniciado.</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings archive or holds no files; nothing was imported.</source>
+        <translation>%1 não é um arquivo de configurações ou não contém ficheiros; nada foi importado.</translation>
+    </message>
+    <message>
+        <source>%1 could not be unpacked: it is damaged or larger than a settings folder can be. Nothing was imported.</source>
+        <translation>Não foi possível descompactar %1: está danificado ou é maior do que uma pasta de configurações pode ser. Nada foi importado.</translation>
+    </message>
 </context>
 <context>
     <name>TableWidget</name>
@@ -3220,6 +3243,18 @@ Tensão da bateria baixa</translation>
     <message>
         <source>Shows the UPS&apos;s readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
         <translation>Mostra as leituras e os eventos da UPS, guarda os respetivos registos e aplica as definições de encerramento do monitor.</translation>
+    </message>
+    <message>
+        <source>The user manual %1 could not be opened.</source>
+        <translation>Não foi possível abrir o manual do utilizador %1.</translation>
+    </message>
+    <message>
+        <source>The user manual is not installed: %1 was not found.</source>
+        <translation>O manual do utilizador não está instalado: %1 não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation>Manual do utilizador</translation>
     </message>
 </context>
 <context>

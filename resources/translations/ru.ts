@@ -547,6 +547,17 @@ in &apos;Settings&apos; before execute the command </source>
     </message>
 </context>
 <context>
+    <name>LogPrintJob</name>
+    <message>
+        <source>Printing...</source>
+        <translation>Идёт печать…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Input Voltage</source>
@@ -2784,6 +2795,18 @@ Battery voltage low</source>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>The settings of %1 were imported. They take effect when the program starts again.</source>
+        <translation>Настройки из %1 импортированы. Они вступят в силу после перезапуска программы.</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings archive or holds no files; nothing was imported.</source>
+        <translation>%1 не является архивом настроек или не содержит файлов; ничего не импортировано.</translation>
+    </message>
+    <message>
+        <source>%1 could not be unpacked: it is damaged or larger than a settings folder can be. Nothing was imported.</source>
+        <translation>Не удалось распаковать %1: архив повреждён или больше, чем может быть папка настроек. Ничего не импортировано.</translation>
+    </message>
 </context>
 <context>
     <name>TableWidget</name>
@@ -3220,6 +3243,18 @@ Battery voltage low</source>
     <message>
         <source>Shows the UPS&apos;s readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
         <translation>Показывает показания и события ИБП, ведёт их журналы и выполняет настройки выключения монитора.</translation>
+    </message>
+    <message>
+        <source>The user manual %1 could not be opened.</source>
+        <translation>Не удалось открыть руководство пользователя %1.</translation>
+    </message>
+    <message>
+        <source>The user manual is not installed: %1 was not found.</source>
+        <translation>Руководство пользователя не установлено: файл %1 не найден.</translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation>Руководство пользователя</translation>
     </message>
 </context>
 <context>

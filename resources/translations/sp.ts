@@ -547,6 +547,17 @@ en &apos;Configuración&apos; antes de ejecutar el comando </translation>
     </message>
 </context>
 <context>
+    <name>LogPrintJob</name>
+    <message>
+        <source>Printing...</source>
+        <translation>Imprimiendo…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Input Voltage</source>
@@ -2784,6 +2795,18 @@ Tensión de la batería baja</translation>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>The settings of %1 were imported. They take effect when the program starts again.</source>
+        <translation>Se ha importado la configuración de %1. Se aplicará cuando el programa vuelva a iniciarse.</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings archive or holds no files; nothing was imported.</source>
+        <translation>%1 no es un archivo de configuración o no contiene ficheros; no se ha importado nada.</translation>
+    </message>
+    <message>
+        <source>%1 could not be unpacked: it is damaged or larger than a settings folder can be. Nothing was imported.</source>
+        <translation>No se pudo descomprimir %1: está dañado o es más grande de lo que puede ser una carpeta de configuración. No se ha importado nada.</translation>
+    </message>
 </context>
 <context>
     <name>TableWidget</name>
@@ -3220,6 +3243,18 @@ Tensión de la batería baja</translation>
     <message>
         <source>Shows the UPS&apos;s readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
         <translation>Muestra las lecturas y los eventos del SAI, guarda sus registros y aplica los ajustes de apagado del monitor.</translation>
+    </message>
+    <message>
+        <source>The user manual %1 could not be opened.</source>
+        <translation>No se pudo abrir el manual de usuario %1.</translation>
+    </message>
+    <message>
+        <source>The user manual is not installed: %1 was not found.</source>
+        <translation>El manual de usuario no está instalado: no se encontró %1.</translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation>Manual de usuario</translation>
     </message>
 </context>
 <context>

@@ -547,6 +547,17 @@ in &apos;Settings&apos; before execute the command </source>
     </message>
 </context>
 <context>
+    <name>LogPrintJob</name>
+    <message>
+        <source>Printing...</source>
+        <translation>正在打印…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Input Voltage</source>
@@ -2784,6 +2795,18 @@ Battery voltage low</source>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>The settings of %1 were imported. They take effect when the program starts again.</source>
+        <translation>已导入 %1 中的配置。程序重新启动后生效。</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings archive or holds no files; nothing was imported.</source>
+        <translation>%1 不是配置压缩包或其中没有文件,未导入任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 could not be unpacked: it is damaged or larger than a settings folder can be. Nothing was imported.</source>
+        <translation>无法解压 %1:文件已损坏,或大于配置文件夹允许的大小。未导入任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>TableWidget</name>
@@ -3220,6 +3243,18 @@ Battery voltage low</source>
     <message>
         <source>Shows the UPS&apos;s readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
         <translation>显示UPS的读数和事件，保存其日志，并执行监控程序的关机设置。</translation>
+    </message>
+    <message>
+        <source>The user manual %1 could not be opened.</source>
+        <translation>无法打开用户手册 %1。</translation>
+    </message>
+    <message>
+        <source>The user manual is not installed: %1 was not found.</source>
+        <translation>未安装用户手册:找不到 %1。</translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation>用户手册</translation>
     </message>
 </context>
 <context>

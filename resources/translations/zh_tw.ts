@@ -547,6 +547,17 @@ in &apos;Settings&apos; before execute the command </source>
     </message>
 </context>
 <context>
+    <name>LogPrintJob</name>
+    <message>
+        <source>Printing...</source>
+        <translation>正在列印…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Input Voltage</source>
@@ -2784,6 +2795,18 @@ Battery voltage low</source>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>The settings of %1 were imported. They take effect when the program starts again.</source>
+        <translation>已匯入 %1 中的設定。程式重新啟動後生效。</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings archive or holds no files; nothing was imported.</source>
+        <translation>%1 不是設定壓縮檔或其中沒有檔案,未匯入任何內容。</translation>
+    </message>
+    <message>
+        <source>%1 could not be unpacked: it is damaged or larger than a settings folder can be. Nothing was imported.</source>
+        <translation>無法解壓縮 %1:檔案已損毀,或大於設定資料夾允許的大小。未匯入任何內容。</translation>
+    </message>
 </context>
 <context>
     <name>TableWidget</name>
@@ -3220,6 +3243,18 @@ Battery voltage low</source>
     <message>
         <source>Shows the UPS&apos;s readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
         <translation>顯示UPS的讀數與事件，保存其日誌，並執行監控程式的關機設定。</translation>
+    </message>
+    <message>
+        <source>The user manual %1 could not be opened.</source>
+        <translation>無法開啟使用手冊 %1。</translation>
+    </message>
+    <message>
+        <source>The user manual is not installed: %1 was not found.</source>
+        <translation>未安裝使用手冊:找不到 %1。</translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation>使用手冊</translation>
     </message>
 </context>
 <context>
