@@ -529,6 +529,38 @@ private slots:
         QTRY_VERIFY(page.findChildren<QProgressDialog *>().isEmpty());
     }
 
+    // Escape in the progress dialog cancels the print: it never goes on unseen.
+    void escapeCancelsThePrint()
+    {
+        SpheventDialog page;
+        page.show();
+        page.findChild<QDateEdit *>(QStringLiteral("SphEventDateEdit"))->setDate(QDate::currentDate().addMonths(-3));
+        QCOMPARE(page.table()->rows.size(), 3000);
+        page.setPrinterChooser([&](QWidget *, QPrinter *printer) {
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(m_dir.filePath("escaped.pdf"));
+            return true;
+        });
+        page.findChild<QPushButton *>(QStringLiteral("SphEventPrintBtn"))->click();
+        QPointer<LogPrintJob> job = page.findChild<LogPrintJob *>();
+        QVERIFY(job);
+        const int sheets = job->sheetCount();
+        int printed = -1;
+        bool complete = true;
+        connect(job, &LogPrintJob::finished, [&](bool ok) {
+            complete = ok;
+            printed = job->sheetsPrinted();
+        });
+        QTRY_VERIFY(job->sheetsPrinted() >= 1);
+        auto *progress = page.findChild<QProgressDialog *>();
+        QVERIFY(progress && progress->isVisible());
+        QTest::keyClick(progress, Qt::Key_Escape);
+        QTRY_VERIFY(!job);
+        QVERIFY(!complete);
+        QVERIFY2(printed < sheets, qPrintable(QStringLiteral("%1 of %2").arg(printed).arg(sheets)));
+        QVERIFY(page.isVisible());
+    }
+
     void debugPageFromTwoWriters()
     {
         QVERIFY(DebugMemory::create());
