@@ -168,6 +168,7 @@ void DatedLogPage::releaseRows()
     LogRows none;
     m_table->rows.swap(none);
     m_table->updata_data(LogRows());
+    setButtonsEnabled(false);
     m_stale = true;
 }
 
