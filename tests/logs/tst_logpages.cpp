@@ -411,9 +411,9 @@ private slots:
         Qt::WindowType type = Qt::Widget;
         Qt::WindowFlags flags;
         QTimer::singleShot(50, [&] {
-            for (QWidget *w : QApplication::topLevelWidgets()) {
-                auto *dialog = qobject_cast<QPrintDialog *>(w);
-                if (!dialog || !dialog->isVisible())
+            // A child of the page either way; drawn inside it when it lost its window type.
+            for (QPrintDialog *dialog : page.findChildren<QPrintDialog *>()) {
+                if (!dialog->isVisible())
                     continue;
                 seen = true;
                 window = dialog->isWindow();
