@@ -14,6 +14,10 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 QLabel *namedLabel(const char *name, const QString &text, QWidget *parent)
 {
@@ -108,6 +112,21 @@ DASDialog::~DASDialog()
     delete m_tphAnalog;
     delete m_sms;
     delete m_debug;
+}
+
+void DASDialog::done(int result)
+{
+    for (DatedLogPage *page : {static_cast<DatedLogPage *>(m_event), static_cast<DatedLogPage *>(m_sphAnalog),
+                               static_cast<DatedLogPage *>(m_tphAnalog), static_cast<DatedLogPage *>(m_sms)}) {
+        if (page)
+            page->releaseRows();
+    }
+#if defined(__GLIBC__)
+    // The rows were many small blocks: hand the freed pages back to the system, or the
+    // monitor keeps a day's worth of memory for the rest of the run.
+    malloc_trim(0);
+#endif
+    QDialog::done(result);
 }
 
 void DASDialog::handleCloseDAS()

@@ -11,12 +11,16 @@ class SpheventDialog;
 class TphAnalogDialog;
 
 // The log window: one tab per log page of the configured UPS family and a line about the
-// disk that holds the data. GUI thread; made for one opening and destroyed after it.
+// disk that holds the data. Escape anywhere in it closes the window. GUI thread; made for
+// one opening and destroyed after it.
 class DASDialog : public QDialog {
     Q_OBJECT
 public:
     explicit DASDialog(QWidget *parent = nullptr);
     ~DASDialog() override;
+
+    // Closing lets go of every page's rows (a day of readings is some hundred MB).
+    void done(int result) override;
 
 public slots:
     void handleCloseDAS();

@@ -3,6 +3,7 @@
 #include "core/apppaths.h"
 #include "core/settingsrecords.h"
 #include "logs/cleardialog.h"
+#include "logs/logprintjob.h"
 #include "widgets/tablewidget.h"
 
 #include <QDateEdit>
@@ -12,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -58,6 +60,7 @@ void DatedLogPage::setup(const DatedLogPageSetup &s)
     setButtonsEnabled(false);
     initTable();
     m_timer = new QTimer(this);
+    m_choosePrinter = choosePrinter;
     m_date->setDate(QDate::currentDate());
     m_ok->setFocus();
 }
@@ -107,6 +110,11 @@ void DatedLogPage::loadLogFile(const QString &date)
 
 void DatedLogPage::dateChanged(const QDate &date)
 {
+    // A page not on screen reads nothing: opening the window loads only the tab shown.
+    if (!isVisible()) {
+        m_stale = true;
+        return;
+    }
     const QString folder = appPaths[m_setup.folderSlot];
     if (!QFileInfo(folder).isDir())
         return;
@@ -119,6 +127,10 @@ void DatedLogPage::dateChanged(const QDate &date)
 
 void DatedLogPage::refresh()
 {
+    // A print holds the rows it started with; a second copy of a day would double the
+    // memory. The page catches up when the print ends.
+    if (m_printJob)
+        return;
     dateChanged(m_date->date());
 }
 
@@ -149,6 +161,26 @@ void DatedLogPage::showEvent(QShowEvent *event)
     startTimer();
 }
 
+void DatedLogPage::releaseRows()
+{
+    m_timer->stop();
+    // The table keeps no other copy; swapping with an empty vector frees the rows now.
+    LogRows none;
+    m_table->rows.swap(none);
+    m_table->updata_data(LogRows());
+    setButtonsEnabled(false);
+    m_stale = true;
+}
+
+void DatedLogPage::reject()
+{
+    // Escape inside a tab: the window closes, the page never hides on its own.
+    if (isWindow())
+        QDialog::reject();
+    else
+        emit closeLog();
+}
+
 void DatedLogPage::hideEvent(QHideEvent *event)
 {
     m_timer->stop();
@@ -177,13 +209,23 @@ void DatedLogPage::printLogs()
     m_timer->stop();
     const QString caption = m_captionText + QLatin1Char(':')
         + m_date->date().toString(m_setup.captionDateFormat);
-    printHtml(logTableHtml(caption, m_setup.printColumns, m_table->rows));
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(QString());
+    const bool chosen = m_choosePrinter && m_choosePrinter(this, printer.get());
     startTimer();
-}
-
-void DatedLogPage::printHtml(const QString &html)
-{
-    printHtmlWithDialog(this, html);
+    if (!chosen)
+        return;
+    // Sheet by sheet from the event loop: the refresh and every other timer keep running.
+    auto *job = new LogPrintJob(std::move(printer), caption, m_setup.printColumns, m_table->rows, this);
+    m_printJob = job;
+    connect(job, &LogPrintJob::finished, this, [this] {
+        m_printJob = nullptr;
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible())
+                refresh();
+        });
+    });
+    job->start();
 }
 
 void DatedLogPage::saveLogs()

@@ -3,17 +3,23 @@
 #include "logs/logpageio.h"
 
 #include <QDialog>
+#include <QPointer>
+
+#include <functional>
 
 class QDateTimeEdit;
 class QLabel;
+class QPrinter;
 class QPushButton;
+class LogPrintJob;
 class QTimer;
 class TableWidget;
 
 // The shape shared by the event, data and SMS log pages: a date field naming one log file,
 // the file loaded newest first into a paged table, a refresh timer, Clear, Print, Save As
-// and OK. Each page fills a DatedLogPageSetup with its own names and texts. The timer
-// runs only while the page is shown. GUI thread.
+// and OK. Each page fills a DatedLogPageSetup with its own names and texts. The file is
+// read when the page is first shown, and the timer runs only while it is shown. Embedded
+// as a tab, Escape closes the window instead of hiding the page. GUI thread.
 struct DatedLogPageSetup {
     int folderSlot = 0;              // index into appPaths
     QString filePrefix;              // "SphUPSAlarm"
@@ -40,6 +46,12 @@ public:
     TableWidget *table() const { return m_table; }
     QTimer *refreshTimer() const { return m_timer; }
 
+    // Asks where to print; the print dialog unless a test sets another.
+    using PrinterChooser = std::function<bool(QWidget *parent, QPrinter *printer)>;
+    void setPrinterChooser(PrinterChooser chooser) { m_choosePrinter = std::move(chooser); }
+    // Lets go of the loaded rows (the window closes); the next showing loads them again.
+    void releaseRows();
+
 signals:
     void closeLog();
 
@@ -50,11 +62,11 @@ protected:
 
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void reject() override;
 
     void initTable();
     void clearTable();
     void loadLogFile(const QString &date);
-    void printHtml(const QString &html);
     void dateChanged(const QDate &date);
     void refresh();
     void clearLogs();
@@ -73,7 +85,10 @@ protected:
     QPushButton *m_save = nullptr;
     QPushButton *m_ok = nullptr;
     QTimer *m_timer = nullptr;
-    bool m_stale = false;
+    PrinterChooser m_choosePrinter;
+    QPointer<LogPrintJob> m_printJob;
+    // Nothing loaded since the page was made, released or hidden: load when shown.
+    bool m_stale = true;
     // Texts the page translates in its own context.
     QString m_captionText;   // "Date/Time"
     QString m_saveCaption;   // "Save As"

@@ -1,13 +1,13 @@
 #include "logs/logpageio.h"
 
 #include "core/vocabulary.h"
+#include "logs/logprintjob.h"
 
 #include <sqlite3.h>
 
 #include <QDir>
 #include <QLocale>
 #include <QFile>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -198,12 +198,8 @@ void printHtmlWithDialog(QWidget *parent, const QString &html)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QString());
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowFlags(Qt::WindowCloseButtonHint);
-    dialog.setStyleSheet(QStringLiteral("background-color: rgb(205, 240, 255);"));
-    if (dialog.exec() == QDialog::Accepted)
+    if (choosePrinter(parent, &printer))
         printHtmlOn(&printer, html);
-    dialog.close();
 }
 
 QString clearThresholdMonth(int range, const QDate &today)

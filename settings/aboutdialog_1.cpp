@@ -8,6 +8,9 @@
 #include "settings/wizard.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
 
 aboutDialog_1::aboutDialog_1(QWidget *parent)
     : QDialog(parent)
@@ -43,8 +46,16 @@ void aboutDialog_1::on_pushButton_clicked()
 void aboutDialog_1::for_label_click()
 {
     ui->label_help->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
-    if (HelpViewer *viewer = platform().help)
-        viewer->open(helpFile(QCoreApplication::applicationDirPath(), languageIndex));
+    const QString file = helpFile(QCoreApplication::applicationDirPath(), languageIndex);
+    HelpViewer *viewer = platform().help;
+    if (viewer && viewer->open(file))
+        return;
+    const QString text = QFileInfo::exists(file)
+        ? tr("The user manual %1 could not be opened.").arg(QDir::toNativeSeparators(file))
+        : tr("The user manual is not installed: %1 was not found.").arg(QDir::toNativeSeparators(file));
+    QMessageBox box(QMessageBox::Information, tr("User Manual"), text, QMessageBox::NoButton, this);
+    box.addButton(tr("OK"), QMessageBox::AcceptRole);
+    box.exec();
 }
 
 void aboutDialog_1::for_label_enter()

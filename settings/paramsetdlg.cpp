@@ -15,6 +15,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpacerItem>
@@ -93,6 +94,9 @@ void ParamSetDlg::createTabPages()
     SetTab->insertTab(2, m_emailPage, tr("Email"));
     SetTab->insertTab(3, m_smsPage, tr("SMS"));
     SetTab->insertTab(4, m_batteryPage, tr("Battery Remain Time Estimate"));
+    for (QDialog *page : std::initializer_list<QDialog *>{m_sysPage, m_offPage, m_emailPage, m_smsPage,
+                                                          m_batteryPage, m_snmpPage})
+        page->installEventFilter(this);
     currentSettingsTab = 0;
 }
 
@@ -100,6 +104,23 @@ void ParamSetDlg::closeEvent(QCloseEvent *event)
 {
     close();
     event->accept();
+}
+
+bool ParamSetDlg::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            Cancel->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ParamSetDlg::reject()
+{
+    on_Cancel_clicked();
 }
 
 void ParamSetDlg::on_Cancel_clicked()

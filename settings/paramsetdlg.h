@@ -14,15 +14,20 @@ class SysSetDialog;
 
 // The modal settings dialog: five pages in tabs (the SNMP page built but not shown), all
 // editing the edit copies; OK checks the cross-page rules, then commits and saves the
-// groups whose tabs were shown. GUI thread.
+// groups whose tabs were shown. Escape anywhere in it is Cancel. GUI thread.
 class ParamSetDlg : public QDialog {
     Q_OBJECT
 public:
     explicit ParamSetDlg(QWidget *parent = nullptr);
     ~ParamSetDlg() override;
 
+    // Escape and the window's close are Cancel.
+    void reject() override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Escape inside a page: the pages are dialogs and would hide themselves in their tab.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void on_Cancel_clicked();

@@ -192,24 +192,28 @@ void SysSetDialog::on_bt_browse_clicked()
                                      tr("Configuration File(*.zip)"));
     if (chosen.isEmpty())
         return;
+    // Once an import has written the folder the latch stays set for the run, whatever
+    // later imports do: OK must not write the old settings over the imported files.
     QString detail;
+    const QString shown = QDir::toNativeSeparators(chosen);
     switch (importSettingsZip(chosen, appPaths[dataFolder], &detail)) {
     case ImportResult::Written:
         settingsImportedFlag = true;
-        qDebug() << "on_bt_browse_clicked";
+        inform(tr("The settings of %1 were imported. They take effect when the program starts again.")
+                   .arg(shown));
         break;
     case ImportResult::NothingWritten:
-        settingsImportedFlag = false;
+        qWarning("settings import wrote nothing: %s", qPrintable(detail));
+        warn(tr("%1 is not a settings archive or holds no files; nothing was imported.").arg(shown));
         break;
     case ImportResult::Refused:
-        settingsImportedFlag = false;
         qWarning("settings import refused: %s", qPrintable(detail));
-        warn(tr("%1 holds entries outside the settings folder; nothing was imported.")
-                 .arg(QDir::toNativeSeparators(chosen)));
+        warn(tr("%1 holds entries outside the settings folder; nothing was imported.").arg(shown));
         break;
     case ImportResult::Failed:
-        settingsImportedFlag = false;
         qWarning("settings import failed: %s", qPrintable(detail));
+        warn(tr("%1 could not be unpacked: it is damaged or larger than a settings folder can be. "
+                "Nothing was imported.").arg(shown));
         break;
     }
 }
@@ -232,6 +236,13 @@ bool SysSetDialog::confirm(const QString &text)
                        & ~(Qt::WindowContextHelpButtonHint | Qt::WindowMinimizeButtonHint));
     box.exec();
     return box.clickedButton() == ok;
+}
+
+void SysSetDialog::inform(const QString &text)
+{
+    QMessageBox box(QMessageBox::Information, tr("Parameter Settings"), text, QMessageBox::NoButton, this);
+    box.addButton(tr("OK"), QMessageBox::AcceptRole);
+    box.exec();
 }
 
 void SysSetDialog::warn(const QString &text)

@@ -43,6 +43,7 @@ private slots:
 
 private:
     bool confirm(const QString &text);
+    void inform(const QString &text);
     void warn(const QString &text);
 
     std::unique_ptr<Ui::SysSetDialog> ui;

@@ -4,6 +4,7 @@
 #include "core/vocabulary.h"
 #include "link/commtrace.h"
 #include "logs/dasdialog.h"
+#include "logs/logprintjob.h"
 #include "logs/qdebugform.h"
 #include "logs/sphanalogdialog.h"
 #include "logs/spheventdialog.h"
@@ -13,11 +14,18 @@
 #include "tests/support/logfixtures.h"
 #include "widgets/tablewidget.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
 #include <QDateEdit>
 #include <QDir>
 #include <QLabel>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -113,6 +121,9 @@ private slots:
     {
         SpheventDialog page;
         TableWidget *table = page.table();
+        // Nothing is read before the page is first shown.
+        QVERIFY(table->rows.isEmpty());
+        page.show();
         QCOMPARE(table->rows.size(), 23);
         const QString ym = QDate::currentDate().toString(QStringLiteral("yyyy-MM"));
         QCOMPARE(table->rows.first(), QVector<QString>({ym + "-23 10:00:00", "E13"}));
@@ -146,11 +157,11 @@ private slots:
     {
         setPInterval(0);
         SphAnalogDialog sph;
+        sph.show();
         QCOMPARE(sph.table()->rows.size(), 3);
         QCOMPARE(sph.table()->rows.first().size(), 10);
         QVERIFY(sph.table()->rows.at(0).at(0).endsWith(" 00:01:00"));
         QVERIFY(sph.table()->rows.at(2).at(0).endsWith(" 00:00:00"));
-        sph.show();
         // A hand-edited interval below a second still waits a second between reloads.
         QCOMPARE(sph.refreshTimer()->interval(), 1000);
         QVERIFY(sph.refreshTimer()->isActive());
@@ -159,10 +170,10 @@ private slots:
         setPInterval(10);
 
         TphAnalogDialog tph;
+        tph.show();
         QCOMPARE(tph.table()->rows.size(), 2);
         QCOMPARE(tph.table()->rows.first().size(), 21);
         QVERIFY(tph.table()->rows.first().at(0).endsWith(" 09:00:00"));
-        tph.show();
         QCOMPARE(tph.refreshTimer()->interval(), 10000);
         auto *field = tph.findChild<QDateTimeEdit *>(QStringLiteral("TphAnalogDateTimeEdit"));
         field->setDate(QDate::currentDate().addDays(-1));
@@ -170,6 +181,7 @@ private slots:
         QVERIFY(buttonsDisabled(&tph, {"TPhAnalogClearBtn", "TphAnalogPrintBtn", "TphAnalogSaveBtn"}));
 
         SPhSMSDialog sms;
+        sms.show();
         const QString ym = QDate::currentDate().toString(QStringLiteral("yyyy-MM"));
         QCOMPARE(sms.table()->rows, QVector<QVector<QString>>({{ym + "-04 18:30:00", "+491709999999", "E75"},
                                                                {ym + "-02 09:00:00", "+491701234567", "E3"}}));
@@ -316,6 +328,237 @@ private slots:
         QVERIFY(debug->refreshTimer()->isActive());
         window.close();
         QCOMPARE(active(), 0);
+    }
+
+    void windowLoadsOnlyTheShownTab()
+    {
+        setMode(5);
+        DASDialog window;
+        auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("DAStabWidget"));
+        auto *event = qobject_cast<SpheventDialog *>(tabs->widget(0));
+        auto *data = qobject_cast<SphAnalogDialog *>(tabs->widget(1));
+        auto *sms = qobject_cast<SPhSMSDialog *>(tabs->widget(2));
+        QVERIFY(event->table()->rows.isEmpty());
+        window.show();
+        QCOMPARE(event->table()->rows.size(), 23);
+        QVERIFY(data->table()->rows.isEmpty());
+        QVERIFY(sms->table()->rows.isEmpty());
+        tabs->setCurrentIndex(1);
+        QCOMPARE(data->table()->rows.size(), 3);
+        QVERIFY(sms->table()->rows.isEmpty());
+    }
+
+    // Closing the window lets go of the rows of every page, the shown one and the others.
+    void closingFreesEveryPagesRows()
+    {
+        setMode(5);
+        DASDialog window;
+        window.show();
+        auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("DAStabWidget"));
+        tabs->setCurrentIndex(1);
+        tabs->setCurrentIndex(2);
+        const QList<TableWidget *> tables = window.findChildren<TableWidget *>();
+        QCOMPARE(tables.size(), 3);
+        int loaded = 0;
+        for (TableWidget *t : tables)
+            loaded += t->rows.size();
+        QCOMPARE(loaded, 23 + 3 + 2);
+        tabs->widget(2)->findChild<QPushButton *>(QStringLiteral("pushButton"))->click();
+        QVERIFY(!window.isVisible());
+        for (TableWidget *t : tables) {
+            QVERIFY(t->rows.isEmpty());
+            QCOMPARE(t->rows.capacity(), 0);
+            QVERIFY(!t->findChild<QTableWidget *>()->item(0, 0));
+        }
+    }
+
+    void escapeClosesTheWindow_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::newRow("event page") << 0;
+        QTest::newRow("data page") << 1;
+        QTest::newRow("SMS page") << 2;
+        QTest::newRow("debug page") << 3;
+    }
+    void escapeClosesTheWindow()
+    {
+        QFETCH(int, tab);
+        setMode(5);
+        DASDialog window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("DAStabWidget"));
+        tabs->setCurrentIndex(tab);
+        QWidget *page = tabs->widget(tab);
+        QPushButton *ok = page->findChild<QPushButton *>(QStringLiteral("pushButton"));
+        QVERIFY(ok);
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
+        // The window closed; no page hid itself inside it.
+        for (int i = 0; i < tabs->count(); ++i)
+            QVERIFY2(!tabs->widget(i)->isHidden() || i != tabs->currentIndex(), qPrintable(tabs->tabText(i)));
+        window.show();
+        QVERIFY(page->isVisible());
+    }
+
+    void printDialogIsAWindow()
+    {
+        SpheventDialog page;
+        page.show();
+        bool seen = false;
+        bool window = false;
+        Qt::WindowType type = Qt::Widget;
+        Qt::WindowFlags flags;
+        QTimer::singleShot(50, [&] {
+            // A child of the page either way; drawn inside it when it lost its window type.
+            for (QPrintDialog *dialog : page.findChildren<QPrintDialog *>()) {
+                if (!dialog->isVisible())
+                    continue;
+                seen = true;
+                window = dialog->isWindow();
+                type = dialog->windowType();
+                flags = dialog->windowFlags();
+                dialog->reject();
+            }
+        });
+        page.findChild<QPushButton *>(QStringLiteral("SphEventPrintBtn"))->click();
+        QVERIFY(seen);
+        QVERIFY(window);
+        QCOMPARE(type, Qt::Dialog);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & Qt::WindowContextHelpButtonHint));
+        QVERIFY(page.findChildren<LogPrintJob *>().isEmpty());
+    }
+
+    // Thousands of rows print one sheet per turn of the event loop: a timer of the window
+    // fires between the sheets, and the PDF holds every row.
+    void printPaintsSheetBySheet()
+    {
+        const QDate month = QDate::currentDate().addMonths(-3);
+        const QString ym = month.toString(QStringLiteral("yyyy-MM"));
+        QList<QPair<QString, QString>> events;
+        for (int i = 0; i < 3000; ++i)
+            events.append({QStringLiteral("%1-01 %2").arg(ym, QTime(0, 0).addSecs(i * 20).toString("hh:mm:ss")),
+                           QString::number(i % 40)});
+        QVERIFY(writeEventLog(appPaths[alarmLogDir] + "/SphUPSAlarm" + month.toString("yyyyMM") + ".db", events));
+
+        SpheventDialog page;
+        page.show();
+        page.findChild<QDateEdit *>(QStringLiteral("SphEventDateEdit"))->setDate(month);
+        QCOMPARE(page.table()->rows.size(), 3000);
+        const QString pdf = m_dir.filePath("events.pdf");
+        page.setPrinterChooser([&](QWidget *, QPrinter *printer) {
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(pdf);
+            return true;
+        });
+        int ticks = 0;
+        int ticksAtEnd = -1;
+        int sheets = 0;
+        QTimer tick;
+        tick.setInterval(0);
+        connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+        tick.start();
+        page.findChild<QPushButton *>(QStringLiteral("SphEventPrintBtn"))->click();
+        auto *job = page.findChild<LogPrintJob *>();
+        QVERIFY(job);
+        QCOMPARE(job->sheetsPrinted(), 0);
+        sheets = job->sheetCount();
+        bool complete = false;
+        connect(job, &LogPrintJob::finished, [&](bool ok) {
+            complete = ok;
+            ticksAtEnd = ticks;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(ticksAtEnd >= 0, 60000);
+        QVERIFY(complete);
+        QVERIFY2(sheets >= 20, qPrintable(QString::number(sheets)));
+        // At least one tick between each pair of sheets.
+        QVERIFY2(ticksAtEnd >= sheets - 1, qPrintable(QStringLiteral("%1 ticks").arg(ticksAtEnd)));
+
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY(info.waitForFinished(30000));
+        QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
+                    .contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(sheets))));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QString out = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY(out.contains(QStringLiteral("Date/Time:") + ym));
+        // Newest first: 16:39:40 (event 2999, code 39) opens, 00:00:00 (E0) closes.
+        QVERIFY(out.contains(QRegularExpression(ym + QStringLiteral("-01 16:39:40\\s+E39"))));
+        QVERIFY(out.contains(QRegularExpression(ym + QStringLiteral("-01 00:00:00\\s+E0"))));
+        QCOMPARE(out.count(QRegularExpression(ym + QStringLiteral("-01 \\d\\d:\\d\\d:\\d\\d"))), 3000);
+    }
+
+    // Cancel in the progress dialog stops the print between two sheets.
+    void printCanBeCancelled()
+    {
+        SpheventDialog page;
+        page.show();
+        const QDate month = QDate::currentDate().addMonths(-3);
+        page.findChild<QDateEdit *>(QStringLiteral("SphEventDateEdit"))->setDate(month);
+        QCOMPARE(page.table()->rows.size(), 3000);
+        page.setPrinterChooser([&](QWidget *, QPrinter *printer) {
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(m_dir.filePath("cancelled.pdf"));
+            return true;
+        });
+        page.findChild<QPushButton *>(QStringLiteral("SphEventPrintBtn"))->click();
+        QPointer<LogPrintJob> job = page.findChild<LogPrintJob *>();
+        QVERIFY(job);
+        const int sheets = job->sheetCount();
+        int printed = -1;
+        bool complete = true;
+        connect(job, &LogPrintJob::finished, [&](bool ok) {
+            complete = ok;
+            printed = job->sheetsPrinted();
+        });
+        QTRY_VERIFY(job->sheetsPrinted() >= 2);
+        auto *progress = page.findChild<QProgressDialog *>();
+        QVERIFY(progress);
+        QVERIFY(progress->isVisible());
+        QPushButton *cancel = progress->findChild<QPushButton *>();
+        QVERIFY(cancel);
+        QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+        cancel->click();
+        QTRY_VERIFY(!job);
+        QVERIFY(!complete);
+        QVERIFY2(printed >= 2 && printed < sheets, qPrintable(QStringLiteral("%1 of %2").arg(printed).arg(sheets)));
+        QTRY_VERIFY(page.findChildren<QProgressDialog *>().isEmpty());
+    }
+
+    // Escape in the progress dialog cancels the print: it never goes on unseen.
+    void escapeCancelsThePrint()
+    {
+        SpheventDialog page;
+        page.show();
+        page.findChild<QDateEdit *>(QStringLiteral("SphEventDateEdit"))->setDate(QDate::currentDate().addMonths(-3));
+        QCOMPARE(page.table()->rows.size(), 3000);
+        page.setPrinterChooser([&](QWidget *, QPrinter *printer) {
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(m_dir.filePath("escaped.pdf"));
+            return true;
+        });
+        page.findChild<QPushButton *>(QStringLiteral("SphEventPrintBtn"))->click();
+        QPointer<LogPrintJob> job = page.findChild<LogPrintJob *>();
+        QVERIFY(job);
+        const int sheets = job->sheetCount();
+        int printed = -1;
+        bool complete = true;
+        connect(job, &LogPrintJob::finished, [&](bool ok) {
+            complete = ok;
+            printed = job->sheetsPrinted();
+        });
+        QTRY_VERIFY(job->sheetsPrinted() >= 1);
+        auto *progress = page.findChild<QProgressDialog *>();
+        QVERIFY(progress && progress->isVisible());
+        QTest::keyClick(progress, Qt::Key_Escape);
+        QTRY_VERIFY(!job);
+        QVERIFY(!complete);
+        QVERIFY2(printed < sheets, qPrintable(QStringLiteral("%1 of %2").arg(printed).arg(sheets)));
+        QVERIFY(page.isVisible());
     }
 
     void debugPageFromTwoWriters()

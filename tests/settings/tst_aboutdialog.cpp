@@ -4,6 +4,7 @@
 #include "platform/fakeplatform.h"
 #include "settings/aboutdialog_1.h"
 #include "settings/wizard.h"
+#include "tests/support/boxanswer.h"
 #include "widgets/qmylabel.h"
 
 #include <QAbstractButton>
@@ -24,6 +25,7 @@ private slots:
     void contents();
     void helpFilePerLanguage_data();
     void helpFilePerLanguage();
+    void missingManualIsReported();
     void helpLabelColours();
     void quickSetKeepsOneWizard();
     void finishedQuickSetEmitsAbout();
@@ -97,6 +99,26 @@ void AboutDialogTest::helpFilePerLanguage()
     // One viewer per click, on the file in the program folder.
     const QString expected = QCoreApplication::applicationDirPath() + "/" + file;
     QCOMPARE(m_fakes.help.opened, (QStringList{expected, expected}));
+}
+
+void AboutDialogTest::missingManualIsReported()
+{
+    languageIndex = 0;
+    m_fakes.help.opened.clear();
+    m_fakes.help.result = false;
+    const QString file = QCoreApplication::applicationDirPath() + "/help_en.chm";
+    QVERIFY(!QFile::exists(file));
+    aboutDialog_1 box;
+    box.show();
+    BoxAnswerer boxes(QStringLiteral("OK"));
+    QTest::mouseClick(box.findChild<QMyLabel *>("label_help"), Qt::LeftButton);
+    m_fakes.help.result = true;
+    QCOMPARE(m_fakes.help.opened, QStringList{file});
+    QCOMPARE(boxes.seen.size(), 1);
+    QCOMPARE(boxes.seen.first().title, QStringLiteral("User Manual"));
+    QCOMPARE(boxes.seen.first().text,
+             QStringLiteral("The user manual is not installed: %1 was not found.").arg(file));
+    QVERIFY(box.isVisible());
 }
 
 void AboutDialogTest::helpLabelColours()

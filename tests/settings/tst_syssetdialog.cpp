@@ -121,6 +121,8 @@ private slots:
     void hostileZipIsRefused_data();
     void hostileZipIsRefused();
     void oversizedZipIsNotUnpacked();
+    void emptyImportSaysSo_data();
+    void emptyImportSaysSo();
     void cancelledImportChangesNothing();
     void restoreEmptiesTheFolder();
 
@@ -368,7 +370,11 @@ void SysSetDialogTest::exportThenImportRoundTrip()
     captions.clear();
     child<QPushButton>(&page, "bt_browse")->click();
     QCOMPARE(captions, QStringList{"Open|/*.zip|Configuration File(*.zip)"});
-    QCOMPARE(boxes.seen.size(), 1);
+    QCOMPARE(boxes.seen.size(), 2);
+    QCOMPARE(boxes.seen.at(1).text,
+             QStringLiteral("The settings of %1 were imported. They take effect when the program starts again.")
+                 .arg(zip));
+    QCOMPARE(boxes.seen.at(1).icon, QMessageBox::Information);
     const SeenBox &box = boxes.seen.first();
     QCOMPARE(box.title, QStringLiteral("Parameter Settings"));
     QCOMPARE(box.text, QStringLiteral("The current configuration will be lost  if use this configuration file,confirm to continue?"));
@@ -476,7 +482,8 @@ with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as z:
     QCOMPARE(boxes.seen.at(1).text,
              QStringLiteral("%1 holds entries outside the settings folder; nothing was imported.").arg(zip));
     QCOMPARE(snapshot(m_tmp->path()), before);
-    QVERIFY(!settingsImportedFlag);
+    // The earlier import wrote the folder: the refusal leaves it standing.
+    QVERIFY(settingsImportedFlag);
 }
 
 // An archive that unpacks to more than a settings folder can hold (a zip bomb) is not
@@ -504,9 +511,42 @@ with zipfile.ZipFile(sys.argv[1], "w", zipfile.ZIP_DEFLATED) as z:
     QStringList captions;
     page.setFileNameAskers(answer(zip, &captions), answer(zip, &captions));
     BoxAnswerer boxes(QStringLiteral("OK"));
-    settingsImportedFlag = true;
+    settingsImportedFlag = true;   // an earlier import in the same dialog
     child<QPushButton>(&page, "bt_browse")->click();
-    QCOMPARE(boxes.seen.size(), 1);
+    QCOMPARE(boxes.seen.size(), 2);
+    QCOMPARE(boxes.seen.at(1).text,
+             QStringLiteral("%1 could not be unpacked: it is damaged or larger than a settings folder can be. "
+                            "Nothing was imported.").arg(zip));
+    QCOMPARE(boxes.seen.at(1).icon, QMessageBox::Warning);
+    QCOMPARE(snapshot(m_folder), before);
+    QVERIFY(settingsImportedFlag);
+}
+
+void SysSetDialogTest::emptyImportSaysSo_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("not a zip") << QByteArray("[General]\nRInterval=999\n");
+    QTest::newRow("empty file") << QByteArray();
+    // An end-of-archive record and nothing else: a zip with no entries.
+    QTest::newRow("zip without entries") << QByteArray("PK\x05\x06" + QByteArray(18, '\0'));
+}
+
+void SysSetDialogTest::emptyImportSaysSo()
+{
+    QFETCH(QByteArray, content);
+    makeSettings();
+    const QString zip = m_tmp->path() + "/nothing.zip";
+    writeFile(zip, content);
+    const QMap<QString, QByteArray> before = snapshot(m_folder);
+    SysSetDialog page;
+    QStringList captions;
+    page.setFileNameAskers(answer(zip, &captions), answer(zip, &captions));
+    BoxAnswerer boxes(QStringLiteral("OK"));
+    child<QPushButton>(&page, "bt_browse")->click();
+    QCOMPARE(boxes.seen.size(), 2);
+    QCOMPARE(boxes.seen.at(1).text,
+             QStringLiteral("%1 is not a settings archive or holds no files; nothing was imported.").arg(zip));
+    QCOMPARE(boxes.seen.at(1).icon, QMessageBox::Warning);
     QCOMPARE(snapshot(m_folder), before);
     QVERIFY(!settingsImportedFlag);
 }

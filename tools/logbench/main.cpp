@@ -1,21 +1,33 @@
-// Opens a day of 1 s single-phase readings (86,400 rows) in the data log page, pages
-// through it and writes it as CSV, printing the time of each step. Goals: first page
-// under 0.5 s, CSV under 2 s.
+// Opens a day of 1 s readings (86,400 rows) in the log window, single- and three-phase,
+// and a month of 100,000 events, pages through the day and writes it as CSV, printing
+// the time of each step and the memory held before, while and after the window is open.
+// With --print it prints the day of the data page to PDF instead.
+// Goals: every first page under 0.5 s, CSV under 2 s, the print under 30 s with a peak
+// RSS under 300 MB.
 //
-// usage: logbench   (runs offscreen unless QT_QPA_PLATFORM says otherwise)
+// usage: logbench [--print [single|three]] [--keep-pdf FILE]
+//        (runs offscreen unless QT_QPA_PLATFORM says otherwise)
 
 #include "core/apppaths.h"
 #include "core/settingsrecords.h"
+#include "core/vocabulary.h"
+#include "logs/dasdialog.h"
 #include "logs/logpageio.h"
+#include "logs/logprintjob.h"
 #include "logs/sphanalogdialog.h"
+#include "logs/tphanalogdialog.h"
 #include "widgets/tablewidget.h"
 
 #include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -24,32 +36,139 @@
 #include <cstdio>
 
 namespace {
-bool writeDay(const QString &file, const QDate &day)
+bool withBenchDb(const QString &file, const std::function<bool(QSqlDatabase &)> &work)
 {
     bool ok = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
         db.setDatabaseName(file);
-        if (db.open()) {
-            QSqlQuery q(db);
-            q.exec(QStringLiteral("create table data(Time varchar,InputVolt varchar,InputUnnormalVolt varchar,"
-                                  "OutputVolt varchar,Load varchar,InputFreq varchar,BatteryVolt varchar,"
-                                  "Temperature varchar,BatteryCapacity varchar,BatteryRemainingtime varchar)"));
-            db.transaction();
-            q.prepare(QStringLiteral("insert into data values(?,?,?,?,?,?,?,?,?,?)"));
-            const QDateTime start(day, QTime(0, 0));
-            for (int s = 0; s < 86400; ++s) {
-                q.addBindValue(start.addSecs(s).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
-                for (int c = 1; c < 10; ++c)
-                    q.addBindValue(QString::asprintf("%.1f", 200.0 + (s % 300) * 0.1 + c));
-                q.exec();
-            }
-            ok = db.commit();
-        }
+        ok = db.open() && work(db);
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench"));
     return ok;
+}
+
+// A day of readings: the time and columns - 1 values per second.
+bool writeDay(const QString &file, const QDate &day, int columns)
+{
+    return withBenchDb(file, [&](QSqlDatabase &db) {
+        QSqlQuery q(db);
+        QStringList defs{QStringLiteral("Time varchar")};
+        for (int c = 1; c < columns; ++c)
+            defs << QStringLiteral("C%1 varchar").arg(c);
+        q.exec(QStringLiteral("create table data(%1)").arg(defs.join(QLatin1Char(','))));
+        db.transaction();
+        q.prepare(QStringLiteral("insert into data values(?%1)").arg(QStringLiteral(",?").repeated(columns - 1)));
+        const QDateTime start(day, QTime(0, 0));
+        for (int s = 0; s < 86400; ++s) {
+            q.addBindValue(start.addSecs(s).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+            for (int c = 1; c < columns; ++c)
+                q.addBindValue(QString::asprintf("%.1f", 200.0 + (s % 300) * 0.1 + c));
+            q.exec();
+        }
+        return db.commit();
+    });
+}
+
+// A month of events, one every 26 s.
+bool writeMonth(const QString &file, const QDate &month, int count)
+{
+    return withBenchDb(file, [&](QSqlDatabase &db) {
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("create table data(Time varchar,Event varchar)"));
+        db.transaction();
+        q.prepare(QStringLiteral("insert into data values(?,?)"));
+        const QDateTime start(QDate(month.year(), month.month(), 1), QTime(0, 0));
+        for (int i = 0; i < count; ++i) {
+            q.addBindValue(start.addSecs(qint64(i) * 26).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+            q.addBindValue(QString::number(i % 90));
+            q.exec();
+        }
+        return db.commit();
+    });
+}
+
+// VmRSS and VmHWM of this process in MB.
+double procStatus(const char *key)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(int(qstrlen(key))).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return -1;
+}
+double rssMB() { return procStatus("VmRSS:"); }
+double peakMB() { return procStatus("VmHWM:"); }
+
+void setMode(int mode)
+{
+    QWriteLocker lock(&commConfig.lock);
+    commConfig.DeviceComMode = mode;
+}
+
+int runPrint(QApplication &app, bool three, const QString &keep, const QTemporaryDir &dir)
+{
+    setMode(three ? 4 : 5);
+    QElapsedTimer t;
+    t.start();
+    DASDialog window;
+    window.show();
+    app.processEvents();
+    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("DAStabWidget"));
+    tabs->setCurrentIndex(1);
+    app.processEvents();
+    auto *page = qobject_cast<DatedLogPage *>(tabs->currentWidget());
+    const int rows = page->table()->rows.size();
+    std::printf("%s day loaded:      %d rows, %.3f s, RSS %.0f MB\n", three ? "three-phase" : "single-phase",
+                rows, t.nsecsElapsed() / 1e9, rssMB());
+    const QString pdf = keep.isEmpty() ? dir.filePath(QStringLiteral("day.pdf")) : keep;
+    page->setPrinterChooser([&](QWidget *, QPrinter *printer) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdf);
+        return true;
+    });
+    // A 1 s timer of the window, as the countdown is: how late does it fire during the print?
+    QElapsedTimer sinceTick;
+    qint64 worstGap = 0;
+    QTimer tick;
+    tick.setInterval(1000);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        worstGap = qMax(worstGap, sinceTick.restart());
+    });
+    bool done = false;
+    bool complete = false;
+    double peakPrinting = 0;
+    int sheets = 0;
+    t.restart();
+    sinceTick.start();
+    tick.start();
+    QMetaObject::invokeMethod(page->findChild<QWidget *>(three ? QStringLiteral("TphAnalogPrintBtn")
+                                                             : QStringLiteral("SphAnalogPrintBtn")),
+                              "click");
+    auto *job = page->findChild<LogPrintJob *>();
+    if (!job) {
+        std::fprintf(stderr, "logbench: the print did not start\n");
+        return 1;
+    }
+    sheets = job->sheetCount();
+    QObject::connect(job, &LogPrintJob::finished, [&](bool ok) {
+        complete = ok;
+        done = true;
+        peakPrinting = peakMB();
+    });
+    while (!done)
+        app.processEvents(QEventLoop::WaitForMoreEvents);
+    const double printed = t.nsecsElapsed() / 1e9;
+    std::printf("printed to PDF:           %d sheets, %.1f s (goal <= 30 s)%s\n", sheets, printed,
+                complete ? "" : " FAILED");
+    std::printf("PDF size:                 %.1f MB\n", QFileInfo(pdf).size() / 1e6);
+    std::printf("1 s timer, longest gap:   %lld ms\n", static_cast<long long>(worstGap));
+    std::printf("peak RSS while printing:  %.0f MB (goal < 300 MB)\n", peakPrinting);
+    return complete ? 0 : 1;
 }
 }
 
@@ -58,60 +177,99 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const bool print = args.contains(QStringLiteral("--print"));
+    const bool printThree = args.contains(QStringLiteral("three"));
+    const int keepAt = args.indexOf(QStringLiteral("--keep-pdf"));
+    const QString keep = keepAt > 0 ? args.value(keepAt + 1) : QString();
+
     QTemporaryDir dir;
     derivePaths(dir.path());
     QDir().mkpath(appPaths[analogLogDir]);
+    QDir().mkpath(appPaths[alarmLogDir]);
     {
         QWriteLocker lock(&sysConfig.lock);
         sysConfig.PInterval = 10;
     }
+    for (int i = 0; i < 100; ++i)
+        eventTexts << QStringLiteral("Event %1").arg(i);
     const QDate today = QDate::currentDate();
-    if (!writeDay(appPaths[analogLogDir] + "/SphUPSAnalog" + today.toString("yyyyMMdd") + ".db", today)) {
+    const QString day = today.toString(QStringLiteral("yyyyMMdd"));
+    const QString single = appPaths[analogLogDir] + "/SphUPSAnalog" + day + ".db";
+    const QString three = appPaths[analogLogDir] + "/TphUPSAnalog" + day + ".db";
+    const QString events = appPaths[alarmLogDir] + "/SphUPSAlarm" + today.toString(QStringLiteral("yyyyMM")) + ".db";
+    if ((!print || !printThree) && !writeDay(single, today, 10)) {
         std::fprintf(stderr, "logbench: cannot write the day's file\n");
         return 1;
     }
-
-    QElapsedTimer t;
-    t.start();
-    SphAnalogDialog page;
-    page.show();
-    app.processEvents();
-    const double open = t.nsecsElapsed() / 1e9;
-    const int rows = page.table()->rows.size();
-
-    t.restart();
-    QMetaObject::invokeMethod(&page, "RefreshSphAnalogInfo");
-    app.processEvents();
-    const double reload = t.nsecsElapsed() / 1e9;
-
-    const QList<QToolButton *> buttons = page.table()->findChildren<QToolButton *>();
-    t.restart();
-    for (int i = 0; i < 100; ++i) {
-        buttons.at(2)->click();
-        app.processEvents();
+    if ((!print || printThree) && !writeDay(three, today, 21)) {
+        std::fprintf(stderr, "logbench: cannot write the three-phase day's file\n");
+        return 1;
     }
-    buttons.at(3)->click();
-    app.processEvents();
-    const double paging = t.nsecsElapsed() / 1e9;
+    if (!print && !writeMonth(events, today, 100000)) {
+        std::fprintf(stderr, "logbench: cannot write the month of events\n");
+        return 1;
+    }
+    if (print)
+        return runPrint(app, printThree, keep, dir);
 
+    const double baseline = rssMB();
+    std::printf("RSS before the window:    %.0f MB\n", baseline);
+    QElapsedTimer t;
+    bool ok = true;
+    for (int mode : {5, 4}) {
+        setMode(mode);
+        const char *family = mode == 5 ? "single-phase" : "three-phase";
+        t.start();
+        DASDialog window;
+        window.show();
+        app.processEvents();
+        const double open = t.nsecsElapsed() / 1e9;
+        auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("DAStabWidget"));
+        const int eventRows = qobject_cast<DatedLogPage *>(tabs->widget(0))->table()->rows.size();
+        t.restart();
+        tabs->setCurrentIndex(1);
+        app.processEvents();
+        const double dataTab = t.nsecsElapsed() / 1e9;
+        auto *page = qobject_cast<DatedLogPage *>(tabs->widget(1));
+        const int rows = page->table()->rows.size();
+        std::printf("%s window, first page (month of %d events): %.3f s (goal < 0.5 s)\n", family, eventRows,
+                    open);
+        std::printf("%s data tab (%d rows):    %.3f s\n", family, rows, dataTab);
+        std::printf("%s RSS while open:        %.0f MB\n", family, rssMB());
+        ok = ok && eventRows == 100000 && rows == 86400 && open < 0.5;
+
+        if (mode == 5) {
+            t.restart();
+            QMetaObject::invokeMethod(page, "RefreshSphAnalogInfo");
+            app.processEvents();
+            std::printf("one reload of the day:    %.3f s\n", t.nsecsElapsed() / 1e9);
+            const QList<QToolButton *> buttons = page->table()->findChildren<QToolButton *>();
+            t.restart();
+            for (int i = 0; i < 100; ++i) {
+                buttons.at(2)->click();
+                app.processEvents();
+            }
+            buttons.at(3)->click();
+            app.processEvents();
+            std::printf("101 page turns:           %.3f s\n", t.nsecsElapsed() / 1e9);
+            QStringList headers;
+            for (int c = 0; c < 10; ++c)
+                headers << QStringLiteral("C%1").arg(c);
+            t.restart();
+            QString error;
+            const bool written = writeCsvFile(dir.filePath("day.csv"), headers, page->table()->rows, &error);
+            std::printf("CSV written:              %.3f s (goal < 2 s)%s\n", t.nsecsElapsed() / 1e9,
+                        written ? "" : " FAILED");
+            ok = ok && written;
+        }
+        window.close();
+        app.processEvents();
+        std::printf("%s RSS after closing:     %.0f MB\n", family, rssMB());
+    }
     t.restart();
     LogRows loaded;
-    loadLogRows(appPaths[analogLogDir] + "/SphUPSAnalog" + today.toString("yyyyMMdd") + ".db",
-                QStringLiteral("select * from data order by Time desc"), 10, -1, &loaded);
+    loadLogRows(single, QStringLiteral("select * from data order by Time desc"), 10, -1, &loaded);
     std::printf("file read alone:          %.3f s\n", t.nsecsElapsed() / 1e9);
-
-    QStringList headers;
-    for (int c = 0; c < 10; ++c)
-        headers << QStringLiteral("C%1").arg(c);
-    t.restart();
-    QString error;
-    const bool written = writeCsvFile(dir.filePath("day.csv"), headers, page.table()->rows, &error);
-    const double csv = t.nsecsElapsed() / 1e9;
-
-    std::printf("rows loaded:              %d\n", rows);
-    std::printf("open, first page shown:   %.3f s (goal < 0.5 s)\n", open);
-    std::printf("one reload of the day:    %.3f s\n", reload);
-    std::printf("101 page turns:           %.3f s\n", paging);
-    std::printf("CSV written:              %.3f s (goal < 2 s)%s\n", csv, written ? "" : " FAILED");
-    return written && rows == 86400 ? 0 : 1;
+    return ok ? 0 : 1;
 }
