@@ -1,6 +1,6 @@
 // upssim: serves a simulated UPS on a pseudo-terminal until SIGINT or SIGTERM.
 // The first line of its output is the path of the terminal to open. SIGUSR1 sets the
-// utility-fail bit of the single-phase Q1 reply, SIGUSR2 clears it; with --trace each
+// utility-fail bit of the Q1 reply (single- or three-phase), SIGUSR2 clears it; with --trace each
 // change prints "status" and the new bits.
 
 #include "upssimulator.h"
@@ -281,9 +281,13 @@ int main(int argc, char *argv[])
         sigwait(&waited, &sig);
         if (sigismember(&stopSignals, sig))
             break;
-        sim.setStatusBit(7, sig == SIGUSR1);
+        if (threePhase)
+            sim.setThreePhaseQ1Bit(7, sig == SIGUSR1);
+        else
+            sim.setStatusBit(7, sig == SIGUSR1);
         if (trace) {
-            std::printf("status %s\n", sim.singlePhase().statusBits.constData());
+            const QByteArray bits = threePhase ? sim.threePhase().q1Bits : sim.singlePhase().statusBits;
+            std::printf("status %s\n", bits.constData());
             std::fflush(stdout);
         }
     }
