@@ -1,0 +1,29 @@
+#include "widgets/fittext.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QString>
+
+void fitText(QLabel *label, const QString &text)
+{
+    label->ensurePolished();
+    const QFontMetrics fm = label->fontMetrics();
+    const int margin = label->margin();
+    const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    label->setToolTip(QString());
+    if (fm.horizontalAdvance(text) <= room.width() || text.contains(QLatin1Char('\n'))) {
+        label->setWordWrap(false);
+        label->setText(text);
+        return;
+    }
+    const QRect wrapped = fm.boundingRect(QRect(0, 0, room.width(), 100000),
+                                          Qt::TextWordWrap | int(label->alignment()), text);
+    if (wrapped.width() <= room.width() && wrapped.height() <= room.height()) {
+        label->setWordWrap(true);
+        label->setText(text);
+        return;
+    }
+    label->setWordWrap(false);
+    label->setText(fm.elidedText(text, Qt::ElideRight, room.width()));
+    label->setToolTip(text);
+}

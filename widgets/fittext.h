@@ -1,0 +1,10 @@
+#pragma once
+
+class QLabel;
+class QString;
+
+// Puts a plain text into a label whose room is fixed: on one line when it fits, else
+// wrapped when the wrapped lines fit the label's height; only a text that fits neither
+// way is elided, with the whole text as the label's tool tip. Call it after the label
+// has its geometry and font.
+void fitText(QLabel *label, const QString &text);
