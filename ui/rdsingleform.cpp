@@ -1,4 +1,5 @@
 #include "ui/rdsingleform.h"
+#include "widgets/fittext.h"
 
 #include "battery/battbridge.h"
 #include "core/countdownstate.h"
@@ -92,7 +93,7 @@ void RDSingleForm::buildWidgets()
         caption->setProperty("infotxt", true);
         caption->setGeometry(place.caption);
         caption->setAlignment(place.captionAlign);
-        caption->setText(sphAnalogTexts[place.slot].label);
+        fitText(caption, sphAnalogTexts[place.slot].label);
         auto *value = new QLineEdit(this);
         value->setEnabled(false);
         value->setAlignment(Qt::AlignHCenter);

@@ -2,6 +2,7 @@
 
 #include "core/upsrecords.h"
 #include "core/vocabulary.h"
+#include "widgets/fittext.h"
 
 #include <QFont>
 #include <QGroupBox>
@@ -100,9 +101,10 @@ void RTStateForm::buildWidgets()
     alarmBox->setStyleSheet(boxSheet);
 
     for (int i = 0; i < statusBoxItems.size(); ++i) {
-        auto *caption = new QLabel(tphStatusTexts[statusBoxItems[i]].statusLabel + QLatin1Char(':'), this);
+        auto *caption = new QLabel(this);
         caption->setGeometry(statusCaptionColumn.translated(0, statusRowPitch * i));
         caption->setFont(small);
+        fitText(caption, tphStatusTexts[statusBoxItems[i]].statusLabel + QLatin1Char(':'));
         auto *value = new QLineEdit(this);
         value->setGeometry(statusValueColumn.translated(0, statusRowPitch * i));
         value->setEnabled(false);
@@ -142,10 +144,15 @@ void RTStateForm::buildWidgets()
                 text = r == 0 ? tr("Battery Status") : tphStatusTexts[batteryPanelItems[r - 1]].statusLabel;
             else
                 text = tphStatusTexts[shutdownPanelItems[r]].statusLabel;
-            auto *caption = new QLabel(text, panels[p]);
+            auto *caption = new QLabel(panels[p]);
             caption->setGeometry(captionX[p], y, captionWidths[p], 28);
             if (p == 0)
                 caption->setStyleSheet(lampSheet);
+            // A caption too long for one line takes two, in a smaller font.
+            caption->ensurePolished();
+            if (caption->fontMetrics().horizontalAdvance(text) > caption->contentsRect().width())
+                caption->setStyleSheet(caption->styleSheet() + QStringLiteral("font-size:11px;"));
+            fitText(caption, text);
             panelRows[p][r].caption = caption;
         }
         auto *value = new QLabel(r == 0 ? QStringLiteral("DisConnect")

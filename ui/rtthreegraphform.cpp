@@ -1,4 +1,5 @@
 #include "ui/rtthreegraphform.h"
+#include "widgets/fittext.h"
 
 #include "core/upsrecords.h"
 #include "core/vocabulary.h"
@@ -166,8 +167,8 @@ void RTThreeGraphForm::initCharts()
         auto *caption = new QLabel(gaugeArea);
         caption->setAttribute(Qt::WA_TranslucentBackground);
         caption->setAlignment(Qt::AlignHCenter);
-        caption->setText(tphAnalogTexts[s].label + QLatin1Char('(') + tphAnalogTexts[s].unit + QLatin1Char(')'));
         caption->setGeometry(gaugeLeft + i * gaugeStep, gaugeHeight - 35, gaugeWidth, 20);
+        fitText(caption, tphAnalogTexts[s].label + QLatin1Char('(') + tphAnalogTexts[s].unit + QLatin1Char(')'));
         gaugeCaptions[i] = caption;
 
         auto *gauge = new DataChart(gaugeArea);

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QList>
 #include <QString>
 
 void fitText(QLabel *label, const QString &text)
@@ -26,4 +27,16 @@ void fitText(QLabel *label, const QString &text)
     label->setWordWrap(false);
     label->setText(fm.elidedText(text, Qt::ElideRight, room.width()));
     label->setToolTip(text);
+}
+
+void fitColumn(const QList<QLabel *> &labels, int minimum)
+{
+    int width = minimum;
+    for (QLabel *label : labels) {
+        label->ensurePolished();
+        const int frame = label->width() - label->contentsRect().width() + 2 * label->margin();
+        width = qMax(width, label->fontMetrics().horizontalAdvance(label->text()) + frame);
+    }
+    for (QLabel *label : labels)
+        label->setFixedWidth(width);
 }
