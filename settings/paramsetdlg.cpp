@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -94,6 +95,13 @@ void ParamSetDlg::createTabPages()
     SetTab->insertTab(3, m_smsPage, tr("SMS"));
     SetTab->insertTab(4, m_batteryPage, tr("Battery Remain Time Estimate"));
     currentSettingsTab = 0;
+    // Wider than designed where a language's tab captions need it.
+    SetTab->ensurePolished();
+    SetTab->tabBar()->ensurePolished();
+    const QMargins margins = layout()->contentsMargins();
+    const int width = qMax(590, SetTab->tabBar()->sizeHint().width() + margins.left() + margins.right() + 4);
+    setMinimumWidth(width);
+    setMaximumWidth(width);
 }
 
 void ParamSetDlg::closeEvent(QCloseEvent *event)
