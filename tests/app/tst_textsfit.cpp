@@ -185,16 +185,50 @@ void checkTabs(QTabBar *bar, QStringList *out)
     }
 }
 
+// Where a one-line plain text is drawn, in the label's parent's coordinates.
+QRect drawnText(const QLabel *label)
+{
+    const QFontMetrics fm = label->fontMetrics();
+    QSize size(0, fm.height());
+    for (const QString &line : label->text().split('\n'))
+        size.setWidth(qMax(size.width(), fm.horizontalAdvance(line)));
+    size.setHeight(fm.height() * (label->text().count('\n') + 1));
+    const QRect inside = QStyle::alignedRect(label->layoutDirection(), label->alignment(), size,
+                                             label->contentsRect());
+    return inside.translated(label->pos());
+}
+
+// Captions side by side must not draw into each other.
+void checkNeighbours(const QList<QLabel *> &labels, QStringList *out)
+{
+    for (int i = 0; i < labels.size(); ++i) {
+        for (int j = i + 1; j < labels.size(); ++j) {
+            QLabel *a = labels[i];
+            QLabel *b = labels[j];
+            if (a->parentWidget() != b->parentWidget() || !a->geometry().intersects(b->geometry()))
+                continue;
+            if (drawnText(a).intersects(drawnText(b)))
+                out->append(QStringLiteral("%1 \"%2\" runs into %3 \"%4\"")
+                                .arg(a->objectName(), a->text().simplified(), b->objectName(),
+                                     b->text().simplified()));
+        }
+    }
+}
+
 void checkShown(QWidget *scope, QSet<QString> *seen, QStringList *out, const QString &where)
 {
     QList<QWidget *> all = scope->findChildren<QWidget *>();
     all.prepend(scope);
     QStringList found;
+    QList<QLabel *> plainLabels;
     for (QWidget *w : all) {
         if (!w->isVisible())
             continue;
-        if (auto *label = qobject_cast<QLabel *>(w))
+        if (auto *label = qobject_cast<QLabel *>(w)) {
             checkLabel(label, &found);
+            if (!label->text().trimmed().isEmpty() && !label->wordWrap() && !Qt::mightBeRichText(label->text()))
+                plainLabels.append(label);
+        }
         else if (auto *box = qobject_cast<QCheckBox *>(w))
             checkButton(box, QStyle::SE_CheckBoxContents, &found);
         else if (auto *radio = qobject_cast<QRadioButton *>(w))
@@ -206,6 +240,7 @@ void checkShown(QWidget *scope, QSet<QString> *seen, QStringList *out, const QSt
         else if (auto *bar = qobject_cast<QTabBar *>(w))
             checkTabs(bar, &found);
     }
+    checkNeighbours(plainLabels, &found);
     for (const QString &line : found) {
         const QString entry = where + ": " + line;
         if (!seen->contains(entry)) {
