@@ -95,11 +95,12 @@ void ParamSetDlg::createTabPages()
     SetTab->insertTab(3, m_smsPage, tr("SMS"));
     SetTab->insertTab(4, m_batteryPage, tr("Battery Remain Time Estimate"));
     currentSettingsTab = 0;
-    // Wider than designed where a language's tab captions need it.
+    // Wider than designed where a language's tab captions or page texts need it.
     SetTab->ensurePolished();
     SetTab->tabBar()->ensurePolished();
     const QMargins margins = layout()->contentsMargins();
-    const int width = qMax(590, SetTab->tabBar()->sizeHint().width() + margins.left() + margins.right() + 4);
+    const int tabsWidth = qMax(SetTab->tabBar()->sizeHint().width() + 4, SetTab->minimumSizeHint().width());
+    const int width = qMax(590, tabsWidth + margins.left() + margins.right());
     setMinimumWidth(width);
     setMaximumWidth(width);
 }

@@ -5,26 +5,20 @@
 #include "logs/dasdialog.h"
 #include "logs/qdebugform.h"
 #include "notify/authdialog.h"
-#include "notify/emaildialog.h"
 #include "notify/emailuserdlg.h"
 #include "notify/eventsetdlg.h"
 #include "notify/smarthomemsg.h"
-#include "notify/smsdialog.h"
 #include "notify/smsphonedlg.h"
-#include "notify/smssetdlg.h"
 #include "platform/fakeplatform.h"
 #include "power/closedialog.h"
 #include "power/controldialog.h"
 #include "power/nextsheduledialog.h"
-#include "power/offsetdlg.h"
 #include "power/tastscheldialog.h"
 #include "power/timedialog.h"
 #include "settings/aboutdialog_1.h"
-#include "settings/batterysetdlg.h"
 #include "settings/constantpowerdischargetabledialog.h"
 #include "settings/paramsetdlg.h"
 #include "settings/snmpdialog.h"
-#include "settings/syssetdialog.h"
 #include "settings/wizard.h"
 #include "tests/support/windowsupport.h"
 
@@ -325,9 +319,9 @@ int runChild(int argc, char **argv)
             }
         });
     }
+    // The settings pages show as tabs of the settings dialog, the SMS page as a tab of the
+    // main window.
     walkDialog<ParamSetDlg>(&out);
-    walkDialog<SysSetDialog>(&out);
-    walkDialog<BatterySetDlg>(&out);
     walkDialog<ConstantPowerDischargeTableDialog>(&out);
     walkDialog<SnmpDialog>(&out);
     walkDialog<aboutDialog_1>(&out);
@@ -335,15 +329,11 @@ int runChild(int argc, char **argv)
     walkDialog<NextSheduleDialog>(&out);
     walkDialog<TastSchelDialog>(&out);
     walkDialog<TimeDialog>(&out);
-    walkDialog<OFFSetDlg>(&out);
     walkDialog<CloseDialog>(&out);
     walkDialog<ControlDialog>(&out);
-    walkDialog<EmailDialog>(&out);
     walkDialog<EmailUserDlg>(&out);
     walkDialog<EventSetDlg>(&out);
     walkDialog<authDialog>(&out);
-    walkDialog<SMSDialog>(&out);
-    walkDialog<SMSSetDlg>(&out);
     walkDialog<SmsPhoneDlg>(&out);
     walkDialog<DASDialog>(&out);
     walkDialog<clearDialog>(&out);
