@@ -75,8 +75,9 @@ ControlDialog::ControlDialog(QWidget *parent)
         ui->CtrlTab->resize(ui->CtrlTab->width() + extra, ui->CtrlTab->height());
         ui->label_tip->resize(ui->label_tip->width() + extra, ui->label_tip->height());
         ui->CtrlOK->move(ui->CtrlOK->x() + extra, ui->CtrlOK->y());
+        const QSize grown(width() + extra, height());
         setMinimumWidth(minimumWidth() + extra);
-        resize(width() + extra, height());
+        resize(grown);
     }
     {
         QReadLocker lock(&controlTimeLock);
