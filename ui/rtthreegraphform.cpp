@@ -219,9 +219,13 @@ void RTThreeGraphForm::updateData()
 void RTThreeGraphForm::refreshTab(int k)
 {
     Tab &tab = tabs[k];
-    for (int series = 0; series < 4; ++series)
-        if (tab.sources[series] >= 0)
-            tab.chart->addValue(series, tphDisplaySnapshot.analog[tab.sources[series]].value());
+    // R, S and T come from the phase readings reply: until it has been read on this link
+    // they are zeros, not readings, and their curves wait for it.
+    for (int series = 0; series < 4; ++series) {
+        if (tab.sources[series] < 0 || (series < 3 && !tphDisplaySnapshot.phasesCurrent))
+            continue;
+        tab.chart->addValue(series, tphDisplaySnapshot.analog[tab.sources[series]].value());
+    }
 
     const QString unit = k == 3 ? QStringLiteral(" %)") : QStringLiteral(" V)");
     if (tab.values[3])

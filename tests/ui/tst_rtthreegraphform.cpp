@@ -47,6 +47,7 @@ void fillSnapshot()
     for (int i = 0; i < 20; ++i)
         setAnalog(i, values[i]);
     tphDisplaySnapshot.commState = CommOk;
+    tphDisplaySnapshot.phasesCurrent = true;
 }
 
 } // namespace
@@ -152,6 +153,31 @@ private slots:
         QCOMPARE(chart(form, "widget_in")->seriesValues(0).first(), 199.0);
         QVERIFY(QMetaObject::invokeMethod(&form, "on_tabWidget_currentChanged", Q_ARG(int, -1)));
         QCOMPARE(sizes(chart(form, "widget_in")), (QList<int>{3, 3, 3, 3}));
+    }
+
+    // Just after a link-up the main reply is read but not yet the phase readings: the R,
+    // S and T curves start with the first phase reading, never with the zeros before it.
+    void phaseCurvesStartAtFirstReading()
+    {
+        RTThreeGraphForm form;
+        tphDisplaySnapshot.phasesCurrent = false;
+        for (int slot = TphInputVoltR; slot <= TphLoadT; ++slot)
+            setAnalog(slot, 0);
+        form.updateData();
+        form.updateData();
+        QCOMPARE(sizes(chart(form, "widget_in")), (QList<int>{0, 0, 0, 3}));
+        QCOMPARE(sizes(chart(form, "widget_out")), (QList<int>{0, 0, 0, 3}));
+        QCOMPARE(sizes(chart(form, "widget_bypass")), (QList<int>{0, 0, 0, 3}));
+        QCOMPARE(sizes(chart(form, "widget_in_2")), (QList<int>{0, 0, 0, 0}));
+
+        fillSnapshot();
+        form.updateData();
+        const DynamicChart *input = chart(form, "widget_in");
+        QCOMPARE(input->seriesValues(0), (QVector<double>{230, 230}));
+        QCOMPARE(input->seriesValues(1), (QVector<double>{231, 231}));
+        QCOMPARE(chart(form, "widget_out")->seriesValues(2), (QVector<double>{231, 231}));
+        QCOMPARE(chart(form, "widget_in_2")->seriesValues(0), (QVector<double>{35, 35}));
+        QCOMPARE(sizes(input), (QList<int>{2, 2, 2, 4}));
     }
 
     void linkDown()
