@@ -82,7 +82,9 @@ void RTThreeGraphForm::buildForm()
     tabWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     tabWidget->setLayoutDirection(Qt::LeftToRight);
     tabWidget->setTabPosition(QTabWidget::North);
-    tabWidget->setTabShape(QTabWidget::Triangular);
+    // The rounded shape, whose tabs the sheet paints with its images: the triangular one
+    // leaves the unselected white captions on a near-white tab.
+    tabWidget->setTabShape(QTabWidget::Rounded);
     tabWidget->setElideMode(Qt::ElideLeft);
     grid->addWidget(tabWidget, 1, 0);
 
