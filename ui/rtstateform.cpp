@@ -15,6 +15,17 @@ namespace {
 
 const QString lampSheet = QStringLiteral("border: 1px solid #ffffff;border-color:#006699;");
 
+// A panel caption too long for one line takes the smaller font, on two lines if need be.
+void fitCaption(QLabel *caption, const QString &text)
+{
+    static const QString smaller = QStringLiteral("font-size:11px;");
+    caption->ensurePolished();
+    if (!caption->styleSheet().endsWith(smaller)
+        && caption->fontMetrics().horizontalAdvance(text) > caption->contentsRect().width())
+        caption->setStyleSheet(caption->styleSheet() + smaller);
+    fitText(caption, text);
+}
+
 QString stateText(int item)
 {
     const int v = tphDisplaySnapshot.status[item].value();
@@ -148,11 +159,7 @@ void RTStateForm::buildWidgets()
             caption->setGeometry(captionX[p], y, captionWidths[p], 28);
             if (p == 0)
                 caption->setStyleSheet(lampSheet);
-            // A caption too long for one line takes two, in a smaller font.
-            caption->ensurePolished();
-            if (caption->fontMetrics().horizontalAdvance(text) > caption->contentsRect().width())
-                caption->setStyleSheet(caption->styleSheet() + QStringLiteral("font-size:11px;"));
-            fitText(caption, text);
+            fitCaption(caption, text);
             panelRows[p][r].caption = caption;
         }
         auto *value = new QLabel(r == 0 ? QStringLiteral("DisConnect")
@@ -190,7 +197,7 @@ void RTStateForm::updateData()
 
     for (int r = 1; r < 6; ++r) {
         const int item = commPanelItems[r - 1];
-        panelRows[0][r].value->setText(stateText(item));
+        fitText(panelRows[0][r].value, stateText(item));
         const int group = statusItemGroup(item);
         if (group == 1)
             setLamp(panelRows[0][r].lamp, itemValue(item) == 0 ? Red : Green);
@@ -201,13 +208,13 @@ void RTStateForm::updateData()
     Row &summary = panelRows[1][0];
     if (itemValue(5) == 1) {
         setLamp(summary.lamp, Red);
-        summary.caption->setText(tphStatusTexts[5].statusLabel);
+        fitCaption(summary.caption, tphStatusTexts[5].statusLabel);
     } else if (itemValue(4) == 1) {
         setLamp(summary.lamp, Red);
-        summary.caption->setText(tphStatusTexts[4].statusLabel);
+        fitCaption(summary.caption, tphStatusTexts[4].statusLabel);
     } else {
         setLamp(summary.lamp, Green);
-        summary.caption->setText(tr("Battery Normal"));
+        fitCaption(summary.caption, tr("Battery Normal"));
     }
 
     for (int r = 1; r < 6; ++r)
