@@ -21,6 +21,9 @@
 #include "settings/snmpdialog.h"
 #include "settings/wizard.h"
 #include "tests/support/windowsupport.h"
+#include "ui/rdsingleform.h"
+#include "ui/rdthreeform.h"
+#include "ui/rtstateform.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -288,6 +291,42 @@ void walkDialog(QStringList *out)
     walkWindow(&dialog, out);
 }
 
+// The views as a linked UPS fills them, with every status item at each of its states.
+void walkLinkedViews(QWidget *window, int type, QStringList *out)
+{
+    QSet<QString> seen;
+    window->show();
+    settle();
+    const QList<LiveView *> views = {window->findChild<RDSingleForm *>(), window->findChild<RDThreeForm *>(),
+                                     window->findChild<RTStateForm *>()};
+    for (short state = 0; state < 3; ++state) {
+        sphDisplaySnapshot.commState = CommOk;
+        tphDisplaySnapshot.commState = CommOk;
+        for (auto &item : sphDisplaySnapshot.status)
+            item.setValue(state);
+        for (auto &item : tphDisplaySnapshot.status)
+            item.setValue(state);
+        for (LiveView *view : views) {
+            if (view)
+                view->updateData();
+        }
+        settle();
+        walk(window, &seen, out, QStringLiteral("MainWindow(%1, states %2)").arg(type).arg(state));
+    }
+    // Every link state the views show without a link, 0 to 4.
+    for (int comm : {0, 1, 3, 4}) {
+        sphDisplaySnapshot.commState = comm;
+        tphDisplaySnapshot.commState = comm;
+        for (LiveView *view : views) {
+            if (view)
+                view->showNoLink();
+        }
+        settle();
+        walk(window, &seen, out, QStringLiteral("MainWindow(%1, link %2)").arg(type).arg(comm));
+    }
+    window->hide();
+}
+
 // One language's walk; prints each text that does not fit, one a line.
 int runChild(int argc, char **argv)
 {
@@ -310,6 +349,7 @@ int runChild(int argc, char **argv)
     QStringList out;
     for (int type : {1, 2}) {
         auto w = makeQuietWindow(type);
+        walkLinkedViews(w.get(), type, &out);
         walkWindow(w.get(), &out, [&w] {
             // The battery captions as a linked UPS fills them, with a two-digit count.
             const QRegularExpression names(QStringLiteral("Cell(Count|Group)Label$"));
