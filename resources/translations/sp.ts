@@ -762,7 +762,7 @@ en &apos;Configuración&apos; antes de ejecutar el comando </translation>
     </message>
     <message>
         <source>Operating</source>
-        <translation>En funcionamiento</translation>
+        <translation>En marcha</translation>
     </message>
     <message>
         <source>Rectifier Status</source>
