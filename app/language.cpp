@@ -23,7 +23,8 @@ struct LanguageResources {
 };
 
 // In languageIndex order. Qt has no Russian catalogue among the resources, so that
-// load fails and Qt's own texts stay in English.
+// load fails and Qt's own texts stay in English. Polish takes the sheet of the other
+// Latin-script languages: without its font sizes the Polish texts overflow their room.
 const LanguageResources languages[8] = {
     {nullptr, nullptr, ":/qss/style_en.css"},
     {":/language/zh.qm", ":/language/qt_zh_CN.qm", ":/qss/style_cn.css"},
@@ -32,7 +33,7 @@ const LanguageResources languages[8] = {
     {":/language/it.qm", ":/language/qt_lt.qm", ":/qss/style_en.css"},
     {":/language/ru.qm", ":/language/qt_ru.qm", ":/qss/style_en.css"},
     {":/language/sp.qm", ":/language/qt_es.qm", ":/qss/style_en.css"},
-    {":/language/pl.qm", nullptr, nullptr},
+    {":/language/pl.qm", nullptr, ":/qss/style_en.css"},
 };
 
 QTranslator *installCatalogue(const char *path)

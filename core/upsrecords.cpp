@@ -44,14 +44,23 @@ void SphUpsData::clearValues()
 void TphUpsData::clearValues()
 {
     clearRecordValues(*this);
+    phasesCurrent = false;
 }
 
 namespace {
+void copyFlags(const SphUpsData &, SphDisplaySnapshot &) {}
+
+void copyFlags(const TphUpsData &live, TphDisplaySnapshot &snap)
+{
+    snap.phasesCurrent = live.phasesCurrent;
+}
+
 template <typename Live, typename Snap>
 void copyRecord(Live &live, Snap &snap)
 {
     QReadLocker lock(&live.lock);
     snap.commState = live.commState;
+    copyFlags(live, snap);
     for (size_t i = 0; i < live.status.size(); ++i)
         snap.status[i].setValue(live.status[i].value());
     for (size_t i = 0; i < live.analog.size(); ++i)

@@ -65,6 +65,9 @@ struct TphUpsData {
     // True once the main status reply (G1) has been read on the present link: only
     // then is the link up and are the readings worth a log row.
     bool readingsCurrent = false;
+    // True once the phase readings reply (G3) has been read on the present link: until
+    // then the R, S and T readings are not the UPS's.
+    bool phasesCurrent = false;
 
     void setCommState(int s) { commState = s; }
     int getCommState() const { return commState; }
@@ -95,6 +98,7 @@ struct SphDisplaySnapshot {
 
 struct TphDisplaySnapshot {
     int commState = 0;
+    bool phasesCurrent = false;
     std::array<SafeFloat, TphUpsData::AnalogCount> analog;
     std::array<StatusItem, TphUpsData::StatusCount> status;
     std::array<SafeString, TphUpsData::RatingCount> rating;

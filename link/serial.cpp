@@ -68,6 +68,7 @@ void serial::startLink()
         tphUpsData.setCommState(CommConnecting);
         tphUpsData.statusCurrent = false;
         tphUpsData.readingsCurrent = false;
+        tphUpsData.phasesCurrent = false;
     }
     // A failed open is retried by the next send.
     if (type == 1 || type == 2)

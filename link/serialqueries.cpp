@@ -447,6 +447,7 @@ bool serial::parseG3Reply(const QByteArray &reply)
     if (!g3FrameValid(reply))
         return false;
     QWriteLocker lock(&tphUpsData.lock);
+    tphUpsData.phasesCurrent = true;
     for (int i = 0; i < 12; ++i)
         tphUpsData.analog[size_t(TphInputVoltR + i)].setValue(midToFloat(reply, 6 * i + 1, 5));
     return true;

@@ -63,7 +63,8 @@ authDialog::authDialog(QWidget *parent)
     QPalette palette = this->palette();
     palette.setBrush(QPalette::All, backgroundRole(), QBrush(QPixmap(QStringLiteral(":/image/dcurve.png"))));
     setPalette(palette);
-    setFixedSize(281, 164);
+    // Wider where a language's texts need it.
+    setFixedSize(sizeHint().expandedTo(QSize(281, 164)));
 }
 
 authDialog::~authDialog() = default;

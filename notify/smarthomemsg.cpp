@@ -32,6 +32,11 @@ SmartHomeMsg::SmartHomeMsg(const QString &title, const QString &, QWidget *paren
         workArea = screen->availableGeometry();
     move(slideStart(workArea, size()));
     ui->label_title->setText(title);
+    // The title takes the room up to the close button where it needs it.
+    ui->label_title->ensurePolished();
+    const int titleWidth = ui->label_title->fontMetrics().horizontalAdvance(title) + 4;
+    ui->label_title->resize(qBound(ui->label_title->minimumWidth(), titleWidth, ui->label_title->maximumWidth()),
+                            ui->label_title->height());
     showAnimated(slideEnd(workArea, size()));
 
     QFont font = ui->textBrowser->font();

@@ -26,6 +26,14 @@ SMSDialog::SMSDialog(QWidget *parent)
     ui->sQuqlitylabel->setText(tr("The Signal Quality"));
     ui->sVersionlabel->setText(tr("Software Version"));
     ui->smcAddresslabel->setText(tr("Short Message Center Address"));
+    // The modem state field is as wide as its longest text.
+    QLineEdit *state = ui->cStatelineEdit;
+    state->ensurePolished();
+    int widest = 0;
+    for (const QString &text : {tr("Serial port close"), tr("Serial port open failure"), tr("No SIM"),
+                                tr("SIM not register"), tr("Communication OK")})
+        widest = qMax(widest, state->fontMetrics().horizontalAdvance(text));
+    state->setMinimumWidth(widest + 16);
     // Runs only while the page is seen: a monitor hidden in the tray has nothing to show.
     refreshTimer = new QTimer(this);
     refreshTimer->setObjectName(QStringLiteral("refreshTimer"));

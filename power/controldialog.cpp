@@ -9,7 +9,9 @@
 
 #include <QDebug>
 #include <QIcon>
+#include <QLayout>
 #include <QMessageBox>
+#include <QTabBar>
 #include <QReadLocker>
 #include <QSettings>
 #include <QWriteLocker>
@@ -64,6 +66,24 @@ ControlDialog::ControlDialog(QWidget *parent)
 {
     ui->setupUi(this);
     setWindowIcon(QIcon(QStringLiteral(":/image/1.png")));
+    // The tabs, the tip, the OK button and the dialog grow wider where a language's texts
+    // need more than the designed room.
+    // A page has the tab widget's width less its frame.
+    const int pageWidth = ui->CtrlTab->width() - 4;
+    int extra = 0;
+    for (int i = 0; i < ui->CtrlTab->count(); ++i) {
+        if (QLayout *pageLayout = ui->CtrlTab->widget(i)->layout())
+            extra = qMax(extra, pageLayout->minimumSize().width() - pageWidth);
+    }
+    extra = qMax(extra, ui->CtrlTab->tabBar()->sizeHint().width() - ui->CtrlTab->width());
+    if (extra > 0) {
+        ui->CtrlTab->resize(ui->CtrlTab->width() + extra, ui->CtrlTab->height());
+        ui->label_tip->resize(ui->label_tip->width() + extra, ui->label_tip->height());
+        ui->CtrlOK->move(ui->CtrlOK->x() + extra, ui->CtrlOK->y());
+        const QSize grown(width() + extra, height());
+        setMinimumWidth(minimumWidth() + extra);
+        resize(grown);
+    }
     {
         QReadLocker lock(&controlTimeLock);
         ui->Ctrl_5_Time->setValue(controlTime);

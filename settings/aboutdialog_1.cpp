@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 aboutDialog_1::aboutDialog_1(QWidget *parent)
     : QDialog(parent)
@@ -25,6 +26,14 @@ aboutDialog_1::aboutDialog_1(QWidget *parent)
     connect(ui->label_help, &QMyLabel::leaved, this, &aboutDialog_1::recoverColorLabelHelp);
     ui->lb_logo->setPixmap(CustomizedMgr::logo());
     ui->lb_logo->setScaledContents(true);
+    // The buttons keep their right edge and grow leftwards where a language needs it.
+    int right = ui->pushButton->geometry().right();
+    for (QPushButton *button : {ui->pushButton, ui->QuickSetButton}) {
+        const QRect place = button->geometry();
+        const int width = qMax(place.width(), button->sizeHint().width());
+        button->setGeometry(right + 1 - width, place.y(), width, place.height());
+        right -= width + 10;
+    }
 }
 
 aboutDialog_1::~aboutDialog_1()

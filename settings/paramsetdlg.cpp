@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -98,6 +99,14 @@ void ParamSetDlg::createTabPages()
                                                           m_batteryPage, m_snmpPage})
         page->installEventFilter(this);
     currentSettingsTab = 0;
+    // Wider than designed where a language's tab captions or page texts need it.
+    SetTab->ensurePolished();
+    SetTab->tabBar()->ensurePolished();
+    const QMargins margins = layout()->contentsMargins();
+    const int tabsWidth = qMax(SetTab->tabBar()->sizeHint().width() + 4, SetTab->minimumSizeHint().width());
+    const int width = qMax(590, tabsWidth + margins.left() + margins.right());
+    setMinimumWidth(width);
+    setMaximumWidth(width);
 }
 
 void ParamSetDlg::closeEvent(QCloseEvent *event)

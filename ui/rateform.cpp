@@ -2,6 +2,7 @@
 
 #include "core/upsrecords.h"
 #include "core/vocabulary.h"
+#include "widgets/fittext.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -95,6 +96,8 @@ void RateForm::retranslate()
     lb_rateCur->setText(sphRatingTexts[1].label);
     lb_battVol->setText(sphRatingTexts[2].label);
     lb_freq->setText(sphRatingTexts[3].label);
+    fitColumn({lb_upsType, lb_opSource, lb_upsModel, lb_version, lb_manu}, 110);
+    fitColumn({lb_rateVol, lb_rateCur, lb_battVol, lb_freq}, 110);
 }
 
 QString RateForm::outputSource(int upsType, int utilityFault, int operatingMode, int testing)

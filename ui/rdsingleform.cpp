@@ -1,4 +1,5 @@
 #include "ui/rdsingleform.h"
+#include "widgets/fittext.h"
 
 #include "battery/battbridge.h"
 #include "core/countdownstate.h"
@@ -24,15 +25,16 @@ struct ValuePlace {
     const char *zeroText;
 };
 
-// Left column, right column, then the bottom line.
+// Left column, right column, then the bottom line. The battery captions have room for two
+// lines, for the longer languages; their centres are where the design puts them.
 const ValuePlace valuePlaces[7] = {
     {SphInputVolt, {20, 40, 130, 28}, Qt::AlignHCenter, {30, 65, 120, 28}, "0.0 V"},
     {SphInputFreq, {20, 100, 130, 28}, Qt::AlignHCenter, {30, 125, 120, 28}, "0.0 Hz"},
     {SphOutputVolt, {500, 40, 120, 28}, Qt::AlignHCenter, {500, 65, 120, 28}, "0.0 V"},
     {SphLoad, {500, 100, 120, 28}, Qt::AlignHCenter, {500, 125, 120, 28}, "0.0 %"},
-    {SphBatteryVolt, {15, 196, 130, 28}, Qt::AlignCenter, {145, 195, 80, 28}, "0.0 V"},
+    {SphBatteryVolt, {15, 186, 130, 48}, Qt::AlignCenter, {145, 195, 80, 28}, "0.0 V"},
     {SphTemperature, {225, 196, 130, 28}, Qt::AlignCenter, {355, 195, 80, 28}, "0.0 C"},
-    {SphBatteryCapacity, {435, 196, 130, 28}, Qt::AlignCenter, {565, 195, 80, 28}, "0.0 %"},
+    {SphBatteryCapacity, {435, 186, 130, 48}, Qt::AlignCenter, {565, 195, 80, 28}, "0.0 %"},
 };
 
 // Status items of lamps 1 to 5: UPS status, utility status, battery low, test, shutdown.
@@ -92,7 +94,7 @@ void RDSingleForm::buildWidgets()
         caption->setProperty("infotxt", true);
         caption->setGeometry(place.caption);
         caption->setAlignment(place.captionAlign);
-        caption->setText(sphAnalogTexts[place.slot].label);
+        fitText(caption, sphAnalogTexts[place.slot].label);
         auto *value = new QLineEdit(this);
         value->setEnabled(false);
         value->setAlignment(Qt::AlignHCenter);

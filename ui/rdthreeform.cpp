@@ -1,4 +1,5 @@
 #include "ui/rdthreeform.h"
+#include "widgets/fittext.h"
 
 #include "core/countdownstate.h"
 #include "core/upsrecords.h"
@@ -73,12 +74,13 @@ RDThreeForm::Pair RDThreeForm::newPair(QWidget *parent, const QString &caption,
                                        const QString &initial, bool onForm)
 {
     Pair p;
-    p.caption = new QLabel(caption, parent);
+    p.caption = new QLabel(parent);
     p.caption->setGeometry(captionRect);
     p.caption->setProperty("infotxt", true);
     p.caption->setAttribute(Qt::WA_TranslucentBackground);
     if (onForm)
         p.caption->setAlignment(Qt::AlignCenter);
+    fitText(p.caption, caption);
     p.value = new QLineEdit(initial, parent);
     p.value->setGeometry(valueRect);
     p.value->setEnabled(false);

@@ -2,17 +2,85 @@
 
 #include "core/upsrecords.h"
 #include "core/vocabulary.h"
+#include "widgets/fittext.h"
 
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QTextDocument>
 #include <QVariant>
 
 namespace {
 
 const QString lampSheet = QStringLiteral("border: 1px solid #ffffff;border-color:#006699;");
+
+// A panel caption too long for one line takes a smaller font (11 px, or 10 px where two
+// lines of 11 px do not fit the cell), on two lines if need be.
+void fitCaption(QLabel *caption, const QString &text)
+{
+    // The summary caption is set every second: restyle only when its text changes.
+    if (caption->property("fittedText").toString() == text)
+        return;
+    caption->setProperty("fittedText", text);
+    caption->ensurePolished();
+    if (!caption->property("designSheet").isValid())
+        caption->setProperty("designSheet", caption->styleSheet());
+    const QString design = caption->property("designSheet").toString();
+    const auto fits = [caption, &text](bool wrapped) {
+        const QRect room = caption->contentsRect();
+        const QFontMetrics fm = caption->fontMetrics();
+        if (!wrapped)
+            return fm.horizontalAdvance(text) <= room.width();
+        const QRect needed = fm.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, text);
+        return needed.width() <= room.width() && needed.height() <= room.height();
+    };
+    if (caption->styleSheet() != design)
+        caption->setStyleSheet(design);
+    if (!fits(false)) {
+        for (const char *size : {"font-size:11px;", "font-size:10px;"}) {
+            caption->setStyleSheet(design + QLatin1String(size));
+            if (fits(true))
+                break;
+        }
+    }
+    fitText(caption, text);
+}
+
+// The link value cell holds each link text whole: on one line, or else on two in the
+// smallest of 12, 11 and 10 px that holds them all. Set once; the texts are markup.
+void fitLinkValue(QLabel *value, const QStringList &texts)
+{
+    value->ensurePolished();
+    QStringList plain;
+    for (const QString &text : texts) {
+        QTextDocument doc;
+        doc.setHtml(text);
+        plain.append(doc.toPlainText());
+    }
+    const auto allFit = [value, &plain](bool wrapped) {
+        const QRect room = value->contentsRect();
+        const QFontMetrics fm = value->fontMetrics();
+        for (const QString &text : plain) {
+            const QRect needed = wrapped
+                ? fm.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, text)
+                : QRect(0, 0, fm.horizontalAdvance(text), fm.height());
+            if (needed.width() > room.width() || needed.height() > room.height())
+                return false;
+        }
+        return true;
+    };
+    if (allFit(false))
+        return;
+    value->setWordWrap(true);
+    const QString design = value->styleSheet();
+    for (const char *size : {"", "font-size:11px;", "font-size:10px;"}) {
+        value->setStyleSheet(design + QLatin1String(size));
+        if (allFit(true))
+            return;
+    }
+}
 
 QString stateText(int item)
 {
@@ -100,9 +168,10 @@ void RTStateForm::buildWidgets()
     alarmBox->setStyleSheet(boxSheet);
 
     for (int i = 0; i < statusBoxItems.size(); ++i) {
-        auto *caption = new QLabel(tphStatusTexts[statusBoxItems[i]].statusLabel + QLatin1Char(':'), this);
+        auto *caption = new QLabel(this);
         caption->setGeometry(statusCaptionColumn.translated(0, statusRowPitch * i));
         caption->setFont(small);
+        fitCaption(caption, tphStatusTexts[statusBoxItems[i]].statusLabel + QLatin1Char(':'));
         auto *value = new QLineEdit(this);
         value->setGeometry(statusValueColumn.translated(0, statusRowPitch * i));
         value->setEnabled(false);
@@ -142,10 +211,11 @@ void RTStateForm::buildWidgets()
                 text = r == 0 ? tr("Battery Status") : tphStatusTexts[batteryPanelItems[r - 1]].statusLabel;
             else
                 text = tphStatusTexts[shutdownPanelItems[r]].statusLabel;
-            auto *caption = new QLabel(text, panels[p]);
+            auto *caption = new QLabel(panels[p]);
             caption->setGeometry(captionX[p], y, captionWidths[p], 28);
             if (p == 0)
                 caption->setStyleSheet(lampSheet);
+            fitCaption(caption, text);
             panelRows[p][r].caption = caption;
         }
         auto *value = new QLabel(r == 0 ? QStringLiteral("DisConnect")
@@ -155,6 +225,7 @@ void RTStateForm::buildWidgets()
         value->setStyleSheet(QStringLiteral("border: 1px solid #ffffff;color:#006699;border-color:#006699;"));
         panelRows[0][r].value = value;
     }
+    fitLinkValue(panelRows[0][0].value, commStateTexts);
 }
 
 void RTStateForm::updateData()
@@ -183,7 +254,7 @@ void RTStateForm::updateData()
 
     for (int r = 1; r < 6; ++r) {
         const int item = commPanelItems[r - 1];
-        panelRows[0][r].value->setText(stateText(item));
+        fitText(panelRows[0][r].value, stateText(item));
         const int group = statusItemGroup(item);
         if (group == 1)
             setLamp(panelRows[0][r].lamp, itemValue(item) == 0 ? Red : Green);
@@ -194,13 +265,13 @@ void RTStateForm::updateData()
     Row &summary = panelRows[1][0];
     if (itemValue(5) == 1) {
         setLamp(summary.lamp, Red);
-        summary.caption->setText(tphStatusTexts[5].statusLabel);
+        fitCaption(summary.caption, tphStatusTexts[5].statusLabel);
     } else if (itemValue(4) == 1) {
         setLamp(summary.lamp, Red);
-        summary.caption->setText(tphStatusTexts[4].statusLabel);
+        fitCaption(summary.caption, tphStatusTexts[4].statusLabel);
     } else {
         setLamp(summary.lamp, Green);
-        summary.caption->setText(tr("Battery Normal"));
+        fitCaption(summary.caption, tr("Battery Normal"));
     }
 
     for (int r = 1; r < 6; ++r)

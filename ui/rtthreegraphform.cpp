@@ -1,4 +1,5 @@
 #include "ui/rtthreegraphform.h"
+#include "widgets/fittext.h"
 
 #include "core/upsrecords.h"
 #include "core/vocabulary.h"
@@ -81,7 +82,9 @@ void RTThreeGraphForm::buildForm()
     tabWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     tabWidget->setLayoutDirection(Qt::LeftToRight);
     tabWidget->setTabPosition(QTabWidget::North);
-    tabWidget->setTabShape(QTabWidget::Triangular);
+    // The rounded shape, whose tabs the sheet paints with its images: the triangular one
+    // leaves the unselected white captions on a near-white tab.
+    tabWidget->setTabShape(QTabWidget::Rounded);
     tabWidget->setElideMode(Qt::ElideLeft);
     grid->addWidget(tabWidget, 1, 0);
 
@@ -166,8 +169,8 @@ void RTThreeGraphForm::initCharts()
         auto *caption = new QLabel(gaugeArea);
         caption->setAttribute(Qt::WA_TranslucentBackground);
         caption->setAlignment(Qt::AlignHCenter);
-        caption->setText(tphAnalogTexts[s].label + QLatin1Char('(') + tphAnalogTexts[s].unit + QLatin1Char(')'));
         caption->setGeometry(gaugeLeft + i * gaugeStep, gaugeHeight - 35, gaugeWidth, 20);
+        fitText(caption, tphAnalogTexts[s].label + QLatin1Char('(') + tphAnalogTexts[s].unit + QLatin1Char(')'));
         gaugeCaptions[i] = caption;
 
         auto *gauge = new DataChart(gaugeArea);
@@ -218,9 +221,13 @@ void RTThreeGraphForm::updateData()
 void RTThreeGraphForm::refreshTab(int k)
 {
     Tab &tab = tabs[k];
-    for (int series = 0; series < 4; ++series)
-        if (tab.sources[series] >= 0)
-            tab.chart->addValue(series, tphDisplaySnapshot.analog[tab.sources[series]].value());
+    // R, S and T come from the phase readings reply: until it has been read on this link
+    // they are zeros, not readings, and their curves wait for it.
+    for (int series = 0; series < 4; ++series) {
+        if (tab.sources[series] < 0 || (series < 3 && !tphDisplaySnapshot.phasesCurrent))
+            continue;
+        tab.chart->addValue(series, tphDisplaySnapshot.analog[tab.sources[series]].value());
+    }
 
     const QString unit = k == 3 ? QStringLiteral(" %)") : QStringLiteral(" V)");
     if (tab.values[3])

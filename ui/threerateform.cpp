@@ -2,6 +2,7 @@
 
 #include "core/upsrecords.h"
 #include "core/vocabulary.h"
+#include "widgets/fittext.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,7 +13,7 @@
 
 namespace {
 
-// A label of width 155 and its field, side by side in one grid row.
+// A label (155 wide, or as wide as the widest caption) and its field, side by side in one grid row.
 void addEntry(QGridLayout *grid, int row, const char *name, QLabel *&label, QLineEdit *&value)
 {
     auto *line = new QHBoxLayout;
@@ -68,6 +69,12 @@ void ThreeRateForm::retranslate()
         info[i].label->setText(tphInfoTexts[i].label);
     for (int k = 0; k < 8; ++k)
         rating[k].label->setText(tphRatingTexts[k].label);
+    QList<QLabel *> column;
+    for (const Entry &e : info)
+        column.append(e.label);
+    for (const Entry &e : rating)
+        column.append(e.label);
+    fitColumn(column, 155);
 }
 
 void ThreeRateForm::updateData()

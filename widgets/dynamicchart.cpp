@@ -138,9 +138,12 @@ void DynamicChart::paintEvent(QPaintEvent *)
     if (m_antialiasing)
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
 
+    const QFontMetricsF metrics(font());
     const double mx = width() / 13.0;
     const double my = height() / 13.0;
-    const QRectF plot(mx, my, width() - 2 * mx, height() - 2 * my);
+    // Below the plot: the ticks and whole time labels, however low the chart.
+    const double below = qMax(my, 5 + metrics.height());
+    const QRectF plot(mx, my, width() - 2 * mx, height() - my - below);
 
     painter.setPen(Qt::black);
     painter.setBrush(Qt::NoBrush);
@@ -154,7 +157,6 @@ void DynamicChart::paintEvent(QPaintEvent *)
     }
 
     painter.setPen(QPen());
-    const QFontMetricsF metrics(font());
     const QStringList values = yLabels(m_yMax);
     for (int k = 0; k <= 10; ++k) {
         const QString &text = values.at(k);
@@ -168,7 +170,7 @@ void DynamicChart::paintEvent(QPaintEvent *)
     for (int i = 0; i <= 10; ++i) {
         const int x = int(plot.x() + i * plot.width() / 10) + (i < 10 ? 1 : 0);
         painter.drawLine(x, bottom, x, bottom + 5);
-        painter.drawText(QRect(x - 50, bottom + 5, 100, 15), Qt::AlignHCenter | Qt::AlignTop,
+        painter.drawText(QRect(x - 50, bottom + 5, 100, int(metrics.height() + 1)), Qt::AlignHCenter | Qt::AlignTop,
                          times.at(i));
     }
 

@@ -116,7 +116,8 @@ void LanguageTest::startLanguage_data()
                                     << QString::fromUtf8("Сбой сетевого питания") << "Cancel";
     QTest::newRow("stored Spanish") << 6 << true << "de_DE.UTF-8" << 6 << "loaded" << "loaded" << "en"
                                     << "Fallo de la red eléctrica" << "Cancelar";
-    QTest::newRow("stored Polish") << 7 << true << "de_DE.UTF-8" << 7 << "loaded" << "none" << "none"
+    // Polish has the sheet of the other Latin-script languages, so its texts get the same sizes.
+    QTest::newRow("stored Polish") << 7 << true << "de_DE.UTF-8" << 7 << "loaded" << "none" << "en"
                                    << "Awaria zasilania sieciowego" << "Cancel";
     QTest::newRow("stored 9") << 9 << true << "zh_CN.UTF-8" << 0 << "none" << "none" << "en" << englishFault
                               << "Cancel";

@@ -6,6 +6,8 @@
 #include "tests/support/linktestsupport.h"
 #include "tests/support/tphtestsupport.h"
 
+#include <QReadLocker>
+#include <QWriteLocker>
 #include <QtTest>
 
 #include <cmath>
@@ -341,10 +343,19 @@ void ThreePhaseRepliesTest::g3Columns()
     QFETCH(bool, accepted);
     QCOMPARE(reply.size(), 73);
     fillTphSentinels();
+    {
+        QWriteLocker lock(&tphUpsData.lock);
+        tphUpsData.phasesCurrent = false;
+    }
     const TphCopy before = copyTph();
     serial s;
     QCOMPARE(s.parseG3Reply(reply), accepted);
     const TphCopy after = copyTph();
+    // Only an accepted reply makes the phase readings the UPS's.
+    {
+        QReadLocker lock(&tphUpsData.lock);
+        QCOMPARE(tphUpsData.phasesCurrent, accepted);
+    }
     if (!accepted) {
         QVERIFY(after == before);
         return;
@@ -355,6 +366,10 @@ void ThreePhaseRepliesTest::g3Columns()
         QCOMPARE(after.analog.at(size_t(slot)), before.analog.at(size_t(slot)));
     QCOMPARE(after.status, before.status);
     QCOMPARE(after.rating, before.rating);
+    // A lost link makes them stale again.
+    s.resetThreePhaseData();
+    QReadLocker lock(&tphUpsData.lock);
+    QVERIFY(!tphUpsData.phasesCurrent);
 }
 
 void ThreePhaseRepliesTest::gfFields_data()

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QReadLocker>
@@ -113,7 +114,13 @@ void ControlDialogTest::init()
 void ControlDialogTest::opensOnTheAutoPage()
 {
     ControlDialog d(nullptr);
-    QCOMPARE(d.size(), QSize(413, 343));
+    // Designed 413 x 343; wider only where the font makes a page's texts need it.
+    QCOMPARE(d.height(), 343);
+    QVERIFY(d.width() >= 413);
+    auto *tabs = child<QTabWidget>(d, "CtrlTab");
+    QCOMPARE(d.width() - tabs->width(), 413 - 391);
+    for (int i = 0; i < tabs->count(); ++i)
+        QVERIFY(tabs->widget(i)->layout()->minimumSize().width() <= tabs->width() - 4);
     QCOMPARE(child<QTabWidget>(d, "CtrlTab")->currentIndex(), 1);
     auto *tip = child<QLabel>(d, "label_tip");
     QCOMPARE(tip->text(),

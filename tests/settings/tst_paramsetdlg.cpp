@@ -143,8 +143,10 @@ void ParamSetDlgTest::opensWithLiveValues()
 {
     editBuffers.sys.MainFaileTime = 99;
     ParamSetDlg dlg(nullptr);
-    QCOMPARE(dlg.minimumWidth(), 590);
-    QCOMPARE(dlg.maximumWidth(), 590);
+    // A fixed width: 590, or wider where the font makes the tabs or a page need it.
+    QCOMPARE(dlg.minimumWidth(), dlg.maximumWidth());
+    QVERIFY(dlg.minimumWidth() >= 590);
+    QVERIFY(dlg.findChild<QTabWidget *>("SetTab")->minimumSizeHint().width() < dlg.minimumWidth());
 
     auto *tabs = dlg.findChild<QTabWidget *>("SetTab");
     QVERIFY(tabs);

@@ -309,13 +309,16 @@ void UpsSimTest::commandLineProgram()
 void UpsSimTest::utilityFailBySignal_data()
 {
     QTest::addColumn<QStringList>("profile");
-    QTest::newRow("single-phase") << QStringList();
-    QTest::newRow("three-phase") << QStringList{QStringLiteral("--three-phase")};
+    QTest::addColumn<QByteArray>("q1Head");
+    QTest::newRow("single-phase") << QStringList() << QByteArray("(230.0 230.0 230.0 023 50.0 27.2 25.0 ");
+    QTest::newRow("three-phase") << QStringList{QStringLiteral("--three-phase")}
+                                 << QByteArray("(230.0 230.0 230.0 023 50.0 27.2 25.0 ");
 }
 
 void UpsSimTest::utilityFailBySignal()
 {
     QFETCH(QStringList, profile);
+    QFETCH(QByteArray, q1Head);
     const QString program = qEnvironmentVariable("CORVANE_BUILD_DIR") + QStringLiteral("/upssim");
     QProcess p;
     p.start(program, profile + QStringList{QStringLiteral("--status"), QStringLiteral("00000001"),
@@ -337,7 +340,7 @@ void UpsSimTest::utilityFailBySignal()
             p.waitForReadyRead(100);
         QCOMPARE(p.readLine().trimmed(), QByteArray("status ") + step.second);
         QVERIFY(c.send("Q1\r"));
-        QCOMPARE(c.read(47, 2000).mid(38, 8), step.second);
+        QCOMPARE(c.read(47, 2000), q1Head + step.second + '\r');
         // The Q1 frame's own trace line.
         t.restart();
         while (!p.canReadLine() && t.elapsed() < 3000)

@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 #include <QtTest>
 
 #include <memory>
@@ -67,7 +68,16 @@ void RateFormTest::labels()
     for (const auto &e : expected) {
         QLabel *label = form->findChild<QLabel *>(QLatin1String(e.first));
         QCOMPARE(label->text(), e.second);
-        QCOMPARE(label->width(), 110);
+        // 110 wide, or as wide as the widest caption of its group where the font needs more.
+        QVERIFY(label->width() >= 110);
+        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width());
+    }
+    for (const char *group : {"lb_upsType|lb_opSource|lb_upsModel|lb_version|lb_manu",
+                              "lb_rateVol|lb_rateCur|lb_battVol|lb_freq"}) {
+        QSet<int> widths;
+        for (const QString &name : QString::fromLatin1(group).split('|'))
+            widths.insert(form->findChild<QLabel *>(name)->width());
+        QCOMPARE(widths.size(), 1);
     }
     for (QLineEdit *f : form->findChildren<QLineEdit *>())
         QVERIFY(!f->isEnabled());

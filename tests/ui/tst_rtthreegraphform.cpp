@@ -8,6 +8,7 @@
 #include "widgets/dynamicchart.h"
 
 #include <QLabel>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -47,6 +48,7 @@ void fillSnapshot()
     for (int i = 0; i < 20; ++i)
         setAnalog(i, values[i]);
     tphDisplaySnapshot.commState = CommOk;
+    tphDisplaySnapshot.phasesCurrent = true;
 }
 
 } // namespace
@@ -152,6 +154,61 @@ private slots:
         QCOMPARE(chart(form, "widget_in")->seriesValues(0).first(), 199.0);
         QVERIFY(QMetaObject::invokeMethod(&form, "on_tabWidget_currentChanged", Q_ARG(int, -1)));
         QCOMPARE(sizes(chart(form, "widget_in")), (QList<int>{3, 3, 3, 3}));
+    }
+
+    // Just after a link-up the main reply is read but not yet the phase readings: the R,
+    // S and T curves start with the first phase reading, never with the zeros before it.
+    void phaseCurvesStartAtFirstReading()
+    {
+        RTThreeGraphForm form;
+        tphDisplaySnapshot.phasesCurrent = false;
+        for (int slot = TphInputVoltR; slot <= TphLoadT; ++slot)
+            setAnalog(slot, 0);
+        form.updateData();
+        form.updateData();
+        QCOMPARE(sizes(chart(form, "widget_in")), (QList<int>{0, 0, 0, 3}));
+        QCOMPARE(sizes(chart(form, "widget_out")), (QList<int>{0, 0, 0, 3}));
+        QCOMPARE(sizes(chart(form, "widget_bypass")), (QList<int>{0, 0, 0, 3}));
+        QCOMPARE(sizes(chart(form, "widget_in_2")), (QList<int>{0, 0, 0, 0}));
+
+        fillSnapshot();
+        form.updateData();
+        const DynamicChart *input = chart(form, "widget_in");
+        QCOMPARE(input->seriesValues(0), (QVector<double>{230, 230}));
+        QCOMPARE(input->seriesValues(1), (QVector<double>{231, 231}));
+        QCOMPARE(chart(form, "widget_out")->seriesValues(2), (QVector<double>{231, 231}));
+        QCOMPARE(chart(form, "widget_in_2")->seriesValues(0), (QVector<double>{35, 35}));
+        QCOMPARE(sizes(input), (QList<int>{2, 2, 2, 4}));
+    }
+
+    // The unselected captions are white, the selected one black: each needs its tab's
+    // picture behind it, slate for the unselected, light for the selected.
+    void tabCaptionsReadable()
+    {
+        RTThreeGraphForm form;
+        form.resize(650, 420);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto *tabs = form.findChild<QTabWidget *>("tabWidget");
+        for (int selected = 0; selected < 4; ++selected) {
+            tabs->setCurrentIndex(selected);
+            QTabBar *bar = tabs->tabBar();
+            const QImage image = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            for (int i = 0; i < 4; ++i) {
+                const QRect r = bar->tabRect(i).adjusted(4, 4, -4, -4);
+                qint64 sum = 0;
+                for (int y = r.top(); y <= r.bottom(); ++y)
+                    for (int x = r.left(); x <= r.right(); ++x)
+                        sum += qGray(image.pixel(x, y));
+                const int mean = int(sum / (qint64(r.width()) * r.height()));
+                const QString where = QStringLiteral("tab %1 with %2 selected: mean grey %3")
+                                          .arg(i).arg(selected).arg(mean);
+                if (i == selected)
+                    QVERIFY2(mean > 170, qPrintable(where));
+                else
+                    QVERIFY2(mean < 150, qPrintable(where));
+            }
+        }
     }
 
     void linkDown()

@@ -8,6 +8,13 @@
 #include <QtTest>
 
 namespace {
+// The text size the program's style sheets give every widget.
+QFont appFont()
+{
+    QFont f;
+    f.setPixelSize(12);
+    return f;
+}
 
 bool near(QRgb pixel, const QColor &expected, int tolerance)
 {
@@ -39,6 +46,7 @@ private slots:
     void drawsValueAtItsHeight();
     void timeLabels_data();
     void timeLabels();
+    void lowChartShowsWholeTimeLabels();
 };
 
 void TstDynamicChart::keepsWhatFitsTheWidth_data()
@@ -144,6 +152,7 @@ void TstDynamicChart::drawsValueAtItsHeight()
 {
     // 650 x 260: margins 50 and 20, plot (50, 20, 550, 220), right edge x = 600.
     DynamicChart chart;
+    chart.setFont(appFont());
     chart.resize(650, 260);
     chart.setYAxisMax(200);
     chart.setUseAntialiasing(false);
@@ -203,6 +212,34 @@ void TstDynamicChart::timeLabels()
     QCOMPARE(labels.at(5), middle);
     QCOMPARE(labels.at(9), penultimate);
     QCOMPARE(labels.at(10), right);
+}
+
+// 650 x 180 in the program's 12 px text, as the charts under the three-phase tabs: the time labels under the plot
+// are drawn whole, so their digits end above the chart's last rows; a label cut at the
+// widget's edge has ink down to its last row.
+void TstDynamicChart::lowChartShowsWholeTimeLabels()
+{
+    DynamicChart chart;
+    chart.setFont(appFont());
+    chart.resize(650, 180);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    const QImage image = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QColor background = QColor(image.pixel(2, image.height() - 1));
+    const auto inkInRow = [&](int y) {
+        int ink = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < qGray(background.rgb()) - 60)
+                ++ink;
+        }
+        return ink;
+    };
+    QCOMPARE(inkInRow(image.height() - 1), 0);
+    QCOMPARE(inkInRow(image.height() - 2), 0);
+    int labelInk = 0;
+    for (int y = image.height() - 20; y < image.height(); ++y)
+        labelInk += inkInRow(y);
+    QVERIFY(labelInk > 50);
 }
 
 QTEST_MAIN(TstDynamicChart)

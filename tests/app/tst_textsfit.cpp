@@ -1,0 +1,431 @@
+#include "app/language.h"
+#include "core/apppaths.h"
+#include "core/settingsrecords.h"
+#include "logs/cleardialog.h"
+#include "logs/dasdialog.h"
+#include "logs/qdebugform.h"
+#include "notify/authdialog.h"
+#include "notify/emailuserdlg.h"
+#include "notify/eventsetdlg.h"
+#include "notify/smarthomemsg.h"
+#include "notify/smsphonedlg.h"
+#include "platform/fakeplatform.h"
+#include "power/closedialog.h"
+#include "power/controldialog.h"
+#include "power/nextsheduledialog.h"
+#include "power/tastscheldialog.h"
+#include "power/timedialog.h"
+#include "settings/aboutdialog_1.h"
+#include "settings/constantpowerdischargetabledialog.h"
+#include "settings/paramsetdlg.h"
+#include "settings/snmpdialog.h"
+#include "settings/wizard.h"
+#include "tests/support/windowsupport.h"
+#include "ui/rdsingleform.h"
+#include "ui/rdthreeform.h"
+#include "ui/rtstateform.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QWriteLocker>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+// Every window and dialog in each of the eight languages, with the catalogues, style
+// sheet and font loaded as a start loads them: no caption, check box, radio button, push
+// button or tab shows less than its whole text. Each language runs in a child process,
+// since a start installs its language once.
+class TextsFitTest : public QObject {
+    Q_OBJECT
+private slots:
+    void textsFit_data();
+    void textsFit();
+};
+
+namespace {
+
+// A wrapped or multi-line text may lose a pixel or two of its last line's descent.
+const int heightSlack = 2;
+
+const char *const childVar = "CORVANE_TEXTSFIT_LANGUAGE";
+
+QString plainText(const QString &text, const QFont &font, int *width)
+{
+    if (Qt::mightBeRichText(text)) {
+        QTextDocument doc;
+        doc.setDefaultFont(font);
+        doc.setDocumentMargin(0);
+        doc.setHtml(text);
+        *width = int(doc.idealWidth() + 0.999);
+        return doc.toPlainText();
+    }
+    QFontMetrics fm(font);
+    *width = 0;
+    for (const QString &line : text.split('\n'))
+        *width = qMax(*width, fm.horizontalAdvance(line));
+    return text;
+}
+
+QString mnemonicFree(QString text)
+{
+    text.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    text.remove('&');
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+QString describe(const QWidget *w, const QString &text, int needed, int room)
+{
+    return QStringLiteral("%1 %2 \"%3\": needs %4, has %5")
+        .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(),
+             text.simplified())
+        .arg(needed)
+        .arg(room);
+}
+
+void checkLabel(QLabel *label, QStringList *out)
+{
+    if (label->text().trimmed().isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull() || label->movie())
+        return;
+    const int margin = label->margin();
+    const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    int width = 0;
+    const QString text = plainText(label->text(), label->font(), &width);
+    if (label->wordWrap() && !Qt::mightBeRichText(label->text())) {
+        const QRect needed = label->fontMetrics().boundingRect(
+            QRect(0, 0, room.width(), 100000), int(label->alignment()) | Qt::TextWordWrap, text);
+        if (needed.height() > room.height() + heightSlack)
+            out->append(describe(label, text, needed.height(), room.height()) + " (height)");
+        if (needed.width() > room.width())
+            out->append(describe(label, text, needed.width(), room.width()));
+        return;
+    }
+    if (label->wordWrap()) {
+        QTextDocument doc;
+        doc.setDefaultFont(label->font());
+        doc.setDocumentMargin(0);
+        doc.setHtml(label->text());
+        doc.setTextWidth(room.width());
+        if (doc.size().height() > room.height() + heightSlack)
+            out->append(describe(label, text, int(doc.size().height()), room.height()) + " (height)");
+        return;
+    }
+    if (width > room.width())
+        out->append(describe(label, text, width, room.width()));
+    // The lines must fit in height as well.
+    const int lines = text.count('\n') + 1;
+    const int height = label->fontMetrics().height() * lines;
+    if (!Qt::mightBeRichText(label->text()) && height > room.height() + heightSlack)
+        out->append(describe(label, text, height, room.height()) + " (height)");
+}
+
+void checkButton(QAbstractButton *button, QStyle::SubElement contents, QStringList *out)
+{
+    const QString text = mnemonicFree(button->text());
+    if (text.trimmed().isEmpty())
+        return;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    const QRect room = button->style()->subElementRect(contents, &option, button);
+    int width = button->fontMetrics().horizontalAdvance(text);
+    if (!button->icon().isNull())
+        width += button->iconSize().width() + 4;
+    if (width > room.width())
+        out->append(describe(button, text, width, room.width()));
+}
+
+// A field that only shows a text (a caption or a value) must show it whole.
+void checkField(QLineEdit *field, QStringList *out)
+{
+    if ((field->isEnabled() && !field->isReadOnly()) || field->text().isEmpty())
+        return;
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.rect = field->rect();
+    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+    const QMargins margins = field->textMargins();
+    // QLineEdit keeps two pixels on each side beside the style's contents rectangle.
+    const QRect room = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field)
+                           .marginsRemoved(margins)
+                           .adjusted(2, 0, -2, 0);
+    const int needed = field->fontMetrics().horizontalAdvance(field->text());
+    if (needed > room.width())
+        out->append(describe(field, field->text(), needed, room.width()));
+}
+
+void checkTabs(QTabBar *bar, QStringList *out)
+{
+    for (int i = 0; i < bar->count(); ++i) {
+        const QString text = mnemonicFree(bar->tabText(i));
+        const QRect tab = bar->tabRect(i);
+        const int needed = bar->fontMetrics().horizontalAdvance(text);
+        if (needed > tab.width() || tab.right() > bar->width() - 1 || tab.left() < 0)
+            out->append(describe(bar, text, needed, qMin(tab.width(), bar->width() - tab.left())));
+    }
+}
+
+// Where a one-line plain text is drawn, in the label's parent's coordinates.
+QRect drawnText(const QLabel *label)
+{
+    const QFontMetrics fm = label->fontMetrics();
+    QSize size(0, fm.height());
+    for (const QString &line : label->text().split('\n'))
+        size.setWidth(qMax(size.width(), fm.horizontalAdvance(line)));
+    size.setHeight(fm.height() * (label->text().count('\n') + 1));
+    const QRect inside = QStyle::alignedRect(label->layoutDirection(), label->alignment(), size,
+                                             label->contentsRect());
+    return inside.translated(label->pos());
+}
+
+// Captions side by side must not draw into each other.
+void checkNeighbours(const QList<QLabel *> &labels, QStringList *out)
+{
+    for (int i = 0; i < labels.size(); ++i) {
+        for (int j = i + 1; j < labels.size(); ++j) {
+            QLabel *a = labels[i];
+            QLabel *b = labels[j];
+            if (a->parentWidget() != b->parentWidget() || !a->geometry().intersects(b->geometry()))
+                continue;
+            if (drawnText(a).intersects(drawnText(b)))
+                out->append(QStringLiteral("%1 \"%2\" runs into %3 \"%4\"")
+                                .arg(a->objectName(), a->text().simplified(), b->objectName(),
+                                     b->text().simplified()));
+        }
+    }
+}
+
+void checkShown(QWidget *scope, QSet<QString> *seen, QStringList *out, const QString &where)
+{
+    QList<QWidget *> all = scope->findChildren<QWidget *>();
+    all.prepend(scope);
+    QStringList found;
+    QList<QLabel *> plainLabels;
+    for (QWidget *w : all) {
+        if (!w->isVisible())
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(w)) {
+            checkLabel(label, &found);
+            if (!label->text().trimmed().isEmpty() && !label->wordWrap() && !Qt::mightBeRichText(label->text()))
+                plainLabels.append(label);
+        }
+        else if (auto *box = qobject_cast<QCheckBox *>(w))
+            checkButton(box, QStyle::SE_CheckBoxContents, &found);
+        else if (auto *radio = qobject_cast<QRadioButton *>(w))
+            checkButton(radio, QStyle::SE_RadioButtonContents, &found);
+        else if (auto *push = qobject_cast<QPushButton *>(w))
+            checkButton(push, QStyle::SE_PushButtonContents, &found);
+        else if (auto *field = qobject_cast<QLineEdit *>(w))
+            checkField(field, &found);
+        else if (auto *bar = qobject_cast<QTabBar *>(w))
+            checkTabs(bar, &found);
+    }
+    checkNeighbours(plainLabels, &found);
+    for (const QString &line : found) {
+        const QString entry = where + ": " + line;
+        if (!seen->contains(entry)) {
+            seen->insert(entry);
+            out->append(entry);
+        }
+    }
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// The shown widgets under scope, then every page of every tab widget under it.
+void walk(QWidget *scope, QSet<QString> *seen, QStringList *out, const QString &where)
+{
+    checkShown(scope, seen, out, where);
+    for (QTabWidget *tabs : scope->findChildren<QTabWidget *>()) {
+        if (!tabs->isVisible())
+            continue;
+        const int current = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (i == current)
+                continue;
+            tabs->setCurrentIndex(i);
+            settle();
+            walk(tabs->widget(i), seen, out, where);
+        }
+        tabs->setCurrentIndex(current);
+        settle();
+    }
+}
+
+void walkWindow(QWidget *w, QStringList *out, const std::function<void()> &shown = {})
+{
+    QSet<QString> seen;
+    w->show();
+    settle();
+    if (shown)
+        shown();
+    walk(w, &seen, out, QString::fromLatin1(w->metaObject()->className()));
+    w->hide();
+}
+
+template <typename T>
+void walkDialog(QStringList *out)
+{
+    T dialog;
+    walkWindow(&dialog, out);
+}
+
+// The views as a linked UPS fills them, with every status item at each of its states.
+void walkLinkedViews(QWidget *window, int type, QStringList *out)
+{
+    QSet<QString> seen;
+    window->show();
+    settle();
+    const QList<LiveView *> views = {window->findChild<RDSingleForm *>(), window->findChild<RDThreeForm *>(),
+                                     window->findChild<RTStateForm *>()};
+    for (short state = 0; state < 3; ++state) {
+        sphDisplaySnapshot.commState = CommOk;
+        tphDisplaySnapshot.commState = CommOk;
+        for (auto &item : sphDisplaySnapshot.status)
+            item.setValue(state);
+        for (auto &item : tphDisplaySnapshot.status)
+            item.setValue(state);
+        for (LiveView *view : views) {
+            if (view)
+                view->updateData();
+        }
+        settle();
+        walk(window, &seen, out, QStringLiteral("MainWindow(%1, states %2)").arg(type).arg(state));
+    }
+    // Every link state the views show without a link, 0 to 4.
+    for (int comm : {0, 1, 3, 4}) {
+        sphDisplaySnapshot.commState = comm;
+        tphDisplaySnapshot.commState = comm;
+        for (LiveView *view : views) {
+            if (view)
+                view->showNoLink();
+        }
+        settle();
+        walk(window, &seen, out, QStringLiteral("MainWindow(%1, link %2)").arg(type).arg(comm));
+    }
+    window->hide();
+}
+
+// One language's walk; prints each text that does not fit, one a line.
+int runChild(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return 2;
+    derivePaths(dir.path());
+    FakePlatform fakes;
+    {
+        QWriteLocker lock(&sysConfig.lock);
+        sysConfig.Language = qEnvironmentVariableIntValue(childVar);
+        sysConfig.LangFlag = true;
+        sysConfig.AutoStart = false;
+        sysConfig.trayAuto = false;
+    }
+    selectUiLanguage();
+    setSmsEnabled(true);
+
+    QStringList out;
+    for (int type : {1, 2}) {
+        auto w = makeQuietWindow(type);
+        walkLinkedViews(w.get(), type, &out);
+        walkWindow(w.get(), &out, [&w] {
+            // The battery captions as a linked UPS fills them, with a two-digit count.
+            const QRegularExpression names(QStringLiteral("Cell(Count|Group)Label$"));
+            for (QLabel *label : w->findChildren<QLabel *>(names)) {
+                label->setText(label->text() + QStringLiteral(": <span style=\"color:#006699;\">12</span>"));
+                label->show();
+            }
+        });
+    }
+    // The settings pages show as tabs of the settings dialog, the SMS page as a tab of the
+    // main window.
+    walkDialog<ParamSetDlg>(&out);
+    walkDialog<ConstantPowerDischargeTableDialog>(&out);
+    walkDialog<SnmpDialog>(&out);
+    walkDialog<aboutDialog_1>(&out);
+    walkDialog<Wizard>(&out);
+    walkDialog<NextSheduleDialog>(&out);
+    walkDialog<TastSchelDialog>(&out);
+    walkDialog<TimeDialog>(&out);
+    walkDialog<CloseDialog>(&out);
+    walkDialog<ControlDialog>(&out);
+    walkDialog<EmailUserDlg>(&out);
+    walkDialog<EventSetDlg>(&out);
+    walkDialog<authDialog>(&out);
+    walkDialog<SmsPhoneDlg>(&out);
+    walkDialog<DASDialog>(&out);
+    walkDialog<clearDialog>(&out);
+    walkDialog<QDebugForm>(&out);
+    // The countdown pop-up with its longest texts.
+    for (const char *text : {"Utility supply fault\nBattery voltage low\nSchedule shutdown",
+                             "Battery voltage low\nUtility supply\nSchedule shutdown",
+                             "Schedule shutdown\nBattery voltage low"}) {
+        SmartHomeMsg popup(QCoreApplication::translate("ShutdownCountdown", "Alarm Dialog"), QString());
+        popup.setCountdown(QCoreApplication::translate("ShutdownCountdown", text), QTime(23, 59, 59), 3);
+        walkWindow(&popup, &out);
+    }
+
+    QTextStream stream(stdout);
+    stream.setCodec("UTF-8");
+    for (const QString &line : out)
+        stream << line << '\n';
+    return 0;
+}
+
+} // namespace
+
+void TextsFitTest::textsFit_data()
+{
+    QTest::addColumn<int>("language");
+    const char *const names[] = {"en", "zh", "zh_tw", "pt", "it", "ru", "sp", "pl"};
+    for (int i = 0; i < 8; ++i)
+        QTest::newRow(names[i]) << i;
+}
+
+void TextsFitTest::textsFit()
+{
+    QFETCH(int, language);
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(childVar), QString::number(language));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(child.waitForFinished(100000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    const QString cut = QString::fromUtf8(child.readAllStandardOutput()).trimmed();
+    QVERIFY2(cut.isEmpty(), qPrintable("texts cut:\n" + cut));
+}
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsSet(childVar))
+        return runChild(argc, argv);
+    QApplication app(argc, argv);
+    TextsFitTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_textsfit.moc"
