@@ -476,6 +476,10 @@ in &apos;Impostazioni&apos; prima di eseguire il comando </translation>
         <translation>I campi &quot;Mittente&quot; non possono essere vuoti!</translation>
     </message>
     <message>
+        <source>The SMTP server port must be a number from 1 to 65535.</source>
+        <translation>La porta del server SMTP deve essere un numero da 1 a 65535.</translation>
+    </message>
+    <message>
         <source>Time:</source>
         <translation>Ora:</translation>
     </message>

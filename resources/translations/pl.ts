@@ -476,6 +476,10 @@ wyłączania w „Ustawieniach” </translation>
         <translation>Pola „Nadawca” nie mogą być puste!</translation>
     </message>
     <message>
+        <source>The SMTP server port must be a number from 1 to 65535.</source>
+        <translation>Port serwera SMTP musi być liczbą od 1 do 65535.</translation>
+    </message>
+    <message>
         <source>Time:</source>
         <translation>Czas:</translation>
     </message>

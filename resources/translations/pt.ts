@@ -476,6 +476,10 @@ em &apos;Definições&apos; antes de executar o comando </translation>
         <translation>Os campos do &quot;Remetente&quot; não podem ficar vazios!</translation>
     </message>
     <message>
+        <source>The SMTP server port must be a number from 1 to 65535.</source>
+        <translation>A porta do servidor SMTP deve ser um número de 1 a 65535.</translation>
+    </message>
+    <message>
         <source>Time:</source>
         <translation>Hora:</translation>
     </message>

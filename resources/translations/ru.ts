@@ -476,6 +476,10 @@ in &apos;Settings&apos; before execute the command </source>
         <translation>Поля «Отправитель» не могут быть пустыми!</translation>
     </message>
     <message>
+        <source>The SMTP server port must be a number from 1 to 65535.</source>
+        <translation>Порт SMTP-сервера должен быть числом от 1 до 65535.</translation>
+    </message>
+    <message>
         <source>Time:</source>
         <translation>Время:</translation>
     </message>

@@ -476,6 +476,10 @@ en &apos;Configuración&apos; antes de ejecutar el comando </translation>
         <translation>¡Los campos de &quot;Remitente&quot; no pueden estar vacíos!</translation>
     </message>
     <message>
+        <source>The SMTP server port must be a number from 1 to 65535.</source>
+        <translation>El puerto del servidor SMTP debe ser un número del 1 al 65535.</translation>
+    </message>
+    <message>
         <source>Time:</source>
         <translation>Hora:</translation>
     </message>

@@ -476,6 +476,10 @@ in &apos;Settings&apos; before execute the command </source>
         <translation>“发件人设置”不能为空！</translation>
     </message>
     <message>
+        <source>The SMTP server port must be a number from 1 to 65535.</source>
+        <translation>SMTP 服务器端口必须是 1 到 65535 之间的数字。</translation>
+    </message>
+    <message>
         <source>Time:</source>
         <translation>时间：</translation>
     </message>

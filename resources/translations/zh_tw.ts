@@ -476,6 +476,10 @@ in &apos;Settings&apos; before execute the command </source>
         <translation>「寄件者設定」不能為空！</translation>
     </message>
     <message>
+        <source>The SMTP server port must be a number from 1 to 65535.</source>
+        <translation>SMTP 伺服器連接埠必須是 1 到 65535 之間的數字。</translation>
+    </message>
+    <message>
         <source>Time:</source>
         <translation>時間：</translation>
     </message>
