@@ -1,5 +1,6 @@
 // The SMTP client against a real aiosmtpd on loopback: the lines it writes, the replies
 // it accepts, implicit TLS with a verified certificate, and the failures.
+#include "core/seriallog.h"
 #include "notify/smtp.h"
 
 #include "../support/smtptestserver.h"
@@ -178,6 +179,9 @@ void SmtpClientTest::tlsRefusesWrongHostName()
     SmtpTestServer server;
     QVERIFY(server.start({"--user", "corvane", "--password", "secret", "--cert",
                           m_certs.filePath("other.pem"), "--key", m_certs.filePath("other.key")}));
+    QTemporaryDir logDir;
+    setSerialLogPath(logDir.filePath("serial.log"));
+    resetSerialLog();
     Smtp client(loginConfig(server.port, "secret", "localhost", true));
     QSignalSpy spy(&client, SIGNAL(ErrorCloseAll(QString)));
     client.sendMail(QStringLiteral("UPS"), {QStringLiteral("a@example.com")},
@@ -186,6 +190,13 @@ void SmtpClientTest::tlsRefusesWrongHostName()
     QTest::qWait(300);
     QCOMPARE(server.transcript(), QStringList());
     QCOMPARE(server.mailCount(), 0);
+    // The reason is in serial.log.
+    QFile log(logDir.filePath("serial.log"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    setSerialLogPath(QString());
+    QVERIFY2(text.contains(QStringLiteral("TLS with localhost:%1 failed: ").arg(server.port)), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("host name"), Qt::CaseInsensitive), qPrintable(text));
 }
 
 void SmtpClientTest::failures_data()
