@@ -47,6 +47,16 @@ void email::threadTimer()
 
 void email::tick(const QDateTime &now)
 {
+    // A send waits in an event loop of this thread: the next tick waits for it.
+    if (m_inTick)
+        return;
+    m_inTick = true;
+    tickWork(now);
+    m_inTick = false;
+}
+
+void email::tickWork(const QDateTime &now)
+{
     bool enabled;
     int reportDay;
     QTime reportTime;

@@ -35,6 +35,7 @@ protected:
 
 private:
     void makeClient();
+    void tickWork(const QDateTime &now);
 
     Smtp *currentClient = nullptr;
     bool monthlyReportArmed = true;
@@ -50,4 +51,5 @@ private:
 
     // The day whose data report has gone out (or was due while e-mail was on).
     QDate m_dailyReportDate;
+    bool m_inTick = false;
 };

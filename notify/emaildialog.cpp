@@ -315,67 +315,46 @@ void EmailDialog::on_EventSet_clicked()
     dialog.exec();
 }
 
+bool EmailDialog::portFieldAcceptable()
+{
+    bool ok = false;
+    const int value = serverPortEdit->text().toInt(&ok);
+    if (ok && value >= 1 && value <= 65535)
+        return true;
+    QMessageBox::warning(this, tr("Tip"), tr("The SMTP server port must be a number from 1 to 65535."),
+                         QMessageBox::Ok);
+    return false;
+}
+
 void EmailDialog::on_TestSend_clicked()
 {
-    setCursor(Qt::BusyCursor);
     if (serverAddrEdit->text().isEmpty() || serverPortEdit->text().isEmpty()
         || sAddressEdit->text().isEmpty()) {
-        setCursor(Qt::ArrowCursor);
         QMessageBox::warning(this, tr("Tip"), tr("The \"Sender Set\" tab can't be empty!"),
                              QMessageBox::Ok);
         return;
     }
+    if (!portFieldAcceptable())
+        return;
+    // The test uses the fields as they stand; the live settings and param.ini change only
+    // with OK.
     const EmailConfig &copy = editBuffers.email;
-    bool liveAuth;
-    bool liveSecure;
-    {
-        QWriteLocker lock(&emailConfig.lock);
-        emailConfig.Emailflag = EnabledBox->isChecked();
-        emailConfig.SenderAdr = sAddressEdit->text();
-        emailConfig.SenderName = senderNameEdit->text();
-        emailConfig.ServerHostaddr = serverAddrEdit->text();
-        emailConfig.ServerHostPort = serverPortEdit->text().toInt();
-        emailConfig.Emailauthflag = copy.Emailauthflag;
-        emailConfig.Emailsecureflag = copy.Emailsecureflag;
-        emailConfig.SenderUsername = copy.SenderUsername;
-        emailConfig.SenderPassword = copy.SenderPassword;
-        emailConfig.TestAddr = sAddressEdit->text();
-        liveAuth = emailConfig.Emailauthflag;
-        liveSecure = emailConfig.Emailsecureflag;
-    }
-    {
-        QSettings ini(appPaths[paramIniPath], QSettings::IniFormat);
-        ini.setValue(QStringLiteral("Emailflag"), int(EnabledBox->checkState()));
-        ini.setValue(QStringLiteral("SenderAdr"), sAddressEdit->text());
-        ini.setValue(QStringLiteral("SenderName"), senderNameEdit->text());
-        ini.setValue(QStringLiteral("ServerHostaddr"), serverAddrEdit->text());
-        ini.setValue(QStringLiteral("ServerHostPort"), serverPortEdit->text().toInt());
-        ini.setValue(QStringLiteral("Emailauthflag"), liveAuth);
-        ini.setValue(QStringLiteral("Emailsecureflag"), liveSecure);
-        ini.setValue(QStringLiteral("SenderUsername"), copy.SenderUsername);
-        ini.setValue(QStringLiteral("SenderPassword"), scrambleString(copy.SenderPassword, 0));
-    }
+    authFlag = copy.Emailauthflag;
+    secureFlag = copy.Emailsecureflag;
+    senderName = senderNameEdit->text();
+    senderAddress = sAddressEdit->text();
+    host = serverAddrEdit->text();
+    port = serverPortEdit->text().toInt();
+    user = copy.SenderUsername;
+    password = copy.SenderPassword;
+    setCursor(Qt::BusyCursor);
     sendTestMail();
-}
-
-void EmailDialog::loadMailSettings()
-{
-    QReadLocker lock(&emailConfig.lock);
-    authFlag = emailConfig.Emailauthflag;
-    secureFlag = emailConfig.Emailsecureflag;
-    senderName = emailConfig.SenderName;
-    senderAddress = emailConfig.SenderAdr;
-    host = emailConfig.ServerHostaddr;
-    port = emailConfig.ServerHostPort;
-    user = emailConfig.SenderUsername;
-    password = emailConfig.SenderPassword;
 }
 
 void EmailDialog::sendTestMail()
 {
     delete client;
     client = nullptr;
-    loadMailSettings();
     if (authFlag)
         client = new Smtp(SmtpAuthConfig{senderName, senderAddress, host, port, user, password,
                                          authFlag, secureFlag});
@@ -386,8 +365,8 @@ void EmailDialog::sendTestMail()
     const QString body = tr("Time:")
                          + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
                          + QStringLiteral("<br/>") + tr("Log Event:") + event;
-    // Only the GUI thread writes TestAddr.
-    const QStringList receivers{emailConfig.TestAddr};
+    // The test mail goes to the sender's own address.
+    const QStringList receivers{senderAddress};
     const QString subject = QStringLiteral("%1:%2").arg(QStringLiteral("Corvane"), event);
     client->sendMail(senderName, receivers, subject, body);
 }

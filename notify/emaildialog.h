@@ -19,6 +19,8 @@ class EmailDialog : public QDialog {
 public:
     explicit EmailDialog(QWidget *parent = nullptr);
     ~EmailDialog() override;
+    // True when the port field holds 1..65535; otherwise says so and returns false.
+    bool portFieldAcceptable();
 
 private slots:
     void on_EventSet_clicked();
@@ -43,7 +45,6 @@ private:
     void initControls();
     void loadSettings();
     void refreshReceiverTable();
-    void loadMailSettings();
     void sendTestMail();
 
     QCheckBox *EnabledBox = nullptr;

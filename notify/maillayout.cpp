@@ -1,6 +1,7 @@
 #include "notify/maillayout.h"
 
 #include <QLocale>
+#include <QUuid>
 
 const QString MailLayout::boundary = QStringLiteral("===qeltestformail");
 
@@ -9,10 +10,56 @@ const char *const dayNames[] = {"giorno_NULL", "Mon", "Tue", "Wed", "Thu", "Fri"
 const char *const monthNames[] = {"mese_NULL", "Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-QString htmlPartHeader()
+constexpr int foldAt = 78;
+constexpr int maxLine = 998;
+// UTF-8 bytes per encoded word: 52 Base64 characters, a 64-character word.
+constexpr int wordBytes = 39;
+
+bool plainAscii(const QString &text)
 {
-    return QStringLiteral("Content-Type: text/html; charset=UTF-8;\n"
-                          "Content-transfer-encoding: 7BIT\n\n\n\n");
+    int line = 0;
+    for (const QChar c : text) {
+        if (c.unicode() > 0x7e || (c.unicode() < 0x20 && c != QLatin1Char('\n') && c != QLatin1Char('\r')
+                                   && c != QLatin1Char('\t')))
+            return false;
+        line = (c == QLatin1Char('\n') || c == QLatin1Char('\r')) ? 0 : line + 1;
+        if (line > maxLine - 2)
+            return false;
+    }
+    return true;
+}
+
+// The HTML part: 7-bit as it stands when it is short-lined ASCII, else Base64 of its
+// UTF-8 bytes (the same text after decoding, with its two opening empty lines).
+QString htmlPart(const QString &htmlBody, bool closingLineEnd)
+{
+    if (plainAscii(htmlBody))
+        return QStringLiteral("Content-Type: text/html; charset=UTF-8;\n"
+                              "Content-transfer-encoding: 7BIT\n\n\n\n")
+            + htmlBody + (closingLineEnd ? QStringLiteral("\n") : QString());
+    const QByteArray bytes = (QStringLiteral("\r\n\r\n") + MailLayout::toCrlf(htmlBody)
+                              + QStringLiteral("\r\n"))
+                                 .toUtf8()
+                                 .toBase64();
+    QString text = QStringLiteral("Content-Type: text/html; charset=UTF-8\n"
+                                  "Content-Transfer-Encoding: base64\n\n");
+    for (int i = 0; i < bytes.size(); i += 76)
+        text += QString::fromLatin1(bytes.mid(i, 76)) + QLatin1Char('\n');
+    return text;
+}
+
+// Display names lose their control characters before they are encoded.
+QString withoutControls(const QString &text)
+{
+    QString out;
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u < 0x20 || u == 0x7f || (u >= 0x80 && u < 0xa0) || c.category() == QChar::Separator_Line
+            || c.category() == QChar::Separator_Paragraph)
+            continue;
+        out += c;
+    }
+    return out;
 }
 
 QString finish(const QString &text)
@@ -40,9 +87,45 @@ QString MailLayout::mailDateHeader(const QDateTime &now)
         .arg(QLocale::c().toString(now.time(), QStringLiteral("hh:mm:ss")), zone);
 }
 
+QStringList MailLayout::encodedWords(const QString &text)
+{
+    QStringList words;
+    QByteArray chunk;
+    for (int i = 0; i < text.size(); ++i) {
+        int n = 1;
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            n = 2;
+        const QByteArray bytes = text.mid(i, n).toUtf8();
+        if (chunk.size() + bytes.size() > wordBytes) {
+            words << QStringLiteral("=?utf-8?B?") + QString::fromLatin1(chunk.toBase64()) + QStringLiteral("?=");
+            chunk.clear();
+        }
+        chunk += bytes;
+        i += n - 1;
+    }
+    words << QStringLiteral("=?utf-8?B?") + QString::fromLatin1(chunk.toBase64()) + QStringLiteral("?=");
+    return words;
+}
+
+QString MailLayout::foldHeader(const QString &name, const QStringList &pieces)
+{
+    QString text = name + QLatin1Char(':');
+    int line = text.size();
+    for (const QString &piece : pieces) {
+        if (line + 1 + piece.size() > foldAt && line > name.size() + 1) {
+            text += QStringLiteral("\n");
+            line = 0;
+        }
+        text += QLatin1Char(' ') + piece;
+        line += 1 + piece.size();
+    }
+    return text + QLatin1Char('\n');
+}
+
 QString MailLayout::headerBlock(const QDateTime &now, int languageIndex,
                                 const QStringList &receivers, const QString &senderName,
-                                const QString &senderAddress, const QString &subject)
+                                const QString &senderAddress, const QString &subject,
+                                const QString &messageId)
 {
     QString language;
     switch (languageIndex) {
@@ -51,25 +134,32 @@ QString MailLayout::headerBlock(const QDateTime &now, int languageIndex,
     default: language = QStringLiteral("en,en-us"); break;
     }
     QStringList to;
-    for (const QString &r : receivers)
-        to << QLatin1Char('<') + r + QLatin1Char('>');
+    for (int i = 0; i < receivers.size(); ++i)
+        to << QLatin1Char('<') + receivers.at(i) + QLatin1Char('>')
+                + (i + 1 < receivers.size() ? QStringLiteral(",") : QString());
+    QString id = messageId;
+    if (id.isEmpty()) {
+        const QString domain = senderAddress.section(QLatin1Char('@'), -1);
+        id = QUuid::createUuid().toString(QUuid::WithoutBraces) + QLatin1Char('@')
+             + (domain.isEmpty() || !plainAscii(domain) ? QStringLiteral("corvane.invalid") : domain);
+    }
 
     QString text;
     text += mailDateHeader(now) + QLatin1Char('\n');
     text += QStringLiteral("User-Agent: Mozilla Thunderbird 1.0.6 (Macintosh/20050716)\n");
     text += QStringLiteral("X-Accept-Language: ") + language + QLatin1Char('\n');
     text += QStringLiteral("MIME-Version: 1.0\n");
-    text += QStringLiteral("To: ") + to.join(QLatin1Char(',')) + QLatin1Char('\n');
-    text += QStringLiteral("From: \"=?utf-8?B?") + encodeBase64(senderName)
-            + QStringLiteral("?=\" <") + senderAddress + QStringLiteral(">\n");
-    text += QStringLiteral("Subject: =?utf-8?B?") + encodeBase64(subject)
-            + QStringLiteral("?=\n");
+    text += QStringLiteral("Message-ID: <") + id + QStringLiteral(">\n");
+    text += foldHeader(QStringLiteral("To"), to);
+    text += foldHeader(QStringLiteral("From"), encodedWords(withoutControls(senderName))
+                                                   + QStringList{QLatin1Char('<') + senderAddress + QLatin1Char('>')});
+    text += foldHeader(QStringLiteral("Subject"), encodedWords(withoutControls(subject)));
     return text;
 }
 
 QString MailLayout::eventMail(const QString &headerBlock, const QString &htmlBody)
 {
-    return finish(headerBlock + htmlPartHeader() + htmlBody);
+    return finish(headerBlock + htmlPart(htmlBody, false));
 }
 
 QString MailLayout::reportMail(const QString &headerBlock, const QString &htmlBody,
@@ -80,9 +170,8 @@ QString MailLayout::reportMail(const QString &headerBlock, const QString &htmlBo
     text += QStringLiteral("Content-type:multipart/mixed;boundary=\"") + boundary
             + QStringLiteral("\"\n\n\n");
     text += separator;
-    text += htmlPartHeader();
-    text += htmlBody;
-    text += QStringLiteral("\n\n");
+    text += htmlPart(htmlBody, true);
+    text += QStringLiteral("\n");
     if (!attachmentPart.isEmpty())
         text += separator + attachmentPart + QLatin1Char('\n');
     text += QStringLiteral("--") + boundary + QStringLiteral("--\n");

@@ -14,11 +14,17 @@ public:
     // "Date: Mon, 5 Mar 2018 09:07:03 +0800" for the local time now, without line end.
     static QString mailDateHeader(const QDateTime &now);
 
-    // Date, User-Agent, X-Accept-Language (by UI language), MIME-Version, To, From and
-    // Subject, each line ended by LF.
+    // Date, User-Agent, X-Accept-Language (by UI language), MIME-Version, Message-ID (a
+    // new one when messageId is empty), To, From and Subject, each line ended by LF and
+    // folded at 78 characters.
     static QString headerBlock(const QDateTime &now, int languageIndex,
                                const QStringList &receivers, const QString &senderName,
-                               const QString &senderAddress, const QString &subject);
+                               const QString &senderAddress, const QString &subject,
+                               const QString &messageId = QString());
+    // "Name: piece piece", folded before a piece that would pass 78 characters.
+    static QString foldHeader(const QString &name, const QStringList &pieces);
+    // The text as UTF-8 Base64 encoded words of at most 64 characters.
+    static QStringList encodedWords(const QString &text);
 
     // A single-part HTML mail.
     static QString eventMail(const QString &headerBlock, const QString &htmlBody);

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QThread>
 
 #include <atomic>
@@ -42,19 +43,27 @@ public:
     // settings again; the settings commit calls it after switching SMS on.
     static void wake();
 
-    // The PDU of one SMS-SUBMIT; ucs2 chooses the coding. The number must be valid.
-    static QString buildPduHeader(const QString &number, bool ucs2);
+    // The PDU of one SMS-SUBMIT up to its validity period; ucs2 chooses the coding,
+    // userDataHeader marks a part of a concatenated message. The number must be valid.
+    static QString buildPduHeader(const QString &number, bool ucs2, bool userDataHeader = false);
     static QString buildUserData(const QString &text, bool ucs2);
     static QString encodeUcs2(const QString &text);
+    // The GSM default alphabet: the septets of the text (the extension table after its
+    // escape) and their packed octets in hexadecimal.
+    static QByteArray gsm7Septets(const QString &text);
     static QString encode7Bit(const QString &text);
-    // True when every character has the same code in the GSM default alphabet as in
-    // ASCII, so that encode7Bit carries it.
+    // True when every character is in the GSM default alphabet or its extension table.
     static bool fitsGsm7(const QString &text);
-    // The text cut to one message of its coding (160 septets, or 70 UCS2 units).
-    static QString oneMessage(const QString &text, bool ucs2);
-    // The whole PDU without its Ctrl-Z: 7-bit for English (languageIndex 0) unless the
-    // text needs UCS2.
-    static QString buildPdu(const QString &number, const QString &text, int language);
+    // The text as one message, or as up to MaxParts parts of a concatenated one.
+    static QStringList splitText(const QString &text, bool ucs2);
+    // The PDUs (without Ctrl-Z) that carry the text: GSM 7-bit when it fits, else UCS2;
+    // several parts share the 8-bit reference.
+    static QStringList buildPdus(const QString &number, const QString &text, int reference);
+    // "AT+CMGS=<octets after the service-centre field>\r" for a PDU.
+    static QString cmgsCommand(const QString &pdu);
+    // True when the reply carries the modem's "+CMGS: <mr>".
+    static bool isSendConfirmed(const QByteArray &reply);
+    static constexpr int MaxParts = 3;
     // 1 to 15 digits.
     static bool isValidNumber(const QString &number);
     // The country code as digits, without a leading "+" or "00"; "" for none; a null
@@ -87,7 +96,9 @@ private:
     bool initModem();
     bool readModemInfo();
     bool readSignalQuality();
-    bool sendSms(const QString &number, const QString &text);
+    // Sends the text in as many parts as it needs, one log row per part.
+    void sendSms(const QString &number, const QString &text, int code);
+    bool sendPdu(const QString &pdu);
     void restartModem();
     void logSms(const QString &number, int code, int flag);
     void logModemTraffic(bool receive, const QString &text);
@@ -109,5 +120,6 @@ private:
     QString openPortName;
     std::atomic<bool> replyTimedOut{false};
     int openModemType = 100;
+    quint8 m_reference = 0;
     std::unique_ptr<QSerialPort> modemPort;
 };

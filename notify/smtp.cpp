@@ -2,6 +2,7 @@
 
 #include "core/apppaths.h"
 #include "core/languageindex.h"
+#include "core/seriallog.h"
 #include "core/settingsrecords.h"
 #include "notify/attachment.h"
 #include "notify/maillayout.h"
@@ -9,15 +10,66 @@
 
 #include <QDateTime>
 #include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QHostInfo>
 #include <QReadLocker>
 #include <QSslSocket>
 #include <QTcpSocket>
+#include <QThread>
+
+#include <functional>
 
 namespace {
 // A reply longer than this without a line end is no SMTP reply.
 constexpr qint64 maxPendingReply = 64 * 1024;
 constexpr int maxReplyLines = 256;
+// A stop of the calling thread is seen within one slice of every wait.
+constexpr int waitSliceMs = 50;
+constexpr int maxAddressLength = 254;
+
+bool stopRequested()
+{
+    return QThread::currentThread()->isInterruptionRequested();
+}
+
+// Waits in slices until done() or the deadline; false at the deadline or on a stop.
+bool waitSliced(const QDeadlineTimer &deadline, const std::function<bool(int)> &wait)
+{
+    for (;;) {
+        if (stopRequested() || deadline.hasExpired())
+            return false;
+        if (wait(int(qBound<qint64>(1, deadline.remainingTime(), waitSliceMs))))
+            return true;
+    }
+}
+
+// Runs an event loop until the socket emits done or fails, the deadline passes or the
+// thread is asked to stop (a sliced waitForConnected would drop a slow connection).
+void waitForSocket(QAbstractSocket *socket, const char *done, const QDeadlineTimer &deadline)
+{
+    QEventLoop loop;
+    QObject::connect(socket, done, &loop, SLOT(quit()));
+    QObject::connect(socket, &QAbstractSocket::errorOccurred, &loop, &QEventLoop::quit);
+    QObject::connect(socket, &QAbstractSocket::disconnected, &loop, &QEventLoop::quit);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&loop, &deadline] {
+        if (stopRequested() || deadline.hasExpired())
+            loop.quit();
+    });
+    poll.start(waitSliceMs);
+    if (!stopRequested() && !deadline.hasExpired())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool isAscii(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() > 0x7e)
+            return false;
+    }
+    return true;
+}
 
 // "250 ok", "250" end a reply; "250-..." continues it.
 bool isFinalLine(const QByteArray &line)
@@ -74,25 +126,44 @@ QString Smtp::encodeBase64(const QString &text)
 
 bool Smtp::isSafeAddress(const QString &address)
 {
-    if (address.isEmpty())
+    // One mailbox: local@domain, nothing that could start a second one or a command.
+    if (address.isEmpty() || address.size() > maxAddressLength
+        || address.count(QLatin1Char('@')) != 1)
         return false;
+    const int at = address.indexOf(QLatin1Char('@'));
+    if (at == 0 || at == address.size() - 1)
+        return false;
+    static const QString specials = QStringLiteral(",;:<>()[]\\\"");
     for (const QChar c : address) {
         const ushort u = c.unicode();
-        if (u < 0x20 || u == 0x7f || (u >= 0x80 && u < 0xa0) || c == QLatin1Char('<')
-            || c == QLatin1Char('>') || c.category() == QChar::Separator_Line
-            || c.category() == QChar::Separator_Paragraph)
+        if (u <= 0x20 || u == 0x7f || (u >= 0x80 && u <= 0xa0) || specials.contains(c) || c.isSpace()
+            || c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph)
             return false;
     }
     return true;
 }
 
+QStringList Smtp::checkedReceivers(const QStringList &receivers)
+{
+    QStringList accepted;
+    for (const QString &r : receivers) {
+        if (isSafeAddress(r))
+            accepted << r;
+        else
+            serialLog(QStringLiteral("Email: receiver \"%1\" is not one mailbox; not sent to it")
+                          .arg(QString(r).replace(QLatin1Char('\r'), QLatin1Char(' '))
+                                   .replace(QLatin1Char('\n'), QLatin1Char(' '))));
+    }
+    return accepted;
+}
+
 void Smtp::sendMail(const QString &senderName, const QStringList &receivers,
                     const QString &subject, const QString &htmlBody)
 {
+    const QStringList to = checkedReceivers(receivers);
     const QString header = MailLayout::headerBlock(QDateTime::currentDateTime(), languageIndex,
-                                                   receivers, senderName, m_senderAddress,
-                                                   subject);
-    send(receivers, MailLayout::eventMail(header, htmlBody));
+                                                   to, senderName, m_senderAddress, subject);
+    send(to, MailLayout::eventMail(header, htmlBody));
 }
 
 void Smtp::sendMailWithReport(const QString &senderName, const QStringList &receivers,
@@ -107,10 +178,10 @@ void Smtp::sendMailWithReport(const QString &senderName, const QStringList &rece
         Attachment attachment(kind == 1 ? &dataReportFile : &eventReportFile);
         part = attachment.content();
     }
+    const QStringList to = checkedReceivers(receivers);
     const QString header = MailLayout::headerBlock(QDateTime::currentDateTime(), languageIndex,
-                                                   receivers, senderName, m_senderAddress,
-                                                   subject);
-    send(receivers, MailLayout::reportMail(header, htmlBody, part));
+                                                   to, senderName, m_senderAddress, subject);
+    send(to, MailLayout::reportMail(header, htmlBody, part));
 }
 
 void Smtp::buildDataReport()
@@ -144,11 +215,11 @@ void Smtp::send(const QStringList &receivers, const QString &text)
     message = text;
 
     // Nothing that could put a second command on the line reaches the server.
-    bool valid = m_port >= 1 && m_port <= 65535 && !m_host.isEmpty()
-                 && isSafeAddress(m_senderAddress) && !m_receivers.isEmpty();
-    for (const QString &r : qAsConst(m_receivers))
-        valid = valid && isSafeAddress(r);
-    if (!valid) {
+    m_receivers = checkedReceivers(m_receivers);
+    const bool senderOk = isSafeAddress(m_senderAddress);
+    if (!senderOk)
+        serialLog(QStringLiteral("Email: sender address is not one mailbox; not sent"));
+    if (m_port < 1 || m_port > 65535 || m_host.isEmpty() || !senderOk || m_receivers.isEmpty()) {
         fail();
         return;
     }
@@ -165,7 +236,18 @@ void Smtp::connectToServer()
         ssl->setPeerVerifyMode(QSslSocket::VerifyPeer);
         ssl->connectToHostEncrypted(m_host, quint16(m_port), QIODevice::ReadWrite,
                                     QAbstractSocket::AnyIPProtocol);
-        if (!ssl->waitForEncrypted(int(deadline.remainingTime()))) {
+        waitForSocket(ssl, SIGNAL(encrypted()), deadline);
+        if (!ssl->isEncrypted()) {
+            QStringList reasons;
+            for (const QSslError &e : ssl->sslHandshakeErrors())
+                reasons << e.errorString();
+            if (reasons.isEmpty() && ssl->error() != QAbstractSocket::UnknownSocketError)
+                reasons << ssl->errorString();
+            if (!reasons.isEmpty())
+                serialLog(QStringLiteral("Email: TLS with %1:%2 failed: %3")
+                              .arg(m_host)
+                              .arg(m_port)
+                              .arg(reasons.join(QStringLiteral("; "))));
             fail();
             return;
         }
@@ -173,7 +255,8 @@ void Smtp::connectToServer()
         m_socket = new QTcpSocket(this);
         m_socket->connectToHost(m_host, quint16(m_port), QIODevice::ReadWrite,
                                 QAbstractSocket::AnyIPProtocol);
-        if (!m_socket->waitForConnected(int(deadline.remainingTime()))) {
+        waitForSocket(m_socket, SIGNAL(connected()), deadline);
+        if (m_socket->state() != QAbstractSocket::ConnectedState) {
             fail();
             return;
         }
@@ -201,15 +284,42 @@ void Smtp::ReadLiner()
 
 void Smtp::PutSendLine()
 {
-    if (!expect(QStringLiteral("ehlo ") + ehloName(), "250"))
+    if (!expect(QStringLiteral("ehlo ") + ehloName(), "250", &m_ehloReply))
         return;
+    // Non-ASCII addresses need a server that takes them.
+    const bool utf8 = m_ehloReply.contains(QLatin1String("SMTPUTF8"), Qt::CaseInsensitive);
+    if (!utf8) {
+        if (!isAscii(m_senderAddress)) {
+            serialLog(QStringLiteral("Email: the server does not take the non-ASCII sender address; not sent"));
+            fail();
+            return;
+        }
+        QStringList ascii;
+        for (const QString &r : qAsConst(m_receivers)) {
+            if (isAscii(r))
+                ascii << r;
+            else
+                serialLog(QStringLiteral("Email: the server does not take the non-ASCII receiver \"%1\"; not sent to it")
+                              .arg(r));
+        }
+        m_receivers = ascii;
+        if (m_receivers.isEmpty()) {
+            fail();
+            return;
+        }
+    }
+    bool anyUtf8 = !isAscii(m_senderAddress);
+    for (const QString &r : qAsConst(m_receivers))
+        anyUtf8 = anyUtf8 || !isAscii(r);
     if (m_auth) {
         if (!expect(QStringLiteral("AUTH LOGIN"), "334")
             || !expect(encodeBase64(m_user), "334")
             || !expect(encodeBase64(m_password), "235"))
             return;
     }
-    if (!expect(QStringLiteral("MAIL FROM: <") + m_senderAddress + QLatin1Char('>'), "250"))
+    if (!expect(QStringLiteral("MAIL FROM: <") + m_senderAddress + QLatin1Char('>')
+                    + (anyUtf8 ? QStringLiteral(" SMTPUTF8") : QString()),
+                "250"))
         return;
     for (const QString &r : qAsConst(m_receivers)) {
         if (!expect(QStringLiteral("RCPT TO:<") + r + QLatin1Char('>'), "250"))
@@ -228,9 +338,11 @@ void Smtp::PutSendLine()
     emit ErrorCloseAll(QStringLiteral("success"));
 }
 
-bool Smtp::expect(const QString &command, const char *code)
+bool Smtp::expect(const QString &command, const char *code, QString *reply)
 {
     m_reply = sendLine(command);
+    if (reply)
+        *reply = m_reply;
     const QString last = m_reply.section(QLatin1Char('\n'), -1);
     if (m_reply.isEmpty() || last.left(3) != QLatin1String(code)) {
         fail();
@@ -248,12 +360,16 @@ QString Smtp::sendLine(const QString &command)
     }
     m_socket->write(command.toUtf8() + "\r\n");
     m_socket->flush();
+    QTcpSocket *socket = m_socket;
     if (command == QLatin1String("QUIT")) {
-        m_socket->waitForBytesWritten(m_timeout);
+        waitSliced(QDeadlineTimer(m_timeout),
+                   [socket](int ms) { return socket->bytesToWrite() == 0 || socket->waitForBytesWritten(ms); });
         // The mail has been accepted; the reply to QUIT is not waited for.
         m_socket->disconnectFromHost();
         if (m_socket->state() != QAbstractSocket::UnconnectedState)
-            m_socket->waitForDisconnected(m_timeout);
+            waitSliced(QDeadlineTimer(m_timeout), [socket](int ms) {
+                return socket->waitForDisconnected(ms) || socket->state() == QAbstractSocket::UnconnectedState;
+            });
         delete m_socket;
         m_socket = nullptr;
         m_open = false;
@@ -286,7 +402,12 @@ bool Smtp::readReply(QString *reply)
         }
         if (m_socket->bytesAvailable() > maxPendingReply || deadline.hasExpired())
             return false;
-        if (!m_socket->waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime()))))
+        QTcpSocket *socket = m_socket;
+        if (!waitSliced(deadline, [socket](int ms) {
+                return socket->waitForReadyRead(ms) || socket->state() != QAbstractSocket::ConnectedState;
+            }))
+            return false;
+        if (!m_socket->bytesAvailable() && m_socket->state() != QAbstractSocket::ConnectedState)
             return false;
     }
 }

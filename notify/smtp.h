@@ -33,7 +33,8 @@ struct SmtpAuthConfig {
 // The SMTP client. Each send opens its own connection (plain TCP, or TLS from the first
 // byte when secure is set, with the server's certificate and host name verified against
 // the system's CAs), talks the dialogue with a 5000 ms limit on every wait and emits
-// ErrorCloseAll once, "success" or "error". It blocks the thread that calls it.
+// ErrorCloseAll once, "success" or "error". It blocks the thread that calls it; an
+// interruption request on that thread cuts the send short within 50 ms.
 class Smtp : public QObject {
     Q_OBJECT
 public:
@@ -56,9 +57,11 @@ public:
 
     static QString encodeBase64(const QString &text);
 
-    // True when an address can stand in "<...>" of a command and a header: no CR, LF,
-    // angle brackets or other control characters, and not empty.
+    // True when an address is one mailbox (local@domain) that can stand in "<...>" of a
+    // command and a header: no blank, comma, bracket, quote or control character.
     static bool isSafeAddress(const QString &address);
+    // The receivers that are one mailbox each; every other one gets a serial.log line.
+    static QStringList checkedReceivers(const QStringList &receivers);
 
     // Write the report files of today (data) and of this month (events).
     void buildDataReport();
@@ -84,7 +87,7 @@ private:
     void connectToServer();
     void fail();
     bool readReply(QString *reply);
-    bool expect(const QString &command, const char *code);
+    bool expect(const QString &command, const char *code, QString *reply = nullptr);
 
     bool m_open = false;
     bool m_finished = false;
@@ -101,5 +104,6 @@ private:
     QString m_senderAddress;
     QStringList m_receivers;
     QString m_reply;
+    QString m_ehloReply;
     int m_timeout = TimeoutMs;
 };

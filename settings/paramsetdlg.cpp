@@ -196,7 +196,7 @@ void ParamSetDlg::on_SettingOK_clicked()
     if (!portsDiffer())
         return;
     if (settingsTabVisited[2]) {
-        if (!mailAccountComplete())
+        if (!mailAccountComplete() || !m_emailPage->portFieldAcceptable())
             return;
         saved = EmailParamSave() && saved;
     }

@@ -495,6 +495,10 @@ in 'Impostazioni' prima di eseguire il comando </translation>
             <source>Send email failed,network error or configure error!</source>
             <translation>Invio dell'e-mail non riuscito: errore di rete o di configurazione!</translation>
         </message>
+        <message>
+            <source>The SMTP server port must be a number from 1 to 65535.</source>
+            <translation>La porta del server SMTP deve essere un numero da 1 a 65535.</translation>
+        </message>
     </context>
     <context>
         <name>EmailUserDlg</name>

@@ -495,6 +495,10 @@ wyłączania w „Ustawieniach” </translation>
             <source>Send email failed,network error or configure error!</source>
             <translation>Nie udało się wysłać e-maila: błąd sieci lub konfiguracji!</translation>
         </message>
+        <message>
+            <source>The SMTP server port must be a number from 1 to 65535.</source>
+            <translation>Port serwera SMTP musi być liczbą od 1 do 65535.</translation>
+        </message>
     </context>
     <context>
         <name>EmailUserDlg</name>

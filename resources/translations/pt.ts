@@ -495,6 +495,10 @@ em 'Definições' antes de executar o comando </translation>
             <source>Send email failed,network error or configure error!</source>
             <translation>Falha ao enviar o e-mail: erro de rede ou de configuração!</translation>
         </message>
+        <message>
+            <source>The SMTP server port must be a number from 1 to 65535.</source>
+            <translation>A porta do servidor SMTP deve ser um número de 1 a 65535.</translation>
+        </message>
     </context>
     <context>
         <name>EmailUserDlg</name>

@@ -495,6 +495,10 @@ in 'Settings' before execute the command </source>
             <source>Send email failed,network error or configure error!</source>
             <translation>Не удалось отправить письмо: ошибка сети или настроек!</translation>
         </message>
+        <message>
+            <source>The SMTP server port must be a number from 1 to 65535.</source>
+            <translation>Порт SMTP-сервера должен быть числом от 1 до 65535.</translation>
+        </message>
     </context>
     <context>
         <name>EmailUserDlg</name>

@@ -495,6 +495,10 @@ en 'Configuración' antes de ejecutar el comando </translation>
             <source>Send email failed,network error or configure error!</source>
             <translation>¡Error al enviar el correo: fallo de red o de configuración!</translation>
         </message>
+        <message>
+            <source>The SMTP server port must be a number from 1 to 65535.</source>
+            <translation>El puerto del servidor SMTP debe ser un número del 1 al 65535.</translation>
+        </message>
     </context>
     <context>
         <name>EmailUserDlg</name>

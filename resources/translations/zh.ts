@@ -495,6 +495,10 @@ in 'Settings' before execute the command </source>
             <source>Send email failed,network error or configure error!</source>
             <translation>邮件发送失败，网络错误或配置错误！</translation>
         </message>
+        <message>
+            <source>The SMTP server port must be a number from 1 to 65535.</source>
+            <translation>SMTP 服务器端口必须是 1 到 65535 之间的数字。</translation>
+        </message>
     </context>
     <context>
         <name>EmailUserDlg</name>

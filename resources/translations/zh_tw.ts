@@ -495,6 +495,10 @@ in 'Settings' before execute the command </source>
             <source>Send email failed,network error or configure error!</source>
             <translation>電子郵件傳送失敗，網路錯誤或設定錯誤！</translation>
         </message>
+        <message>
+            <source>The SMTP server port must be a number from 1 to 65535.</source>
+            <translation>SMTP 伺服器連接埠必須是 1 到 65535 之間的數字。</translation>
+        </message>
     </context>
     <context>
         <name>EmailUserDlg</name>

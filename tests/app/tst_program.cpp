@@ -1,5 +1,7 @@
 #include "tests/support/programsupport.h"
+#include "tests/support/smtptestserver.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -18,6 +20,7 @@ private slots:
     void initTestCase();
     void quitsOnSignal_data();
     void quitsOnSignal();
+    void slowMailServerHoldsNoExit();
 
 private:
     QString m_socat;
@@ -70,6 +73,58 @@ void ProgramTest::quitsOnSignal()
     QCOMPARE(monitor.exitStatus(), QProcess::NormalExit);
     QCOMPARE(monitor.exitCode(), 0);
     QVERIFY2(!errors.contains("QThread: Destroyed while thread"), errors.constData());
+
+    socat.terminate();
+    socat.waitForFinished(5000);
+}
+
+void ProgramTest::slowMailServerHoldsNoExit()
+{
+    SmtpTestServer server;
+    QVERIFY(server.start({"--mode", "slow"}));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString root = dir.path();
+    const QString upsEnd = root + "/ups";
+    QProcess socat;
+    socat.start(m_socat, {"pty,raw,echo=0,link=" + upsEnd, "pty,raw,echo=0,link=" + root + "/host"});
+    QVERIFY(socat.waitForStarted(5000));
+    QVERIFY(waitFor([&] { return QFile::exists(upsEnd); }, 5000));
+
+    // The day's data report is due at once and goes to a server that answers every
+    // command 4.5 s late.
+    QVERIFY(prepareProgramFolder(root, upsEnd,
+                                 {{"Emailflag", true},
+                                  {"ServerHostaddr", "127.0.0.1"},
+                                  {"ServerHostPort", server.port},
+                                  {"SenderAdr", "ups@example.com"},
+                                  {"SenderName", "UPS"},
+                                  {"DataTime", "00:00:00"}}));
+    QProcess sqlite;
+    sqlite.start("sqlite3", {root + "/Corvane/db/smtp.db",
+                             "create table emailuser(user varchar); insert into emailuser values('a@example.com');"});
+    QVERIFY(sqlite.waitForFinished(10000));
+    QCOMPARE(sqlite.exitCode(), 0);
+
+    QProcess monitor;
+    monitor.setProcessEnvironment(programEnvironment(root, "/bin/false"));
+    monitor.setWorkingDirectory(root);
+    monitor.start(root + "/CorvaneUi", QStringList());
+    QVERIFY(monitor.waitForStarted(5000));
+    QVERIFY(waitFor([&] { return catchesSignal(monitor.processId(), SIGTERM); }, 15000));
+    // Connected, and the greeting not yet there.
+    const QString connections = server.outputPath("connections.txt");
+    QVERIFY(waitFor([&] { return QFile::exists(connections); }, 15000));
+    QTest::qWait(500);
+
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(::kill(pid_t(monitor.processId()), SIGTERM), 0);
+    QVERIFY(monitor.waitForFinished(30000));
+    const qint64 took = clock.elapsed();
+    QCOMPARE(monitor.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(monitor.exitCode(), 0);
+    QVERIFY2(took < 2000, qPrintable(QStringLiteral("exit took %1 ms").arg(took)));
 
     socat.terminate();
     socat.waitForFinished(5000);

@@ -63,6 +63,8 @@ private slots:
     void testMailNeedsSenderSet();
     void testMailSucceeds();
     void testMailFails();
+    void testRefusesPortOutsideRange_data();
+    void testRefusesPortOutsideRange();
 
 private:
     QTemporaryDir m_dir;
@@ -312,15 +314,55 @@ void EmailDialogTest::testMailSucceeds()
     QVERIFY2(mail.value("html").toString().contains("<br/>Log Event:" + eventTexts.at(76)),
              qPrintable(mail.value("html").toString()));
 
-    QSettings ini(appPaths[paramIniPath], QSettings::IniFormat);
-    QCOMPARE(ini.value("Emailflag").toInt(), 2);
-    QCOMPARE(ini.value("ServerHostPort").toInt(), server.port);
-    QCOMPARE(ini.value("SenderAdr").toString(), QStringLiteral("tester@example.net"));
-    QCOMPARE(ini.value("SenderPassword").toString(), scrambleString("secret", 0));
-    QVERIFY(!ini.contains("TestAddr"));
+    // The test takes the fields as they stand and changes nothing live or on disk.
+    QVERIFY(!QFile::exists(appPaths[paramIniPath]));
     QReadLocker lock(&emailConfig.lock);
-    QCOMPARE(emailConfig.TestAddr, QStringLiteral("tester@example.net"));
-    QCOMPARE(emailConfig.ServerHostPort, server.port);
+    QCOMPARE(emailConfig.SenderAdr, QStringLiteral("ups@example.com"));
+    QCOMPARE(emailConfig.ServerHostPort, 25);
+}
+
+void EmailDialogTest::testRefusesPortOutsideRange_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("0") << "0";
+    QTest::newRow("65536") << "65536";
+    QTest::newRow("99999") << "99999";
+}
+
+void EmailDialogTest::testRefusesPortOutsideRange()
+{
+    QFETCH(QString, typed);
+    {
+        QSettings ini(appPaths[paramIniPath], QSettings::IniFormat);
+        ini.setValue("ServerHostPort", 25);
+        ini.setValue("SenderAdr", "ups@example.com");
+    }
+    const QByteArray before = [] {
+        QFile f(appPaths[paramIniPath]);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    QVERIFY(!before.isEmpty());
+    EmailDialog page;
+    typeAndFinish(child<QLineEdit>(&page, "serverPortEdit"), typed);
+    QCOMPARE(child<QLineEdit>(&page, "serverPortEdit")->text(), typed);
+    BoxAnswerer boxes(QStringLiteral("OK"));
+    child<QPushButton>(&page, "TestSend")->click();
+    QTRY_COMPARE(boxes.seen.size(), 1);
+    QCOMPARE(boxes.seen.at(0).text, QStringLiteral("The SMTP server port must be a number from 1 to 65535."));
+    QFile f(appPaths[paramIniPath]);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
+    {
+        QReadLocker lock(&emailConfig.lock);
+        QCOMPARE(emailConfig.ServerHostPort, 25);
+        QCOMPARE(emailConfig.SenderAdr, QStringLiteral("ups@example.com"));
+    }
+    // OK asks the page the same and is refused.
+    QVERIFY(!page.portFieldAcceptable());
+    QTRY_COMPARE(boxes.seen.size(), 2);
+    typeAndFinish(child<QLineEdit>(&page, "serverPortEdit"), "587");
+    QVERIFY(page.portFieldAcceptable());
+    QCOMPARE(boxes.seen.size(), 2);
 }
 
 void EmailDialogTest::testMailFails()

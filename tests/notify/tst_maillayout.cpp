@@ -62,9 +62,17 @@ void MailLayoutTest::headerBlock_data()
                                         << "X-Accept-Language: zh,zh-cn,zh-sg" << "To: <a@x.org>";
     QTest::newRow("Traditional Chinese, three receivers")
         << 2 << QStringList{"a@x.org", "b@x.org", "c@x.org"}
-        << "X-Accept-Language: zh-hk,zh-mo,zh-tw" << "To: <a@x.org>,<b@x.org>,<c@x.org>";
+        << "X-Accept-Language: zh-hk,zh-mo,zh-tw" << "To: <a@x.org>, <b@x.org>, <c@x.org>";
     QTest::newRow("Russian") << 5 << QStringList{"a@x.org"} << "X-Accept-Language: en,en-us"
                              << "To: <a@x.org>";
+    // Folded before the address that would pass 78 characters.
+    QStringList six;
+    for (int i = 1; i <= 6; ++i)
+        six << QStringLiteral("receiver%1@example.org").arg(i);
+    QTest::newRow("six receivers folded")
+        << 0 << six << "X-Accept-Language: en,en-us"
+        << "To: <receiver1@example.org>, <receiver2@example.org>, <receiver3@example.org>,\n"
+           " <receiver4@example.org>, <receiver5@example.org>, <receiver6@example.org>";
 }
 
 void MailLayoutTest::headerBlock()
@@ -77,13 +85,14 @@ void MailLayoutTest::headerBlock()
     // "Zoë" is 5A 6F C3 AB in UTF-8.
     const QString block = MailLayout::headerBlock(now, language, receivers, QStringLiteral("Zoë"),
                                                   QStringLiteral("ups@x.org"),
-                                                  QStringLiteral("Corvane:Test"));
+                                                  QStringLiteral("Corvane:Test"), QStringLiteral("1@x.org"));
     QCOMPARE(block.split('\n'),
              (QStringList{"Date: Mon, 5 Mar 2018 09:07:03 +0800",
                           "User-Agent: Mozilla Thunderbird 1.0.6 (Macintosh/20050716)",
-                          acceptLine, "MIME-Version: 1.0", toLine,
-                          "From: \"=?utf-8?B?Wm/Dqw==?=\" <ups@x.org>",
-                          "Subject: =?utf-8?B?Q29ydmFuZTpUZXN0?=", ""}));
+                          acceptLine, "MIME-Version: 1.0", "Message-ID: <1@x.org>"}
+              + toLine.split('\n')
+              + QStringList{"From: =?utf-8?B?Wm/Dqw==?= <ups@x.org>",
+                            "Subject: =?utf-8?B?Q29ydmFuZTpUZXN0?=", ""}));
 }
 
 void MailLayoutTest::lineEndsAndDots_data()

@@ -96,6 +96,8 @@ void SmartHomeMsgTest::slideGeometry_data()
 
     QTest::newRow("task bar at the bottom") << QRect(0, 0, 1920, 1040) << QPoint(1640, 1040)
                                             << QPoint(1640, 860);
+    // With the task bar at the left or top the pop-up still ends flush with the work
+    // area's bottom-right corner: x 48 + 1872 - 280, y 40 + 1040 - 180.
     QTest::newRow("task bar at the left") << QRect(48, 0, 1872, 1080) << QPoint(1640, 1080)
                                           << QPoint(1640, 900);
     QTest::newRow("task bar at the top") << QRect(0, 40, 1920, 1040) << QPoint(1640, 1080)

@@ -29,6 +29,7 @@ private slots:
     void portNoneFails();
     void offBlocksUntilWoken();
     void stopDuringReplyWait();
+    void confirmationAfterPauseSentOnce();
 
 private:
     bool startModem();
@@ -392,6 +393,67 @@ void SmsModemTest::stopDuringReplyWait()
     m_thread->stopThread();
     QVERIFY(m_thread->wait(10000));
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+}
+
+void SmsModemTest::confirmationAfterPauseSentOnce()
+{
+    QVERIFY(startModem());
+    setControl(QStringLiteral("split"), QStringLiteral("1"));
+    int mask = 0;
+    for (int bit = 0; bit < 31 && !mask; ++bit) {
+        if (IsEventSelected(1 << bit, 15))
+            mask = 1 << bit;
+    }
+    QVERIFY(mask);
+    {
+        QWriteLocker l(&smsConfig.lock);
+        smsConfig.enabled = true;
+        smsConfig.port = m_pty;
+        smsConfig.eventMask = mask;
+        smsConfig.phones = QStringList{"111", "2222", "33333"};
+    }
+    m_thread = new sms_thread;
+    m_thread->start();
+    QTRY_COMPARE_WITH_TIMEOUT(modemState(), 4, 60000);
+
+    // "+CMGS: 7", then "OK" 0.3 s later: one PDU per number, each logged as sent.
+    post(15, QDateTime(QDate(2018, 10, 30), QTime(14, 5, 9)));
+    QTRY_COMPARE_WITH_TIMEOUT(smsLogRows().size(), 3, 60000);
+    QCOMPARE(smsLogRows(), (QStringList{"111|15|1", "2222|15|1", "33333|15|1"}));
+    QCOMPARE(modemLog("PDU").size(), 3);
+    QCOMPARE(modemLog("CMD").count("AT+CFUN=1,1"), 0);
+
+    // A text too long for one message: three parts, each announced with its own length
+    // (the modem refuses a wrong one), each with its row; gammu joins them.
+    const QString saved = eventTexts.at(15);
+    QString longText;
+    while (longText.size() < 320)
+        longText += QString::fromUtf8("Spegnimento del sistema operativo non riuscita, ");
+    eventTexts[15] = longText;
+    {
+        QWriteLocker l(&smsConfig.lock);
+        smsConfig.phones = QStringList{"4444"};
+    }
+    post(15, QDateTime(QDate(2018, 10, 30), QTime(14, 5, 9)));
+    QTRY_COMPARE_WITH_TIMEOUT(smsLogRows().size(), 6, 60000);
+    eventTexts[15] = saved;
+    QCOMPARE(smsLogRows().mid(3), (QStringList{"4444|15|1", "4444|15|1", "4444|15|1"}));
+    const QStringList pdus = modemLog("PDU").mid(3);
+    QCOMPARE(pdus.size(), 3);
+    QVERIFY(modemLog("REFUSED").isEmpty());
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"),
+            QStringList{QStringLiteral("-c"),
+                        QStringLiteral("import gammu,sys\n"
+                                       "m=[[gammu.DecodePDU(bytes.fromhex(x),SMSC=True)] for x in sys.argv[1:]]\n"
+                                       "l=gammu.LinkSMS(m)\n"
+                                       "print(len(l),len(l[0]))\n"
+                                       "print(''.join(e['Buffer'] or '' for e in gammu.DecodeSMS(l[0])['Entries']))")}
+                + pdus);
+    QVERIFY(p.waitForFinished(30000));
+    const QStringList out = QString::fromUtf8(p.readAllStandardOutput()).split('\n');
+    QCOMPARE(out.value(0), QStringLiteral("1 3"));
+    QCOMPARE(out.value(1), "2018-10-30 14:05:09," + longText);
 }
 
 QTEST_GUILESS_MAIN(SmsModemTest)

@@ -17,6 +17,12 @@ private slots:
     void workedExamples();
     void decodedByGammu_data();
     void decodedByGammu();
+    void concatenatedJoinedByGammu_data();
+    void concatenatedJoinedByGammu();
+    void announcedLength_data();
+    void announcedLength();
+    void registration_data();
+    void registration();
     void parts_data();
     void parts();
     void numbers_data();
@@ -27,7 +33,8 @@ private slots:
 
 namespace {
 
-// Number, text, coding and validity as gammu reads the PDU (with its centre octet).
+// Number, text, coding and validity as gammu reads the PDU (with its centre octet). gammu
+// pads the text of escaped characters with zeros (GSM "@" decodes as "@", never as zero).
 QJsonObject gammuDecode(const QString &pdu)
 {
     QProcess p;
@@ -35,10 +42,29 @@ QJsonObject gammuDecode(const QString &pdu)
             {QStringLiteral("-c"),
              QStringLiteral("import gammu,json,sys\n"
                             "d=gammu.DecodePDU(bytes.fromhex(sys.argv[1]),SMSC=True)\n"
-                            "print(json.dumps({'number':d['Number'],'text':d['Text'],"
+                            "print(json.dumps({'number':d['Number'],'text':d['Text'].split('\\x00')[0],"
                             "'coding':d['Coding'],'validity':d['SMSC']['Validity'],"
                             "'type':d['Type']}))"),
              pdu});
+    if (!p.waitForFinished(30000))
+        return {};
+    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+}
+
+// The parts decoded and linked by gammu: how many messages they made and the joined text.
+QJsonObject gammuJoin(const QStringList &pdus)
+{
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"),
+            QStringList{QStringLiteral("-c"),
+                        QStringLiteral("import gammu,json,sys\n"
+                                       "m=[[gammu.DecodePDU(bytes.fromhex(x),SMSC=True)] for x in sys.argv[1:]]\n"
+                                       "l=gammu.LinkSMS(m)\n"
+                                       "d=gammu.DecodeSMS(l[0])\n"
+                                       "print(json.dumps({'messages':len(l),'parts':len(l[0]),"
+                                       "'text':''.join(e['Buffer'] or '' for e in d['Entries']).split('\\x00')[0],"
+                                       "'number':l[0][0]['Number'],'coding':l[0][0]['Coding']}))")}
+                + pdus);
     if (!p.waitForFinished(30000))
         return {};
     return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
@@ -56,20 +82,23 @@ void SmsPduTest::initTestCase()
 void SmsPduTest::workedExamples_data()
 {
     QTest::addColumn<QString>("number");
-    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("ucs2");
     QTest::addColumn<QString>("pdu");
-    QTest::newRow("11 digits 7-bit") << "12345678901" << 0 << "0011000b912143658709F100000102c834";
-    QTest::newRow("11 digits UCS2") << "12345678901" << 3 << "0011000b912143658709F10008010400480069";
-    QTest::newRow("12 digits 7-bit") << "123456789012" << 0 << "0011000c9121436587092100000102c834";
-    QTest::newRow("12 digits UCS2") << "123456789012" << 1 << "0011000c912143658709210008010400480069";
+    QTest::newRow("11 digits 7-bit") << "12345678901" << false << "0011000b912143658709F100000102c834";
+    QTest::newRow("11 digits UCS2") << "12345678901" << true << "0011000b912143658709F10008010400480069";
+    QTest::newRow("12 digits 7-bit") << "123456789012" << false << "0011000c9121436587092100000102c834";
+    QTest::newRow("12 digits UCS2") << "123456789012" << true << "0011000c912143658709210008010400480069";
 }
 
 void SmsPduTest::workedExamples()
 {
     QFETCH(QString, number);
-    QFETCH(int, language);
+    QFETCH(bool, ucs2);
     QFETCH(QString, pdu);
-    QCOMPARE(sms_thread::buildPdu(number, QStringLiteral("Hi"), language), pdu);
+    QCOMPARE(sms_thread::buildPduHeader(number, ucs2) + sms_thread::buildUserData(QStringLiteral("Hi"), ucs2), pdu);
+    // A text that the GSM alphabet carries goes 7-bit in every interface language.
+    if (!ucs2)
+        QCOMPARE(sms_thread::buildPdus(number, QStringLiteral("Hi"), 0), QStringList{pdu});
     const QJsonObject d = gammuDecode(pdu);
     QCOMPARE(d.value("number").toString(), "+" + number);
     QCOMPARE(d.value("text").toString(), QStringLiteral("Hi"));
@@ -79,39 +108,38 @@ void SmsPduTest::workedExamples()
 void SmsPduTest::decodedByGammu_data()
 {
     QTest::addColumn<QString>("number");
-    QTest::addColumn<int>("language");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("decoded");
     QTest::addColumn<QString>("coding");
     const QString gsm = QStringLiteral("Default_No_Compression");
     const QString ucs2 = QStringLiteral("Unicode_No_Compression");
     const QString fault = QStringLiteral("2018-10-30 14:05:09,Utility supply fault");
-    QTest::newRow("event 7-bit") << "8613912345678" << 0 << fault << fault << gsm;
-    QTest::newRow("event UCS2") << "8613912345678" << 1 << fault << fault << ucs2;
-    QTest::newRow("one digit") << "7" << 0 << "A" << "A" << gsm;
-    QTest::newRow("15 digits") << "123456789012345" << 0 << "hellohello" << "hellohello" << gsm;
-    QTest::newRow("Chinese in English run") << "12345678901" << 0 << QString::fromUtf8("市电异常")
-                                            << QString::fromUtf8("市电异常") << ucs2;
-    QTest::newRow("@ is not ASCII in GSM") << "12345678901" << 0 << "a@b_c" << "a@b_c" << ucs2;
-    QTest::newRow("accents") << "12345678901" << 0 << QString::fromUtf8("Falha é") << QString::fromUtf8("Falha é")
-                             << ucs2;
-    QTest::newRow("long 7-bit cut") << "12345678901" << 0 << QString(200, QLatin1Char('x'))
-                                    << QString(160, QLatin1Char('x')) << gsm;
-    QTest::newRow("long UCS2 cut") << "12345678901" << 2 << QString(100, QLatin1Char('y'))
-                                   << QString(70, QLatin1Char('y')) << ucs2;
-    QTest::newRow("surrogate pair kept whole")
-        << "12345678901" << 1 << QString(69, QLatin1Char('z')) + QString::fromUtf8("😀")
-        << QString(69, QLatin1Char('z')) << ucs2;
+    QTest::newRow("event 7-bit") << "8613912345678" << fault << fault << gsm;
+    QTest::newRow("one digit") << "7" << "A" << "A" << gsm;
+    QTest::newRow("15 digits") << "123456789012345" << "hellohello" << "hellohello" << gsm;
+    QTest::newRow("Chinese") << "12345678901" << QString::fromUtf8("市电异常") << QString::fromUtf8("市电异常") << ucs2;
+    QTest::newRow("@ and _ in the GSM alphabet") << "12345678901" << "a@b_c" << "a@b_c" << gsm;
+    QTest::newRow("accents of the GSM alphabet")
+        << "12345678901" << QString::fromUtf8("Falha é à ñ ü Ø") << QString::fromUtf8("Falha é à ñ ü Ø") << gsm;
+    QTest::newRow("extension table") << "12345678901" << QString::fromUtf8("{[~]}|^\\€")
+                                     << QString::fromUtf8("{[~]}|^\\€") << gsm;
+    QTest::newRow("Polish letters need UCS2")
+        << "12345678901" << QString::fromUtf8("Zasilanie ustąpiło") << QString::fromUtf8("Zasilanie ustąpiło") << ucs2;
+    QTest::newRow("160 septets in one") << "12345678901" << QString(160, QLatin1Char('x'))
+                                        << QString(160, QLatin1Char('x')) << gsm;
+    QTest::newRow("70 UCS2 units in one") << "12345678901" << QString(70, QChar(0x4e2d))
+                                          << QString(70, QChar(0x4e2d)) << ucs2;
 }
 
 void SmsPduTest::decodedByGammu()
 {
     QFETCH(QString, number);
-    QFETCH(int, language);
     QFETCH(QString, text);
     QFETCH(QString, decoded);
     QFETCH(QString, coding);
-    const QString pdu = sms_thread::buildPdu(number, text, language);
+    const QStringList pdus = sms_thread::buildPdus(number, text, 0);
+    QCOMPARE(pdus.size(), 1);
+    const QString pdu = pdus.first();
     const QJsonObject d = gammuDecode(pdu);
     QVERIFY2(!d.isEmpty(), qPrintable(pdu));
     QCOMPARE(d.value("type").toString(), QStringLiteral("Submit"));
@@ -119,6 +147,113 @@ void SmsPduTest::decodedByGammu()
     QCOMPARE(d.value("text").toString(), decoded);
     QCOMPARE(d.value("coding").toString(), coding);
     QCOMPARE(d.value("validity").toString(), QStringLiteral("10M"));
+}
+
+void SmsPduTest::concatenatedJoinedByGammu_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("parts");
+    QTest::addColumn<QString>("joined");
+    QTest::addColumn<QString>("coding");
+    const QString gsm = QStringLiteral("Default_No_Compression");
+    const QString ucs2 = QStringLiteral("Unicode_No_Compression");
+    // 71 UCS2 units: one too many for a single message.
+    const QString polish = QString::fromUtf8("2018-10-30 14:05:09,Przeciążenie UPS ustąpiło, zasilanie wróciło: ok ok");
+    QCOMPARE(polish.size(), 71);
+    QTest::newRow("71 UCS2 units in two") << polish << 2 << polish << ucs2;
+    // 161 septets: 153 and 8.
+    QTest::newRow("161 septets in two") << QString(161, QLatin1Char('a')) << 2 << QString(161, QLatin1Char('a'))
+                                        << gsm;
+    const QString italian = QString::fromUtf8(
+        "2018-10-30 14:05:09,Spegnimento del sistema operativo non riuscita ");
+    QString three;
+    for (int i = 0; i < 6; ++i)
+        three += italian;
+    // 411 characters with four escaped ones: 153, 153 and 109 septets.
+    three += QStringLiteral("{ok} [L1]");
+    QCOMPARE(three.size(), 411);
+    QTest::newRow("three parts 7-bit with escapes") << three << 3 << three << gsm;
+    // Past three parts the rest is cut: 3 x 67 UCS2 units.
+    const QString long16 = QString(250, QChar(0x4e2d));
+    QTest::newRow("cut after three UCS2 parts") << long16 << 3 << QString(201, QChar(0x4e2d)) << ucs2;
+}
+
+void SmsPduTest::concatenatedJoinedByGammu()
+{
+    QFETCH(QString, text);
+    QFETCH(int, parts);
+    QFETCH(QString, joined);
+    QFETCH(QString, coding);
+    const QStringList pdus = sms_thread::buildPdus(QStringLiteral("8613912345678"), text, 0x2a);
+    QCOMPARE(pdus.size(), parts);
+    const QJsonObject d = gammuJoin(pdus);
+    QVERIFY2(!d.isEmpty(), qPrintable(pdus.join(' ')));
+    QCOMPARE(d.value("messages").toInt(), 1);
+    QCOMPARE(d.value("parts").toInt(), parts);
+    QCOMPARE(d.value("number").toString(), QStringLiteral("+8613912345678"));
+    QCOMPARE(d.value("coding").toString(), coding);
+    QCOMPARE(d.value("text").toString(), joined);
+}
+
+void SmsPduTest::announcedLength_data()
+{
+    QTest::addColumn<QString>("pdu");
+    QTest::addColumn<QString>("command");
+    QTest::newRow("11 digits 7-bit") << "0011000b912143658709F100000102c834" << "AT+CMGS=016\r";
+    QTest::newRow("11 digits UCS2") << "0011000b912143658709F10008010400480069" << "AT+CMGS=018\r";
+    QTest::newRow("12 digits 7-bit") << "0011000c9121436587092100000102c834" << "AT+CMGS=016\r";
+    QTest::newRow("12 digits UCS2") << "0011000c912143658709210008010400480069" << "AT+CMGS=018\r";
+    QTest::newRow("stored centre counted out") << "07911326040000F0" "11000b912143658709F100000102c834"
+                                               << "AT+CMGS=016\r";
+    // The parts of 161 "a": 13 octets of header fields, the length octet, then 140 octets
+    // (6 of concatenation header, a fill bit and 153 septets) and 14 octets (7 + 8 septets).
+    QTest::newRow("first of two parts") << "0051000b912143658709F1000001a0050003070201c2e170381c0e87"
+        "c3e170381c0e87c3e170381c0e87c3e170381c0e87c3e170381c0e87c3e170381c0e87c3e170381c0e87c3e170381c0e87"
+        "c3e170381c0e87c3e170381c0e87c3e170381c0e87c3e170381c0e87c3e170381c0e87c3e170381c0e87c3e170381c0e87"
+        "c3e170381c0e87c3e170381c0e87c3e170381c0e87c3e170381c0e87c3" << "AT+CMGS=154\r";
+    QTest::newRow("second of two parts") << "0051000b912143658709F10000010f050003070202c2e170381c0e8701"
+                                         << "AT+CMGS=028\r";
+}
+
+void SmsPduTest::announcedLength()
+{
+    QFETCH(QString, pdu);
+    QFETCH(QString, command);
+    QCOMPARE(sms_thread::cmgsCommand(pdu), command);
+    if (pdu.startsWith(QLatin1String("0051"))) {
+        const QStringList parts = sms_thread::buildPdus(QStringLiteral("12345678901"), QString(161, QLatin1Char('a')), 7);
+        QVERIFY(parts.contains(pdu));
+    }
+}
+
+void SmsPduTest::registration_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("registered");
+    QTest::newRow("home") << QByteArray("\r\n+CREG: 0,1\r\n\r\nOK\r\n") << true;
+    QTest::newRow("roaming") << QByteArray("\r\n+CREG: 0,5\r\n\r\nOK\r\n") << true;
+    QTest::newRow("cell quoted") << QByteArray("\r\n+CREG: 2,1,\"1A2B\",\"0C15\"\r\n\r\nOK\r\n") << true;
+    QTest::newRow("cell and act") << QByteArray("\r\n+CREG: 2,5,\"1A2B\",\"01C2F0A1\",7\r\n\r\nOK\r\n")
+                                  << true;
+    QTest::newRow("garbage after stat") << QByteArray("\r\n+CREG: 0,5x\r\n\r\nOK\r\n") << false;
+    QTest::newRow("stat 15") << QByteArray("\r\n+CREG: 0,15\r\n\r\nOK\r\n") << false;
+    QTest::newRow("stat 51") << QByteArray("\r\n+CREG: 0,51\r\n\r\nOK\r\n") << false;
+    QTest::newRow("words after") << QByteArray("\r\n+CREG: 0,1 roaming\r\n\r\nOK\r\n") << false;
+    QTest::newRow("lac without ci") << QByteArray("\r\n+CREG: 2,1,\"1A2B\"\r\n\r\nOK\r\n") << false;
+    QTest::newRow("junk field") << QByteArray("\r\n+CREG: 0,1,junk\r\n\r\nOK\r\n") << false;
+    QTest::newRow("stat only") << QByteArray("\r\n+CREG: 1\r\n\r\nOK\r\n") << false;
+    QTest::newRow("letter n") << QByteArray("\r\n+CREG: x,1\r\n\r\nOK\r\n") << false;
+    QTest::newRow("text before") << QByteArray("\r\nxx+CREG: 0,1\r\n\r\nOK\r\n") << false;
+    QTest::newRow("searching") << QByteArray("\r\n+CREG: 0,2\r\n\r\nOK\r\n") << false;
+    QTest::newRow("denied") << QByteArray("\r\n+CREG: 1,3\r\n\r\nOK\r\n") << false;
+    QTest::newRow("error") << QByteArray("\r\n+CME ERROR: 15\r\n") << false;
+}
+
+void SmsPduTest::registration()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, registered);
+    QCOMPARE(sms_thread::isRegistered(reply), registered);
 }
 
 void SmsPduTest::parts_data()
@@ -132,6 +267,10 @@ void SmsPduTest::parts_data()
     QTest::newRow("UCS2 digits") << sms_thread::encodeUcs2(QString::fromUtf8("A中")) << "00414e2d";
     QTest::newRow("13 digits") << sms_thread::buildPduHeader("1234567890123", false)
                                << "0011000d91214365870921F3000001";
+    QTest::newRow("part header") << sms_thread::buildPduHeader("1234567890123", true, true)
+                                 << "0051000d91214365870921F3000801";
+    QTest::newRow("escape before bracket") << sms_thread::encode7Bit("[") << "1b1e";
+    QTest::newRow("GSM @ is zero") << sms_thread::buildUserData("@@", false) << "020000";
 }
 
 void SmsPduTest::parts()

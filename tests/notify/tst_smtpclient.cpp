@@ -1,5 +1,6 @@
 // The SMTP client against a real aiosmtpd on loopback: the lines it writes, the replies
 // it accepts, implicit TLS with a verified certificate, and the failures.
+#include "core/seriallog.h"
 #include "notify/smtp.h"
 
 #include "../support/smtptestserver.h"
@@ -29,6 +30,9 @@ private slots:
     void portOutsideRange_data();
     void portOutsideRange();
     void mailParsedByPython();
+    void fortyTwoReceivers();
+    void oneMailboxPerReceiver_data();
+    void oneMailboxPerReceiver();
 
 private:
     static QStringList outcomes(const QSignalSpy &spy);
@@ -175,6 +179,9 @@ void SmtpClientTest::tlsRefusesWrongHostName()
     SmtpTestServer server;
     QVERIFY(server.start({"--user", "corvane", "--password", "secret", "--cert",
                           m_certs.filePath("other.pem"), "--key", m_certs.filePath("other.key")}));
+    QTemporaryDir logDir;
+    setSerialLogPath(logDir.filePath("serial.log"));
+    resetSerialLog();
     Smtp client(loginConfig(server.port, "secret", "localhost", true));
     QSignalSpy spy(&client, SIGNAL(ErrorCloseAll(QString)));
     client.sendMail(QStringLiteral("UPS"), {QStringLiteral("a@example.com")},
@@ -183,6 +190,13 @@ void SmtpClientTest::tlsRefusesWrongHostName()
     QTest::qWait(300);
     QCOMPARE(server.transcript(), QStringList());
     QCOMPARE(server.mailCount(), 0);
+    // The reason is in serial.log.
+    QFile log(logDir.filePath("serial.log"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    setSerialLogPath(QString());
+    QVERIFY2(text.contains(QStringLiteral("TLS with localhost:%1 failed: ").arg(server.port)), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("host name"), Qt::CaseInsensitive), qPrintable(text));
 }
 
 void SmtpClientTest::failures_data()
@@ -310,10 +324,86 @@ void SmtpClientTest::mailParsedByPython()
     // The two empty lines that open the body, and the line end before the final dot.
     QCOMPARE(mail.value("html").toString(),
              QStringLiteral("\r\n\r\n<p>Zoë</p>\r\n.x\r\n.\r\n.\r\n..y\r\nend\r\n"));
-    // What arrived is the text with CR LF line ends, no line lost or split.
+    // A non-ASCII body goes as Base64, never as raw bytes declared 7-bit.
     const QByteArray raw = server.rawMail(1);
-    QVERIFY(raw.endsWith("\r\n\r\n<p>Zo\xc3\xab</p>\r\n.x\r\n.\r\n.\r\n..y\r\nend\r\n"));
+    QVERIFY(raw.contains("Content-Transfer-Encoding: base64\r\n"));
+    for (const char c : raw)
+        QVERIFY(uchar(c) < 0x80);
     QVERIFY(!raw.contains("\r\r"));
+    QCOMPARE(mail.value("defects").toArray(), QJsonArray());
+}
+
+void SmtpClientTest::fortyTwoReceivers()
+{
+    SmtpTestServer server;
+    QVERIFY(server.start());
+    SmtpConfig config = plainConfig(server.port);
+    Smtp client(config);
+    QSignalSpy spy(&client, SIGNAL(ErrorCloseAll(QString)));
+    QStringList receivers;
+    for (int i = 1; i <= 42; ++i)
+        receivers << QStringLiteral("receiver%1@mail.example.org").arg(i);
+    // A sender name with a line break and a long subject of non-ASCII text.
+    client.sendMail(QStringLiteral("UPS\r\nBcc: spy@x.org"), receivers,
+                    QString::fromUtf8("Corvane:Spegnimento del sistema operativo non riuscita – "
+                                      "arresto forzato del computer già avviato"),
+                    QStringLiteral("<p>b</p>"));
+    QCOMPARE(outcomes(spy), QStringList{"success"});
+    QTRY_COMPARE_WITH_TIMEOUT(server.mailCount(), 1, 10000);
+    const QJsonObject mail = server.mail(1);
+    QCOMPARE(mail.value("defects").toArray(), QJsonArray());
+    QCOMPARE(mail.value("rcpt_tos").toArray().size(), 42);
+    QCOMPARE(mail.value("to").toString().split(", ").size(), 42);
+    QCOMPARE(mail.value("to").toString().split(", ").at(41), QStringLiteral("receiver42@mail.example.org"));
+    QCOMPARE(mail.value("from").toString(), QStringLiteral("\"UPSBcc: spy@x.org\" <ups@example.com>"));
+    QCOMPARE(mail.value("subject").toString(),
+             QString::fromUtf8("Corvane:Spegnimento del sistema operativo non riuscita – "
+                               "arresto forzato del computer già avviato"));
+    QVERIFY(mail.value("message_id").toString().endsWith("@example.com>"));
+    // Every header line folded within 78 characters.
+    const QByteArray raw = server.rawMail(1);
+    const QByteArray head = raw.left(raw.indexOf("\r\n\r\n"));
+    QVERIFY(head.count("\r\n") > 10);
+    for (const QByteArray &line : head.split('\n'))
+        QVERIFY2(line.size() <= 79, line.constData());
+    QVERIFY(head.contains("\r\nFrom: =?utf-8?B?"));
+    QVERIFY(!head.contains("\nBcc:"));
+}
+
+void SmtpClientTest::oneMailboxPerReceiver_data()
+{
+    QTest::addColumn<QStringList>("receivers");
+    QTest::addColumn<QStringList>("rcptLines");
+    QTest::newRow("second address after a comma")
+        << QStringList{"admin@example.org, spy@x.org", "b@example.org"} << QStringList{"RCPT TO:<b@example.org>"};
+    QTest::newRow("comma without blank")
+        << QStringList{"admin@example.org,spy@x.org", "b@example.org"} << QStringList{"RCPT TO:<b@example.org>"};
+    QTest::newRow("blank inside") << QStringList{"admin @example.org", "b@example.org"}
+                                  << QStringList{"RCPT TO:<b@example.org>"};
+    QTest::newRow("two at signs") << QStringList{"a@b@example.org", "b@example.org"}
+                                  << QStringList{"RCPT TO:<b@example.org>"};
+    QTest::newRow("semicolon list") << QStringList{"a@example.org;spy@x.org", "b@example.org"}
+                                    << QStringList{"RCPT TO:<b@example.org>"};
+    // The test server offers no SMTPUTF8.
+    QTest::newRow("non-ASCII without SMTPUTF8")
+        << QStringList{QString::fromUtf8("zoë@example.org"), "b@example.org"} << QStringList{"RCPT TO:<b@example.org>"};
+    QTest::newRow("all good") << QStringList{"a@example.org", "b@example.org"}
+                              << QStringList{"RCPT TO:<a@example.org>", "RCPT TO:<b@example.org>"};
+}
+
+void SmtpClientTest::oneMailboxPerReceiver()
+{
+    QFETCH(QStringList, receivers);
+    QFETCH(QStringList, rcptLines);
+    SmtpTestServer server;
+    QVERIFY(server.start());
+    Smtp client(plainConfig(server.port));
+    QSignalSpy spy(&client, SIGNAL(ErrorCloseAll(QString)));
+    client.sendMail(QStringLiteral("UPS"), receivers, QStringLiteral("s"), QStringLiteral("b"));
+    QCOMPARE(outcomes(spy), QStringList{"success"});
+    QTRY_COMPARE_WITH_TIMEOUT(server.mailCount(), 1, 10000);
+    QCOMPARE(server.transcript().filter(QRegularExpression("^RCPT")), rcptLines);
+    QCOMPARE(server.transcript().filter(QStringLiteral("spy")), QStringList());
 }
 
 QTEST_GUILESS_MAIN(SmtpClientTest)

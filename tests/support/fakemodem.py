@@ -9,6 +9,9 @@ test can change it while running:
   rssi=20                first number of the AT+CSQ reply
   model=MG323            reply to AT+CGMM / AT+GMM
   failsends=0            how many message sends still fail (+CMS ERROR)
+  split=0                1: "OK" comes 0.3 s after "+CMGS: <mr>", as many modems send it
+A PDU whose octets, less its service-centre field, differ from the length announced in
+AT+CMGS is refused with +CMS ERROR: 304, as a real modem does.
 Every command is appended to the log file as "CMD <command>", every message as
 "PDU <hex>".
 """
@@ -20,7 +23,8 @@ import tty
 
 
 def read_control(path):
-    conf = {"sim": "ready", "creg": "0,1", "rssi": "20", "model": "MG323", "failsends": "0"}
+    conf = {"sim": "ready", "creg": "0,1", "rssi": "20", "model": "MG323", "failsends": "0",
+            "split": "0"}
     try:
         with open(path) as f:
             for line in f:
@@ -30,6 +34,17 @@ def read_control(path):
     except OSError:
         pass
     return conf
+
+
+def tpdu_octets(pdu):
+    """Octets of a hexadecimal PDU after its service-centre field; -1 when not hex."""
+    try:
+        octets = bytes.fromhex(pdu.decode("latin-1"))
+    except ValueError:
+        return -1
+    if not octets:
+        return -1
+    return len(octets) - 1 - octets[0]
 
 
 def write_control(path, conf):
@@ -47,6 +62,7 @@ def main():
     print(os.ttyname(slave), flush=True)
     buf = b""
     pdu_mode = False
+    announced = -1
     deadline = time.time() + 600
     logf = open(log, "a")
 
@@ -78,10 +94,17 @@ def main():
                 note("PDU " + pdu.decode("latin-1"))
                 conf = read_control(control)
                 fails = int(conf["failsends"])
-                if fails > 0:
+                if tpdu_octets(pdu) != announced:
+                    note("REFUSED length %d announced %d" % (tpdu_octets(pdu), announced))
+                    out("\r\n+CMS ERROR: 304\r\n")
+                elif fails > 0:
                     conf["failsends"] = str(fails - 1)
                     write_control(control, conf)
                     out("\r\n+CMS ERROR: 500\r\n")
+                elif conf["split"] == "1":
+                    out("\r\n+CMGS: 7\r\n")
+                    time.sleep(0.3)
+                    out("\r\nOK\r\n")
                 else:
                     out("\r\n+CMGS: 7\r\n\r\nOK\r\n")
                 continue
@@ -115,6 +138,10 @@ def main():
             elif cmd == "AT+CSQ":
                 out("\r\n+CSQ: %s,99\r\n\r\nOK\r\n" % conf["rssi"])
             elif cmd.startswith("AT+CMGS="):
+                try:
+                    announced = int(cmd[len("AT+CMGS="):])
+                except ValueError:
+                    announced = -1
                 pdu_mode = True
                 out("\r\n> ")
             elif cmd == "AT+CFUN=1,1":

@@ -7,7 +7,11 @@ accepted mail goes to OUT/mail-N.eml as received and OUT/mail-N.json as Python's
 package reads it (From, Subject, HTML body, attachments as Base64 of their decoded bytes).
 
 Modes: smtp (default), greeting554 (a bad greeting, then silence), silent (accepts the
-connection and says nothing).
+connection and says nothing), slow (every reply, the greeting too, 4.5 s late; each
+connection is noted in OUT/connections.txt).
+
+The JSON of a mail lists under "defects" every defect Python's parser found in the
+message, its parts and its headers.
 """
 import argparse
 import asyncio
@@ -61,7 +65,15 @@ def main():
                 "subject": str(msg["Subject"]),
                 "html": None,
                 "attachments": [],
+                "defects": [],
+                "message_id": str(msg["Message-ID"]),
+                "longest_line": max((len(x) for x in envelope.content.split(b"\r\n")), default=0),
             }
+            for part in msg.walk():
+                parsed["defects"] += [type(d).__name__ for d in part.defects]
+                for name, value in part.items():
+                    parsed["defects"] += ["%s: %s" % (name, type(d).__name__)
+                                          for d in getattr(value, "defects", ())]
             for part in msg.walk():
                 if part.is_multipart():
                     continue
@@ -122,10 +134,19 @@ def main():
             self.transport = transport
             if args.mode == "greeting554":
                 transport.write(b"554 no service here\r\n")
+            elif args.mode == "slow":
+                with open(os.path.join(args.out, "connections.txt"), "a") as f:
+                    f.write("connected\n")
+                self.later(b"220 slow.test ESMTP\r\n")
+
+        def later(self, reply):
+            loop.call_later(4.5, lambda: self.transport.is_closing() or self.transport.write(reply))
 
         def data_received(self, data):
             for line in data.splitlines():
                 record(line)
+                if args.mode == "slow":
+                    self.later(b"354 go on\r\n" if line.upper() == b"DATA" else b"250 ok\r\n")
 
     loop = asyncio.new_event_loop()
     asyncio.set_event_loop(loop)

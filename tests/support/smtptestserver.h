@@ -76,6 +76,9 @@ public:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
+    // A file the server writes into its output folder.
+    QString outputPath(const QString &name) const { return m_dir.filePath(name); }
+
     int port = 0;
 
 private:
