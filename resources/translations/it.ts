@@ -1285,7 +1285,7 @@ in &apos;Impostazioni&apos; prima di eseguire il comando </translation>
     </message>
     <message>
         <source>Group of Battery</source>
-        <translation>Numero di gruppi di batterie</translation>
+        <translation>Gruppi di batterie</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -1293,11 +1293,11 @@ in &apos;Impostazioni&apos; prima di eseguire il comando </translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation>Pianificazione</translation>
+        <translation>Pianifica</translation>
     </message>
     <message>
         <source>Log File</source>
-        <translation>File di registro</translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <source>Close File</source>
@@ -1337,7 +1337,7 @@ in &apos;Impostazioni&apos; prima di eseguire il comando </translation>
     </message>
     <message>
         <source>Shutdown System Countdown</source>
-        <translation>Conto alla rovescia per l&apos;arresto del sistema</translation>
+        <translation>Arresto del sistema tra</translation>
     </message>
     <message>
         <source>Battery Remaining Time</source>
@@ -1901,7 +1901,7 @@ impostare i parametri di spegnimento in Impostazioni</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation>Connessione in corso</translation>
+        <translation>Connessione…</translation>
     </message>
     <message>
         <source>Successful</source>
@@ -2290,7 +2290,7 @@ Tensione della batteria bassa</translation>
     <name>SmartHomeMsg</name>
     <message>
         <source>Shutdown countdown:</source>
-        <translation>Conto alla rovescia allo spegnimento:</translation>
+        <translation>Spegnimento tra:</translation>
     </message>
     <message>
         <source>Day,</source>

@@ -1297,11 +1297,11 @@ wyłączania w „Ustawieniach” </translation>
     </message>
     <message>
         <source>Log File</source>
-        <translation>Plik dziennika</translation>
+        <translation>Dziennik</translation>
     </message>
     <message>
         <source>Close File</source>
-        <translation>Zamknięte pliki</translation>
+        <translation>Zamykanie</translation>
     </message>
     <message>
         <source>Control</source>
@@ -1337,7 +1337,7 @@ wyłączania w „Ustawieniach” </translation>
     </message>
     <message>
         <source>Shutdown System Countdown</source>
-        <translation>Odliczanie do zamknięcia systemu</translation>
+        <translation>Wyłączenie systemu za</translation>
     </message>
     <message>
         <source>Battery Remaining Time</source>

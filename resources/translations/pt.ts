@@ -1285,23 +1285,23 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Group of Battery</source>
-        <translation>Número de grupos de baterias</translation>
+        <translation>Grupos de baterias</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Configurações</translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation>Agendamento</translation>
+        <translation>Agenda</translation>
     </message>
     <message>
         <source>Log File</source>
-        <translation>Arquivo de log</translation>
+        <translation>Registros</translation>
     </message>
     <message>
         <source>Close File</source>
-        <translation>Arquivos fechados</translation>
+        <translation>Fechamento</translation>
     </message>
     <message>
         <source>Control</source>
@@ -1337,7 +1337,7 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Shutdown System Countdown</source>
-        <translation>Contagem regressiva para desligar o sistema</translation>
+        <translation>Desligamento do sistema em</translation>
     </message>
     <message>
         <source>Battery Remaining Time</source>
@@ -2290,7 +2290,7 @@ Tensão da bateria baixa</translation>
     <name>SmartHomeMsg</name>
     <message>
         <source>Shutdown countdown:</source>
-        <translation>Contagem regressiva para desligamento:</translation>
+        <translation>Desligamento em:</translation>
     </message>
     <message>
         <source>Day,</source>

@@ -1285,7 +1285,7 @@ in &apos;Settings&apos; before execute the command </source>
     </message>
     <message>
         <source>Group of Battery</source>
-        <translation>Количество групп батарей</translation>
+        <translation>Групп батарей</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -1301,7 +1301,7 @@ in &apos;Settings&apos; before execute the command </source>
     </message>
     <message>
         <source>Close File</source>
-        <translation>Закрытые файлы</translation>
+        <translation>Закрытие</translation>
     </message>
     <message>
         <source>Control</source>
@@ -1337,11 +1337,11 @@ in &apos;Settings&apos; before execute the command </source>
     </message>
     <message>
         <source>Shutdown System Countdown</source>
-        <translation>Обратный отсчёт до выключения системы</translation>
+        <translation>Выключение системы через</translation>
     </message>
     <message>
         <source>Battery Remaining Time</source>
-        <translation>Оставшееся время работы батареи</translation>
+        <translation>Время работы от батареи</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -2290,7 +2290,7 @@ Battery voltage low</source>
     <name>SmartHomeMsg</name>
     <message>
         <source>Shutdown countdown:</source>
-        <translation>Обратный отсчёт до выключения:</translation>
+        <translation>Выключение через:</translation>
     </message>
     <message>
         <source>Day,</source>

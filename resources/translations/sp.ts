@@ -777,7 +777,7 @@ en &apos;Configuración&apos; antes de ejecutar el comando </translation>
     </message>
     <message>
         <source>Operating</source>
-        <translation>En funcionamiento</translation>
+        <translation>En marcha</translation>
     </message>
     <message>
         <source>Rectifier Status</source>
@@ -1285,23 +1285,23 @@ en &apos;Configuración&apos; antes de ejecutar el comando </translation>
     </message>
     <message>
         <source>Group of Battery</source>
-        <translation>Número de grupos de baterías</translation>
+        <translation>Grupos de baterías</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Configuración</translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation>Programación</translation>
+        <translation>Programar</translation>
     </message>
     <message>
         <source>Log File</source>
-        <translation>Archivo de registro</translation>
+        <translation>Registros</translation>
     </message>
     <message>
         <source>Close File</source>
-        <translation>Archivos cerrados</translation>
+        <translation>Cierre</translation>
     </message>
     <message>
         <source>Control</source>
@@ -1337,7 +1337,7 @@ en &apos;Configuración&apos; antes de ejecutar el comando </translation>
     </message>
     <message>
         <source>Shutdown System Countdown</source>
-        <translation>Cuenta atrás para el apagado del sistema</translation>
+        <translation>Apagado del sistema en</translation>
     </message>
     <message>
         <source>Battery Remaining Time</source>
