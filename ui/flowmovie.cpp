@@ -41,6 +41,7 @@ FlowMovie::FlowMovie(const QString &fileName, QObject *parent)
         QImage frame = reader.read();
         if (frame.isNull())
             break;
+        m_opaque = m_opaque && !frame.hasAlphaChannel();
         frames.append(frame.convertToFormat(QImage::Format_ARGB32));
         if (!reader.jumpToNextImage() && reader.imageCount() > 0 && frames.size() >= reader.imageCount())
             break;
@@ -69,6 +70,9 @@ void FlowMovie::showOn(QLabel *label)
     label->setMovie(this);
     // The label's own handler repaints the whole picture for every frame.
     disconnect(this, SIGNAL(updated(QRect)), label, SLOT(_q_movieUpdated(QRect)));
+    // Opaque frames that fill the label hide whatever lies behind: nothing there is
+    // painted for a frame.
+    label->setAttribute(Qt::WA_OpaquePaintEvent, m_opaque && !m_changed.isEmpty() && label->size() == m_size);
     m_label = label;
     m_shownFrame = -1;
     connect(this, &QMovie::updated, this, &FlowMovie::frameUpdated, Qt::UniqueConnection);

@@ -28,5 +28,6 @@ private:
     QPointer<QLabel> m_label;
     QVector<QRect> m_changed;   // by frame number
     QSize m_size;
+    bool m_opaque = true;       // no frame has an alpha channel
     int m_shownFrame = -1;      // the frame the label last painted
 };

@@ -34,6 +34,7 @@ private slots:
     void jumpRepaintsWholePicture();
     void loopPlaysOnFromKeptFrames();
     void hiddenLabelPaintsNothing();
+    void opaqueOnlyWhenFramesFillLabel();
 };
 
 void FlowMovieTest::changedRect_data()
@@ -131,6 +132,23 @@ void FlowMovieTest::hiddenLabelPaintsNothing()
         QVERIFY(movie.jumpToNextFrame());
     QCoreApplication::processEvents();
     QVERIFY(paints.rects.isEmpty());
+}
+
+// Opaque frames over the whole label spare the painting of what lies behind it; a
+// larger label shows the background around the picture.
+void FlowMovieTest::opaqueOnlyWhenFramesFillLabel()
+{
+    QLabel fitting;
+    fitting.resize(350, 137);
+    FlowMovie movie(onInverter);
+    movie.showOn(&fitting);
+    QVERIFY(fitting.testAttribute(Qt::WA_OpaquePaintEvent));
+
+    QLabel larger;
+    larger.resize(400, 200);
+    FlowMovie other(onInverter);
+    other.showOn(&larger);
+    QVERIFY(!larger.testAttribute(Qt::WA_OpaquePaintEvent));
 }
 
 QTEST_MAIN(FlowMovieTest)
