@@ -1,9 +1,15 @@
 #include "core/corvaneapp.h"
 #include "app/monitor.h"
 
+#include <QtGlobal>
+
 int main(int argc, char **argv)
 {
     applyScale(decideScale(argc, argv));
+    // The shown window repaints small parts (the power-flow frames): on X11 a plain image
+    // upload costs less than a shared-memory one, whose completion the client waits for.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     CorvaneApp app(argc, argv);
     return runMonitor(app, app.arguments(), QCoreApplication::applicationDirPath(), defaultStartupSteps());
 }

@@ -11,6 +11,8 @@
 #include <QVariant>
 
 #include <atomic>
+#include <limits>
+#include <memory>
 
 namespace {
 const char *const kGuiConnection = "debug_memory";
@@ -25,10 +27,54 @@ QMutex &statementMutex()
 bool alive = false;            // guarded by statementMutex
 QThread *ownerThread = nullptr; // the thread that holds "debug_memory"
 
-bool isKnownTable(const QString &t)
+const char *const kTables[] = {"uart", "usb", "sms"};
+constexpr int kTableCount = 3;
+
+// Index of a known table, -1 for any other name.
+int tableIndex(const QString &t)
 {
-    return t == QLatin1String("uart") || t == QLatin1String("usb") || t == QLatin1String("sms");
+    for (int i = 0; i < kTableCount; ++i) {
+        if (t == QLatin1String(kTables[i]))
+            return i;
+    }
+    return -1;
 }
+
+// A lower bound of the ids in each table (guarded by statementMutex): a prune whose
+// limit is not above it would delete nothing, so it is skipped.
+qint64 oldestId[kTableCount];
+
+void forgetOldestIds()
+{
+    for (qint64 &id : oldestId)
+        id = std::numeric_limits<qint64>::min();
+}
+
+int preparedCount = 0;   // guarded by statementMutex
+
+// The insert and prune statements of one connection, prepared on first use and kept
+// while the connection stays open (the link writes a few rows every second).
+struct TraceStatements {
+    QSqlQuery insert[kTableCount];
+    QSqlQuery prune[kTableCount];
+    bool prepared[kTableCount] = {};
+
+    bool prepare(const QSqlDatabase &db, int table)
+    {
+        if (prepared[table])
+            return true;
+        const QString name = QLatin1String(kTables[table]);
+        insert[table] = QSqlQuery(db);
+        prune[table] = QSqlQuery(db);
+        prepared[table] = insert[table].prepare(QStringLiteral("insert into %1 values(?,?,?)").arg(name))
+            && prune[table].prepare(QStringLiteral("DELETE FROM %1 WHERE id < ?").arg(name));
+        ++preparedCount;
+        return prepared[table];
+    }
+};
+
+// The GUI thread's statements; dropped before its connection is removed.
+std::unique_ptr<TraceStatements> guiStatements;
 
 QSqlDatabase openConnection(const QString &name)
 {
@@ -45,8 +91,10 @@ QSqlDatabase openConnection(const QString &name)
 // A worker thread's own connection, removed when the thread ends.
 struct ThreadConnection {
     QString name;
+    std::unique_ptr<TraceStatements> statements;
     ~ThreadConnection()
     {
+        statements.reset();
         {
             QSqlDatabase db = QSqlDatabase::database(name, false);
             db.close();
@@ -73,6 +121,18 @@ QSqlDatabase connectionForThisThread()
     }
     return openConnection(threadConnections().localData()->name);
 }
+
+// The calling thread's statements for db; statementMutex is held. A connection that had
+// to be opened again starts with fresh statements.
+TraceStatements &statementsForThisThread(bool reopened)
+{
+    std::unique_ptr<TraceStatements> &slot = QThread::currentThread() == ownerThread
+        ? guiStatements
+        : threadConnections().localData()->statements;
+    if (!slot || reopened)
+        slot = std::make_unique<TraceStatements>();
+    return *slot;
+}
 }
 
 namespace DebugMemory {
@@ -84,6 +144,7 @@ bool create()
     if (!db.isOpen())
         return false;
     ownerThread = QThread::currentThread();
+    forgetOldestIds();
     QSqlQuery q(db);
     q.exec(QStringLiteral("create table uart(id INTEGER,type varchar,string varchar)"));
     q.exec(QStringLiteral("create table usb(id INTEGER,type varchar,string varchar)"));
@@ -97,6 +158,7 @@ void destroy()
     QMutexLocker lock(&statementMutex());
     alive = false;
     ownerThread = nullptr;
+    guiStatements.reset();
     {
         QSqlDatabase db = QSqlDatabase::database(QString::fromLatin1(kGuiConnection), false);
         // A worker's connection may still hold the shared database open: empty it, so
@@ -120,32 +182,51 @@ bool isOpen()
 
 bool insert(const QString &table, const QString &type, const QString &text, qint64 now)
 {
-    if (!isKnownTable(table))
+    const int index = tableIndex(table);
+    if (index < 0)
         return false;
     QMutexLocker lock(&statementMutex());
     if (!alive)
         return false;
+    const bool ownConnection = QThread::currentThread() == ownerThread;
+    const bool wasOpen = ownConnection
+        || (threadConnections().hasLocalData()
+            && QSqlDatabase::database(threadConnections().localData()->name, false).isOpen());
     QSqlDatabase db = connectionForThisThread();
     if (!db.isOpen())
         return false;
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("insert into %1 values(?,?,?)").arg(table));
+    TraceStatements &statements = statementsForThisThread(!wasOpen);
+    if (!statements.prepare(db, index))
+        return false;
+    QSqlQuery &q = statements.insert[index];
     q.addBindValue(now);
     q.addBindValue(type);
     q.addBindValue(text.isNull() ? QLatin1String("") : text);
     const bool ok = q.exec();
     q.finish();
-    QSqlQuery prune(db);
-    prune.prepare(QStringLiteral("DELETE FROM %1 WHERE id < ?").arg(table));
-    prune.addBindValue(now - 100);
-    prune.exec();
+    if (ok)
+        oldestId[index] = qMin(oldestId[index], now);
+    const qint64 limit = now - 100;
+    if (limit > oldestId[index]) {
+        QSqlQuery &prune = statements.prune[index];
+        prune.addBindValue(limit);
+        if (prune.exec())
+            oldestId[index] = limit;
+        prune.finish();
+    }
     return ok;
+}
+
+int preparedStatementCount()
+{
+    QMutexLocker lock(&statementMutex());
+    return preparedCount;
 }
 
 QList<TraceRow> rows(const QString &table)
 {
     QList<TraceRow> result;
-    if (!isKnownTable(table))
+    if (tableIndex(table) < 0)
         return result;
     QMutexLocker lock(&statementMutex());
     if (!alive)

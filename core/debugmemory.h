@@ -21,6 +21,9 @@ bool isOpen();
 // Inserts one row into table ("uart", "usb" or "sms") and removes the rows older
 // than 100 seconds before now (seconds since 1970).
 bool insert(const QString &table, const QString &type, const QString &text, qint64 now);
+// How many times a thread has prepared a table's insert and prune statements since the
+// program started: once per thread and table, not once per row.
+int preparedStatementCount();
 // The rows of a table in insertion order.
 QList<TraceRow> rows(const QString &table);
 }

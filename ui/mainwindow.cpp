@@ -3,6 +3,7 @@
 #include "core/apppaths.h"
 #include "core/corvaneapp.h"
 #include "core/countdownstate.h"
+#include "ui/flowmovie.h"
 #include "ui/shutdowncountdown.h"
 #include "core/customizedmgr.h"
 #include "core/debugmemory.h"
@@ -27,7 +28,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QMovie>
 #include <QPushButton>
 #include <QReadLocker>
 #include <QShowEvent>

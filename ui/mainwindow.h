@@ -23,7 +23,7 @@ class QHideEvent;
 class QShowEvent;
 class QLabel;
 class QMenu;
-class QMovie;
+class FlowMovie;
 class QTabWidget;
 class QTimer;
 class RToolButton;
@@ -230,7 +230,7 @@ private:
     QLabel *threeBatteryLabel = nullptr;
     QLabel *threeCellCountLabel = nullptr;
     QLabel *threeCellGroupLabel = nullptr;
-    QMovie *flowMovie = nullptr;
+    FlowMovie *flowMovie = nullptr;
     bool tabsSeen = false;
     // True while the chosen animation should play (false: a still first frame).
     bool flowPlaying = false;

@@ -6,6 +6,7 @@
 
 #include "core/settingsrecords.h"
 #include "core/upsrecords.h"
+#include "ui/flowmovie.h"
 #include "ui/windowtexts.h"
 
 #include <QLabel>
@@ -198,9 +199,9 @@ void MainWindow::chooseFlow(const QString &path)
     if (flowMovie && flowMovie->fileName() == path)
         return;
     delete flowMovie;
-    flowMovie = new QMovie(path);
+    flowMovie = new FlowMovie(path);
     if (QLabel *label = familyFlowLabel())
-        label->setMovie(flowMovie);
+        flowMovie->showOn(label);
     flowPlaying = true;
     syncFlowMovie();
 }
@@ -225,9 +226,9 @@ void MainWindow::loadFlowMovie()
     // decoded only when the window is first seen.
     if (flowMovie || !singleBatteryLabel || !displayShown())
         return;
-    flowMovie = new QMovie(singleInit);
+    flowMovie = new FlowMovie(singleInit);
     if (QLabel *label = familyFlowLabel())
-        label->setMovie(flowMovie);
+        flowMovie->showOn(label);
     flowMovie->start();
     flowMovie->stop();
     flowPlaying = false;
@@ -239,13 +240,13 @@ void MainWindow::resetFlowPicture()
         return;   // not built or not shown yet
     if (flowMovie->fileName() != singleInit) {
         delete flowMovie;
-        flowMovie = new QMovie(singleInit);
+        flowMovie = new FlowMovie(singleInit);
         setSheet(singleBatteryLabel, batteryGray);
         emptyView(singleViews.curve);
         singleBatteryLabel->setGeometry(singleBatteryOnline);
     }
     if (QLabel *label = familyFlowLabel())
-        label->setMovie(flowMovie);
+        flowMovie->showOn(label);
     // The first frame stands still until a state is chosen.
     flowMovie->start();
     flowMovie->stop();

@@ -27,6 +27,9 @@ private slots:
     void pruning_data();
     void pruning();
     void pruningKeepsOtherTables();
+    void pruningAcrossClockSteps_data();
+    void pruningAcrossClockSteps();
+    void statementsPreparedOncePerThread();
     void threeThreadsAtOnce();
     void closedTraceWritesNothing();
 };
@@ -153,6 +156,78 @@ void CommTraceTest::pruningKeepsOtherTables()
     QVERIFY(DebugMemory::insert(QStringLiteral("uart"), QStringLiteral("Send"), QStringLiteral("Q1"), 5000));
     QCOMPARE(DebugMemory::rows(QStringLiteral("uart")).size(), 1);
     QCOMPARE(DebugMemory::rows(QStringLiteral("sms")).size(), 1);
+}
+
+void CommTraceTest::pruningAcrossClockSteps_data()
+{
+    QTest::addColumn<QList<qint64>>("ids");
+    QTest::addColumn<QList<qint64>>("kept");
+    QTest::newRow("steady seconds") << QList<qint64>{1000, 1000, 1001, 1050, 1100, 1101}
+                                    << QList<qint64>{1001, 1050, 1100, 1101};
+    QTest::newRow("clock set back, then on") << QList<qint64>{1000, 1200, 1050, 1151}
+                                             << QList<qint64>{1200, 1151};
+    QTest::newRow("clock set back, same limit") << QList<qint64>{1000, 1200, 1050, 1150}
+                                                << QList<qint64>{1200, 1050, 1150};
+    QTest::newRow("far back, then on") << QList<qint64>{5000, 10, 111}
+                                       << QList<qint64>{5000, 111};
+}
+
+// Every insert leaves no row more than 100 s older than its own id, whatever came before.
+void CommTraceTest::pruningAcrossClockSteps()
+{
+    QFETCH(QList<qint64>, ids);
+    QFETCH(QList<qint64>, kept);
+    for (qint64 id : ids)
+        QVERIFY(DebugMemory::insert(QStringLiteral("uart"), QStringLiteral("Send"), QString::number(id), id));
+    QList<qint64> left;
+    for (const TraceRow &r : DebugMemory::rows(QStringLiteral("uart"))) {
+        QCOMPARE(r.string, QString::number(r.id));
+        left << r.id;
+    }
+    QCOMPARE(left, kept);
+}
+
+void CommTraceTest::statementsPreparedOncePerThread()
+{
+    const int before = DebugMemory::preparedStatementCount();
+    for (int i = 0; i < 50; ++i) {
+        QVERIFY(DebugMemory::insert(QStringLiteral("uart"), QStringLiteral("Send"), QStringLiteral("Q1"), 1000 + i));
+        logCommTrace(1, 1, QStringLiteral("(230.0"));
+    }
+    // uart and usb on this thread.
+    QCOMPARE(DebugMemory::preparedStatementCount() - before, 2);
+    QCOMPARE(DebugMemory::rows(QStringLiteral("uart")).size(), 50);
+    QCOMPARE(DebugMemory::rows(QStringLiteral("usb")).size(), 50);
+
+    // A worker keeps its statements across a close and a new open of the trace, and
+    // they still write into the new tables.
+    QSemaphore step;
+    QSemaphore go;
+    std::atomic<int> written{0};
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        for (int round = 0; round < 2; ++round) {
+            go.acquire();
+            for (int i = 0; i < 20; ++i) {
+                if (DebugMemory::insert(QStringLiteral("sms"), QStringLiteral("Send"), QStringLiteral("AT"), 2000))
+                    ++written;
+            }
+            step.release();
+        }
+    }));
+    worker->start();
+    go.release();
+    QVERIFY(step.tryAcquire(1, 10000));
+    QCOMPARE(written.load(), 20);
+    DebugMemory::destroy();
+    QVERIFY(DebugMemory::create());
+    const int reopened = DebugMemory::preparedStatementCount();
+    go.release();
+    QVERIFY(step.tryAcquire(1, 10000));
+    QVERIFY(worker->wait(10000));
+    QCOMPARE(written.load(), 40);
+    QCOMPARE(DebugMemory::rows(QStringLiteral("sms")).size(), 20);
+    QCOMPARE(DebugMemory::preparedStatementCount(), reopened);
+    QCOMPARE(DebugMemory::preparedStatementCount() - before, 3);
 }
 
 void CommTraceTest::threeThreadsAtOnce()

@@ -1,0 +1,155 @@
+// The power-flow movie: frames decoded once, each new frame repaints only the part of
+// the label that changed, and the loop goes on playing from the kept frames.
+
+#include "ui/flowmovie.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+const QString onInverter = QStringLiteral(":/image/gif/On_inv.gif");
+
+// Collects the rectangles of the paint events a widget receives.
+class PaintRecorder final : public QObject {
+public:
+    QVector<QRect> rects;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            rects << static_cast<QPaintEvent *>(event)->region().boundingRect();
+        return false;
+    }
+};
+} // namespace
+
+class FlowMovieTest : public QObject {
+    Q_OBJECT
+private slots:
+    void changedRect_data();
+    void changedRect();
+    void nextFrameRepaintsItsChangeOnly();
+    void jumpRepaintsWholePicture();
+    void loopPlaysOnFromKeptFrames();
+    void hiddenLabelPaintsNothing();
+    void opaqueOnlyWhenFramesFillLabel();
+};
+
+void FlowMovieTest::changedRect_data()
+{
+    QTest::addColumn<int>("frame");
+    QTest::addColumn<QRect>("rect");
+    // Worked out from the file's frames, each against the one before (frame 0 against 7).
+    QTest::newRow("0") << 0 << QRect(62, 64, 231, 34);
+    QTest::newRow("1") << 1 << QRect(64, 64, 231, 34);
+    QTest::newRow("2") << 2 << QRect(52, 64, 245, 35);
+    QTest::newRow("3") << 3 << QRect(52, 64, 247, 35);
+    QTest::newRow("4") << 4 << QRect(54, 65, 245, 35);
+    QTest::newRow("5") << 5 << QRect(56, 64, 231, 38);
+    QTest::newRow("6") << 6 << QRect(58, 64, 231, 38);
+    QTest::newRow("7") << 7 << QRect(60, 64, 231, 34);
+    QTest::newRow("past the end: whole") << 8 << QRect(0, 0, 350, 137);
+}
+
+void FlowMovieTest::changedRect()
+{
+    QFETCH(int, frame);
+    QFETCH(QRect, rect);
+    FlowMovie movie(onInverter);
+    QVERIFY(movie.isValid());
+    QCOMPARE(movie.cacheMode(), QMovie::CacheAll);
+    QCOMPARE(movie.changedRect(frame), rect);
+}
+
+void FlowMovieTest::nextFrameRepaintsItsChangeOnly()
+{
+    QLabel label;
+    label.setGeometry(150, 10, 350, 137);
+    FlowMovie movie(onInverter);
+    movie.showOn(&label);
+    QCOMPARE(label.movie(), &movie);
+    label.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&label));
+    QVERIFY(movie.jumpToFrame(0));
+    QVERIFY(movie.jumpToNextFrame());
+    QCoreApplication::processEvents();
+
+    PaintRecorder paints;
+    label.installEventFilter(&paints);
+    QVERIFY(movie.jumpToNextFrame());
+    QCOMPARE(movie.currentFrameNumber(), 2);
+    QTRY_VERIFY(!paints.rects.isEmpty());
+    QCOMPARE(paints.rects, QVector<QRect>{QRect(52, 64, 245, 35)});
+}
+
+void FlowMovieTest::jumpRepaintsWholePicture()
+{
+    QLabel label;
+    label.resize(350, 137);
+    FlowMovie movie(onInverter);
+    movie.showOn(&label);
+    label.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&label));
+    QVERIFY(movie.jumpToFrame(1));
+    QCoreApplication::processEvents();
+
+    PaintRecorder paints;
+    label.installEventFilter(&paints);
+    QVERIFY(movie.jumpToFrame(5));
+    QTRY_VERIFY(!paints.rects.isEmpty());
+    QCOMPARE(paints.rects, QVector<QRect>{QRect(0, 0, 350, 137)});
+}
+
+void FlowMovieTest::loopPlaysOnFromKeptFrames()
+{
+    QLabel label;
+    label.resize(350, 137);
+    FlowMovie movie(onInverter);
+    movie.showOn(&label);
+    label.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&label));
+    QVector<int> frames;
+    connect(&movie, &QMovie::frameChanged, &movie, [&frames](int n) { frames << n; });
+    movie.start();
+    // Through the end of the file and round again, from the kept frames.
+    QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 11, 10000);
+    movie.stop();
+    for (int i = 0; i < 11; ++i)
+        QCOMPARE(frames.at(i), i % 8);
+}
+
+void FlowMovieTest::hiddenLabelPaintsNothing()
+{
+    QLabel label;
+    label.resize(350, 137);
+    FlowMovie movie(onInverter);
+    movie.showOn(&label);
+    PaintRecorder paints;
+    label.installEventFilter(&paints);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(movie.jumpToNextFrame());
+    QCoreApplication::processEvents();
+    QVERIFY(paints.rects.isEmpty());
+}
+
+// Opaque frames over the whole label spare the painting of what lies behind it; a
+// larger label shows the background around the picture.
+void FlowMovieTest::opaqueOnlyWhenFramesFillLabel()
+{
+    QLabel fitting;
+    fitting.resize(350, 137);
+    FlowMovie movie(onInverter);
+    movie.showOn(&fitting);
+    QVERIFY(fitting.testAttribute(Qt::WA_OpaquePaintEvent));
+
+    QLabel larger;
+    larger.resize(400, 200);
+    FlowMovie other(onInverter);
+    other.showOn(&larger);
+    QVERIFY(!larger.testAttribute(Qt::WA_OpaquePaintEvent));
+}
+
+QTEST_MAIN(FlowMovieTest)
+#include "tst_flowmovie.moc"

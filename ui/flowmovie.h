@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QMovie>
+#include <QPointer>
+#include <QRect>
+#include <QVector>
+
+class QLabel;
+
+// A power-flow animation on a label: its frames are decoded once and kept, and each
+// new frame repaints only the part of the label that differs from the frame before.
+// GUI thread.
+class FlowMovie final : public QMovie {
+    Q_OBJECT
+public:
+    explicit FlowMovie(const QString &fileName, QObject *parent = nullptr);
+
+    // Shows the movie on label, which then repaints only the changed part per frame.
+    void showOn(QLabel *label);
+
+    // The part of the picture that differs between frame and the frame before it in
+    // play order (the last one before frame 0); the whole picture when unknown.
+    QRect changedRect(int frame) const;
+
+private:
+    void frameUpdated();
+
+    QPointer<QLabel> m_label;
+    QVector<QRect> m_changed;   // by frame number
+    QSize m_size;
+    bool m_opaque = true;       // no frame has an alpha channel
+    int m_shownFrame = -1;      // the frame the label last painted
+};
