@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "power/poweroffreadiness.h"
 #include "power/schedulecatchup.h"
+#include "power/schedulestate.h"
 #include "settings/wizard.h"
 #include "ui/mainwindow.h"
 
@@ -109,7 +110,6 @@ int runMonitor(CorvaneApp &app, const QStringList &args, const QString &programD
         return 0;
     }
 
-    steps.catchUpSchedules();
     {
         QWriteLocker lock(&UpsCommandQueue.lock);
         UpsCommandQueue.items.clear();
@@ -118,11 +118,20 @@ int runMonitor(CorvaneApp &app, const QStringList &args, const QString &programD
     steps.loadSnmpTraps();
 
     resetAlarmState();
+    // The schedule runner finds nothing to do until the catch-up has filled the state.
+    {
+        QWriteLocker lock(&scheduleState.lock);
+        scheduleState = ScheduleState();
+    }
 
     MainWindow window;
     Wizard wizard(&window);
     QObject::connect(&wizard, SIGNAL(quickset()), &window, SLOT(handlewizard()));
     window.init();
+    // The link is up and polling: a long catch-up (years of monthly rows) no longer
+    // holds back the first query. It ends before the event loop runs, so no dialog and
+    // no countdown sees the schedules half done.
+    steps.catchUpSchedules();
 
     PowerOffReadiness powerOffReadiness(platform().powerOffPermission);
     QObject::connect(&powerOffReadiness, &PowerOffReadiness::warningChanged, &window,

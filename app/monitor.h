@@ -23,9 +23,10 @@ struct StartupSteps {
     std::function<void()> titleAndLogo;
     std::function<void()> loadSettings;
     std::function<void()> selectLanguage;
-    std::function<void()> catchUpSchedules;
     std::function<void()> loadStartupCommands;
     std::function<void()> loadSnmpTraps;
+    // Runs once the main window has started the link and the recording thread.
+    std::function<void()> catchUpSchedules;
     // Shows the refusal of a second instance (modal) once it is decided.
     std::function<void()> refuseSecondInstance;
 };

@@ -89,17 +89,20 @@ void catchUpSchedules(const QDateTime &now)
     const ScheduleReadResult read =
         readScheduleTable(appPaths[scheduleDbPath], QStringLiteral("schedule_main"), &entries);
 
-    QWriteLocker lock(&scheduleState.lock);
-    scheduleState.taskList.clear();
-    scheduleState.weeklyList.clear();
+    // Worked out on a copy: the link and the recording thread already run, and the live
+    // state changes in one step from before the catch-up to after it.
+    ScheduleState caughtUp;
     for (ScheduleEntry &e : entries) {
         catchUpEntry(e, now);
         if (e.weekday == -1)
-            scheduleState.taskList << e;
+            caughtUp.taskList << e;
         else
-            scheduleState.weeklyList << e;
+            caughtUp.weeklyList << e;
     }
-    computeNextScheduleTimes(scheduleState);
+    computeNextScheduleTimes(caughtUp);
+
+    QWriteLocker lock(&scheduleState.lock);
+    scheduleState = caughtUp;
     if (read == ScheduleReadResult::Unreadable)
         return;   // the stored table is all there is of the schedules: keep it
     saveSchedule(scheduleState, appPaths[paramIniPath], appPaths[scheduleDbPath],

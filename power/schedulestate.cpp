@@ -59,10 +59,22 @@ bool splitScheduleTime(const QString &text, QDate *date, QTime *time)
     if (text.size() > minuteFormat.size() && text.at(minuteFormat.size()) != QLatin1Char(' '))
         return false;
     // Read as a calendar date and a clock time: a time the clocks skip is still a time.
-    if (text.at(10) != QLatin1Char(' '))
-        return false;
-    const QDate d = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
-    const QTime t = QTime::fromString(text.mid(11, 5), QStringLiteral("hh:mm"));
+    // Digit by digit: the format parser looks up the time zone on every call, which
+    // makes a catch-up of thousands of rows take seconds.
+    static const char layout[] = "dddd-dd-dd dd:dd";
+    for (int i = 0; i < minuteFormat.size(); ++i) {
+        const QChar c = text.at(i);
+        if (layout[i] == 'd' ? (c < QLatin1Char('0') || c > QLatin1Char('9')) : c != QLatin1Char(layout[i]))
+            return false;
+    }
+    const auto number = [&text](int from, int digits) {
+        int n = 0;
+        for (int i = from; i < from + digits; ++i)
+            n = n * 10 + text.at(i).digitValue();
+        return n;
+    };
+    const QDate d(number(0, 4), number(5, 2), number(8, 2));
+    const QTime t(number(11, 2), number(14, 2));
     if (!d.isValid() || !t.isValid())
         return false;
     *date = d;

@@ -156,7 +156,7 @@ void StartupTest::secondInstance()
         QCOMPARE(content, QByteArray("running monitor's schedules"));
     } else {
         QVERIFY(boxText.isEmpty());
-        QCOMPARE(order, (QStringList{"settings", "language", "catch-up", "commands", "snmp"}));
+        QCOMPARE(order, (QStringList{"settings", "language", "commands", "snmp", "catch-up"}));
         QCOMPARE(content, QByteArray("rewritten"));
     }
 }

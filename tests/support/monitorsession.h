@@ -100,8 +100,10 @@ public:
     }
 
     // Runs the monitor as main does, plays the scenario from inside its event loop and
-    // quits when the scenario returns (also when one of its checks failed).
-    int run(CorvaneApp &app, const std::function<void()> &scenario)
+    // quits when the scenario returns (also when one of its checks failed). adjust may
+    // replace start-up steps (wrap one to see when it runs).
+    int run(CorvaneApp &app, const std::function<void()> &scenario,
+            const std::function<void(StartupSteps &)> &adjust = {})
     {
         linktest::resetRecords();
         linktest::clearEventQueues();
@@ -109,6 +111,8 @@ public:
         StartupSteps steps = defaultStartupSteps();
         const QString folder = root();
         steps.titleAndLogo = [folder] { setTitleAndLogo(folder); };
+        if (adjust)
+            adjust(steps);
         QTimer::singleShot(0, qApp, [scenario] {
             scenario();
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
