@@ -202,10 +202,14 @@ QList<QThread *> MainWindow::workerThreads()
 
 void MainWindow::startHidden()
 {
-    if (QSystemTrayIcon::isSystemTrayAvailable())
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
         hide();
-    else
+    } else {
+        // Nothing to paint until it is first seen: a platform that exposes a minimised
+        // window would otherwise draw (and load) it all for no one.
+        setUpdatesEnabled(false);
         showMinimized();
+    }
 }
 
 void MainWindow::setLiveViews(const FamilyViews &single, const FamilyViews &three)
@@ -515,6 +519,8 @@ void MainWindow::changeEvent(QEvent *event)
 void MainWindow::seeingChanged()
 {
     // What a window first seen builds, and what a seen window brings up to date.
+    if (displayShown() && !updatesEnabled())
+        setUpdatesEnabled(true);
     applyBackground();
     if (!tabsSeen && singleTabs)
         showFamilyTabs();

@@ -59,6 +59,7 @@ private slots:
     void recheckAfterQuickSet();
     void initAppliesTitleAndAutoStart();
     void startHiddenStaysReachable();
+    void minimisedStartPaintsNothingUntilSeen();
     void backgroundWhenFirstSeen();
     void iconActivation_data();
     void iconActivation();
@@ -620,6 +621,47 @@ void MainWindowTest::startHiddenStaysReachable()
         QVERIFY(w->isVisible());
         QVERIFY(w->isMinimized());
     }
+}
+
+namespace {
+// Counts the paint events a widget receives.
+class Paints final : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+}
+
+void MainWindowTest::minimisedStartPaintsNothingUntilSeen()
+{
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        QSKIP("a tray start hides the window; this is the start without a tray");
+    auto w = makeWindow(1);
+    Paints paints;
+    QLabel *run = label(*w, "runTimeLabel");
+    QVERIFY(run);
+    run->installEventFilter(&paints);
+    w->startHidden();
+    QVERIFY(w->isMinimized());
+    runSeconds = 0;
+    w->mainTimer();
+    // The exposure of the new window, where the platform sends one.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(paints.count, 0);
+
+    w->showNormal();
+    QVERIFY(w->updatesEnabled());
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QTRY_VERIFY(paints.count > 0);
+    QCOMPARE(run->text(), QStringLiteral("Run time:00:00:01"));
+    run->removeEventFilter(&paints);
 }
 
 void MainWindowTest::backgroundWhenFirstSeen()
