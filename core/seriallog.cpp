@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QLocale>
 
 #include <mutex>
 
@@ -32,6 +33,41 @@ bool stillNamesOpenFile(const QFile &file, const QString &path)
         return false;
     return byName.st_dev == byHandle.st_dev && byName.st_ino == byHandle.st_ino;
 }
+}
+
+QString serialLogStamp(const QDateTime &time)
+{
+    const QDate date = time.date();
+    const QTime clock = time.time();
+    // The format string costs more to read than the rest of a line; where the digits
+    // are ASCII and the year has four, the text is written digit by digit.
+    if (!date.isValid() || !clock.isValid() || date.year() < 1000 || date.year() > 9999
+        || QLocale::system().zeroDigit() != QLatin1Char('0'))
+        return time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
+    QChar text[23];
+    QChar *at = text;
+    const auto put = [&at](int value, int digits) {
+        for (int i = digits - 1; i >= 0; --i) {
+            at[i] = QLatin1Char(char('0' + value % 10));
+            value /= 10;
+        }
+        at += digits;
+    };
+    const auto sep = [&at](char c) { *at++ = QLatin1Char(c); };
+    put(date.year(), 4);
+    sep('-');
+    put(date.month(), 2);
+    sep('-');
+    put(date.day(), 2);
+    sep(' ');
+    put(clock.hour(), 2);
+    sep(':');
+    put(clock.minute(), 2);
+    sep(':');
+    put(clock.second(), 2);
+    sep('.');
+    put(clock.msec(), 3);
+    return QString(text, 23);
 }
 
 void setSerialLogPath(const QString &path)
@@ -71,7 +107,7 @@ void serialLog(const QString &text)
     }
     if (s.file.size() > 1048576)
         s.appendFlag = false;
-    const QString line = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"))
+    const QString line = serialLogStamp(QDateTime::currentDateTime())
         + QLatin1Char(' ') + QStringLiteral(": %1\n").arg(text);
     s.file.write(line.toUtf8());
     s.file.flush();

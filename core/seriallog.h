@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 // Appends one time-stamped line to "serial.log" beside the program. The first line
@@ -12,3 +13,7 @@ void serialLog(const QString &text);
 void setSerialLogPath(const QString &path);
 // Forgets that this run has written, so that the next line starts the file afresh.
 void resetSerialLog();
+
+// A line's time stamp: yyyy-MM-dd hh:mm:ss.zzz, as QDateTime writes it in the system
+// locale.
+QString serialLogStamp(const QDateTime &time);

@@ -78,6 +78,21 @@ void rollDueScheduleTime(ScheduleTimeKind kind, const QString &dueTime)
 
 void runScheduleCheck(const QDateTime &now)
 {
+    QString sd, su, st;
+    int testType;
+    int testMinutes;
+    {
+        QReadLocker lock(&scheduleState.lock);
+        sd = scheduleState.NextSD_Time;
+        su = scheduleState.NextSU_Time;
+        st = scheduleState.NextST_Time;
+        testType = scheduleState.NextTType;
+        testMinutes = scheduleState.TestTime;
+    }
+    // No time to compare with: nothing to format either.
+    if (sd.isEmpty() && su.isEmpty() && st.isEmpty())
+        return;
+
     const QString nowText = formatScheduleTime(now);
     int alarmTime;
     int delayOff;
@@ -92,17 +107,6 @@ void runScheduleCheck(const QDateTime &now)
         delayOff = 1;
     const QString leadText = formatScheduleTime(now.addSecs(qint64(alarmTime) * 60));
 
-    QString sd, su, st;
-    int testType;
-    int testMinutes;
-    {
-        QReadLocker lock(&scheduleState.lock);
-        sd = scheduleState.NextSD_Time;
-        su = scheduleState.NextSU_Time;
-        st = scheduleState.NextST_Time;
-        testType = scheduleState.NextTType;
-        testMinutes = scheduleState.TestTime;
-    }
     // An unreadable time is no time.
     if (scheduleMinuteKey(su).isEmpty())
         su.clear();

@@ -202,10 +202,14 @@ QList<QThread *> MainWindow::workerThreads()
 
 void MainWindow::startHidden()
 {
-    if (QSystemTrayIcon::isSystemTrayAvailable())
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
         hide();
-    else
+    } else {
+        // Nothing to paint until it is first seen: a platform that exposes a minimised
+        // window would otherwise draw (and load) it all for no one.
+        setUpdatesEnabled(false);
         showMinimized();
+    }
 }
 
 void MainWindow::setLiveViews(const FamilyViews &single, const FamilyViews &three)
@@ -292,6 +296,15 @@ QString MainWindow::stateText(int commState) const
 void MainWindow::createStatusBar()
 {
     runTimeLabel = newStatusLabel(this, "runTimeLabel");
+    // Sized once for either caption and a three-digit day count: a label whose size
+    // follows its text would lay the whole bar out and repaint it every second.
+    runTimeLabel->ensurePolished();
+    QSize room;
+    for (const QString &caption : {tr("Run Time:"), tr("Run time:")}) {
+        runTimeLabel->setText(caption + formatRunTime(999u * 86400u + 86399u));
+        room = room.expandedTo(runTimeLabel->sizeHint());
+    }
+    runTimeLabel->setFixedSize(room);
     runTimeLabel->setText(tr("Run Time:") + formatRunTime(unsigned(runSeconds)));
     stateLabel = newStatusLabel(this, "stateLabel");
     portLabel = newStatusLabel(this, "portLabel");
@@ -425,6 +438,8 @@ void MainWindow::refreshDisplay()
         portLabel->setText(port);
 
     runTimeLabel->setText(tr("Run time:") + formatRunTime(unsigned(runSeconds)));
+    if (runSeconds >= 1000 * 86400 && runTimeLabel->sizeHint().width() > runTimeLabel->width())
+        runTimeLabel->setFixedSize(runTimeLabel->sizeHint().expandedTo(runTimeLabel->size()));
 
     int commState = -1;
     if (isSinglePhase(deviceType))
@@ -504,6 +519,8 @@ void MainWindow::changeEvent(QEvent *event)
 void MainWindow::seeingChanged()
 {
     // What a window first seen builds, and what a seen window brings up to date.
+    if (displayShown() && !updatesEnabled())
+        setUpdatesEnabled(true);
     applyBackground();
     if (!tabsSeen && singleTabs)
         showFamilyTabs();

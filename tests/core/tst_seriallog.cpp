@@ -13,6 +13,8 @@ private slots:
     void cleanupTestCase();
     void firstLineOfRunStartsAfresh();
     void lineFormat();
+    void stampAsQDateTimeWritesIt_data();
+    void stampAsQDateTimeWritesIt();
     void sizeRule_data();
     void sizeRule();
     void unopenableFileLosesLine();
@@ -229,4 +231,30 @@ void SerialLogTest::linesFromSeveralThreads()
 }
 
 QTEST_GUILESS_MAIN(SerialLogTest)
+void SerialLogTest::stampAsQDateTimeWritesIt_data()
+{
+    QTest::addColumn<QDateTime>("time");
+    QTest::addColumn<QString>("expected");
+    const auto at = [](int y, int mo, int d, int h, int mi, int s, int ms) {
+        return QDateTime(QDate(y, mo, d), QTime(h, mi, s, ms));
+    };
+    QTest::newRow("midnight") << at(2026, 1, 1, 0, 0, 0, 0) << "2026-01-01 00:00:00.000";
+    QTest::newRow("last ms of a year") << at(2026, 12, 31, 23, 59, 59, 999) << "2026-12-31 23:59:59.999";
+    QTest::newRow("one digit everywhere") << at(2024, 2, 9, 7, 5, 3, 7) << "2024-02-09 07:05:03.007";
+    QTest::newRow("two digit ms") << at(2024, 2, 29, 12, 30, 45, 42) << "2024-02-29 12:30:45.042";
+    QTest::newRow("first four-digit year") << at(1000, 10, 10, 10, 10, 10, 100) << "1000-10-10 10:10:10.100";
+    QTest::newRow("last four-digit year") << at(9999, 12, 31, 23, 0, 1, 500) << "9999-12-31 23:00:01.500";
+    QTest::newRow("three-digit year") << at(999, 6, 15, 1, 2, 3, 4) << "0999-06-15 01:02:03.004";
+    QTest::newRow("UTC") << QDateTime(QDate(2025, 3, 30), QTime(1, 30), Qt::UTC) << "2025-03-30 01:30:00.000";
+    QTest::newRow("invalid") << QDateTime() << "";
+}
+
+void SerialLogTest::stampAsQDateTimeWritesIt()
+{
+    QFETCH(QDateTime, time);
+    QFETCH(QString, expected);
+    QCOMPARE(serialLogStamp(time), expected);
+    QCOMPARE(serialLogStamp(time), time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")));
+}
+
 #include "tst_seriallog.moc"

@@ -28,6 +28,8 @@ private slots:
     void twoEntriesOfOneMinute();
     void timeInTheSpringGap();
     void pastTimesMovedOnWithoutCommand();
+    void noTimesLeaveEverything();
+    void aLoneStartupTimeMovesOn();
     void dueSelfTest_data();
     void dueSelfTest();
 
@@ -225,6 +227,30 @@ void ScheduleRunnerTest::pastTimesMovedOnWithoutCommand()
     tickThrough(at("2019-01-09 11:59:00"), at("2019-01-09 12:00:05"));
     QCOMPARE(queuedCommands(), QStringList({"7/1079"}));
     QCOMPARE(alarmCodes(), QList<int>({71}));
+}
+
+void ScheduleRunnerTest::noTimesLeaveEverything()
+{
+    setLiveSchedule({}, {});
+    shutdownWarningSent = true;
+    selfTestWarningSent = true;
+    tickThrough(at("2019-01-09 09:59:58"), at("2019-01-09 10:01:02"));
+    QCOMPARE(queuedCommands(), QStringList());
+    QCOMPARE(alarmCodes(), QList<int>());
+    QVERIFY(shutdownWarningSent);
+    QVERIFY(selfTestWarningSent);
+    QVERIFY(liveSchedule().NextSD_Time.isEmpty());
+}
+
+void ScheduleRunnerTest::aLoneStartupTimeMovesOn()
+{
+    // No shutdown and no self-test: the past start-up time is still moved on.
+    setLiveSchedule({task(0, 1, "2019-01-07 06:00 Monday")}, {});
+    tickThrough(at("2019-01-09 10:00:00"), at("2019-01-09 10:00:09"));
+    QCOMPARE(queuedCommands(), QStringList());
+    const ScheduleState s = liveSchedule();
+    QCOMPARE(s.taskList.at(0).nextStartupTime, QString("2019-01-10 06:00 Thursday"));
+    QCOMPARE(s.NextSU_Time, QString("2019-01-10 06:00 Thursday"));
 }
 
 void ScheduleRunnerTest::dueSelfTest_data()

@@ -39,6 +39,7 @@ private slots:
     void cleanup();
 
     void runTimeLabel();
+    void runTimeTickLeavesBarLaidOut();
     void initialStateText();
     void statusBar_data();
     void statusBar();
@@ -58,6 +59,7 @@ private slots:
     void recheckAfterQuickSet();
     void initAppliesTitleAndAutoStart();
     void startHiddenStaysReachable();
+    void minimisedStartPaintsNothingUntilSeen();
     void backgroundWhenFirstSeen();
     void iconActivation_data();
     void iconActivation();
@@ -170,6 +172,45 @@ void MainWindowTest::runTimeLabel()
     QCOMPARE(run->text(), QStringLiteral("Run time:01d:01:01:01"));
     for (const char *name : {"runTimeLabel", "stateLabel", "portLabel", "smsLabel"})
         QCOMPARE(label(*w, name)->parentWidget(), static_cast<QWidget *>(w->statusBar()));
+}
+
+namespace {
+// Counts the layout requests a widget receives.
+class LayoutRequests final : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            ++count;
+        return false;
+    }
+};
+}
+
+void MainWindowTest::runTimeTickLeavesBarLaidOut()
+{
+    // The seconds change the label's text only: the bar keeps its layout, and the label
+    // its size, up to a three-digit day count.
+    runSeconds = 0;
+    auto w = makeShownWindow(1);
+    QLabel *run = label(*w, "runTimeLabel");
+    QVERIFY(run);
+    w->mainTimer();
+    QCoreApplication::sendPostedEvents();
+    const QSize size = run->size();
+    LayoutRequests requests;
+    w->statusBar()->installEventFilter(&requests);
+    for (int seconds : {9, 59, 3599, 86399, 950399, 86399998}) {
+        runSeconds = seconds;
+        w->mainTimer();
+        QCoreApplication::sendPostedEvents();
+    }
+    QCOMPARE(run->text(), QStringLiteral("Run time:999d:23:59:59"));
+    QCOMPARE(requests.count, 0);
+    QCOMPARE(run->size(), size);
+    QVERIFY(run->fontMetrics().horizontalAdvance(run->text()) <= run->contentsRect().width());
+    w->statusBar()->removeEventFilter(&requests);
 }
 
 void MainWindowTest::initialStateText()
@@ -580,6 +621,47 @@ void MainWindowTest::startHiddenStaysReachable()
         QVERIFY(w->isVisible());
         QVERIFY(w->isMinimized());
     }
+}
+
+namespace {
+// Counts the paint events a widget receives.
+class Paints final : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+}
+
+void MainWindowTest::minimisedStartPaintsNothingUntilSeen()
+{
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        QSKIP("a tray start hides the window; this is the start without a tray");
+    auto w = makeWindow(1);
+    Paints paints;
+    QLabel *run = label(*w, "runTimeLabel");
+    QVERIFY(run);
+    run->installEventFilter(&paints);
+    w->startHidden();
+    QVERIFY(w->isMinimized());
+    runSeconds = 0;
+    w->mainTimer();
+    // The exposure of the new window, where the platform sends one.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(paints.count, 0);
+
+    w->showNormal();
+    QVERIFY(w->updatesEnabled());
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QTRY_VERIFY(paints.count > 0);
+    QCOMPARE(run->text(), QStringLiteral("Run time:00:00:01"));
+    run->removeEventFilter(&paints);
 }
 
 void MainWindowTest::backgroundWhenFirstSeen()
