@@ -27,6 +27,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -182,6 +183,26 @@ void checkTabs(QTabBar *bar, QStringList *out)
     }
 }
 
+// Every column caption of a table shows whole; the last column may stretch.
+void checkHeader(QHeaderView *header, QStringList *out)
+{
+    if (header->orientation() != Qt::Horizontal)
+        return;
+    const QAbstractItemModel *model = header->model();
+    if (!model)
+        return;
+    for (int i = 0; i < header->count(); ++i) {
+        if (header->isSectionHidden(i))
+            continue;
+        const QString text = model->headerData(i, Qt::Horizontal).toString();
+        if (text.trimmed().isEmpty())
+            continue;
+        const int needed = header->sectionSizeHint(i);
+        if (needed > header->sectionSize(i))
+            out->append(describe(header, text, needed, header->sectionSize(i)));
+    }
+}
+
 // Where a one-line plain text is drawn, in the label's parent's coordinates.
 QRect drawnText(const QLabel *label)
 {
@@ -236,6 +257,8 @@ void checkShown(QWidget *scope, QSet<QString> *seen, QStringList *out, const QSt
             checkField(field, &found);
         else if (auto *bar = qobject_cast<QTabBar *>(w))
             checkTabs(bar, &found);
+        else if (auto *header = qobject_cast<QHeaderView *>(w))
+            checkHeader(header, &found);
     }
     checkNeighbours(plainLabels, &found);
     for (const QString &line : found) {
