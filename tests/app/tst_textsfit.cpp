@@ -103,6 +103,12 @@ void checkLabel(QLabel *label, QStringList *out)
 {
     if (label->text().trimmed().isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull() || label->movie())
         return;
+    // A text shortened to its room with an ellipsis is cut all the same.
+    if (label->text().endsWith(QChar(0x2026)) && !label->toolTip().isEmpty()) {
+        out->append(describe(label, label->toolTip(), label->fontMetrics().horizontalAdvance(label->toolTip()),
+                             label->contentsRect().width()) + " (elided)");
+        return;
+    }
     const int margin = label->margin();
     const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
     int width = 0;
@@ -216,9 +222,19 @@ QRect drawnText(const QLabel *label)
     return inside.translated(label->pos());
 }
 
-// Captions side by side must not draw into each other.
+// Captions side by side must not draw into each other, nor past their parent's edge.
 void checkNeighbours(const QList<QLabel *> &labels, QStringList *out)
 {
+    for (QLabel *label : labels) {
+        const QWidget *parent = label->parentWidget();
+        const QRect drawn = drawnText(label);
+        if (parent && !parent->rect().contains(drawn))
+            out->append(QStringLiteral("%1 \"%2\" runs past its parent's edge: %3..%4 of 0..%5")
+                            .arg(label->objectName(), label->text().simplified())
+                            .arg(drawn.left())
+                            .arg(drawn.right())
+                            .arg(parent->width() - 1));
+    }
     for (int i = 0; i < labels.size(); ++i) {
         for (int j = i + 1; j < labels.size(); ++j) {
             QLabel *a = labels[i];
