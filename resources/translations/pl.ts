@@ -1289,7 +1289,7 @@ wyłączania w „Ustawieniach” </translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Ustawienia</translation>
+        <translation>Opcje</translation>
     </message>
     <message>
         <source>Schedule</source>

@@ -1305,7 +1305,7 @@ in &apos;Settings&apos; before execute the command </source>
     </message>
     <message>
         <source>Control</source>
-        <translation>Управление</translation>
+        <translation>Команды</translation>
     </message>
     <message>
         <source>About</source>

@@ -63,6 +63,9 @@ namespace {
 // A wrapped or multi-line text may lose a pixel or two of its last line's descent.
 const int heightSlack = 2;
 
+// The least room between two captions side by side.
+const int gap = 6;
+
 const char *const childVar = "CORVANE_TEXTSFIT_LANGUAGE";
 
 QString plainText(const QString &text, const QFont &font, int *width)
@@ -241,7 +244,9 @@ void checkNeighbours(const QList<QLabel *> &labels, QStringList *out)
             QLabel *b = labels[j];
             if (a->parentWidget() != b->parentWidget() || !a->geometry().intersects(b->geometry()))
                 continue;
-            if (drawnText(a).intersects(drawnText(b)))
+            // Where the rooms overlap the texts keep a few pixels apart, or the two read as one.
+            const int apart = a->geometry().intersected(b->geometry()).width() > 2 ? gap : 0;
+            if (drawnText(a).adjusted(-apart, 0, apart, 0).intersects(drawnText(b)))
                 out->append(QStringLiteral("%1 \"%2\" runs into %3 \"%4\"")
                                 .arg(a->objectName(), a->text().simplified(), b->objectName(),
                                      b->text().simplified()));
