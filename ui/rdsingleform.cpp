@@ -30,9 +30,8 @@ struct ValuePlace {
 const ValuePlace valuePlaces[7] = {
     {SphInputVolt, {20, 40, 130, 28}, Qt::AlignHCenter, {30, 65, 120, 28}, "0.0 V"},
     {SphInputFreq, {20, 100, 130, 28}, Qt::AlignHCenter, {30, 125, 120, 28}, "0.0 Hz"},
-    // The right captions reach from the computer picture to the frame, centred on their fields.
-    {SphOutputVolt, {484, 40, 152, 28}, Qt::AlignHCenter, {500, 65, 120, 28}, "0.0 V"},
-    {SphLoad, {484, 100, 152, 28}, Qt::AlignHCenter, {500, 125, 120, 28}, "0.0 %"},
+    {SphOutputVolt, {500, 40, 120, 28}, Qt::AlignHCenter, {500, 65, 120, 28}, "0.0 V"},
+    {SphLoad, {500, 100, 120, 28}, Qt::AlignHCenter, {500, 125, 120, 28}, "0.0 %"},
     {SphBatteryVolt, {15, 186, 130, 48}, Qt::AlignCenter, {145, 195, 80, 28}, "0.0 V"},
     {SphTemperature, {225, 196, 130, 28}, Qt::AlignCenter, {355, 195, 80, 28}, "0.0 C"},
     {SphBatteryCapacity, {435, 186, 130, 48}, Qt::AlignCenter, {565, 195, 80, 28}, "0.0 %"},

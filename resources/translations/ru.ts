@@ -565,7 +565,7 @@ in &apos;Settings&apos; before execute the command </source>
     <name>MainWindow</name>
     <message>
         <source>Input Voltage</source>
-        <translation>Вход. напряжение</translation>
+        <translation>Напряж. входа</translation>
     </message>
     <message>
         <source>Input Abnormal Voltage</source>
@@ -573,7 +573,7 @@ in &apos;Settings&apos; before execute the command </source>
     </message>
     <message>
         <source>Output Voltage</source>
-        <translation>Выход. напряжение</translation>
+        <translation>Напряж. выхода</translation>
     </message>
     <message>
         <source>Load Level</source>
@@ -1855,7 +1855,7 @@ setup shutdown parameters in Settings before schedule manager</source>
     </message>
     <message>
         <source>Input Voltage</source>
-        <translation>Вход. напряжение</translation>
+        <translation>Напряж. входа</translation>
     </message>
     <message>
         <source>Input Frequency</source>
@@ -1863,7 +1863,7 @@ setup shutdown parameters in Settings before schedule manager</source>
     </message>
     <message>
         <source>Output Voltage</source>
-        <translation>Выход. напряжение</translation>
+        <translation>Напряж. выхода</translation>
     </message>
     <message>
         <source>Load Percentage</source>
