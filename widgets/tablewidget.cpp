@@ -73,7 +73,8 @@ void TableWidget::setHeaders(const QStringList &labels)
 
 void TableWidget::setColumnWidth(int column, int width)
 {
-    m_table->setColumnWidth(column, width);
+    // A column is never narrower than its caption: the table scrolls sideways instead.
+    m_table->setColumnWidth(column, qMax(width, m_table->horizontalHeader()->sectionSizeHint(column)));
 }
 
 void TableWidget::updata_data(QVector<QVector<QString>> newRows)

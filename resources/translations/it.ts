@@ -565,7 +565,7 @@ in &apos;Impostazioni&apos; prima di eseguire il comando </translation>
     <name>MainWindow</name>
     <message>
         <source>Input Voltage</source>
-        <translation>Tensione di ingresso</translation>
+        <translation>Tensione ingresso</translation>
     </message>
     <message>
         <source>Input Abnormal Voltage</source>
@@ -581,11 +581,11 @@ in &apos;Impostazioni&apos; prima di eseguire il comando </translation>
     </message>
     <message>
         <source>Input Frequency</source>
-        <translation>Frequenza di ingresso</translation>
+        <translation>Frequenza ingresso</translation>
     </message>
     <message>
         <source>Battery Voltage</source>
-        <translation>Tensione della batteria</translation>
+        <translation>Tensione batteria</translation>
     </message>
     <message>
         <source>Temperature</source>
@@ -593,7 +593,7 @@ in &apos;Impostazioni&apos; prima di eseguire il comando </translation>
     </message>
     <message>
         <source>Battery Capacity</source>
-        <translation>Capacità della batteria</translation>
+        <translation>Capacità batteria</translation>
     </message>
     <message>
         <source>SurplusTime</source>
@@ -1855,11 +1855,11 @@ impostare i parametri di spegnimento in Impostazioni</translation>
     </message>
     <message>
         <source>Input Voltage</source>
-        <translation>Tensione di ingresso</translation>
+        <translation>Tensione ingresso</translation>
     </message>
     <message>
         <source>Input Frequency</source>
-        <translation>Frequenza di ingresso</translation>
+        <translation>Frequenza ingresso</translation>
     </message>
     <message>
         <source>Output Voltage</source>

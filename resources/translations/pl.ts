@@ -573,7 +573,7 @@ wyłączania w „Ustawieniach” </translation>
     </message>
     <message>
         <source>Output Voltage</source>
-        <translation>Napięcie wyjściowe</translation>
+        <translation>Napięcie wyj.</translation>
     </message>
     <message>
         <source>Load Level</source>
@@ -581,7 +581,7 @@ wyłączania w „Ustawieniach” </translation>
     </message>
     <message>
         <source>Input Frequency</source>
-        <translation>Częstotliwość wejściowa</translation>
+        <translation>Częstotliwość wej.</translation>
     </message>
     <message>
         <source>Battery Voltage</source>
@@ -769,7 +769,7 @@ wyłączania w „Ustawieniach” </translation>
     </message>
     <message>
         <source>Output Frequency</source>
-        <translation>Częstotliwość wyjściowa</translation>
+        <translation>Częstotliwość wyj.</translation>
     </message>
     <message>
         <source>Run Stop</source>
@@ -1289,7 +1289,7 @@ wyłączania w „Ustawieniach” </translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Ustawienia</translation>
+        <translation>Opcje</translation>
     </message>
     <message>
         <source>Schedule</source>
@@ -1859,19 +1859,19 @@ ustaw parametry wyłączania w Ustawieniach</translation>
     </message>
     <message>
         <source>Input Frequency</source>
-        <translation>Częstotliwość wejściowa</translation>
+        <translation>Częstotliwość wej.</translation>
     </message>
     <message>
         <source>Output Voltage</source>
-        <translation>Napięcie wyjściowe</translation>
+        <translation>Napięcie wyj.</translation>
     </message>
     <message>
         <source>Load Percentage</source>
-        <translation>Obciążenie procentowe</translation>
+        <translation>Obciążenie</translation>
     </message>
     <message>
         <source>Output Frequency</source>
-        <translation>Częstotliwość wyjściowa</translation>
+        <translation>Częstotliwość wyj.</translation>
     </message>
     <message>
         <source>Bypass Voltage</source>

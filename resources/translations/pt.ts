@@ -581,7 +581,7 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Input Frequency</source>
-        <translation>Frequência de entrada</translation>
+        <translation>Freq. de entrada</translation>
     </message>
     <message>
         <source>Battery Voltage</source>
@@ -593,7 +593,7 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Battery Capacity</source>
-        <translation>Capacidade da bateria</translation>
+        <translation>Carga da bateria</translation>
     </message>
     <message>
         <source>SurplusTime</source>
@@ -669,7 +669,7 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Utility Status</source>
-        <translation>Estado da rede elétrica</translation>
+        <translation>Estado da rede</translation>
     </message>
     <message>
         <source>Utility Normal</source>
@@ -1859,7 +1859,7 @@ configure os parâmetros de desligamento em Configurações</translation>
     </message>
     <message>
         <source>Input Frequency</source>
-        <translation>Frequência de entrada</translation>
+        <translation>Freq. de entrada</translation>
     </message>
     <message>
         <source>Output Voltage</source>

@@ -565,7 +565,7 @@ in &apos;Settings&apos; before execute the command </source>
     <name>MainWindow</name>
     <message>
         <source>Input Voltage</source>
-        <translation>Входное напряжение</translation>
+        <translation>Напряж. входа</translation>
     </message>
     <message>
         <source>Input Abnormal Voltage</source>
@@ -573,11 +573,11 @@ in &apos;Settings&apos; before execute the command </source>
     </message>
     <message>
         <source>Output Voltage</source>
-        <translation>Выходное напряжение</translation>
+        <translation>Напряж. выхода</translation>
     </message>
     <message>
         <source>Load Level</source>
-        <translation>Уровень нагрузки</translation>
+        <translation>Нагрузка</translation>
     </message>
     <message>
         <source>Input Frequency</source>
@@ -585,7 +585,7 @@ in &apos;Settings&apos; before execute the command </source>
     </message>
     <message>
         <source>Battery Voltage</source>
-        <translation>Напряжение батареи</translation>
+        <translation>Напряж. батареи</translation>
     </message>
     <message>
         <source>Temperature</source>
@@ -617,7 +617,7 @@ in &apos;Settings&apos; before execute the command </source>
     </message>
     <message>
         <source>Shutdown Active</source>
-        <translation>Выключение активно</translation>
+        <translation>Идёт выключение</translation>
     </message>
     <message>
         <source>Test in Progress</source>
@@ -833,7 +833,7 @@ in &apos;Settings&apos; before execute the command </source>
     </message>
     <message>
         <source>Static Switch Status</source>
-        <translation>Состояние статического переключателя</translation>
+        <translation>Статический переключатель</translation>
     </message>
     <message>
         <source>Bypass AC Status</source>
@@ -885,7 +885,7 @@ in &apos;Settings&apos; before execute the command </source>
     </message>
     <message>
         <source>High DC Shutdown</source>
-        <translation>Отключение по высокому напряжению постоянного тока</translation>
+        <translation>Откл. по высокому DC</translation>
     </message>
     <message>
         <source>EPO</source>
@@ -1145,7 +1145,7 @@ in &apos;Settings&apos; before execute the command </source>
     </message>
     <message>
         <source>Shutdown active</source>
-        <translation>Выключение активно</translation>
+        <translation>Идёт выключение</translation>
     </message>
     <message>
         <source>Battery test command</source>
@@ -1305,7 +1305,7 @@ in &apos;Settings&apos; before execute the command </source>
     </message>
     <message>
         <source>Control</source>
-        <translation>Управление</translation>
+        <translation>Команды</translation>
     </message>
     <message>
         <source>About</source>
@@ -1855,7 +1855,7 @@ setup shutdown parameters in Settings before schedule manager</source>
     </message>
     <message>
         <source>Input Voltage</source>
-        <translation>Входное напряжение</translation>
+        <translation>Напряж. входа</translation>
     </message>
     <message>
         <source>Input Frequency</source>
@@ -1863,7 +1863,7 @@ setup shutdown parameters in Settings before schedule manager</source>
     </message>
     <message>
         <source>Output Voltage</source>
-        <translation>Выходное напряжение</translation>
+        <translation>Напряж. выхода</translation>
     </message>
     <message>
         <source>Load Percentage</source>
@@ -1984,7 +1984,7 @@ setup shutdown parameters in Settings before schedule manager</source>
     </message>
     <message>
         <source>Load Level</source>
-        <translation>Уровень нагрузки</translation>
+        <translation>Нагрузка</translation>
     </message>
 </context>
 <context>

@@ -581,11 +581,11 @@ en &apos;Configuración&apos; antes de ejecutar el comando </translation>
     </message>
     <message>
         <source>Input Frequency</source>
-        <translation>Frecuencia de entrada</translation>
+        <translation>Frec. de entrada</translation>
     </message>
     <message>
         <source>Battery Voltage</source>
-        <translation>Tensión de la batería</translation>
+        <translation>Tensión de batería</translation>
     </message>
     <message>
         <source>Temperature</source>
@@ -593,7 +593,7 @@ en &apos;Configuración&apos; antes de ejecutar el comando </translation>
     </message>
     <message>
         <source>Battery Capacity</source>
-        <translation>Capacidad de la batería</translation>
+        <translation>Carga de batería</translation>
     </message>
     <message>
         <source>SurplusTime</source>
@@ -669,7 +669,7 @@ en &apos;Configuración&apos; antes de ejecutar el comando </translation>
     </message>
     <message>
         <source>Utility Status</source>
-        <translation>Estado de la red eléctrica</translation>
+        <translation>Estado de la red</translation>
     </message>
     <message>
         <source>Utility Normal</source>
@@ -677,7 +677,7 @@ en &apos;Configuración&apos; antes de ejecutar el comando </translation>
     </message>
     <message>
         <source>Utility Fault</source>
-        <translation>Fallo de la red eléctrica</translation>
+        <translation>Fallo de la red</translation>
     </message>
     <message>
         <source>Rating Voltage</source>
@@ -1859,7 +1859,7 @@ configure los parámetros de apagado en Configuración</translation>
     </message>
     <message>
         <source>Input Frequency</source>
-        <translation>Frecuencia de entrada</translation>
+        <translation>Frec. de entrada</translation>
     </message>
     <message>
         <source>Output Voltage</source>

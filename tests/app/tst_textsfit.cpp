@@ -27,6 +27,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -61,6 +62,9 @@ namespace {
 
 // A wrapped or multi-line text may lose a pixel or two of its last line's descent.
 const int heightSlack = 2;
+
+// The least room between two captions side by side.
+const int gap = 6;
 
 const char *const childVar = "CORVANE_TEXTSFIT_LANGUAGE";
 
@@ -102,6 +106,12 @@ void checkLabel(QLabel *label, QStringList *out)
 {
     if (label->text().trimmed().isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull() || label->movie())
         return;
+    // A text shortened to its room with an ellipsis is cut all the same.
+    if (label->text().endsWith(QChar(0x2026)) && !label->toolTip().isEmpty()) {
+        out->append(describe(label, label->toolTip(), label->fontMetrics().horizontalAdvance(label->toolTip()),
+                             label->contentsRect().width()) + " (elided)");
+        return;
+    }
     const int margin = label->margin();
     const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
     int width = 0;
@@ -182,6 +192,26 @@ void checkTabs(QTabBar *bar, QStringList *out)
     }
 }
 
+// Every column caption of a table shows whole; the last column may stretch.
+void checkHeader(QHeaderView *header, QStringList *out)
+{
+    if (header->orientation() != Qt::Horizontal)
+        return;
+    const QAbstractItemModel *model = header->model();
+    if (!model)
+        return;
+    for (int i = 0; i < header->count(); ++i) {
+        if (header->isSectionHidden(i))
+            continue;
+        const QString text = model->headerData(i, Qt::Horizontal).toString();
+        if (text.trimmed().isEmpty())
+            continue;
+        const int needed = header->sectionSizeHint(i);
+        if (needed > header->sectionSize(i))
+            out->append(describe(header, text, needed, header->sectionSize(i)));
+    }
+}
+
 // Where a one-line plain text is drawn, in the label's parent's coordinates.
 QRect drawnText(const QLabel *label)
 {
@@ -195,16 +225,28 @@ QRect drawnText(const QLabel *label)
     return inside.translated(label->pos());
 }
 
-// Captions side by side must not draw into each other.
+// Captions side by side must not draw into each other, nor past their parent's edge.
 void checkNeighbours(const QList<QLabel *> &labels, QStringList *out)
 {
+    for (QLabel *label : labels) {
+        const QWidget *parent = label->parentWidget();
+        const QRect drawn = drawnText(label);
+        if (parent && !parent->rect().contains(drawn))
+            out->append(QStringLiteral("%1 \"%2\" runs past its parent's edge: %3..%4 of 0..%5")
+                            .arg(label->objectName(), label->text().simplified())
+                            .arg(drawn.left())
+                            .arg(drawn.right())
+                            .arg(parent->width() - 1));
+    }
     for (int i = 0; i < labels.size(); ++i) {
         for (int j = i + 1; j < labels.size(); ++j) {
             QLabel *a = labels[i];
             QLabel *b = labels[j];
             if (a->parentWidget() != b->parentWidget() || !a->geometry().intersects(b->geometry()))
                 continue;
-            if (drawnText(a).intersects(drawnText(b)))
+            // Where the rooms overlap the texts keep a few pixels apart, or the two read as one.
+            const int apart = a->geometry().intersected(b->geometry()).width() > 2 ? gap : 0;
+            if (drawnText(a).adjusted(-apart, 0, apart, 0).intersects(drawnText(b)))
                 out->append(QStringLiteral("%1 \"%2\" runs into %3 \"%4\"")
                                 .arg(a->objectName(), a->text().simplified(), b->objectName(),
                                      b->text().simplified()));
@@ -236,6 +278,8 @@ void checkShown(QWidget *scope, QSet<QString> *seen, QStringList *out, const QSt
             checkField(field, &found);
         else if (auto *bar = qobject_cast<QTabBar *>(w))
             checkTabs(bar, &found);
+        else if (auto *header = qobject_cast<QHeaderView *>(w))
+            checkHeader(header, &found);
     }
     checkNeighbours(plainLabels, &found);
     for (const QString &line : found) {
