@@ -1,9 +1,14 @@
 #include "ui/flowmovie.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QStyle>
+#include <QVariant>
 
 namespace {
 // The bounding rectangle of the pixels in which a and b differ (same size and format).
@@ -26,6 +31,62 @@ QRect differingRect(const QImage &a, const QImage &b)
         }
     }
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Whether the last part of a selector may match widget: its class, when named, is one
+// the widget is, and each [name="value"] test holds. Pseudo-states are taken as met.
+bool selectorMayMatch(const QString &selector, const QWidget *widget)
+{
+    static const QRegularExpression parts(QStringLiteral("[\\s>+~]+"));
+    static const QRegularExpression tests(QStringLiteral("\\[\\s*([A-Za-z_][A-Za-z0-9_]*)\\s*=\\s*\"([^\"]*)\"\\s*\\]"));
+    const QString last = selector.trimmed().section(parts, -1);
+    int end = 0;
+    while (end < last.size() && (last.at(end).isLetterOrNumber() || last.at(end) == QLatin1Char('_')))
+        ++end;
+    if (end > 0 && !widget->inherits(last.left(end).toLatin1().constData()))
+        return false;
+    static const QRegularExpression name(QStringLiteral("#([A-Za-z0-9_-]+)"));
+    const QRegularExpressionMatch named = name.match(last);
+    if (named.hasMatch() && named.captured(1) != widget->objectName())
+        return false;
+    auto test = tests.globalMatch(last);
+    while (test.hasNext()) {
+        const QRegularExpressionMatch match = test.next();
+        const QVariant value = widget->property(match.captured(1).toLatin1().constData());
+        if (value.toString() != match.captured(2))
+            return false;
+    }
+    return true;
+}
+
+// Whether sheet may draw on widget beside its contents: a border or an image set by a
+// rule that may apply. Colours and fonts leave a picture as it is, and a background
+// is painted before the widget's own painting.
+bool sheetMayStyle(const QString &sheet, const QWidget *widget)
+{
+    const QStringList blocks = sheet.split(QLatin1Char('}'));
+    for (const QString &block : blocks) {
+        if (block.trimmed().isEmpty())
+            continue;
+        const int open = block.indexOf(QLatin1Char('{'));
+        const QString body = block.mid(open + 1);
+        const QStringList declarations = body.split(QLatin1Char(';'));
+        bool draws = false;
+        for (const QString &declaration : declarations) {
+            const QString property = declaration.section(QLatin1Char(':'), 0, 0).trimmed();
+            draws = draws || property.startsWith(QLatin1String("border")) || property.startsWith(QLatin1String("image"));
+        }
+        if (!draws)
+            continue;
+        if (open < 0)
+            return true;
+        const QStringList selectors = block.left(open).split(QLatin1Char(','));
+        for (const QString &selector : selectors) {
+            if (selectorMayMatch(selector, widget))
+                return true;
+        }
+    }
+    return false;
 }
 } // namespace
 
@@ -73,8 +134,12 @@ void FlowMovie::showOn(QLabel *label)
     // Opaque frames that fill the label hide whatever lies behind: nothing there is
     // painted for a frame.
     label->setAttribute(Qt::WA_OpaquePaintEvent, m_opaque && !m_changed.isEmpty() && label->size() == m_size);
+    if (m_label && m_label != label)
+        m_label->removeEventFilter(this);
+    label->installEventFilter(this);
     m_label = label;
     m_shownFrame = -1;
+    checkSheets();
     connect(this, &QMovie::updated, this, &FlowMovie::frameUpdated, Qt::UniqueConnection);
 }
 
@@ -95,4 +160,47 @@ void FlowMovie::frameUpdated()
     const QRect at = QStyle::alignedRect(direction, QStyle::visualAlignment(direction, label->alignment()),
                                          whole.size(), label->contentsRect());
     label->update(changed.translated(at.topLeft()));
+}
+
+bool FlowMovie::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_label)
+        return QMovie::eventFilter(watched, event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::ParentChange)
+        checkSheets();
+    if (event->type() != QEvent::Paint)
+        return false;
+    QLabel *label = m_label;
+    // Anything the label adds to the bare picture (frame, margin, style sheet, scaling,
+    // the greyed look when disabled) is left to the label's own painting.
+    if (!m_sheetFree || label->movie() != this || label->frameWidth() != 0 || label->margin() != 0
+        || label->indent() > 0 || label->hasScaledContents() || !label->isEnabled())
+        return false;
+    const QPixmap pixmap = currentPixmap();
+    if (pixmap.isNull() || pixmap.devicePixelRatio() != 1.0)
+        return false;
+    const Qt::LayoutDirection direction = label->layoutDirection();
+    const QRect at = QStyle::alignedRect(direction, QStyle::visualAlignment(direction, label->alignment()),
+                                         pixmap.size(), label->contentsRect());
+    const QRect area = static_cast<QPaintEvent *>(event)->rect() & at;
+    if (!area.isEmpty()) {
+        QPainter painter(label);
+        painter.drawPixmap(area, pixmap, area.translated(-at.topLeft()));
+    }
+    return true;
+}
+
+void FlowMovie::checkSheets()
+{
+    m_sheetFree = false;
+    QLabel *label = m_label;
+    if (!label || !label->styleSheet().isEmpty())
+        return;
+    if (qApp && sheetMayStyle(qApp->styleSheet(), label))
+        return;
+    for (const QWidget *above = label->parentWidget(); above; above = above->parentWidget()) {
+        if (sheetMayStyle(above->styleSheet(), label))
+            return;
+    }
+    m_sheetFree = true;
 }

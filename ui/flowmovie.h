@@ -22,12 +22,19 @@ public:
     // play order (the last one before frame 0); the whole picture when unknown.
     QRect changedRect(int frame) const;
 
+protected:
+    // Paints the label's picture straight from the kept frame, clipped to the part
+    // asked for, where the label would paint nothing else.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void frameUpdated();
+    void checkSheets();
 
     QPointer<QLabel> m_label;
     QVector<QRect> m_changed;   // by frame number
     QSize m_size;
     bool m_opaque = true;       // no frame has an alpha channel
     int m_shownFrame = -1;      // the frame the label last painted
+    bool m_sheetFree = false;   // no style sheet on or above the label can style it
 };

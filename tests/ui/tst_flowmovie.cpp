@@ -35,6 +35,9 @@ private slots:
     void loopPlaysOnFromKeptFrames();
     void hiddenLabelPaintsNothing();
     void opaqueOnlyWhenFramesFillLabel();
+    void labelShowsTheFrameItself();
+    void sheetAboveStillStylesLabel_data();
+    void sheetAboveStillStylesLabel();
 };
 
 void FlowMovieTest::changedRect_data()
@@ -153,3 +156,54 @@ void FlowMovieTest::opaqueOnlyWhenFramesFillLabel()
 
 QTEST_MAIN(FlowMovieTest)
 #include "tst_flowmovie.moc"
+
+void FlowMovieTest::labelShowsTheFrameItself()
+{
+    // Centred in a larger label, as the label lays out a picture.
+    QLabel label;
+    label.resize(360, 147);
+    label.setAlignment(Qt::AlignCenter);
+    FlowMovie movie(onInverter);
+    movie.showOn(&label);
+    label.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&label));
+    QVERIFY(movie.jumpToFrame(2));
+    QVERIFY(movie.jumpToNextFrame());
+    QCoreApplication::processEvents();
+
+    const QImage shown = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage frame = movie.currentImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(frame.size(), QSize(350, 137));
+    QCOMPARE(shown.copy(5, 5, 350, 137), frame);
+}
+
+void FlowMovieTest::sheetAboveStillStylesLabel_data()
+{
+    QTest::addColumn<QString>("sheet");
+    // A background beside the picture, which the label leaves to its style.
+    QTest::newRow("label class") << QStringLiteral("QLabel { background: #ff0000; }");
+    QTest::newRow("base class") << QStringLiteral("QTabBar::tab { color: blue; } QFrame { background: #ff0000; }");
+    QTest::newRow("by name") << QStringLiteral("QWidget#flow { background: #ff0000; }");
+    QTest::newRow("any class") << QStringLiteral("*[objectName=\"flow\"] { background: #ff0000; }");
+    QTest::newRow("descendant") << QStringLiteral("QWidget > QLabel { background: #ff0000; }");
+}
+
+void FlowMovieTest::sheetAboveStillStylesLabel()
+{
+    QFETCH(QString, sheet);
+    QWidget page;
+    page.resize(400, 200);
+    page.setStyleSheet(sheet);
+    auto *label = new QLabel(&page);
+    label->setObjectName(QStringLiteral("flow"));
+    label->setGeometry(10, 10, 360, 147);
+    FlowMovie movie(onInverter);
+    movie.showOn(label);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(movie.jumpToFrame(1));
+    QCoreApplication::processEvents();
+
+    const QImage shown = label->grab().toImage();
+    QCOMPARE(QColor(shown.pixel(355, 70)), QColor(255, 0, 0));
+}
