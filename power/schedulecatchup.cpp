@@ -9,12 +9,13 @@
 namespace {
 
 // A monthly date moved on by months steps of one month each: a day clamped to a short
-// month stays clamped, so the day is the smallest month end met on the way.
+// month stays clamped, so the day is the smallest month end met on the way. Any five
+// years hold a February of 28 days, so no longer walk can clamp further.
 QDate monthsOn(const QDate &date, qint64 months)
 {
     const QDate first(date.year(), date.month(), 1);
     int day = date.day();
-    for (qint64 m = 1; m <= qMin<qint64>(months, 12); ++m)
+    for (qint64 m = 1; m <= qMin<qint64>(months, 60); ++m)
         day = qMin(day, first.addMonths(int(m)).daysInMonth());
     const QDate target = first.addMonths(int(months));
     return QDate(target.year(), target.month(), qMin(day, target.daysInMonth()));

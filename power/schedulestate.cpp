@@ -106,6 +106,7 @@ QString scheduleTimeText(const QDate &date, const QTime &time)
 {
     if (!date.isValid() || !time.isValid())
         return QString();
+    // The C locale keeps the digits ASCII whatever the system language.
     return QLocale::c().toString(date, QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ')
         + QLocale::c().toString(time, QStringLiteral("hh:mm")) + QLatin1Char(' ')
         + QLocale().dayName(date.dayOfWeek(), QLocale::LongFormat);
@@ -115,9 +116,7 @@ QString formatScheduleTime(const QDateTime &time)
 {
     if (!time.isValid())
         return QString();
-    // The C locale keeps the digits ASCII whatever the system language.
-    return QLocale::c().toString(time, minuteFormat) + QLatin1Char(' ')
-        + QLocale().dayName(time.date().dayOfWeek(), QLocale::LongFormat);
+    return scheduleTimeText(time.date(), time.time());
 }
 
 QString scheduleMinuteKey(const QString &text)

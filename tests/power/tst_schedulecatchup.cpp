@@ -128,6 +128,11 @@ void ScheduleCatchUpTest::missedTimes_data()
     QTest::newRow("monthly, decades old")
         << "2019-04-15 12:00:00" << "'','','1989-01-31 10:00 Tuesday','',3,1,0,-1"
         << QStringList{"", "2019-04-28 10:00 Sunday", "", "task"};
+    // Stepped a month at a time, the 31st becomes the 29th in February 2012 and the 28th
+    // in February 2013, and stays there.
+    QTest::newRow("monthly from a leap February's year, years old")
+        << "2019-04-15 12:00:00" << "'','','2012-01-31 10:00 Tuesday','',3,1,0,-1"
+        << QStringList{"", "2019-04-28 10:00 Sunday", "", "task"};
     QTest::newRow("unparsable repeating time is dropped")
         << wed9 << "'','','2019-13-45 10:00 Friday','',1,1,0,-1"
         << QStringList{"", "", "", "task"};
