@@ -1,5 +1,6 @@
 #include "battery/battbridge.h"
 
+#include "core/devicemode.h"
 #include "core/settingsrecords.h"
 #include "core/upsrecords.h"
 
@@ -103,7 +104,7 @@ void battUpdateInputs()
     if (!enabled)
         return;
 
-    if (BattEstimatorIo.phaseFamily == 1) {
+    if (BattEstimatorIo.phaseFamily == int(PhaseFamily::Single)) {
         bool onBattery = false;
         int voltageX10 = 0;
         {
@@ -145,8 +146,8 @@ void battUpdateInputs()
 
 int battLoadPercent()
 {
-    switch (BattEstimatorIo.phaseFamily) {
-    case 1: {
+    switch (PhaseFamily(BattEstimatorIo.phaseFamily.load())) {
+    case PhaseFamily::Single: {
         float load = 0.0f;
         {
             QReadLocker live(&sphUpsData.lock);
@@ -154,7 +155,7 @@ int battLoadPercent()
         }
         return truncToInt(load);
     }
-    case 2: {
+    case PhaseFamily::Three: {
         float sum = 0.0f;
         {
             QReadLocker live(&tphUpsData.lock);

@@ -13,7 +13,7 @@ struct BatteryParam;
 struct BattEstimatorIoRecord {
     std::atomic<bool> blValid{false};
     std::atomic<int> blLevel{0};
-    std::atomic<int> phaseFamily{0};
+    std::atomic<int> phaseFamily{0};   // a PhaseFamily number
     std::atomic<float> batteryVoltage{0.0f};
     std::atomic<bool> estimateEnabled{false};
     std::atomic<int> voltageX10{0};

@@ -1,5 +1,6 @@
 #include "core/events.h"
 
+#include "core/devicemode.h"
 #include "core/settingsrecords.h"
 
 #include <QReadLocker>
@@ -78,9 +79,9 @@ int IsEventSelected(int mask, int code)
     if (code > 63)
         return 1;
     int bit = 0;
-    if (mode == 1 || mode == 3 || mode == 5)
+    if (isSinglePhase(mode))
         bit = code / 2;
-    else if (mode == 2 || mode == 4)
+    else if (isThreePhase(mode))
         bit = code / 2 - 10;
     // A code of the other family (or a negative one) has no bit of its own.
     if (bit < 0 || bit > 31)

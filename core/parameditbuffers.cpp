@@ -1,5 +1,7 @@
 #include "core/parameditbuffers.h"
 
+#include "core/devicemode.h"
+
 #include <QReadLocker>
 
 ParamEditBuffers editBuffers;
@@ -61,7 +63,7 @@ void SmsParamLoad()
     QReadLocker lock(&smsConfig.lock);
     SmsConfig &copy = editBuffers.sms;
     // A modem port that the UPS already uses on a COM link shows as free.
-    const bool taken = upsPort == smsConfig.port && (mode == 1 || mode == 2);
+    const bool taken = upsPort == smsConfig.port && usesComPort(mode);
     copy.port = taken ? QStringLiteral("None") : smsConfig.port;
     copy.enabled = smsConfig.enabled;
     copy.modemType = smsConfig.modemType;

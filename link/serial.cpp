@@ -1,5 +1,6 @@
 #include "link/serial.h"
 
+#include "core/devicemode.h"
 #include "core/seriallog.h"
 #include "core/settingsrecords.h"
 #include "core/upscommand.h"
@@ -51,12 +52,10 @@ void serial::startLink()
         name = commConfig.ComName;
         type = commConfig.DeviceComMode;
     }
-    if (type == 1 || type == 3 || type == 5)
-        BattEstimatorIo.phaseFamily = 1;
-    else if (type == 2 || type == 4)
-        BattEstimatorIo.phaseFamily = 2;
+    if (phaseFamilyOf(type) != PhaseFamily::None)
+        BattEstimatorIo.phaseFamily = int(phaseFamilyOf(type));
     // The status items may come from another port or UPS: they count again once read.
-    if (BattEstimatorIo.phaseFamily == 1) {
+    if (BattEstimatorIo.phaseFamily == int(PhaseFamily::Single)) {
         QWriteLocker lock(&sphUpsData.lock);
         sphUpsData.setCommState(CommConnecting);
         sphUpsData.statusCurrent = false;
@@ -71,9 +70,9 @@ void serial::startLink()
         tphUpsData.phasesCurrent = false;
     }
     // A failed open is retried by the next send.
-    if (type == 1 || type == 2)
+    if (usesComPort(type))
         openComPort();
-    else if (type == 3 || type == 4 || type == 5)
+    else if (usesUsbHid(type))
         openUsbHid();
     lastDeviceComMode = type;
     lastComName = name;
@@ -108,10 +107,10 @@ void serial::threadTimer()
     }
 
     if (name != lastComName) {
-        if (type == 1 || type == 2)
+        if (usesComPort(type))
             openComPort();
         lastComName = name;
-        if (type == 1 || type == 3 || type == 5)
+        if (isSinglePhase(type))
             resetSinglePhaseData();
         else
             resetThreePhaseData();
@@ -120,31 +119,19 @@ void serial::threadTimer()
     }
 
     if (type != lastDeviceComMode) {
-        switch (type) {
-        case 1:
-        case 2:
-            BattEstimatorIo.phaseFamily = type;
+        if (usesComPort(type)) {
+            BattEstimatorIo.phaseFamily = int(phaseFamilyOf(type));
             closeUsbHid();
             openComPort();
-            break;
-        case 3:
-        case 5:
-            BattEstimatorIo.phaseFamily = 1;
+        } else if (usesUsbHid(type)) {
+            BattEstimatorIo.phaseFamily = int(phaseFamilyOf(type));
             closeComPort();
             openUsbHid();
-            break;
-        case 4:
-            BattEstimatorIo.phaseFamily = 2;
-            closeComPort();
-            openUsbHid();
-            break;
-        default:
-            break;
         }
-        const int family = BattEstimatorIo.phaseFamily;
-        if (family == 1)
+        const PhaseFamily family = PhaseFamily(BattEstimatorIo.phaseFamily.load());
+        if (family == PhaseFamily::Single)
             resetSinglePhaseData();
-        else if (family == 2)
+        else if (family == PhaseFamily::Three)
             resetThreePhaseData();
         lastDeviceComMode = type;
         step = 0;
@@ -164,12 +151,12 @@ void serial::threadTimer()
     battUpdateInputs();
     bool ran = true;
     int result = -1;
-    switch (type) {
-    case 1: result = pollSinglePhaseStep(step, ComTypeCom); break;
-    case 2: result = pollThreePhaseStep(step, ComTypeCom); break;
-    case 3: result = pollSinglePhaseStep(step, ComTypeUsb); break;
-    case 4: result = pollThreePhaseStep(step, ComTypeUsb); break;
-    case 5: result = pollMegaStep(step); break;
+    switch (DeviceMode(type)) {
+    case DeviceMode::SinglePhaseCom: result = pollSinglePhaseStep(step, ComTypeCom); break;
+    case DeviceMode::ThreePhaseCom: result = pollThreePhaseStep(step, ComTypeCom); break;
+    case DeviceMode::SinglePhaseUsb: result = pollSinglePhaseStep(step, ComTypeUsb); break;
+    case DeviceMode::ThreePhaseUsb: result = pollThreePhaseStep(step, ComTypeUsb); break;
+    case DeviceMode::RezaVud: result = pollMegaStep(step); break;
     default: ran = false; break;
     }
 
@@ -182,11 +169,11 @@ void serial::threadTimer()
             } else {
                 failureCount = 0;
                 step = -1;
-                const int family = BattEstimatorIo.phaseFamily;
-                if (family == 1) {
+                const PhaseFamily family = PhaseFamily(BattEstimatorIo.phaseFamily.load());
+                if (family == PhaseFamily::Single) {
                     setSphCommState(CommLost);
                     resetSinglePhaseData();
-                } else if (family == 2) {
+                } else if (family == PhaseFamily::Three) {
                     setTphCommState(CommLost);
                     resetThreePhaseData();
                 } else {

@@ -3,6 +3,7 @@
 
 #include "link/serial.h"
 
+#include "core/devicemode.h"
 #include "core/events.h"
 #include "core/seriallog.h"
 #include "core/settingsrecords.h"
@@ -66,16 +67,16 @@ bool serial::executeQueuedCommand(int deviceComMode)
             upsDelayMinutes = plan.delayOff;
     }
 
-    switch (deviceComMode) {
-    case 1:
-    case 2:
+    switch (DeviceMode(deviceComMode)) {
+    case DeviceMode::SinglePhaseCom:
+    case DeviceMode::ThreePhaseCom:
         sendComControlCommand(c.type, c.minutes, c.subtype, c.loadpercent, c.delaytime, c.enable);
         break;
-    case 3:
-    case 4:
+    case DeviceMode::SinglePhaseUsb:
+    case DeviceMode::ThreePhaseUsb:
         sendUsbControlCommand(c.type, c.minutes, c.subtype, c.loadpercent, c.delaytime, c.enable);
         break;
-    case 5:
+    case DeviceMode::RezaVud:
         sendMegaControlCommand(c.type, c.minutes, c.subtype, c.loadpercent, c.delaytime, c.enable);
         break;
     default:
@@ -87,7 +88,7 @@ bool serial::executeQueuedCommand(int deviceComMode)
         PostEvent(77);
         // Blocks this tick until the windows are closed and the power-off is asked for;
         // after an output-off frame the pass ends in time for the UPS's delay.
-        shutdownWindows(deviceComMode >= 1 && deviceComMode <= 5 ? upsDelayMinutes : 0);
+        shutdownWindows(isDeviceMode(deviceComMode) ? upsDelayMinutes : 0);
         // The minute counts from the power-off: commands queued while the pass ran are
         // the ones to drop.
         m_sinceShutdown.start();

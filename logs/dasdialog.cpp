@@ -1,6 +1,7 @@
 #include "logs/dasdialog.h"
 
 #include "core/apppaths.h"
+#include "core/devicemode.h"
 #include "core/helpers.h"
 #include "core/settingsrecords.h"
 #include "logs/qdebugform.h"
@@ -71,8 +72,8 @@ DASDialog::DASDialog(QWidget *parent)
     }
     updateDiskSpace();
 
-    const bool single = mode == 1 || mode == 3 || mode == 5;
-    const bool three = mode == 2 || mode == 4;
+    const bool single = isSinglePhase(mode);
+    const bool three = isThreePhase(mode);
     if (!single && !three)
         return;
     m_event = new SpheventDialog(this);

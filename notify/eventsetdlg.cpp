@@ -1,5 +1,6 @@
 #include "notify/eventsetdlg.h"
 
+#include "core/devicemode.h"
 #include "core/parameditbuffers.h"
 #include "core/vocabulary.h"
 
@@ -24,17 +25,15 @@ int *currentMask()
 // Rows for the UPS type chosen in the settings dialog: 8 single-phase, 22 three-phase.
 int rowCount()
 {
-    switch (editBuffers.comm.DeviceComMode) {
-    case 1:
-    case 3:
-    case 5:
+    switch (phaseFamilyOf(editBuffers.comm.DeviceComMode)) {
+    case PhaseFamily::Single:
         return 8;
-    case 2:
-    case 4:
+    case PhaseFamily::Three:
         return 22;
-    default:
-        return 0;
+    case PhaseFamily::None:
+        break;
     }
+    return 0;
 }
 
 QString rowText(int row)
@@ -123,7 +122,7 @@ void EventSetDlg::on_cancelAllBtn_clicked()
 {
     int *mask = currentMask();
     const int mode = editBuffers.comm.DeviceComMode;
-    if (mask && mode >= 1 && mode <= 5)
+    if (mask && isDeviceMode(mode))
         *mask = 0;
     fillTable();
 }

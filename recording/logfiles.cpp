@@ -1,6 +1,7 @@
 #include "recording/logfiles.h"
 
 #include "core/apppaths.h"
+#include "core/devicemode.h"
 #include "core/helpers.h"
 #include "core/settingsrecords.h"
 #include "core/upsrecords.h"
@@ -72,20 +73,22 @@ void ensureLogDirs()
 
 int analogLogKindFor(int mode)
 {
-    switch (mode) {
-    case 1: case 3: case 5: return LogSphAnalog;
-    case 2: case 4: return LogTphAnalog;
-    default: return LogNone;
+    switch (phaseFamilyOf(mode)) {
+    case PhaseFamily::Single: return LogSphAnalog;
+    case PhaseFamily::Three: return LogTphAnalog;
+    case PhaseFamily::None: break;
     }
+    return LogNone;
 }
 
 int alarmLogKindFor(int mode)
 {
-    switch (mode) {
-    case 1: case 3: case 5: return LogSphAlarm;
-    case 2: case 4: return LogTphAlarm;
-    default: return LogNone;
+    switch (phaseFamilyOf(mode)) {
+    case PhaseFamily::Single: return LogSphAlarm;
+    case PhaseFamily::Three: return LogTphAlarm;
+    case PhaseFamily::None: break;
     }
+    return LogNone;
 }
 
 int analogLogKind()

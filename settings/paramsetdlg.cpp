@@ -2,6 +2,7 @@
 
 #include "core/apppaths.h"
 #include "core/autostart.h"
+#include "core/devicemode.h"
 #include "core/parameditbuffers.h"
 #include "notify/emaildialog.h"
 #include "notify/smssetdlg.h"
@@ -159,7 +160,7 @@ bool ParamSetDlg::portsDiffer()
 {
     const CommConfig &comm = editBuffers.comm;
     const SmsConfig &sms = editBuffers.sms;
-    const bool comLink = comm.DeviceComMode == 1 || comm.DeviceComMode == 2;
+    const bool comLink = usesComPort(comm.DeviceComMode);
     if (!(comLink && comm.ComName == sms.port && sms.enabled && comm.ComName != QLatin1String("None")))
         return true;
     QMessageBox::warning(this, tr("Tip"), tr("The SMS communication port and the UPS communication port can't be same !"),

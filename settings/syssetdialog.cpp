@@ -8,6 +8,7 @@
 #include <QReadLocker>
 
 #include "core/apppaths.h"
+#include "core/devicemode.h"
 #include "core/helpers.h"
 #include "core/languageindex.h"
 #include "core/parameditbuffers.h"
@@ -73,7 +74,7 @@ void SysSetDialog::loadValues()
         // The mode slot runs inside this stretch and must not take the lock.
         QReadLocker lock(&editBuffers.comm.lock);
         port = editBuffers.comm.ComName;
-        ui->SP_Mode->setCurrentIndex(editBuffers.comm.DeviceComMode - 1);
+        ui->SP_Mode->setCurrentIndex(editBuffers.comm.DeviceComMode - firstDeviceMode);
     }
     int shown = ui->SP_Port->findData(port);
     if (shown < 0 && !port.isEmpty()) {
@@ -107,7 +108,7 @@ void SysSetDialog::loadValues()
 
 void SysSetDialog::on_SP_Mode_currentIndexChanged(int index)
 {
-    editBuffers.comm.DeviceComMode = index + 1;
+    editBuffers.comm.DeviceComMode = index + firstDeviceMode;
     const bool com = index == 0 || index == 1;
     ui->SP_Port->setEnabled(com);
     ui->label_Port->setStyleSheet(com ? QStringLiteral("color:#000000;") : QStringLiteral("color:#666666;"));

@@ -3,6 +3,7 @@
 #include "ui_wizard.h"
 
 #include "core/apppaths.h"
+#include "core/devicemode.h"
 #include "core/helpers.h"
 #include "core/parameditbuffers.h"
 #include "core/settingsrecords.h"
@@ -10,10 +11,6 @@
 #include <QReadLocker>
 #include <QSettings>
 #include <QWriteLocker>
-
-namespace {
-constexpr int modeCount = 5;
-}
 
 Wizard::Wizard(QWidget *parent)
     : QWizard(parent)
@@ -96,8 +93,8 @@ void Wizard::preselectLiveValues()
         comName = commConfig.ComName;
         mode = commConfig.DeviceComMode;
     }
-    if (mode >= 1 && mode <= modeCount)
-        ui->ModeCombox->setCurrentIndex(mode - 1);
+    if (isDeviceMode(mode))
+        ui->ModeCombox->setCurrentIndex(mode - firstDeviceMode);
 
     if (!comName.isEmpty()) {
         int index = ui->ComCombox->findText(comName, Qt::MatchExactly);
@@ -120,7 +117,7 @@ void Wizard::on_ModeCombox_currentIndexChanged(int index)
     const bool com = index == 0 || index == 1;
     ui->ComCombox->setEnabled(com);
     ui->ComLabel->setStyleSheet(com ? QStringLiteral("color:#000000;") : QStringLiteral("color:#666666;"));
-    editBuffers.comm.DeviceComMode = index + 1;
+    editBuffers.comm.DeviceComMode = index + firstDeviceMode;
 }
 
 void Wizard::on_ComCombox_currentIndexChanged(QString arg1)

@@ -7,6 +7,7 @@
 #include "ui/shutdowncountdown.h"
 #include "core/customizedmgr.h"
 #include "core/debugmemory.h"
+#include "core/devicemode.h"
 #include "core/settingsrecords.h"
 #include "core/upsrecords.h"
 #include "core/vocabulary.h"
@@ -41,16 +42,6 @@ int runSeconds = 0;
 namespace {
 const QString productName = QStringLiteral("Corvane");
 const QString statusLabelStyle = QStringLiteral("color: rgb(255, 255, 255);font: 11;");
-
-bool isSinglePhase(int type)
-{
-    return type == 1 || type == 3 || type == 5;
-}
-
-bool isThreePhase(int type)
-{
-    return type == 2 || type == 4;
-}
 
 QLabel *newStatusLabel(QWidget *parent, const char *name)
 {
@@ -272,18 +263,17 @@ void MainWindow::loadPortSettings()
 
 QString MainWindow::portText(const QString &comName) const
 {
-    switch (deviceType) {
-    case 1:
-    case 2:
+    switch (DeviceMode(deviceType)) {
+    case DeviceMode::SinglePhaseCom:
+    case DeviceMode::ThreePhaseCom:
         return tr("Port:") + comName;
-    case 3:
-    case 4:
+    case DeviceMode::SinglePhaseUsb:
+    case DeviceMode::ThreePhaseUsb:
         return tr("Port:") + QStringLiteral("USB");
-    case 5:
+    case DeviceMode::RezaVud:
         return tr("Port:") + QStringLiteral("Reza(VUD)");
-    default:
-        return QString();
     }
+    return QString();
 }
 
 QString MainWindow::stateText(int commState) const

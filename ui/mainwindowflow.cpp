@@ -4,6 +4,7 @@
 
 #include "ui/mainwindow.h"
 
+#include "core/devicemode.h"
 #include "core/settingsrecords.h"
 #include "core/upsrecords.h"
 #include "ui/flowmovie.h"
@@ -31,16 +32,6 @@ const QString bypassRed = QStringLiteral("border-image: url(:/image/by/red.png)"
 
 const QRect singleBatteryOnline(239, 110, 60, 70);
 const QRect singleBatteryBackup(242, 90, 60, 70);
-
-bool isSingle(int type)
-{
-    return type == 1 || type == 3 || type == 5;
-}
-
-bool isThree(int type)
-{
-    return type == 2 || type == 4;
-}
 
 void fillView(LiveView *view)
 {
@@ -186,9 +177,9 @@ void MainWindow::createThreeFlowWidgets(QWidget *page)
 
 QLabel *MainWindow::familyFlowLabel() const
 {
-    if (isSingle(deviceType))
+    if (isSinglePhase(deviceType))
         return singleFlowLabel;
-    if (isThree(deviceType))
+    if (isThreePhase(deviceType))
         return threeFlowLabel;
     return nullptr;
 }
@@ -274,9 +265,9 @@ void MainWindow::setBatteryTexts(QLabel *count, QLabel *group)
 
 void MainWindow::updateStateDiagram()
 {
-    if (isSingle(deviceType))
+    if (isSinglePhase(deviceType))
         updateSingleFlow();
-    else if (isThree(deviceType))
+    else if (isThreePhase(deviceType))
         updateThreeFlow();
 }
 

@@ -3,6 +3,7 @@
 
 #include "ui/mainwindow.h"
 
+#include "core/devicemode.h"
 #include "core/settingsrecords.h"
 #include "notify/smsdialog.h"
 #include "ui/rateform.h"
@@ -144,10 +145,10 @@ void MainWindow::showFamilyTabs()
         singleTabs->setVisible(true);
         threeTabs->setVisible(true);
     }
-    if (deviceType == 1 || deviceType == 3 || deviceType == 5) {
+    if (isSinglePhase(deviceType)) {
         singleTabs->setVisible(true);
         threeTabs->setVisible(false);
-    } else if (deviceType == 2 || deviceType == 4) {
+    } else if (isThreePhase(deviceType)) {
         threeTabs->setVisible(true);
         singleTabs->setVisible(false);
     }
@@ -158,11 +159,11 @@ void MainWindow::updateSmsTab(int type)
     QTabWidget *tabs;
     SMSDialog **page;
     const char *name;
-    if (type == 1 || type == 3 || type == 5) {
+    if (isSinglePhase(type)) {
         tabs = singleTabs;
         page = &singleSmsPage;
         name = "singleSmsPage";
-    } else if (type == 2 || type == 4) {
+    } else if (isThreePhase(type)) {
         tabs = threeTabs;
         page = &threeSmsPage;
         name = "threeSmsPage";

@@ -9,6 +9,7 @@
 
 #include "core/countdownstate.h"
 #include "core/events.h"
+#include "core/devicemode.h"
 #include "core/settingsrecords.h"
 #include "core/upscommand.h"
 #include "core/upsrecords.h"
@@ -22,16 +23,6 @@ constexpr int scheduleWindowSecs = 1800;
 
 constexpr int eventScheduleCountdownStart = 81;
 constexpr int eventScheduleCountdownCancel = 82;
-
-bool isSinglePhase(int deviceType)
-{
-    return deviceType == 1 || deviceType == 3 || deviceType == 5;
-}
-
-bool isThreePhase(int deviceType)
-{
-    return deviceType == 2 || deviceType == 4;
-}
 
 short statusAt(const FamilyStatus &family, int item)
 {
