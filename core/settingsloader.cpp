@@ -1,6 +1,7 @@
 #include "core/settingsloader.h"
 
 #include "core/apppaths.h"
+#include "core/dbscope.h"
 #include "core/helpers.h"
 #include "core/seriallog.h"
 #include "core/settingsrecords.h"
@@ -249,58 +250,54 @@ bool selectRows(const QString &path, const QString &connection, const QString &s
     if (!QFileInfo::exists(path))
         return false;
     bool complete = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000"));
-        db.setDatabaseName(path);
-        if (db.open()) {
-            QDeadlineTimer deadline(kSideTableMs);
-            sqlite3 *handle = sqliteHandle(db);
-            if (handle)
-                sqlite3_progress_handler(handle, 1000, stopWhenDue, &deadline);
-            const bool inTransaction = !consume.isEmpty() && db.transaction();
-            QSqlQuery q(db);
-            q.setForwardOnly(true);
-            if (q.exec(statement)) {
-                while (q.next())
-                    onRow(q);
-                complete = !q.lastError().isValid();
-            }
-            if (!complete) {
-                if (error)
-                    *error = q.lastError().text();
-                qCWarning(lcSettingsLoad) << path << q.lastError().text();
-                if (deadline.hasExpired())
-                    serialLog(QStringLiteral("%1: reading it took longer than %2 ms and was given up; nothing of it is used")
-                                  .arg(path)
-                                  .arg(kSideTableMs));
-            }
-            q.clear();
-            if (inTransaction) {
-                bool done = false;
-                if (complete) {
-                    QSqlQuery remove(db);
-                    done = remove.exec(consume) && db.commit();
-                    if (!done && error)
-                        *error = remove.lastError().isValid() ? remove.lastError().text() : db.lastError().text();
-                }
-                if (!done)
-                    db.rollback();
-                if (consumed)
-                    *consumed = done;
-            } else if (complete && !consume.isEmpty() && error) {
-                *error = db.lastError().text();
-            }
-            if (handle)
-                sqlite3_progress_handler(handle, 0, nullptr, nullptr);
-            db.close();
-        } else {
-            if (error)
-                *error = db.lastError().text();
-            qCWarning(lcSettingsLoad) << path << db.lastError().text();
+    QString openError;
+    withDb(path, connection, QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000"), [&](QSqlDatabase &db) {
+        QDeadlineTimer deadline(kSideTableMs);
+        sqlite3 *handle = sqliteHandle(db);
+        if (handle)
+            sqlite3_progress_handler(handle, 1000, stopWhenDue, &deadline);
+        const bool inTransaction = !consume.isEmpty() && db.transaction();
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (q.exec(statement)) {
+            while (q.next())
+                onRow(q);
+            complete = !q.lastError().isValid();
         }
+        if (!complete) {
+            if (error)
+                *error = q.lastError().text();
+            qCWarning(lcSettingsLoad) << path << q.lastError().text();
+            if (deadline.hasExpired())
+                serialLog(QStringLiteral("%1: reading it took longer than %2 ms and was given up; nothing of it is used")
+                              .arg(path)
+                              .arg(kSideTableMs));
+        }
+        q.clear();
+        if (inTransaction) {
+            bool done = false;
+            if (complete) {
+                QSqlQuery remove(db);
+                done = remove.exec(consume) && db.commit();
+                if (!done && error)
+                    *error = remove.lastError().isValid() ? remove.lastError().text() : db.lastError().text();
+            }
+            if (!done)
+                db.rollback();
+            if (consumed)
+                *consumed = done;
+        } else if (complete && !consume.isEmpty() && error) {
+            *error = db.lastError().text();
+        }
+        if (handle)
+            sqlite3_progress_handler(handle, 0, nullptr, nullptr);
+        return complete;
+    }, &openError);
+    if (!openError.isEmpty()) {
+        if (error)
+            *error = openError;
+        qCWarning(lcSettingsLoad) << path << openError;
     }
-    QSqlDatabase::removeDatabase(connection);
     return complete;
 }
 

@@ -17,8 +17,18 @@
 #include <QVariant>
 
 #include <limits>
+#include <memory>
 
 namespace {
+struct SqliteCloser {
+    void operator()(sqlite3 *db) const { sqlite3_close(db); }
+};
+struct SqliteFinalizer {
+    void operator()(sqlite3_stmt *st) const { sqlite3_finalize(st); }
+};
+using SqliteConnection = std::unique_ptr<sqlite3, SqliteCloser>;
+using SqliteStatement = std::unique_ptr<sqlite3_stmt, SqliteFinalizer>;
+
 // One column's text as the Qt driver gives it: numbers in their shortest form.
 QString columnText(sqlite3_stmt *st, int c)
 {
@@ -50,29 +60,37 @@ bool loadLogRows(const QString &file, const QString &sql, int columns, int event
     // SQLite directly: a day of one-second readings is 86,400 rows, which the Qt driver's
     // per-value variants make several times slower to read. Opened and closed per load.
     rows->clear();
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return false;
-    }
-    // The writer may be inside its insert: wait for it rather than fail the reload.
-    sqlite3_busy_timeout(db, 500);
     bool ok = false;
-    sqlite3_stmt *st = nullptr;
-    const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &st, nullptr) == SQLITE_OK) {
-        const int present = qMin(columns, sqlite3_column_count(st));
-        int rc;
-        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-            QVector<QString> row(columns);
-            for (int c = 0; c < present; ++c)
-                row[c] = c == eventColumn ? eventTextOf(st, c) : columnText(st, c);
-            rows->append(std::move(row));
+    {
+        // Declared in this order so that the statement is finalized before the
+        // connection closes, on every path.
+        SqliteConnection db;
+        SqliteStatement st;
+        sqlite3 *opened = nullptr;
+        const int openRc = sqlite3_open_v2(QFile::encodeName(file).constData(), &opened,
+                                           SQLITE_OPEN_READONLY, nullptr);
+        db.reset(opened);   // a failed open still hands back a handle to close
+        if (openRc != SQLITE_OK)
+            return false;
+        // The writer may be inside its insert: wait for it rather than fail the reload.
+        sqlite3_busy_timeout(db.get(), 500);
+        sqlite3_stmt *prepared = nullptr;
+        const QByteArray text = sql.toUtf8();
+        const int prepareRc = sqlite3_prepare_v2(db.get(), text.constData(), int(text.size()),
+                                                 &prepared, nullptr);
+        st.reset(prepared);
+        if (prepareRc == SQLITE_OK) {
+            const int present = qMin(columns, sqlite3_column_count(st.get()));
+            int rc;
+            while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+                QVector<QString> row(columns);
+                for (int c = 0; c < present; ++c)
+                    row[c] = c == eventColumn ? eventTextOf(st.get(), c) : columnText(st.get(), c);
+                rows->append(std::move(row));
+            }
+            ok = rc == SQLITE_DONE;
         }
-        ok = rc == SQLITE_DONE;
     }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
     if (!ok)
         rows->clear();
     return ok;

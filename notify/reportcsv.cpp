@@ -1,6 +1,7 @@
 #include "notify/reportcsv.h"
 
 #include "core/apppaths.h"
+#include "core/dbscope.h"
 #include "core/helpers.h"
 #include "core/vocabulary.h"
 #include "recording/logfiles.h"
@@ -57,24 +58,17 @@ bool writeReport(const QString &logPath, const QString &connection, const QStrin
 {
     QStringList lines{header};
     if (QFileInfo::exists(logPath)) {
-        bool opened = false;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-            db.setDatabaseName(logPath);
-            db.setConnectOptions(
-                QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
-            opened = db.open();
-            if (opened) {
-                QSqlQuery query(db);
-                // A log without the table (or a damaged one) simply has no rows.
-                if (query.exec(QStringLiteral("select * from data order by Time desc, rowid desc"))) {
-                    while (query.next())
-                        lines << line(query);
-                }
+        const bool opened = withDb(logPath, connection,
+                                   QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"),
+                                   [&](QSqlDatabase &db) {
+            QSqlQuery query(db);
+            // A log without the table (or a damaged one) simply has no rows.
+            if (query.exec(QStringLiteral("select * from data order by Time desc, rowid desc"))) {
+                while (query.next())
+                    lines << line(query);
             }
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(connection);
+            return true;
+        });
         if (!opened)
             return false;
     }

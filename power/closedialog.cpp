@@ -1,6 +1,7 @@
 #include "power/closedialog.h"
 
 #include "core/apppaths.h"
+#include "core/dbscope.h"
 #include "ui_closedialog.h"
 
 #include <QLabel>
@@ -53,21 +54,15 @@ void CloseDialog::on_pushButton_clicked()
 
 void CloseDialog::loadLastShutdownReport()
 {
-    const QString connection = QStringLiteral("closedlg");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(appPaths[closeFileDbPath]);
-        if (db.open()) {
-            // One row per pass; should there be more, the last one is the latest.
-            const QStringList times = firstColumn(db, QStringLiteral("time"));
-            if (!times.isEmpty())
-                ui->time->setText(times.last());
-            showTitles(ui->numberofclosedfile, ui->closedfileListWidget,
-                       firstColumn(db, QStringLiteral("closedfile")));
-            showTitles(ui->numberofsavedfile, ui->savedfileListWidget,
-                       firstColumn(db, QStringLiteral("savedfile")));
-            db.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(connection);
+    withDb(appPaths[closeFileDbPath], QStringLiteral("closedlg"), QString(), [&](QSqlDatabase &db) {
+        // One row per pass; should there be more, the last one is the latest.
+        const QStringList times = firstColumn(db, QStringLiteral("time"));
+        if (!times.isEmpty())
+            ui->time->setText(times.last());
+        showTitles(ui->numberofclosedfile, ui->closedfileListWidget,
+                   firstColumn(db, QStringLiteral("closedfile")));
+        showTitles(ui->numberofsavedfile, ui->savedfileListWidget,
+                   firstColumn(db, QStringLiteral("savedfile")));
+        return true;
+    });
 }

@@ -1,6 +1,7 @@
 #include "power/schedulestore.h"
 
 #include "core/apppaths.h"
+#include "core/dbscope.h"
 #include "core/seriallog.h"
 
 #include <QDir>
@@ -22,21 +23,13 @@ Q_LOGGING_CATEGORY(lcSchedule, "ups.power")
 
 constexpr int scheduleColumns = 8;
 
-bool withDb(const QString &file, const QString &connection, const QString &options,
-            const std::function<bool(QSqlDatabase &)> &work)
+bool withScheduleDb(const QString &file, const QString &connection, const QString &options,
+                    const std::function<bool(QSqlDatabase &)> &work)
 {
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(file);
-        db.setConnectOptions(options);
-        if (db.open())
-            ok = work(db);
-        else
-            qCDebug(lcSchedule) << "cannot open" << file << db.lastError().text();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
+    QString openError;
+    const bool ok = withDb(file, connection, options, work, &openError);
+    if (!openError.isEmpty())
+        qCDebug(lcSchedule) << "cannot open" << file << openError;
     return ok;
 }
 
@@ -98,7 +91,7 @@ bool rewriteScheduleTable(const ScheduleState &state, const QString &dbPath,
                           const QString &connection)
 {
     QDir().mkpath(QFileInfo(dbPath).absolutePath());
-    return withDb(dbPath, connection, QString(), [&](QSqlDatabase &db) {
+    return withScheduleDb(dbPath, connection, QString(), [&](QSqlDatabase &db) {
         QSqlQuery query(db);
         // One transaction: a reader never finds the table half written or gone.
         db.transaction();
@@ -235,8 +228,8 @@ ScheduleReadResult readScheduleTable(const QString &dbPath, const QString &conne
     }
     QList<ScheduleEntry> read;
     QStringList skipped;
-    const bool ok = withDb(dbPath, connection, QStringLiteral("QSQLITE_OPEN_READONLY"),
-                           [&](QSqlDatabase &db) {
+    const bool ok = withScheduleDb(dbPath, connection, QStringLiteral("QSQLITE_OPEN_READONLY"),
+                                   [&](QSqlDatabase &db) {
         QSqlQuery query(db);
         query.setForwardOnly(true);
         if (!query.exec(QStringLiteral("select * from schedule"))) {

@@ -1,6 +1,7 @@
 #include "power/shutdownwindows.h"
 
 #include "core/apppaths.h"
+#include "core/dbscope.h"
 #include "core/seriallog.h"
 #include "core/settingsrecords.h"
 #include "platform/platform.h"
@@ -55,16 +56,13 @@ void pause(qint64 ms)
 
 void withCloseFileDb(const QString &connection, const std::function<void(QSqlDatabase &)> &work)
 {
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(appPaths[closeFileDbPath]);
-        if (db.open())
-            work(db);
-        else
-            qCWarning(lcPower) << "close_file.db:" << db.lastError().text();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
+    QString openError;
+    withDb(appPaths[closeFileDbPath], connection, QString(), [&](QSqlDatabase &db) {
+        work(db);
+        return true;
+    }, &openError);
+    if (!openError.isEmpty())
+        qCWarning(lcPower) << "close_file.db:" << openError;
 }
 
 void insertName(const QString &connection, const QString &statement, const QString &value)

@@ -1,6 +1,7 @@
 #include "recording/data_thread.h"
 
 #include "core/countdownstate.h"
+#include "core/dbscope.h"
 #include "core/events.h"
 #include "core/helpers.h"
 #include "core/seriallog.h"
@@ -33,18 +34,10 @@ const QString connectOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=250");
 bool withLogDb(const QString &file, const QString &connection,
                const std::function<bool(QSqlDatabase &)> &work)
 {
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(file);
-        db.setConnectOptions(connectOptions);
-        if (db.open())
-            ok = work(db);
-        else
-            qCDebug(lcRecording) << "cannot open" << file << db.lastError().text();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
+    QString openError;
+    const bool ok = withDb(file, connection, connectOptions, work, &openError);
+    if (!openError.isEmpty())
+        qCDebug(lcRecording) << "cannot open" << file << openError;
     return ok;
 }
 

@@ -1,6 +1,7 @@
 #include "settings/sidetable.h"
 
 #include "core/apppaths.h"
+#include "core/dbscope.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -46,25 +47,19 @@ bool rewriteSideTable(const QString &path, const QString &connection, const QStr
     const QString folder = QFileInfo(path).absolutePath();
     if (!QFileInfo::exists(folder))
         QDir().mkdir(folder);
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000"));
-        db.setDatabaseName(path);
-        if (!db.open()) {
+    QString openError;
+    const bool ok = withDb(path, connection, QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000"), [&](QSqlDatabase &db) {
+        if (!db.transaction()) {
             qCWarning(lcSideTable) << path << db.lastError().text();
-        } else if (!db.transaction()) {
-            qCWarning(lcSideTable) << path << db.lastError().text();
-            db.close();
-        } else {
-            ok = fillTable(db, table, createStatement, rows) && db.commit();
-            if (!ok) {
-                qCWarning(lcSideTable) << path << db.lastError().text();
-                db.rollback();
-            }
-            db.close();
+            return false;
         }
-    }
-    QSqlDatabase::removeDatabase(connection);
+        if (fillTable(db, table, createStatement, rows) && db.commit())
+            return true;
+        qCWarning(lcSideTable) << path << db.lastError().text();
+        db.rollback();
+        return false;
+    }, &openError);
+    if (!openError.isEmpty())
+        qCWarning(lcSideTable) << path << openError;
     return ok;
 }

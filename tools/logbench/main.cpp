@@ -9,6 +9,7 @@
 //        (runs offscreen unless QT_QPA_PLATFORM says otherwise)
 
 #include "core/apppaths.h"
+#include "core/dbscope.h"
 #include "core/settingsrecords.h"
 #include "core/vocabulary.h"
 #include "logs/dasdialog.h"
@@ -38,15 +39,7 @@
 namespace {
 bool withBenchDb(const QString &file, const std::function<bool(QSqlDatabase &)> &work)
 {
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
-        db.setDatabaseName(file);
-        ok = db.open() && work(db);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("bench"));
-    return ok;
+    return withDb(file, QStringLiteral("bench"), QString(), work);
 }
 
 // A day of readings: the time and columns - 1 values per second.
