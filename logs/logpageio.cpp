@@ -1,5 +1,6 @@
 #include "logs/logpageio.h"
 
+#include "core/csvfield.h"
 #include "core/vocabulary.h"
 #include "logs/logprintjob.h"
 
@@ -99,19 +100,6 @@ bool loadLogRows(const QString &file, const QString &sql, int columns, int event
 QString eventTextFor(int code)
 {
     return code >= 0 && code < eventTexts.size() ? eventTexts.at(code) : QString();
-}
-
-QString csvField(const QString &text)
-{
-    for (const QChar ch : text) {
-        if (ch == QLatin1Char(',') || ch == QLatin1Char('"') || ch == QLatin1Char('\n')
-            || ch == QLatin1Char('\r')) {
-            QString quoted = text;
-            quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-            return QLatin1Char('"') + quoted + QLatin1Char('"');
-        }
-    }
-    return text;
 }
 
 namespace {

@@ -21,8 +21,6 @@ bool loadLogRows(const QString &file, const QString &sql, int columns,
 // The event text of a code; empty for a code outside the table.
 QString eventTextFor(int code);
 
-// One CSV field, quoted when it holds a separator, a quote or a line break (RFC 4180).
-QString csvField(const QString &text);
 // The header line and one line per row, each ending in "\n".
 QByteArray csvBytes(const QStringList &headers, const LogRows &rows);
 // Writes csvBytes to path (truncating); false with the file's error text when it fails.

@@ -1,6 +1,7 @@
 #include "notify/reportcsv.h"
 
 #include "core/apppaths.h"
+#include "core/csvfield.h"
 #include "core/dbscope.h"
 #include "core/helpers.h"
 #include "core/vocabulary.h"
@@ -45,7 +46,7 @@ QString headerLine(const char *const (&names)[N])
 {
     QStringList fields;
     for (const char *name : names)
-        fields << ReportCsv::field(QCoreApplication::translate("Smtp", name));
+        fields << csvField(QCoreApplication::translate("Smtp", name));
     return fields.join(QLatin1Char(','));
 }
 
@@ -84,19 +85,6 @@ bool writeReport(const QString &logPath, const QString &connection, const QStrin
 }
 } // namespace
 
-QString ReportCsv::field(const QString &value)
-{
-    static const QString special = QStringLiteral(",\"\r\n");
-    bool quote = false;
-    for (const QChar c : value)
-        quote = quote || special.contains(c);
-    if (!quote)
-        return value;
-    QString quoted = value;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
 QString ReportCsv::eventText(const QVariant &code)
 {
     bool ok = false;
@@ -123,7 +111,7 @@ bool ReportCsv::writeDataReport(int deviceComMode, const QDate &day, QString *pa
         header, [columns](const QSqlQuery &q) {
             QStringList fields;
             for (int i = 0; i < columns; ++i)
-                fields << field(q.value(i).toString());
+                fields << csvField(q.value(i).toString());
             return fields.join(QLatin1Char(','));
         });
     if (ok)
@@ -139,8 +127,8 @@ bool ReportCsv::writeEventReport(const QDate &month, QString *path)
     const QString csvPath = logPath.left(logPath.size() - 3) + QStringLiteral(".csv");
     const bool ok = writeReport(logPath, QStringLiteral("Report_E"), csvPath,
                                 headerLine(eventHeader), [](const QSqlQuery &q) {
-                                    return field(q.value(0).toString()) + QLatin1Char(',')
-                                           + field(eventText(q.value(1)));
+                                    return csvField(q.value(0).toString()) + QLatin1Char(',')
+                                           + csvField(eventText(q.value(1)));
                                 });
     if (ok)
         *path = csvPath;

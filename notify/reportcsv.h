@@ -19,8 +19,6 @@ public:
     // The month's events with their texts.
     static bool writeEventReport(const QDate &month, QString *path);
 
-    // One field as RFC 4180 writes it.
-    static QString field(const QString &value);
     // The text of an event code, or its number when it has none.
     static QString eventText(const QVariant &code);
 };

@@ -1,3 +1,4 @@
+#include "core/csvfield.h"
 #include "core/vocabulary.h"
 #include "logs/logpageio.h"
 #include "tests/support/logfixtures.h"

@@ -3,6 +3,7 @@
 #include "notify/reportcsv.h"
 
 #include "core/apppaths.h"
+#include "core/csvfield.h"
 #include "core/helpers.h"
 #include "core/vocabulary.h"
 #include "recording/logfiles.h"
@@ -142,7 +143,7 @@ void ReportCsvTest::fieldQuoting()
 {
     QFETCH(QString, value);
     QFETCH(QString, field);
-    QCOMPARE(ReportCsv::field(value), field);
+    QCOMPARE(csvField(value), field);
 }
 
 QTEST_GUILESS_MAIN(ReportCsvTest)
