@@ -8,6 +8,7 @@
 #include "core/customizedmgr.h"
 #include "app/language.h"
 #include "app/quitonsignal.h"
+#include "core/paramkeys.h"
 #include "core/settingsloader.h"
 #include "core/settingsrecords.h"
 #include "core/upscommand.h"
@@ -162,7 +163,7 @@ int runMonitor(CorvaneApp &app, const QStringList &args, const QString &programD
                 sysConfig.firststart = false;
             }
             QSettings ini(appPaths[paramIniPath], QSettings::IniFormat);
-            ini.setValue(QStringLiteral("firststart"), false);
+            ini.setValue(QLatin1String(ParamKey::firststart), false);
         }
     }
     return app.exec();

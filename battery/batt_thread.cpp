@@ -1,6 +1,7 @@
 #include "battery/batt_thread.h"
 
 #include "core/apppaths.h"
+#include "core/paramkeys.h"
 #include "core/settingsrecords.h"
 #include "battery/battbridge.h"
 
@@ -86,9 +87,9 @@ void battStoreState(int soc, int soh, int counter)
     }
     // Only these three keys: the other writers of the file keep theirs.
     QSettings ini(appPaths[paramIniPath], QSettings::IniFormat);
-    ini.setValue(QStringLiteral("SaveSoc"), soc);
-    ini.setValue(QStringLiteral("SaveSoh"), soh);
-    ini.setValue(QStringLiteral("SavePt"), counter);
+    ini.setValue(QLatin1String(ParamKey::SaveSoc), soc);
+    ini.setValue(QLatin1String(ParamKey::SaveSoh), soh);
+    ini.setValue(QLatin1String(ParamKey::SavePt), counter);
     ini.sync();
     if (ini.status() != QSettings::NoError)
         qCWarning(lcBattery) << "could not store the battery state in" << appPaths[paramIniPath];

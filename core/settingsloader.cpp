@@ -3,6 +3,7 @@
 #include "core/apppaths.h"
 #include "core/dbscope.h"
 #include "core/helpers.h"
+#include "core/paramkeys.h"
 #include "core/seriallog.h"
 #include "core/settingsrecords.h"
 #include "core/upscommand.h"
@@ -312,8 +313,8 @@ QStringList readTextColumn(const QString &path, const QString &connection, const
 
 void loadCommConfig(IniReader &ini)
 {
-    const QString comName = ini.toText("ComName", QStringLiteral("None"));
-    const int mode = ini.toInt("DeviceComMode", 5, 1, 5);
+    const QString comName = ini.toText(ParamKey::ComName, QStringLiteral("None"));
+    const int mode = ini.toInt(ParamKey::DeviceComMode, 5, 1, 5);
     QWriteLocker lock(&commConfig.lock);
     commConfig.ComName = comName;
     commConfig.DeviceComMode = mode;
@@ -322,41 +323,41 @@ void loadCommConfig(IniReader &ini)
 void loadBatteryParam(IniReader &ini)
 {
     BatteryParam p;
-    p.Battflag = ini.toBool("Battflag", false);
-    p.CellCount = ini.toInt("CellCount", 4, 1, 99);
-    p.CellGroup = ini.toInt("CellGroup", 1, 1, 99);
-    p.CellSingle = ini.toInt("CellSingle", 6, 1, 99);
-    p.UPSPower = ini.toFloat("UPSPower", 1);
-    p.CellCapacity = ini.toInt("CellCapacity", 7, 1, 65535);
-    p.FullVoltage = ini.toFloat("FullVoltage", 13.5f);
-    p.EodVoltage = ini.toFloat("EodVoltage", 10.5f);
-    p.HighVoltage = ini.toFloat("HighVoltage", 1.8f);
-    p.TerminateVoltage = ini.toFloat("TerminateVoltage", 1.75f);
-    p.BoostTime = ini.toInt("BoostTime", 30, 0, 65535);
-    p.FloatTime = ini.toInt("FloatTime", 3, 0, 65535);
-    p.ReplaceBatTime = ini.toText("ReplaceBatTime", QString());
-    p.ConstPowerSelectFlag = ini.toInt("ConstPowerSelectFlag", 1, 0, 1);
-    p.ParamEffectiveNum = ini.toInt("ParamEffectiveNum", 2, 2, BatteryParam::TableRows);
+    p.Battflag = ini.toBool(ParamKey::Battflag, false);
+    p.CellCount = ini.toInt(ParamKey::CellCount, 4, 1, 99);
+    p.CellGroup = ini.toInt(ParamKey::CellGroup, 1, 1, 99);
+    p.CellSingle = ini.toInt(ParamKey::CellSingle, 6, 1, 99);
+    p.UPSPower = ini.toFloat(ParamKey::UPSPower, 1);
+    p.CellCapacity = ini.toInt(ParamKey::CellCapacity, 7, 1, 65535);
+    p.FullVoltage = ini.toFloat(ParamKey::FullVoltage, 13.5f);
+    p.EodVoltage = ini.toFloat(ParamKey::EodVoltage, 10.5f);
+    p.HighVoltage = ini.toFloat(ParamKey::HighVoltage, 1.8f);
+    p.TerminateVoltage = ini.toFloat(ParamKey::TerminateVoltage, 1.75f);
+    p.BoostTime = ini.toInt(ParamKey::BoostTime, 30, 0, 65535);
+    p.FloatTime = ini.toInt(ParamKey::FloatTime, 3, 0, 65535);
+    p.ReplaceBatTime = ini.toText(ParamKey::ReplaceBatTime, QString());
+    p.ConstPowerSelectFlag = ini.toInt(ParamKey::ConstPowerSelectFlag, 1, 0, 1);
+    p.ParamEffectiveNum = ini.toInt(ParamKey::ParamEffectiveNum, 2, 2, BatteryParam::TableRows);
     for (int n = 0; n < BatteryParam::TableRows; ++n) {
-        const QByteArray key = "Time" + QByteArray::number(n);
+        const QByteArray key = paramRowKey(ParamKey::TimeRow, n);
         p.dischargetable_time[size_t(n)] = ini.toFloat(key.constData(), kTimeDefaults[n]);
     }
     for (int n = 0; n < BatteryParam::TableRows; ++n) {
-        const QByteArray key = "Power" + QByteArray::number(n);
+        const QByteArray key = paramRowKey(ParamKey::PowerRow, n);
         p.dischargetable_power[size_t(n)] = ini.toFloat(key.constData(), kPowerDefaults[n]);
     }
-    p.CellQuality = ini.toInt("CellQuality", 100, 0, 100);
-    p.BatCapacity = ini.toFloat("BatCapacity", 100);
-    p.SaveSoc = ini.toInt("SaveSoc", 100, 0, 100);
-    p.SaveSoh = ini.toInt("SaveSoh", 100, 0, 100);
-    p.SavePt = ini.toInt("SavePt", 0, 0, 65535);
+    p.CellQuality = ini.toInt(ParamKey::CellQuality, 100, 0, 100);
+    p.BatCapacity = ini.toFloat(ParamKey::BatCapacity, 100);
+    p.SaveSoc = ini.toInt(ParamKey::SaveSoc, 100, 0, 100);
+    p.SaveSoh = ini.toInt(ParamKey::SaveSoh, 100, 0, 100);
+    p.SavePt = ini.toInt(ParamKey::SavePt, 0, 0, 65535);
     QWriteLocker lock(&batteryParamLock);
     batteryParam = p;
 }
 
 void loadControlTime(IniReader &ini)
 {
-    const int minutes = ini.toInt("controlTime", 1, 1, 99);
+    const int minutes = ini.toInt(ParamKey::controlTime, 1, 1, 99);
     QWriteLocker lock(&controlTimeLock);
     controlTime = minutes;
 }
@@ -364,28 +365,28 @@ void loadControlTime(IniReader &ini)
 void loadSysConfig(IniReader &ini)
 {
     SysConfig s;
-    s.BatLowTime = ini.toInt("BatLowTime", defaultBatLowTime, 0, maxSettingMinutes);
-    s.DelayOFFTime = ini.toInt("DelayOFFTime", 1, 1, 10);
-    s.ExternalFlag = ini.toBool("ExternalFlag", false);
-    s.ExternalParam = ini.toText("ExternalParam", QString());
-    s.ExternalTime = ini.toInt("ExternalTime", defaultExternalTime, 0, maxSettingMinutes);
-    s.MainFaileTime = ini.toInt("MainFaileTime", defaultMainFaileTime, 0, maxSettingMinutes);
-    s.OFFOutputFlag = ini.toBool("OFFOutputFlag", false);
-    s.PInterval = ini.toInt("PInterval", 10, 0, kMaxSeconds);
-    s.PopupAlarmFlag = ini.toBool("PopupAlarmFlag", false);
-    s.RInterval = ini.toInt("RInterval", 30, 0, kMaxSeconds);
-    s.SaveFlag = ini.toBool("SaveFlag", false);
-    s.ShutDownFlag = ini.toBool("ShutDownFlag", false);
-    s.AlarmTime = ini.toInt("AlarmTime", 1, 0, maxSettingMinutes);
-    const bool snmpStartup = ini.toBool("snmpStartupFlag", false);
+    s.BatLowTime = ini.toInt(ParamKey::BatLowTime, defaultBatLowTime, 0, maxSettingMinutes);
+    s.DelayOFFTime = ini.toInt(ParamKey::DelayOFFTime, 1, 1, 10);
+    s.ExternalFlag = ini.toBool(ParamKey::ExternalFlag, false);
+    s.ExternalParam = ini.toText(ParamKey::ExternalParam, QString());
+    s.ExternalTime = ini.toInt(ParamKey::ExternalTime, defaultExternalTime, 0, maxSettingMinutes);
+    s.MainFaileTime = ini.toInt(ParamKey::MainFaileTime, defaultMainFaileTime, 0, maxSettingMinutes);
+    s.OFFOutputFlag = ini.toBool(ParamKey::OFFOutputFlag, false);
+    s.PInterval = ini.toInt(ParamKey::PInterval, 10, 0, kMaxSeconds);
+    s.PopupAlarmFlag = ini.toBool(ParamKey::PopupAlarmFlag, false);
+    s.RInterval = ini.toInt(ParamKey::RInterval, 30, 0, kMaxSeconds);
+    s.SaveFlag = ini.toBool(ParamKey::SaveFlag, false);
+    s.ShutDownFlag = ini.toBool(ParamKey::ShutDownFlag, false);
+    s.AlarmTime = ini.toInt(ParamKey::AlarmTime, 1, 0, maxSettingMinutes);
+    const bool snmpStartup = ini.toBool(ParamKey::snmpStartupFlag, false);
     // The folder always ends up with the platform's own separator.
     const QString savedDefault = appPaths[appDir] + QStringLiteral("/Corvane/Temp");
-    s.SavedfileDir = ini.toText("SavedfileDir", savedDefault).replace(QLatin1Char('\\'), QLatin1Char('/'));
-    s.AutoStart = ini.toBool("AutoStart", false);
-    s.trayAuto = ini.toBool("trayAuto", false);
-    s.Language = ini.toInt("Language", 0, 0, 7);
-    s.LangFlag = ini.toBool("LangFlag", false);
-    s.firststart = ini.toBool("firststart", true);
+    s.SavedfileDir = ini.toText(ParamKey::SavedfileDir, savedDefault).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    s.AutoStart = ini.toBool(ParamKey::AutoStart, false);
+    s.trayAuto = ini.toBool(ParamKey::trayAuto, false);
+    s.Language = ini.toInt(ParamKey::Language, 0, 0, 7);
+    s.LangFlag = ini.toBool(ParamKey::LangFlag, false);
+    s.firststart = ini.toBool(ParamKey::firststart, true);
     {
         QWriteLocker lock(&sysConfig.lock);
         sysConfig = s;
@@ -396,10 +397,10 @@ void loadSysConfig(IniReader &ini)
 
 void loadSmsConfig(IniReader &ini)
 {
-    const QString port = ini.toText("SMScomName", QStringLiteral("None"));
-    const bool enabled = ini.toBool("SMSflag", false, true);
-    const int eventMask = ini.toInt("SMSlog_choose", 0, 0, kMaxEventMask);
-    const int modemType = ini.toInt("smsType", 0, 0, 2);
+    const QString port = ini.toText(ParamKey::SMScomName, QStringLiteral("None"));
+    const bool enabled = ini.toBool(ParamKey::SMSflag, false, true);
+    const int eventMask = ini.toInt(ParamKey::SMSlog_choose, 0, 0, kMaxEventMask);
+    const int modemType = ini.toInt(ParamKey::smsType, 0, 0, 2);
     const QStringList phones = readTextColumn(appPaths[smsDbPath], QStringLiteral("sms"),
                                               QStringLiteral("select * from smsuser"));
     QWriteLocker lock(&smsConfig.lock);
@@ -413,19 +414,19 @@ void loadSmsConfig(IniReader &ini)
 void loadEmailConfig(IniReader &ini)
 {
     EmailConfig e;
-    e.EventFlag = ini.toInt("EventFlag", 0, 0, kMaxEventMask);
-    e.Emailflag = ini.toBool("Emailflag", false, true);
-    e.Emailauthflag = ini.toBool("Emailauthflag", false);
-    e.Emailsecureflag = ini.toBool("Emailsecureflag", false);
-    e.SenderUsername = ini.toText("SenderUsername", QString());
-    e.SenderAdr = ini.toText("SenderAdr", QString());
-    e.SenderName = ini.toText("SenderName", QString());
-    e.ServerHostaddr = ini.toText("ServerHostaddr", QString());
-    e.ServerHostPort = ini.toInt("ServerHostPort", 25, 1, 65535);
-    e.SenderPassword = scrambleString(ini.toText("SenderPassword", QString()), 1);
-    e.TestAddr = ini.toText("TestAddr", QString());
-    e.DataTime = ini.toText("DataTime", QString());
-    e.ReportDay = ini.toInt("ReportDay", 20, 1, 31);
+    e.EventFlag = ini.toInt(ParamKey::EventFlag, 0, 0, kMaxEventMask);
+    e.Emailflag = ini.toBool(ParamKey::Emailflag, false, true);
+    e.Emailauthflag = ini.toBool(ParamKey::Emailauthflag, false);
+    e.Emailsecureflag = ini.toBool(ParamKey::Emailsecureflag, false);
+    e.SenderUsername = ini.toText(ParamKey::SenderUsername, QString());
+    e.SenderAdr = ini.toText(ParamKey::SenderAdr, QString());
+    e.SenderName = ini.toText(ParamKey::SenderName, QString());
+    e.ServerHostaddr = ini.toText(ParamKey::ServerHostaddr, QString());
+    e.ServerHostPort = ini.toInt(ParamKey::ServerHostPort, 25, 1, 65535);
+    e.SenderPassword = scrambleString(ini.toText(ParamKey::SenderPassword, QString()), 1);
+    e.TestAddr = ini.toText(ParamKey::TestAddr, QString());
+    e.DataTime = ini.toText(ParamKey::DataTime, QString());
+    e.ReportDay = ini.toInt(ParamKey::ReportDay, 20, 1, 31);
     e.recipients = readTextColumn(appPaths[smtpDbPath], QStringLiteral("email"),
                                   QStringLiteral("select * from emailuser"));
     QWriteLocker lock(&emailConfig.lock);

@@ -4,6 +4,7 @@
 #include "core/events.h"
 #include "core/helpers.h"
 #include "core/parameditbuffers.h"
+#include "core/paramkeys.h"
 #include "notify/eventsetdlg.h"
 #include "notify/sms_thread.h"
 #include "notify/smsphonedlg.h"
@@ -283,9 +284,9 @@ void SMSSetDlg::on_Sendbtn_clicked()
     }
     {
         QSettings ini(appPaths[paramIniPath], QSettings::IniFormat);
-        ini.setValue(QStringLiteral("SMScomName"), port);
-        ini.setValue(QStringLiteral("SMSflag"), int(SMSEnabled->checkState()));
-        ini.setValue(QStringLiteral("smsType"), ModemType->currentIndex());
+        ini.setValue(QLatin1String(ParamKey::SMScomName), port);
+        ini.setValue(QLatin1String(ParamKey::SMSflag), int(SMSEnabled->checkState()));
+        ini.setValue(QLatin1String(ParamKey::smsType), ModemType->currentIndex());
     }
     PostTestSms(code, number);
     // A thread that sleeps while SMS was off has to see the switch and the queued test.

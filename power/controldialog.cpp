@@ -3,6 +3,7 @@
 #include "ui_controldialog.h"
 
 #include "core/apppaths.h"
+#include "core/paramkeys.h"
 #include "core/settingsrecords.h"
 #include "core/upscommand.h"
 #include "core/vocabulary.h"
@@ -163,7 +164,7 @@ void ControlDialog::on_CtrlOK_clicked()
     {
         // Released at the end of the block, which writes the file at once.
         QSettings ini(appPaths[paramIniPath], QSettings::IniFormat);
-        ini.setValue(QStringLiteral("controlTime"), minutes);
+        ini.setValue(QLatin1String(ParamKey::controlTime), minutes);
     }
     accept();
 }

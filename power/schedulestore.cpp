@@ -2,6 +2,7 @@
 
 #include "core/apppaths.h"
 #include "core/dbscope.h"
+#include "core/paramkeys.h"
 #include "core/seriallog.h"
 
 #include <QDir>
@@ -76,13 +77,13 @@ const QString scheduleCreateSql = QStringLiteral(
 bool writeScheduleKeys(const ScheduleState &state, const QString &iniPath)
 {
     QSettings ini(iniPath, QSettings::IniFormat);
-    ini.setValue(QStringLiteral("NextSD_Time"), state.NextSD_Time);
-    ini.setValue(QStringLiteral("NextSU_Time"), state.NextSU_Time);
-    ini.setValue(QStringLiteral("NextST_Time"), state.NextST_Time);
-    ini.setValue(QStringLiteral("NextTType"), state.NextTType);
-    ini.setValue(QStringLiteral("TestTime"), state.TestTime);
-    ini.setValue(QStringLiteral("listorlist1ShutdownFlag"), state.listorlist1ShutdownFlag);
-    ini.setValue(QStringLiteral("listorlist1StartupFlag"), state.listorlist1StartupFlag);
+    ini.setValue(QLatin1String(ParamKey::NextSD_Time), state.NextSD_Time);
+    ini.setValue(QLatin1String(ParamKey::NextSU_Time), state.NextSU_Time);
+    ini.setValue(QLatin1String(ParamKey::NextST_Time), state.NextST_Time);
+    ini.setValue(QLatin1String(ParamKey::NextTType), state.NextTType);
+    ini.setValue(QLatin1String(ParamKey::TestTime), state.TestTime);
+    ini.setValue(QLatin1String(ParamKey::listorlist1ShutdownFlag), state.listorlist1ShutdownFlag);
+    ini.setValue(QLatin1String(ParamKey::listorlist1StartupFlag), state.listorlist1StartupFlag);
     ini.sync();
     return ini.status() == QSettings::NoError;
 }

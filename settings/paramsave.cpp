@@ -6,6 +6,7 @@
 #include "core/countdownstate.h"
 #include "core/helpers.h"
 #include "core/parameditbuffers.h"
+#include "core/paramkeys.h"
 #include "core/settingsrecords.h"
 #include "settings/sidetable.h"
 
@@ -65,8 +66,8 @@ bool ComParamSave()
         commConfig.ComName = copy.ComName;
         commConfig.DeviceComMode = copy.DeviceComMode;
     }
-    return writeKeys({{QStringLiteral("ComName"), copy.ComName},
-                      {QStringLiteral("DeviceComMode"), copy.DeviceComMode}});
+    return writeKeys({{QLatin1String(ParamKey::ComName), copy.ComName},
+                      {QLatin1String(ParamKey::DeviceComMode), copy.DeviceComMode}});
 }
 
 bool SysParamSave()
@@ -95,24 +96,24 @@ bool SysParamSave()
     }
     qDebug() << "SysParamSave:" << appPaths[paramIniPath];
     return writeKeys({
-        {QStringLiteral("BatLowTime"), copy.BatLowTime},
-        {QStringLiteral("DelayOFFTime"), copy.DelayOFFTime},
-        {QStringLiteral("ExternalFlag"), copy.ExternalFlag},
-        {QStringLiteral("ExternalParam"), copy.ExternalParam},
-        {QStringLiteral("ExternalTime"), copy.ExternalTime},
-        {QStringLiteral("MainFaileTime"), copy.MainFaileTime},
-        {QStringLiteral("OFFOutputFlag"), copy.OFFOutputFlag},
-        {QStringLiteral("PInterval"), copy.PInterval},
-        {QStringLiteral("PopupAlarmFlag"), copy.PopupAlarmFlag},
-        {QStringLiteral("RInterval"), copy.RInterval},
-        {QStringLiteral("SaveFlag"), copy.SaveFlag},
-        {QStringLiteral("ShutDownFlag"), copy.ShutDownFlag},
-        {QStringLiteral("AlarmTime"), copy.AlarmTime},
-        {QStringLiteral("AutoStart"), copy.AutoStart},
-        {QStringLiteral("trayAuto"), copy.trayAuto},
-        {QStringLiteral("SavedfileDir"), copy.SavedfileDir},
-        {QStringLiteral("Language"), copy.Language},
-        {QStringLiteral("LangFlag"), copy.LangFlag},
+        {QLatin1String(ParamKey::BatLowTime), copy.BatLowTime},
+        {QLatin1String(ParamKey::DelayOFFTime), copy.DelayOFFTime},
+        {QLatin1String(ParamKey::ExternalFlag), copy.ExternalFlag},
+        {QLatin1String(ParamKey::ExternalParam), copy.ExternalParam},
+        {QLatin1String(ParamKey::ExternalTime), copy.ExternalTime},
+        {QLatin1String(ParamKey::MainFaileTime), copy.MainFaileTime},
+        {QLatin1String(ParamKey::OFFOutputFlag), copy.OFFOutputFlag},
+        {QLatin1String(ParamKey::PInterval), copy.PInterval},
+        {QLatin1String(ParamKey::PopupAlarmFlag), copy.PopupAlarmFlag},
+        {QLatin1String(ParamKey::RInterval), copy.RInterval},
+        {QLatin1String(ParamKey::SaveFlag), copy.SaveFlag},
+        {QLatin1String(ParamKey::ShutDownFlag), copy.ShutDownFlag},
+        {QLatin1String(ParamKey::AlarmTime), copy.AlarmTime},
+        {QLatin1String(ParamKey::AutoStart), copy.AutoStart},
+        {QLatin1String(ParamKey::trayAuto), copy.trayAuto},
+        {QLatin1String(ParamKey::SavedfileDir), copy.SavedfileDir},
+        {QLatin1String(ParamKey::Language), copy.Language},
+        {QLatin1String(ParamKey::LangFlag), copy.LangFlag},
     });
 }
 
@@ -133,10 +134,10 @@ bool SmsParamSave()
     }
     // An SMS thread asleep while SMS was off looks again.
     sms_thread::wake();
-    const bool keys = writeKeys({{QStringLiteral("SMScomName"), copy.port},
-                                 {QStringLiteral("SMSflag"), copy.enabled},
-                                 {QStringLiteral("SMSlog_choose"), copy.eventMask},
-                                 {QStringLiteral("smsType"), copy.modemType}});
+    const bool keys = writeKeys({{QLatin1String(ParamKey::SMScomName), copy.port},
+                                 {QLatin1String(ParamKey::SMSflag), copy.enabled},
+                                 {QLatin1String(ParamKey::SMSlog_choose), copy.eventMask},
+                                 {QLatin1String(ParamKey::smsType), copy.modemType}});
     const bool table = rewriteSideTable(appPaths[smsDbPath], QStringLiteral("sms"), QStringLiteral("smsuser"),
                                         QStringLiteral("create table smsuser(user varchar)"), textRows(copy.phones));
     return keys && table;
@@ -165,18 +166,18 @@ bool EmailParamSave()
             emailConfig.recipients.append(address);
     }
     const bool keys = writeKeys({
-        {QStringLiteral("EventFlag"), copy.EventFlag},
-        {QStringLiteral("Emailflag"), copy.Emailflag},
-        {QStringLiteral("Emailauthflag"), copy.Emailauthflag},
-        {QStringLiteral("Emailsecureflag"), copy.Emailsecureflag},
-        {QStringLiteral("SenderUsername"), copy.SenderUsername},
-        {QStringLiteral("SenderAdr"), copy.SenderAdr},
-        {QStringLiteral("SenderName"), copy.SenderName},
-        {QStringLiteral("ServerHostaddr"), copy.ServerHostaddr},
-        {QStringLiteral("ServerHostPort"), copy.ServerHostPort},
-        {QStringLiteral("SenderPassword"), scrambleString(copy.SenderPassword, 0)},
-        {QStringLiteral("DataTime"), copy.DataTime},
-        {QStringLiteral("ReportDay"), copy.ReportDay},
+        {QLatin1String(ParamKey::EventFlag), copy.EventFlag},
+        {QLatin1String(ParamKey::Emailflag), copy.Emailflag},
+        {QLatin1String(ParamKey::Emailauthflag), copy.Emailauthflag},
+        {QLatin1String(ParamKey::Emailsecureflag), copy.Emailsecureflag},
+        {QLatin1String(ParamKey::SenderUsername), copy.SenderUsername},
+        {QLatin1String(ParamKey::SenderAdr), copy.SenderAdr},
+        {QLatin1String(ParamKey::SenderName), copy.SenderName},
+        {QLatin1String(ParamKey::ServerHostaddr), copy.ServerHostaddr},
+        {QLatin1String(ParamKey::ServerHostPort), copy.ServerHostPort},
+        {QLatin1String(ParamKey::SenderPassword), scrambleString(copy.SenderPassword, 0)},
+        {QLatin1String(ParamKey::DataTime), copy.DataTime},
+        {QLatin1String(ParamKey::ReportDay), copy.ReportDay},
     });
     const bool table = rewriteSideTable(appPaths[smtpDbPath], QStringLiteral("email"), QStringLiteral("emailuser"),
                                         QStringLiteral("create table emailuser(user varchar)"),
@@ -212,28 +213,28 @@ bool BatteryParamSave()
         live.ConstPowerSelectFlag = copy.ConstPowerSelectFlag;
     }
     Keys keys = {
-        {QStringLiteral("Battflag"), copy.Battflag},
-        {QStringLiteral("CellCount"), copy.CellCount},
-        {QStringLiteral("CellGroup"), copy.CellGroup},
-        {QStringLiteral("CellSingle"), copy.CellSingle},
-        {QStringLiteral("FullVoltage"), g6(copy.FullVoltage)},
-        {QStringLiteral("EodVoltage"), g6(copy.EodVoltage)},
-        {QStringLiteral("HighVoltage"), g6(copy.HighVoltage)},
-        {QStringLiteral("TerminateVoltage"), g6(copy.TerminateVoltage)},
-        {QStringLiteral("BoostTime"), QString::number(copy.BoostTime)},
-        {QStringLiteral("FloatTime"), QString::number(copy.FloatTime)},
-        {QStringLiteral("ReplaceBatTime"), copy.ReplaceBatTime},
-        {QStringLiteral("CellCapacity"), copy.CellCapacity},
-        {QStringLiteral("UPSPower"), g6(copy.UPSPower)},
-        {QStringLiteral("CellQuality"), copy.CellQuality},
-        {QStringLiteral("BatCapacity"), g6(capacity)},
-        {QStringLiteral("ParamEffectiveNum"), copy.ParamEffectiveNum},
-        {QStringLiteral("ConstPowerSelectFlag"), copy.ConstPowerSelectFlag},
+        {QLatin1String(ParamKey::Battflag), copy.Battflag},
+        {QLatin1String(ParamKey::CellCount), copy.CellCount},
+        {QLatin1String(ParamKey::CellGroup), copy.CellGroup},
+        {QLatin1String(ParamKey::CellSingle), copy.CellSingle},
+        {QLatin1String(ParamKey::FullVoltage), g6(copy.FullVoltage)},
+        {QLatin1String(ParamKey::EodVoltage), g6(copy.EodVoltage)},
+        {QLatin1String(ParamKey::HighVoltage), g6(copy.HighVoltage)},
+        {QLatin1String(ParamKey::TerminateVoltage), g6(copy.TerminateVoltage)},
+        {QLatin1String(ParamKey::BoostTime), QString::number(copy.BoostTime)},
+        {QLatin1String(ParamKey::FloatTime), QString::number(copy.FloatTime)},
+        {QLatin1String(ParamKey::ReplaceBatTime), copy.ReplaceBatTime},
+        {QLatin1String(ParamKey::CellCapacity), copy.CellCapacity},
+        {QLatin1String(ParamKey::UPSPower), g6(copy.UPSPower)},
+        {QLatin1String(ParamKey::CellQuality), copy.CellQuality},
+        {QLatin1String(ParamKey::BatCapacity), g6(capacity)},
+        {QLatin1String(ParamKey::ParamEffectiveNum), copy.ParamEffectiveNum},
+        {QLatin1String(ParamKey::ConstPowerSelectFlag), copy.ConstPowerSelectFlag},
     };
     for (int n = 0; n < BatteryParam::TableRows; ++n)
-        keys.emplace_back(QStringLiteral("Time%1").arg(n), g6(copy.dischargetable_time[size_t(n)]));
+        keys.emplace_back(QString::fromLatin1(paramRowKey(ParamKey::TimeRow, n)), g6(copy.dischargetable_time[size_t(n)]));
     for (int n = 0; n < BatteryParam::TableRows; ++n)
-        keys.emplace_back(QStringLiteral("Power%1").arg(n), g6(copy.dischargetable_power[size_t(n)]));
+        keys.emplace_back(QString::fromLatin1(paramRowKey(ParamKey::PowerRow, n)), g6(copy.dischargetable_power[size_t(n)]));
     return writeKeys(keys);
 }
 
@@ -248,7 +249,7 @@ bool SnmpParamSave()
         snmpSettings.snmpStartupFlag = flag;
     }
     if (changed)
-        ok = writeKeys({{QStringLiteral("snmpStartupFlag"), flag}});
+        ok = writeKeys({{QLatin1String(ParamKey::snmpStartupFlag), flag}});
     // Only the GUI thread writes the live flag: the value just committed is the live one.
     const bool agentOn = flag;
     if (!agentOn || !snmpSettings.trapListChanged)

@@ -6,6 +6,7 @@
 #include "core/devicemode.h"
 #include "core/helpers.h"
 #include "core/parameditbuffers.h"
+#include "core/paramkeys.h"
 #include "core/settingsrecords.h"
 
 #include <QReadLocker>
@@ -163,9 +164,9 @@ void Wizard::accept()
 
     {
         QSettings ini(appPaths[paramIniPath], QSettings::IniFormat);
-        ini.setValue(QStringLiteral("ComName"), comName);
-        ini.setValue(QStringLiteral("DeviceComMode"), mode);
-        ini.setValue(QStringLiteral("CellCount"), cells);
+        ini.setValue(QLatin1String(ParamKey::ComName), comName);
+        ini.setValue(QLatin1String(ParamKey::DeviceComMode), mode);
+        ini.setValue(QLatin1String(ParamKey::CellCount), cells);
     }
     QWizard::accept();
 }
