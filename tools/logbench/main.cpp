@@ -10,6 +10,7 @@
 
 #include "core/apppaths.h"
 #include "core/dbscope.h"
+#include "core/devicemode.h"
 #include "core/settingsrecords.h"
 #include "core/vocabulary.h"
 #include "logs/logwindow.h"
@@ -97,15 +98,15 @@ double procStatus(const char *key)
 double rssMB() { return procStatus("VmRSS:"); }
 double peakMB() { return procStatus("VmHWM:"); }
 
-void setMode(int mode)
+void setMode(DeviceMode mode)
 {
     QWriteLocker lock(&commConfig.lock);
-    commConfig.DeviceComMode = mode;
+    commConfig.DeviceComMode = int(mode);
 }
 
 int runPrint(QApplication &app, bool three, const QString &keep, const QTemporaryDir &dir)
 {
-    setMode(three ? 4 : 5);
+    setMode(three ? DeviceMode::ThreePhaseUsb : DeviceMode::RezaVud);
     QElapsedTimer t;
     t.start();
     LogWindow window;
@@ -210,9 +211,10 @@ int main(int argc, char **argv)
     std::printf("RSS before the window:    %.0f MB\n", baseline);
     QElapsedTimer t;
     bool ok = true;
-    for (int mode : {5, 4}) {
+    for (const DeviceMode mode : {DeviceMode::RezaVud, DeviceMode::ThreePhaseUsb}) {
         setMode(mode);
-        const char *family = mode == 5 ? "single-phase" : "three-phase";
+        const bool single = isSinglePhase(int(mode));
+        const char *family = single ? "single-phase" : "three-phase";
         t.start();
         LogWindow window;
         window.show();
@@ -232,7 +234,7 @@ int main(int argc, char **argv)
         std::printf("%s RSS while open:        %.0f MB\n", family, rssMB());
         ok = ok && eventRows == 100000 && rows == 86400 && open < 0.5;
 
-        if (mode == 5) {
+        if (single) {
             t.restart();
             QMetaObject::invokeMethod(page, "RefreshSphAnalogInfo");
             app.processEvents();
