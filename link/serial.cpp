@@ -52,7 +52,7 @@ void serial::startLink()
         name = commConfig.ComName;
         type = commConfig.DeviceComMode;
     }
-    if (phaseFamilyOf(type) != PhaseFamily::None)
+    if (isDeviceMode(type))
         BattEstimatorIo.phaseFamily = int(phaseFamilyOf(type));
     // The status items may come from another port or UPS: they count again once read.
     if (BattEstimatorIo.phaseFamily == int(PhaseFamily::Single)) {
@@ -119,12 +119,12 @@ void serial::threadTimer()
     }
 
     if (type != lastDeviceComMode) {
-        if (usesComPort(type)) {
+        if (isDeviceMode(type))
             BattEstimatorIo.phaseFamily = int(phaseFamilyOf(type));
+        if (usesComPort(type)) {
             closeUsbHid();
             openComPort();
         } else if (usesUsbHid(type)) {
-            BattEstimatorIo.phaseFamily = int(phaseFamilyOf(type));
             closeComPort();
             openUsbHid();
         }
