@@ -1,19 +1,16 @@
 #include "battery/batt_thread.h"
 
 #include "core/apppaths.h"
+#include "core/logging.h"
 #include "core/settingsrecords.h"
 #include "battery/battbridge.h"
 
 #include <QElapsedTimer>
-#include <QLoggingCategory>
 #include <QReadLocker>
 #include <QSettings>
 #include <QWriteLocker>
 
-Q_LOGGING_CATEGORY(lcBattery, "ups.battery")
-
 namespace {
-
 BatteryParam copySettings()
 {
     QReadLocker lock(&batteryParamLock);

@@ -2,10 +2,10 @@
 
 #include "ui_aboutdialog_1.h"
 
-#include "core/customizedmgr.h"
 #include "core/languageindex.h"
 #include "platform/platform.h"
 #include "settings/wizard.h"
+#include "widgets/customizedmgr.h"
 
 #include <QCoreApplication>
 #include <QDir>

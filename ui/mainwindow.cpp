@@ -1,11 +1,10 @@
 #include "ui/mainwindow.h"
 
 #include "core/apppaths.h"
-#include "core/corvaneapp.h"
+#include "core/corvaneservice.h"
 #include "core/countdownstate.h"
 #include "ui/flowmovie.h"
 #include "ui/shutdowncountdown.h"
-#include "core/customizedmgr.h"
 #include "core/debugmemory.h"
 #include "core/settingsrecords.h"
 #include "core/upsrecords.h"
@@ -13,6 +12,7 @@
 #include "notify/smsdialog.h"
 #include "core/autostart.h"
 #include "ui/windowtexts.h"
+#include "widgets/customizedmgr.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -9,10 +9,10 @@
 #include "tests/support/logdbreader.h"
 #include "tests/support/programsupport.h"
 
-#include "core/apppaths.h"
-#include "core/corvaneapp.h"
-#include "core/countdownstate.h"
+#include "app/corvaneapp.h"
 #include "app/monitor.h"
+#include "core/apppaths.h"
+#include "core/countdownstate.h"
 #include "platform/fakeplatform.h"
 #include "platform/linuxplatform.h"
 #include "ui/mainwindow.h"

@@ -1,4 +1,4 @@
-#include "core/corvaneapp.h"
+#include "app/corvaneapp.h"
 
 #include <QDir>
 #include <QElapsedTimer>
