@@ -52,7 +52,7 @@ CorvaneApp::CorvaneApp(int &argc, char **argv)
         service.pause();
         initInstanceChannel();
     }
-    connect(this, SIGNAL(aboutToQuit()), this, SLOT(onQuit()));
+    connect(this, &QCoreApplication::aboutToQuit, this, &CorvaneApp::onQuit);
 }
 
 CorvaneApp::~CorvaneApp() = default;

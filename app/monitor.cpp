@@ -126,7 +126,7 @@ int runMonitor(CorvaneApp &app, const QStringList &args, const QString &programD
 
     MainWindow window;
     Wizard wizard(&window);
-    QObject::connect(&wizard, SIGNAL(quickset()), &window, SLOT(handlewizard()));
+    QObject::connect(&wizard, &Wizard::quickset, &window, &MainWindow::handlewizard);
     window.init();
     // The link is up and polling: a long catch-up (years of monthly rows) no longer
     // holds back the first query. It ends before the event loop runs, so no dialog and

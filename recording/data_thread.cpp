@@ -124,8 +124,8 @@ void data_thread::run()
     ensureLogDirs();
     QTimer timer;
     timer.setInterval(1000);
-    connect(&timer, SIGNAL(timeout()), this, SLOT(threadTimer()), Qt::DirectConnection);
-    QTimer::singleShot(0, &timer, SLOT(start()));
+    connect(&timer, &QTimer::timeout, this, &data_thread::threadTimer, Qt::DirectConnection);
+    QTimer::singleShot(0, &timer, qOverload<>(&QTimer::start));
 
     // A posted event is written at once, not at the next tick. The waker lives on this
     // thread, so the flush runs here and this stays the one writer; the signal is

@@ -76,7 +76,7 @@ void aboutDialog_1::on_QuickSetButton_clicked()
 {
     delete wizard;
     wizard = new Wizard(this);
-    connect(wizard, SIGNAL(quickset()), this, SLOT(handlequickset()));
+    connect(wizard, &Wizard::quickset, this, &aboutDialog_1::handlequickset);
     wizard->show();
 }
 

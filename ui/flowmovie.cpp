@@ -130,7 +130,7 @@ void FlowMovie::showOn(QLabel *label)
 {
     label->setMovie(this);
     // The label's own handler repaints the whole picture for every frame.
-    disconnect(this, SIGNAL(updated(QRect)), label, SLOT(_q_movieUpdated(QRect)));
+    disconnect(this, &QMovie::updated, label, nullptr);
     // Opaque frames that fill the label hide whatever lies behind: nothing there is
     // painted for a frame.
     label->setAttribute(Qt::WA_OpaquePaintEvent, m_opaque && !m_changed.isEmpty() && label->size() == m_size);

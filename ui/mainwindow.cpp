@@ -90,9 +90,9 @@ MainWindow::MainWindow(QWidget *parent)
 
     createTrayIcon();
 
-    connect(dischargeTimer, SIGNAL(timeout()), this, SLOT(handleBCountdown()));
-    connect(displayTimer, SIGNAL(timeout()), this, SLOT(mainTimer()));
-    connect(countdownTimer, SIGNAL(timeout()), this, SLOT(sDeskAlarm_Parsing()));
+    connect(dischargeTimer, &QTimer::timeout, this, &MainWindow::handleBCountdown);
+    connect(displayTimer, &QTimer::timeout, this, &MainWindow::mainTimer);
+    connect(countdownTimer, &QTimer::timeout, this, &MainWindow::sDeskAlarm_Parsing);
 
     stateCaption = tr("State");
 }
@@ -559,27 +559,26 @@ void MainWindow::createTrayIcon()
     trayIcon->setToolTip(trayToolTip);
     trayIcon->setContextMenu(trayMenu);
     trayIcon->setVisible(true);
-    connect(trayIcon, SIGNAL(activated(QSystemTrayIcon::ActivationReason)),
-            this, SLOT(iconActivated(QSystemTrayIcon::ActivationReason)));
+    connect(trayIcon, &QSystemTrayIcon::activated, this, &MainWindow::iconActivated);
 }
 
 void MainWindow::createTrayMenu()
 {
     minimizeAction = new QAction(tr("Minimize(&N)"), this);
     minimizeAction->setIcon(QIcon(QStringLiteral(":/image/gtk-remove.png")));
-    connect(minimizeAction, SIGNAL(triggered()), this, SLOT(hide()));
+    connect(minimizeAction, &QAction::triggered, this, &MainWindow::hide);
 
     aboutAction = new QAction(tr("About(&A)"), this);
     aboutAction->setIcon(QIcon(QStringLiteral(":/image/gtk-about.png")));
-    connect(aboutAction, SIGNAL(triggered()), this, SLOT(forAbout()));
+    connect(aboutAction, &QAction::triggered, this, &MainWindow::forAbout);
 
     restoreAction = new QAction(tr("Resume(&R)"), this);
     restoreAction->setIcon(QIcon(QStringLiteral(":/image/gtk-fullscreen.png")));
-    connect(restoreAction, SIGNAL(triggered()), this, SLOT(showNormal()));
+    connect(restoreAction, &QAction::triggered, this, &MainWindow::showNormal);
 
     quitAction = new QAction(tr("Exit(&Q)"), this);
     quitAction->setIcon(QIcon(QStringLiteral(":/image/stop.png")));
-    connect(quitAction, SIGNAL(triggered()), this, SLOT(onExit()));
+    connect(quitAction, &QAction::triggered, this, &MainWindow::onExit);
 
     trayMenu = new QMenu(QApplication::desktop());
     trayMenu->setObjectName(QStringLiteral("trayMenu"));

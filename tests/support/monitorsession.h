@@ -46,7 +46,7 @@ inline MainWindow *mainWindow()
 // "log.log" beside the test program.
 inline void keepExitNoticeOff(CorvaneApp &app)
 {
-    QObject::disconnect(&app, SIGNAL(aboutToQuit()), &app, SLOT(onQuit()));
+    QObject::disconnect(&app, &QCoreApplication::aboutToQuit, &app, &CorvaneApp::onQuit);
 }
 
 // The main of a test that runs the monitor: the test object is given the application.
