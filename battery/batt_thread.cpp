@@ -104,6 +104,15 @@ void batt_thread::stop()
     m_stop.stop();
 }
 
+void batt_thread::stopAndWait()
+{
+    if (!isRunning())
+        return;
+    stop();
+    exit(0);
+    wait();
+}
+
 void batt_thread::run()
 {
     BattThreadState state;

@@ -27,6 +27,12 @@ serial::~serial()
     closeUsbHid();
 }
 
+void serial::stopAndWait()
+{
+    exit(0);
+    wait();
+}
+
 void serial::run()
 {
     startLink();

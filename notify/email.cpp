@@ -27,6 +27,13 @@ email::email(QObject *parent)
 
 email::~email() = default;
 
+void email::stopAndWait()
+{
+    requestInterruption();
+    exit(0);
+    wait();
+}
+
 void email::run()
 {
     monthlyReportArmed = true;

@@ -119,6 +119,12 @@ data_thread::data_thread(QObject *parent)
 
 data_thread::~data_thread() = default;
 
+void data_thread::stopAndWait()
+{
+    exit(0);
+    wait();
+}
+
 void data_thread::run()
 {
     ensureLogDirs();

@@ -97,28 +97,23 @@ MainWindow::MainWindow(QWidget *parent)
     stateCaption = tr("State");
 }
 
+// Teardown, in this order:
+// 1. recording thread: from here on the leftover events are written on this thread;
+// 2. link: no more readings, events or trace rows; what it posted after step 1 (a
+//    utility failure read just before a SIGTERM) is written now, before a later stop
+//    could hang;
+// 3. SMS, 4. e-mail, 5. battery (only when running); then the e-mail results posted
+//    meanwhile are written;
+// 6. the trace database, once no worker writes to it;
+// 7. what the window holds without a parent: the pop-up, the movie, the tray menu.
 MainWindow::~MainWindow()
 {
-    dataThread.exit(0);
-    dataThread.wait();
-    serialThread.exit(0);
-    serialThread.wait();
-    // The recording thread stopped first: what the link posted since then (a utility
-    // failure read just before a SIGTERM) is written here, before a later stop could hang.
+    dataThread.stopAndWait();
+    serialThread.stopAndWait();
     dataThread.writeLeftoverEvents(QDateTime::currentDateTime());
-    smsThread.stopThread();
-    smsThread.exit(0);
-    smsThread.wait();
-    // A drain in progress ends after its current mail.
-    emailThread.requestInterruption();
-    emailThread.exit(0);
-    emailThread.wait();
-    if (battThread.isRunning()) {
-        battThread.stop();
-        battThread.exit(0);
-        battThread.wait();
-    }
-    // And the e-mail results posted while those threads stopped.
+    smsThread.stopAndWait();
+    emailThread.stopAndWait();
+    battThread.stopAndWait();
     dataThread.writeLeftoverEvents(QDateTime::currentDateTime());
     DebugMemory::destroy();
     deleteAlarmPopup();
@@ -358,10 +353,7 @@ void MainWindow::restartCommunication(bool restart)
     setTrayPicture(false);
 
     if (restart && (isSinglePhase(deviceType) || isThreePhase(deviceType))) {
-        if (serialThread.isRunning()) {
-            serialThread.exit(0);
-            serialThread.wait();
-        }
+        serialThread.stopAndWait();
         int commState;
         if (isSinglePhase(deviceType)) {
             {
