@@ -10,7 +10,7 @@
 #include "core/helpers.h"
 #include "core/settingsrecords.h"
 #include "core/upsrecords.h"
-#include "recording/data_thread.h"
+#include "recording/recordingthread.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -79,7 +79,7 @@ void RecordingThreadTest::runsTicksOnItsOwnThread()
     }
     PostEvent(15);
 
-    data_thread thread;
+    RecordingThread thread;
     QCOMPARE(thread.objectName(), QStringLiteral("recording"));
     thread.start();
     // A failed check must not leave the thread running into its destructor.
@@ -133,7 +133,7 @@ void RecordingThreadTest::postedEventIsWrittenBeforeTheNextTick()
     { QWriteLocker l(&sphUpsData.lock); sphUpsData.commState = CommOk; }
     { QWriteLocker l(&AlarmEventQueue.lock); AlarmEventQueue.items.clear(); }
 
-    data_thread thread;
+    RecordingThread thread;
     thread.start();
     auto stopOnFailure = qScopeGuard([&thread] {
         thread.exit(0);
@@ -206,7 +206,7 @@ void RecordingThreadTest::failureIsARecordingWarning()
     }
     QSqlDatabase::removeDatabase(QStringLiteral("narrow"));
 
-    data_thread thread;
+    RecordingThread thread;
     caught.clear();
     const QtMessageHandler previous = qInstallMessageHandler(catchMessage);
     const bool written = thread.writeAnalogRecord(LogSphAnalog, QStringLiteral("analog"), now);
