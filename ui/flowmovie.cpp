@@ -159,7 +159,9 @@ void FlowMovie::frameUpdated()
     const Qt::LayoutDirection direction = label->layoutDirection();
     const QRect at = QStyle::alignedRect(direction, QStyle::visualAlignment(direction, label->alignment()),
                                          whole.size(), label->contentsRect());
-    label->update(changed.translated(at.topLeft()));
+    // Painted at once, on the movie's own tick: no update request is posted and
+    // dispatched a second time for it.
+    label->repaint(changed.translated(at.topLeft()));
 }
 
 bool FlowMovie::eventFilter(QObject *watched, QEvent *event)
