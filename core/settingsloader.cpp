@@ -3,6 +3,7 @@
 #include "core/apppaths.h"
 #include "core/dbscope.h"
 #include "core/helpers.h"
+#include "core/logging.h"
 #include "core/paramkeys.h"
 #include "core/seriallog.h"
 #include "core/settingsrecords.h"
@@ -11,7 +12,6 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -28,8 +28,6 @@
 #include <memory>
 
 namespace {
-Q_LOGGING_CATEGORY(lcSettingsLoad, "ups.settings")
-
 // Far beyond any voltage, power or time the settings hold.
 constexpr double kMaxSettingReal = 1e9;
 
@@ -268,7 +266,7 @@ bool selectRows(const QString &path, const QString &connection, const QString &s
         if (!complete) {
             if (error)
                 *error = q.lastError().text();
-            qCWarning(lcSettingsLoad) << path << q.lastError().text();
+            qCWarning(lcCore) << path << q.lastError().text();
             if (deadline.hasExpired())
                 serialLog(QStringLiteral("%1: reading it took longer than %2 ms and was given up; nothing of it is used")
                               .arg(path)
@@ -297,7 +295,7 @@ bool selectRows(const QString &path, const QString &connection, const QString &s
     if (!openError.isEmpty()) {
         if (error)
             *error = openError;
-        qCWarning(lcSettingsLoad) << path << openError;
+        qCWarning(lcCore) << path << openError;
     }
     return complete;
 }

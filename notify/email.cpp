@@ -27,14 +27,21 @@ email::email(QObject *parent)
 
 email::~email() = default;
 
+void email::stopAndWait()
+{
+    requestInterruption();
+    exit(0);
+    wait();
+}
+
 void email::run()
 {
     monthlyReportArmed = true;
     currentClient = nullptr;
     QTimer timer;
     timer.setInterval(1000);
-    connect(&timer, SIGNAL(timeout()), this, SLOT(threadTimer()), Qt::DirectConnection);
-    QTimer::singleShot(0, &timer, SLOT(start()));
+    connect(&timer, &QTimer::timeout, this, &email::threadTimer, Qt::DirectConnection);
+    QTimer::singleShot(0, &timer, qOverload<>(&QTimer::start));
     exec();
     delete currentClient;
     currentClient = nullptr;
@@ -121,8 +128,7 @@ void email::makeClient()
         currentClient = new Smtp(SmtpConfig{senderName, senderAddress, host, port, auth, secure});
     // Direct: the handler only queues the result, which is safe from this thread, and
     // so no result is lost when the window stops this thread and its event loop ends.
-    connect(currentClient, SIGNAL(ErrorCloseAll(QString)), this,
-            SLOT(receiverSmtpSignal(QString)), Qt::DirectConnection);
+    connect(currentClient, &Smtp::ErrorCloseAll, this, &email::receiverSmtpSignal, Qt::DirectConnection);
 }
 
 void email::sendReport(int kind)

@@ -4,11 +4,11 @@
 #include "core/debugmemory.h"
 #include "core/events.h"
 #include "core/languageindex.h"
+#include "core/logging.h"
 #include "core/seriallog.h"
 #include "core/settingsrecords.h"
 #include "core/vocabulary.h"
 
-#include <QDebug>
 #include <QElapsedTimer>
 #include <QMutex>
 #include <QMutexLocker>
@@ -241,7 +241,7 @@ bool sms_thread::pass(quint64 seenWakes)
         openPortName = port;
         openModemType = modemType;
     }
-    qDebug() << " sms.connect sms.connect" << currentModemState();
+    qCDebug(lcNotify) << " sms.connect sms.connect" << currentModemState();
     bool pauseAfter = true;
     runState(&pauseAfter);
     if (stopFlag.stopped())

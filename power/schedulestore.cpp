@@ -2,13 +2,13 @@
 
 #include "core/apppaths.h"
 #include "core/dbscope.h"
+#include "core/logging.h"
 #include "core/paramkeys.h"
 #include "core/seriallog.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -20,8 +20,6 @@
 #include <functional>
 
 namespace {
-Q_LOGGING_CATEGORY(lcSchedule, "ups.power")
-
 constexpr int scheduleColumns = 8;
 
 bool withScheduleDb(const QString &file, const QString &connection, const QString &options,
@@ -30,7 +28,7 @@ bool withScheduleDb(const QString &file, const QString &connection, const QStrin
     QString openError;
     const bool ok = withDb(file, connection, options, work, &openError);
     if (!openError.isEmpty())
-        qCDebug(lcSchedule) << "cannot open" << file << openError;
+        qCWarning(lcPower) << "cannot open" << file << openError;
     return ok;
 }
 
@@ -115,7 +113,7 @@ bool rewriteScheduleTable(const ScheduleState &state, const QString &dbPath,
             ok = query.exec();
         }
         if (!ok)
-            qCDebug(lcSchedule) << "schedule table not written:" << query.lastError().text();
+            qCWarning(lcPower) << "schedule table not written:" << query.lastError().text();
         query.clear();
         if (ok)
             ok = db.commit();
@@ -201,7 +199,6 @@ bool scheduleEntryFromRow(const QList<QVariant> &row, ScheduleEntry *entry, QStr
 }
 
 namespace {
-
 // Copies the file to "<file>.rejected" (or ".rejected.2" and on when that is taken);
 // the copy's path, empty when none could be made.
 QString keepAside(const QString &dbPath)
@@ -234,7 +231,7 @@ ScheduleReadResult readScheduleTable(const QString &dbPath, const QString &conne
         QSqlQuery query(db);
         query.setForwardOnly(true);
         if (!query.exec(QStringLiteral("select * from schedule"))) {
-            qCDebug(lcSchedule) << "cannot read schedule:" << query.lastError().text();
+            qCWarning(lcPower) << "cannot read schedule:" << query.lastError().text();
             return false;
         }
         int number = 0;

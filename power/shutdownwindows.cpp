@@ -2,6 +2,7 @@
 
 #include "core/apppaths.h"
 #include "core/dbscope.h"
+#include "core/logging.h"
 #include "core/seriallog.h"
 #include "core/settingsrecords.h"
 #include "platform/platform.h"
@@ -9,7 +10,6 @@
 #include "power/savepromptthread.h"
 
 #include <QCoreApplication>
-#include <QLoggingCategory>
 #include <QReadLocker>
 #include <QSet>
 #include <QSqlDatabase>
@@ -20,8 +20,6 @@
 #include <functional>
 #include <memory>
 
-Q_LOGGING_CATEGORY(lcPower, "ups.power")
-
 WindowCollection appWindowList;
 WindowCollection threadWindowList;
 AppWindowRecord currentAppWindow;
@@ -29,7 +27,6 @@ qint64 targetProcessId = 0;
 std::atomic<int> backupCounter{0};
 
 namespace {
-
 // What the pass knows while it runs, for closeWindowOrTerminate.
 struct PassContext {
     ShutdownClock *clock = nullptr;

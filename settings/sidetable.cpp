@@ -2,24 +2,22 @@
 
 #include "core/apppaths.h"
 #include "core/dbscope.h"
+#include "core/logging.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 
 namespace {
-Q_LOGGING_CATEGORY(lcSideTable, "ups.settings.sidetable")
-
 bool fillTable(QSqlDatabase &db, const QString &table, const QString &createStatement,
                const QList<QVariantList> &rows)
 {
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("drop table if exists %1").arg(table)) || !q.exec(createStatement)) {
-        qCWarning(lcSideTable) << table << q.lastError().text();
+        qCWarning(lcSettings) << table << q.lastError().text();
         return false;
     }
     for (const QVariantList &row : rows) {
@@ -27,13 +25,13 @@ bool fillTable(QSqlDatabase &db, const QString &table, const QString &createStat
         for (int n = 0; n < row.size(); ++n)
             marks << QStringLiteral("?");
         if (!q.prepare(QStringLiteral("insert into %1 values(%2)").arg(table, marks.join(QLatin1Char(','))))) {
-            qCWarning(lcSideTable) << table << q.lastError().text();
+            qCWarning(lcSettings) << table << q.lastError().text();
             return false;
         }
         for (const QVariant &value : row)
             q.addBindValue(value);
         if (!q.exec()) {
-            qCWarning(lcSideTable) << table << q.lastError().text();
+            qCWarning(lcSettings) << table << q.lastError().text();
             return false;
         }
     }
@@ -50,16 +48,16 @@ bool rewriteSideTable(const QString &path, const QString &connection, const QStr
     QString openError;
     const bool ok = withDb(path, connection, QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000"), [&](QSqlDatabase &db) {
         if (!db.transaction()) {
-            qCWarning(lcSideTable) << path << db.lastError().text();
+            qCWarning(lcSettings) << path << db.lastError().text();
             return false;
         }
         if (fillTable(db, table, createStatement, rows) && db.commit())
             return true;
-        qCWarning(lcSideTable) << path << db.lastError().text();
+        qCWarning(lcSettings) << path << db.lastError().text();
         db.rollback();
         return false;
     }, &openError);
     if (!openError.isEmpty())
-        qCWarning(lcSideTable) << path << openError;
+        qCWarning(lcSettings) << path << openError;
     return ok;
 }
