@@ -43,41 +43,6 @@ public:
     // settings again; the settings commit calls it after switching SMS on.
     static void wake();
 
-    // The PDU of one SMS-SUBMIT up to its validity period; ucs2 chooses the coding,
-    // userDataHeader marks a part of a concatenated message. The number must be valid.
-    static QString buildPduHeader(const QString &number, bool ucs2, bool userDataHeader = false);
-    static QString buildUserData(const QString &text, bool ucs2);
-    static QString encodeUcs2(const QString &text);
-    // The GSM default alphabet: the septets of the text (the extension table after its
-    // escape) and their packed octets in hexadecimal.
-    static QByteArray gsm7Septets(const QString &text);
-    static QString encode7Bit(const QString &text);
-    // True when every character is in the GSM default alphabet or its extension table.
-    static bool fitsGsm7(const QString &text);
-    // The text as one message, or as up to MaxParts parts of a concatenated one.
-    static QStringList splitText(const QString &text, bool ucs2);
-    // The PDUs (without Ctrl-Z) that carry the text: GSM 7-bit when it fits, else UCS2;
-    // several parts share the 8-bit reference.
-    static QStringList buildPdus(const QString &number, const QString &text, int reference);
-    // "AT+CMGS=<octets after the service-centre field>\r" for a PDU.
-    static QString cmgsCommand(const QString &pdu);
-    // True when the reply carries the modem's "+CMGS: <mr>".
-    static bool isSendConfirmed(const QByteArray &reply);
-    static constexpr int MaxParts = 3;
-    // 1 to 15 digits.
-    static bool isValidNumber(const QString &number);
-    // The country code as digits, without a leading "+" or "00"; "" for none; a null
-    // string when it holds anything but digits.
-    static QString normaliseCountryCode(const QString &code);
-
-    // Reply tests and fields.
-    static bool isWellFormed(const QByteArray &reply);
-    static bool simReady(const QByteArray &reply);
-    static bool isRegistered(const QByteArray &reply);
-    static QString lineField(const QByteArray &reply);
-    static QString quotedField(const QByteArray &reply);
-    static int signalQuality(const QByteArray &reply);
-
     // Appends one row to the month's SMS log in folder dir; false when nothing was written.
     static bool logSmsAt(const QString &dir, const QDateTime &now, const QString &number,
                          int code, int flag);
