@@ -11,6 +11,7 @@
 #include "notify/smspdu.h"
 
 #include <QDebug>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QMutex>
 #include <QMutexLocker>
@@ -22,6 +23,8 @@
 namespace {
 
 constexpr int PollMs = 100;
+// A port that cannot be opened is tried again at this pace, or at once after wake().
+constexpr int ReopenPauseMs = 5000;
 
 QMutex &wakeMutex()
 {
@@ -77,17 +80,29 @@ quint64 sms_thread::wakeCount()
     return wakes;
 }
 
-void sms_thread::sleepUntilWoken(quint64 seen)
+void sms_thread::sleepUntilWoken(quint64 seen, int timeoutMs)
 {
+    const QDeadlineTimer deadline = timeoutMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever)
+                                                  : QDeadlineTimer(scaled(timeoutMs));
     QMutexLocker lock(&wakeMutex());
     // stopThread sets the flag before it takes the mutex: no stop is missed.
-    while (wakes == seen && !stopFlag.stopped())
-        wakeCondition().wait(&wakeMutex());
+    while (wakes == seen && !stopFlag.stopped() && !deadline.hasExpired())
+        wakeCondition().wait(&wakeMutex(), deadline);
 }
 
 bool sms_thread::pause(int ms)
 {
-    return stopFlag.wait(ms);
+    return stopFlag.wait(scaled(ms));
+}
+
+void sms_thread::setTimeDivisor(int divisor)
+{
+    m_timeDivisor = qMax(1, divisor);
+}
+
+int sms_thread::scaled(int ms) const
+{
+    return ms / m_timeDivisor;
 }
 
 // ---- the loop ----
@@ -138,7 +153,10 @@ bool sms_thread::pass(quint64 seenWakes)
     runState(&pauseAfter);
     if (stopFlag.stopped())
         return false;
-    if (pauseAfter)
+    // Nothing can be done until the port is there or the settings change.
+    if (currentModemState() == SmsPortFailed)
+        sleepUntilWoken(seenWakes, ReopenPauseMs);
+    else if (pauseAfter)
         pause(1000);
     return !stopFlag.stopped();
 }
@@ -337,6 +355,7 @@ bool sms_thread::writeCommand(const QString &command)
 QByteArray sms_thread::readReply(int timeoutMs)
 {
     replyTimedOut = false;
+    timeoutMs = scaled(timeoutMs);
     QByteArray reply;
     QElapsedTimer clock;
     clock.start();
@@ -364,7 +383,7 @@ QByteArray sms_thread::readReply(int timeoutMs)
         // Never spin when the wait returns early without bytes.
         const qint64 rest = slice - poll.elapsed();
         if (rest > 0)
-            pause(int(rest));
+            stopFlag.wait(int(rest));
     }
     logModemTraffic(true, ModemReply::latin1UpToZero(reply));
     return reply;

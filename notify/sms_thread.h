@@ -32,16 +32,20 @@ enum SmsSimState {
 // The GSM modem thread: follows the SMS settings in smsConfig, brings the modem up,
 // polls its signal and sends the queued events as SMS. It has no event loop: the serial
 // port moves bytes only inside its blocking waits, and every time-out is measured here.
-// While SMS is off it blocks until wake() or stopThread().
+// While SMS is off it blocks until wake() or stopThread(); while its port cannot be
+// opened it tries again every few seconds, or at once after wake().
 class sms_thread : public QThread {
     Q_OBJECT
 public:
     explicit sms_thread(QObject *parent = nullptr);
     ~sms_thread() override;
     void stopThread();
-    // Wakes every SMS thread that sleeps because SMS is off, so that it reads the
-    // settings again; the settings commit calls it after switching SMS on.
+    // Wakes every SMS thread that sleeps because SMS is off or its port cannot be
+    // opened, so that it reads the settings again; the settings commits call it.
     static void wake();
+    // Divides every pause and reply window by divisor (1 keeps them as they are); tests
+    // shorten the waits with it. Call it before start().
+    void setTimeDivisor(int divisor);
 
     // Appends one row to the month's SMS log in folder dir; false when nothing was written.
     static bool logSmsAt(const QString &dir, const QDateTime &now, const QString &number,
@@ -77,8 +81,9 @@ private:
     int currentModemState() const;
     void clearAfterFailure();
     bool pause(int ms);
-    // Blocks while SMS is off, until wake() came after seen or a stop.
-    void sleepUntilWoken(quint64 seen);
+    // Blocks until wake() came after seen, a stop or, unless it is negative, timeoutMs.
+    void sleepUntilWoken(quint64 seen, int timeoutMs = -1);
+    int scaled(int ms) const;
     static quint64 wakeCount();
 
     StopFlag stopFlag;
@@ -86,5 +91,6 @@ private:
     std::atomic<bool> replyTimedOut{false};
     int openModemType = 100;
     quint8 m_reference = 0;
+    int m_timeDivisor = 1;
     std::unique_ptr<QSerialPort> modemPort;
 };
