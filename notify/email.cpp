@@ -30,14 +30,13 @@ email::~email() = default;
 void email::run()
 {
     monthlyReportArmed = true;
-    currentClient = nullptr;
+    currentClient.reset();
     QTimer timer;
     timer.setInterval(1000);
     connect(&timer, SIGNAL(timeout()), this, SLOT(threadTimer()), Qt::DirectConnection);
     QTimer::singleShot(0, &timer, SLOT(start()));
     exec();
-    delete currentClient;
-    currentClient = nullptr;
+    currentClient.reset();
 }
 
 void email::threadTimer()
@@ -111,17 +110,13 @@ void email::loadSettings()
 
 void email::makeClient()
 {
-    delete currentClient;
-    currentClient = nullptr;
+    currentClient.reset();
     loadSettings();
-    if (auth)
-        currentClient = new Smtp(SmtpAuthConfig{senderName, senderAddress, host, port, user,
-                                                password, auth, secure});
-    else
-        currentClient = new Smtp(SmtpConfig{senderName, senderAddress, host, port, auth, secure});
+    currentClient = Smtp::create(
+        SmtpAuthConfig{senderName, senderAddress, host, port, user, password, auth, secure});
     // Direct: the handler only queues the result, which is safe from this thread, and
     // so no result is lost when the window stops this thread and its event loop ends.
-    connect(currentClient, SIGNAL(ErrorCloseAll(QString)), this,
+    connect(currentClient.get(), SIGNAL(ErrorCloseAll(QString)), this,
             SLOT(receiverSmtpSignal(QString)), Qt::DirectConnection);
 }
 
