@@ -13,6 +13,7 @@
 #include <QDebug>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSerialPort>
@@ -309,7 +310,15 @@ bool sms_thread::openPort(const QString &name, int modemType)
         closePort();
     modemPort = std::make_unique<QSerialPort>();
     modemPort->setPortName(name);
-    if (name.isEmpty() || name == QLatin1String("None") || !modemPort->open(QIODevice::ReadWrite))
+    if (name.isEmpty() || name == QLatin1String("None"))
+        return false;
+    // A device that is not there is not tried: the open would write and sync a lock
+    // file first, at every retry.
+    // The device as QSerialPort names it: a path as it stands, a bare name under /dev.
+    const bool path = name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1String("./"))
+        || name.startsWith(QLatin1String("../"));
+    const QString device = path ? name : QStringLiteral("/dev/") + name;
+    if (!QFileInfo::exists(device) || !modemPort->open(QIODevice::ReadWrite))
         return false;
     // A pseudo-terminal refuses some of these; only open decides whether the port serves.
     modemPort->setBaudRate(modemType == 0 ? QSerialPort::Baud9600 : QSerialPort::Baud115200);
