@@ -4,12 +4,13 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <pty.h>
 #include <unistd.h>
+
+#include <memory>
 
 // The SMS thread blocks between its one-second passes and ends at once when stopped;
 // with a port that cannot be opened it tries again only every few seconds.
@@ -25,8 +26,9 @@ private slots:
     void wakeTriesTheMissingPortAtOnce();
 
 private:
-    // SMS on with a modem port in a temporary folder that does not exist yet.
-    void enableMissingPort();
+    // SMS on with a modem port in a temporary folder that does not exist yet, and a
+    // thread that has tried it once; false when it did not within seconds.
+    bool startOnMissingPort();
     // A pseudo-terminal at the missing port's path, held open by the test.
     bool plugModem();
 
@@ -34,6 +36,7 @@ private:
     QString m_portPath;
     int m_master = -1;
     int m_slave = -1;
+    std::unique_ptr<sms_thread> m_thread;
 };
 
 namespace {
@@ -60,6 +63,11 @@ void SmsThreadTest::init()
 
 void SmsThreadTest::cleanup()
 {
+    if (m_thread) {
+        m_thread->stopThread();
+        QVERIFY(m_thread->wait(5000));
+        m_thread.reset();
+    }
     if (m_master >= 0)
         ::close(m_master);
     if (m_slave >= 0)
@@ -68,11 +76,16 @@ void SmsThreadTest::cleanup()
     init();
 }
 
-void SmsThreadTest::enableMissingPort()
+bool SmsThreadTest::startOnMissingPort()
 {
-    QWriteLocker lock(&smsConfig.lock);
-    smsConfig.enabled = true;
-    smsConfig.port = m_portPath;
+    {
+        QWriteLocker lock(&smsConfig.lock);
+        smsConfig.enabled = true;
+        smsConfig.port = m_portPath;
+    }
+    m_thread = std::make_unique<sms_thread>();
+    m_thread->start();
+    return QTest::qWaitFor([] { return modemState() == SmsPortFailed; }, 5000);
 }
 
 bool SmsThreadTest::plugModem()
@@ -124,19 +137,12 @@ void SmsThreadTest::stopBeforeStart()
 
 void SmsThreadTest::missingPortTriedAgainSlowly()
 {
-    enableMissingPort();
-    sms_thread t;
-    t.start();
-    const auto stop = qScopeGuard([&t] {
-        t.stopThread();
-        t.wait(5000);
-    });
-    QTRY_COMPARE_WITH_TIMEOUT(modemState(), int(SmsPortFailed), 5000);
+    QVERIFY(startOnMissingPort());
     const qint64 before = threadtest::voluntarySwitches(QStringLiteral("sms"));
     QTest::qWait(3000);
     const qint64 sleeps = threadtest::voluntarySwitches(QStringLiteral("sms")) - before;
     // Asleep for the whole window (one for the sleep the first try ends with); a try
-    // every second, each writing and syncing a lock file, shows a dozen.
+    // every second shows three at least, a dozen when each writes a lock file.
     QVERIFY2(sleeps <= 1, qPrintable(QString::number(sleeps)));
     QCOMPARE(modemState(), int(SmsPortFailed));
     // The port comes: the thread finds it by itself, without a settings commit.
@@ -146,14 +152,7 @@ void SmsThreadTest::missingPortTriedAgainSlowly()
 
 void SmsThreadTest::wakeTriesTheMissingPortAtOnce()
 {
-    enableMissingPort();
-    sms_thread t;
-    t.start();
-    const auto stop = qScopeGuard([&t] {
-        t.stopThread();
-        t.wait(5000);
-    });
-    QTRY_COMPARE_WITH_TIMEOUT(modemState(), int(SmsPortFailed), 5000);
+    QVERIFY(startOnMissingPort());
     // Just asleep after its first try: the next one would be seconds away.
     QVERIFY(plugModem());
     sms_thread::wake();
