@@ -23,12 +23,14 @@ private slots:
     void stopEndsTheWait();
     void stopBeforeStart();
     void missingPortTriedAgainSlowly();
+    void missingPortFoundWhenItComes();
     void wakeTriesTheMissingPortAtOnce();
 
 private:
     // SMS on with a modem port in a temporary folder that does not exist yet, and a
-    // thread that has tried it once; false when it did not within seconds.
-    bool startOnMissingPort();
+    // thread (its waits divided by timeDivisor) that has tried it once; false when it did
+    // not within seconds.
+    bool startOnMissingPort(int timeDivisor = 1);
     // A pseudo-terminal at the missing port's path, held open by the test.
     bool plugModem();
 
@@ -76,7 +78,7 @@ void SmsThreadTest::cleanup()
     init();
 }
 
-bool SmsThreadTest::startOnMissingPort()
+bool SmsThreadTest::startOnMissingPort(int timeDivisor)
 {
     {
         QWriteLocker lock(&smsConfig.lock);
@@ -84,6 +86,7 @@ bool SmsThreadTest::startOnMissingPort()
         smsConfig.port = m_portPath;
     }
     m_thread = std::make_unique<sms_thread>();
+    m_thread->setTimeDivisor(timeDivisor);
     m_thread->start();
     return QTest::qWaitFor([] { return modemState() == SmsPortFailed; }, 5000);
 }
@@ -145,9 +148,15 @@ void SmsThreadTest::missingPortTriedAgainSlowly()
     // every second shows three at least, a dozen when each writes a lock file.
     QVERIFY2(sleeps <= 1, qPrintable(QString::number(sleeps)));
     QCOMPARE(modemState(), int(SmsPortFailed));
+}
+
+void SmsThreadTest::missingPortFoundWhenItComes()
+{
+    // Tries a fifth as far apart.
+    QVERIFY(startOnMissingPort(5));
     // The port comes: the thread finds it by itself, without a settings commit.
     QVERIFY(plugModem());
-    QTRY_COMPARE_WITH_TIMEOUT(modemState(), int(SmsPortOpen), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(modemState(), int(SmsPortOpen), 5000);
 }
 
 void SmsThreadTest::wakeTriesTheMissingPortAtOnce()
