@@ -30,6 +30,8 @@ private slots:
     void numbers();
     void replies_data();
     void replies();
+    void splitting_data();
+    void splitting();
     void complete_data();
     void complete();
     void sendConfirmed_data();
@@ -371,6 +373,37 @@ void SmsPduTest::replies()
     QCOMPARE(ModemReply::lineField(reply), line);
     QCOMPARE(ModemReply::quotedField(reply), quoted);
     QCOMPARE(ModemReply::signalQuality(reply), quality);
+}
+
+void SmsPduTest::splitting_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fitsGsm7");
+    QTest::addColumn<QList<int>>("partSizes");
+    QTest::newRow("empty") << QString() << true << QList<int>{0};
+    QTest::newRow("euro sign by escape") << QString::fromUtf8("5 €") << true << QList<int>{3};
+    QTest::newRow("ogonek needs UCS2") << QString::fromUtf8("ą") << false << QList<int>{1};
+    // Two septets each: 160 in one message, 162 in parts of 76 (152 septets) and 5.
+    QTest::newRow("80 braces in one") << QString(80, QLatin1Char('{')) << true << QList<int>{80};
+    QTest::newRow("81 braces in two") << QString(81, QLatin1Char('{')) << true << QList<int>{76, 5};
+    // 78 UCS2 units; the pair at units 67 and 68 goes whole into the second part.
+    QTest::newRow("surrogate pair kept whole")
+        << QString(66, QLatin1Char('a')) + QString::fromUtf8("😀") + QString(10, QLatin1Char('b')) << false
+        << QList<int>{66, 12};
+    QTest::newRow("four parts cut to three") << QString(500, QLatin1Char('x')) << true
+                                             << QList<int>{153, 153, 153};
+}
+
+void SmsPduTest::splitting()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, fitsGsm7);
+    QFETCH(QList<int>, partSizes);
+    QCOMPARE(SmsPdu::fitsGsm7(text), fitsGsm7);
+    QList<int> sizes;
+    for (const QString &part : SmsPdu::splitText(text, !fitsGsm7))
+        sizes << part.size();
+    QCOMPARE(sizes, partSizes);
 }
 
 void SmsPduTest::complete_data()
