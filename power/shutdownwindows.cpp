@@ -5,7 +5,7 @@
 #include "core/settingsrecords.h"
 #include "platform/platform.h"
 #include "power/shutdownclock.h"
-#include "power/thread_1.h"
+#include "power/savepromptthread.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -151,11 +151,11 @@ void terminateWhenDone(qint64 pid)
 
 } // namespace
 
-Thread_1 &thread1()
+SavePromptThread &thread1()
 {
     // Never destroyed while a run might still be inside a platform call.
     struct Holder {
-        Thread_1 *thread = new Thread_1;
+        SavePromptThread *thread = new SavePromptThread;
         ~Holder()
         {
             if (thread->wait(2000))
@@ -245,7 +245,7 @@ void closeWindowOrTerminate(AppWindowRecord record, int attempt)
         return;
     }
 
-    Thread_1 &t = thread1();
+    SavePromptThread &t = thread1();
     if (late())
         return;
     if (!pass.promptThreadStuck) {

@@ -8,7 +8,7 @@
 #include <atomic>
 
 class ShutdownClock;
-class Thread_1;
+class SavePromptThread;
 class WindowSystem;
 
 // The closing pass runs while the UPS is on battery, so it has a budget: no window is
@@ -72,4 +72,4 @@ extern AppWindowRecord currentAppWindow;
 extern qint64 targetProcessId;
 // Backups made in this run; the first is number 1.
 extern std::atomic<int> backupCounter;
-Thread_1 &thread1();
+SavePromptThread &thread1();

@@ -36,7 +36,7 @@ BatterySetDlg::BatterySetDlg(QWidget *parent)
     , ui(new Ui::BatterySetDlg)
 {
     ui->setupUi(this);
-    connect(ui->lineEdit_battinstall, &BlobEditer::returnDate, this, &BatterySetDlg::forShowDate);
+    connect(ui->lineEdit_battinstall, &DateField::returnDate, this, &BatterySetDlg::forShowDate);
     ui->checkBox->setChecked(editBuffers.battery.Battflag);
     ui->tab->setEnabled(editBuffers.battery.Battflag);
     fillingForm = true;

@@ -5,7 +5,7 @@
 #include "core/parameditbuffers.h"
 #include "notify/emaildialog.h"
 #include "notify/smssetdlg.h"
-#include "power/offsetdlg.h"
+#include "power/shutdownsettingspage.h"
 #include "settings/batterysetdlg.h"
 #include "settings/paramsave.h"
 #include "settings/snmpdialog.h"
@@ -81,7 +81,7 @@ void ParamSetDlg::setupForm()
 void ParamSetDlg::createTabPages()
 {
     m_sysPage = new SysSetDialog(this);
-    m_offPage = new OFFSetDlg(this);
+    m_offPage = new ShutdownSettingsPage(this);
     m_emailPage = new EmailDialog(this);
     m_smsPage = new SMSSetDlg(this);
     m_batteryPage = new BatterySetDlg(this);

@@ -4,7 +4,7 @@
 
 class BatterySetDlg;
 class EmailDialog;
-class OFFSetDlg;
+class ShutdownSettingsPage;
 class QCloseEvent;
 class QPushButton;
 class QTabWidget;
@@ -46,7 +46,7 @@ private:
     QPushButton *SettingOK = nullptr;
     QPushButton *Cancel = nullptr;
     SysSetDialog *m_sysPage = nullptr;
-    OFFSetDlg *m_offPage = nullptr;
+    ShutdownSettingsPage *m_offPage = nullptr;
     EmailDialog *m_emailPage = nullptr;
     SMSSetDlg *m_smsPage = nullptr;
     BatterySetDlg *m_batteryPage = nullptr;

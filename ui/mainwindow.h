@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battery/batt_thread.h"
-#include "recording/data_thread.h"
+#include "battery/batterythread.h"
+#include "recording/recordingthread.h"
 #include "link/serial.h"
 #include "notify/email.h"
 #include "notify/sms_thread.h"
@@ -165,11 +165,11 @@ private:
     QString stateText(int commState) const;
 
     // Worker threads, constructed in this order.
-    data_thread dataThread;
+    RecordingThread dataThread;
     serial serialThread;
     sms_thread smsThread;
     email emailThread;
-    batt_thread battThread;
+    BatteryThread battThread;
 
     // The shutdown countdown and the battery discharge counter; owns the pop-up.
     ShutdownCountdown *m_countdown = nullptr;

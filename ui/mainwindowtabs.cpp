@@ -6,11 +6,11 @@
 #include "core/settingsrecords.h"
 #include "notify/smsdialog.h"
 #include "ui/rateform.h"
-#include "ui/rdsingleform.h"
-#include "ui/rdthreeform.h"
-#include "ui/rtsinglegraphform.h"
-#include "ui/rtstateform.h"
-#include "ui/rtthreegraphform.h"
+#include "ui/singlephasedataview.h"
+#include "ui/threephasedataview.h"
+#include "ui/singlephasecurveview.h"
+#include "ui/threephasestateview.h"
+#include "ui/threephasecurveview.h"
 #include "ui/threerateform.h"
 
 #include <QBrush>
@@ -88,8 +88,8 @@ void MainWindow::createViewPages()
     QPalette white;
     white.setBrush(QPalette::All, QPalette::Window, QBrush(QColor(255, 255, 255, 255)));
 
-    auto *singleData = asViewPage(new RDSingleForm(this), white);
-    auto *singleCurve = asViewPage(new RTSingleGraphForm(this), white);
+    auto *singleData = asViewPage(new SinglePhaseDataView(this), white);
+    auto *singleCurve = asViewPage(new SinglePhaseCurveView(this), white);
     auto *singleRate = asViewPage(new RateForm(this), white);
     // The view pages go before an SMS page that is already there.
     singleTabs->insertTab(0, singleData, tr("Data View"));
@@ -98,9 +98,9 @@ void MainWindow::createViewPages()
     singleTabs->setCurrentIndex(0);
     createSingleFlowWidgets(singleData);
 
-    auto *threeData = asViewPage(new RDThreeForm(this), white);
-    auto *threeCurve = asViewPage(new RTThreeGraphForm(this), white);
-    auto *threeState = asViewPage(new RTStateForm(this), white);
+    auto *threeData = asViewPage(new ThreePhaseDataView(this), white);
+    auto *threeCurve = asViewPage(new ThreePhaseCurveView(this), white);
+    auto *threeState = asViewPage(new ThreePhaseStateView(this), white);
     auto *threeRate = asViewPage(new ThreeRateForm(this), white);
     createThreeFlowWidgets(threeData);
     threeTabs->insertTab(0, threeData, tr("Data View"));

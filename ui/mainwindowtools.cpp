@@ -1,13 +1,13 @@
 #include "ui/mainwindow.h"
 
 #include "core/settingsrecords.h"
-#include "logs/dasdialog.h"
+#include "logs/logwindow.h"
 #include "power/closedialog.h"
 #include "power/controldialog.h"
-#include "power/nextsheduledialog.h"
-#include "settings/aboutdialog_1.h"
+#include "power/scheduledialog.h"
+#include "settings/aboutdialog.h"
 #include "settings/paramsetdlg.h"
-#include "ui/rdsingleform.h"
+#include "ui/singlephasedataview.h"
 #include "widgets/rtoolbutton.h"
 
 #include <QBrush>
@@ -134,13 +134,13 @@ void MainWindow::openSettings()
 
 void MainWindow::openSchedule()
 {
-    NextSheduleDialog dialog(this);
+    ScheduleDialog dialog(this);
     runToolDialog(dialog, tr("Schedule management"), QStringLiteral(":/image/schedule/1.png"));
 }
 
 void MainWindow::openLogFile()
 {
-    DASDialog dialog(this);
+    LogWindow dialog(this);
     runToolDialog(dialog, tr("Log File"), QStringLiteral(":/image/log/1.png"));
 }
 
@@ -160,8 +160,8 @@ void MainWindow::openControl()
 
 void MainWindow::openAbout()
 {
-    aboutDialog_1 dialog(this);
-    connect(&dialog, &aboutDialog_1::about, this, &MainWindow::handleabout);
+    AboutDialog dialog(this);
+    connect(&dialog, &AboutDialog::about, this, &MainWindow::handleabout);
     runToolDialog(dialog, tr("About"), QStringLiteral(":/image/about/1.png"));
 }
 
@@ -176,7 +176,7 @@ void MainWindow::applySettingsFollowUp()
     }
     if (flag != battFlag) {
         battFlag = flag;
-        if (auto *data = dynamic_cast<RDSingleForm *>(singleViews.data))
+        if (auto *data = dynamic_cast<SinglePhaseDataView *>(singleViews.data))
             data->applyBattLayout(battFlag);
     }
     updateSmsTab(deviceType);

@@ -12,7 +12,7 @@
 #include "core/settingsrecords.h"
 #include "core/upscommand.h"
 #include "core/upsrecords.h"
-#include "notify/smarthomemsg.h"
+#include "notify/alarmpopup.h"
 #include "power/schedulestate.h"
 
 namespace {
@@ -62,21 +62,21 @@ void copyFamily(Record &record, FamilyStatus &family)
 
 } // namespace
 
-QObject *SmartHomeMsgFactory::createPopup(const QString &title)
+QObject *AlarmPopupFactory::createPopup(const QString &title)
 {
-    return new SmartHomeMsg(title, QString(), nullptr);
+    return new AlarmPopup(title, QString(), nullptr);
 }
 
-void SmartHomeMsgFactory::setCountdown(QObject *popup, const QString &text,
+void AlarmPopupFactory::setCountdown(QObject *popup, const QString &text,
                                        const QTime &remaining, int days)
 {
-    if (auto *msg = qobject_cast<SmartHomeMsg *>(popup))
+    if (auto *msg = qobject_cast<AlarmPopup *>(popup))
         msg->setCountdown(text, remaining, days);
 }
 
-void SmartHomeMsgFactory::showPopup(QObject *popup)
+void AlarmPopupFactory::showPopup(QObject *popup)
 {
-    if (auto *msg = qobject_cast<SmartHomeMsg *>(popup))
+    if (auto *msg = qobject_cast<AlarmPopup *>(popup))
         msg->show();
 }
 
@@ -94,7 +94,7 @@ ShutdownCountdown::ShutdownCountdown(int popupInterval, CountdownPopupFactory *p
 {
     m_vars.popupInterval = popupInterval;
     if (!m_popups) {
-        m_ownFactory = std::make_unique<SmartHomeMsgFactory>();
+        m_ownFactory = std::make_unique<AlarmPopupFactory>();
         m_popups = m_ownFactory.get();
     }
 }

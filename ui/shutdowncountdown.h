@@ -64,8 +64,8 @@ public:
     virtual void showPopup(QObject *popup) = 0;
 };
 
-// The real pop-ups: top-level SmartHomeMsg windows.
-class SmartHomeMsgFactory final : public CountdownPopupFactory {
+// The real pop-ups: top-level AlarmPopup windows.
+class AlarmPopupFactory final : public CountdownPopupFactory {
 public:
     QObject *createPopup(const QString &title) override;
     void setCountdown(QObject *popup, const QString &text, const QTime &remaining,
@@ -83,9 +83,9 @@ public:
     using Clock = std::function<QDateTime()>;
     using ProgramStarter = std::function<void(const QString &program)>;
 
-    // Takes the pop-up interval from the live settings and shows SmartHomeMsg windows.
+    // Takes the pop-up interval from the live settings and shows AlarmPopup windows.
     explicit ShutdownCountdown(QObject *parent = nullptr);
-    // popups is not owned; null means SmartHomeMsg windows.
+    // popups is not owned; null means AlarmPopup windows.
     ShutdownCountdown(int popupInterval, CountdownPopupFactory *popups,
                       QObject *parent = nullptr);
     ~ShutdownCountdown() override;

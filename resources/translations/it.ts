@@ -2,6 +2,64 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra</translation>
+    </message>
+    <message>
+        <source>Corvane UPS monitor</source>
+        <translation>Monitor UPS Corvane</translation>
+    </message>
+    <message>
+        <source>Watches one UPS and shuts the computer down safely.</source>
+        <translation>Sorveglia un UPS e spegne il computer in sicurezza.</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;User Manual&lt;/u&gt;</source>
+        <translation>&lt;u&gt;Manuale utente&lt;/u&gt;</translation>
+    </message>
+    <message>
+        <source>Quick Set</source>
+        <translation>Impostazione rapida</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Shows the UPS&apos;s readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
+        <translation>Mostra le letture e gli eventi dell&apos;UPS, ne conserva i registri e applica le impostazioni di spegnimento del monitor.</translation>
+    </message>
+    <message>
+        <source>The user manual %1 could not be opened.</source>
+        <translation>Impossibile aprire il manuale utente %1.</translation>
+    </message>
+    <message>
+        <source>The user manual is not installed: %1 was not found.</source>
+        <translation>Il manuale utente non è installato: %1 non è stato trovato.</translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation>Manuale utente</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmPopup</name>
+    <message>
+        <source>Shutdown countdown:</source>
+        <translation>Spegnimento tra:</translation>
+    </message>
+    <message>
+        <source>Day,</source>
+        <translation> g </translation>
+    </message>
+    <message>
+        <source>%1:%2:%3</source>
+        <translation>%1:%2:%3</translation>
+    </message>
+</context>
+<context>
     <name>BatterySetDlg</name>
     <message>
         <source>Dialog</source>
@@ -90,13 +148,6 @@
     <message>
         <source>Settings</source>
         <translation>Impostazioni</translation>
-    </message>
-</context>
-<context>
-    <name>BlobEditer</name>
-    <message>
-        <source>Binary data</source>
-        <translation>Dati binari</translation>
     </message>
 </context>
 <context>
@@ -321,57 +372,17 @@ in &apos;Impostazioni&apos; prima di eseguire il comando </translation>
     </message>
 </context>
 <context>
-    <name>DASDialog</name>
-    <message>
-        <source>Tab 1</source>
-        <translation>Scheda 1</translation>
-    </message>
-    <message>
-        <source>Tab 2</source>
-        <translation>Scheda 2</translation>
-    </message>
-    <message>
-        <source>TextLabel</source>
-        <translation>Etichetta</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>GB</translation>
-    </message>
-    <message>
-        <source>Event Log</source>
-        <translation>Registro eventi</translation>
-    </message>
-    <message>
-        <source>Data Log</source>
-        <translation>Registro dati</translation>
-    </message>
-    <message>
-        <source>SMS Log</source>
-        <translation>Registro SMS</translation>
-    </message>
-    <message>
-        <source>Debug Log</source>
-        <translation>Registro debug</translation>
-    </message>
-    <message>
-        <source>Available space:</source>
-        <translation>Spazio disponibile:</translation>
-    </message>
-    <message>
-        <source>Total space:</source>
-        <translation>Spazio totale:</translation>
-    </message>
-    <message>
-        <source>Available space is less than 50M!</source>
-        <translation>Spazio disponibile inferiore a 50 MB!</translation>
-    </message>
-</context>
-<context>
     <name>DataChart</name>
     <message>
         <source>%1</source>
         <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>DateField</name>
+    <message>
+        <source>Binary data</source>
+        <translation>Dati binari</translation>
     </message>
 </context>
 <context>
@@ -532,6 +543,49 @@ in &apos;Impostazioni&apos; prima di eseguire il comando </translation>
     </message>
 </context>
 <context>
+    <name>EventLogPage</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>Seleziona data:</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>Cancella </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Data/Ora</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>apertura del file non riuscita</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>Data e ora</translation>
+    </message>
+    <message>
+        <source>Event description</source>
+        <translation>Descrizione evento</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
+    </message>
+</context>
+<context>
     <name>EventSetDlg</name>
     <message>
         <source>Select all</source>
@@ -559,6 +613,53 @@ in &apos;Impostazioni&apos; prima di eseguire il comando </translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>LogWindow</name>
+    <message>
+        <source>Tab 1</source>
+        <translation>Scheda 1</translation>
+    </message>
+    <message>
+        <source>Tab 2</source>
+        <translation>Scheda 2</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>Etichetta</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Registro eventi</translation>
+    </message>
+    <message>
+        <source>Data Log</source>
+        <translation>Registro dati</translation>
+    </message>
+    <message>
+        <source>SMS Log</source>
+        <translation>Registro SMS</translation>
+    </message>
+    <message>
+        <source>Debug Log</source>
+        <translation>Registro debug</translation>
+    </message>
+    <message>
+        <source>Available space:</source>
+        <translation>Spazio disponibile:</translation>
+    </message>
+    <message>
+        <source>Total space:</source>
+        <translation>Spazio totale:</translation>
+    </message>
+    <message>
+        <source>Available space is less than 50M!</source>
+        <translation>Spazio disponibile inferiore a 50 MB!</translation>
     </message>
 </context>
 <context>
@@ -1445,202 +1546,6 @@ in &apos;Impostazioni&apos; prima di eseguire il comando </translation>
     </message>
 </context>
 <context>
-    <name>NextSheduleDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Finestra di dialogo</translation>
-    </message>
-    <message>
-        <source>Time schedule</source>
-        <translation>Pianificazione settimanale</translation>
-    </message>
-    <message>
-        <source>Special schedule</source>
-        <translation>Pianificazione speciale</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Aggiungi</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
-        <source>Next Time Shutdown:</source>
-        <translation>Prossimo spegnimento:</translation>
-    </message>
-    <message>
-        <source>Next Time Startup:</source>
-        <translation>Prossima accensione:</translation>
-    </message>
-    <message>
-        <source>Next Time Selftest:</source>
-        <translation>Prossimo autotest:</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Tip:can&apos;t alone setup time of startup UPS,and make sure that you had
-setup shutdown parameters in Settings before schedule manager</source>
-        <translation>Suggerimento: non si può programmare solo l&apos;accensione dell&apos;UPS; prima di usare la pianificazione
-impostare i parametri di spegnimento in Impostazioni</translation>
-    </message>
-    <message>
-        <source>Time of shutdown</source>
-        <translation>Ora di spegnimento</translation>
-    </message>
-    <message>
-        <source>Time of startup</source>
-        <translation>Ora di accensione</translation>
-    </message>
-    <message>
-        <source>Sun.</source>
-        <translation>Dom.</translation>
-    </message>
-    <message>
-        <source>Mon.</source>
-        <translation>Lun.</translation>
-    </message>
-    <message>
-        <source>Tues.</source>
-        <translation>Mar.</translation>
-    </message>
-    <message>
-        <source>Wed.</source>
-        <translation>Mer.</translation>
-    </message>
-    <message>
-        <source>Thur.</source>
-        <translation>Gio.</translation>
-    </message>
-    <message>
-        <source>Fri.</source>
-        <translation>Ven.</translation>
-    </message>
-    <message>
-        <source>Sat.</source>
-        <translation>Sab.</translation>
-    </message>
-    <message>
-        <source>Once</source>
-        <translation>Una volta</translation>
-    </message>
-    <message>
-        <source>Every day</source>
-        <translation>Ogni giorno</translation>
-    </message>
-    <message>
-        <source>Every week</source>
-        <translation>Ogni settimana</translation>
-    </message>
-    <message>
-        <source>Every month</source>
-        <translation>Ogni mese</translation>
-    </message>
-    <message>
-        <source>&lt;&lt;UPS selftest </source>
-        <translation>&lt;&lt;Autotest UPS </translation>
-    </message>
-    <message>
-        <source>minute(s)&gt;&gt; </source>
-        <translation>minuto/i&gt;&gt; </translation>
-    </message>
-    <message>
-        <source>&lt;&lt;Start up UPS &gt;&gt;</source>
-        <translation>&lt;&lt;Accendi UPS &gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;&lt;Shutdown UPS &gt;&gt;</source>
-        <translation>&lt;&lt;Spegni UPS &gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;&lt;Low test &gt;&gt;</source>
-        <translation>&lt;&lt;Test fino a batteria scarica &gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;&lt;UPS selftest 10s&gt;&gt;</source>
-        <translation>&lt;&lt;Autotest UPS 10s&gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;&lt;Shut down UPS &gt;&gt;</source>
-        <translation>&lt;&lt;Spegni UPS &gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;&lt;UPS selftest 10s&gt;&gt; </source>
-        <translation>&lt;&lt;Autotest UPS 10s&gt;&gt; </translation>
-    </message>
-</context>
-<context>
-    <name>OFFSetDlg</name>
-    <message>
-        <source>Shutdown Parameters</source>
-        <translation>Parametri di spegnimento</translation>
-    </message>
-    <message>
-        <source>When Mains Failure,Shut down OS in:</source>
-        <translation>In caso di mancanza rete, spegnere il SO tra:</translation>
-    </message>
-    <message>
-        <source>Min(s)</source>
-        <translation>min</translation>
-    </message>
-    <message>
-        <source>(0-2880)</source>
-        <translation>(0-2880)</translation>
-    </message>
-    <message>
-        <source>When Battery Low Voltage,Shut down OS in:</source>
-        <translation>Con batteria scarica, spegnere il SO tra:</translation>
-    </message>
-    <message>
-        <source>(0-600)</source>
-        <translation>(0-600)</translation>
-    </message>
-    <message>
-        <source>Shutdown Operation System</source>
-        <translation>Spegnere il sistema operativo</translation>
-    </message>
-    <message>
-        <source>Shutdown UPS Output</source>
-        <translation>Spegnere l&apos;uscita dell&apos;UPS</translation>
-    </message>
-    <message>
-        <source>Time to Shut down OS before UPS Turns off:</source>
-        <translation>Tempo per spegnere il SO prima che l&apos;UPS si spenga:</translation>
-    </message>
-    <message>
-        <source>Additional Parameters</source>
-        <translation>Parametri aggiuntivi</translation>
-    </message>
-    <message>
-        <source>Select Path to Save All Open Documents</source>
-        <translation>Selezionare il percorso in cui salvare tutti i documenti aperti</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Sfoglia</translation>
-    </message>
-    <message>
-        <source>Execute External Program</source>
-        <translation>Eseguire un programma esterno</translation>
-    </message>
-    <message>
-        <source>Max Running Time:</source>
-        <translation>Tempo massimo di esecuzione:</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Apri</translation>
-    </message>
-    <message>
-        <source>Select the path to save</source>
-        <translation>Selezionare il percorso di salvataggio</translation>
-    </message>
-</context>
-<context>
     <name>ParamSetDlg</name>
     <message>
         <source>OK</source>
@@ -1813,181 +1718,6 @@ impostare i parametri di spegnimento in Impostazioni</translation>
     </message>
 </context>
 <context>
-    <name>RDSingleForm</name>
-    <message>
-        <source>Form</source>
-        <translation>Modulo</translation>
-    </message>
-    <message>
-        <source>No Communication</source>
-        <translation>Nessuna comunicazione</translation>
-    </message>
-    <message>
-        <source>Connecting</source>
-        <translation>Connessione in corso</translation>
-    </message>
-    <message>
-        <source>Successful Communication</source>
-        <translation>Comunicazione riuscita</translation>
-    </message>
-    <message>
-        <source>Communication Failure</source>
-        <translation>Errore di comunicazione</translation>
-    </message>
-    <message>
-        <source>Disconnecting</source>
-        <translation>Disconnessione in corso</translation>
-    </message>
-    <message>
-        <source>Day,</source>
-        <translation>Giorno,</translation>
-    </message>
-    <message>
-        <source>Communication status</source>
-        <translation>Stato della comunicazione</translation>
-    </message>
-</context>
-<context>
-    <name>RDThreeForm</name>
-    <message>
-        <source>Form</source>
-        <translation>Modulo</translation>
-    </message>
-    <message>
-        <source>Input Voltage</source>
-        <translation>Tensione ingresso</translation>
-    </message>
-    <message>
-        <source>Input Frequency</source>
-        <translation>Frequenza ingresso</translation>
-    </message>
-    <message>
-        <source>Output Voltage</source>
-        <translation>Tensione di uscita</translation>
-    </message>
-    <message>
-        <source>Load Percentage</source>
-        <translation>Percentuale di carico</translation>
-    </message>
-    <message>
-        <source>Output Frequency</source>
-        <translation>Frequenza di uscita</translation>
-    </message>
-    <message>
-        <source>Bypass Voltage</source>
-        <translation>Tensione di bypass</translation>
-    </message>
-    <message>
-        <source>Bypass Frequency</source>
-        <translation>Frequenza di bypass</translation>
-    </message>
-</context>
-<context>
-    <name>RTSingleGraphForm</name>
-    <message>
-        <source>Form</source>
-        <translation>Modulo</translation>
-    </message>
-</context>
-<context>
-    <name>RTStateForm</name>
-    <message>
-        <source>Form</source>
-        <translation>Modulo</translation>
-    </message>
-    <message>
-        <source>No Communication</source>
-        <translation>Nessuna comunicazione</translation>
-    </message>
-    <message>
-        <source>Connecting</source>
-        <translation>Connessione…</translation>
-    </message>
-    <message>
-        <source>Successful</source>
-        <translation>Connesso</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Non riuscita</translation>
-    </message>
-    <message>
-        <source>Disconnecting</source>
-        <translation>Disconnessione in corso</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Stato</translation>
-    </message>
-    <message>
-        <source>Alarm</source>
-        <translation>Allarme</translation>
-    </message>
-    <message>
-        <source>Communication status</source>
-        <translation>Stato della comunicazione</translation>
-    </message>
-    <message>
-        <source>Battery Status</source>
-        <translation>Stato della batteria</translation>
-    </message>
-    <message>
-        <source>Bypass Mode</source>
-        <translation>Modalità bypass</translation>
-    </message>
-    <message>
-        <source>Battery Mode</source>
-        <translation>Modalità batteria</translation>
-    </message>
-    <message>
-        <source>Line Mode</source>
-        <translation>Modalità rete</translation>
-    </message>
-    <message>
-        <source>Battery Normal</source>
-        <translation>Batteria normale</translation>
-    </message>
-</context>
-<context>
-    <name>RTThreeGraphForm</name>
-    <message>
-        <source>Form</source>
-        <translation>Modulo</translation>
-    </message>
-    <message>
-        <source>Input</source>
-        <translation>Ingresso</translation>
-    </message>
-    <message>
-        <source>Input Information</source>
-        <translation>Dati di ingresso</translation>
-    </message>
-    <message>
-        <source>Output</source>
-        <translation>Uscita</translation>
-    </message>
-    <message>
-        <source>Output Information</source>
-        <translation>Dati di uscita</translation>
-    </message>
-    <message>
-        <source>Bypass</source>
-        <translation>Bypass</translation>
-    </message>
-    <message>
-        <source>Bypass Information</source>
-        <translation>Dati di bypass</translation>
-    </message>
-    <message>
-        <source>Load</source>
-        <translation>Carico</translation>
-    </message>
-    <message>
-        <source>Load Level</source>
-        <translation>Livello di carico</translation>
-    </message>
-</context>
-<context>
     <name>RateForm</name>
     <message>
         <source>Form</source>
@@ -2153,50 +1883,132 @@ impostare i parametri di spegnimento in Impostazioni</translation>
     </message>
 </context>
 <context>
-    <name>SPhSMSDialog</name>
+    <name>ScheduleDialog</name>
     <message>
-        <source>Select Date:</source>
-        <translation>Seleziona data:</translation>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
     </message>
     <message>
-        <source>Clear </source>
-        <translation>Cancella </translation>
+        <source>Time schedule</source>
+        <translation>Pianificazione settimanale</translation>
     </message>
     <message>
-        <source>Print</source>
-        <translation>Stampa</translation>
+        <source>Special schedule</source>
+        <translation>Pianificazione speciale</translation>
     </message>
     <message>
-        <source>Save As</source>
-        <translation>Salva con nome</translation>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Next Time Shutdown:</source>
+        <translation>Prossimo spegnimento:</translation>
+    </message>
+    <message>
+        <source>Next Time Startup:</source>
+        <translation>Prossima accensione:</translation>
+    </message>
+    <message>
+        <source>Next Time Selftest:</source>
+        <translation>Prossimo autotest:</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Date/Time</source>
-        <translation>Data/Ora</translation>
+        <source>Tip:can&apos;t alone setup time of startup UPS,and make sure that you had
+setup shutdown parameters in Settings before schedule manager</source>
+        <translation>Suggerimento: non si può programmare solo l&apos;accensione dell&apos;UPS; prima di usare la pianificazione
+impostare i parametri di spegnimento in Impostazioni</translation>
     </message>
     <message>
-        <source>file open failed</source>
-        <translation>apertura del file non riuscita</translation>
+        <source>Time of shutdown</source>
+        <translation>Ora di spegnimento</translation>
     </message>
     <message>
-        <source>Datetime</source>
-        <translation>Data e ora</translation>
+        <source>Time of startup</source>
+        <translation>Ora di accensione</translation>
     </message>
     <message>
-        <source>User</source>
-        <translation>Utente</translation>
+        <source>Sun.</source>
+        <translation>Dom.</translation>
     </message>
     <message>
-        <source>Event description</source>
-        <translation>Descrizione evento</translation>
+        <source>Mon.</source>
+        <translation>Lun.</translation>
     </message>
     <message>
-        <source>Event</source>
-        <translation>Evento</translation>
+        <source>Tues.</source>
+        <translation>Mar.</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>Mer.</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>Gio.</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>Ven.</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>Sab.</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Una volta</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Ogni giorno</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Ogni settimana</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>Ogni mese</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;UPS selftest </source>
+        <translation>&lt;&lt;Autotest UPS </translation>
+    </message>
+    <message>
+        <source>minute(s)&gt;&gt; </source>
+        <translation>minuto/i&gt;&gt; </translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Start up UPS &gt;&gt;</source>
+        <translation>&lt;&lt;Accendi UPS &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Shutdown UPS &gt;&gt;</source>
+        <translation>&lt;&lt;Spegni UPS &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Low test &gt;&gt;</source>
+        <translation>&lt;&lt;Test fino a batteria scarica &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;UPS selftest 10s&gt;&gt;</source>
+        <translation>&lt;&lt;Autotest UPS 10s&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Shut down UPS &gt;&gt;</source>
+        <translation>&lt;&lt;Spegni UPS &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;UPS selftest 10s&gt;&gt; </source>
+        <translation>&lt;&lt;Autotest UPS 10s&gt;&gt; </translation>
     </message>
 </context>
 <context>
@@ -2287,18 +2099,270 @@ Tensione della batteria bassa</translation>
     </message>
 </context>
 <context>
-    <name>SmartHomeMsg</name>
+    <name>ShutdownSettingsPage</name>
     <message>
-        <source>Shutdown countdown:</source>
-        <translation>Spegnimento tra:</translation>
+        <source>Shutdown Parameters</source>
+        <translation>Parametri di spegnimento</translation>
+    </message>
+    <message>
+        <source>When Mains Failure,Shut down OS in:</source>
+        <translation>In caso di mancanza rete, spegnere il SO tra:</translation>
+    </message>
+    <message>
+        <source>Min(s)</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>(0-2880)</source>
+        <translation>(0-2880)</translation>
+    </message>
+    <message>
+        <source>When Battery Low Voltage,Shut down OS in:</source>
+        <translation>Con batteria scarica, spegnere il SO tra:</translation>
+    </message>
+    <message>
+        <source>(0-600)</source>
+        <translation>(0-600)</translation>
+    </message>
+    <message>
+        <source>Shutdown Operation System</source>
+        <translation>Spegnere il sistema operativo</translation>
+    </message>
+    <message>
+        <source>Shutdown UPS Output</source>
+        <translation>Spegnere l&apos;uscita dell&apos;UPS</translation>
+    </message>
+    <message>
+        <source>Time to Shut down OS before UPS Turns off:</source>
+        <translation>Tempo per spegnere il SO prima che l&apos;UPS si spenga:</translation>
+    </message>
+    <message>
+        <source>Additional Parameters</source>
+        <translation>Parametri aggiuntivi</translation>
+    </message>
+    <message>
+        <source>Select Path to Save All Open Documents</source>
+        <translation>Selezionare il percorso in cui salvare tutti i documenti aperti</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>Execute External Program</source>
+        <translation>Eseguire un programma esterno</translation>
+    </message>
+    <message>
+        <source>Max Running Time:</source>
+        <translation>Tempo massimo di esecuzione:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Select the path to save</source>
+        <translation>Selezionare il percorso di salvataggio</translation>
+    </message>
+</context>
+<context>
+    <name>SinglePhaseAnalogPage</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>Seleziona data:</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>Cancella </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Data/Ora</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>apertura del file non riuscita</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>Data e ora</translation>
+    </message>
+    <message>
+        <source>InputVolt(V)</source>
+        <translation>Tensione ingresso (V)</translation>
+    </message>
+    <message>
+        <source>InputUnnormalVolt(V)</source>
+        <translation>Tensione ingresso anomala (V)</translation>
+    </message>
+    <message>
+        <source>OutputVolt(V)</source>
+        <translation>Tensione uscita (V)</translation>
+    </message>
+    <message>
+        <source>Load(%)</source>
+        <translation>Carico (%)</translation>
+    </message>
+    <message>
+        <source>InputFreq(Hz)</source>
+        <translation>Frequenza ingresso (Hz)</translation>
+    </message>
+    <message>
+        <source>BatteryVolt(V)</source>
+        <translation>Tensione batteria (V)</translation>
+    </message>
+    <message>
+        <source>Temperature(C)</source>
+        <translation>Temperatura (°C)</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity(%)</source>
+        <translation>Capacità batteria (%)</translation>
+    </message>
+    <message>
+        <source>BatRemainingtime(M)</source>
+        <translation>Autonomia residua batteria (min)</translation>
+    </message>
+    <message>
+        <source>InputVolt</source>
+        <translation>Tensione ingresso</translation>
+    </message>
+    <message>
+        <source>InputUnnormalVolt</source>
+        <translation>Tensione ingresso anomala</translation>
+    </message>
+    <message>
+        <source>OutputVolt</source>
+        <translation>Tensione uscita</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Carico</translation>
+    </message>
+    <message>
+        <source>InputFreq</source>
+        <translation>Frequenza ingresso</translation>
+    </message>
+    <message>
+        <source>BatteryVolt</source>
+        <translation>Tensione batteria</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity</source>
+        <translation>Capacità batteria</translation>
+    </message>
+    <message>
+        <source>BatRemainingtime</source>
+        <translation>Autonomia residua batteria</translation>
+    </message>
+</context>
+<context>
+    <name>SinglePhaseCurveView</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+</context>
+<context>
+    <name>SinglePhaseDataView</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>No Communication</source>
+        <translation>Nessuna comunicazione</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Connessione in corso</translation>
+    </message>
+    <message>
+        <source>Successful Communication</source>
+        <translation>Comunicazione riuscita</translation>
+    </message>
+    <message>
+        <source>Communication Failure</source>
+        <translation>Errore di comunicazione</translation>
+    </message>
+    <message>
+        <source>Disconnecting</source>
+        <translation>Disconnessione in corso</translation>
     </message>
     <message>
         <source>Day,</source>
-        <translation> g </translation>
+        <translation>Giorno,</translation>
     </message>
     <message>
-        <source>%1:%2:%3</source>
-        <translation>%1:%2:%3</translation>
+        <source>Communication status</source>
+        <translation>Stato della comunicazione</translation>
+    </message>
+</context>
+<context>
+    <name>SmsLogPage</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>Seleziona data:</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>Cancella </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Data/Ora</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>apertura del file non riuscita</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>Data e ora</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utente</translation>
+    </message>
+    <message>
+        <source>Event description</source>
+        <translation>Descrizione evento</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
     </message>
 </context>
 <context>
@@ -2496,160 +2560,6 @@ Tensione della batteria bassa</translation>
     <message>
         <source>IP repeat,Please input again!</source>
         <translation>IP ripetuto, inserirlo di nuovo!</translation>
-    </message>
-</context>
-<context>
-    <name>SphAnalogDialog</name>
-    <message>
-        <source>Select Date:</source>
-        <translation>Seleziona data:</translation>
-    </message>
-    <message>
-        <source>Clear </source>
-        <translation>Cancella </translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Stampa</translation>
-    </message>
-    <message>
-        <source>Save as</source>
-        <translation>Salva con nome</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Date/Time</source>
-        <translation>Data/Ora</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Salva con nome</translation>
-    </message>
-    <message>
-        <source>file open failed</source>
-        <translation>apertura del file non riuscita</translation>
-    </message>
-    <message>
-        <source>Datetime</source>
-        <translation>Data e ora</translation>
-    </message>
-    <message>
-        <source>InputVolt(V)</source>
-        <translation>Tensione ingresso (V)</translation>
-    </message>
-    <message>
-        <source>InputUnnormalVolt(V)</source>
-        <translation>Tensione ingresso anomala (V)</translation>
-    </message>
-    <message>
-        <source>OutputVolt(V)</source>
-        <translation>Tensione uscita (V)</translation>
-    </message>
-    <message>
-        <source>Load(%)</source>
-        <translation>Carico (%)</translation>
-    </message>
-    <message>
-        <source>InputFreq(Hz)</source>
-        <translation>Frequenza ingresso (Hz)</translation>
-    </message>
-    <message>
-        <source>BatteryVolt(V)</source>
-        <translation>Tensione batteria (V)</translation>
-    </message>
-    <message>
-        <source>Temperature(C)</source>
-        <translation>Temperatura (°C)</translation>
-    </message>
-    <message>
-        <source>BatteryCapacity(%)</source>
-        <translation>Capacità batteria (%)</translation>
-    </message>
-    <message>
-        <source>BatRemainingtime(M)</source>
-        <translation>Autonomia residua batteria (min)</translation>
-    </message>
-    <message>
-        <source>InputVolt</source>
-        <translation>Tensione ingresso</translation>
-    </message>
-    <message>
-        <source>InputUnnormalVolt</source>
-        <translation>Tensione ingresso anomala</translation>
-    </message>
-    <message>
-        <source>OutputVolt</source>
-        <translation>Tensione uscita</translation>
-    </message>
-    <message>
-        <source>Load</source>
-        <translation>Carico</translation>
-    </message>
-    <message>
-        <source>InputFreq</source>
-        <translation>Frequenza ingresso</translation>
-    </message>
-    <message>
-        <source>BatteryVolt</source>
-        <translation>Tensione batteria</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Temperatura</translation>
-    </message>
-    <message>
-        <source>BatteryCapacity</source>
-        <translation>Capacità batteria</translation>
-    </message>
-    <message>
-        <source>BatRemainingtime</source>
-        <translation>Autonomia residua batteria</translation>
-    </message>
-</context>
-<context>
-    <name>SpheventDialog</name>
-    <message>
-        <source>Select Date:</source>
-        <translation>Seleziona data:</translation>
-    </message>
-    <message>
-        <source>Clear </source>
-        <translation>Cancella </translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Stampa</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Salva con nome</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Date/Time</source>
-        <translation>Data/Ora</translation>
-    </message>
-    <message>
-        <source>file open failed</source>
-        <translation>apertura del file non riuscita</translation>
-    </message>
-    <message>
-        <source>Datetime</source>
-        <translation>Data e ora</translation>
-    </message>
-    <message>
-        <source>Event description</source>
-        <translation>Descrizione evento</translation>
-    </message>
-    <message>
-        <source>Event</source>
-        <translation>Evento</translation>
     </message>
 </context>
 <context>
@@ -2867,7 +2777,7 @@ Tensione della batteria bassa</translation>
     </message>
 </context>
 <context>
-    <name>TastSchelDialog</name>
+    <name>TaskEditorDialog</name>
     <message>
         <source>Dialog</source>
         <translation>Finestra di dialogo</translation>
@@ -2938,49 +2848,7 @@ Tensione della batteria bassa</translation>
     </message>
 </context>
 <context>
-    <name>ThreeRateForm</name>
-    <message>
-        <source>Form</source>
-        <translation>Modulo</translation>
-    </message>
-    <message>
-        <source>Device Information</source>
-        <translation>Informazioni sul dispositivo</translation>
-    </message>
-    <message>
-        <source>Rate Information</source>
-        <translation>Valori nominali</translation>
-    </message>
-</context>
-<context>
-    <name>TimeDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Finestra di dialogo</translation>
-    </message>
-    <message>
-        <source>HH:mm</source>
-        <translation>HH:mm</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Cancella</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Time Setting</source>
-        <translation>Impostazione ora</translation>
-    </message>
-</context>
-<context>
-    <name>TphAnalogDialog</name>
+    <name>ThreePhaseAnalogPage</name>
     <message>
         <source>Select Date:</source>
         <translation>Seleziona data:</translation>
@@ -3175,6 +3043,181 @@ Tensione della batteria bassa</translation>
     </message>
 </context>
 <context>
+    <name>ThreePhaseCurveView</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Ingresso</translation>
+    </message>
+    <message>
+        <source>Input Information</source>
+        <translation>Dati di ingresso</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Uscita</translation>
+    </message>
+    <message>
+        <source>Output Information</source>
+        <translation>Dati di uscita</translation>
+    </message>
+    <message>
+        <source>Bypass</source>
+        <translation>Bypass</translation>
+    </message>
+    <message>
+        <source>Bypass Information</source>
+        <translation>Dati di bypass</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Carico</translation>
+    </message>
+    <message>
+        <source>Load Level</source>
+        <translation>Livello di carico</translation>
+    </message>
+</context>
+<context>
+    <name>ThreePhaseDataView</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Input Voltage</source>
+        <translation>Tensione ingresso</translation>
+    </message>
+    <message>
+        <source>Input Frequency</source>
+        <translation>Frequenza ingresso</translation>
+    </message>
+    <message>
+        <source>Output Voltage</source>
+        <translation>Tensione di uscita</translation>
+    </message>
+    <message>
+        <source>Load Percentage</source>
+        <translation>Percentuale di carico</translation>
+    </message>
+    <message>
+        <source>Output Frequency</source>
+        <translation>Frequenza di uscita</translation>
+    </message>
+    <message>
+        <source>Bypass Voltage</source>
+        <translation>Tensione di bypass</translation>
+    </message>
+    <message>
+        <source>Bypass Frequency</source>
+        <translation>Frequenza di bypass</translation>
+    </message>
+</context>
+<context>
+    <name>ThreePhaseStateView</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>No Communication</source>
+        <translation>Nessuna comunicazione</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Connessione…</translation>
+    </message>
+    <message>
+        <source>Successful</source>
+        <translation>Connesso</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Non riuscita</translation>
+    </message>
+    <message>
+        <source>Disconnecting</source>
+        <translation>Disconnessione in corso</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Allarme</translation>
+    </message>
+    <message>
+        <source>Communication status</source>
+        <translation>Stato della comunicazione</translation>
+    </message>
+    <message>
+        <source>Battery Status</source>
+        <translation>Stato della batteria</translation>
+    </message>
+    <message>
+        <source>Bypass Mode</source>
+        <translation>Modalità bypass</translation>
+    </message>
+    <message>
+        <source>Battery Mode</source>
+        <translation>Modalità batteria</translation>
+    </message>
+    <message>
+        <source>Line Mode</source>
+        <translation>Modalità rete</translation>
+    </message>
+    <message>
+        <source>Battery Normal</source>
+        <translation>Batteria normale</translation>
+    </message>
+</context>
+<context>
+    <name>ThreeRateForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Device Information</source>
+        <translation>Informazioni sul dispositivo</translation>
+    </message>
+    <message>
+        <source>Rate Information</source>
+        <translation>Valori nominali</translation>
+    </message>
+</context>
+<context>
+    <name>TimeDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>HH:mm</source>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Time Setting</source>
+        <translation>Impostazione ora</translation>
+    </message>
+</context>
+<context>
     <name>Wizard</name>
     <message>
         <source>Wizard</source>
@@ -3247,49 +3290,6 @@ Tensione della batteria bassa</translation>
     <message>
         <source>None</source>
         <translation>None</translation>
-    </message>
-</context>
-<context>
-    <name>aboutDialog_1</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Finestra</translation>
-    </message>
-    <message>
-        <source>Corvane UPS monitor</source>
-        <translation>Monitor UPS Corvane</translation>
-    </message>
-    <message>
-        <source>Watches one UPS and shuts the computer down safely.</source>
-        <translation>Sorveglia un UPS e spegne il computer in sicurezza.</translation>
-    </message>
-    <message>
-        <source>&lt;u&gt;User Manual&lt;/u&gt;</source>
-        <translation>&lt;u&gt;Manuale utente&lt;/u&gt;</translation>
-    </message>
-    <message>
-        <source>Quick Set</source>
-        <translation>Impostazione rapida</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Shows the UPS&apos;s readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
-        <translation>Mostra le letture e gli eventi dell&apos;UPS, ne conserva i registri e applica le impostazioni di spegnimento del monitor.</translation>
-    </message>
-    <message>
-        <source>The user manual %1 could not be opened.</source>
-        <translation>Impossibile aprire il manuale utente %1.</translation>
-    </message>
-    <message>
-        <source>The user manual is not installed: %1 was not found.</source>
-        <translation>Il manuale utente non è installato: %1 non è stato trovato.</translation>
-    </message>
-    <message>
-        <source>User Manual</source>
-        <translation>Manuale utente</translation>
     </message>
 </context>
 <context>

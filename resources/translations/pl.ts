@@ -2,6 +2,64 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Okno dialogowe</translation>
+    </message>
+    <message>
+        <source>Corvane UPS monitor</source>
+        <translation>Monitor UPS Corvane</translation>
+    </message>
+    <message>
+        <source>Watches one UPS and shuts the computer down safely.</source>
+        <translation>Nadzoruje jeden zasilacz UPS i bezpiecznie wyłącza komputer.</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;User Manual&lt;/u&gt;</source>
+        <translation>&lt;u&gt;Instrukcja obsługi&lt;/u&gt;</translation>
+    </message>
+    <message>
+        <source>Quick Set</source>
+        <translation>Szybka konfiguracja</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Shows the UPS&apos;s readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
+        <translation>Pokazuje odczyty i zdarzenia zasilacza UPS, prowadzi ich dzienniki i wykonuje ustawienia wyłączania monitora.</translation>
+    </message>
+    <message>
+        <source>The user manual %1 could not be opened.</source>
+        <translation>Nie udało się otworzyć instrukcji obsługi %1.</translation>
+    </message>
+    <message>
+        <source>The user manual is not installed: %1 was not found.</source>
+        <translation>Instrukcja obsługi nie jest zainstalowana: nie znaleziono %1.</translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation>Instrukcja obsługi</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmPopup</name>
+    <message>
+        <source>Shutdown countdown:</source>
+        <translation>Odliczanie do wyłączenia:</translation>
+    </message>
+    <message>
+        <source>Day,</source>
+        <translation> d </translation>
+    </message>
+    <message>
+        <source>%1:%2:%3</source>
+        <translation>%1:%2:%3</translation>
+    </message>
+</context>
+<context>
     <name>BatterySetDlg</name>
     <message>
         <source>Dialog</source>
@@ -90,13 +148,6 @@
     <message>
         <source>Settings</source>
         <translation>Ustawienia</translation>
-    </message>
-</context>
-<context>
-    <name>BlobEditer</name>
-    <message>
-        <source>Binary data</source>
-        <translation>Dane binarne</translation>
     </message>
 </context>
 <context>
@@ -321,57 +372,17 @@ wyłączania w „Ustawieniach” </translation>
     </message>
 </context>
 <context>
-    <name>DASDialog</name>
-    <message>
-        <source>Tab 1</source>
-        <translation>Karta 1</translation>
-    </message>
-    <message>
-        <source>Tab 2</source>
-        <translation>Karta 2</translation>
-    </message>
-    <message>
-        <source>TextLabel</source>
-        <translation>Etykieta</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>GB</translation>
-    </message>
-    <message>
-        <source>Event Log</source>
-        <translation>Dziennik zdarzeń</translation>
-    </message>
-    <message>
-        <source>Data Log</source>
-        <translation>Dziennik danych</translation>
-    </message>
-    <message>
-        <source>SMS Log</source>
-        <translation>Dziennik SMS</translation>
-    </message>
-    <message>
-        <source>Debug Log</source>
-        <translation>Dziennik debugowania</translation>
-    </message>
-    <message>
-        <source>Available space:</source>
-        <translation>Wolne miejsce:</translation>
-    </message>
-    <message>
-        <source>Total space:</source>
-        <translation>Całkowite miejsce:</translation>
-    </message>
-    <message>
-        <source>Available space is less than 50M!</source>
-        <translation>Wolne miejsce poniżej 50 MB!</translation>
-    </message>
-</context>
-<context>
     <name>DataChart</name>
     <message>
         <source>%1</source>
         <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>DateField</name>
+    <message>
+        <source>Binary data</source>
+        <translation>Dane binarne</translation>
     </message>
 </context>
 <context>
@@ -532,6 +543,49 @@ wyłączania w „Ustawieniach” </translation>
     </message>
 </context>
 <context>
+    <name>EventLogPage</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>Wybierz datę:</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>Wyczyść </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Data/Godzina</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>nie udało się otworzyć pliku</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>Data i godzina</translation>
+    </message>
+    <message>
+        <source>Event description</source>
+        <translation>Opis zdarzenia</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Zdarzenie</translation>
+    </message>
+</context>
+<context>
     <name>EventSetDlg</name>
     <message>
         <source>Select all</source>
@@ -559,6 +613,53 @@ wyłączania w „Ustawieniach” </translation>
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>LogWindow</name>
+    <message>
+        <source>Tab 1</source>
+        <translation>Karta 1</translation>
+    </message>
+    <message>
+        <source>Tab 2</source>
+        <translation>Karta 2</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>Etykieta</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Dziennik zdarzeń</translation>
+    </message>
+    <message>
+        <source>Data Log</source>
+        <translation>Dziennik danych</translation>
+    </message>
+    <message>
+        <source>SMS Log</source>
+        <translation>Dziennik SMS</translation>
+    </message>
+    <message>
+        <source>Debug Log</source>
+        <translation>Dziennik debugowania</translation>
+    </message>
+    <message>
+        <source>Available space:</source>
+        <translation>Wolne miejsce:</translation>
+    </message>
+    <message>
+        <source>Total space:</source>
+        <translation>Całkowite miejsce:</translation>
+    </message>
+    <message>
+        <source>Available space is less than 50M!</source>
+        <translation>Wolne miejsce poniżej 50 MB!</translation>
     </message>
 </context>
 <context>
@@ -1445,202 +1546,6 @@ wyłączania w „Ustawieniach” </translation>
     </message>
 </context>
 <context>
-    <name>NextSheduleDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Okno dialogowe</translation>
-    </message>
-    <message>
-        <source>Time schedule</source>
-        <translation>Harmonogram tygodniowy</translation>
-    </message>
-    <message>
-        <source>Special schedule</source>
-        <translation>Harmonogram specjalny</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Dodaj</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Usuń</translation>
-    </message>
-    <message>
-        <source>Next Time Shutdown:</source>
-        <translation>Następne wyłączenie:</translation>
-    </message>
-    <message>
-        <source>Next Time Startup:</source>
-        <translation>Następne włączenie:</translation>
-    </message>
-    <message>
-        <source>Next Time Selftest:</source>
-        <translation>Następny autotest:</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Tip:can&apos;t alone setup time of startup UPS,and make sure that you had
-setup shutdown parameters in Settings before schedule manager</source>
-        <translation>Wskazówka: nie można zaplanować samego włączenia UPS; przed użyciem harmonogramu
-ustaw parametry wyłączania w Ustawieniach</translation>
-    </message>
-    <message>
-        <source>Time of shutdown</source>
-        <translation>Godzina wyłączenia</translation>
-    </message>
-    <message>
-        <source>Time of startup</source>
-        <translation>Godzina włączenia</translation>
-    </message>
-    <message>
-        <source>Sun.</source>
-        <translation>Niedz.</translation>
-    </message>
-    <message>
-        <source>Mon.</source>
-        <translation>Pon.</translation>
-    </message>
-    <message>
-        <source>Tues.</source>
-        <translation>Wt.</translation>
-    </message>
-    <message>
-        <source>Wed.</source>
-        <translation>Śr.</translation>
-    </message>
-    <message>
-        <source>Thur.</source>
-        <translation>Czw.</translation>
-    </message>
-    <message>
-        <source>Fri.</source>
-        <translation>Pt.</translation>
-    </message>
-    <message>
-        <source>Sat.</source>
-        <translation>Sob.</translation>
-    </message>
-    <message>
-        <source>Once</source>
-        <translation>Jednorazowo</translation>
-    </message>
-    <message>
-        <source>Every day</source>
-        <translation>Codziennie</translation>
-    </message>
-    <message>
-        <source>Every week</source>
-        <translation>Co tydzień</translation>
-    </message>
-    <message>
-        <source>Every month</source>
-        <translation>Co miesiąc</translation>
-    </message>
-    <message>
-        <source>&lt;&lt;UPS selftest </source>
-        <translation>&lt;&lt;Autotest UPS </translation>
-    </message>
-    <message>
-        <source>minute(s)&gt;&gt; </source>
-        <translation>min&gt;&gt; </translation>
-    </message>
-    <message>
-        <source>&lt;&lt;Start up UPS &gt;&gt;</source>
-        <translation>&lt;&lt;Włącz UPS &gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;&lt;Shutdown UPS &gt;&gt;</source>
-        <translation>&lt;&lt;Wyłącz UPS &gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;&lt;Low test &gt;&gt;</source>
-        <translation>&lt;&lt;Test do niskiego napięcia &gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;&lt;UPS selftest 10s&gt;&gt;</source>
-        <translation>&lt;&lt;Autotest UPS 10 s&gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;&lt;Shut down UPS &gt;&gt;</source>
-        <translation>&lt;&lt;Wyłącz UPS &gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;&lt;UPS selftest 10s&gt;&gt; </source>
-        <translation>&lt;&lt;Autotest UPS 10 s&gt;&gt; </translation>
-    </message>
-</context>
-<context>
-    <name>OFFSetDlg</name>
-    <message>
-        <source>Shutdown Parameters</source>
-        <translation>Parametry wyłączania</translation>
-    </message>
-    <message>
-        <source>When Mains Failure,Shut down OS in:</source>
-        <translation>Przy zaniku sieci wyłącz system za:</translation>
-    </message>
-    <message>
-        <source>Min(s)</source>
-        <translation>min</translation>
-    </message>
-    <message>
-        <source>(0-2880)</source>
-        <translation>(0-2880)</translation>
-    </message>
-    <message>
-        <source>When Battery Low Voltage,Shut down OS in:</source>
-        <translation>Przy niskim napięciu baterii wyłącz system za:</translation>
-    </message>
-    <message>
-        <source>(0-600)</source>
-        <translation>(0-600)</translation>
-    </message>
-    <message>
-        <source>Shutdown Operation System</source>
-        <translation>Wyłącz system operacyjny</translation>
-    </message>
-    <message>
-        <source>Shutdown UPS Output</source>
-        <translation>Wyłącz wyjście UPS</translation>
-    </message>
-    <message>
-        <source>Time to Shut down OS before UPS Turns off:</source>
-        <translation>Czas na wyłączenie systemu przed wyłączeniem UPS:</translation>
-    </message>
-    <message>
-        <source>Additional Parameters</source>
-        <translation>Parametry dodatkowe</translation>
-    </message>
-    <message>
-        <source>Select Path to Save All Open Documents</source>
-        <translation>Wybierz ścieżkę zapisu wszystkich otwartych dokumentów</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Przeglądaj</translation>
-    </message>
-    <message>
-        <source>Execute External Program</source>
-        <translation>Uruchom program zewnętrzny</translation>
-    </message>
-    <message>
-        <source>Max Running Time:</source>
-        <translation>Maks. czas działania:</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Otwórz</translation>
-    </message>
-    <message>
-        <source>Select the path to save</source>
-        <translation>Wybierz ścieżkę zapisu</translation>
-    </message>
-</context>
-<context>
     <name>ParamSetDlg</name>
     <message>
         <source>OK</source>
@@ -1813,181 +1718,6 @@ ustaw parametry wyłączania w Ustawieniach</translation>
     </message>
 </context>
 <context>
-    <name>RDSingleForm</name>
-    <message>
-        <source>Form</source>
-        <translation>Formularz</translation>
-    </message>
-    <message>
-        <source>No Communication</source>
-        <translation>Brak komunikacji</translation>
-    </message>
-    <message>
-        <source>Connecting</source>
-        <translation>Łączenie</translation>
-    </message>
-    <message>
-        <source>Successful Communication</source>
-        <translation>Komunikacja nawiązana</translation>
-    </message>
-    <message>
-        <source>Communication Failure</source>
-        <translation>Błąd komunikacji</translation>
-    </message>
-    <message>
-        <source>Disconnecting</source>
-        <translation>Rozłączanie</translation>
-    </message>
-    <message>
-        <source>Day,</source>
-        <translation>Dzień,</translation>
-    </message>
-    <message>
-        <source>Communication status</source>
-        <translation>Stan komunikacji</translation>
-    </message>
-</context>
-<context>
-    <name>RDThreeForm</name>
-    <message>
-        <source>Form</source>
-        <translation>Formularz</translation>
-    </message>
-    <message>
-        <source>Input Voltage</source>
-        <translation>Napięcie wejściowe</translation>
-    </message>
-    <message>
-        <source>Input Frequency</source>
-        <translation>Częstotliwość wej.</translation>
-    </message>
-    <message>
-        <source>Output Voltage</source>
-        <translation>Napięcie wyj.</translation>
-    </message>
-    <message>
-        <source>Load Percentage</source>
-        <translation>Obciążenie</translation>
-    </message>
-    <message>
-        <source>Output Frequency</source>
-        <translation>Częstotliwość wyj.</translation>
-    </message>
-    <message>
-        <source>Bypass Voltage</source>
-        <translation>Napięcie obejścia</translation>
-    </message>
-    <message>
-        <source>Bypass Frequency</source>
-        <translation>Częstotliwość obejścia</translation>
-    </message>
-</context>
-<context>
-    <name>RTSingleGraphForm</name>
-    <message>
-        <source>Form</source>
-        <translation>Formularz</translation>
-    </message>
-</context>
-<context>
-    <name>RTStateForm</name>
-    <message>
-        <source>Form</source>
-        <translation>Formularz</translation>
-    </message>
-    <message>
-        <source>No Communication</source>
-        <translation>Brak komunikacji</translation>
-    </message>
-    <message>
-        <source>Connecting</source>
-        <translation>Łączenie</translation>
-    </message>
-    <message>
-        <source>Successful</source>
-        <translation>Połączono</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Niepowodzenie</translation>
-    </message>
-    <message>
-        <source>Disconnecting</source>
-        <translation>Rozłączanie</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Stan</translation>
-    </message>
-    <message>
-        <source>Alarm</source>
-        <translation>Alarm</translation>
-    </message>
-    <message>
-        <source>Communication status</source>
-        <translation>Stan komunikacji</translation>
-    </message>
-    <message>
-        <source>Battery Status</source>
-        <translation>Stan akumulatora</translation>
-    </message>
-    <message>
-        <source>Bypass Mode</source>
-        <translation>Tryb obejścia</translation>
-    </message>
-    <message>
-        <source>Battery Mode</source>
-        <translation>Tryb akumulatorowy</translation>
-    </message>
-    <message>
-        <source>Line Mode</source>
-        <translation>Tryb sieciowy</translation>
-    </message>
-    <message>
-        <source>Battery Normal</source>
-        <translation>Akumulator sprawny</translation>
-    </message>
-</context>
-<context>
-    <name>RTThreeGraphForm</name>
-    <message>
-        <source>Form</source>
-        <translation>Formularz</translation>
-    </message>
-    <message>
-        <source>Input</source>
-        <translation>Wejście</translation>
-    </message>
-    <message>
-        <source>Input Information</source>
-        <translation>Dane wejścia</translation>
-    </message>
-    <message>
-        <source>Output</source>
-        <translation>Wyjście</translation>
-    </message>
-    <message>
-        <source>Output Information</source>
-        <translation>Dane wyjścia</translation>
-    </message>
-    <message>
-        <source>Bypass</source>
-        <translation>Obejście</translation>
-    </message>
-    <message>
-        <source>Bypass Information</source>
-        <translation>Dane obejścia</translation>
-    </message>
-    <message>
-        <source>Load</source>
-        <translation>Obciążenie</translation>
-    </message>
-    <message>
-        <source>Load Level</source>
-        <translation>Poziom obciążenia</translation>
-    </message>
-</context>
-<context>
     <name>RateForm</name>
     <message>
         <source>Form</source>
@@ -2153,50 +1883,132 @@ ustaw parametry wyłączania w Ustawieniach</translation>
     </message>
 </context>
 <context>
-    <name>SPhSMSDialog</name>
+    <name>ScheduleDialog</name>
     <message>
-        <source>Select Date:</source>
-        <translation>Wybierz datę:</translation>
+        <source>Dialog</source>
+        <translation>Okno dialogowe</translation>
     </message>
     <message>
-        <source>Clear </source>
-        <translation>Wyczyść </translation>
+        <source>Time schedule</source>
+        <translation>Harmonogram tygodniowy</translation>
     </message>
     <message>
-        <source>Print</source>
-        <translation>Drukuj</translation>
+        <source>Special schedule</source>
+        <translation>Harmonogram specjalny</translation>
     </message>
     <message>
-        <source>Save As</source>
-        <translation>Zapisz jako</translation>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Next Time Shutdown:</source>
+        <translation>Następne wyłączenie:</translation>
+    </message>
+    <message>
+        <source>Next Time Startup:</source>
+        <translation>Następne włączenie:</translation>
+    </message>
+    <message>
+        <source>Next Time Selftest:</source>
+        <translation>Następny autotest:</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Date/Time</source>
-        <translation>Data/Godzina</translation>
+        <source>Tip:can&apos;t alone setup time of startup UPS,and make sure that you had
+setup shutdown parameters in Settings before schedule manager</source>
+        <translation>Wskazówka: nie można zaplanować samego włączenia UPS; przed użyciem harmonogramu
+ustaw parametry wyłączania w Ustawieniach</translation>
     </message>
     <message>
-        <source>file open failed</source>
-        <translation>nie udało się otworzyć pliku</translation>
+        <source>Time of shutdown</source>
+        <translation>Godzina wyłączenia</translation>
     </message>
     <message>
-        <source>Datetime</source>
-        <translation>Data i godzina</translation>
+        <source>Time of startup</source>
+        <translation>Godzina włączenia</translation>
     </message>
     <message>
-        <source>User</source>
-        <translation>Odbiorca</translation>
+        <source>Sun.</source>
+        <translation>Niedz.</translation>
     </message>
     <message>
-        <source>Event description</source>
-        <translation>Opis zdarzenia</translation>
+        <source>Mon.</source>
+        <translation>Pon.</translation>
     </message>
     <message>
-        <source>Event</source>
-        <translation>Zdarzenie</translation>
+        <source>Tues.</source>
+        <translation>Wt.</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>Śr.</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>Czw.</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>Pt.</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>Sob.</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Jednorazowo</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Codziennie</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Co tydzień</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>Co miesiąc</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;UPS selftest </source>
+        <translation>&lt;&lt;Autotest UPS </translation>
+    </message>
+    <message>
+        <source>minute(s)&gt;&gt; </source>
+        <translation>min&gt;&gt; </translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Start up UPS &gt;&gt;</source>
+        <translation>&lt;&lt;Włącz UPS &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Shutdown UPS &gt;&gt;</source>
+        <translation>&lt;&lt;Wyłącz UPS &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Low test &gt;&gt;</source>
+        <translation>&lt;&lt;Test do niskiego napięcia &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;UPS selftest 10s&gt;&gt;</source>
+        <translation>&lt;&lt;Autotest UPS 10 s&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Shut down UPS &gt;&gt;</source>
+        <translation>&lt;&lt;Wyłącz UPS &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;UPS selftest 10s&gt;&gt; </source>
+        <translation>&lt;&lt;Autotest UPS 10 s&gt;&gt; </translation>
     </message>
 </context>
 <context>
@@ -2287,18 +2099,270 @@ Niskie napięcie baterii</translation>
     </message>
 </context>
 <context>
-    <name>SmartHomeMsg</name>
+    <name>ShutdownSettingsPage</name>
     <message>
-        <source>Shutdown countdown:</source>
-        <translation>Odliczanie do wyłączenia:</translation>
+        <source>Shutdown Parameters</source>
+        <translation>Parametry wyłączania</translation>
+    </message>
+    <message>
+        <source>When Mains Failure,Shut down OS in:</source>
+        <translation>Przy zaniku sieci wyłącz system za:</translation>
+    </message>
+    <message>
+        <source>Min(s)</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>(0-2880)</source>
+        <translation>(0-2880)</translation>
+    </message>
+    <message>
+        <source>When Battery Low Voltage,Shut down OS in:</source>
+        <translation>Przy niskim napięciu baterii wyłącz system za:</translation>
+    </message>
+    <message>
+        <source>(0-600)</source>
+        <translation>(0-600)</translation>
+    </message>
+    <message>
+        <source>Shutdown Operation System</source>
+        <translation>Wyłącz system operacyjny</translation>
+    </message>
+    <message>
+        <source>Shutdown UPS Output</source>
+        <translation>Wyłącz wyjście UPS</translation>
+    </message>
+    <message>
+        <source>Time to Shut down OS before UPS Turns off:</source>
+        <translation>Czas na wyłączenie systemu przed wyłączeniem UPS:</translation>
+    </message>
+    <message>
+        <source>Additional Parameters</source>
+        <translation>Parametry dodatkowe</translation>
+    </message>
+    <message>
+        <source>Select Path to Save All Open Documents</source>
+        <translation>Wybierz ścieżkę zapisu wszystkich otwartych dokumentów</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Przeglądaj</translation>
+    </message>
+    <message>
+        <source>Execute External Program</source>
+        <translation>Uruchom program zewnętrzny</translation>
+    </message>
+    <message>
+        <source>Max Running Time:</source>
+        <translation>Maks. czas działania:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Select the path to save</source>
+        <translation>Wybierz ścieżkę zapisu</translation>
+    </message>
+</context>
+<context>
+    <name>SinglePhaseAnalogPage</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>Wybierz datę:</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>Wyczyść </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Data/Godzina</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>nie udało się otworzyć pliku</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>Data i godzina</translation>
+    </message>
+    <message>
+        <source>InputVolt(V)</source>
+        <translation>Napięcie wejściowe (V)</translation>
+    </message>
+    <message>
+        <source>InputUnnormalVolt(V)</source>
+        <translation>Nieprawidłowe napięcie wejściowe (V)</translation>
+    </message>
+    <message>
+        <source>OutputVolt(V)</source>
+        <translation>Napięcie wyjściowe (V)</translation>
+    </message>
+    <message>
+        <source>Load(%)</source>
+        <translation>Obciążenie (%)</translation>
+    </message>
+    <message>
+        <source>InputFreq(Hz)</source>
+        <translation>Częstotliwość wejściowa (Hz)</translation>
+    </message>
+    <message>
+        <source>BatteryVolt(V)</source>
+        <translation>Napięcie baterii (V)</translation>
+    </message>
+    <message>
+        <source>Temperature(C)</source>
+        <translation>Temperatura (°C)</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity(%)</source>
+        <translation>Pojemność baterii (%)</translation>
+    </message>
+    <message>
+        <source>BatRemainingtime(M)</source>
+        <translation>Pozostały czas baterii (min)</translation>
+    </message>
+    <message>
+        <source>InputVolt</source>
+        <translation>Napięcie wejściowe</translation>
+    </message>
+    <message>
+        <source>InputUnnormalVolt</source>
+        <translation>Nieprawidłowe napięcie wejściowe</translation>
+    </message>
+    <message>
+        <source>OutputVolt</source>
+        <translation>Napięcie wyjściowe</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Obciążenie</translation>
+    </message>
+    <message>
+        <source>InputFreq</source>
+        <translation>Częstotliwość wejściowa</translation>
+    </message>
+    <message>
+        <source>BatteryVolt</source>
+        <translation>Napięcie baterii</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity</source>
+        <translation>Pojemność baterii</translation>
+    </message>
+    <message>
+        <source>BatRemainingtime</source>
+        <translation>Pozostały czas baterii</translation>
+    </message>
+</context>
+<context>
+    <name>SinglePhaseCurveView</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+</context>
+<context>
+    <name>SinglePhaseDataView</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <source>No Communication</source>
+        <translation>Brak komunikacji</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Łączenie</translation>
+    </message>
+    <message>
+        <source>Successful Communication</source>
+        <translation>Komunikacja nawiązana</translation>
+    </message>
+    <message>
+        <source>Communication Failure</source>
+        <translation>Błąd komunikacji</translation>
+    </message>
+    <message>
+        <source>Disconnecting</source>
+        <translation>Rozłączanie</translation>
     </message>
     <message>
         <source>Day,</source>
-        <translation> d </translation>
+        <translation>Dzień,</translation>
     </message>
     <message>
-        <source>%1:%2:%3</source>
-        <translation>%1:%2:%3</translation>
+        <source>Communication status</source>
+        <translation>Stan komunikacji</translation>
+    </message>
+</context>
+<context>
+    <name>SmsLogPage</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>Wybierz datę:</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>Wyczyść </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Data/Godzina</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>nie udało się otworzyć pliku</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>Data i godzina</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Odbiorca</translation>
+    </message>
+    <message>
+        <source>Event description</source>
+        <translation>Opis zdarzenia</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Zdarzenie</translation>
     </message>
 </context>
 <context>
@@ -2496,160 +2560,6 @@ Niskie napięcie baterii</translation>
     <message>
         <source>IP repeat,Please input again!</source>
         <translation>Adres IP się powtarza, wpisz go ponownie!</translation>
-    </message>
-</context>
-<context>
-    <name>SphAnalogDialog</name>
-    <message>
-        <source>Select Date:</source>
-        <translation>Wybierz datę:</translation>
-    </message>
-    <message>
-        <source>Clear </source>
-        <translation>Wyczyść </translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Drukuj</translation>
-    </message>
-    <message>
-        <source>Save as</source>
-        <translation>Zapisz jako</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Date/Time</source>
-        <translation>Data/Godzina</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Zapisz jako</translation>
-    </message>
-    <message>
-        <source>file open failed</source>
-        <translation>nie udało się otworzyć pliku</translation>
-    </message>
-    <message>
-        <source>Datetime</source>
-        <translation>Data i godzina</translation>
-    </message>
-    <message>
-        <source>InputVolt(V)</source>
-        <translation>Napięcie wejściowe (V)</translation>
-    </message>
-    <message>
-        <source>InputUnnormalVolt(V)</source>
-        <translation>Nieprawidłowe napięcie wejściowe (V)</translation>
-    </message>
-    <message>
-        <source>OutputVolt(V)</source>
-        <translation>Napięcie wyjściowe (V)</translation>
-    </message>
-    <message>
-        <source>Load(%)</source>
-        <translation>Obciążenie (%)</translation>
-    </message>
-    <message>
-        <source>InputFreq(Hz)</source>
-        <translation>Częstotliwość wejściowa (Hz)</translation>
-    </message>
-    <message>
-        <source>BatteryVolt(V)</source>
-        <translation>Napięcie baterii (V)</translation>
-    </message>
-    <message>
-        <source>Temperature(C)</source>
-        <translation>Temperatura (°C)</translation>
-    </message>
-    <message>
-        <source>BatteryCapacity(%)</source>
-        <translation>Pojemność baterii (%)</translation>
-    </message>
-    <message>
-        <source>BatRemainingtime(M)</source>
-        <translation>Pozostały czas baterii (min)</translation>
-    </message>
-    <message>
-        <source>InputVolt</source>
-        <translation>Napięcie wejściowe</translation>
-    </message>
-    <message>
-        <source>InputUnnormalVolt</source>
-        <translation>Nieprawidłowe napięcie wejściowe</translation>
-    </message>
-    <message>
-        <source>OutputVolt</source>
-        <translation>Napięcie wyjściowe</translation>
-    </message>
-    <message>
-        <source>Load</source>
-        <translation>Obciążenie</translation>
-    </message>
-    <message>
-        <source>InputFreq</source>
-        <translation>Częstotliwość wejściowa</translation>
-    </message>
-    <message>
-        <source>BatteryVolt</source>
-        <translation>Napięcie baterii</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Temperatura</translation>
-    </message>
-    <message>
-        <source>BatteryCapacity</source>
-        <translation>Pojemność baterii</translation>
-    </message>
-    <message>
-        <source>BatRemainingtime</source>
-        <translation>Pozostały czas baterii</translation>
-    </message>
-</context>
-<context>
-    <name>SpheventDialog</name>
-    <message>
-        <source>Select Date:</source>
-        <translation>Wybierz datę:</translation>
-    </message>
-    <message>
-        <source>Clear </source>
-        <translation>Wyczyść </translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Drukuj</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Zapisz jako</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Date/Time</source>
-        <translation>Data/Godzina</translation>
-    </message>
-    <message>
-        <source>file open failed</source>
-        <translation>nie udało się otworzyć pliku</translation>
-    </message>
-    <message>
-        <source>Datetime</source>
-        <translation>Data i godzina</translation>
-    </message>
-    <message>
-        <source>Event description</source>
-        <translation>Opis zdarzenia</translation>
-    </message>
-    <message>
-        <source>Event</source>
-        <translation>Zdarzenie</translation>
     </message>
 </context>
 <context>
@@ -2867,7 +2777,7 @@ Niskie napięcie baterii</translation>
     </message>
 </context>
 <context>
-    <name>TastSchelDialog</name>
+    <name>TaskEditorDialog</name>
     <message>
         <source>Dialog</source>
         <translation>Okno dialogowe</translation>
@@ -2938,49 +2848,7 @@ Niskie napięcie baterii</translation>
     </message>
 </context>
 <context>
-    <name>ThreeRateForm</name>
-    <message>
-        <source>Form</source>
-        <translation>Formularz</translation>
-    </message>
-    <message>
-        <source>Device Information</source>
-        <translation>Informacje o urządzeniu</translation>
-    </message>
-    <message>
-        <source>Rate Information</source>
-        <translation>Wartości znamionowe</translation>
-    </message>
-</context>
-<context>
-    <name>TimeDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Okno dialogowe</translation>
-    </message>
-    <message>
-        <source>HH:mm</source>
-        <translation>HH:mm</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Wyczyść</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
-    </message>
-    <message>
-        <source>Time Setting</source>
-        <translation>Ustawienie godziny</translation>
-    </message>
-</context>
-<context>
-    <name>TphAnalogDialog</name>
+    <name>ThreePhaseAnalogPage</name>
     <message>
         <source>Select Date:</source>
         <translation>Wybierz datę:</translation>
@@ -3175,6 +3043,181 @@ Niskie napięcie baterii</translation>
     </message>
 </context>
 <context>
+    <name>ThreePhaseCurveView</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Wejście</translation>
+    </message>
+    <message>
+        <source>Input Information</source>
+        <translation>Dane wejścia</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Wyjście</translation>
+    </message>
+    <message>
+        <source>Output Information</source>
+        <translation>Dane wyjścia</translation>
+    </message>
+    <message>
+        <source>Bypass</source>
+        <translation>Obejście</translation>
+    </message>
+    <message>
+        <source>Bypass Information</source>
+        <translation>Dane obejścia</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Obciążenie</translation>
+    </message>
+    <message>
+        <source>Load Level</source>
+        <translation>Poziom obciążenia</translation>
+    </message>
+</context>
+<context>
+    <name>ThreePhaseDataView</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <source>Input Voltage</source>
+        <translation>Napięcie wejściowe</translation>
+    </message>
+    <message>
+        <source>Input Frequency</source>
+        <translation>Częstotliwość wej.</translation>
+    </message>
+    <message>
+        <source>Output Voltage</source>
+        <translation>Napięcie wyj.</translation>
+    </message>
+    <message>
+        <source>Load Percentage</source>
+        <translation>Obciążenie</translation>
+    </message>
+    <message>
+        <source>Output Frequency</source>
+        <translation>Częstotliwość wyj.</translation>
+    </message>
+    <message>
+        <source>Bypass Voltage</source>
+        <translation>Napięcie obejścia</translation>
+    </message>
+    <message>
+        <source>Bypass Frequency</source>
+        <translation>Częstotliwość obejścia</translation>
+    </message>
+</context>
+<context>
+    <name>ThreePhaseStateView</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <source>No Communication</source>
+        <translation>Brak komunikacji</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Łączenie</translation>
+    </message>
+    <message>
+        <source>Successful</source>
+        <translation>Połączono</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Niepowodzenie</translation>
+    </message>
+    <message>
+        <source>Disconnecting</source>
+        <translation>Rozłączanie</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Communication status</source>
+        <translation>Stan komunikacji</translation>
+    </message>
+    <message>
+        <source>Battery Status</source>
+        <translation>Stan akumulatora</translation>
+    </message>
+    <message>
+        <source>Bypass Mode</source>
+        <translation>Tryb obejścia</translation>
+    </message>
+    <message>
+        <source>Battery Mode</source>
+        <translation>Tryb akumulatorowy</translation>
+    </message>
+    <message>
+        <source>Line Mode</source>
+        <translation>Tryb sieciowy</translation>
+    </message>
+    <message>
+        <source>Battery Normal</source>
+        <translation>Akumulator sprawny</translation>
+    </message>
+</context>
+<context>
+    <name>ThreeRateForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <source>Device Information</source>
+        <translation>Informacje o urządzeniu</translation>
+    </message>
+    <message>
+        <source>Rate Information</source>
+        <translation>Wartości znamionowe</translation>
+    </message>
+</context>
+<context>
+    <name>TimeDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Okno dialogowe</translation>
+    </message>
+    <message>
+        <source>HH:mm</source>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Time Setting</source>
+        <translation>Ustawienie godziny</translation>
+    </message>
+</context>
+<context>
     <name>Wizard</name>
     <message>
         <source>Wizard</source>
@@ -3247,49 +3290,6 @@ Niskie napięcie baterii</translation>
     <message>
         <source>None</source>
         <translation>None</translation>
-    </message>
-</context>
-<context>
-    <name>aboutDialog_1</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Okno dialogowe</translation>
-    </message>
-    <message>
-        <source>Corvane UPS monitor</source>
-        <translation>Monitor UPS Corvane</translation>
-    </message>
-    <message>
-        <source>Watches one UPS and shuts the computer down safely.</source>
-        <translation>Nadzoruje jeden zasilacz UPS i bezpiecznie wyłącza komputer.</translation>
-    </message>
-    <message>
-        <source>&lt;u&gt;User Manual&lt;/u&gt;</source>
-        <translation>&lt;u&gt;Instrukcja obsługi&lt;/u&gt;</translation>
-    </message>
-    <message>
-        <source>Quick Set</source>
-        <translation>Szybka konfiguracja</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Shows the UPS&apos;s readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
-        <translation>Pokazuje odczyty i zdarzenia zasilacza UPS, prowadzi ich dzienniki i wykonuje ustawienia wyłączania monitora.</translation>
-    </message>
-    <message>
-        <source>The user manual %1 could not be opened.</source>
-        <translation>Nie udało się otworzyć instrukcji obsługi %1.</translation>
-    </message>
-    <message>
-        <source>The user manual is not installed: %1 was not found.</source>
-        <translation>Instrukcja obsługi nie jest zainstalowana: nie znaleziono %1.</translation>
-    </message>
-    <message>
-        <source>User Manual</source>
-        <translation>Instrukcja obsługi</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,64 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Corvane UPS monitor</source>
+        <translation>Monitor de UPS Corvane</translation>
+    </message>
+    <message>
+        <source>Watches one UPS and shuts the computer down safely.</source>
+        <translation>Vigia uma UPS e desliga o computador em segurança.</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;User Manual&lt;/u&gt;</source>
+        <translation>&lt;u&gt;Manual do utilizador&lt;/u&gt;</translation>
+    </message>
+    <message>
+        <source>Quick Set</source>
+        <translation>Configuração rápida</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Shows the UPS&apos;s readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
+        <translation>Mostra as leituras e os eventos da UPS, guarda os respetivos registos e aplica as definições de encerramento do monitor.</translation>
+    </message>
+    <message>
+        <source>The user manual %1 could not be opened.</source>
+        <translation>Não foi possível abrir o manual do utilizador %1.</translation>
+    </message>
+    <message>
+        <source>The user manual is not installed: %1 was not found.</source>
+        <translation>O manual do utilizador não está instalado: %1 não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation>Manual do utilizador</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmPopup</name>
+    <message>
+        <source>Shutdown countdown:</source>
+        <translation>Desligamento em:</translation>
+    </message>
+    <message>
+        <source>Day,</source>
+        <translation> d </translation>
+    </message>
+    <message>
+        <source>%1:%2:%3</source>
+        <translation>%1:%2:%3</translation>
+    </message>
+</context>
+<context>
     <name>BatterySetDlg</name>
     <message>
         <source>Dialog</source>
@@ -90,13 +148,6 @@
     <message>
         <source>Settings</source>
         <translation>Configurar</translation>
-    </message>
-</context>
-<context>
-    <name>BlobEditer</name>
-    <message>
-        <source>Binary data</source>
-        <translation>Dados binários</translation>
     </message>
 </context>
 <context>
@@ -321,57 +372,17 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
 </context>
 <context>
-    <name>DASDialog</name>
-    <message>
-        <source>Tab 1</source>
-        <translation>Separador 1</translation>
-    </message>
-    <message>
-        <source>Tab 2</source>
-        <translation>Separador 2</translation>
-    </message>
-    <message>
-        <source>TextLabel</source>
-        <translation>Rótulo</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>GB</translation>
-    </message>
-    <message>
-        <source>Event Log</source>
-        <translation>Registo de eventos</translation>
-    </message>
-    <message>
-        <source>Data Log</source>
-        <translation>Registo de dados</translation>
-    </message>
-    <message>
-        <source>SMS Log</source>
-        <translation>Registo de SMS</translation>
-    </message>
-    <message>
-        <source>Debug Log</source>
-        <translation>Registo de depuração</translation>
-    </message>
-    <message>
-        <source>Available space:</source>
-        <translation>Espaço disponível:</translation>
-    </message>
-    <message>
-        <source>Total space:</source>
-        <translation>Espaço total:</translation>
-    </message>
-    <message>
-        <source>Available space is less than 50M!</source>
-        <translation>Espaço disponível inferior a 50 MB!</translation>
-    </message>
-</context>
-<context>
     <name>DataChart</name>
     <message>
         <source>%1</source>
         <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>DateField</name>
+    <message>
+        <source>Binary data</source>
+        <translation>Dados binários</translation>
     </message>
 </context>
 <context>
@@ -532,6 +543,49 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
 </context>
 <context>
+    <name>EventLogPage</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>Selecionar data:</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>Limpar </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Data/Hora</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>falha ao abrir o ficheiro</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>Data e hora</translation>
+    </message>
+    <message>
+        <source>Event description</source>
+        <translation>Descrição do evento</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
+    </message>
+</context>
+<context>
     <name>EventSetDlg</name>
     <message>
         <source>Select all</source>
@@ -559,6 +613,53 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>LogWindow</name>
+    <message>
+        <source>Tab 1</source>
+        <translation>Separador 1</translation>
+    </message>
+    <message>
+        <source>Tab 2</source>
+        <translation>Separador 2</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>Rótulo</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Registo de eventos</translation>
+    </message>
+    <message>
+        <source>Data Log</source>
+        <translation>Registo de dados</translation>
+    </message>
+    <message>
+        <source>SMS Log</source>
+        <translation>Registo de SMS</translation>
+    </message>
+    <message>
+        <source>Debug Log</source>
+        <translation>Registo de depuração</translation>
+    </message>
+    <message>
+        <source>Available space:</source>
+        <translation>Espaço disponível:</translation>
+    </message>
+    <message>
+        <source>Total space:</source>
+        <translation>Espaço total:</translation>
+    </message>
+    <message>
+        <source>Available space is less than 50M!</source>
+        <translation>Espaço disponível inferior a 50 MB!</translation>
     </message>
 </context>
 <context>
@@ -1445,202 +1546,6 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
 </context>
 <context>
-    <name>NextSheduleDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
-    <message>
-        <source>Time schedule</source>
-        <translation>Agenda semanal</translation>
-    </message>
-    <message>
-        <source>Special schedule</source>
-        <translation>Agenda especial</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Adicionar</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Excluir</translation>
-    </message>
-    <message>
-        <source>Next Time Shutdown:</source>
-        <translation>Próximo desligamento:</translation>
-    </message>
-    <message>
-        <source>Next Time Startup:</source>
-        <translation>Próxima inicialização:</translation>
-    </message>
-    <message>
-        <source>Next Time Selftest:</source>
-        <translation>Próximo autoteste:</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Tip:can&apos;t alone setup time of startup UPS,and make sure that you had
-setup shutdown parameters in Settings before schedule manager</source>
-        <translation>Dica: não é possível programar só a inicialização do UPS; antes de usar a agenda,
-configure os parâmetros de desligamento em Configurações</translation>
-    </message>
-    <message>
-        <source>Time of shutdown</source>
-        <translation>Hora de desligar</translation>
-    </message>
-    <message>
-        <source>Time of startup</source>
-        <translation>Hora de ligar</translation>
-    </message>
-    <message>
-        <source>Sun.</source>
-        <translation>Dom.</translation>
-    </message>
-    <message>
-        <source>Mon.</source>
-        <translation>Seg.</translation>
-    </message>
-    <message>
-        <source>Tues.</source>
-        <translation>Ter.</translation>
-    </message>
-    <message>
-        <source>Wed.</source>
-        <translation>Qua.</translation>
-    </message>
-    <message>
-        <source>Thur.</source>
-        <translation>Qui.</translation>
-    </message>
-    <message>
-        <source>Fri.</source>
-        <translation>Sex.</translation>
-    </message>
-    <message>
-        <source>Sat.</source>
-        <translation>Sáb.</translation>
-    </message>
-    <message>
-        <source>Once</source>
-        <translation>Uma vez</translation>
-    </message>
-    <message>
-        <source>Every day</source>
-        <translation>Todos os dias</translation>
-    </message>
-    <message>
-        <source>Every week</source>
-        <translation>Todas as semanas</translation>
-    </message>
-    <message>
-        <source>Every month</source>
-        <translation>Todos os meses</translation>
-    </message>
-    <message>
-        <source>&lt;&lt;UPS selftest </source>
-        <translation>&lt;&lt;Autoteste do UPS </translation>
-    </message>
-    <message>
-        <source>minute(s)&gt;&gt; </source>
-        <translation>minuto(s)&gt;&gt; </translation>
-    </message>
-    <message>
-        <source>&lt;&lt;Start up UPS &gt;&gt;</source>
-        <translation>&lt;&lt;Ligar UPS &gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;&lt;Shutdown UPS &gt;&gt;</source>
-        <translation>&lt;&lt;Desligar UPS &gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;&lt;Low test &gt;&gt;</source>
-        <translation>&lt;&lt;Teste até bateria baixa &gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;&lt;UPS selftest 10s&gt;&gt;</source>
-        <translation>&lt;&lt;Autoteste do UPS 10s&gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;&lt;Shut down UPS &gt;&gt;</source>
-        <translation>&lt;&lt;Desligar UPS &gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;&lt;UPS selftest 10s&gt;&gt; </source>
-        <translation>&lt;&lt;Autoteste do UPS 10s&gt;&gt; </translation>
-    </message>
-</context>
-<context>
-    <name>OFFSetDlg</name>
-    <message>
-        <source>Shutdown Parameters</source>
-        <translation>Parâmetros de desligamento</translation>
-    </message>
-    <message>
-        <source>When Mains Failure,Shut down OS in:</source>
-        <translation>Com falha da rede, desligar o SO em:</translation>
-    </message>
-    <message>
-        <source>Min(s)</source>
-        <translation>min</translation>
-    </message>
-    <message>
-        <source>(0-2880)</source>
-        <translation>(0-2880)</translation>
-    </message>
-    <message>
-        <source>When Battery Low Voltage,Shut down OS in:</source>
-        <translation>Com bateria fraca, desligar o SO em:</translation>
-    </message>
-    <message>
-        <source>(0-600)</source>
-        <translation>(0-600)</translation>
-    </message>
-    <message>
-        <source>Shutdown Operation System</source>
-        <translation>Desligar o sistema operacional</translation>
-    </message>
-    <message>
-        <source>Shutdown UPS Output</source>
-        <translation>Desligar a saída do UPS</translation>
-    </message>
-    <message>
-        <source>Time to Shut down OS before UPS Turns off:</source>
-        <translation>Tempo para desligar o SO antes de o UPS desligar:</translation>
-    </message>
-    <message>
-        <source>Additional Parameters</source>
-        <translation>Parâmetros adicionais</translation>
-    </message>
-    <message>
-        <source>Select Path to Save All Open Documents</source>
-        <translation>Selecionar a pasta para salvar todos os documentos abertos</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Procurar</translation>
-    </message>
-    <message>
-        <source>Execute External Program</source>
-        <translation>Executar programa externo</translation>
-    </message>
-    <message>
-        <source>Max Running Time:</source>
-        <translation>Tempo máximo de execução:</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Abrir</translation>
-    </message>
-    <message>
-        <source>Select the path to save</source>
-        <translation>Selecionar a pasta para salvar</translation>
-    </message>
-</context>
-<context>
     <name>ParamSetDlg</name>
     <message>
         <source>OK</source>
@@ -1813,181 +1718,6 @@ configure os parâmetros de desligamento em Configurações</translation>
     </message>
 </context>
 <context>
-    <name>RDSingleForm</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulário</translation>
-    </message>
-    <message>
-        <source>No Communication</source>
-        <translation>Sem comunicação</translation>
-    </message>
-    <message>
-        <source>Connecting</source>
-        <translation>A ligar</translation>
-    </message>
-    <message>
-        <source>Successful Communication</source>
-        <translation>Comunicação estabelecida</translation>
-    </message>
-    <message>
-        <source>Communication Failure</source>
-        <translation>Falha de comunicação</translation>
-    </message>
-    <message>
-        <source>Disconnecting</source>
-        <translation>A desligar</translation>
-    </message>
-    <message>
-        <source>Day,</source>
-        <translation>Dia,</translation>
-    </message>
-    <message>
-        <source>Communication status</source>
-        <translation>Estado da comunicação</translation>
-    </message>
-</context>
-<context>
-    <name>RDThreeForm</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulário</translation>
-    </message>
-    <message>
-        <source>Input Voltage</source>
-        <translation>Tensão de entrada</translation>
-    </message>
-    <message>
-        <source>Input Frequency</source>
-        <translation>Freq. de entrada</translation>
-    </message>
-    <message>
-        <source>Output Voltage</source>
-        <translation>Tensão de saída</translation>
-    </message>
-    <message>
-        <source>Load Percentage</source>
-        <translation>Percentagem de carga</translation>
-    </message>
-    <message>
-        <source>Output Frequency</source>
-        <translation>Frequência de saída</translation>
-    </message>
-    <message>
-        <source>Bypass Voltage</source>
-        <translation>Tensão de bypass</translation>
-    </message>
-    <message>
-        <source>Bypass Frequency</source>
-        <translation>Frequência de bypass</translation>
-    </message>
-</context>
-<context>
-    <name>RTSingleGraphForm</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulário</translation>
-    </message>
-</context>
-<context>
-    <name>RTStateForm</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulário</translation>
-    </message>
-    <message>
-        <source>No Communication</source>
-        <translation>Sem comunicação</translation>
-    </message>
-    <message>
-        <source>Connecting</source>
-        <translation>A ligar</translation>
-    </message>
-    <message>
-        <source>Successful</source>
-        <translation>Ligado</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Falhou</translation>
-    </message>
-    <message>
-        <source>Disconnecting</source>
-        <translation>A desligar</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Estado</translation>
-    </message>
-    <message>
-        <source>Alarm</source>
-        <translation>Alarme</translation>
-    </message>
-    <message>
-        <source>Communication status</source>
-        <translation>Estado da comunicação</translation>
-    </message>
-    <message>
-        <source>Battery Status</source>
-        <translation>Estado da bateria</translation>
-    </message>
-    <message>
-        <source>Bypass Mode</source>
-        <translation>Modo bypass</translation>
-    </message>
-    <message>
-        <source>Battery Mode</source>
-        <translation>Modo bateria</translation>
-    </message>
-    <message>
-        <source>Line Mode</source>
-        <translation>Modo rede</translation>
-    </message>
-    <message>
-        <source>Battery Normal</source>
-        <translation>Bateria normal</translation>
-    </message>
-</context>
-<context>
-    <name>RTThreeGraphForm</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulário</translation>
-    </message>
-    <message>
-        <source>Input</source>
-        <translation>Entrada</translation>
-    </message>
-    <message>
-        <source>Input Information</source>
-        <translation>Dados de entrada</translation>
-    </message>
-    <message>
-        <source>Output</source>
-        <translation>Saída</translation>
-    </message>
-    <message>
-        <source>Output Information</source>
-        <translation>Dados de saída</translation>
-    </message>
-    <message>
-        <source>Bypass</source>
-        <translation>Bypass</translation>
-    </message>
-    <message>
-        <source>Bypass Information</source>
-        <translation>Dados de bypass</translation>
-    </message>
-    <message>
-        <source>Load</source>
-        <translation>Carga</translation>
-    </message>
-    <message>
-        <source>Load Level</source>
-        <translation>Nível de carga</translation>
-    </message>
-</context>
-<context>
     <name>RateForm</name>
     <message>
         <source>Form</source>
@@ -2153,50 +1883,132 @@ configure os parâmetros de desligamento em Configurações</translation>
     </message>
 </context>
 <context>
-    <name>SPhSMSDialog</name>
+    <name>ScheduleDialog</name>
     <message>
-        <source>Select Date:</source>
-        <translation>Selecionar data:</translation>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
     </message>
     <message>
-        <source>Clear </source>
-        <translation>Limpar </translation>
+        <source>Time schedule</source>
+        <translation>Agenda semanal</translation>
     </message>
     <message>
-        <source>Print</source>
-        <translation>Imprimir</translation>
+        <source>Special schedule</source>
+        <translation>Agenda especial</translation>
     </message>
     <message>
-        <source>Save As</source>
-        <translation>Guardar como</translation>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Next Time Shutdown:</source>
+        <translation>Próximo desligamento:</translation>
+    </message>
+    <message>
+        <source>Next Time Startup:</source>
+        <translation>Próxima inicialização:</translation>
+    </message>
+    <message>
+        <source>Next Time Selftest:</source>
+        <translation>Próximo autoteste:</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Date/Time</source>
-        <translation>Data/Hora</translation>
+        <source>Tip:can&apos;t alone setup time of startup UPS,and make sure that you had
+setup shutdown parameters in Settings before schedule manager</source>
+        <translation>Dica: não é possível programar só a inicialização do UPS; antes de usar a agenda,
+configure os parâmetros de desligamento em Configurações</translation>
     </message>
     <message>
-        <source>file open failed</source>
-        <translation>falha ao abrir o ficheiro</translation>
+        <source>Time of shutdown</source>
+        <translation>Hora de desligar</translation>
     </message>
     <message>
-        <source>Datetime</source>
-        <translation>Data e hora</translation>
+        <source>Time of startup</source>
+        <translation>Hora de ligar</translation>
     </message>
     <message>
-        <source>User</source>
-        <translation>Utilizador</translation>
+        <source>Sun.</source>
+        <translation>Dom.</translation>
     </message>
     <message>
-        <source>Event description</source>
-        <translation>Descrição do evento</translation>
+        <source>Mon.</source>
+        <translation>Seg.</translation>
     </message>
     <message>
-        <source>Event</source>
-        <translation>Evento</translation>
+        <source>Tues.</source>
+        <translation>Ter.</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>Qua.</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>Qui.</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>Sex.</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>Sáb.</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Uma vez</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Todos os dias</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Todas as semanas</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>Todos os meses</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;UPS selftest </source>
+        <translation>&lt;&lt;Autoteste do UPS </translation>
+    </message>
+    <message>
+        <source>minute(s)&gt;&gt; </source>
+        <translation>minuto(s)&gt;&gt; </translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Start up UPS &gt;&gt;</source>
+        <translation>&lt;&lt;Ligar UPS &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Shutdown UPS &gt;&gt;</source>
+        <translation>&lt;&lt;Desligar UPS &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Low test &gt;&gt;</source>
+        <translation>&lt;&lt;Teste até bateria baixa &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;UPS selftest 10s&gt;&gt;</source>
+        <translation>&lt;&lt;Autoteste do UPS 10s&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Shut down UPS &gt;&gt;</source>
+        <translation>&lt;&lt;Desligar UPS &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;UPS selftest 10s&gt;&gt; </source>
+        <translation>&lt;&lt;Autoteste do UPS 10s&gt;&gt; </translation>
     </message>
 </context>
 <context>
@@ -2287,18 +2099,270 @@ Tensão da bateria baixa</translation>
     </message>
 </context>
 <context>
-    <name>SmartHomeMsg</name>
+    <name>ShutdownSettingsPage</name>
     <message>
-        <source>Shutdown countdown:</source>
-        <translation>Desligamento em:</translation>
+        <source>Shutdown Parameters</source>
+        <translation>Parâmetros de desligamento</translation>
+    </message>
+    <message>
+        <source>When Mains Failure,Shut down OS in:</source>
+        <translation>Com falha da rede, desligar o SO em:</translation>
+    </message>
+    <message>
+        <source>Min(s)</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>(0-2880)</source>
+        <translation>(0-2880)</translation>
+    </message>
+    <message>
+        <source>When Battery Low Voltage,Shut down OS in:</source>
+        <translation>Com bateria fraca, desligar o SO em:</translation>
+    </message>
+    <message>
+        <source>(0-600)</source>
+        <translation>(0-600)</translation>
+    </message>
+    <message>
+        <source>Shutdown Operation System</source>
+        <translation>Desligar o sistema operacional</translation>
+    </message>
+    <message>
+        <source>Shutdown UPS Output</source>
+        <translation>Desligar a saída do UPS</translation>
+    </message>
+    <message>
+        <source>Time to Shut down OS before UPS Turns off:</source>
+        <translation>Tempo para desligar o SO antes de o UPS desligar:</translation>
+    </message>
+    <message>
+        <source>Additional Parameters</source>
+        <translation>Parâmetros adicionais</translation>
+    </message>
+    <message>
+        <source>Select Path to Save All Open Documents</source>
+        <translation>Selecionar a pasta para salvar todos os documentos abertos</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Execute External Program</source>
+        <translation>Executar programa externo</translation>
+    </message>
+    <message>
+        <source>Max Running Time:</source>
+        <translation>Tempo máximo de execução:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Select the path to save</source>
+        <translation>Selecionar a pasta para salvar</translation>
+    </message>
+</context>
+<context>
+    <name>SinglePhaseAnalogPage</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>Selecionar data:</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>Limpar </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Data/Hora</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>falha ao abrir o ficheiro</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>Data e hora</translation>
+    </message>
+    <message>
+        <source>InputVolt(V)</source>
+        <translation>Tensão de entrada (V)</translation>
+    </message>
+    <message>
+        <source>InputUnnormalVolt(V)</source>
+        <translation>Tensão de entrada anormal (V)</translation>
+    </message>
+    <message>
+        <source>OutputVolt(V)</source>
+        <translation>Tensão de saída (V)</translation>
+    </message>
+    <message>
+        <source>Load(%)</source>
+        <translation>Carga (%)</translation>
+    </message>
+    <message>
+        <source>InputFreq(Hz)</source>
+        <translation>Frequência de entrada (Hz)</translation>
+    </message>
+    <message>
+        <source>BatteryVolt(V)</source>
+        <translation>Tensão da bateria (V)</translation>
+    </message>
+    <message>
+        <source>Temperature(C)</source>
+        <translation>Temperatura (°C)</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity(%)</source>
+        <translation>Capacidade da bateria (%)</translation>
+    </message>
+    <message>
+        <source>BatRemainingtime(M)</source>
+        <translation>Autonomia restante da bateria (min)</translation>
+    </message>
+    <message>
+        <source>InputVolt</source>
+        <translation>Tensão de entrada</translation>
+    </message>
+    <message>
+        <source>InputUnnormalVolt</source>
+        <translation>Tensão de entrada anormal</translation>
+    </message>
+    <message>
+        <source>OutputVolt</source>
+        <translation>Tensão de saída</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Carga</translation>
+    </message>
+    <message>
+        <source>InputFreq</source>
+        <translation>Frequência de entrada</translation>
+    </message>
+    <message>
+        <source>BatteryVolt</source>
+        <translation>Tensão da bateria</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity</source>
+        <translation>Capacidade da bateria</translation>
+    </message>
+    <message>
+        <source>BatRemainingtime</source>
+        <translation>Autonomia restante da bateria</translation>
+    </message>
+</context>
+<context>
+    <name>SinglePhaseCurveView</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+</context>
+<context>
+    <name>SinglePhaseDataView</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>No Communication</source>
+        <translation>Sem comunicação</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>A ligar</translation>
+    </message>
+    <message>
+        <source>Successful Communication</source>
+        <translation>Comunicação estabelecida</translation>
+    </message>
+    <message>
+        <source>Communication Failure</source>
+        <translation>Falha de comunicação</translation>
+    </message>
+    <message>
+        <source>Disconnecting</source>
+        <translation>A desligar</translation>
     </message>
     <message>
         <source>Day,</source>
-        <translation> d </translation>
+        <translation>Dia,</translation>
     </message>
     <message>
-        <source>%1:%2:%3</source>
-        <translation>%1:%2:%3</translation>
+        <source>Communication status</source>
+        <translation>Estado da comunicação</translation>
+    </message>
+</context>
+<context>
+    <name>SmsLogPage</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>Selecionar data:</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>Limpar </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Data/Hora</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>falha ao abrir o ficheiro</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>Data e hora</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utilizador</translation>
+    </message>
+    <message>
+        <source>Event description</source>
+        <translation>Descrição do evento</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
     </message>
 </context>
 <context>
@@ -2496,160 +2560,6 @@ Tensão da bateria baixa</translation>
     <message>
         <source>IP repeat,Please input again!</source>
         <translation>IP repetido, introduza-o novamente!</translation>
-    </message>
-</context>
-<context>
-    <name>SphAnalogDialog</name>
-    <message>
-        <source>Select Date:</source>
-        <translation>Selecionar data:</translation>
-    </message>
-    <message>
-        <source>Clear </source>
-        <translation>Limpar </translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Save as</source>
-        <translation>Guardar como</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Date/Time</source>
-        <translation>Data/Hora</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Guardar como</translation>
-    </message>
-    <message>
-        <source>file open failed</source>
-        <translation>falha ao abrir o ficheiro</translation>
-    </message>
-    <message>
-        <source>Datetime</source>
-        <translation>Data e hora</translation>
-    </message>
-    <message>
-        <source>InputVolt(V)</source>
-        <translation>Tensão de entrada (V)</translation>
-    </message>
-    <message>
-        <source>InputUnnormalVolt(V)</source>
-        <translation>Tensão de entrada anormal (V)</translation>
-    </message>
-    <message>
-        <source>OutputVolt(V)</source>
-        <translation>Tensão de saída (V)</translation>
-    </message>
-    <message>
-        <source>Load(%)</source>
-        <translation>Carga (%)</translation>
-    </message>
-    <message>
-        <source>InputFreq(Hz)</source>
-        <translation>Frequência de entrada (Hz)</translation>
-    </message>
-    <message>
-        <source>BatteryVolt(V)</source>
-        <translation>Tensão da bateria (V)</translation>
-    </message>
-    <message>
-        <source>Temperature(C)</source>
-        <translation>Temperatura (°C)</translation>
-    </message>
-    <message>
-        <source>BatteryCapacity(%)</source>
-        <translation>Capacidade da bateria (%)</translation>
-    </message>
-    <message>
-        <source>BatRemainingtime(M)</source>
-        <translation>Autonomia restante da bateria (min)</translation>
-    </message>
-    <message>
-        <source>InputVolt</source>
-        <translation>Tensão de entrada</translation>
-    </message>
-    <message>
-        <source>InputUnnormalVolt</source>
-        <translation>Tensão de entrada anormal</translation>
-    </message>
-    <message>
-        <source>OutputVolt</source>
-        <translation>Tensão de saída</translation>
-    </message>
-    <message>
-        <source>Load</source>
-        <translation>Carga</translation>
-    </message>
-    <message>
-        <source>InputFreq</source>
-        <translation>Frequência de entrada</translation>
-    </message>
-    <message>
-        <source>BatteryVolt</source>
-        <translation>Tensão da bateria</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Temperatura</translation>
-    </message>
-    <message>
-        <source>BatteryCapacity</source>
-        <translation>Capacidade da bateria</translation>
-    </message>
-    <message>
-        <source>BatRemainingtime</source>
-        <translation>Autonomia restante da bateria</translation>
-    </message>
-</context>
-<context>
-    <name>SpheventDialog</name>
-    <message>
-        <source>Select Date:</source>
-        <translation>Selecionar data:</translation>
-    </message>
-    <message>
-        <source>Clear </source>
-        <translation>Limpar </translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Guardar como</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Date/Time</source>
-        <translation>Data/Hora</translation>
-    </message>
-    <message>
-        <source>file open failed</source>
-        <translation>falha ao abrir o ficheiro</translation>
-    </message>
-    <message>
-        <source>Datetime</source>
-        <translation>Data e hora</translation>
-    </message>
-    <message>
-        <source>Event description</source>
-        <translation>Descrição do evento</translation>
-    </message>
-    <message>
-        <source>Event</source>
-        <translation>Evento</translation>
     </message>
 </context>
 <context>
@@ -2867,7 +2777,7 @@ Tensão da bateria baixa</translation>
     </message>
 </context>
 <context>
-    <name>TastSchelDialog</name>
+    <name>TaskEditorDialog</name>
     <message>
         <source>Dialog</source>
         <translation>Diálogo</translation>
@@ -2938,49 +2848,7 @@ Tensão da bateria baixa</translation>
     </message>
 </context>
 <context>
-    <name>ThreeRateForm</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulário</translation>
-    </message>
-    <message>
-        <source>Device Information</source>
-        <translation>Informações do dispositivo</translation>
-    </message>
-    <message>
-        <source>Rate Information</source>
-        <translation>Valores nominais</translation>
-    </message>
-</context>
-<context>
-    <name>TimeDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
-    <message>
-        <source>HH:mm</source>
-        <translation>HH:mm</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Limpar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Time Setting</source>
-        <translation>Definir hora</translation>
-    </message>
-</context>
-<context>
-    <name>TphAnalogDialog</name>
+    <name>ThreePhaseAnalogPage</name>
     <message>
         <source>Select Date:</source>
         <translation>Selecionar data:</translation>
@@ -3175,6 +3043,181 @@ Tensão da bateria baixa</translation>
     </message>
 </context>
 <context>
+    <name>ThreePhaseCurveView</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Input Information</source>
+        <translation>Dados de entrada</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Saída</translation>
+    </message>
+    <message>
+        <source>Output Information</source>
+        <translation>Dados de saída</translation>
+    </message>
+    <message>
+        <source>Bypass</source>
+        <translation>Bypass</translation>
+    </message>
+    <message>
+        <source>Bypass Information</source>
+        <translation>Dados de bypass</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Carga</translation>
+    </message>
+    <message>
+        <source>Load Level</source>
+        <translation>Nível de carga</translation>
+    </message>
+</context>
+<context>
+    <name>ThreePhaseDataView</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>Input Voltage</source>
+        <translation>Tensão de entrada</translation>
+    </message>
+    <message>
+        <source>Input Frequency</source>
+        <translation>Freq. de entrada</translation>
+    </message>
+    <message>
+        <source>Output Voltage</source>
+        <translation>Tensão de saída</translation>
+    </message>
+    <message>
+        <source>Load Percentage</source>
+        <translation>Percentagem de carga</translation>
+    </message>
+    <message>
+        <source>Output Frequency</source>
+        <translation>Frequência de saída</translation>
+    </message>
+    <message>
+        <source>Bypass Voltage</source>
+        <translation>Tensão de bypass</translation>
+    </message>
+    <message>
+        <source>Bypass Frequency</source>
+        <translation>Frequência de bypass</translation>
+    </message>
+</context>
+<context>
+    <name>ThreePhaseStateView</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>No Communication</source>
+        <translation>Sem comunicação</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>A ligar</translation>
+    </message>
+    <message>
+        <source>Successful</source>
+        <translation>Ligado</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falhou</translation>
+    </message>
+    <message>
+        <source>Disconnecting</source>
+        <translation>A desligar</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Communication status</source>
+        <translation>Estado da comunicação</translation>
+    </message>
+    <message>
+        <source>Battery Status</source>
+        <translation>Estado da bateria</translation>
+    </message>
+    <message>
+        <source>Bypass Mode</source>
+        <translation>Modo bypass</translation>
+    </message>
+    <message>
+        <source>Battery Mode</source>
+        <translation>Modo bateria</translation>
+    </message>
+    <message>
+        <source>Line Mode</source>
+        <translation>Modo rede</translation>
+    </message>
+    <message>
+        <source>Battery Normal</source>
+        <translation>Bateria normal</translation>
+    </message>
+</context>
+<context>
+    <name>ThreeRateForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>Device Information</source>
+        <translation>Informações do dispositivo</translation>
+    </message>
+    <message>
+        <source>Rate Information</source>
+        <translation>Valores nominais</translation>
+    </message>
+</context>
+<context>
+    <name>TimeDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>HH:mm</source>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Time Setting</source>
+        <translation>Definir hora</translation>
+    </message>
+</context>
+<context>
     <name>Wizard</name>
     <message>
         <source>Wizard</source>
@@ -3247,49 +3290,6 @@ Tensão da bateria baixa</translation>
     <message>
         <source>None</source>
         <translation>None</translation>
-    </message>
-</context>
-<context>
-    <name>aboutDialog_1</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
-    <message>
-        <source>Corvane UPS monitor</source>
-        <translation>Monitor de UPS Corvane</translation>
-    </message>
-    <message>
-        <source>Watches one UPS and shuts the computer down safely.</source>
-        <translation>Vigia uma UPS e desliga o computador em segurança.</translation>
-    </message>
-    <message>
-        <source>&lt;u&gt;User Manual&lt;/u&gt;</source>
-        <translation>&lt;u&gt;Manual do utilizador&lt;/u&gt;</translation>
-    </message>
-    <message>
-        <source>Quick Set</source>
-        <translation>Configuração rápida</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Shows the UPS&apos;s readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
-        <translation>Mostra as leituras e os eventos da UPS, guarda os respetivos registos e aplica as definições de encerramento do monitor.</translation>
-    </message>
-    <message>
-        <source>The user manual %1 could not be opened.</source>
-        <translation>Não foi possível abrir o manual do utilizador %1.</translation>
-    </message>
-    <message>
-        <source>The user manual is not installed: %1 was not found.</source>
-        <translation>O manual do utilizador não está instalado: %1 não foi encontrado.</translation>
-    </message>
-    <message>
-        <source>User Manual</source>
-        <translation>Manual do utilizador</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,64 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Диалог</translation>
+    </message>
+    <message>
+        <source>Corvane UPS monitor</source>
+        <translation>Монитор ИБП Corvane</translation>
+    </message>
+    <message>
+        <source>Watches one UPS and shuts the computer down safely.</source>
+        <translation>Следит за одним ИБП и безопасно выключает компьютер.</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;User Manual&lt;/u&gt;</source>
+        <translation>&lt;u&gt;Руководство пользователя&lt;/u&gt;</translation>
+    </message>
+    <message>
+        <source>Quick Set</source>
+        <translation>Быстрая настройка</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Shows the UPS&apos;s readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
+        <translation>Показывает показания и события ИБП, ведёт их журналы и выполняет настройки выключения монитора.</translation>
+    </message>
+    <message>
+        <source>The user manual %1 could not be opened.</source>
+        <translation>Не удалось открыть руководство пользователя %1.</translation>
+    </message>
+    <message>
+        <source>The user manual is not installed: %1 was not found.</source>
+        <translation>Руководство пользователя не установлено: файл %1 не найден.</translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation>Руководство пользователя</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmPopup</name>
+    <message>
+        <source>Shutdown countdown:</source>
+        <translation>Выключение через:</translation>
+    </message>
+    <message>
+        <source>Day,</source>
+        <translation> дн. </translation>
+    </message>
+    <message>
+        <source>%1:%2:%3</source>
+        <translation>%1:%2:%3</translation>
+    </message>
+</context>
+<context>
     <name>BatterySetDlg</name>
     <message>
         <source>Dialog</source>
@@ -90,13 +148,6 @@
     <message>
         <source>Settings</source>
         <translation>Настройка</translation>
-    </message>
-</context>
-<context>
-    <name>BlobEditer</name>
-    <message>
-        <source>Binary data</source>
-        <translation>Двоичные данные</translation>
     </message>
 </context>
 <context>
@@ -321,57 +372,17 @@ in &apos;Settings&apos; before execute the command </source>
     </message>
 </context>
 <context>
-    <name>DASDialog</name>
-    <message>
-        <source>Tab 1</source>
-        <translation>Вкладка 1</translation>
-    </message>
-    <message>
-        <source>Tab 2</source>
-        <translation>Вкладка 2</translation>
-    </message>
-    <message>
-        <source>TextLabel</source>
-        <translation>Надпись</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>ГБ</translation>
-    </message>
-    <message>
-        <source>Event Log</source>
-        <translation>Журнал событий</translation>
-    </message>
-    <message>
-        <source>Data Log</source>
-        <translation>Журнал данных</translation>
-    </message>
-    <message>
-        <source>SMS Log</source>
-        <translation>Журнал SMS</translation>
-    </message>
-    <message>
-        <source>Debug Log</source>
-        <translation>Журнал отладки</translation>
-    </message>
-    <message>
-        <source>Available space:</source>
-        <translation>Свободно:</translation>
-    </message>
-    <message>
-        <source>Total space:</source>
-        <translation>Всего:</translation>
-    </message>
-    <message>
-        <source>Available space is less than 50M!</source>
-        <translation>Свободно менее 50 МБ!</translation>
-    </message>
-</context>
-<context>
     <name>DataChart</name>
     <message>
         <source>%1</source>
         <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>DateField</name>
+    <message>
+        <source>Binary data</source>
+        <translation>Двоичные данные</translation>
     </message>
 </context>
 <context>
@@ -532,6 +543,49 @@ in &apos;Settings&apos; before execute the command </source>
     </message>
 </context>
 <context>
+    <name>EventLogPage</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>Выберите дату:</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>Очистить </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Дата/время</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>не удалось открыть файл</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>Дата и время</translation>
+    </message>
+    <message>
+        <source>Event description</source>
+        <translation>Описание события</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Событие</translation>
+    </message>
+</context>
+<context>
     <name>EventSetDlg</name>
     <message>
         <source>Select all</source>
@@ -559,6 +613,53 @@ in &apos;Settings&apos; before execute the command </source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>LogWindow</name>
+    <message>
+        <source>Tab 1</source>
+        <translation>Вкладка 1</translation>
+    </message>
+    <message>
+        <source>Tab 2</source>
+        <translation>Вкладка 2</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>Надпись</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>ГБ</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Журнал событий</translation>
+    </message>
+    <message>
+        <source>Data Log</source>
+        <translation>Журнал данных</translation>
+    </message>
+    <message>
+        <source>SMS Log</source>
+        <translation>Журнал SMS</translation>
+    </message>
+    <message>
+        <source>Debug Log</source>
+        <translation>Журнал отладки</translation>
+    </message>
+    <message>
+        <source>Available space:</source>
+        <translation>Свободно:</translation>
+    </message>
+    <message>
+        <source>Total space:</source>
+        <translation>Всего:</translation>
+    </message>
+    <message>
+        <source>Available space is less than 50M!</source>
+        <translation>Свободно менее 50 МБ!</translation>
     </message>
 </context>
 <context>
@@ -1445,202 +1546,6 @@ in &apos;Settings&apos; before execute the command </source>
     </message>
 </context>
 <context>
-    <name>NextSheduleDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Диалог</translation>
-    </message>
-    <message>
-        <source>Time schedule</source>
-        <translation>Недельное расписание</translation>
-    </message>
-    <message>
-        <source>Special schedule</source>
-        <translation>Особое расписание</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Добавить</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>Next Time Shutdown:</source>
-        <translation>Следующее выключение:</translation>
-    </message>
-    <message>
-        <source>Next Time Startup:</source>
-        <translation>Следующее включение:</translation>
-    </message>
-    <message>
-        <source>Next Time Selftest:</source>
-        <translation>Следующий самотест:</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-    <message>
-        <source>Tip:can&apos;t alone setup time of startup UPS,and make sure that you had
-setup shutdown parameters in Settings before schedule manager</source>
-        <translation>Совет: нельзя задать только время включения ИБП; перед работой с расписанием
-задайте параметры выключения в настройках</translation>
-    </message>
-    <message>
-        <source>Time of shutdown</source>
-        <translation>Время выключения</translation>
-    </message>
-    <message>
-        <source>Time of startup</source>
-        <translation>Время включения</translation>
-    </message>
-    <message>
-        <source>Sun.</source>
-        <translation>Вс</translation>
-    </message>
-    <message>
-        <source>Mon.</source>
-        <translation>Пн</translation>
-    </message>
-    <message>
-        <source>Tues.</source>
-        <translation>Вт</translation>
-    </message>
-    <message>
-        <source>Wed.</source>
-        <translation>Ср</translation>
-    </message>
-    <message>
-        <source>Thur.</source>
-        <translation>Чт</translation>
-    </message>
-    <message>
-        <source>Fri.</source>
-        <translation>Пт</translation>
-    </message>
-    <message>
-        <source>Sat.</source>
-        <translation>Сб</translation>
-    </message>
-    <message>
-        <source>Once</source>
-        <translation>Однократно</translation>
-    </message>
-    <message>
-        <source>Every day</source>
-        <translation>Ежедневно</translation>
-    </message>
-    <message>
-        <source>Every week</source>
-        <translation>Еженедельно</translation>
-    </message>
-    <message>
-        <source>Every month</source>
-        <translation>Ежемесячно</translation>
-    </message>
-    <message>
-        <source>&lt;&lt;UPS selftest </source>
-        <translation>&lt;&lt;Самотест ИБП </translation>
-    </message>
-    <message>
-        <source>minute(s)&gt;&gt; </source>
-        <translation>мин.&gt;&gt; </translation>
-    </message>
-    <message>
-        <source>&lt;&lt;Start up UPS &gt;&gt;</source>
-        <translation>&lt;&lt;Включить ИБП &gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;&lt;Shutdown UPS &gt;&gt;</source>
-        <translation>&lt;&lt;Выключить ИБП &gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;&lt;Low test &gt;&gt;</source>
-        <translation>&lt;&lt;Тест до разряда &gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;&lt;UPS selftest 10s&gt;&gt;</source>
-        <translation>&lt;&lt;Самотест ИБП 10 с&gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;&lt;Shut down UPS &gt;&gt;</source>
-        <translation>&lt;&lt;Выключить ИБП &gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;&lt;UPS selftest 10s&gt;&gt; </source>
-        <translation>&lt;&lt;Самотест ИБП 10 с&gt;&gt; </translation>
-    </message>
-</context>
-<context>
-    <name>OFFSetDlg</name>
-    <message>
-        <source>Shutdown Parameters</source>
-        <translation>Параметры выключения</translation>
-    </message>
-    <message>
-        <source>When Mains Failure,Shut down OS in:</source>
-        <translation>При сбое сети выключить ОС через:</translation>
-    </message>
-    <message>
-        <source>Min(s)</source>
-        <translation>мин</translation>
-    </message>
-    <message>
-        <source>(0-2880)</source>
-        <translation>(0-2880)</translation>
-    </message>
-    <message>
-        <source>When Battery Low Voltage,Shut down OS in:</source>
-        <translation>При низком напряжении батареи выключить ОС через:</translation>
-    </message>
-    <message>
-        <source>(0-600)</source>
-        <translation>(0-600)</translation>
-    </message>
-    <message>
-        <source>Shutdown Operation System</source>
-        <translation>Выключить операционную систему</translation>
-    </message>
-    <message>
-        <source>Shutdown UPS Output</source>
-        <translation>Отключить выход ИБП</translation>
-    </message>
-    <message>
-        <source>Time to Shut down OS before UPS Turns off:</source>
-        <translation>Время выключения ОС до отключения ИБП:</translation>
-    </message>
-    <message>
-        <source>Additional Parameters</source>
-        <translation>Дополнительные параметры</translation>
-    </message>
-    <message>
-        <source>Select Path to Save All Open Documents</source>
-        <translation>Выбрать папку для сохранения всех открытых документов</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Обзор</translation>
-    </message>
-    <message>
-        <source>Execute External Program</source>
-        <translation>Запустить внешнюю программу</translation>
-    </message>
-    <message>
-        <source>Max Running Time:</source>
-        <translation>Макс. время работы:</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Открыть</translation>
-    </message>
-    <message>
-        <source>Select the path to save</source>
-        <translation>Выберите папку для сохранения</translation>
-    </message>
-</context>
-<context>
     <name>ParamSetDlg</name>
     <message>
         <source>OK</source>
@@ -1813,181 +1718,6 @@ setup shutdown parameters in Settings before schedule manager</source>
     </message>
 </context>
 <context>
-    <name>RDSingleForm</name>
-    <message>
-        <source>Form</source>
-        <translation>Форма</translation>
-    </message>
-    <message>
-        <source>No Communication</source>
-        <translation>Нет связи</translation>
-    </message>
-    <message>
-        <source>Connecting</source>
-        <translation>Подключение</translation>
-    </message>
-    <message>
-        <source>Successful Communication</source>
-        <translation>Связь установлена</translation>
-    </message>
-    <message>
-        <source>Communication Failure</source>
-        <translation>Сбой связи</translation>
-    </message>
-    <message>
-        <source>Disconnecting</source>
-        <translation>Отключение</translation>
-    </message>
-    <message>
-        <source>Day,</source>
-        <translation>Дн.,</translation>
-    </message>
-    <message>
-        <source>Communication status</source>
-        <translation>Состояние связи</translation>
-    </message>
-</context>
-<context>
-    <name>RDThreeForm</name>
-    <message>
-        <source>Form</source>
-        <translation>Форма</translation>
-    </message>
-    <message>
-        <source>Input Voltage</source>
-        <translation>Напряж. входа</translation>
-    </message>
-    <message>
-        <source>Input Frequency</source>
-        <translation>Входная частота</translation>
-    </message>
-    <message>
-        <source>Output Voltage</source>
-        <translation>Напряж. выхода</translation>
-    </message>
-    <message>
-        <source>Load Percentage</source>
-        <translation>Нагрузка, %</translation>
-    </message>
-    <message>
-        <source>Output Frequency</source>
-        <translation>Выходная частота</translation>
-    </message>
-    <message>
-        <source>Bypass Voltage</source>
-        <translation>Напряжение байпаса</translation>
-    </message>
-    <message>
-        <source>Bypass Frequency</source>
-        <translation>Частота байпаса</translation>
-    </message>
-</context>
-<context>
-    <name>RTSingleGraphForm</name>
-    <message>
-        <source>Form</source>
-        <translation>Форма</translation>
-    </message>
-</context>
-<context>
-    <name>RTStateForm</name>
-    <message>
-        <source>Form</source>
-        <translation>Форма</translation>
-    </message>
-    <message>
-        <source>No Communication</source>
-        <translation>Нет связи</translation>
-    </message>
-    <message>
-        <source>Connecting</source>
-        <translation>Подключение</translation>
-    </message>
-    <message>
-        <source>Successful</source>
-        <translation>Связь установлена</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Сбой</translation>
-    </message>
-    <message>
-        <source>Disconnecting</source>
-        <translation>Отключение</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Состояние</translation>
-    </message>
-    <message>
-        <source>Alarm</source>
-        <translation>Тревога</translation>
-    </message>
-    <message>
-        <source>Communication status</source>
-        <translation>Состояние связи</translation>
-    </message>
-    <message>
-        <source>Battery Status</source>
-        <translation>Состояние батареи</translation>
-    </message>
-    <message>
-        <source>Bypass Mode</source>
-        <translation>Режим байпаса</translation>
-    </message>
-    <message>
-        <source>Battery Mode</source>
-        <translation>Работа от батареи</translation>
-    </message>
-    <message>
-        <source>Line Mode</source>
-        <translation>Работа от сети</translation>
-    </message>
-    <message>
-        <source>Battery Normal</source>
-        <translation>Батарея в норме</translation>
-    </message>
-</context>
-<context>
-    <name>RTThreeGraphForm</name>
-    <message>
-        <source>Form</source>
-        <translation>Форма</translation>
-    </message>
-    <message>
-        <source>Input</source>
-        <translation>Вход</translation>
-    </message>
-    <message>
-        <source>Input Information</source>
-        <translation>Параметры входа</translation>
-    </message>
-    <message>
-        <source>Output</source>
-        <translation>Выход</translation>
-    </message>
-    <message>
-        <source>Output Information</source>
-        <translation>Параметры выхода</translation>
-    </message>
-    <message>
-        <source>Bypass</source>
-        <translation>Байпас</translation>
-    </message>
-    <message>
-        <source>Bypass Information</source>
-        <translation>Параметры байпаса</translation>
-    </message>
-    <message>
-        <source>Load</source>
-        <translation>Нагрузка</translation>
-    </message>
-    <message>
-        <source>Load Level</source>
-        <translation>Нагрузка</translation>
-    </message>
-</context>
-<context>
     <name>RateForm</name>
     <message>
         <source>Form</source>
@@ -2153,50 +1883,132 @@ setup shutdown parameters in Settings before schedule manager</source>
     </message>
 </context>
 <context>
-    <name>SPhSMSDialog</name>
+    <name>ScheduleDialog</name>
     <message>
-        <source>Select Date:</source>
-        <translation>Выберите дату:</translation>
+        <source>Dialog</source>
+        <translation>Диалог</translation>
     </message>
     <message>
-        <source>Clear </source>
-        <translation>Очистить </translation>
+        <source>Time schedule</source>
+        <translation>Недельное расписание</translation>
     </message>
     <message>
-        <source>Print</source>
-        <translation>Печать</translation>
+        <source>Special schedule</source>
+        <translation>Особое расписание</translation>
     </message>
     <message>
-        <source>Save As</source>
-        <translation>Сохранить как</translation>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Next Time Shutdown:</source>
+        <translation>Следующее выключение:</translation>
+    </message>
+    <message>
+        <source>Next Time Startup:</source>
+        <translation>Следующее включение:</translation>
+    </message>
+    <message>
+        <source>Next Time Selftest:</source>
+        <translation>Следующий самотест:</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>ОК</translation>
     </message>
     <message>
-        <source>Date/Time</source>
-        <translation>Дата/время</translation>
+        <source>Tip:can&apos;t alone setup time of startup UPS,and make sure that you had
+setup shutdown parameters in Settings before schedule manager</source>
+        <translation>Совет: нельзя задать только время включения ИБП; перед работой с расписанием
+задайте параметры выключения в настройках</translation>
     </message>
     <message>
-        <source>file open failed</source>
-        <translation>не удалось открыть файл</translation>
+        <source>Time of shutdown</source>
+        <translation>Время выключения</translation>
     </message>
     <message>
-        <source>Datetime</source>
-        <translation>Дата и время</translation>
+        <source>Time of startup</source>
+        <translation>Время включения</translation>
     </message>
     <message>
-        <source>User</source>
-        <translation>Получатель</translation>
+        <source>Sun.</source>
+        <translation>Вс</translation>
     </message>
     <message>
-        <source>Event description</source>
-        <translation>Описание события</translation>
+        <source>Mon.</source>
+        <translation>Пн</translation>
     </message>
     <message>
-        <source>Event</source>
-        <translation>Событие</translation>
+        <source>Tues.</source>
+        <translation>Вт</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>Ср</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>Чт</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>Пт</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>Сб</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Однократно</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Ежедневно</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Еженедельно</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>Ежемесячно</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;UPS selftest </source>
+        <translation>&lt;&lt;Самотест ИБП </translation>
+    </message>
+    <message>
+        <source>minute(s)&gt;&gt; </source>
+        <translation>мин.&gt;&gt; </translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Start up UPS &gt;&gt;</source>
+        <translation>&lt;&lt;Включить ИБП &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Shutdown UPS &gt;&gt;</source>
+        <translation>&lt;&lt;Выключить ИБП &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Low test &gt;&gt;</source>
+        <translation>&lt;&lt;Тест до разряда &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;UPS selftest 10s&gt;&gt;</source>
+        <translation>&lt;&lt;Самотест ИБП 10 с&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Shut down UPS &gt;&gt;</source>
+        <translation>&lt;&lt;Выключить ИБП &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;UPS selftest 10s&gt;&gt; </source>
+        <translation>&lt;&lt;Самотест ИБП 10 с&gt;&gt; </translation>
     </message>
 </context>
 <context>
@@ -2287,18 +2099,270 @@ Battery voltage low</source>
     </message>
 </context>
 <context>
-    <name>SmartHomeMsg</name>
+    <name>ShutdownSettingsPage</name>
     <message>
-        <source>Shutdown countdown:</source>
-        <translation>Выключение через:</translation>
+        <source>Shutdown Parameters</source>
+        <translation>Параметры выключения</translation>
+    </message>
+    <message>
+        <source>When Mains Failure,Shut down OS in:</source>
+        <translation>При сбое сети выключить ОС через:</translation>
+    </message>
+    <message>
+        <source>Min(s)</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>(0-2880)</source>
+        <translation>(0-2880)</translation>
+    </message>
+    <message>
+        <source>When Battery Low Voltage,Shut down OS in:</source>
+        <translation>При низком напряжении батареи выключить ОС через:</translation>
+    </message>
+    <message>
+        <source>(0-600)</source>
+        <translation>(0-600)</translation>
+    </message>
+    <message>
+        <source>Shutdown Operation System</source>
+        <translation>Выключить операционную систему</translation>
+    </message>
+    <message>
+        <source>Shutdown UPS Output</source>
+        <translation>Отключить выход ИБП</translation>
+    </message>
+    <message>
+        <source>Time to Shut down OS before UPS Turns off:</source>
+        <translation>Время выключения ОС до отключения ИБП:</translation>
+    </message>
+    <message>
+        <source>Additional Parameters</source>
+        <translation>Дополнительные параметры</translation>
+    </message>
+    <message>
+        <source>Select Path to Save All Open Documents</source>
+        <translation>Выбрать папку для сохранения всех открытых документов</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Execute External Program</source>
+        <translation>Запустить внешнюю программу</translation>
+    </message>
+    <message>
+        <source>Max Running Time:</source>
+        <translation>Макс. время работы:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Select the path to save</source>
+        <translation>Выберите папку для сохранения</translation>
+    </message>
+</context>
+<context>
+    <name>SinglePhaseAnalogPage</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>Выберите дату:</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>Очистить </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Дата/время</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>не удалось открыть файл</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>Дата и время</translation>
+    </message>
+    <message>
+        <source>InputVolt(V)</source>
+        <translation>Входное напряжение (В)</translation>
+    </message>
+    <message>
+        <source>InputUnnormalVolt(V)</source>
+        <translation>Аномальное входное напряжение (В)</translation>
+    </message>
+    <message>
+        <source>OutputVolt(V)</source>
+        <translation>Выходное напряжение (В)</translation>
+    </message>
+    <message>
+        <source>Load(%)</source>
+        <translation>Нагрузка (%)</translation>
+    </message>
+    <message>
+        <source>InputFreq(Hz)</source>
+        <translation>Входная частота (Гц)</translation>
+    </message>
+    <message>
+        <source>BatteryVolt(V)</source>
+        <translation>Напряжение батареи (В)</translation>
+    </message>
+    <message>
+        <source>Temperature(C)</source>
+        <translation>Температура (°C)</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity(%)</source>
+        <translation>Ёмкость батареи (%)</translation>
+    </message>
+    <message>
+        <source>BatRemainingtime(M)</source>
+        <translation>Оставшееся время батареи (мин)</translation>
+    </message>
+    <message>
+        <source>InputVolt</source>
+        <translation>Входное напряжение</translation>
+    </message>
+    <message>
+        <source>InputUnnormalVolt</source>
+        <translation>Аномальное входное напряжение</translation>
+    </message>
+    <message>
+        <source>OutputVolt</source>
+        <translation>Выходное напряжение</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Нагрузка</translation>
+    </message>
+    <message>
+        <source>InputFreq</source>
+        <translation>Входная частота</translation>
+    </message>
+    <message>
+        <source>BatteryVolt</source>
+        <translation>Напряжение батареи</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity</source>
+        <translation>Ёмкость батареи</translation>
+    </message>
+    <message>
+        <source>BatRemainingtime</source>
+        <translation>Оставшееся время батареи</translation>
+    </message>
+</context>
+<context>
+    <name>SinglePhaseCurveView</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+</context>
+<context>
+    <name>SinglePhaseDataView</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>No Communication</source>
+        <translation>Нет связи</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Подключение</translation>
+    </message>
+    <message>
+        <source>Successful Communication</source>
+        <translation>Связь установлена</translation>
+    </message>
+    <message>
+        <source>Communication Failure</source>
+        <translation>Сбой связи</translation>
+    </message>
+    <message>
+        <source>Disconnecting</source>
+        <translation>Отключение</translation>
     </message>
     <message>
         <source>Day,</source>
-        <translation> дн. </translation>
+        <translation>Дн.,</translation>
     </message>
     <message>
-        <source>%1:%2:%3</source>
-        <translation>%1:%2:%3</translation>
+        <source>Communication status</source>
+        <translation>Состояние связи</translation>
+    </message>
+</context>
+<context>
+    <name>SmsLogPage</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>Выберите дату:</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>Очистить </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Дата/время</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>не удалось открыть файл</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>Дата и время</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Получатель</translation>
+    </message>
+    <message>
+        <source>Event description</source>
+        <translation>Описание события</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Событие</translation>
     </message>
 </context>
 <context>
@@ -2496,160 +2560,6 @@ Battery voltage low</source>
     <message>
         <source>IP repeat,Please input again!</source>
         <translation>IP-адрес повторяется, введите заново!</translation>
-    </message>
-</context>
-<context>
-    <name>SphAnalogDialog</name>
-    <message>
-        <source>Select Date:</source>
-        <translation>Выберите дату:</translation>
-    </message>
-    <message>
-        <source>Clear </source>
-        <translation>Очистить </translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Печать</translation>
-    </message>
-    <message>
-        <source>Save as</source>
-        <translation>Сохранить как</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-    <message>
-        <source>Date/Time</source>
-        <translation>Дата/время</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Сохранить как</translation>
-    </message>
-    <message>
-        <source>file open failed</source>
-        <translation>не удалось открыть файл</translation>
-    </message>
-    <message>
-        <source>Datetime</source>
-        <translation>Дата и время</translation>
-    </message>
-    <message>
-        <source>InputVolt(V)</source>
-        <translation>Входное напряжение (В)</translation>
-    </message>
-    <message>
-        <source>InputUnnormalVolt(V)</source>
-        <translation>Аномальное входное напряжение (В)</translation>
-    </message>
-    <message>
-        <source>OutputVolt(V)</source>
-        <translation>Выходное напряжение (В)</translation>
-    </message>
-    <message>
-        <source>Load(%)</source>
-        <translation>Нагрузка (%)</translation>
-    </message>
-    <message>
-        <source>InputFreq(Hz)</source>
-        <translation>Входная частота (Гц)</translation>
-    </message>
-    <message>
-        <source>BatteryVolt(V)</source>
-        <translation>Напряжение батареи (В)</translation>
-    </message>
-    <message>
-        <source>Temperature(C)</source>
-        <translation>Температура (°C)</translation>
-    </message>
-    <message>
-        <source>BatteryCapacity(%)</source>
-        <translation>Ёмкость батареи (%)</translation>
-    </message>
-    <message>
-        <source>BatRemainingtime(M)</source>
-        <translation>Оставшееся время батареи (мин)</translation>
-    </message>
-    <message>
-        <source>InputVolt</source>
-        <translation>Входное напряжение</translation>
-    </message>
-    <message>
-        <source>InputUnnormalVolt</source>
-        <translation>Аномальное входное напряжение</translation>
-    </message>
-    <message>
-        <source>OutputVolt</source>
-        <translation>Выходное напряжение</translation>
-    </message>
-    <message>
-        <source>Load</source>
-        <translation>Нагрузка</translation>
-    </message>
-    <message>
-        <source>InputFreq</source>
-        <translation>Входная частота</translation>
-    </message>
-    <message>
-        <source>BatteryVolt</source>
-        <translation>Напряжение батареи</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Температура</translation>
-    </message>
-    <message>
-        <source>BatteryCapacity</source>
-        <translation>Ёмкость батареи</translation>
-    </message>
-    <message>
-        <source>BatRemainingtime</source>
-        <translation>Оставшееся время батареи</translation>
-    </message>
-</context>
-<context>
-    <name>SpheventDialog</name>
-    <message>
-        <source>Select Date:</source>
-        <translation>Выберите дату:</translation>
-    </message>
-    <message>
-        <source>Clear </source>
-        <translation>Очистить </translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Печать</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Сохранить как</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-    <message>
-        <source>Date/Time</source>
-        <translation>Дата/время</translation>
-    </message>
-    <message>
-        <source>file open failed</source>
-        <translation>не удалось открыть файл</translation>
-    </message>
-    <message>
-        <source>Datetime</source>
-        <translation>Дата и время</translation>
-    </message>
-    <message>
-        <source>Event description</source>
-        <translation>Описание события</translation>
-    </message>
-    <message>
-        <source>Event</source>
-        <translation>Событие</translation>
     </message>
 </context>
 <context>
@@ -2867,7 +2777,7 @@ Battery voltage low</source>
     </message>
 </context>
 <context>
-    <name>TastSchelDialog</name>
+    <name>TaskEditorDialog</name>
     <message>
         <source>Dialog</source>
         <translation>Диалог</translation>
@@ -2938,49 +2848,7 @@ Battery voltage low</source>
     </message>
 </context>
 <context>
-    <name>ThreeRateForm</name>
-    <message>
-        <source>Form</source>
-        <translation>Форма</translation>
-    </message>
-    <message>
-        <source>Device Information</source>
-        <translation>Сведения об устройстве</translation>
-    </message>
-    <message>
-        <source>Rate Information</source>
-        <translation>Номинальные значения</translation>
-    </message>
-</context>
-<context>
-    <name>TimeDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Диалог</translation>
-    </message>
-    <message>
-        <source>HH:mm</source>
-        <translation>HH:mm</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Очистить</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Time Setting</source>
-        <translation>Установка времени</translation>
-    </message>
-</context>
-<context>
-    <name>TphAnalogDialog</name>
+    <name>ThreePhaseAnalogPage</name>
     <message>
         <source>Select Date:</source>
         <translation>Выберите дату:</translation>
@@ -3175,6 +3043,181 @@ Battery voltage low</source>
     </message>
 </context>
 <context>
+    <name>ThreePhaseCurveView</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Input Information</source>
+        <translation>Параметры входа</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Output Information</source>
+        <translation>Параметры выхода</translation>
+    </message>
+    <message>
+        <source>Bypass</source>
+        <translation>Байпас</translation>
+    </message>
+    <message>
+        <source>Bypass Information</source>
+        <translation>Параметры байпаса</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Нагрузка</translation>
+    </message>
+    <message>
+        <source>Load Level</source>
+        <translation>Нагрузка</translation>
+    </message>
+</context>
+<context>
+    <name>ThreePhaseDataView</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Input Voltage</source>
+        <translation>Напряж. входа</translation>
+    </message>
+    <message>
+        <source>Input Frequency</source>
+        <translation>Входная частота</translation>
+    </message>
+    <message>
+        <source>Output Voltage</source>
+        <translation>Напряж. выхода</translation>
+    </message>
+    <message>
+        <source>Load Percentage</source>
+        <translation>Нагрузка, %</translation>
+    </message>
+    <message>
+        <source>Output Frequency</source>
+        <translation>Выходная частота</translation>
+    </message>
+    <message>
+        <source>Bypass Voltage</source>
+        <translation>Напряжение байпаса</translation>
+    </message>
+    <message>
+        <source>Bypass Frequency</source>
+        <translation>Частота байпаса</translation>
+    </message>
+</context>
+<context>
+    <name>ThreePhaseStateView</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>No Communication</source>
+        <translation>Нет связи</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Подключение</translation>
+    </message>
+    <message>
+        <source>Successful</source>
+        <translation>Связь установлена</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Сбой</translation>
+    </message>
+    <message>
+        <source>Disconnecting</source>
+        <translation>Отключение</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Тревога</translation>
+    </message>
+    <message>
+        <source>Communication status</source>
+        <translation>Состояние связи</translation>
+    </message>
+    <message>
+        <source>Battery Status</source>
+        <translation>Состояние батареи</translation>
+    </message>
+    <message>
+        <source>Bypass Mode</source>
+        <translation>Режим байпаса</translation>
+    </message>
+    <message>
+        <source>Battery Mode</source>
+        <translation>Работа от батареи</translation>
+    </message>
+    <message>
+        <source>Line Mode</source>
+        <translation>Работа от сети</translation>
+    </message>
+    <message>
+        <source>Battery Normal</source>
+        <translation>Батарея в норме</translation>
+    </message>
+</context>
+<context>
+    <name>ThreeRateForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Device Information</source>
+        <translation>Сведения об устройстве</translation>
+    </message>
+    <message>
+        <source>Rate Information</source>
+        <translation>Номинальные значения</translation>
+    </message>
+</context>
+<context>
+    <name>TimeDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Диалог</translation>
+    </message>
+    <message>
+        <source>HH:mm</source>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Time Setting</source>
+        <translation>Установка времени</translation>
+    </message>
+</context>
+<context>
     <name>Wizard</name>
     <message>
         <source>Wizard</source>
@@ -3247,49 +3290,6 @@ Battery voltage low</source>
     <message>
         <source>None</source>
         <translation>None</translation>
-    </message>
-</context>
-<context>
-    <name>aboutDialog_1</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Диалог</translation>
-    </message>
-    <message>
-        <source>Corvane UPS monitor</source>
-        <translation>Монитор ИБП Corvane</translation>
-    </message>
-    <message>
-        <source>Watches one UPS and shuts the computer down safely.</source>
-        <translation>Следит за одним ИБП и безопасно выключает компьютер.</translation>
-    </message>
-    <message>
-        <source>&lt;u&gt;User Manual&lt;/u&gt;</source>
-        <translation>&lt;u&gt;Руководство пользователя&lt;/u&gt;</translation>
-    </message>
-    <message>
-        <source>Quick Set</source>
-        <translation>Быстрая настройка</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-    <message>
-        <source>Shows the UPS&apos;s readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
-        <translation>Показывает показания и события ИБП, ведёт их журналы и выполняет настройки выключения монитора.</translation>
-    </message>
-    <message>
-        <source>The user manual %1 could not be opened.</source>
-        <translation>Не удалось открыть руководство пользователя %1.</translation>
-    </message>
-    <message>
-        <source>The user manual is not installed: %1 was not found.</source>
-        <translation>Руководство пользователя не установлено: файл %1 не найден.</translation>
-    </message>
-    <message>
-        <source>User Manual</source>
-        <translation>Руководство пользователя</translation>
     </message>
 </context>
 <context>

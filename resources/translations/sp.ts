@@ -2,6 +2,64 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Corvane UPS monitor</source>
+        <translation>Monitor de SAI Corvane</translation>
+    </message>
+    <message>
+        <source>Watches one UPS and shuts the computer down safely.</source>
+        <translation>Vigila un SAI y apaga el equipo de forma segura.</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;User Manual&lt;/u&gt;</source>
+        <translation>&lt;u&gt;Manual de usuario&lt;/u&gt;</translation>
+    </message>
+    <message>
+        <source>Quick Set</source>
+        <translation>Configuración rápida</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Shows the UPS&apos;s readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
+        <translation>Muestra las lecturas y los eventos del SAI, guarda sus registros y aplica los ajustes de apagado del monitor.</translation>
+    </message>
+    <message>
+        <source>The user manual %1 could not be opened.</source>
+        <translation>No se pudo abrir el manual de usuario %1.</translation>
+    </message>
+    <message>
+        <source>The user manual is not installed: %1 was not found.</source>
+        <translation>El manual de usuario no está instalado: no se encontró %1.</translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation>Manual de usuario</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmPopup</name>
+    <message>
+        <source>Shutdown countdown:</source>
+        <translation>Cuenta atrás para el apagado:</translation>
+    </message>
+    <message>
+        <source>Day,</source>
+        <translation> d </translation>
+    </message>
+    <message>
+        <source>%1:%2:%3</source>
+        <translation>%1:%2:%3</translation>
+    </message>
+</context>
+<context>
     <name>BatterySetDlg</name>
     <message>
         <source>Dialog</source>
@@ -90,13 +148,6 @@
     <message>
         <source>Settings</source>
         <translation>Configurar</translation>
-    </message>
-</context>
-<context>
-    <name>BlobEditer</name>
-    <message>
-        <source>Binary data</source>
-        <translation>Datos binarios</translation>
     </message>
 </context>
 <context>
@@ -321,57 +372,17 @@ en &apos;Configuración&apos; antes de ejecutar el comando </translation>
     </message>
 </context>
 <context>
-    <name>DASDialog</name>
-    <message>
-        <source>Tab 1</source>
-        <translation>Pestaña 1</translation>
-    </message>
-    <message>
-        <source>Tab 2</source>
-        <translation>Pestaña 2</translation>
-    </message>
-    <message>
-        <source>TextLabel</source>
-        <translation>Etiqueta</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>GB</translation>
-    </message>
-    <message>
-        <source>Event Log</source>
-        <translation>Registro de eventos</translation>
-    </message>
-    <message>
-        <source>Data Log</source>
-        <translation>Registro de datos</translation>
-    </message>
-    <message>
-        <source>SMS Log</source>
-        <translation>Registro de SMS</translation>
-    </message>
-    <message>
-        <source>Debug Log</source>
-        <translation>Registro de depuración</translation>
-    </message>
-    <message>
-        <source>Available space:</source>
-        <translation>Espacio disponible:</translation>
-    </message>
-    <message>
-        <source>Total space:</source>
-        <translation>Espacio total:</translation>
-    </message>
-    <message>
-        <source>Available space is less than 50M!</source>
-        <translation>¡Espacio disponible inferior a 50 MB!</translation>
-    </message>
-</context>
-<context>
     <name>DataChart</name>
     <message>
         <source>%1</source>
         <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>DateField</name>
+    <message>
+        <source>Binary data</source>
+        <translation>Datos binarios</translation>
     </message>
 </context>
 <context>
@@ -532,6 +543,49 @@ en &apos;Configuración&apos; antes de ejecutar el comando </translation>
     </message>
 </context>
 <context>
+    <name>EventLogPage</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>Seleccionar fecha:</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>Borrar </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Fecha/Hora</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>no se pudo abrir el archivo</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Event description</source>
+        <translation>Descripción del evento</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
+    </message>
+</context>
+<context>
     <name>EventSetDlg</name>
     <message>
         <source>Select all</source>
@@ -559,6 +613,53 @@ en &apos;Configuración&apos; antes de ejecutar el comando </translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>LogWindow</name>
+    <message>
+        <source>Tab 1</source>
+        <translation>Pestaña 1</translation>
+    </message>
+    <message>
+        <source>Tab 2</source>
+        <translation>Pestaña 2</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Registro de eventos</translation>
+    </message>
+    <message>
+        <source>Data Log</source>
+        <translation>Registro de datos</translation>
+    </message>
+    <message>
+        <source>SMS Log</source>
+        <translation>Registro de SMS</translation>
+    </message>
+    <message>
+        <source>Debug Log</source>
+        <translation>Registro de depuración</translation>
+    </message>
+    <message>
+        <source>Available space:</source>
+        <translation>Espacio disponible:</translation>
+    </message>
+    <message>
+        <source>Total space:</source>
+        <translation>Espacio total:</translation>
+    </message>
+    <message>
+        <source>Available space is less than 50M!</source>
+        <translation>¡Espacio disponible inferior a 50 MB!</translation>
     </message>
 </context>
 <context>
@@ -1445,202 +1546,6 @@ en &apos;Configuración&apos; antes de ejecutar el comando </translation>
     </message>
 </context>
 <context>
-    <name>NextSheduleDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
-    <message>
-        <source>Time schedule</source>
-        <translation>Programación semanal</translation>
-    </message>
-    <message>
-        <source>Special schedule</source>
-        <translation>Programación especial</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Añadir</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Next Time Shutdown:</source>
-        <translation>Próximo apagado:</translation>
-    </message>
-    <message>
-        <source>Next Time Startup:</source>
-        <translation>Próximo encendido:</translation>
-    </message>
-    <message>
-        <source>Next Time Selftest:</source>
-        <translation>Próxima autoprueba:</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Tip:can&apos;t alone setup time of startup UPS,and make sure that you had
-setup shutdown parameters in Settings before schedule manager</source>
-        <translation>Consejo: no se puede programar solo el encendido del SAI; antes de usar la programación,
-configure los parámetros de apagado en Configuración</translation>
-    </message>
-    <message>
-        <source>Time of shutdown</source>
-        <translation>Hora de apagado</translation>
-    </message>
-    <message>
-        <source>Time of startup</source>
-        <translation>Hora de encendido</translation>
-    </message>
-    <message>
-        <source>Sun.</source>
-        <translation>Dom.</translation>
-    </message>
-    <message>
-        <source>Mon.</source>
-        <translation>Lun.</translation>
-    </message>
-    <message>
-        <source>Tues.</source>
-        <translation>Mar.</translation>
-    </message>
-    <message>
-        <source>Wed.</source>
-        <translation>Mié.</translation>
-    </message>
-    <message>
-        <source>Thur.</source>
-        <translation>Jue.</translation>
-    </message>
-    <message>
-        <source>Fri.</source>
-        <translation>Vie.</translation>
-    </message>
-    <message>
-        <source>Sat.</source>
-        <translation>Sáb.</translation>
-    </message>
-    <message>
-        <source>Once</source>
-        <translation>Una vez</translation>
-    </message>
-    <message>
-        <source>Every day</source>
-        <translation>Cada día</translation>
-    </message>
-    <message>
-        <source>Every week</source>
-        <translation>Cada semana</translation>
-    </message>
-    <message>
-        <source>Every month</source>
-        <translation>Cada mes</translation>
-    </message>
-    <message>
-        <source>&lt;&lt;UPS selftest </source>
-        <translation>&lt;&lt;Autoprueba del SAI </translation>
-    </message>
-    <message>
-        <source>minute(s)&gt;&gt; </source>
-        <translation>minuto(s)&gt;&gt; </translation>
-    </message>
-    <message>
-        <source>&lt;&lt;Start up UPS &gt;&gt;</source>
-        <translation>&lt;&lt;Encender SAI &gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;&lt;Shutdown UPS &gt;&gt;</source>
-        <translation>&lt;&lt;Apagar SAI &gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;&lt;Low test &gt;&gt;</source>
-        <translation>&lt;&lt;Prueba hasta batería baja &gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;&lt;UPS selftest 10s&gt;&gt;</source>
-        <translation>&lt;&lt;Autoprueba del SAI 10s&gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;&lt;Shut down UPS &gt;&gt;</source>
-        <translation>&lt;&lt;Apagar SAI &gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;&lt;UPS selftest 10s&gt;&gt; </source>
-        <translation>&lt;&lt;Autoprueba del SAI 10s&gt;&gt; </translation>
-    </message>
-</context>
-<context>
-    <name>OFFSetDlg</name>
-    <message>
-        <source>Shutdown Parameters</source>
-        <translation>Parámetros de apagado</translation>
-    </message>
-    <message>
-        <source>When Mains Failure,Shut down OS in:</source>
-        <translation>Con fallo de red, apagar el SO en:</translation>
-    </message>
-    <message>
-        <source>Min(s)</source>
-        <translation>min</translation>
-    </message>
-    <message>
-        <source>(0-2880)</source>
-        <translation>(0-2880)</translation>
-    </message>
-    <message>
-        <source>When Battery Low Voltage,Shut down OS in:</source>
-        <translation>Con batería baja, apagar el SO en:</translation>
-    </message>
-    <message>
-        <source>(0-600)</source>
-        <translation>(0-600)</translation>
-    </message>
-    <message>
-        <source>Shutdown Operation System</source>
-        <translation>Apagar el sistema operativo</translation>
-    </message>
-    <message>
-        <source>Shutdown UPS Output</source>
-        <translation>Apagar la salida del SAI</translation>
-    </message>
-    <message>
-        <source>Time to Shut down OS before UPS Turns off:</source>
-        <translation>Tiempo para apagar el SO antes de que se apague el SAI:</translation>
-    </message>
-    <message>
-        <source>Additional Parameters</source>
-        <translation>Parámetros adicionales</translation>
-    </message>
-    <message>
-        <source>Select Path to Save All Open Documents</source>
-        <translation>Seleccionar la ruta para guardar todos los documentos abiertos</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Examinar</translation>
-    </message>
-    <message>
-        <source>Execute External Program</source>
-        <translation>Ejecutar programa externo</translation>
-    </message>
-    <message>
-        <source>Max Running Time:</source>
-        <translation>Tiempo máximo de ejecución:</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Abrir</translation>
-    </message>
-    <message>
-        <source>Select the path to save</source>
-        <translation>Seleccionar la ruta para guardar</translation>
-    </message>
-</context>
-<context>
     <name>ParamSetDlg</name>
     <message>
         <source>OK</source>
@@ -1813,181 +1718,6 @@ configure los parámetros de apagado en Configuración</translation>
     </message>
 </context>
 <context>
-    <name>RDSingleForm</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulario</translation>
-    </message>
-    <message>
-        <source>No Communication</source>
-        <translation>Sin comunicación</translation>
-    </message>
-    <message>
-        <source>Connecting</source>
-        <translation>Conectando</translation>
-    </message>
-    <message>
-        <source>Successful Communication</source>
-        <translation>Comunicación correcta</translation>
-    </message>
-    <message>
-        <source>Communication Failure</source>
-        <translation>Fallo de comunicación</translation>
-    </message>
-    <message>
-        <source>Disconnecting</source>
-        <translation>Desconectando</translation>
-    </message>
-    <message>
-        <source>Day,</source>
-        <translation>Día,</translation>
-    </message>
-    <message>
-        <source>Communication status</source>
-        <translation>Estado de la comunicación</translation>
-    </message>
-</context>
-<context>
-    <name>RDThreeForm</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulario</translation>
-    </message>
-    <message>
-        <source>Input Voltage</source>
-        <translation>Tensión de entrada</translation>
-    </message>
-    <message>
-        <source>Input Frequency</source>
-        <translation>Frec. de entrada</translation>
-    </message>
-    <message>
-        <source>Output Voltage</source>
-        <translation>Tensión de salida</translation>
-    </message>
-    <message>
-        <source>Load Percentage</source>
-        <translation>Porcentaje de carga</translation>
-    </message>
-    <message>
-        <source>Output Frequency</source>
-        <translation>Frecuencia de salida</translation>
-    </message>
-    <message>
-        <source>Bypass Voltage</source>
-        <translation>Tensión de bypass</translation>
-    </message>
-    <message>
-        <source>Bypass Frequency</source>
-        <translation>Frecuencia de bypass</translation>
-    </message>
-</context>
-<context>
-    <name>RTSingleGraphForm</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulario</translation>
-    </message>
-</context>
-<context>
-    <name>RTStateForm</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulario</translation>
-    </message>
-    <message>
-        <source>No Communication</source>
-        <translation>Sin comunicación</translation>
-    </message>
-    <message>
-        <source>Connecting</source>
-        <translation>Conectando</translation>
-    </message>
-    <message>
-        <source>Successful</source>
-        <translation>Conectado</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Fallida</translation>
-    </message>
-    <message>
-        <source>Disconnecting</source>
-        <translation>Desconectando</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Estado</translation>
-    </message>
-    <message>
-        <source>Alarm</source>
-        <translation>Alarma</translation>
-    </message>
-    <message>
-        <source>Communication status</source>
-        <translation>Estado de la comunicación</translation>
-    </message>
-    <message>
-        <source>Battery Status</source>
-        <translation>Estado de la batería</translation>
-    </message>
-    <message>
-        <source>Bypass Mode</source>
-        <translation>Modo bypass</translation>
-    </message>
-    <message>
-        <source>Battery Mode</source>
-        <translation>Modo batería</translation>
-    </message>
-    <message>
-        <source>Line Mode</source>
-        <translation>Modo red</translation>
-    </message>
-    <message>
-        <source>Battery Normal</source>
-        <translation>Batería normal</translation>
-    </message>
-</context>
-<context>
-    <name>RTThreeGraphForm</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulario</translation>
-    </message>
-    <message>
-        <source>Input</source>
-        <translation>Entrada</translation>
-    </message>
-    <message>
-        <source>Input Information</source>
-        <translation>Datos de entrada</translation>
-    </message>
-    <message>
-        <source>Output</source>
-        <translation>Salida</translation>
-    </message>
-    <message>
-        <source>Output Information</source>
-        <translation>Datos de salida</translation>
-    </message>
-    <message>
-        <source>Bypass</source>
-        <translation>Bypass</translation>
-    </message>
-    <message>
-        <source>Bypass Information</source>
-        <translation>Datos de bypass</translation>
-    </message>
-    <message>
-        <source>Load</source>
-        <translation>Carga</translation>
-    </message>
-    <message>
-        <source>Load Level</source>
-        <translation>Nivel de carga</translation>
-    </message>
-</context>
-<context>
     <name>RateForm</name>
     <message>
         <source>Form</source>
@@ -2153,50 +1883,132 @@ configure los parámetros de apagado en Configuración</translation>
     </message>
 </context>
 <context>
-    <name>SPhSMSDialog</name>
+    <name>ScheduleDialog</name>
     <message>
-        <source>Select Date:</source>
-        <translation>Seleccionar fecha:</translation>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
     </message>
     <message>
-        <source>Clear </source>
-        <translation>Borrar </translation>
+        <source>Time schedule</source>
+        <translation>Programación semanal</translation>
     </message>
     <message>
-        <source>Print</source>
-        <translation>Imprimir</translation>
+        <source>Special schedule</source>
+        <translation>Programación especial</translation>
     </message>
     <message>
-        <source>Save As</source>
-        <translation>Guardar como</translation>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Next Time Shutdown:</source>
+        <translation>Próximo apagado:</translation>
+    </message>
+    <message>
+        <source>Next Time Startup:</source>
+        <translation>Próximo encendido:</translation>
+    </message>
+    <message>
+        <source>Next Time Selftest:</source>
+        <translation>Próxima autoprueba:</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
     <message>
-        <source>Date/Time</source>
-        <translation>Fecha/Hora</translation>
+        <source>Tip:can&apos;t alone setup time of startup UPS,and make sure that you had
+setup shutdown parameters in Settings before schedule manager</source>
+        <translation>Consejo: no se puede programar solo el encendido del SAI; antes de usar la programación,
+configure los parámetros de apagado en Configuración</translation>
     </message>
     <message>
-        <source>file open failed</source>
-        <translation>no se pudo abrir el archivo</translation>
+        <source>Time of shutdown</source>
+        <translation>Hora de apagado</translation>
     </message>
     <message>
-        <source>Datetime</source>
-        <translation>Fecha y hora</translation>
+        <source>Time of startup</source>
+        <translation>Hora de encendido</translation>
     </message>
     <message>
-        <source>User</source>
-        <translation>Usuario</translation>
+        <source>Sun.</source>
+        <translation>Dom.</translation>
     </message>
     <message>
-        <source>Event description</source>
-        <translation>Descripción del evento</translation>
+        <source>Mon.</source>
+        <translation>Lun.</translation>
     </message>
     <message>
-        <source>Event</source>
-        <translation>Evento</translation>
+        <source>Tues.</source>
+        <translation>Mar.</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>Mié.</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>Jue.</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>Vie.</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>Sáb.</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Una vez</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Cada día</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Cada semana</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>Cada mes</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;UPS selftest </source>
+        <translation>&lt;&lt;Autoprueba del SAI </translation>
+    </message>
+    <message>
+        <source>minute(s)&gt;&gt; </source>
+        <translation>minuto(s)&gt;&gt; </translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Start up UPS &gt;&gt;</source>
+        <translation>&lt;&lt;Encender SAI &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Shutdown UPS &gt;&gt;</source>
+        <translation>&lt;&lt;Apagar SAI &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Low test &gt;&gt;</source>
+        <translation>&lt;&lt;Prueba hasta batería baja &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;UPS selftest 10s&gt;&gt;</source>
+        <translation>&lt;&lt;Autoprueba del SAI 10s&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Shut down UPS &gt;&gt;</source>
+        <translation>&lt;&lt;Apagar SAI &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;UPS selftest 10s&gt;&gt; </source>
+        <translation>&lt;&lt;Autoprueba del SAI 10s&gt;&gt; </translation>
     </message>
 </context>
 <context>
@@ -2287,18 +2099,270 @@ Tensión de la batería baja</translation>
     </message>
 </context>
 <context>
-    <name>SmartHomeMsg</name>
+    <name>ShutdownSettingsPage</name>
     <message>
-        <source>Shutdown countdown:</source>
-        <translation>Cuenta atrás para el apagado:</translation>
+        <source>Shutdown Parameters</source>
+        <translation>Parámetros de apagado</translation>
+    </message>
+    <message>
+        <source>When Mains Failure,Shut down OS in:</source>
+        <translation>Con fallo de red, apagar el SO en:</translation>
+    </message>
+    <message>
+        <source>Min(s)</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>(0-2880)</source>
+        <translation>(0-2880)</translation>
+    </message>
+    <message>
+        <source>When Battery Low Voltage,Shut down OS in:</source>
+        <translation>Con batería baja, apagar el SO en:</translation>
+    </message>
+    <message>
+        <source>(0-600)</source>
+        <translation>(0-600)</translation>
+    </message>
+    <message>
+        <source>Shutdown Operation System</source>
+        <translation>Apagar el sistema operativo</translation>
+    </message>
+    <message>
+        <source>Shutdown UPS Output</source>
+        <translation>Apagar la salida del SAI</translation>
+    </message>
+    <message>
+        <source>Time to Shut down OS before UPS Turns off:</source>
+        <translation>Tiempo para apagar el SO antes de que se apague el SAI:</translation>
+    </message>
+    <message>
+        <source>Additional Parameters</source>
+        <translation>Parámetros adicionales</translation>
+    </message>
+    <message>
+        <source>Select Path to Save All Open Documents</source>
+        <translation>Seleccionar la ruta para guardar todos los documentos abiertos</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Execute External Program</source>
+        <translation>Ejecutar programa externo</translation>
+    </message>
+    <message>
+        <source>Max Running Time:</source>
+        <translation>Tiempo máximo de ejecución:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Select the path to save</source>
+        <translation>Seleccionar la ruta para guardar</translation>
+    </message>
+</context>
+<context>
+    <name>SinglePhaseAnalogPage</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>Seleccionar fecha:</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>Borrar </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Fecha/Hora</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>no se pudo abrir el archivo</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>InputVolt(V)</source>
+        <translation>Tensión de entrada (V)</translation>
+    </message>
+    <message>
+        <source>InputUnnormalVolt(V)</source>
+        <translation>Tensión de entrada anómala (V)</translation>
+    </message>
+    <message>
+        <source>OutputVolt(V)</source>
+        <translation>Tensión de salida (V)</translation>
+    </message>
+    <message>
+        <source>Load(%)</source>
+        <translation>Carga (%)</translation>
+    </message>
+    <message>
+        <source>InputFreq(Hz)</source>
+        <translation>Frecuencia de entrada (Hz)</translation>
+    </message>
+    <message>
+        <source>BatteryVolt(V)</source>
+        <translation>Tensión de batería (V)</translation>
+    </message>
+    <message>
+        <source>Temperature(C)</source>
+        <translation>Temperatura (°C)</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity(%)</source>
+        <translation>Capacidad de batería (%)</translation>
+    </message>
+    <message>
+        <source>BatRemainingtime(M)</source>
+        <translation>Autonomía restante de batería (min)</translation>
+    </message>
+    <message>
+        <source>InputVolt</source>
+        <translation>Tensión de entrada</translation>
+    </message>
+    <message>
+        <source>InputUnnormalVolt</source>
+        <translation>Tensión de entrada anómala</translation>
+    </message>
+    <message>
+        <source>OutputVolt</source>
+        <translation>Tensión de salida</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Carga</translation>
+    </message>
+    <message>
+        <source>InputFreq</source>
+        <translation>Frecuencia de entrada</translation>
+    </message>
+    <message>
+        <source>BatteryVolt</source>
+        <translation>Tensión de batería</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity</source>
+        <translation>Capacidad de batería</translation>
+    </message>
+    <message>
+        <source>BatRemainingtime</source>
+        <translation>Autonomía restante de batería</translation>
+    </message>
+</context>
+<context>
+    <name>SinglePhaseCurveView</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+</context>
+<context>
+    <name>SinglePhaseDataView</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>No Communication</source>
+        <translation>Sin comunicación</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Conectando</translation>
+    </message>
+    <message>
+        <source>Successful Communication</source>
+        <translation>Comunicación correcta</translation>
+    </message>
+    <message>
+        <source>Communication Failure</source>
+        <translation>Fallo de comunicación</translation>
+    </message>
+    <message>
+        <source>Disconnecting</source>
+        <translation>Desconectando</translation>
     </message>
     <message>
         <source>Day,</source>
-        <translation> d </translation>
+        <translation>Día,</translation>
     </message>
     <message>
-        <source>%1:%2:%3</source>
-        <translation>%1:%2:%3</translation>
+        <source>Communication status</source>
+        <translation>Estado de la comunicación</translation>
+    </message>
+</context>
+<context>
+    <name>SmsLogPage</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>Seleccionar fecha:</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>Borrar </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Fecha/Hora</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>no se pudo abrir el archivo</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Event description</source>
+        <translation>Descripción del evento</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
     </message>
 </context>
 <context>
@@ -2496,160 +2560,6 @@ Tensión de la batería baja</translation>
     <message>
         <source>IP repeat,Please input again!</source>
         <translation>IP repetida, introdúzcala de nuevo.</translation>
-    </message>
-</context>
-<context>
-    <name>SphAnalogDialog</name>
-    <message>
-        <source>Select Date:</source>
-        <translation>Seleccionar fecha:</translation>
-    </message>
-    <message>
-        <source>Clear </source>
-        <translation>Borrar </translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Save as</source>
-        <translation>Guardar como</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Date/Time</source>
-        <translation>Fecha/Hora</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Guardar como</translation>
-    </message>
-    <message>
-        <source>file open failed</source>
-        <translation>no se pudo abrir el archivo</translation>
-    </message>
-    <message>
-        <source>Datetime</source>
-        <translation>Fecha y hora</translation>
-    </message>
-    <message>
-        <source>InputVolt(V)</source>
-        <translation>Tensión de entrada (V)</translation>
-    </message>
-    <message>
-        <source>InputUnnormalVolt(V)</source>
-        <translation>Tensión de entrada anómala (V)</translation>
-    </message>
-    <message>
-        <source>OutputVolt(V)</source>
-        <translation>Tensión de salida (V)</translation>
-    </message>
-    <message>
-        <source>Load(%)</source>
-        <translation>Carga (%)</translation>
-    </message>
-    <message>
-        <source>InputFreq(Hz)</source>
-        <translation>Frecuencia de entrada (Hz)</translation>
-    </message>
-    <message>
-        <source>BatteryVolt(V)</source>
-        <translation>Tensión de batería (V)</translation>
-    </message>
-    <message>
-        <source>Temperature(C)</source>
-        <translation>Temperatura (°C)</translation>
-    </message>
-    <message>
-        <source>BatteryCapacity(%)</source>
-        <translation>Capacidad de batería (%)</translation>
-    </message>
-    <message>
-        <source>BatRemainingtime(M)</source>
-        <translation>Autonomía restante de batería (min)</translation>
-    </message>
-    <message>
-        <source>InputVolt</source>
-        <translation>Tensión de entrada</translation>
-    </message>
-    <message>
-        <source>InputUnnormalVolt</source>
-        <translation>Tensión de entrada anómala</translation>
-    </message>
-    <message>
-        <source>OutputVolt</source>
-        <translation>Tensión de salida</translation>
-    </message>
-    <message>
-        <source>Load</source>
-        <translation>Carga</translation>
-    </message>
-    <message>
-        <source>InputFreq</source>
-        <translation>Frecuencia de entrada</translation>
-    </message>
-    <message>
-        <source>BatteryVolt</source>
-        <translation>Tensión de batería</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Temperatura</translation>
-    </message>
-    <message>
-        <source>BatteryCapacity</source>
-        <translation>Capacidad de batería</translation>
-    </message>
-    <message>
-        <source>BatRemainingtime</source>
-        <translation>Autonomía restante de batería</translation>
-    </message>
-</context>
-<context>
-    <name>SpheventDialog</name>
-    <message>
-        <source>Select Date:</source>
-        <translation>Seleccionar fecha:</translation>
-    </message>
-    <message>
-        <source>Clear </source>
-        <translation>Borrar </translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Guardar como</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Date/Time</source>
-        <translation>Fecha/Hora</translation>
-    </message>
-    <message>
-        <source>file open failed</source>
-        <translation>no se pudo abrir el archivo</translation>
-    </message>
-    <message>
-        <source>Datetime</source>
-        <translation>Fecha y hora</translation>
-    </message>
-    <message>
-        <source>Event description</source>
-        <translation>Descripción del evento</translation>
-    </message>
-    <message>
-        <source>Event</source>
-        <translation>Evento</translation>
     </message>
 </context>
 <context>
@@ -2867,7 +2777,7 @@ Tensión de la batería baja</translation>
     </message>
 </context>
 <context>
-    <name>TastSchelDialog</name>
+    <name>TaskEditorDialog</name>
     <message>
         <source>Dialog</source>
         <translation>Diálogo</translation>
@@ -2938,49 +2848,7 @@ Tensión de la batería baja</translation>
     </message>
 </context>
 <context>
-    <name>ThreeRateForm</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulario</translation>
-    </message>
-    <message>
-        <source>Device Information</source>
-        <translation>Información del dispositivo</translation>
-    </message>
-    <message>
-        <source>Rate Information</source>
-        <translation>Valores nominales</translation>
-    </message>
-</context>
-<context>
-    <name>TimeDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
-    <message>
-        <source>HH:mm</source>
-        <translation>HH:mm</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Borrar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Time Setting</source>
-        <translation>Ajuste de hora</translation>
-    </message>
-</context>
-<context>
-    <name>TphAnalogDialog</name>
+    <name>ThreePhaseAnalogPage</name>
     <message>
         <source>Select Date:</source>
         <translation>Seleccionar fecha:</translation>
@@ -3175,6 +3043,181 @@ Tensión de la batería baja</translation>
     </message>
 </context>
 <context>
+    <name>ThreePhaseCurveView</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Input Information</source>
+        <translation>Datos de entrada</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Output Information</source>
+        <translation>Datos de salida</translation>
+    </message>
+    <message>
+        <source>Bypass</source>
+        <translation>Bypass</translation>
+    </message>
+    <message>
+        <source>Bypass Information</source>
+        <translation>Datos de bypass</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Carga</translation>
+    </message>
+    <message>
+        <source>Load Level</source>
+        <translation>Nivel de carga</translation>
+    </message>
+</context>
+<context>
+    <name>ThreePhaseDataView</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Input Voltage</source>
+        <translation>Tensión de entrada</translation>
+    </message>
+    <message>
+        <source>Input Frequency</source>
+        <translation>Frec. de entrada</translation>
+    </message>
+    <message>
+        <source>Output Voltage</source>
+        <translation>Tensión de salida</translation>
+    </message>
+    <message>
+        <source>Load Percentage</source>
+        <translation>Porcentaje de carga</translation>
+    </message>
+    <message>
+        <source>Output Frequency</source>
+        <translation>Frecuencia de salida</translation>
+    </message>
+    <message>
+        <source>Bypass Voltage</source>
+        <translation>Tensión de bypass</translation>
+    </message>
+    <message>
+        <source>Bypass Frequency</source>
+        <translation>Frecuencia de bypass</translation>
+    </message>
+</context>
+<context>
+    <name>ThreePhaseStateView</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>No Communication</source>
+        <translation>Sin comunicación</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Conectando</translation>
+    </message>
+    <message>
+        <source>Successful</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fallida</translation>
+    </message>
+    <message>
+        <source>Disconnecting</source>
+        <translation>Desconectando</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarma</translation>
+    </message>
+    <message>
+        <source>Communication status</source>
+        <translation>Estado de la comunicación</translation>
+    </message>
+    <message>
+        <source>Battery Status</source>
+        <translation>Estado de la batería</translation>
+    </message>
+    <message>
+        <source>Bypass Mode</source>
+        <translation>Modo bypass</translation>
+    </message>
+    <message>
+        <source>Battery Mode</source>
+        <translation>Modo batería</translation>
+    </message>
+    <message>
+        <source>Line Mode</source>
+        <translation>Modo red</translation>
+    </message>
+    <message>
+        <source>Battery Normal</source>
+        <translation>Batería normal</translation>
+    </message>
+</context>
+<context>
+    <name>ThreeRateForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Device Information</source>
+        <translation>Información del dispositivo</translation>
+    </message>
+    <message>
+        <source>Rate Information</source>
+        <translation>Valores nominales</translation>
+    </message>
+</context>
+<context>
+    <name>TimeDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>HH:mm</source>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Time Setting</source>
+        <translation>Ajuste de hora</translation>
+    </message>
+</context>
+<context>
     <name>Wizard</name>
     <message>
         <source>Wizard</source>
@@ -3247,49 +3290,6 @@ Tensión de la batería baja</translation>
     <message>
         <source>None</source>
         <translation>None</translation>
-    </message>
-</context>
-<context>
-    <name>aboutDialog_1</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
-    <message>
-        <source>Corvane UPS monitor</source>
-        <translation>Monitor de SAI Corvane</translation>
-    </message>
-    <message>
-        <source>Watches one UPS and shuts the computer down safely.</source>
-        <translation>Vigila un SAI y apaga el equipo de forma segura.</translation>
-    </message>
-    <message>
-        <source>&lt;u&gt;User Manual&lt;/u&gt;</source>
-        <translation>&lt;u&gt;Manual de usuario&lt;/u&gt;</translation>
-    </message>
-    <message>
-        <source>Quick Set</source>
-        <translation>Configuración rápida</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Shows the UPS&apos;s readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
-        <translation>Muestra las lecturas y los eventos del SAI, guarda sus registros y aplica los ajustes de apagado del monitor.</translation>
-    </message>
-    <message>
-        <source>The user manual %1 could not be opened.</source>
-        <translation>No se pudo abrir el manual de usuario %1.</translation>
-    </message>
-    <message>
-        <source>The user manual is not installed: %1 was not found.</source>
-        <translation>El manual de usuario no está instalado: no se encontró %1.</translation>
-    </message>
-    <message>
-        <source>User Manual</source>
-        <translation>Manual de usuario</translation>
     </message>
 </context>
 <context>

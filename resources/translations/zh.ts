@@ -2,6 +2,64 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Corvane UPS monitor</source>
+        <translation>Corvane UPS 监控</translation>
+    </message>
+    <message>
+        <source>Watches one UPS and shuts the computer down safely.</source>
+        <translation>监视一台UPS，并安全关闭计算机。</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;User Manual&lt;/u&gt;</source>
+        <translation>&lt;u&gt;用户手册&lt;/u&gt;</translation>
+    </message>
+    <message>
+        <source>Quick Set</source>
+        <translation>快速设置</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Shows the UPS&apos;s readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
+        <translation>显示UPS的读数和事件，保存其日志，并执行监控程序的关机设置。</translation>
+    </message>
+    <message>
+        <source>The user manual %1 could not be opened.</source>
+        <translation>无法打开用户手册 %1。</translation>
+    </message>
+    <message>
+        <source>The user manual is not installed: %1 was not found.</source>
+        <translation>未安装用户手册:找不到 %1。</translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation>用户手册</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmPopup</name>
+    <message>
+        <source>Shutdown countdown:</source>
+        <translation>关机倒计时：</translation>
+    </message>
+    <message>
+        <source>Day,</source>
+        <translation>天</translation>
+    </message>
+    <message>
+        <source>%1:%2:%3</source>
+        <translation>%1:%2:%3</translation>
+    </message>
+</context>
+<context>
     <name>BatterySetDlg</name>
     <message>
         <source>Dialog</source>
@@ -90,13 +148,6 @@
     <message>
         <source>Settings</source>
         <translation>设置</translation>
-    </message>
-</context>
-<context>
-    <name>BlobEditer</name>
-    <message>
-        <source>Binary data</source>
-        <translation>二进制数据</translation>
     </message>
 </context>
 <context>
@@ -321,57 +372,17 @@ in &apos;Settings&apos; before execute the command </source>
     </message>
 </context>
 <context>
-    <name>DASDialog</name>
-    <message>
-        <source>Tab 1</source>
-        <translation>标签 1</translation>
-    </message>
-    <message>
-        <source>Tab 2</source>
-        <translation>标签 2</translation>
-    </message>
-    <message>
-        <source>TextLabel</source>
-        <translation>文本标签</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>GB</translation>
-    </message>
-    <message>
-        <source>Event Log</source>
-        <translation>事件记录</translation>
-    </message>
-    <message>
-        <source>Data Log</source>
-        <translation>数据记录</translation>
-    </message>
-    <message>
-        <source>SMS Log</source>
-        <translation>短信记录</translation>
-    </message>
-    <message>
-        <source>Debug Log</source>
-        <translation>调试记录</translation>
-    </message>
-    <message>
-        <source>Available space:</source>
-        <translation>可用空间：</translation>
-    </message>
-    <message>
-        <source>Total space:</source>
-        <translation>总空间：</translation>
-    </message>
-    <message>
-        <source>Available space is less than 50M!</source>
-        <translation>可用空间不足 50M！</translation>
-    </message>
-</context>
-<context>
     <name>DataChart</name>
     <message>
         <source>%1</source>
         <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>DateField</name>
+    <message>
+        <source>Binary data</source>
+        <translation>二进制数据</translation>
     </message>
 </context>
 <context>
@@ -532,6 +543,49 @@ in &apos;Settings&apos; before execute the command </source>
     </message>
 </context>
 <context>
+    <name>EventLogPage</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>选择日期：</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>清除 </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>日期/时间</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>文件打开失败</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>日期时间</translation>
+    </message>
+    <message>
+        <source>Event description</source>
+        <translation>事件描述</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>事件</translation>
+    </message>
+</context>
+<context>
     <name>EventSetDlg</name>
     <message>
         <source>Select all</source>
@@ -559,6 +613,53 @@ in &apos;Settings&apos; before execute the command </source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>LogWindow</name>
+    <message>
+        <source>Tab 1</source>
+        <translation>标签 1</translation>
+    </message>
+    <message>
+        <source>Tab 2</source>
+        <translation>标签 2</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>文本标签</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>事件记录</translation>
+    </message>
+    <message>
+        <source>Data Log</source>
+        <translation>数据记录</translation>
+    </message>
+    <message>
+        <source>SMS Log</source>
+        <translation>短信记录</translation>
+    </message>
+    <message>
+        <source>Debug Log</source>
+        <translation>调试记录</translation>
+    </message>
+    <message>
+        <source>Available space:</source>
+        <translation>可用空间：</translation>
+    </message>
+    <message>
+        <source>Total space:</source>
+        <translation>总空间：</translation>
+    </message>
+    <message>
+        <source>Available space is less than 50M!</source>
+        <translation>可用空间不足 50M！</translation>
     </message>
 </context>
 <context>
@@ -1445,202 +1546,6 @@ in &apos;Settings&apos; before execute the command </source>
     </message>
 </context>
 <context>
-    <name>NextSheduleDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>对话框</translation>
-    </message>
-    <message>
-        <source>Time schedule</source>
-        <translation>每周计划</translation>
-    </message>
-    <message>
-        <source>Special schedule</source>
-        <translation>特殊计划</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>添加</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <source>Next Time Shutdown:</source>
-        <translation>下次关机时间:</translation>
-    </message>
-    <message>
-        <source>Next Time Startup:</source>
-        <translation>下次开机时间:</translation>
-    </message>
-    <message>
-        <source>Next Time Selftest:</source>
-        <translation>下次自检时间:</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Tip:can&apos;t alone setup time of startup UPS,and make sure that you had
-setup shutdown parameters in Settings before schedule manager</source>
-        <translation>提示：不能单独设置UPS开机时间，
-使用计划管理前请先在设置中设置好关机参数</translation>
-    </message>
-    <message>
-        <source>Time of shutdown</source>
-        <translation>关机时间</translation>
-    </message>
-    <message>
-        <source>Time of startup</source>
-        <translation>开机时间</translation>
-    </message>
-    <message>
-        <source>Sun.</source>
-        <translation>周日</translation>
-    </message>
-    <message>
-        <source>Mon.</source>
-        <translation>周一</translation>
-    </message>
-    <message>
-        <source>Tues.</source>
-        <translation>周二</translation>
-    </message>
-    <message>
-        <source>Wed.</source>
-        <translation>周三</translation>
-    </message>
-    <message>
-        <source>Thur.</source>
-        <translation>周四</translation>
-    </message>
-    <message>
-        <source>Fri.</source>
-        <translation>周五</translation>
-    </message>
-    <message>
-        <source>Sat.</source>
-        <translation>周六</translation>
-    </message>
-    <message>
-        <source>Once</source>
-        <translation>一次</translation>
-    </message>
-    <message>
-        <source>Every day</source>
-        <translation>每天</translation>
-    </message>
-    <message>
-        <source>Every week</source>
-        <translation>每周</translation>
-    </message>
-    <message>
-        <source>Every month</source>
-        <translation>每月</translation>
-    </message>
-    <message>
-        <source>&lt;&lt;UPS selftest </source>
-        <translation>&lt;&lt;UPS自检 </translation>
-    </message>
-    <message>
-        <source>minute(s)&gt;&gt; </source>
-        <translation>分钟&gt;&gt; </translation>
-    </message>
-    <message>
-        <source>&lt;&lt;Start up UPS &gt;&gt;</source>
-        <translation>&lt;&lt;开启UPS &gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;&lt;Shutdown UPS &gt;&gt;</source>
-        <translation>&lt;&lt;关闭UPS &gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;&lt;Low test &gt;&gt;</source>
-        <translation>&lt;&lt;低电压测试 &gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;&lt;UPS selftest 10s&gt;&gt;</source>
-        <translation>&lt;&lt;UPS自检10秒&gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;&lt;Shut down UPS &gt;&gt;</source>
-        <translation>&lt;&lt;关闭UPS &gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;&lt;UPS selftest 10s&gt;&gt; </source>
-        <translation>&lt;&lt;UPS自检10秒&gt;&gt; </translation>
-    </message>
-</context>
-<context>
-    <name>OFFSetDlg</name>
-    <message>
-        <source>Shutdown Parameters</source>
-        <translation>关机参数</translation>
-    </message>
-    <message>
-        <source>When Mains Failure,Shut down OS in:</source>
-        <translation>市电故障时，关闭操作系统于：</translation>
-    </message>
-    <message>
-        <source>Min(s)</source>
-        <translation>分钟</translation>
-    </message>
-    <message>
-        <source>(0-2880)</source>
-        <translation>(0-2880)</translation>
-    </message>
-    <message>
-        <source>When Battery Low Voltage,Shut down OS in:</source>
-        <translation>电池低电压时，关闭操作系统于：</translation>
-    </message>
-    <message>
-        <source>(0-600)</source>
-        <translation>(0-600)</translation>
-    </message>
-    <message>
-        <source>Shutdown Operation System</source>
-        <translation>关闭操作系统</translation>
-    </message>
-    <message>
-        <source>Shutdown UPS Output</source>
-        <translation>关闭 UPS 输出</translation>
-    </message>
-    <message>
-        <source>Time to Shut down OS before UPS Turns off:</source>
-        <translation>UPS 关闭前关闭操作系统的时间：</translation>
-    </message>
-    <message>
-        <source>Additional Parameters</source>
-        <translation>附加参数</translation>
-    </message>
-    <message>
-        <source>Select Path to Save All Open Documents</source>
-        <translation>选择保存所有打开文档的路径</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>浏览</translation>
-    </message>
-    <message>
-        <source>Execute External Program</source>
-        <translation>执行外部程序</translation>
-    </message>
-    <message>
-        <source>Max Running Time:</source>
-        <translation>最长运行时间：</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>打开</translation>
-    </message>
-    <message>
-        <source>Select the path to save</source>
-        <translation>选择保存路径</translation>
-    </message>
-</context>
-<context>
     <name>ParamSetDlg</name>
     <message>
         <source>OK</source>
@@ -1813,181 +1718,6 @@ setup shutdown parameters in Settings before schedule manager</source>
     </message>
 </context>
 <context>
-    <name>RDSingleForm</name>
-    <message>
-        <source>Form</source>
-        <translation>窗体</translation>
-    </message>
-    <message>
-        <source>No Communication</source>
-        <translation>无通讯</translation>
-    </message>
-    <message>
-        <source>Connecting</source>
-        <translation>正在连接</translation>
-    </message>
-    <message>
-        <source>Successful Communication</source>
-        <translation>通讯成功</translation>
-    </message>
-    <message>
-        <source>Communication Failure</source>
-        <translation>通讯失败</translation>
-    </message>
-    <message>
-        <source>Disconnecting</source>
-        <translation>正在断开</translation>
-    </message>
-    <message>
-        <source>Day,</source>
-        <translation>天,</translation>
-    </message>
-    <message>
-        <source>Communication status</source>
-        <translation>通讯状态</translation>
-    </message>
-</context>
-<context>
-    <name>RDThreeForm</name>
-    <message>
-        <source>Form</source>
-        <translation>窗体</translation>
-    </message>
-    <message>
-        <source>Input Voltage</source>
-        <translation>输入电压</translation>
-    </message>
-    <message>
-        <source>Input Frequency</source>
-        <translation>输入频率</translation>
-    </message>
-    <message>
-        <source>Output Voltage</source>
-        <translation>输出电压</translation>
-    </message>
-    <message>
-        <source>Load Percentage</source>
-        <translation>负载百分比</translation>
-    </message>
-    <message>
-        <source>Output Frequency</source>
-        <translation>输出频率</translation>
-    </message>
-    <message>
-        <source>Bypass Voltage</source>
-        <translation>旁路电压</translation>
-    </message>
-    <message>
-        <source>Bypass Frequency</source>
-        <translation>旁路频率</translation>
-    </message>
-</context>
-<context>
-    <name>RTSingleGraphForm</name>
-    <message>
-        <source>Form</source>
-        <translation>窗体</translation>
-    </message>
-</context>
-<context>
-    <name>RTStateForm</name>
-    <message>
-        <source>Form</source>
-        <translation>窗体</translation>
-    </message>
-    <message>
-        <source>No Communication</source>
-        <translation>无通讯</translation>
-    </message>
-    <message>
-        <source>Connecting</source>
-        <translation>正在连接</translation>
-    </message>
-    <message>
-        <source>Successful</source>
-        <translation>连接成功</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>连接失败</translation>
-    </message>
-    <message>
-        <source>Disconnecting</source>
-        <translation>正在断开</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>状态</translation>
-    </message>
-    <message>
-        <source>Alarm</source>
-        <translation>告警</translation>
-    </message>
-    <message>
-        <source>Communication status</source>
-        <translation>通讯状态</translation>
-    </message>
-    <message>
-        <source>Battery Status</source>
-        <translation>电池状态</translation>
-    </message>
-    <message>
-        <source>Bypass Mode</source>
-        <translation>旁路模式</translation>
-    </message>
-    <message>
-        <source>Battery Mode</source>
-        <translation>电池模式</translation>
-    </message>
-    <message>
-        <source>Line Mode</source>
-        <translation>市电模式</translation>
-    </message>
-    <message>
-        <source>Battery Normal</source>
-        <translation>电池正常</translation>
-    </message>
-</context>
-<context>
-    <name>RTThreeGraphForm</name>
-    <message>
-        <source>Form</source>
-        <translation>窗体</translation>
-    </message>
-    <message>
-        <source>Input</source>
-        <translation>输入</translation>
-    </message>
-    <message>
-        <source>Input Information</source>
-        <translation>输入信息</translation>
-    </message>
-    <message>
-        <source>Output</source>
-        <translation>输出</translation>
-    </message>
-    <message>
-        <source>Output Information</source>
-        <translation>输出信息</translation>
-    </message>
-    <message>
-        <source>Bypass</source>
-        <translation>旁路</translation>
-    </message>
-    <message>
-        <source>Bypass Information</source>
-        <translation>旁路信息</translation>
-    </message>
-    <message>
-        <source>Load</source>
-        <translation>负载</translation>
-    </message>
-    <message>
-        <source>Load Level</source>
-        <translation>负载率</translation>
-    </message>
-</context>
-<context>
     <name>RateForm</name>
     <message>
         <source>Form</source>
@@ -2153,50 +1883,132 @@ setup shutdown parameters in Settings before schedule manager</source>
     </message>
 </context>
 <context>
-    <name>SPhSMSDialog</name>
+    <name>ScheduleDialog</name>
     <message>
-        <source>Select Date:</source>
-        <translation>选择日期：</translation>
+        <source>Dialog</source>
+        <translation>对话框</translation>
     </message>
     <message>
-        <source>Clear </source>
-        <translation>清除 </translation>
+        <source>Time schedule</source>
+        <translation>每周计划</translation>
     </message>
     <message>
-        <source>Print</source>
-        <translation>打印</translation>
+        <source>Special schedule</source>
+        <translation>特殊计划</translation>
     </message>
     <message>
-        <source>Save As</source>
-        <translation>另存为</translation>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Next Time Shutdown:</source>
+        <translation>下次关机时间:</translation>
+    </message>
+    <message>
+        <source>Next Time Startup:</source>
+        <translation>下次开机时间:</translation>
+    </message>
+    <message>
+        <source>Next Time Selftest:</source>
+        <translation>下次自检时间:</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <source>Date/Time</source>
-        <translation>日期/时间</translation>
+        <source>Tip:can&apos;t alone setup time of startup UPS,and make sure that you had
+setup shutdown parameters in Settings before schedule manager</source>
+        <translation>提示：不能单独设置UPS开机时间，
+使用计划管理前请先在设置中设置好关机参数</translation>
     </message>
     <message>
-        <source>file open failed</source>
-        <translation>文件打开失败</translation>
+        <source>Time of shutdown</source>
+        <translation>关机时间</translation>
     </message>
     <message>
-        <source>Datetime</source>
-        <translation>日期时间</translation>
+        <source>Time of startup</source>
+        <translation>开机时间</translation>
     </message>
     <message>
-        <source>User</source>
-        <translation>用户</translation>
+        <source>Sun.</source>
+        <translation>周日</translation>
     </message>
     <message>
-        <source>Event description</source>
-        <translation>事件描述</translation>
+        <source>Mon.</source>
+        <translation>周一</translation>
     </message>
     <message>
-        <source>Event</source>
-        <translation>事件</translation>
+        <source>Tues.</source>
+        <translation>周二</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>周三</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>周四</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>周五</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>周六</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>一次</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>每天</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>每周</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>每月</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;UPS selftest </source>
+        <translation>&lt;&lt;UPS自检 </translation>
+    </message>
+    <message>
+        <source>minute(s)&gt;&gt; </source>
+        <translation>分钟&gt;&gt; </translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Start up UPS &gt;&gt;</source>
+        <translation>&lt;&lt;开启UPS &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Shutdown UPS &gt;&gt;</source>
+        <translation>&lt;&lt;关闭UPS &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Low test &gt;&gt;</source>
+        <translation>&lt;&lt;低电压测试 &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;UPS selftest 10s&gt;&gt;</source>
+        <translation>&lt;&lt;UPS自检10秒&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Shut down UPS &gt;&gt;</source>
+        <translation>&lt;&lt;关闭UPS &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;UPS selftest 10s&gt;&gt; </source>
+        <translation>&lt;&lt;UPS自检10秒&gt;&gt; </translation>
     </message>
 </context>
 <context>
@@ -2287,18 +2099,270 @@ Battery voltage low</source>
     </message>
 </context>
 <context>
-    <name>SmartHomeMsg</name>
+    <name>ShutdownSettingsPage</name>
     <message>
-        <source>Shutdown countdown:</source>
-        <translation>关机倒计时：</translation>
+        <source>Shutdown Parameters</source>
+        <translation>关机参数</translation>
+    </message>
+    <message>
+        <source>When Mains Failure,Shut down OS in:</source>
+        <translation>市电故障时，关闭操作系统于：</translation>
+    </message>
+    <message>
+        <source>Min(s)</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>(0-2880)</source>
+        <translation>(0-2880)</translation>
+    </message>
+    <message>
+        <source>When Battery Low Voltage,Shut down OS in:</source>
+        <translation>电池低电压时，关闭操作系统于：</translation>
+    </message>
+    <message>
+        <source>(0-600)</source>
+        <translation>(0-600)</translation>
+    </message>
+    <message>
+        <source>Shutdown Operation System</source>
+        <translation>关闭操作系统</translation>
+    </message>
+    <message>
+        <source>Shutdown UPS Output</source>
+        <translation>关闭 UPS 输出</translation>
+    </message>
+    <message>
+        <source>Time to Shut down OS before UPS Turns off:</source>
+        <translation>UPS 关闭前关闭操作系统的时间：</translation>
+    </message>
+    <message>
+        <source>Additional Parameters</source>
+        <translation>附加参数</translation>
+    </message>
+    <message>
+        <source>Select Path to Save All Open Documents</source>
+        <translation>选择保存所有打开文档的路径</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Execute External Program</source>
+        <translation>执行外部程序</translation>
+    </message>
+    <message>
+        <source>Max Running Time:</source>
+        <translation>最长运行时间：</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Select the path to save</source>
+        <translation>选择保存路径</translation>
+    </message>
+</context>
+<context>
+    <name>SinglePhaseAnalogPage</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>选择日期：</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>清除 </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>日期/时间</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>文件打开失败</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>日期时间</translation>
+    </message>
+    <message>
+        <source>InputVolt(V)</source>
+        <translation>输入电压 (V)</translation>
+    </message>
+    <message>
+        <source>InputUnnormalVolt(V)</source>
+        <translation>输入异常电压 (V)</translation>
+    </message>
+    <message>
+        <source>OutputVolt(V)</source>
+        <translation>输出电压 (V)</translation>
+    </message>
+    <message>
+        <source>Load(%)</source>
+        <translation>负载 (%)</translation>
+    </message>
+    <message>
+        <source>InputFreq(Hz)</source>
+        <translation>输入频率 (Hz)</translation>
+    </message>
+    <message>
+        <source>BatteryVolt(V)</source>
+        <translation>电池电压 (V)</translation>
+    </message>
+    <message>
+        <source>Temperature(C)</source>
+        <translation>温度 (℃)</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity(%)</source>
+        <translation>电池容量 (%)</translation>
+    </message>
+    <message>
+        <source>BatRemainingtime(M)</source>
+        <translation>电池剩余时间 (分钟)</translation>
+    </message>
+    <message>
+        <source>InputVolt</source>
+        <translation>输入电压</translation>
+    </message>
+    <message>
+        <source>InputUnnormalVolt</source>
+        <translation>输入异常电压</translation>
+    </message>
+    <message>
+        <source>OutputVolt</source>
+        <translation>输出电压</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>负载</translation>
+    </message>
+    <message>
+        <source>InputFreq</source>
+        <translation>输入频率</translation>
+    </message>
+    <message>
+        <source>BatteryVolt</source>
+        <translation>电池电压</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity</source>
+        <translation>电池容量</translation>
+    </message>
+    <message>
+        <source>BatRemainingtime</source>
+        <translation>电池剩余时间</translation>
+    </message>
+</context>
+<context>
+    <name>SinglePhaseCurveView</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+</context>
+<context>
+    <name>SinglePhaseDataView</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>No Communication</source>
+        <translation>无通讯</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>正在连接</translation>
+    </message>
+    <message>
+        <source>Successful Communication</source>
+        <translation>通讯成功</translation>
+    </message>
+    <message>
+        <source>Communication Failure</source>
+        <translation>通讯失败</translation>
+    </message>
+    <message>
+        <source>Disconnecting</source>
+        <translation>正在断开</translation>
     </message>
     <message>
         <source>Day,</source>
-        <translation>天</translation>
+        <translation>天,</translation>
     </message>
     <message>
-        <source>%1:%2:%3</source>
-        <translation>%1:%2:%3</translation>
+        <source>Communication status</source>
+        <translation>通讯状态</translation>
+    </message>
+</context>
+<context>
+    <name>SmsLogPage</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>选择日期：</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>清除 </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>日期/时间</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>文件打开失败</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>日期时间</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>用户</translation>
+    </message>
+    <message>
+        <source>Event description</source>
+        <translation>事件描述</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>事件</translation>
     </message>
 </context>
 <context>
@@ -2496,160 +2560,6 @@ Battery voltage low</source>
     <message>
         <source>IP repeat,Please input again!</source>
         <translation>IP重复，请重新输入！</translation>
-    </message>
-</context>
-<context>
-    <name>SphAnalogDialog</name>
-    <message>
-        <source>Select Date:</source>
-        <translation>选择日期：</translation>
-    </message>
-    <message>
-        <source>Clear </source>
-        <translation>清除 </translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>打印</translation>
-    </message>
-    <message>
-        <source>Save as</source>
-        <translation>另存为</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Date/Time</source>
-        <translation>日期/时间</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>另存为</translation>
-    </message>
-    <message>
-        <source>file open failed</source>
-        <translation>文件打开失败</translation>
-    </message>
-    <message>
-        <source>Datetime</source>
-        <translation>日期时间</translation>
-    </message>
-    <message>
-        <source>InputVolt(V)</source>
-        <translation>输入电压 (V)</translation>
-    </message>
-    <message>
-        <source>InputUnnormalVolt(V)</source>
-        <translation>输入异常电压 (V)</translation>
-    </message>
-    <message>
-        <source>OutputVolt(V)</source>
-        <translation>输出电压 (V)</translation>
-    </message>
-    <message>
-        <source>Load(%)</source>
-        <translation>负载 (%)</translation>
-    </message>
-    <message>
-        <source>InputFreq(Hz)</source>
-        <translation>输入频率 (Hz)</translation>
-    </message>
-    <message>
-        <source>BatteryVolt(V)</source>
-        <translation>电池电压 (V)</translation>
-    </message>
-    <message>
-        <source>Temperature(C)</source>
-        <translation>温度 (℃)</translation>
-    </message>
-    <message>
-        <source>BatteryCapacity(%)</source>
-        <translation>电池容量 (%)</translation>
-    </message>
-    <message>
-        <source>BatRemainingtime(M)</source>
-        <translation>电池剩余时间 (分钟)</translation>
-    </message>
-    <message>
-        <source>InputVolt</source>
-        <translation>输入电压</translation>
-    </message>
-    <message>
-        <source>InputUnnormalVolt</source>
-        <translation>输入异常电压</translation>
-    </message>
-    <message>
-        <source>OutputVolt</source>
-        <translation>输出电压</translation>
-    </message>
-    <message>
-        <source>Load</source>
-        <translation>负载</translation>
-    </message>
-    <message>
-        <source>InputFreq</source>
-        <translation>输入频率</translation>
-    </message>
-    <message>
-        <source>BatteryVolt</source>
-        <translation>电池电压</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>温度</translation>
-    </message>
-    <message>
-        <source>BatteryCapacity</source>
-        <translation>电池容量</translation>
-    </message>
-    <message>
-        <source>BatRemainingtime</source>
-        <translation>电池剩余时间</translation>
-    </message>
-</context>
-<context>
-    <name>SpheventDialog</name>
-    <message>
-        <source>Select Date:</source>
-        <translation>选择日期：</translation>
-    </message>
-    <message>
-        <source>Clear </source>
-        <translation>清除 </translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>打印</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>另存为</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Date/Time</source>
-        <translation>日期/时间</translation>
-    </message>
-    <message>
-        <source>file open failed</source>
-        <translation>文件打开失败</translation>
-    </message>
-    <message>
-        <source>Datetime</source>
-        <translation>日期时间</translation>
-    </message>
-    <message>
-        <source>Event description</source>
-        <translation>事件描述</translation>
-    </message>
-    <message>
-        <source>Event</source>
-        <translation>事件</translation>
     </message>
 </context>
 <context>
@@ -2867,7 +2777,7 @@ Battery voltage low</source>
     </message>
 </context>
 <context>
-    <name>TastSchelDialog</name>
+    <name>TaskEditorDialog</name>
     <message>
         <source>Dialog</source>
         <translation>对话框</translation>
@@ -2938,49 +2848,7 @@ Battery voltage low</source>
     </message>
 </context>
 <context>
-    <name>ThreeRateForm</name>
-    <message>
-        <source>Form</source>
-        <translation>窗体</translation>
-    </message>
-    <message>
-        <source>Device Information</source>
-        <translation>设备信息</translation>
-    </message>
-    <message>
-        <source>Rate Information</source>
-        <translation>额定信息</translation>
-    </message>
-</context>
-<context>
-    <name>TimeDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>对话框</translation>
-    </message>
-    <message>
-        <source>HH:mm</source>
-        <translation>HH:mm</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>清除</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Time Setting</source>
-        <translation>时间设置</translation>
-    </message>
-</context>
-<context>
-    <name>TphAnalogDialog</name>
+    <name>ThreePhaseAnalogPage</name>
     <message>
         <source>Select Date:</source>
         <translation>选择日期：</translation>
@@ -3175,6 +3043,181 @@ Battery voltage low</source>
     </message>
 </context>
 <context>
+    <name>ThreePhaseCurveView</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>Input Information</source>
+        <translation>输入信息</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>Output Information</source>
+        <translation>输出信息</translation>
+    </message>
+    <message>
+        <source>Bypass</source>
+        <translation>旁路</translation>
+    </message>
+    <message>
+        <source>Bypass Information</source>
+        <translation>旁路信息</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>负载</translation>
+    </message>
+    <message>
+        <source>Load Level</source>
+        <translation>负载率</translation>
+    </message>
+</context>
+<context>
+    <name>ThreePhaseDataView</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Input Voltage</source>
+        <translation>输入电压</translation>
+    </message>
+    <message>
+        <source>Input Frequency</source>
+        <translation>输入频率</translation>
+    </message>
+    <message>
+        <source>Output Voltage</source>
+        <translation>输出电压</translation>
+    </message>
+    <message>
+        <source>Load Percentage</source>
+        <translation>负载百分比</translation>
+    </message>
+    <message>
+        <source>Output Frequency</source>
+        <translation>输出频率</translation>
+    </message>
+    <message>
+        <source>Bypass Voltage</source>
+        <translation>旁路电压</translation>
+    </message>
+    <message>
+        <source>Bypass Frequency</source>
+        <translation>旁路频率</translation>
+    </message>
+</context>
+<context>
+    <name>ThreePhaseStateView</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>No Communication</source>
+        <translation>无通讯</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>正在连接</translation>
+    </message>
+    <message>
+        <source>Successful</source>
+        <translation>连接成功</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>连接失败</translation>
+    </message>
+    <message>
+        <source>Disconnecting</source>
+        <translation>正在断开</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>告警</translation>
+    </message>
+    <message>
+        <source>Communication status</source>
+        <translation>通讯状态</translation>
+    </message>
+    <message>
+        <source>Battery Status</source>
+        <translation>电池状态</translation>
+    </message>
+    <message>
+        <source>Bypass Mode</source>
+        <translation>旁路模式</translation>
+    </message>
+    <message>
+        <source>Battery Mode</source>
+        <translation>电池模式</translation>
+    </message>
+    <message>
+        <source>Line Mode</source>
+        <translation>市电模式</translation>
+    </message>
+    <message>
+        <source>Battery Normal</source>
+        <translation>电池正常</translation>
+    </message>
+</context>
+<context>
+    <name>ThreeRateForm</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Device Information</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <source>Rate Information</source>
+        <translation>额定信息</translation>
+    </message>
+</context>
+<context>
+    <name>TimeDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>HH:mm</source>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Time Setting</source>
+        <translation>时间设置</translation>
+    </message>
+</context>
+<context>
     <name>Wizard</name>
     <message>
         <source>Wizard</source>
@@ -3247,49 +3290,6 @@ Battery voltage low</source>
     <message>
         <source>None</source>
         <translation>None</translation>
-    </message>
-</context>
-<context>
-    <name>aboutDialog_1</name>
-    <message>
-        <source>Dialog</source>
-        <translation>对话框</translation>
-    </message>
-    <message>
-        <source>Corvane UPS monitor</source>
-        <translation>Corvane UPS 监控</translation>
-    </message>
-    <message>
-        <source>Watches one UPS and shuts the computer down safely.</source>
-        <translation>监视一台UPS，并安全关闭计算机。</translation>
-    </message>
-    <message>
-        <source>&lt;u&gt;User Manual&lt;/u&gt;</source>
-        <translation>&lt;u&gt;用户手册&lt;/u&gt;</translation>
-    </message>
-    <message>
-        <source>Quick Set</source>
-        <translation>快速设置</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Shows the UPS&apos;s readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
-        <translation>显示UPS的读数和事件，保存其日志，并执行监控程序的关机设置。</translation>
-    </message>
-    <message>
-        <source>The user manual %1 could not be opened.</source>
-        <translation>无法打开用户手册 %1。</translation>
-    </message>
-    <message>
-        <source>The user manual is not installed: %1 was not found.</source>
-        <translation>未安装用户手册:找不到 %1。</translation>
-    </message>
-    <message>
-        <source>User Manual</source>
-        <translation>用户手册</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,64 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話方塊</translation>
+    </message>
+    <message>
+        <source>Corvane UPS monitor</source>
+        <translation>Corvane UPS 監控</translation>
+    </message>
+    <message>
+        <source>Watches one UPS and shuts the computer down safely.</source>
+        <translation>監視一台UPS，並安全關閉電腦。</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;User Manual&lt;/u&gt;</source>
+        <translation>&lt;u&gt;使用手冊&lt;/u&gt;</translation>
+    </message>
+    <message>
+        <source>Quick Set</source>
+        <translation>快速設定</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Shows the UPS&apos;s readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
+        <translation>顯示UPS的讀數與事件，保存其日誌，並執行監控程式的關機設定。</translation>
+    </message>
+    <message>
+        <source>The user manual %1 could not be opened.</source>
+        <translation>無法開啟使用手冊 %1。</translation>
+    </message>
+    <message>
+        <source>The user manual is not installed: %1 was not found.</source>
+        <translation>未安裝使用手冊:找不到 %1。</translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation>使用手冊</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmPopup</name>
+    <message>
+        <source>Shutdown countdown:</source>
+        <translation>關機倒數計時：</translation>
+    </message>
+    <message>
+        <source>Day,</source>
+        <translation>天</translation>
+    </message>
+    <message>
+        <source>%1:%2:%3</source>
+        <translation>%1:%2:%3</translation>
+    </message>
+</context>
+<context>
     <name>BatterySetDlg</name>
     <message>
         <source>Dialog</source>
@@ -90,13 +148,6 @@
     <message>
         <source>Settings</source>
         <translation>設定</translation>
-    </message>
-</context>
-<context>
-    <name>BlobEditer</name>
-    <message>
-        <source>Binary data</source>
-        <translation>二進位資料</translation>
     </message>
 </context>
 <context>
@@ -321,57 +372,17 @@ in &apos;Settings&apos; before execute the command </source>
     </message>
 </context>
 <context>
-    <name>DASDialog</name>
-    <message>
-        <source>Tab 1</source>
-        <translation>標籤 1</translation>
-    </message>
-    <message>
-        <source>Tab 2</source>
-        <translation>標籤 2</translation>
-    </message>
-    <message>
-        <source>TextLabel</source>
-        <translation>文字標籤</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>GB</translation>
-    </message>
-    <message>
-        <source>Event Log</source>
-        <translation>事件記錄</translation>
-    </message>
-    <message>
-        <source>Data Log</source>
-        <translation>資料記錄</translation>
-    </message>
-    <message>
-        <source>SMS Log</source>
-        <translation>簡訊記錄</translation>
-    </message>
-    <message>
-        <source>Debug Log</source>
-        <translation>除錯記錄</translation>
-    </message>
-    <message>
-        <source>Available space:</source>
-        <translation>可用空間：</translation>
-    </message>
-    <message>
-        <source>Total space:</source>
-        <translation>總空間：</translation>
-    </message>
-    <message>
-        <source>Available space is less than 50M!</source>
-        <translation>可用空間不足 50M！</translation>
-    </message>
-</context>
-<context>
     <name>DataChart</name>
     <message>
         <source>%1</source>
         <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>DateField</name>
+    <message>
+        <source>Binary data</source>
+        <translation>二進位資料</translation>
     </message>
 </context>
 <context>
@@ -532,6 +543,49 @@ in &apos;Settings&apos; before execute the command </source>
     </message>
 </context>
 <context>
+    <name>EventLogPage</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>選擇日期：</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>清除 </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存新檔</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>日期/時間</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>檔案開啟失敗</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>日期時間</translation>
+    </message>
+    <message>
+        <source>Event description</source>
+        <translation>事件描述</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>事件</translation>
+    </message>
+</context>
+<context>
     <name>EventSetDlg</name>
     <message>
         <source>Select all</source>
@@ -559,6 +613,53 @@ in &apos;Settings&apos; before execute the command </source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>LogWindow</name>
+    <message>
+        <source>Tab 1</source>
+        <translation>標籤 1</translation>
+    </message>
+    <message>
+        <source>Tab 2</source>
+        <translation>標籤 2</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>文字標籤</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>事件記錄</translation>
+    </message>
+    <message>
+        <source>Data Log</source>
+        <translation>資料記錄</translation>
+    </message>
+    <message>
+        <source>SMS Log</source>
+        <translation>簡訊記錄</translation>
+    </message>
+    <message>
+        <source>Debug Log</source>
+        <translation>除錯記錄</translation>
+    </message>
+    <message>
+        <source>Available space:</source>
+        <translation>可用空間：</translation>
+    </message>
+    <message>
+        <source>Total space:</source>
+        <translation>總空間：</translation>
+    </message>
+    <message>
+        <source>Available space is less than 50M!</source>
+        <translation>可用空間不足 50M！</translation>
     </message>
 </context>
 <context>
@@ -1445,202 +1546,6 @@ in &apos;Settings&apos; before execute the command </source>
     </message>
 </context>
 <context>
-    <name>NextSheduleDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>對話方塊</translation>
-    </message>
-    <message>
-        <source>Time schedule</source>
-        <translation>每週排程</translation>
-    </message>
-    <message>
-        <source>Special schedule</source>
-        <translation>特殊排程</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>新增</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>刪除</translation>
-    </message>
-    <message>
-        <source>Next Time Shutdown:</source>
-        <translation>下次關機時間:</translation>
-    </message>
-    <message>
-        <source>Next Time Startup:</source>
-        <translation>下次開機時間:</translation>
-    </message>
-    <message>
-        <source>Next Time Selftest:</source>
-        <translation>下次自檢時間:</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>確定</translation>
-    </message>
-    <message>
-        <source>Tip:can&apos;t alone setup time of startup UPS,and make sure that you had
-setup shutdown parameters in Settings before schedule manager</source>
-        <translation>提示：不能單獨設定UPS開機時間，
-使用排程管理前請先在設定中設定好關機參數</translation>
-    </message>
-    <message>
-        <source>Time of shutdown</source>
-        <translation>關機時間</translation>
-    </message>
-    <message>
-        <source>Time of startup</source>
-        <translation>開機時間</translation>
-    </message>
-    <message>
-        <source>Sun.</source>
-        <translation>週日</translation>
-    </message>
-    <message>
-        <source>Mon.</source>
-        <translation>週一</translation>
-    </message>
-    <message>
-        <source>Tues.</source>
-        <translation>週二</translation>
-    </message>
-    <message>
-        <source>Wed.</source>
-        <translation>週三</translation>
-    </message>
-    <message>
-        <source>Thur.</source>
-        <translation>週四</translation>
-    </message>
-    <message>
-        <source>Fri.</source>
-        <translation>週五</translation>
-    </message>
-    <message>
-        <source>Sat.</source>
-        <translation>週六</translation>
-    </message>
-    <message>
-        <source>Once</source>
-        <translation>一次</translation>
-    </message>
-    <message>
-        <source>Every day</source>
-        <translation>每天</translation>
-    </message>
-    <message>
-        <source>Every week</source>
-        <translation>每週</translation>
-    </message>
-    <message>
-        <source>Every month</source>
-        <translation>每月</translation>
-    </message>
-    <message>
-        <source>&lt;&lt;UPS selftest </source>
-        <translation>&lt;&lt;UPS自檢 </translation>
-    </message>
-    <message>
-        <source>minute(s)&gt;&gt; </source>
-        <translation>分鐘&gt;&gt; </translation>
-    </message>
-    <message>
-        <source>&lt;&lt;Start up UPS &gt;&gt;</source>
-        <translation>&lt;&lt;開啟UPS &gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;&lt;Shutdown UPS &gt;&gt;</source>
-        <translation>&lt;&lt;關閉UPS &gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;&lt;Low test &gt;&gt;</source>
-        <translation>&lt;&lt;低電壓測試 &gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;&lt;UPS selftest 10s&gt;&gt;</source>
-        <translation>&lt;&lt;UPS自檢10秒&gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;&lt;Shut down UPS &gt;&gt;</source>
-        <translation>&lt;&lt;關閉UPS &gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;&lt;UPS selftest 10s&gt;&gt; </source>
-        <translation>&lt;&lt;UPS自檢10秒&gt;&gt; </translation>
-    </message>
-</context>
-<context>
-    <name>OFFSetDlg</name>
-    <message>
-        <source>Shutdown Parameters</source>
-        <translation>關機參數</translation>
-    </message>
-    <message>
-        <source>When Mains Failure,Shut down OS in:</source>
-        <translation>市電故障時，關閉作業系統於：</translation>
-    </message>
-    <message>
-        <source>Min(s)</source>
-        <translation>分鐘</translation>
-    </message>
-    <message>
-        <source>(0-2880)</source>
-        <translation>(0-2880)</translation>
-    </message>
-    <message>
-        <source>When Battery Low Voltage,Shut down OS in:</source>
-        <translation>電池低電壓時，關閉作業系統於：</translation>
-    </message>
-    <message>
-        <source>(0-600)</source>
-        <translation>(0-600)</translation>
-    </message>
-    <message>
-        <source>Shutdown Operation System</source>
-        <translation>關閉作業系統</translation>
-    </message>
-    <message>
-        <source>Shutdown UPS Output</source>
-        <translation>關閉 UPS 輸出</translation>
-    </message>
-    <message>
-        <source>Time to Shut down OS before UPS Turns off:</source>
-        <translation>UPS 關閉前關閉作業系統的時間：</translation>
-    </message>
-    <message>
-        <source>Additional Parameters</source>
-        <translation>附加參數</translation>
-    </message>
-    <message>
-        <source>Select Path to Save All Open Documents</source>
-        <translation>選擇儲存所有開啟文件的路徑</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>瀏覽</translation>
-    </message>
-    <message>
-        <source>Execute External Program</source>
-        <translation>執行外部程式</translation>
-    </message>
-    <message>
-        <source>Max Running Time:</source>
-        <translation>最長執行時間：</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>開啟</translation>
-    </message>
-    <message>
-        <source>Select the path to save</source>
-        <translation>選擇儲存路徑</translation>
-    </message>
-</context>
-<context>
     <name>ParamSetDlg</name>
     <message>
         <source>OK</source>
@@ -1813,181 +1718,6 @@ setup shutdown parameters in Settings before schedule manager</source>
     </message>
 </context>
 <context>
-    <name>RDSingleForm</name>
-    <message>
-        <source>Form</source>
-        <translation>表單</translation>
-    </message>
-    <message>
-        <source>No Communication</source>
-        <translation>無通訊</translation>
-    </message>
-    <message>
-        <source>Connecting</source>
-        <translation>正在連線</translation>
-    </message>
-    <message>
-        <source>Successful Communication</source>
-        <translation>通訊成功</translation>
-    </message>
-    <message>
-        <source>Communication Failure</source>
-        <translation>通訊失敗</translation>
-    </message>
-    <message>
-        <source>Disconnecting</source>
-        <translation>正在中斷</translation>
-    </message>
-    <message>
-        <source>Day,</source>
-        <translation>天,</translation>
-    </message>
-    <message>
-        <source>Communication status</source>
-        <translation>通訊狀態</translation>
-    </message>
-</context>
-<context>
-    <name>RDThreeForm</name>
-    <message>
-        <source>Form</source>
-        <translation>窗體</translation>
-    </message>
-    <message>
-        <source>Input Voltage</source>
-        <translation>輸入電壓</translation>
-    </message>
-    <message>
-        <source>Input Frequency</source>
-        <translation>輸入頻率</translation>
-    </message>
-    <message>
-        <source>Output Voltage</source>
-        <translation>輸出電壓</translation>
-    </message>
-    <message>
-        <source>Load Percentage</source>
-        <translation>負載百分比</translation>
-    </message>
-    <message>
-        <source>Output Frequency</source>
-        <translation>輸出頻率</translation>
-    </message>
-    <message>
-        <source>Bypass Voltage</source>
-        <translation>旁路電壓</translation>
-    </message>
-    <message>
-        <source>Bypass Frequency</source>
-        <translation>旁路頻率</translation>
-    </message>
-</context>
-<context>
-    <name>RTSingleGraphForm</name>
-    <message>
-        <source>Form</source>
-        <translation>表單</translation>
-    </message>
-</context>
-<context>
-    <name>RTStateForm</name>
-    <message>
-        <source>Form</source>
-        <translation>窗體</translation>
-    </message>
-    <message>
-        <source>No Communication</source>
-        <translation>無通訊</translation>
-    </message>
-    <message>
-        <source>Connecting</source>
-        <translation>正在連線</translation>
-    </message>
-    <message>
-        <source>Successful</source>
-        <translation>連線成功</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>連線失敗</translation>
-    </message>
-    <message>
-        <source>Disconnecting</source>
-        <translation>正在中斷</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>狀態</translation>
-    </message>
-    <message>
-        <source>Alarm</source>
-        <translation>警報</translation>
-    </message>
-    <message>
-        <source>Communication status</source>
-        <translation>通訊狀態</translation>
-    </message>
-    <message>
-        <source>Battery Status</source>
-        <translation>電池狀態</translation>
-    </message>
-    <message>
-        <source>Bypass Mode</source>
-        <translation>旁路模式</translation>
-    </message>
-    <message>
-        <source>Battery Mode</source>
-        <translation>電池模式</translation>
-    </message>
-    <message>
-        <source>Line Mode</source>
-        <translation>市電模式</translation>
-    </message>
-    <message>
-        <source>Battery Normal</source>
-        <translation>電池正常</translation>
-    </message>
-</context>
-<context>
-    <name>RTThreeGraphForm</name>
-    <message>
-        <source>Form</source>
-        <translation>窗體</translation>
-    </message>
-    <message>
-        <source>Input</source>
-        <translation>輸入</translation>
-    </message>
-    <message>
-        <source>Input Information</source>
-        <translation>輸入資訊</translation>
-    </message>
-    <message>
-        <source>Output</source>
-        <translation>輸出</translation>
-    </message>
-    <message>
-        <source>Output Information</source>
-        <translation>輸出資訊</translation>
-    </message>
-    <message>
-        <source>Bypass</source>
-        <translation>旁路</translation>
-    </message>
-    <message>
-        <source>Bypass Information</source>
-        <translation>旁路資訊</translation>
-    </message>
-    <message>
-        <source>Load</source>
-        <translation>負載</translation>
-    </message>
-    <message>
-        <source>Load Level</source>
-        <translation>負載率</translation>
-    </message>
-</context>
-<context>
     <name>RateForm</name>
     <message>
         <source>Form</source>
@@ -2153,50 +1883,132 @@ setup shutdown parameters in Settings before schedule manager</source>
     </message>
 </context>
 <context>
-    <name>SPhSMSDialog</name>
+    <name>ScheduleDialog</name>
     <message>
-        <source>Select Date:</source>
-        <translation>選擇日期：</translation>
+        <source>Dialog</source>
+        <translation>對話方塊</translation>
     </message>
     <message>
-        <source>Clear </source>
-        <translation>清除 </translation>
+        <source>Time schedule</source>
+        <translation>每週排程</translation>
     </message>
     <message>
-        <source>Print</source>
-        <translation>列印</translation>
+        <source>Special schedule</source>
+        <translation>特殊排程</translation>
     </message>
     <message>
-        <source>Save As</source>
-        <translation>另存新檔</translation>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Next Time Shutdown:</source>
+        <translation>下次關機時間:</translation>
+    </message>
+    <message>
+        <source>Next Time Startup:</source>
+        <translation>下次開機時間:</translation>
+    </message>
+    <message>
+        <source>Next Time Selftest:</source>
+        <translation>下次自檢時間:</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>確定</translation>
     </message>
     <message>
-        <source>Date/Time</source>
-        <translation>日期/時間</translation>
+        <source>Tip:can&apos;t alone setup time of startup UPS,and make sure that you had
+setup shutdown parameters in Settings before schedule manager</source>
+        <translation>提示：不能單獨設定UPS開機時間，
+使用排程管理前請先在設定中設定好關機參數</translation>
     </message>
     <message>
-        <source>file open failed</source>
-        <translation>檔案開啟失敗</translation>
+        <source>Time of shutdown</source>
+        <translation>關機時間</translation>
     </message>
     <message>
-        <source>Datetime</source>
-        <translation>日期時間</translation>
+        <source>Time of startup</source>
+        <translation>開機時間</translation>
     </message>
     <message>
-        <source>User</source>
-        <translation>用戶</translation>
+        <source>Sun.</source>
+        <translation>週日</translation>
     </message>
     <message>
-        <source>Event description</source>
-        <translation>事件描述</translation>
+        <source>Mon.</source>
+        <translation>週一</translation>
     </message>
     <message>
-        <source>Event</source>
-        <translation>事件</translation>
+        <source>Tues.</source>
+        <translation>週二</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>週三</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>週四</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>週五</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>週六</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>一次</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>每天</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>每週</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>每月</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;UPS selftest </source>
+        <translation>&lt;&lt;UPS自檢 </translation>
+    </message>
+    <message>
+        <source>minute(s)&gt;&gt; </source>
+        <translation>分鐘&gt;&gt; </translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Start up UPS &gt;&gt;</source>
+        <translation>&lt;&lt;開啟UPS &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Shutdown UPS &gt;&gt;</source>
+        <translation>&lt;&lt;關閉UPS &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Low test &gt;&gt;</source>
+        <translation>&lt;&lt;低電壓測試 &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;UPS selftest 10s&gt;&gt;</source>
+        <translation>&lt;&lt;UPS自檢10秒&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Shut down UPS &gt;&gt;</source>
+        <translation>&lt;&lt;關閉UPS &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;UPS selftest 10s&gt;&gt; </source>
+        <translation>&lt;&lt;UPS自檢10秒&gt;&gt; </translation>
     </message>
 </context>
 <context>
@@ -2287,18 +2099,270 @@ Battery voltage low</source>
     </message>
 </context>
 <context>
-    <name>SmartHomeMsg</name>
+    <name>ShutdownSettingsPage</name>
     <message>
-        <source>Shutdown countdown:</source>
-        <translation>關機倒數計時：</translation>
+        <source>Shutdown Parameters</source>
+        <translation>關機參數</translation>
+    </message>
+    <message>
+        <source>When Mains Failure,Shut down OS in:</source>
+        <translation>市電故障時，關閉作業系統於：</translation>
+    </message>
+    <message>
+        <source>Min(s)</source>
+        <translation>分鐘</translation>
+    </message>
+    <message>
+        <source>(0-2880)</source>
+        <translation>(0-2880)</translation>
+    </message>
+    <message>
+        <source>When Battery Low Voltage,Shut down OS in:</source>
+        <translation>電池低電壓時，關閉作業系統於：</translation>
+    </message>
+    <message>
+        <source>(0-600)</source>
+        <translation>(0-600)</translation>
+    </message>
+    <message>
+        <source>Shutdown Operation System</source>
+        <translation>關閉作業系統</translation>
+    </message>
+    <message>
+        <source>Shutdown UPS Output</source>
+        <translation>關閉 UPS 輸出</translation>
+    </message>
+    <message>
+        <source>Time to Shut down OS before UPS Turns off:</source>
+        <translation>UPS 關閉前關閉作業系統的時間：</translation>
+    </message>
+    <message>
+        <source>Additional Parameters</source>
+        <translation>附加參數</translation>
+    </message>
+    <message>
+        <source>Select Path to Save All Open Documents</source>
+        <translation>選擇儲存所有開啟文件的路徑</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>瀏覽</translation>
+    </message>
+    <message>
+        <source>Execute External Program</source>
+        <translation>執行外部程式</translation>
+    </message>
+    <message>
+        <source>Max Running Time:</source>
+        <translation>最長執行時間：</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>Select the path to save</source>
+        <translation>選擇儲存路徑</translation>
+    </message>
+</context>
+<context>
+    <name>SinglePhaseAnalogPage</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>選擇日期：</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>清除 </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>另存新檔</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>日期/時間</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存新檔</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>檔案開啟失敗</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>日期時間</translation>
+    </message>
+    <message>
+        <source>InputVolt(V)</source>
+        <translation>輸入電壓 (V)</translation>
+    </message>
+    <message>
+        <source>InputUnnormalVolt(V)</source>
+        <translation>輸入異常電壓 (V)</translation>
+    </message>
+    <message>
+        <source>OutputVolt(V)</source>
+        <translation>輸出電壓 (V)</translation>
+    </message>
+    <message>
+        <source>Load(%)</source>
+        <translation>負載 (%)</translation>
+    </message>
+    <message>
+        <source>InputFreq(Hz)</source>
+        <translation>輸入頻率 (Hz)</translation>
+    </message>
+    <message>
+        <source>BatteryVolt(V)</source>
+        <translation>電池電壓 (V)</translation>
+    </message>
+    <message>
+        <source>Temperature(C)</source>
+        <translation>溫度 (℃)</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity(%)</source>
+        <translation>電池容量 (%)</translation>
+    </message>
+    <message>
+        <source>BatRemainingtime(M)</source>
+        <translation>電池剩餘時間 (分鐘)</translation>
+    </message>
+    <message>
+        <source>InputVolt</source>
+        <translation>輸入電壓</translation>
+    </message>
+    <message>
+        <source>InputUnnormalVolt</source>
+        <translation>輸入異常電壓</translation>
+    </message>
+    <message>
+        <source>OutputVolt</source>
+        <translation>輸出電壓</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>負載</translation>
+    </message>
+    <message>
+        <source>InputFreq</source>
+        <translation>輸入頻率</translation>
+    </message>
+    <message>
+        <source>BatteryVolt</source>
+        <translation>電池電壓</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>溫度</translation>
+    </message>
+    <message>
+        <source>BatteryCapacity</source>
+        <translation>電池容量</translation>
+    </message>
+    <message>
+        <source>BatRemainingtime</source>
+        <translation>電池剩餘時間</translation>
+    </message>
+</context>
+<context>
+    <name>SinglePhaseCurveView</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+</context>
+<context>
+    <name>SinglePhaseDataView</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>No Communication</source>
+        <translation>無通訊</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>正在連線</translation>
+    </message>
+    <message>
+        <source>Successful Communication</source>
+        <translation>通訊成功</translation>
+    </message>
+    <message>
+        <source>Communication Failure</source>
+        <translation>通訊失敗</translation>
+    </message>
+    <message>
+        <source>Disconnecting</source>
+        <translation>正在中斷</translation>
     </message>
     <message>
         <source>Day,</source>
-        <translation>天</translation>
+        <translation>天,</translation>
     </message>
     <message>
-        <source>%1:%2:%3</source>
-        <translation>%1:%2:%3</translation>
+        <source>Communication status</source>
+        <translation>通訊狀態</translation>
+    </message>
+</context>
+<context>
+    <name>SmsLogPage</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>選擇日期：</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>清除 </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存新檔</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>日期/時間</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>檔案開啟失敗</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>日期時間</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>用戶</translation>
+    </message>
+    <message>
+        <source>Event description</source>
+        <translation>事件描述</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>事件</translation>
     </message>
 </context>
 <context>
@@ -2496,160 +2560,6 @@ Battery voltage low</source>
     <message>
         <source>IP repeat,Please input again!</source>
         <translation>IP重複，請重新輸入！</translation>
-    </message>
-</context>
-<context>
-    <name>SphAnalogDialog</name>
-    <message>
-        <source>Select Date:</source>
-        <translation>選擇日期：</translation>
-    </message>
-    <message>
-        <source>Clear </source>
-        <translation>清除 </translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>列印</translation>
-    </message>
-    <message>
-        <source>Save as</source>
-        <translation>另存新檔</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>確定</translation>
-    </message>
-    <message>
-        <source>Date/Time</source>
-        <translation>日期/時間</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>另存新檔</translation>
-    </message>
-    <message>
-        <source>file open failed</source>
-        <translation>檔案開啟失敗</translation>
-    </message>
-    <message>
-        <source>Datetime</source>
-        <translation>日期時間</translation>
-    </message>
-    <message>
-        <source>InputVolt(V)</source>
-        <translation>輸入電壓 (V)</translation>
-    </message>
-    <message>
-        <source>InputUnnormalVolt(V)</source>
-        <translation>輸入異常電壓 (V)</translation>
-    </message>
-    <message>
-        <source>OutputVolt(V)</source>
-        <translation>輸出電壓 (V)</translation>
-    </message>
-    <message>
-        <source>Load(%)</source>
-        <translation>負載 (%)</translation>
-    </message>
-    <message>
-        <source>InputFreq(Hz)</source>
-        <translation>輸入頻率 (Hz)</translation>
-    </message>
-    <message>
-        <source>BatteryVolt(V)</source>
-        <translation>電池電壓 (V)</translation>
-    </message>
-    <message>
-        <source>Temperature(C)</source>
-        <translation>溫度 (℃)</translation>
-    </message>
-    <message>
-        <source>BatteryCapacity(%)</source>
-        <translation>電池容量 (%)</translation>
-    </message>
-    <message>
-        <source>BatRemainingtime(M)</source>
-        <translation>電池剩餘時間 (分鐘)</translation>
-    </message>
-    <message>
-        <source>InputVolt</source>
-        <translation>輸入電壓</translation>
-    </message>
-    <message>
-        <source>InputUnnormalVolt</source>
-        <translation>輸入異常電壓</translation>
-    </message>
-    <message>
-        <source>OutputVolt</source>
-        <translation>輸出電壓</translation>
-    </message>
-    <message>
-        <source>Load</source>
-        <translation>負載</translation>
-    </message>
-    <message>
-        <source>InputFreq</source>
-        <translation>輸入頻率</translation>
-    </message>
-    <message>
-        <source>BatteryVolt</source>
-        <translation>電池電壓</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>溫度</translation>
-    </message>
-    <message>
-        <source>BatteryCapacity</source>
-        <translation>電池容量</translation>
-    </message>
-    <message>
-        <source>BatRemainingtime</source>
-        <translation>電池剩餘時間</translation>
-    </message>
-</context>
-<context>
-    <name>SpheventDialog</name>
-    <message>
-        <source>Select Date:</source>
-        <translation>選擇日期：</translation>
-    </message>
-    <message>
-        <source>Clear </source>
-        <translation>清除 </translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>列印</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>另存新檔</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>確定</translation>
-    </message>
-    <message>
-        <source>Date/Time</source>
-        <translation>日期/時間</translation>
-    </message>
-    <message>
-        <source>file open failed</source>
-        <translation>檔案開啟失敗</translation>
-    </message>
-    <message>
-        <source>Datetime</source>
-        <translation>日期時間</translation>
-    </message>
-    <message>
-        <source>Event description</source>
-        <translation>事件描述</translation>
-    </message>
-    <message>
-        <source>Event</source>
-        <translation>事件</translation>
     </message>
 </context>
 <context>
@@ -2867,7 +2777,7 @@ Battery voltage low</source>
     </message>
 </context>
 <context>
-    <name>TastSchelDialog</name>
+    <name>TaskEditorDialog</name>
     <message>
         <source>Dialog</source>
         <translation>對話方塊</translation>
@@ -2938,49 +2848,7 @@ Battery voltage low</source>
     </message>
 </context>
 <context>
-    <name>ThreeRateForm</name>
-    <message>
-        <source>Form</source>
-        <translation>窗體</translation>
-    </message>
-    <message>
-        <source>Device Information</source>
-        <translation>設備資訊</translation>
-    </message>
-    <message>
-        <source>Rate Information</source>
-        <translation>額定資訊</translation>
-    </message>
-</context>
-<context>
-    <name>TimeDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>對話方塊</translation>
-    </message>
-    <message>
-        <source>HH:mm</source>
-        <translation>HH:mm</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>確定</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>清除</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Time Setting</source>
-        <translation>時間設定</translation>
-    </message>
-</context>
-<context>
-    <name>TphAnalogDialog</name>
+    <name>ThreePhaseAnalogPage</name>
     <message>
         <source>Select Date:</source>
         <translation>選擇日期：</translation>
@@ -3175,6 +3043,181 @@ Battery voltage low</source>
     </message>
 </context>
 <context>
+    <name>ThreePhaseCurveView</name>
+    <message>
+        <source>Form</source>
+        <translation>窗體</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>輸入</translation>
+    </message>
+    <message>
+        <source>Input Information</source>
+        <translation>輸入資訊</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>輸出</translation>
+    </message>
+    <message>
+        <source>Output Information</source>
+        <translation>輸出資訊</translation>
+    </message>
+    <message>
+        <source>Bypass</source>
+        <translation>旁路</translation>
+    </message>
+    <message>
+        <source>Bypass Information</source>
+        <translation>旁路資訊</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>負載</translation>
+    </message>
+    <message>
+        <source>Load Level</source>
+        <translation>負載率</translation>
+    </message>
+</context>
+<context>
+    <name>ThreePhaseDataView</name>
+    <message>
+        <source>Form</source>
+        <translation>窗體</translation>
+    </message>
+    <message>
+        <source>Input Voltage</source>
+        <translation>輸入電壓</translation>
+    </message>
+    <message>
+        <source>Input Frequency</source>
+        <translation>輸入頻率</translation>
+    </message>
+    <message>
+        <source>Output Voltage</source>
+        <translation>輸出電壓</translation>
+    </message>
+    <message>
+        <source>Load Percentage</source>
+        <translation>負載百分比</translation>
+    </message>
+    <message>
+        <source>Output Frequency</source>
+        <translation>輸出頻率</translation>
+    </message>
+    <message>
+        <source>Bypass Voltage</source>
+        <translation>旁路電壓</translation>
+    </message>
+    <message>
+        <source>Bypass Frequency</source>
+        <translation>旁路頻率</translation>
+    </message>
+</context>
+<context>
+    <name>ThreePhaseStateView</name>
+    <message>
+        <source>Form</source>
+        <translation>窗體</translation>
+    </message>
+    <message>
+        <source>No Communication</source>
+        <translation>無通訊</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>正在連線</translation>
+    </message>
+    <message>
+        <source>Successful</source>
+        <translation>連線成功</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>連線失敗</translation>
+    </message>
+    <message>
+        <source>Disconnecting</source>
+        <translation>正在中斷</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>狀態</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>警報</translation>
+    </message>
+    <message>
+        <source>Communication status</source>
+        <translation>通訊狀態</translation>
+    </message>
+    <message>
+        <source>Battery Status</source>
+        <translation>電池狀態</translation>
+    </message>
+    <message>
+        <source>Bypass Mode</source>
+        <translation>旁路模式</translation>
+    </message>
+    <message>
+        <source>Battery Mode</source>
+        <translation>電池模式</translation>
+    </message>
+    <message>
+        <source>Line Mode</source>
+        <translation>市電模式</translation>
+    </message>
+    <message>
+        <source>Battery Normal</source>
+        <translation>電池正常</translation>
+    </message>
+</context>
+<context>
+    <name>ThreeRateForm</name>
+    <message>
+        <source>Form</source>
+        <translation>窗體</translation>
+    </message>
+    <message>
+        <source>Device Information</source>
+        <translation>設備資訊</translation>
+    </message>
+    <message>
+        <source>Rate Information</source>
+        <translation>額定資訊</translation>
+    </message>
+</context>
+<context>
+    <name>TimeDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話方塊</translation>
+    </message>
+    <message>
+        <source>HH:mm</source>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Time Setting</source>
+        <translation>時間設定</translation>
+    </message>
+</context>
+<context>
     <name>Wizard</name>
     <message>
         <source>Wizard</source>
@@ -3247,49 +3290,6 @@ Battery voltage low</source>
     <message>
         <source>None</source>
         <translation>None</translation>
-    </message>
-</context>
-<context>
-    <name>aboutDialog_1</name>
-    <message>
-        <source>Dialog</source>
-        <translation>對話方塊</translation>
-    </message>
-    <message>
-        <source>Corvane UPS monitor</source>
-        <translation>Corvane UPS 監控</translation>
-    </message>
-    <message>
-        <source>Watches one UPS and shuts the computer down safely.</source>
-        <translation>監視一台UPS，並安全關閉電腦。</translation>
-    </message>
-    <message>
-        <source>&lt;u&gt;User Manual&lt;/u&gt;</source>
-        <translation>&lt;u&gt;使用手冊&lt;/u&gt;</translation>
-    </message>
-    <message>
-        <source>Quick Set</source>
-        <translation>快速設定</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>確定</translation>
-    </message>
-    <message>
-        <source>Shows the UPS&apos;s readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
-        <translation>顯示UPS的讀數與事件，保存其日誌，並執行監控程式的關機設定。</translation>
-    </message>
-    <message>
-        <source>The user manual %1 could not be opened.</source>
-        <translation>無法開啟使用手冊 %1。</translation>
-    </message>
-    <message>
-        <source>The user manual is not installed: %1 was not found.</source>
-        <translation>未安裝使用手冊:找不到 %1。</translation>
-    </message>
-    <message>
-        <source>User Manual</source>
-        <translation>使用手冊</translation>
     </message>
 </context>
 <context>

@@ -2,28 +2,28 @@
 #include "core/apppaths.h"
 #include "core/settingsrecords.h"
 #include "logs/cleardialog.h"
-#include "logs/dasdialog.h"
+#include "logs/logwindow.h"
 #include "logs/qdebugform.h"
 #include "notify/authdialog.h"
 #include "notify/emailuserdlg.h"
 #include "notify/eventsetdlg.h"
-#include "notify/smarthomemsg.h"
+#include "notify/alarmpopup.h"
 #include "notify/smsphonedlg.h"
 #include "platform/fakeplatform.h"
 #include "power/closedialog.h"
 #include "power/controldialog.h"
-#include "power/nextsheduledialog.h"
-#include "power/tastscheldialog.h"
+#include "power/scheduledialog.h"
+#include "power/taskeditordialog.h"
 #include "power/timedialog.h"
-#include "settings/aboutdialog_1.h"
+#include "settings/aboutdialog.h"
 #include "settings/constantpowerdischargetabledialog.h"
 #include "settings/paramsetdlg.h"
 #include "settings/snmpdialog.h"
 #include "settings/wizard.h"
 #include "tests/support/windowsupport.h"
-#include "ui/rdsingleform.h"
-#include "ui/rdthreeform.h"
-#include "ui/rtstateform.h"
+#include "ui/singlephasedataview.h"
+#include "ui/threephasedataview.h"
+#include "ui/threephasestateview.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -341,8 +341,8 @@ void walkLinkedViews(QWidget *window, int type, QStringList *out)
     QSet<QString> seen;
     window->show();
     settle();
-    const QList<LiveView *> views = {window->findChild<RDSingleForm *>(), window->findChild<RDThreeForm *>(),
-                                     window->findChild<RTStateForm *>()};
+    const QList<LiveView *> views = {window->findChild<SinglePhaseDataView *>(), window->findChild<ThreePhaseDataView *>(),
+                                     window->findChild<ThreePhaseStateView *>()};
     for (short state = 0; state < 3; ++state) {
         sphDisplaySnapshot.commState = CommOk;
         tphDisplaySnapshot.commState = CommOk;
@@ -408,10 +408,10 @@ int runChild(int argc, char **argv)
     walkDialog<ParamSetDlg>(&out);
     walkDialog<ConstantPowerDischargeTableDialog>(&out);
     walkDialog<SnmpDialog>(&out);
-    walkDialog<aboutDialog_1>(&out);
+    walkDialog<AboutDialog>(&out);
     walkDialog<Wizard>(&out);
-    walkDialog<NextSheduleDialog>(&out);
-    walkDialog<TastSchelDialog>(&out);
+    walkDialog<ScheduleDialog>(&out);
+    walkDialog<TaskEditorDialog>(&out);
     walkDialog<TimeDialog>(&out);
     walkDialog<CloseDialog>(&out);
     walkDialog<ControlDialog>(&out);
@@ -419,14 +419,14 @@ int runChild(int argc, char **argv)
     walkDialog<EventSetDlg>(&out);
     walkDialog<authDialog>(&out);
     walkDialog<SmsPhoneDlg>(&out);
-    walkDialog<DASDialog>(&out);
+    walkDialog<LogWindow>(&out);
     walkDialog<clearDialog>(&out);
     walkDialog<QDebugForm>(&out);
     // The countdown pop-up with its longest texts.
     for (const char *text : {"Utility supply fault\nBattery voltage low\nSchedule shutdown",
                              "Battery voltage low\nUtility supply\nSchedule shutdown",
                              "Schedule shutdown\nBattery voltage low"}) {
-        SmartHomeMsg popup(QCoreApplication::translate("ShutdownCountdown", "Alarm Dialog"), QString());
+        AlarmPopup popup(QCoreApplication::translate("ShutdownCountdown", "Alarm Dialog"), QString());
         popup.setCountdown(QCoreApplication::translate("ShutdownCountdown", text), QTime(23, 59, 59), 3);
         walkWindow(&popup, &out);
     }

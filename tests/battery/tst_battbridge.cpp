@@ -1,7 +1,7 @@
 #include "core/apppaths.h"
 #include "core/settingsrecords.h"
 #include "core/upsrecords.h"
-#include "battery/batt_thread.h"
+#include "battery/batterythread.h"
 #include "battery/battbridge.h"
 #include "tests/support/batterytestsupport.h"
 

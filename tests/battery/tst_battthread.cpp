@@ -1,7 +1,7 @@
 #include "core/apppaths.h"
 #include "core/settingsrecords.h"
 #include "core/upsrecords.h"
-#include "battery/batt_thread.h"
+#include "battery/batterythread.h"
 #include "battery/battbridge.h"
 #include "tests/support/batterytestsupport.h"
 #include "tests/support/threadwakesupport.h"
@@ -413,7 +413,7 @@ void BattThreadTest::threadRunsAndStops()
     BatteryParam p = defaultSettings();
     p.SaveSoc = 77;
     setSettings(p);
-    batt_thread t;
+    BatteryThread t;
     t.start();
     QTRY_COMPARE_WITH_TIMEOUT(BattEstimatorIo.socEstimate.load(), 77, 5000);
     QVERIFY(BattEstimatorIo.estimateEnabled);
@@ -426,7 +426,7 @@ void BattThreadTest::threadRunsAndStops()
 void BattThreadTest::stopBeforeStart()
 {
     BattEstimatorIo.onBattery = 1;
-    batt_thread t;
+    BatteryThread t;
     t.stop();
     t.start();
     QVERIFY(t.wait(2000));
@@ -560,7 +560,7 @@ void BattThreadTest::threadBlocksBetweenWakes()
     BatteryParam p = defaultSettings();
     p.Battflag = battflag;
     setSettings(p);
-    batt_thread t;
+    BatteryThread t;
     t.start();
     QTRY_VERIFY(threadtest::voluntarySwitches(QStringLiteral("battery")) >= 0);
     const qint64 before = threadtest::voluntarySwitches(QStringLiteral("battery"));
@@ -577,7 +577,7 @@ void BattThreadTest::threadBlocksBetweenWakes()
 
 void BattThreadTest::stopWhileBlocked()
 {
-    batt_thread t;
+    BatteryThread t;
     t.start();
     QTest::qWait(100);   // into its wait; were it slower, it sees the flag before it
     QElapsedTimer clock;

@@ -4,7 +4,7 @@
 // the real thread.
 
 #include "core/apppaths.h"
-#include "recording/data_thread.h"
+#include "recording/recordingthread.h"
 #include "recording/logfiles.h"
 #include "link/serial.h"
 #include "tests/support/linktestsupport.h"
@@ -50,7 +50,7 @@ private slots:
 private:
     void tick(serial &s, int n = 1);
     // One tick of the link, then the analog row the recording thread would write.
-    void tickAndRecord(serial &s, data_thread &recorder);
+    void tickAndRecord(serial &s, RecordingThread &recorder);
     QStringList analogFiles() const;
 
     QTemporaryDir m_dir;
@@ -86,7 +86,7 @@ void PollCycleTest::tick(serial &s, int n)
         s.threadTimer();
 }
 
-void PollCycleTest::tickAndRecord(serial &s, data_thread &recorder)
+void PollCycleTest::tickAndRecord(serial &s, RecordingThread &recorder)
 {
     s.threadTimer();
     recorder.recordAnalog(QDateTime::currentDateTime());
@@ -522,7 +522,7 @@ void PollCycleTest::sideRepliesAloneNeverRaiseTheLink()
     serial s;
     s.setReplyWindow(60);
     s.startLink();
-    data_thread recorder;
+    RecordingThread recorder;
     SimFault silent;
     silent.silent = true;
     QList<int> codes;

@@ -3,7 +3,7 @@
 // counting and link loss, and every status item's events through the whole path.
 
 #include "core/apppaths.h"
-#include "recording/data_thread.h"
+#include "recording/recordingthread.h"
 #include "recording/logfiles.h"
 #include "link/serial.h"
 #include "tests/support/linktestsupport.h"
@@ -415,7 +415,7 @@ void ThreePhaseCycleTest::onlyG1RaisesTheLink()
     UpsSimulator sim;
     serial s;
     startThreePhase(sim, s);
-    data_thread recorder;
+    RecordingThread recorder;
     SimFault silent;
     silent.silent = true;
     QList<int> codes;

@@ -3,13 +3,13 @@
 #include "core/settingsrecords.h"
 #include "core/vocabulary.h"
 #include "link/commtrace.h"
-#include "logs/dasdialog.h"
+#include "logs/logwindow.h"
 #include "logs/logprintjob.h"
 #include "logs/qdebugform.h"
-#include "logs/sphanalogdialog.h"
-#include "logs/spheventdialog.h"
-#include "logs/sphsmsdialog.h"
-#include "logs/tphanalogdialog.h"
+#include "logs/singlephaseanalogpage.h"
+#include "logs/eventlogpage.h"
+#include "logs/smslogpage.h"
+#include "logs/threephaseanalogpage.h"
 #include "platform/fakeplatform.h"
 #include "tests/support/logfixtures.h"
 #include "widgets/tablewidget.h"
@@ -119,7 +119,7 @@ private slots:
 
     void eventPageNewestFirstAndPages()
     {
-        SpheventDialog page;
+        EventLogPage page;
         TableWidget *table = page.table();
         // Nothing is read before the page is first shown.
         QVERIFY(table->rows.isEmpty());
@@ -156,7 +156,7 @@ private slots:
     void dataAndSmsPages()
     {
         setPInterval(0);
-        SphAnalogDialog sph;
+        SinglePhaseAnalogPage sph;
         sph.show();
         QCOMPARE(sph.table()->rows.size(), 3);
         QCOMPARE(sph.table()->rows.first().size(), 10);
@@ -169,7 +169,7 @@ private slots:
         QVERIFY(!sph.refreshTimer()->isActive());
         setPInterval(10);
 
-        TphAnalogDialog tph;
+        ThreePhaseAnalogPage tph;
         tph.show();
         QCOMPARE(tph.table()->rows.size(), 2);
         QCOMPARE(tph.table()->rows.first().size(), 21);
@@ -180,7 +180,7 @@ private slots:
         QVERIFY(tph.table()->rows.isEmpty());
         QVERIFY(buttonsDisabled(&tph, {"TPhAnalogClearBtn", "TphAnalogPrintBtn", "TphAnalogSaveBtn"}));
 
-        SPhSMSDialog sms;
+        SmsLogPage sms;
         sms.show();
         const QString ym = QDate::currentDate().toString(QStringLiteral("yyyy-MM"));
         QCOMPARE(sms.table()->rows, QVector<QVector<QString>>({{ym + "-04 18:30:00", "+491709999999", "E75"},
@@ -191,7 +191,7 @@ private slots:
     void pageReloadsNewRowsWhileShown()
     {
         const QString file = appPaths[alarmLogDir] + "/SphUPSAlarm" + m_month + ".db";
-        SpheventDialog page;
+        EventLogPage page;
         page.show();
         QVERIFY(page.refreshTimer()->isActive());
         QCOMPARE(page.refreshTimer()->interval(), 1000);
@@ -206,10 +206,10 @@ private slots:
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("dataPage");
-        QTest::newRow("single-phase 5") << 5 << "SphAnalogDialog";
-        QTest::newRow("single-phase 1") << 1 << "SphAnalogDialog";
-        QTest::newRow("three-phase 4") << 4 << "TphAnalogDialog";
-        QTest::newRow("three-phase 2") << 2 << "TphAnalogDialog";
+        QTest::newRow("single-phase 5") << 5 << "SinglePhaseAnalogPage";
+        QTest::newRow("single-phase 1") << 1 << "SinglePhaseAnalogPage";
+        QTest::newRow("three-phase 4") << 4 << "ThreePhaseAnalogPage";
+        QTest::newRow("three-phase 2") << 2 << "ThreePhaseAnalogPage";
         QTest::newRow("none") << 0 << "";
     }
     void windowTabsByUpsType()
@@ -217,22 +217,22 @@ private slots:
         QFETCH(int, mode);
         QFETCH(QString, dataPage);
         setMode(mode);
-        DASDialog window;
+        LogWindow window;
         auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("DAStabWidget"));
         QVERIFY(tabs);
         if (dataPage.isEmpty()) {
             QCOMPARE(tabs->count(), 2);
             QCOMPARE(tabs->tabText(0), QStringLiteral("Tab 1"));
             QCOMPARE(tabs->currentIndex(), 1);
-            QVERIFY(!window.findChild<SpheventDialog *>());
+            QVERIFY(!window.findChild<EventLogPage *>());
         } else {
             QCOMPARE(tabs->count(), 4);
             QCOMPARE(QStringList({tabs->tabText(0), tabs->tabText(1), tabs->tabText(2), tabs->tabText(3)}),
                      QStringList({"Event Log", "Data Log", "SMS Log", "Debug Log"}));
             QCOMPARE(tabs->currentIndex(), 0);
             QCOMPARE(tabs->widget(1)->metaObject()->className(), dataPage.toLatin1());
-            QVERIFY(qobject_cast<SpheventDialog *>(tabs->widget(0)));
-            QVERIFY(qobject_cast<SPhSMSDialog *>(tabs->widget(2)));
+            QVERIFY(qobject_cast<EventLogPage *>(tabs->widget(0)));
+            QVERIFY(qobject_cast<SmsLogPage *>(tabs->widget(2)));
             QVERIFY(qobject_cast<QDebugForm *>(tabs->widget(3)));
         }
         QCOMPARE(window.findChild<QLabel *>(QStringLiteral("availableLabelName"))->text(),
@@ -267,7 +267,7 @@ private slots:
         m_platform->diskSpace.totalBytes = total;
         m_platform->diskSpace.paths.clear();
         setMode(5);
-        DASDialog window;
+        LogWindow window;
         QVERIFY(!m_platform->diskSpace.paths.isEmpty());
         for (const QString &p : m_platform->diskSpace.paths)
             QCOMPARE(p, appPaths[dataRoot]);
@@ -284,7 +284,7 @@ private slots:
     {
         setMode(5);
         for (int tab = 0; tab < 4; ++tab) {
-            DASDialog window;
+            LogWindow window;
             window.show();
             auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("DAStabWidget"));
             tabs->setCurrentIndex(tab);
@@ -298,11 +298,11 @@ private slots:
     void timersRunOnlyWhileShown()
     {
         setMode(5);
-        DASDialog window;
+        LogWindow window;
         auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("DAStabWidget"));
-        auto *event = qobject_cast<SpheventDialog *>(tabs->widget(0));
-        auto *data = qobject_cast<SphAnalogDialog *>(tabs->widget(1));
-        auto *sms = qobject_cast<SPhSMSDialog *>(tabs->widget(2));
+        auto *event = qobject_cast<EventLogPage *>(tabs->widget(0));
+        auto *data = qobject_cast<SinglePhaseAnalogPage *>(tabs->widget(1));
+        auto *sms = qobject_cast<SmsLogPage *>(tabs->widget(2));
         auto *debug = qobject_cast<QDebugForm *>(tabs->widget(3));
         auto active = [&] {
             int n = 0;
@@ -333,11 +333,11 @@ private slots:
     void windowLoadsOnlyTheShownTab()
     {
         setMode(5);
-        DASDialog window;
+        LogWindow window;
         auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("DAStabWidget"));
-        auto *event = qobject_cast<SpheventDialog *>(tabs->widget(0));
-        auto *data = qobject_cast<SphAnalogDialog *>(tabs->widget(1));
-        auto *sms = qobject_cast<SPhSMSDialog *>(tabs->widget(2));
+        auto *event = qobject_cast<EventLogPage *>(tabs->widget(0));
+        auto *data = qobject_cast<SinglePhaseAnalogPage *>(tabs->widget(1));
+        auto *sms = qobject_cast<SmsLogPage *>(tabs->widget(2));
         QVERIFY(event->table()->rows.isEmpty());
         window.show();
         QCOMPARE(event->table()->rows.size(), 23);
@@ -352,7 +352,7 @@ private slots:
     void closingFreesEveryPagesRows()
     {
         setMode(5);
-        DASDialog window;
+        LogWindow window;
         window.show();
         auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("DAStabWidget"));
         tabs->setCurrentIndex(1);
@@ -384,7 +384,7 @@ private slots:
     {
         QFETCH(int, tab);
         setMode(5);
-        DASDialog window;
+        LogWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("DAStabWidget"));
@@ -404,7 +404,7 @@ private slots:
 
     void printDialogIsAWindow()
     {
-        SpheventDialog page;
+        EventLogPage page;
         page.show();
         bool seen = false;
         bool window = false;
@@ -443,7 +443,7 @@ private slots:
                            QString::number(i % 40)});
         QVERIFY(writeEventLog(appPaths[alarmLogDir] + "/SphUPSAlarm" + month.toString("yyyyMM") + ".db", events));
 
-        SpheventDialog page;
+        EventLogPage page;
         page.show();
         page.findChild<QDateEdit *>(QStringLiteral("SphEventDateEdit"))->setDate(month);
         QCOMPARE(page.table()->rows.size(), 3000);
@@ -495,7 +495,7 @@ private slots:
     // Cancel in the progress dialog stops the print between two sheets.
     void printCanBeCancelled()
     {
-        SpheventDialog page;
+        EventLogPage page;
         page.show();
         const QDate month = QDate::currentDate().addMonths(-3);
         page.findChild<QDateEdit *>(QStringLiteral("SphEventDateEdit"))->setDate(month);
@@ -532,7 +532,7 @@ private slots:
     // Escape in the progress dialog cancels the print: it never goes on unseen.
     void escapeCancelsThePrint()
     {
-        SpheventDialog page;
+        EventLogPage page;
         page.show();
         page.findChild<QDateEdit *>(QStringLiteral("SphEventDateEdit"))->setDate(QDate::currentDate().addMonths(-3));
         QCOMPARE(page.table()->rows.size(), 3000);

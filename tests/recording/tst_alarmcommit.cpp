@@ -10,7 +10,7 @@
 #include "core/events.h"
 #include "core/settingsrecords.h"
 #include "core/upsrecords.h"
-#include "recording/data_thread.h"
+#include "recording/recordingthread.h"
 
 #include <QDir>
 #include <QReadLocker>
@@ -139,7 +139,7 @@ void AlarmCommitTest::refusedCommitKeepsTheEvents()
 {
     QFETCH(int, refusedTicks);
 
-    data_thread thread;
+    RecordingThread thread;
     postAt(1, t0);
     postAt(2, t0);
     thread.tick(t0);

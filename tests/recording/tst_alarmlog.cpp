@@ -10,7 +10,7 @@
 #include "core/seriallog.h"
 #include "core/settingsrecords.h"
 #include "core/upsrecords.h"
-#include "recording/data_thread.h"
+#include "recording/recordingthread.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -120,7 +120,7 @@ void AlarmLogTest::cleanup()
 void AlarmLogTest::schema()
 {
     postAt(15, t0);
-    data_thread thread;
+    RecordingThread thread;
     thread.tick(t0);
     const QString file = monthFile(QStringLiteral("202403"));
     QCOMPARE(readLogSchema(file),
@@ -151,7 +151,7 @@ void AlarmLogTest::eventsKeepTheirOwnTime()
     QFETCH(QString, text);
 
     postAt(77, eventTime);
-    data_thread thread;
+    RecordingThread thread;
     thread.tick(t0);
     const QList<QVariantList> rows = readLogRows(monthFile(QStringLiteral("202403")));
     QCOMPARE(rows.size(), 1);
@@ -167,7 +167,7 @@ void AlarmLogTest::postingOrderWithinOneSecond()
     // And through the posting helper, whose events carry the current time.
     PostEvent(64);
     PostEvent(12);
-    data_thread thread;
+    RecordingThread thread;
     thread.tick(t0.addSecs(1));
     QCOMPARE(loggedCodes(monthFile(QStringLiteral("202403"))),
              posted + QList<int>({64, 12}));
@@ -176,7 +176,7 @@ void AlarmLogTest::postingOrderWithinOneSecond()
 
 void AlarmLogTest::bothFamiliesShareTheMonthlyFile()
 {
-    data_thread thread;
+    RecordingThread thread;
     const QList<int> modes = {1, 2, 3, 4, 5};
     for (int i = 0; i < modes.size(); ++i) {
         setMode(modes.at(i));
@@ -192,7 +192,7 @@ void AlarmLogTest::monthBoundaryUsesTheNewFile()
 {
     const QDateTime lastSecond(QDate(2024, 1, 31), QTime(23, 59, 59));
     postAt(15, lastSecond);
-    data_thread thread;
+    RecordingThread thread;
     thread.tick(lastSecond.addSecs(1));
     QCOMPARE(alarmFiles(), QStringList(QStringLiteral("SphUPSAlarm202402.db")));
     const QList<QVariantList> rows = readLogRows(monthFile(QStringLiteral("202402")));
@@ -202,7 +202,7 @@ void AlarmLogTest::monthBoundaryUsesTheNewFile()
 
 void AlarmLogTest::emptyQueueOpensNothing()
 {
-    data_thread thread;
+    RecordingThread thread;
     for (int i = 0; i < 3; ++i)
         thread.tick(t0.addSecs(i));
     QCOMPARE(alarmFiles(), QStringList());
@@ -224,7 +224,7 @@ void AlarmLogTest::noUpsTypeKeepsEvents()
     setMode(mode);
     postAt(15, t0);
     postAt(14, t0);
-    data_thread thread;
+    RecordingThread thread;
     thread.tick(t0);
     thread.tick(t0.addSecs(1));
     QCOMPARE(queuedCodes(), QList<int>({15, 14}));
@@ -254,7 +254,7 @@ void AlarmLogTest::unwritableFileLosesNothing()
 
     const QString file = monthFile(QStringLiteral("202403"));
     const QString folder = appPaths[alarmLogDir];
-    data_thread thread;
+    RecordingThread thread;
 
     // Some rows before the fault.
     postAt(1, t0);
@@ -330,7 +330,7 @@ void AlarmLogTest::concurrentPostersAllArriveOnce()
         }));
         threads.back()->start();
     }
-    data_thread thread;
+    RecordingThread thread;
     int ticks = 0;
     bool more = true;
     while (more && ticks < 10000) {
@@ -377,7 +377,7 @@ void AlarmLogTest::boundDropsTheOldest()
     // One by one, as the link posts them.
     for (int code = 0; code < 100050; ++code)
         PostEvent(code);
-    data_thread thread;
+    RecordingThread thread;
     thread.tick(t0);
     thread.tick(t0.addSecs(1));
     {
@@ -451,7 +451,7 @@ void AlarmLogTest::dropsDuringAWriteKeepTheUnwritten()
         }
     });
     poster->start();
-    data_thread thread;
+    RecordingThread thread;
     thread.tick(t0);
     QVERIFY(poster->wait(30000));
     delete poster;

@@ -9,7 +9,7 @@
 #include "core/helpers.h"
 #include "core/settingsrecords.h"
 #include "core/upsrecords.h"
-#include "recording/data_thread.h"
+#include "recording/recordingthread.h"
 #include "link/serial.h"
 #include "tests/support/tphtestsupport.h"
 
@@ -152,7 +152,7 @@ void AnalogLogTest::constructorSetsDisplayTimes()
     shutdownCountdownTime = QTime();
     batteryDischargeTime = QTime();
     QVERIFY(!shutdownCountdownTime.isValid());
-    data_thread thread;
+    RecordingThread thread;
     QCOMPARE(shutdownCountdownTime, QTime(0, 0, 0, 0));
     QCOMPARE(batteryDischargeTime, QTime(0, 0, 0, 0));
     QVERIFY(shutdownCountdownTime.isValid());
@@ -221,7 +221,7 @@ void AnalogLogTest::schema()
     QFETCH(Columns, columns);
 
     setLink(mode, CommOk, CommOk);
-    data_thread thread;
+    RecordingThread thread;
     thread.tick(t0);
     const QString file = mode == 1 ? sphFile(t0.date()) : tphFile(t0.date());
     QCOMPARE(readLogSchema(file), columns);
@@ -261,7 +261,7 @@ void AnalogLogTest::valueTexts()
         for (SafeFloat &f : sphUpsData.analog)
             f.setValue(value);
     }
-    data_thread thread;
+    RecordingThread thread;
     thread.tick(t0);
     const QList<QVariantList> rows = readLogRows(
         sphFile(t0.date()),
@@ -285,7 +285,7 @@ void AnalogLogTest::valuesFollowSlotOrder()
         for (int i = 0; i < TphUpsData::AnalogCount; ++i)
             tphUpsData.analog[size_t(i)].setValue(float(i) + 0.7f);
     }
-    data_thread thread;
+    RecordingThread thread;
     thread.tick(t0);
     setLink(2, CommConnecting, CommOk);
     thread.tick(t0.addSecs(1));
@@ -328,7 +328,7 @@ void AnalogLogTest::g1TemperatureInLog()
     setLink(2, CommConnecting, CommOk);
     serial s;
     QVERIFY(s.parseG1Reply(tphtest::g1("384", "087", "0123", "000.0", temperature)));
-    data_thread thread;
+    RecordingThread thread;
     thread.tick(t0);
     const QList<QVariantList> rows = readLogRows(
         tphFile(t0.date()), QStringLiteral("select Temperature, BatDisChargeCur from data"));
@@ -339,7 +339,7 @@ void AnalogLogTest::g1TemperatureInLog()
 
 void AnalogLogTest::timeText()
 {
-    data_thread thread;
+    RecordingThread thread;
     thread.tick(QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9, 987)));
     const QList<QVariantList> rows = readLogRows(sphFile(QDate(2024, 3, 5)),
         QStringLiteral("select Time, typeof(Time) from data"));
@@ -351,7 +351,7 @@ void AnalogLogTest::timeText()
 void AnalogLogTest::newFileAfterMidnight()
 {
     const QDateTime late(QDate(2024, 2, 28), QTime(23, 59, 58));
-    data_thread thread;
+    RecordingThread thread;
     thread.tick(late);
     thread.tick(late.addSecs(1));
     thread.tick(late.addSecs(2));   // 2024-02-29 00:00:00, a leap day
@@ -392,7 +392,7 @@ void AnalogLogTest::rowsOnlyWhileLinkUp()
     QFETCH(QString, file);
 
     setLink(mode, sphState, tphState);
-    data_thread thread;
+    RecordingThread thread;
     for (int i = 0; i < 3; ++i)
         thread.tick(t0.addSecs(i));
     if (file.isEmpty()) {
@@ -417,7 +417,7 @@ void AnalogLogTest::noRowBeforeTheMainReply()
     QFETCH(int, mode);
     QFETCH(QString, file);
     setLink(mode, CommOk, CommOk, false);
-    data_thread thread;
+    RecordingThread thread;
     thread.tick(t0);
     QCOMPARE(analogFiles(), QStringList());
     setLink(mode, CommOk, CommOk, true);
@@ -448,7 +448,7 @@ void AnalogLogTest::rowInterval()
     QFETCH(QStringList, rowTimes);
 
     setInterval(interval);
-    data_thread thread;
+    RecordingThread thread;
     for (int i = 0; i < ticks; ++i)
         thread.tick(t0.addSecs(i));
     QStringList times;
@@ -475,7 +475,7 @@ void AnalogLogTest::counterRunsWhileLinkDown()
     QFETCH(QList<int>, rowTicks);
 
     setInterval(3);
-    data_thread thread;
+    RecordingThread thread;
     for (int i = 0; i < link.size(); ++i) {
         setLink(1, link.at(i) == QLatin1Char('U') ? CommOk : CommLost, CommConnecting);
         thread.tick(t0.addSecs(i + 1));   // tick n at t0 + n s
@@ -489,7 +489,7 @@ void AnalogLogTest::counterRunsWhileLinkDown()
 void AnalogLogTest::familySwitchChangesFile()
 {
     setLink(1, CommOk, CommOk);
-    data_thread thread;
+    RecordingThread thread;
     thread.tick(t0);
     setLink(2, CommOk, CommOk);
     thread.tick(t0.addSecs(1));
@@ -506,7 +506,7 @@ void AnalogLogTest::familySwitchChangesFile()
 
 void AnalogLogTest::lockedFileLosesRowWithoutStalling()
 {
-    data_thread thread;
+    RecordingThread thread;
     thread.tick(t0);
     const QString file = sphFile(t0.date());
     QCOMPARE(readLogRows(file).size(), 1);

@@ -8,7 +8,7 @@
 #include "core/events.h"
 #include "core/settingsrecords.h"
 #include "core/upsrecords.h"
-#include "recording/data_thread.h"
+#include "recording/recordingthread.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -59,7 +59,7 @@ void RecordingThreadTest::runsTicksOnItsOwnThread()
     }
     PostEvent(15);
 
-    data_thread thread;
+    RecordingThread thread;
     QCOMPARE(thread.objectName(), QStringLiteral("recording"));
     thread.start();
     // A failed check must not leave the thread running into its destructor.
@@ -113,7 +113,7 @@ void RecordingThreadTest::postedEventIsWrittenBeforeTheNextTick()
     { QWriteLocker l(&sphUpsData.lock); sphUpsData.commState = CommOk; }
     { QWriteLocker l(&AlarmEventQueue.lock); AlarmEventQueue.items.clear(); }
 
-    data_thread thread;
+    RecordingThread thread;
     thread.start();
     auto stopOnFailure = qScopeGuard([&thread] {
         thread.exit(0);

@@ -6,7 +6,7 @@
 #include "core/apppaths.h"
 #include "core/seriallog.h"
 #include "power/schedulerunner.h"
-#include "recording/data_thread.h"
+#include "recording/recordingthread.h"
 #include "tests/support/scheduletestsupport.h"
 
 #include <QDir>
@@ -68,7 +68,7 @@ void ScheduleRunnerTest::setSettings(int alarmTime, int delayOff)
 void ScheduleRunnerTest::tickThrough(const QDateTime &first, const QDateTime &last)
 {
     for (QDateTime t = first; t <= last; t = t.addSecs(1))
-        data_thread::checkSchedule(t);
+        RecordingThread::checkSchedule(t);
 }
 
 void ScheduleRunnerTest::shutdownCommand_data()
@@ -109,7 +109,7 @@ void ScheduleRunnerTest::shutdownCommand()
     }
     setLiveSchedule(tasks);
 
-    data_thread::checkSchedule(parseScheduleTime(shutdown).addSecs(5));
+    RecordingThread::checkSchedule(parseScheduleTime(shutdown).addSecs(5));
 
     QCOMPARE(queuedCommands(), QStringList{command});
     // The once entry lost its time and stays in the list.
@@ -158,14 +158,14 @@ void ScheduleRunnerTest::twoEntriesOfOneMinute()
     const QString t = "2019-01-09 22:00 Wednesday";
     setLiveSchedule({task(1, 0, t), task(1, 1, t)});
 
-    data_thread::checkSchedule(at("2019-01-09 22:00:00"));
+    RecordingThread::checkSchedule(at("2019-01-09 22:00:00"));
     QCOMPARE(queuedCommands(), QStringList({"6/0"}));
     ScheduleState s = liveSchedule();
     QVERIFY(s.taskList.at(0).nextShutdownTime.isEmpty());
     QCOMPARE(s.taskList.at(1).nextShutdownTime, t);
     QCOMPARE(s.NextSD_Time, t);
 
-    data_thread::checkSchedule(at("2019-01-09 22:00:01"));
+    RecordingThread::checkSchedule(at("2019-01-09 22:00:01"));
     QCOMPARE(queuedCommands(), QStringList({"6/0", "6/0"}));
     tickThrough(at("2019-01-09 22:00:02"), at("2019-01-09 22:01:30"));
     QCOMPARE(queuedCommands(), QStringList({"6/0", "6/0"}));

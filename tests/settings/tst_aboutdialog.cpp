@@ -2,10 +2,10 @@
 #include "core/languageindex.h"
 #include "core/settingsrecords.h"
 #include "platform/fakeplatform.h"
-#include "settings/aboutdialog_1.h"
+#include "settings/aboutdialog.h"
 #include "settings/wizard.h"
 #include "tests/support/boxanswer.h"
-#include "widgets/qmylabel.h"
+#include "widgets/clickablelabel.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -55,7 +55,7 @@ void AboutDialogTest::initTestCase()
 
 void AboutDialogTest::contents()
 {
-    aboutDialog_1 box;
+    AboutDialog box;
     QCOMPARE(box.findChild<QLabel *>("lb_verinfo")->text(), QStringLiteral("V2.0(20181030)"));
     auto *logo = box.findChild<QLabel *>("lb_logo");
     QCOMPARE(logo->size(), QSize(60, 60));
@@ -91,9 +91,9 @@ void AboutDialogTest::helpFilePerLanguage()
     QFETCH(QString, file);
     languageIndex = language;
     m_fakes.help.opened.clear();
-    aboutDialog_1 box;
+    AboutDialog box;
     box.show();
-    auto *label = box.findChild<QMyLabel *>("label_help");
+    auto *label = box.findChild<ClickableLabel *>("label_help");
     QTest::mouseClick(label, Qt::LeftButton);
     QTest::mouseClick(label, Qt::LeftButton);
     // One viewer per click, on the file in the program folder.
@@ -108,10 +108,10 @@ void AboutDialogTest::missingManualIsReported()
     m_fakes.help.result = false;
     const QString file = QCoreApplication::applicationDirPath() + "/help_en.chm";
     QVERIFY(!QFile::exists(file));
-    aboutDialog_1 box;
+    AboutDialog box;
     box.show();
     BoxAnswerer boxes(QStringLiteral("OK"));
-    QTest::mouseClick(box.findChild<QMyLabel *>("label_help"), Qt::LeftButton);
+    QTest::mouseClick(box.findChild<ClickableLabel *>("label_help"), Qt::LeftButton);
     m_fakes.help.result = true;
     QCOMPARE(m_fakes.help.opened, QStringList{file});
     QCOMPARE(boxes.seen.size(), 1);
@@ -123,8 +123,8 @@ void AboutDialogTest::missingManualIsReported()
 
 void AboutDialogTest::helpLabelColours()
 {
-    aboutDialog_1 box;
-    auto *label = box.findChild<QMyLabel *>("label_help");
+    AboutDialog box;
+    auto *label = box.findChild<ClickableLabel *>("label_help");
     QCOMPARE(label->text(), QStringLiteral("<u>User Manual</u>"));
     QCOMPARE(label->styleSheet(), QStringLiteral("color: rgb(0, 0, 255);"));
     QEvent enter(QEvent::Enter);
@@ -140,7 +140,7 @@ void AboutDialogTest::helpLabelColours()
 
 void AboutDialogTest::quickSetKeepsOneWizard()
 {
-    aboutDialog_1 box;
+    AboutDialog box;
     box.show();
     auto *quickSet = box.findChild<QPushButton *>("QuickSetButton");
     quickSet->click();
@@ -161,9 +161,9 @@ void AboutDialogTest::quickSetKeepsOneWizard()
 
 void AboutDialogTest::finishedQuickSetEmitsAbout()
 {
-    aboutDialog_1 box;
+    AboutDialog box;
     box.show();
-    QSignalSpy about(&box, &aboutDialog_1::about);
+    QSignalSpy about(&box, &AboutDialog::about);
     box.findChild<QPushButton *>("QuickSetButton")->click();
     Wizard *w = wizardsOf(box).first();
     w->findChild<QComboBox *>("ModeCombox")->setCurrentIndex(0);
@@ -183,7 +183,7 @@ void AboutDialogTest::closingDestroysUnfinishedWizard()
     QFile::remove(appPaths[paramIniPath]);
     QPointer<Wizard> w;
     {
-        aboutDialog_1 box;
+        AboutDialog box;
         box.show();
         box.findChild<QPushButton *>("QuickSetButton")->click();
         w = wizardsOf(box).first();

@@ -1,7 +1,7 @@
 #include "core/parameditbuffers.h"
 #include "settings/batterysetdlg.h"
 #include "settings/constantpowerdischargetabledialog.h"
-#include "widgets/blobediter.h"
+#include "widgets/datefield.h"
 
 #include "tests/support/boxanswer.h"
 #include "tests/support/settingstestsupport.h"
@@ -241,7 +241,7 @@ private slots:
     void installationDate()
     {
         BatterySetDlg page;
-        auto *date = page.findChild<BlobEditer *>("lineEdit_battinstall");
+        auto *date = page.findChild<DateField *>("lineEdit_battinstall");
         QVERIFY(date);
         QCOMPARE(date->text(), QDate::currentDate().toString("yyyy/MM/dd"));
         QVERIFY(editBuffers.battery.ReplaceBatTime.isEmpty());
@@ -251,7 +251,7 @@ private slots:
 
         editBuffers.battery.ReplaceBatTime = "2020/01/31";
         BatterySetDlg second;
-        QCOMPARE(second.findChild<BlobEditer *>("lineEdit_battinstall")->text(), QString("2020/01/31"));
+        QCOMPARE(second.findChild<DateField *>("lineEdit_battinstall")->text(), QString("2020/01/31"));
     }
 
     // The button runs the table dialog on a copy; OK brings back the count and the rows in

@@ -3,7 +3,7 @@
 #include "core/settingsrecords.h"
 #include "platform/linuxplatform.h"
 #include "platform/platform.h"
-#include "power/offsetdlg.h"
+#include "power/shutdownsettingspage.h"
 #include "settings/paramsetdlg.h"
 #include "settings/snmpdialog.h"
 #include "tests/support/boxanswer.h"
@@ -154,7 +154,7 @@ void ParamSetDlgTest::opensWithLiveValues()
     for (int n = 0; n < tabs->count(); ++n)
         texts << tabs->tabText(n);
     QCOMPARE(texts, (QStringList{"Public Param", "Shutdown", "Email", "SMS", "Battery Remain Time Estimate"}));
-    QCOMPARE(tabs->widget(1)->metaObject()->className(), "OFFSetDlg");
+    QCOMPARE(tabs->widget(1)->metaObject()->className(), "ShutdownSettingsPage");
     QCOMPARE(tabs->currentIndex(), 0);
     QCOMPARE(currentSettingsTab, 0);
     QVERIFY(settingsTabVisited[0]);
@@ -184,7 +184,7 @@ void ParamSetDlgTest::opensWithLiveValues()
     QCOMPARE(snmpSettings.snmpStartupFlagEdit, true);
     QCOMPARE(snmpSettings.trapsEdit.size(), 1);
     // The shutdown page shows them.
-    auto *off = dlg.findChild<OFFSetDlg *>();
+    auto *off = dlg.findChild<ShutdownSettingsPage *>();
     QCOMPARE(off->findChild<QSpinBox *>("SST_Mains")->value(), 5);
     QCOMPARE(off->findChild<QSpinBox *>("SST_BatLow")->value(), 2);
     QCOMPARE(off->findChild<QSpinBox *>("SS_External_Time")->value(), 4);

@@ -160,8 +160,8 @@ void PowerFlowTest::widgetsAtCreation()
     w->restartCommunication(false);
     QVERIFY(!w->findChild<QLabel *>("singleFlowLabel"));
     w->show();
-    auto *singleData = w->findChild<QWidget *>("RDSingleForm");
-    auto *threeData = w->findChild<QWidget *>("RDThreeForm");
+    auto *singleData = w->findChild<QWidget *>("SinglePhaseDataView");
+    auto *threeData = w->findChild<QWidget *>("ThreePhaseDataView");
     QVERIFY(singleData && threeData);
     const struct {
         const char *name;

@@ -11,7 +11,7 @@
 #include "core/upscommand.h"
 #include "core/upsrecords.h"
 #include "link/serial.h"
-#include "notify/smarthomemsg.h"
+#include "notify/alarmpopup.h"
 #include "platform/fakeplatform.h"
 #include "power/schedulestate.h"
 #include "ui/shutdowncountdown.h"
@@ -1192,7 +1192,7 @@ void ShutdownCountdownTest::realPopupReleasedAfterItsSignal()
     for (int round = 0; round < 3; ++round) {
         countdown.sDeskAlarm_Parsing(inputs(true, false, QString(), settings));
         countdown.sDeskAlarm_Parsing(inputs(true, false, QString(), settings));
-        QPointer<SmartHomeMsg> popup = qobject_cast<SmartHomeMsg *>(countdownState.alarmPopup);
+        QPointer<AlarmPopup> popup = qobject_cast<AlarmPopup *>(countdownState.alarmPopup);
         QVERIFY(popup);
         QVERIFY(popup->isVisible());
         QCOMPARE(popup->findChild<QLabel *>(QStringLiteral("textBrowser"))->text(),

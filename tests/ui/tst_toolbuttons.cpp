@@ -8,7 +8,7 @@
 #include "tests/support/boxanswer.h"
 #include "tests/support/windowsupport.h"
 #include "ui/mainwindow.h"
-#include "ui/rdsingleform.h"
+#include "ui/singlephasedataview.h"
 #include "widgets/rtoolbutton.h"
 
 #include <QApplication>
@@ -190,11 +190,11 @@ void ToolButtonsTest::launchers_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("className");
     QTest::newRow("settings") << 0 << "Settings" << "ParamSetDlg";
-    QTest::newRow("schedule") << 1 << "Schedule management" << "NextSheduleDialog";
-    QTest::newRow("log") << 2 << "Log File" << "DASDialog";
+    QTest::newRow("schedule") << 1 << "Schedule management" << "ScheduleDialog";
+    QTest::newRow("log") << 2 << "Log File" << "LogWindow";
     QTest::newRow("close") << 3 << "Close File" << "CloseDialog";
     QTest::newRow("control") << 4 << "UPS Control" << "ControlDialog";
-    QTest::newRow("about") << 5 << "About" << "aboutDialog_1";
+    QTest::newRow("about") << 5 << "About" << "AboutDialog";
 }
 
 void ToolButtonsTest::launchers()
@@ -273,7 +273,7 @@ void ToolButtonsTest::settingsFollowUp()
 
     auto w = makeQuietWindow(1, QStringLiteral("COM3"));
     w->show();
-    RDSingleForm data(w.get());
+    SinglePhaseDataView data(w.get());
     data.applyBattLayout(false);
     FamilyViews single;
     single.data = &data;

@@ -108,8 +108,8 @@ void ViewTabsTest::setsByType()
     QVERIFY(single && three);
     QCOMPARE(captions(single), singleCaptions);
     QCOMPARE(captions(three), threeCaptions);
-    QCOMPARE(pageNames(single), (QStringList{"RDSingleForm", "RTSingleGraphForm", "RateForm"}));
-    QCOMPARE(pageNames(three), (QStringList{"RDThreeForm", "RTThreeGraphForm", "RTStateForm", "ThreeRateForm"}));
+    QCOMPARE(pageNames(single), (QStringList{"SinglePhaseDataView", "SinglePhaseCurveView", "RateForm"}));
+    QCOMPARE(pageNames(three), (QStringList{"ThreePhaseDataView", "ThreePhaseCurveView", "ThreePhaseStateView", "ThreeRateForm"}));
     QCOMPARE(single->currentIndex(), 0);
     QCOMPARE(three->currentIndex(), 0);
     QCOMPARE(single->isVisible(), shown != "threeTabs");
@@ -139,8 +139,8 @@ void ViewTabsTest::unseenUntilShown()
     QVERIFY(single->isHidden());
     QVERIFY(three->isHidden());
     // Nor are the views built before then.
-    QVERIFY(!w->findChild<QWidget *>("RDSingleForm"));
-    QVERIFY(!w->findChild<QWidget *>("RDThreeForm"));
+    QVERIFY(!w->findChild<QWidget *>("SinglePhaseDataView"));
+    QVERIFY(!w->findChild<QWidget *>("ThreePhaseDataView"));
 
     if (w->isMinimized())
         w->showNormal();   // no system tray: the start was minimised
@@ -148,8 +148,8 @@ void ViewTabsTest::unseenUntilShown()
         w->show();
     QCOMPARE(single->isVisible(), shown != "threeTabs");
     QCOMPARE(three->isVisible(), shown != "singleTabs");
-    QCOMPARE(pageNames(single), (QStringList{"RDSingleForm", "RTSingleGraphForm", "RateForm"}));
-    QCOMPARE(pageNames(three), (QStringList{"RDThreeForm", "RTThreeGraphForm", "RTStateForm", "ThreeRateForm"}));
+    QCOMPARE(pageNames(single), (QStringList{"SinglePhaseDataView", "SinglePhaseCurveView", "RateForm"}));
+    QCOMPARE(pageNames(three), (QStringList{"ThreePhaseDataView", "ThreePhaseCurveView", "ThreePhaseStateView", "ThreeRateForm"}));
 }
 
 void ViewTabsTest::tabLook()

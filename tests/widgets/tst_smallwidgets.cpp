@@ -2,8 +2,8 @@
 // leave; the date field's pop-up calendar and returnDate; the SVG button's square face,
 // its size hint and the face setPressed chooses.
 
-#include "widgets/blobediter.h"
-#include "widgets/qmylabel.h"
+#include "widgets/datefield.h"
+#include "widgets/clickablelabel.h"
 #include "widgets/qtsvgpushbutton.h"
 
 #include <QApplication>
@@ -65,9 +65,9 @@ void TstSmallWidgets::labelClicks()
     QFETCH(bool, press);
     QFETCH(QPoint, releaseAt);
     QFETCH(int, clicks);
-    QMyLabel label;
+    ClickableLabel label;
     label.resize(80, 20);
-    QSignalSpy clicked(&label, &QMyLabel::clicked);
+    QSignalSpy clicked(&label, &ClickableLabel::clicked);
     if (press)
         QTest::mousePress(&label, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(clicked.count(), 0);
@@ -80,9 +80,9 @@ void TstSmallWidgets::labelClicks()
 
 void TstSmallWidgets::labelEnterAndLeave()
 {
-    QMyLabel label;
-    QSignalSpy entered(&label, &QMyLabel::entered);
-    QSignalSpy leaved(&label, &QMyLabel::leaved);
+    ClickableLabel label;
+    QSignalSpy entered(&label, &ClickableLabel::entered);
+    QSignalSpy leaved(&label, &ClickableLabel::leaved);
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(&label, &enter);
     QCOMPARE(entered.count(), 1);
@@ -97,7 +97,7 @@ void TstSmallWidgets::dateFieldPopsUpCalendar()
 {
     QWidget window;
     window.resize(300, 100);
-    auto *field = new BlobEditer(&window);
+    auto *field = new DateField(&window);
     field->setGeometry(20, 30, 200, 24);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -131,7 +131,7 @@ void TstSmallWidgets::dateFieldPopsUpCalendar()
             }
         }
     QVERIFY(day15.isValid());
-    QSignalSpy returned(field, &BlobEditer::returnDate);
+    QSignalSpy returned(field, &DateField::returnDate);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(day15).center());
     QCOMPARE(returned.count(), 1);
     const QDate today = QDate::currentDate();

@@ -11,11 +11,11 @@
 #include "core/apppaths.h"
 #include "core/settingsrecords.h"
 #include "core/vocabulary.h"
-#include "logs/dasdialog.h"
+#include "logs/logwindow.h"
 #include "logs/logpageio.h"
 #include "logs/logprintjob.h"
-#include "logs/sphanalogdialog.h"
-#include "logs/tphanalogdialog.h"
+#include "logs/singlephaseanalogpage.h"
+#include "logs/threephaseanalogpage.h"
 #include "widgets/tablewidget.h"
 
 #include <QApplication>
@@ -115,7 +115,7 @@ int runPrint(QApplication &app, bool three, const QString &keep, const QTemporar
     setMode(three ? 4 : 5);
     QElapsedTimer t;
     t.start();
-    DASDialog window;
+    LogWindow window;
     window.show();
     app.processEvents();
     auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("DAStabWidget"));
@@ -221,7 +221,7 @@ int main(int argc, char **argv)
         setMode(mode);
         const char *family = mode == 5 ? "single-phase" : "three-phase";
         t.start();
-        DASDialog window;
+        LogWindow window;
         window.show();
         app.processEvents();
         const double open = t.nsecsElapsed() / 1e9;

@@ -1,0 +1,124 @@
+#include "battery/batterythread.h"
+
+#include "core/apppaths.h"
+#include "core/settingsrecords.h"
+#include "battery/battbridge.h"
+
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QReadLocker>
+#include <QSettings>
+#include <QWriteLocker>
+
+Q_LOGGING_CATEGORY(lcBattery, "ups.battery")
+
+namespace {
+
+BatteryParam copySettings()
+{
+    QReadLocker lock(&batteryParamLock);
+    return batteryParam;
+}
+
+} // namespace
+
+void battThreadBegin(BattThreadState &state)
+{
+    const BatteryParam settings = copySettings();
+    state.estimator.battEstimatorInit(battSettingsInputs(settings));
+    state.publishCountdown = BattThreadState::PublishPasses;
+    state.storeCountdown = BattThreadState::StorePasses;
+    state.clockPasses = 0;
+    BattEstimatorIo.onBattery = 0;
+    BattEstimatorIo.estimateEnabled = settings.Battflag;
+}
+
+bool battThreadPass(BattThreadState &state)
+{
+    const BatteryParam settings = copySettings();
+    BattEstimatorIo.estimateEnabled = settings.Battflag;
+    if (!settings.Battflag)
+        return false;
+
+    --state.publishCountdown;
+    --state.storeCountdown;
+
+    state.estimator.battEstimatorTick(battCollectInputs(settings));
+
+    if (state.publishCountdown <= 0) {
+        state.estimator.battEstimatorPeriodic();
+        BattEstimatorIo.socEstimate = state.estimator.battGetSoc();
+        BattEstimatorIo.remainEstimate = state.estimator.battGetRemainTime();
+        state.publishCountdown = BattThreadState::PublishPasses;
+    }
+    if (state.storeCountdown <= 0) {
+        battStoreState(state.estimator.battGetSoc(), state.estimator.battGetSoh(), int(state.estimator.battGetCounter()));
+        state.storeCountdown = BattThreadState::StorePasses;
+    }
+    return true;
+}
+
+int battThreadCatchUp(BattThreadState &state, qint64 elapsedMs, const std::function<void(qint64)> &afterPass)
+{
+    const qint64 due = elapsedMs / BattThreadState::PassMs + 1;
+    const qint64 toRun = qBound<qint64>(0, due - state.clockPasses, BattThreadState::MaxCatchUpPasses);
+    const qint64 first = state.clockPasses + 1;
+    state.clockPasses = qMax(state.clockPasses, due);
+    int run = 0;
+    for (qint64 pass = first; pass < first + toRun; ++pass) {
+        const bool enabled = battThreadPass(state);
+        ++run;
+        if (afterPass)
+            afterPass(pass);
+        if (!enabled)
+            break;
+    }
+    return run;
+}
+
+void battStoreState(int soc, int soh, int counter)
+{
+    {
+        QWriteLocker lock(&batteryParamLock);
+        batteryParam.SaveSoc = soc;
+        batteryParam.SaveSoh = soh;
+        batteryParam.SavePt = counter;
+    }
+    // Only these three keys: the other writers of the file keep theirs.
+    QSettings ini(appPaths[paramIniPath], QSettings::IniFormat);
+    ini.setValue(QStringLiteral("SaveSoc"), soc);
+    ini.setValue(QStringLiteral("SaveSoh"), soh);
+    ini.setValue(QStringLiteral("SavePt"), counter);
+    ini.sync();
+    if (ini.status() != QSettings::NoError)
+        qCWarning(lcBattery) << "could not store the battery state in" << appPaths[paramIniPath];
+}
+
+BatteryThread::BatteryThread(QObject *parent)
+    : QThread(parent)
+{
+    setObjectName(QStringLiteral("battery"));
+}
+
+BatteryThread::~BatteryThread() = default;
+
+void BatteryThread::stop()
+{
+    m_stop.stop();
+}
+
+void BatteryThread::run()
+{
+    BattThreadState state;
+    battThreadBegin(state);
+    if (m_stop.stopped())
+        return;
+    // Monotonic: a change of the wall clock neither adds nor loses passes.
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        battThreadCatchUp(state, clock.elapsed());
+        if (m_stop.wait(WakeMs))
+            return;
+    }
+}

@@ -1,0 +1,76 @@
+#include "logs/eventlogpage.h"
+
+#include "core/apppaths.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+EventLogPage::EventLogPage(QWidget *parent)
+    : DatedLogPage(parent, true)
+{
+    m_label->setText(tr("Select Date:"));
+    m_date->setObjectName(QStringLiteral("SphEventDateEdit"));
+    m_clear->setObjectName(QStringLiteral("SphEventClearBtn"));
+    m_clear->setText(tr("Clear "));
+    m_print->setObjectName(QStringLiteral("SphEventPrintBtn"));
+    m_print->setText(tr("Print"));
+    m_save->setObjectName(QStringLiteral("SphEventSaveBtn"));
+    m_save->setText(tr("Save As"));
+    m_save->setDefault(false);
+    m_ok->setText(tr("OK"));
+    m_captionText = tr("Date/Time");
+    m_saveCaption = tr("Save As");
+    m_openFailed = tr("file open failed");
+    m_okText = tr("OK");
+
+    DatedLogPageSetup s;
+    s.folderSlot = alarmLogDir;
+    s.filePrefix = QStringLiteral("SphUPSAlarm");
+    s.fileDateFormat = QStringLiteral("yyyyMM");
+    s.query = QStringLiteral("select * from data order by Time desc");
+    s.columns = 2;
+    s.eventColumn = 1;
+    s.headers = QStringList{tr("Datetime"), tr("Event description")};
+    s.columnWidths = {180};
+    s.captionDateFormat = QStringLiteral("yyyy-MM");
+    s.printColumns = {{tr("Date/Time"), 40}, {tr("Event"), 60}};
+    s.csvName = QStringLiteral("SPhEventLog%1.csv");
+    s.emptyBeforeClear = false;
+    s.refreshFromSettings = false;
+    setup(s);
+    connect(refreshTimer(), &QTimer::timeout, this, &EventLogPage::RefreshSphEventInfo);
+}
+
+EventLogPage::~EventLogPage() = default;
+
+void EventLogPage::on_SphEventClearBtn_clicked()
+{
+    clearLogs();
+}
+
+void EventLogPage::on_SphEventPrintBtn_clicked()
+{
+    printLogs();
+}
+
+void EventLogPage::on_SphEventSaveBtn_clicked()
+{
+    saveLogs();
+}
+
+void EventLogPage::on_pushButton_clicked()
+{
+    emit closeLog();
+}
+
+void EventLogPage::on_SphEventDateEdit_dateChanged(QDate date)
+{
+    dateChanged(date);
+}
+
+void EventLogPage::RefreshSphEventInfo()
+{
+    refresh();
+}

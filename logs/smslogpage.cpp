@@ -1,0 +1,74 @@
+#include "logs/smslogpage.h"
+
+#include "core/apppaths.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+SmsLogPage::SmsLogPage(QWidget *parent)
+    : DatedLogPage(parent, true)
+{
+    m_label->setText(tr("Select Date:"));
+    m_date->setObjectName(QStringLiteral("SphSMSDateTimeEdit"));
+    m_clear->setObjectName(QStringLiteral("SphSMSClearBtn"));
+    m_clear->setText(tr("Clear "));
+    m_print->setObjectName(QStringLiteral("SphSMSPrintBtn"));
+    m_print->setText(tr("Print"));
+    m_save->setObjectName(QStringLiteral("SphSMSSaveBtn"));
+    m_save->setText(tr("Save As"));
+    m_ok->setText(tr("OK"));
+    m_captionText = tr("Date/Time");
+    m_saveCaption = tr("Save As");
+    m_openFailed = tr("file open failed");
+    m_okText = tr("OK");
+
+    DatedLogPageSetup s;
+    s.folderSlot = alarmLogDir;
+    s.filePrefix = QStringLiteral("sms_log_s");
+    s.fileDateFormat = QStringLiteral("yyyyMM");
+    s.query = QStringLiteral("select * from sms order by Time desc");
+    s.columns = 3;
+    s.eventColumn = 2;
+    s.headers = QStringList{tr("Datetime"), tr("User"), tr("Event description")};
+    s.columnWidths = {180};
+    s.captionDateFormat = QStringLiteral("yyyy-MM");
+    s.printColumns = {{tr("Date/Time"), 40}, {tr("User"), 10}, {tr("Event"), 50}};
+    s.csvName = QStringLiteral("SPhSMSLog%1.csv");
+    s.emptyBeforeClear = true;
+    setup(s);
+    connect(refreshTimer(), &QTimer::timeout, this, &SmsLogPage::RefreshSphSMSInfo);
+}
+
+SmsLogPage::~SmsLogPage() = default;
+
+void SmsLogPage::on_SphSMSClearBtn_clicked()
+{
+    clearLogs();
+}
+
+void SmsLogPage::on_SphSMSPrintBtn_clicked()
+{
+    printLogs();
+}
+
+void SmsLogPage::on_pushButton_clicked()
+{
+    emit closeLog();
+}
+
+void SmsLogPage::on_SphSMSSaveBtn_clicked()
+{
+    saveLogs();
+}
+
+void SmsLogPage::on_SphSMSDateTimeEdit_dateChanged(QDate date)
+{
+    dateChanged(date);
+}
+
+void SmsLogPage::RefreshSphSMSInfo()
+{
+    refresh();
+}

@@ -1,0 +1,91 @@
+#include "settings/aboutdialog.h"
+
+#include "ui_aboutdialog.h"
+
+#include "core/customizedmgr.h"
+#include "core/languageindex.h"
+#include "platform/platform.h"
+#include "settings/wizard.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+AboutDialog::AboutDialog(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::AboutDialog)
+{
+    ui->setupUi(this);
+    ui->lb_verinfo->setText(QCoreApplication::applicationVersion());
+    ui->label_2->setText(tr("Shows the UPS's readings and events, keeps their logs and runs the "
+                            "shutdown settings of the monitor."));
+    connect(ui->label_help, &ClickableLabel::entered, this, &AboutDialog::for_label_enter);
+    connect(ui->label_help, &ClickableLabel::clicked, this, &AboutDialog::for_label_click);
+    connect(ui->label_help, &ClickableLabel::leaved, this, &AboutDialog::recoverColorLabelHelp);
+    ui->lb_logo->setPixmap(CustomizedMgr::logo());
+    ui->lb_logo->setScaledContents(true);
+    // The buttons keep their right edge and grow leftwards where a language needs it.
+    int right = ui->pushButton->geometry().right();
+    for (QPushButton *button : {ui->pushButton, ui->QuickSetButton}) {
+        const QRect place = button->geometry();
+        const int width = qMax(place.width(), button->sizeHint().width());
+        button->setGeometry(right + 1 - width, place.y(), width, place.height());
+        right -= width + 10;
+    }
+}
+
+AboutDialog::~AboutDialog()
+{
+    delete wizard;
+}
+
+QString AboutDialog::helpFile(const QString &programDir, int language)
+{
+    const char *suffix = language == 1 ? "cn" : language == 2 ? "tw" : "en";
+    return programDir + QStringLiteral("/help_") + QLatin1String(suffix) + QStringLiteral(".chm");
+}
+
+void AboutDialog::on_pushButton_clicked()
+{
+    close();
+}
+
+void AboutDialog::for_label_click()
+{
+    ui->label_help->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
+    const QString file = helpFile(QCoreApplication::applicationDirPath(), languageIndex);
+    HelpViewer *viewer = platform().help;
+    if (viewer && viewer->open(file))
+        return;
+    const QString text = QFileInfo::exists(file)
+        ? tr("The user manual %1 could not be opened.").arg(QDir::toNativeSeparators(file))
+        : tr("The user manual is not installed: %1 was not found.").arg(QDir::toNativeSeparators(file));
+    QMessageBox box(QMessageBox::Information, tr("User Manual"), text, QMessageBox::NoButton, this);
+    box.addButton(tr("OK"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+void AboutDialog::for_label_enter()
+{
+    ui->label_help->setStyleSheet(QStringLiteral("color:red;"));
+}
+
+void AboutDialog::on_QuickSetButton_clicked()
+{
+    delete wizard;
+    wizard = new Wizard(this);
+    connect(wizard, SIGNAL(quickset()), this, SLOT(handlequickset()));
+    wizard->show();
+}
+
+void AboutDialog::handlequickset()
+{
+    emit about();
+}
+
+void AboutDialog::recoverColorLabelHelp()
+{
+    ui->label_help->setStyleSheet(QStringLiteral("color:rgb(0,0,255);"));
+}

@@ -1,0 +1,306 @@
+// The single-phase data view: readings, time rows and lamps for the states of a UPS
+// and its link, and the two layouts of the time rows.
+
+#include "battery/battbridge.h"
+#include "core/countdownstate.h"
+#include "core/settingsrecords.h"
+#include "core/upsrecords.h"
+#include "core/vocabulary.h"
+#include "ui/singlephasedataview.h"
+#include "ui/windowtexts.h"
+
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWriteLocker>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+void setBattflag(bool on)
+{
+    QWriteLocker lock(&batteryParamLock);
+    batteryParam.Battflag = on;
+}
+
+// A healthy UPS on a working link.
+void setHealthySnapshot()
+{
+    SphDisplaySnapshot &s = sphDisplaySnapshot;
+    s.commState = CommOk;
+    const float values[9] = {229.5f, 0, 230.04f, 37, 50, 27.36f, 31.25f, 100, 0};
+    for (int i = 0; i < 9; ++i)
+        s.analog[i].setValue(values[i]);
+    for (StatusItem &item : s.status)
+        item.setValue(0);
+}
+
+QString lampFile(const QLabel *picture)
+{
+    const QImage shown = picture->pixmap(Qt::ReturnByValue).toImage();
+    for (const char *name : {"gray", "green", "red", "yellow"}) {
+        if (shown == QImage(QStringLiteral(":/image/%1.png").arg(QLatin1String(name))).convertToFormat(shown.format()))
+            return QLatin1String(name);
+    }
+    return QStringLiteral("?");
+}
+}
+
+class SinglePhaseDataViewTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+
+    void construction();
+    void values();
+    void lamps_data();
+    void lamps();
+    void noLink_data();
+    void noLink();
+    void timeRows_data();
+    void timeRows();
+    void clearKeepsTimes();
+    void layouts_data();
+    void layouts();
+
+private:
+    std::unique_ptr<SinglePhaseDataView> form;
+    QLineEdit *edit(const QString &name) { return form->findChild<QLineEdit *>(name); }
+    QLabel *label(const QString &name) { return form->findChild<QLabel *>(name); }
+};
+
+void SinglePhaseDataViewTest::initTestCase()
+{
+    QLocale::setDefault(QLocale::c());
+    initAnalogTexts();
+    timeRowCaptions = QStringList{"Battery Discharge Time", "Shutdown System Countdown",
+                                  "Battery Remaining Time"};
+}
+
+void SinglePhaseDataViewTest::init()
+{
+    setBattflag(true);
+    setHealthySnapshot();
+    batteryDischargeTime = QTime(0, 0, 0);
+    shutdownCountdownTime = QTime(0, 0, 0);
+    shutdownCountdownDays = 0;
+    BattEstimatorIo.remainEstimate = 0;
+    form = std::make_unique<SinglePhaseDataView>();
+}
+
+void SinglePhaseDataViewTest::construction()
+{
+    QCOMPARE(form->objectName(), QString("SinglePhaseDataView"));
+    QCOMPARE(form->size(), QSize(382, 281));
+    QCOMPARE(form->windowTitle(), QString("Form"));
+    QLabel *caption = label("analog0Caption");
+    QCOMPARE(caption->text(), QString("Input Voltage"));
+    QCOMPARE(caption->geometry(), QRect(20, 40, 130, 28));
+    QCOMPARE(caption->property("infotxt"), QVariant(true));
+    QVERIFY(caption->testAttribute(Qt::WA_TranslucentBackground));
+    QCOMPARE(label("analog6Caption")->text(), QString("Temperature"));
+    QCOMPARE(label("analog6Caption")->geometry(), QRect(225, 196, 130, 28));
+    QLineEdit *box = edit("analog7Value");
+    QCOMPARE(box->geometry(), QRect(565, 195, 80, 28));
+    QVERIFY(!box->isEnabled());
+    QCOMPARE(box->property("line"), QVariant(false));
+    QCOMPARE(box->text(), QString("0.0 %"));
+    QCOMPARE(edit("remainingValue")->text(), QString("0 min"));
+    QCOMPARE(edit("remainingValue")->property("value"), QVariant(true));
+    QCOMPARE(edit("countdownCaption")->text(), QString("Shutdown System Countdown"));
+    QCOMPARE(edit("countdownCaption")->property("value"), QVariant(false));
+    auto *box2 = form->findChild<QGroupBox *>();
+    QCOMPARE(box2->geometry(), QRect(10, 302, 655, 85));
+    QCOMPARE(label("lamp4Picture")->parentWidget(), box2);
+    QCOMPARE(label("lamp4Picture")->geometry(), QRect(250, 48, 30, 30));
+    QCOMPARE(label("lamp4Caption")->geometry(), QRect(290, 48, 240, 28));
+    QCOMPARE(lampFile(label("lamp0Picture")), QString("gray"));
+}
+
+void SinglePhaseDataViewTest::values()
+{
+    form->updateData();
+    QCOMPARE(edit("analog0Value")->text(), QString("229.5 V"));
+    QCOMPARE(edit("analog4Value")->text(), QString("50.0 Hz"));
+    QCOMPARE(edit("analog2Value")->text(), QString("230.0 V"));
+    QCOMPARE(edit("analog3Value")->text(), QString("37.0 %"));
+    QCOMPARE(edit("analog5Value")->text(), QString("27.4 V"));
+    QCOMPARE(edit("analog6Value")->text(), QString("31.3 C"));
+    QCOMPARE(edit("analog7Value")->text(), QString("100.0 %"));
+}
+
+void SinglePhaseDataViewTest::lamps_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QStringList>("pictures");
+    const QStringList healthyCaptions{"Successful Communication", "UPS Normal", "Utility Normal",
+                                      "Battery Low", "Test in Progress", "Shutdown Active"};
+    QTest::newRow("healthy") << -1 << healthyCaptions
+                             << QStringList{"green", "green", "green", "gray", "gray", "gray"};
+    QTest::newRow("UPS fault") << 4
+        << QStringList{"Successful Communication", "UPS Fault", "Utility Normal",
+                       "Battery Low", "Test in Progress", "Shutdown Active"}
+        << QStringList{"green", "red", "green", "gray", "gray", "gray"};
+    QTest::newRow("utility fault") << 7
+        << QStringList{"Successful Communication", "UPS Normal", "Utility Fault",
+                       "Battery Low", "Test in Progress", "Shutdown Active"}
+        << QStringList{"green", "green", "red", "gray", "gray", "gray"};
+    QTest::newRow("battery low") << 6 << healthyCaptions
+                                 << QStringList{"green", "green", "green", "red", "gray", "gray"};
+    QTest::newRow("test") << 2 << healthyCaptions
+                          << QStringList{"green", "green", "green", "gray", "red", "gray"};
+    QTest::newRow("shutdown active") << 1 << healthyCaptions
+                                     << QStringList{"green", "green", "green", "gray", "gray", "red"};
+}
+
+void SinglePhaseDataViewTest::lamps()
+{
+    QFETCH(int, item);
+    QFETCH(QStringList, captions);
+    QFETCH(QStringList, pictures);
+    if (item >= 0)
+        sphDisplaySnapshot.status[item].setValue(1);
+    form->updateData();
+    for (int k = 0; k < 6; ++k) {
+        QCOMPARE(label(QStringLiteral("lamp%1Caption").arg(k))->text(), captions.at(k));
+        QCOMPARE(lampFile(label(QStringLiteral("lamp%1Picture").arg(k))), pictures.at(k));
+    }
+}
+
+void SinglePhaseDataViewTest::noLink_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("connecting") << 1 << "Connecting" << "yellow";
+    QTest::newRow("lost") << 3 << "Communication Failure" << "red";
+    QTest::newRow("no communication") << 0 << "No Communication" << "red";
+}
+
+void SinglePhaseDataViewTest::noLink()
+{
+    QFETCH(int, state);
+    QFETCH(QString, text);
+    QFETCH(QString, picture);
+    sphDisplaySnapshot.status[4].setValue(1);
+    sphDisplaySnapshot.status[1].setValue(1);
+    BattEstimatorIo.remainEstimate = 37;
+    form->updateData();
+    QCOMPARE(edit("remainingValue")->text(), QString("37"));
+
+    sphDisplaySnapshot.commState = state;
+    batteryDischargeTime = QTime(0, 12, 5);
+    shutdownCountdownTime = QTime(2, 3, 4);
+    shutdownCountdownDays = 1;
+    form->showNoComm();
+    QCOMPARE(label("lamp0Caption")->text(), text);
+    QCOMPARE(lampFile(label("lamp0Picture")), picture);
+    const QStringList labels{"UPS Status", "Utility Status", "Battery Low", "Test in Progress",
+                             "Shutdown Active"};
+    for (int k = 1; k < 6; ++k) {
+        QCOMPARE(label(QStringLiteral("lamp%1Caption").arg(k))->text(), labels.at(k - 1));
+        QCOMPARE(lampFile(label(QStringLiteral("lamp%1Picture").arg(k))), QString("gray"));
+    }
+    QCOMPARE(edit("analog0Value")->text(), QString("0.0 V"));
+    QCOMPARE(edit("analog4Value")->text(), QString("0.0 Hz"));
+    QCOMPARE(edit("analog6Value")->text(), QString("0.0 C"));
+    QCOMPARE(edit("analog3Value")->text(), QString("0.0 %"));
+    QCOMPARE(edit("remainingValue")->text(), QString("0 min"));
+    QCOMPARE(edit("dischargeValue")->text(), QString("00:12:05"));
+    // No day count while the link is down.
+    QCOMPARE(edit("countdownValue")->text(), QString("02:03:04"));
+}
+
+void SinglePhaseDataViewTest::timeRows_data()
+{
+    QTest::addColumn<QTime>("discharge");
+    QTest::addColumn<QTime>("countdown");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<QString>("dischargeText");
+    QTest::addColumn<QString>("countdownText");
+    QTest::newRow("with days") << QTime(1, 0, 9) << QTime(2, 3, 4) << 1 << "01:00:09"
+                               << "1Day,02:03:04";
+    QTest::newRow("without days") << QTime(0, 0, 59) << QTime(2, 3, 4) << 0 << "00:00:59"
+                                  << "02:03:04";
+    QTest::newRow("invalid times") << QTime() << QTime() << 0 << "" << "";
+}
+
+void SinglePhaseDataViewTest::timeRows()
+{
+    QFETCH(QTime, discharge);
+    QFETCH(QTime, countdown);
+    QFETCH(int, days);
+    batteryDischargeTime = discharge;
+    shutdownCountdownTime = countdown;
+    shutdownCountdownDays = days;
+    form->updateData();
+    QTEST(edit("dischargeValue")->text(), "dischargeText");
+    QTEST(edit("countdownValue")->text(), "countdownText");
+}
+
+void SinglePhaseDataViewTest::clearKeepsTimes()
+{
+    batteryDischargeTime = QTime(0, 5, 0);
+    shutdownCountdownTime = QTime(0, 1, 30);
+    BattEstimatorIo.remainEstimate = 12;
+    sphDisplaySnapshot.status[7].setValue(1);
+    form->updateData();
+    batteryDischargeTime = QTime(0, 9, 0);
+    form->clearData();
+    QCOMPARE(edit("dischargeValue")->text(), QString("00:05:00"));
+    QCOMPARE(edit("countdownValue")->text(), QString("00:01:30"));
+    QCOMPARE(edit("remainingValue")->text(), QString("0 min"));
+    QCOMPARE(edit("analog2Value")->text(), QString("0.0 V"));
+    QCOMPARE(label("lamp0Caption")->text(), QString("Communication status"));
+    QCOMPARE(lampFile(label("lamp0Picture")), QString("gray"));
+    QCOMPARE(label("lamp2Caption")->text(), QString("Utility Status"));
+    QCOMPARE(lampFile(label("lamp2Picture")), QString("gray"));
+}
+
+void SinglePhaseDataViewTest::layouts_data()
+{
+    QTest::addColumn<bool>("battflag");
+    QTest::addColumn<QList<int>>("xs");
+    QTest::addColumn<int>("width");
+    QTest::newRow("estimation on") << true << QList<int>{11, 231, 451} << 219;
+    QTest::newRow("estimation off") << false << QList<int>{132, 354, 576} << 221;
+}
+
+void SinglePhaseDataViewTest::layouts()
+{
+    QFETCH(bool, battflag);
+    QFETCH(QList<int>, xs);
+    QFETCH(int, width);
+    // Built for the setting, and re-laid out from the other one.
+    for (bool rebuilt : {true, false}) {
+        if (rebuilt) {
+            setBattflag(battflag);
+            form = std::make_unique<SinglePhaseDataView>();
+        } else {
+            form->applyBattLayout(!battflag);
+            form->applyBattLayout(battflag);
+        }
+        form->show();
+        const char *const names[3] = {"discharge", "countdown", "remaining"};
+        for (int i = 0; i < 3; ++i) {
+            QLineEdit *caption = edit(QLatin1String(names[i]) + QLatin1String("Caption"));
+            QLineEdit *value = edit(QLatin1String(names[i]) + QLatin1String("Value"));
+            QCOMPARE(caption->geometry(), QRect(xs.at(i), 244, width, 23));
+            QCOMPARE(value->geometry(), QRect(xs.at(i), 266, width, 23));
+            const bool shown = i < 2 || battflag;
+            QCOMPARE(caption->isVisible(), shown);
+            QCOMPARE(value->isVisible(), shown);
+        }
+    }
+    // The hidden remaining-time box still follows the estimate.
+    BattEstimatorIo.remainEstimate = 41;
+    form->updateData();
+    QCOMPARE(edit("remainingValue")->text(), QString("41"));
+}
+
+QTEST_MAIN(SinglePhaseDataViewTest)
+#include "tst_singlephasedataview.moc"

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/liveview.h"
+
+#include <QWidget>
+
+class DataChart;
+class DynamicChart;
+class QLabel;
+
+// The single-phase "Curve View" page: four dial gauges (load, temperature, battery
+// capacity, input frequency) over a trend chart of input, output and battery voltage
+// with a legend of the latest three voltages. GUI thread.
+class SinglePhaseCurveView final : public QWidget, public LiveView {
+    Q_OBJECT
+public:
+    explicit SinglePhaseCurveView(QWidget *parent = nullptr);
+    ~SinglePhaseCurveView() override;
+
+    void updateData() override;
+    void resetData();
+    void showNoLink() override { resetData(); }
+
+private:
+    void setupForm();
+    void initCharts();
+    void showLegend(double input, double output, double battery);
+
+    DataChart *gauges[4] = {};
+    QLabel *gaugeCaptions[4] = {};
+    DynamicChart *chart = nullptr;
+    QLabel *legendCaptions[3] = {};
+    QLabel *legendValues[3] = {};
+};

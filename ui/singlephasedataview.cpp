@@ -1,0 +1,243 @@
+#include "ui/singlephasedataview.h"
+#include "widgets/fittext.h"
+
+#include "battery/battbridge.h"
+#include "core/countdownstate.h"
+#include "core/settingsrecords.h"
+#include "core/upsrecords.h"
+#include "core/vocabulary.h"
+#include "ui/windowtexts.h"
+
+#include <QDebug>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QReadLocker>
+
+namespace {
+struct ValuePlace {
+    int slot;
+    QRect caption;
+    Qt::Alignment captionAlign;
+    QRect value;
+    const char *zeroText;
+};
+
+// Left column, right column, then the bottom line. The battery captions have room for two
+// lines, for the longer languages; their centres are where the design puts them.
+const ValuePlace valuePlaces[7] = {
+    {SphInputVolt, {20, 40, 130, 28}, Qt::AlignHCenter, {30, 65, 120, 28}, "0.0 V"},
+    {SphInputFreq, {20, 100, 130, 28}, Qt::AlignHCenter, {30, 125, 120, 28}, "0.0 Hz"},
+    {SphOutputVolt, {500, 40, 120, 28}, Qt::AlignHCenter, {500, 65, 120, 28}, "0.0 V"},
+    {SphLoad, {500, 100, 120, 28}, Qt::AlignHCenter, {500, 125, 120, 28}, "0.0 %"},
+    {SphBatteryVolt, {15, 186, 130, 48}, Qt::AlignCenter, {145, 195, 80, 28}, "0.0 V"},
+    {SphTemperature, {225, 196, 130, 28}, Qt::AlignCenter, {355, 195, 80, 28}, "0.0 C"},
+    {SphBatteryCapacity, {435, 186, 130, 48}, Qt::AlignCenter, {565, 195, 80, 28}, "0.0 %"},
+};
+
+// Status items of lamps 1 to 5: UPS status, utility status, battery low, test, shutdown.
+const int lampItems[5] = {4, 7, 6, 2, 1};
+
+const QString gray = QStringLiteral(":/image/gray.png");
+const QString green = QStringLiteral(":/image/green.png");
+const QString red = QStringLiteral(":/image/red.png");
+const QString yellow = QStringLiteral(":/image/yellow.png");
+
+QString minutesUnit()
+{
+    return sphAnalogTexts[SphBatteryRemainingtime].unit;
+}
+}
+
+SinglePhaseDataView::SinglePhaseDataView(QWidget *parent)
+    : QWidget(parent)
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("SinglePhaseDataView"));
+    resize(382, 281);
+    setWindowTitle(tr("Form"));
+    gridLayout = new QGridLayout(this);
+    gridLayout->setObjectName(QStringLiteral("gridLayout"));
+
+    linkTexts = QStringList{tr("No Communication"), tr("Connecting"), tr("Successful Communication"),
+                            tr("Communication Failure"), tr("Disconnecting")};
+    buildWidgets();
+
+    bool battflag;
+    {
+        QReadLocker lock(&batteryParamLock);
+        battflag = batteryParam.Battflag;
+    }
+    applyBattLayout(battflag);
+}
+
+SinglePhaseDataView::~SinglePhaseDataView() = default;
+
+void SinglePhaseDataView::buildWidgets()
+{
+    statusBox = new QGroupBox(this);
+    statusBox->setObjectName(QStringLiteral("statusBox"));
+    statusBox->setTitle(QString());
+    statusBox->setAlignment(Qt::AlignHCenter);
+    statusBox->setStyleSheet(QStringLiteral("border-image: url(:/image/bg1.png);"));
+    statusBox->setGeometry(10, 302, 655, 85);
+
+    QPalette captionPalette(QColor(255, 255, 255, 255));
+
+    for (int i = 0; i < 7; ++i) {
+        const ValuePlace &place = valuePlaces[i];
+        auto *caption = new QLabel(this);
+        caption->setPalette(captionPalette);
+        caption->setAttribute(Qt::WA_TranslucentBackground);
+        caption->setProperty("infotxt", true);
+        caption->setGeometry(place.caption);
+        caption->setAlignment(place.captionAlign);
+        fitText(caption, sphAnalogTexts[place.slot].label);
+        auto *value = new QLineEdit(this);
+        value->setEnabled(false);
+        value->setAlignment(Qt::AlignHCenter);
+        value->setProperty("line", false);
+        value->setGeometry(place.value);
+        value->setText(QLatin1String(place.zeroText));
+        valuePairs[i] = {caption, value};
+    }
+
+    for (int k = 0; k < 6; ++k) {
+        const int column = k % 3;
+        const int y = k < 3 ? 10 : 48;
+        auto *caption = new QLabel(statusBox);
+        caption->setGeometry(70 + 220 * column, y, 240, 28);
+        caption->setProperty("infotxt", true);
+        auto *picture = new QLabel(statusBox);
+        picture->setGeometry(30 + 220 * column, y, 30, 30);
+        picture->setPixmap(QPixmap(gray));
+        picture->setProperty("picture", gray);
+        lamps[k] = {caption, picture};
+    }
+
+    for (int i = 0; i < 3; ++i) {
+        auto *caption = new QLineEdit(this);
+        caption->setEnabled(false);
+        caption->setAlignment(Qt::AlignHCenter);
+        caption->setProperty("value", false);
+        caption->setText(timeRowCaptions.value(i));
+        caption->setGeometry(11 + 217 * i, 244, 216, 23);
+        auto *value = new QLineEdit(this);
+        value->setEnabled(false);
+        value->setAlignment(Qt::AlignHCenter);
+        value->setProperty("value", true);
+        value->setText(i < 2 ? QStringLiteral("00:00:00")
+                             : QStringLiteral("0 ") + minutesUnit());
+        value->setGeometry(11 + 217 * i, 266, 216, 23);
+        timeRows[i] = {caption, value};
+    }
+    static const char *const rowNames[3] = {"discharge", "countdown", "remaining"};
+    for (int i = 0; i < 3; ++i) {
+        timeRows[i].caption->setObjectName(QLatin1String(rowNames[i]) + QLatin1String("Caption"));
+        timeRows[i].value->setObjectName(QLatin1String(rowNames[i]) + QLatin1String("Value"));
+    }
+    for (int i = 0; i < 7; ++i) {
+        const QString name = QStringLiteral("analog%1").arg(valuePlaces[i].slot);
+        valuePairs[i].caption->setObjectName(name + QLatin1String("Caption"));
+        valuePairs[i].value->setObjectName(name + QLatin1String("Value"));
+    }
+    for (int k = 0; k < 6; ++k) {
+        lamps[k].caption->setObjectName(QStringLiteral("lamp%1Caption").arg(k));
+        lamps[k].picture->setObjectName(QStringLiteral("lamp%1Picture").arg(k));
+    }
+}
+
+void SinglePhaseDataView::applyBattLayout(bool battflag)
+{
+    qDebug() << "flagflagflag" << (battflag ? "true" : "false");
+    timeRows[2].caption->setVisible(battflag);
+    timeRows[2].value->setVisible(battflag);
+    const int x0 = battflag ? 11 : 132;
+    const int step = battflag ? 220 : 222;
+    const int width = battflag ? 219 : 221;
+    for (int i = 0; i < 3; ++i) {
+        timeRows[i].caption->setGeometry(x0 + step * i, 244, width, 23);
+        timeRows[i].value->setGeometry(x0 + step * i, 266, width, 23);
+    }
+}
+
+namespace {
+void setLamp(QLabel *picture, const QString &file)
+{
+    // The property lets a look-up tell which picture a lamp shows.
+    if (picture->property("picture").toString() == file)
+        return;
+    picture->setPixmap(QPixmap(file));
+    picture->setProperty("picture", file);
+}
+}
+
+void SinglePhaseDataView::updateData()
+{
+    const SphDisplaySnapshot &snap = sphDisplaySnapshot;
+    timeRows[0].value->setText(batteryDischargeTime.toString(Qt::TextDate));
+    if (shutdownCountdownDays != 0)
+        timeRows[1].value->setText(QString::number(shutdownCountdownDays) + tr("Day,")
+                                   + shutdownCountdownTime.toString(Qt::TextDate));
+    else
+        timeRows[1].value->setText(shutdownCountdownTime.toString(Qt::TextDate));
+    timeRows[2].value->setText(QString::number(BattEstimatorIo.remainEstimate.load()));
+
+    lamps[0].caption->setText(linkTexts.value(snap.commState));
+    setLamp(lamps[0].picture, green);
+
+    for (int i = 0; i < 7; ++i) {
+        const int slot = valuePlaces[i].slot;
+        valuePairs[i].value->setText(QString::number(double(snap.analog[slot].value()), 'f', 1)
+                                     + QLatin1Char(' ') + sphAnalogTexts[slot].unit);
+    }
+
+    for (int k = 1; k < 6; ++k) {
+        const TextRow &row = sphStatusTexts[lampItems[k - 1]];
+        const short v = snap.status[lampItems[k - 1]].value();
+        if (k <= 2) {
+            // UPS and utility status name their state; the other rows keep their label.
+            lamps[k].caption->setText(v >= 0 && v < 3 ? row.stateTexts[v] : QString());
+            setLamp(lamps[k].picture, v == 0 ? green : red);
+        } else {
+            lamps[k].caption->setText(row.statusLabel);
+            setLamp(lamps[k].picture, v == 0 ? gray : red);
+        }
+    }
+}
+
+void SinglePhaseDataView::showZeroValues()
+{
+    for (int i = 0; i < 7; ++i)
+        valuePairs[i].value->setText(QLatin1String(valuePlaces[i].zeroText));
+    timeRows[2].value->setText(QStringLiteral("0 ") + minutesUnit());
+}
+
+void SinglePhaseDataView::showStatusLabels()
+{
+    for (int k = 1; k < 6; ++k) {
+        lamps[k].caption->setText(sphStatusTexts[lampItems[k - 1]].statusLabel);
+        setLamp(lamps[k].picture, gray);
+    }
+}
+
+void SinglePhaseDataView::showNoComm()
+{
+    const int state = sphDisplaySnapshot.commState;
+    lamps[0].caption->setText(linkTexts.value(state));
+    setLamp(lamps[0].picture, state == CommConnecting ? yellow : red);
+    showZeroValues();
+    showStatusLabels();
+    timeRows[0].value->setText(batteryDischargeTime.toString(Qt::TextDate));
+    timeRows[1].value->setText(shutdownCountdownTime.toString(Qt::TextDate));
+}
+
+void SinglePhaseDataView::clearData()
+{
+    showZeroValues();
+    showStatusLabels();
+    lamps[0].caption->setText(tr("Communication status"));
+    setLamp(lamps[0].picture, gray);
+}

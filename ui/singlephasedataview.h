@@ -1,0 +1,57 @@
+#pragma once
+
+#include "ui/liveview.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <array>
+
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+
+// The single-phase "Data View" page: seven readings, the three time rows and six status
+// lamps, all at fixed positions. It shows the display snapshot and the countdown's
+// display values; it keeps no data of its own. GUI thread.
+class SinglePhaseDataView final : public QWidget, public LiveView {
+    Q_OBJECT
+public:
+    explicit SinglePhaseDataView(QWidget *parent = nullptr);
+    ~SinglePhaseDataView() override;
+
+    // Shows the remaining-time row only when battery estimation is on, and re-places
+    // the three time rows.
+    void applyBattLayout(bool battflag);
+
+    void updateData() override;
+    void showNoComm();
+    void showNoLink() override { showNoComm(); }
+    void clearData() override;
+
+private:
+    void buildWidgets();
+    void showZeroValues();
+    void showStatusLabels();
+
+    struct ValuePair {
+        QLabel *caption = nullptr;
+        QLineEdit *value = nullptr;
+    };
+    struct TimeRow {
+        QLineEdit *caption = nullptr;
+        QLineEdit *value = nullptr;
+    };
+    struct Lamp {
+        QLabel *caption = nullptr;
+        QLabel *picture = nullptr;
+    };
+
+    QGridLayout *gridLayout = nullptr;
+    std::array<ValuePair, 7> valuePairs;   // in the order of valueSlots
+    std::array<TimeRow, 3> timeRows;
+    QGroupBox *statusBox = nullptr;
+    std::array<Lamp, 6> lamps;
+    QStringList linkTexts;
+};
