@@ -1,4 +1,4 @@
-#include "core/corvaneapp.h"
+#include "app/corvaneapp.h"
 #include "app/monitor.h"
 
 #include <QtGlobal>

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "core/apppaths.h"
-#include "core/corvaneapp.h"
 #include "core/countdownstate.h"
-#include "core/customizedmgr.h"
+#include "app/corvaneapp.h"
 #include "app/language.h"
 #include "app/quitonsignal.h"
+#include "core/logging.h"
 #include "core/settingsloader.h"
 #include "core/settingsrecords.h"
 #include "core/upscommand.h"
@@ -17,8 +17,8 @@
 #include "power/schedulestate.h"
 #include "settings/wizard.h"
 #include "ui/mainwindow.h"
+#include "widgets/customizedmgr.h"
 
-#include <QDebug>
 #include <QDesktopWidget>
 #include <QDir>
 #include <QIcon>
@@ -93,7 +93,7 @@ int runMonitor(CorvaneApp &app, const QStringList &args, const QString &programD
     steps.titleAndLogo();
 
     derivePaths(programDir);
-    qDebug() << "data root:" << appPaths[dataRoot];
+    qCDebug(lcApp) << "data root:" << appPaths[dataRoot];
     QDir().mkpath(appPaths[dataFolder]);
 
     UpsCommandQueue.items.clear();
@@ -126,7 +126,7 @@ int runMonitor(CorvaneApp &app, const QStringList &args, const QString &programD
 
     MainWindow window;
     Wizard wizard(&window);
-    QObject::connect(&wizard, SIGNAL(quickset()), &window, SLOT(handlewizard()));
+    QObject::connect(&wizard, &Wizard::quickset, &window, &MainWindow::handlewizard);
     window.init();
     // The link is up and polling: a long catch-up (years of monthly rows) no longer
     // holds back the first query. It ends before the event loop runs, so no dialog and

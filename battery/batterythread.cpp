@@ -1,19 +1,16 @@
 #include "battery/batterythread.h"
 
 #include "core/apppaths.h"
+#include "core/logging.h"
 #include "core/settingsrecords.h"
 #include "battery/battbridge.h"
 
 #include <QElapsedTimer>
-#include <QLoggingCategory>
 #include <QReadLocker>
 #include <QSettings>
 #include <QWriteLocker>
 
-Q_LOGGING_CATEGORY(lcBattery, "ups.battery")
-
 namespace {
-
 BatteryParam copySettings()
 {
     QReadLocker lock(&batteryParamLock);
@@ -105,6 +102,15 @@ BatteryThread::~BatteryThread() = default;
 void BatteryThread::stop()
 {
     m_stop.stop();
+}
+
+void BatteryThread::stopAndWait()
+{
+    if (!isRunning())
+        return;
+    stop();
+    exit(0);
+    wait();
 }
 
 void BatteryThread::run()

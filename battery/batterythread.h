@@ -51,6 +51,9 @@ public:
     explicit BatteryThread(QObject *parent = nullptr);
     ~BatteryThread() override;
     void stop();
+    // stop, then waits; does nothing while the thread is not running, so that a later
+    // start is not ended by a stop left over.
+    void stopAndWait();
 
 protected:
     void run() override;

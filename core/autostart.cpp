@@ -1,13 +1,11 @@
 #include "core/autostart.h"
 
+#include "core/logging.h"
 #include "core/settingsrecords.h"
 #include "platform/platform.h"
 
 #include <QCoreApplication>
-#include <QLoggingCategory>
 #include <QReadLocker>
-
-Q_LOGGING_CATEGORY(lcAutoStart, "ups.ui.autostart")
 
 void applyAutoStart()
 {
@@ -25,5 +23,5 @@ void applyAutoStart()
     const bool ok = autoStart ? entry->write(QCoreApplication::applicationFilePath(), trayStart, &error)
                               : entry->remove(&error);
     if (!ok)
-        qCWarning(lcAutoStart) << "auto-start entry not updated:" << error;
+        qCWarning(lcCore) << "auto-start entry not updated:" << error;
 }

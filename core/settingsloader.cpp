@@ -2,6 +2,7 @@
 
 #include "core/apppaths.h"
 #include "core/helpers.h"
+#include "core/logging.h"
 #include "core/seriallog.h"
 #include "core/settingsrecords.h"
 #include "core/upscommand.h"
@@ -9,7 +10,6 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -26,8 +26,6 @@
 #include <memory>
 
 namespace {
-Q_LOGGING_CATEGORY(lcSettingsLoad, "ups.settings")
-
 // Far beyond any voltage, power or time the settings hold.
 constexpr double kMaxSettingReal = 1e9;
 
@@ -269,7 +267,7 @@ bool selectRows(const QString &path, const QString &connection, const QString &s
             if (!complete) {
                 if (error)
                     *error = q.lastError().text();
-                qCWarning(lcSettingsLoad) << path << q.lastError().text();
+                qCWarning(lcCore) << path << q.lastError().text();
                 if (deadline.hasExpired())
                     serialLog(QStringLiteral("%1: reading it took longer than %2 ms and was given up; nothing of it is used")
                                   .arg(path)
@@ -297,7 +295,7 @@ bool selectRows(const QString &path, const QString &connection, const QString &s
         } else {
             if (error)
                 *error = db.lastError().text();
-            qCWarning(lcSettingsLoad) << path << db.lastError().text();
+            qCWarning(lcCore) << path << db.lastError().text();
         }
     }
     QSqlDatabase::removeDatabase(connection);

@@ -27,12 +27,18 @@ serial::~serial()
     closeUsbHid();
 }
 
+void serial::stopAndWait()
+{
+    exit(0);
+    wait();
+}
+
 void serial::run()
 {
     startLink();
     QTimer timer;
     timer.setInterval(1000);
-    connect(&timer, SIGNAL(timeout()), this, SLOT(threadTimer()), Qt::DirectConnection);
+    connect(&timer, &QTimer::timeout, this, &serial::threadTimer, Qt::DirectConnection);
     // The first poll goes out at once, not a second late; the timer takes over from it.
     timer.start();
     threadTimer();

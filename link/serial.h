@@ -34,6 +34,9 @@ public:
     explicit serial(QObject *parent = nullptr);
     ~serial() override;
 
+    // Ends the event loop and waits, without a time limit, for the step in progress.
+    void stopAndWait();
+
     // The start sequence of run(), before its event loop: frames, phase family,
     // "connecting" state, transport open.
     void startLink();

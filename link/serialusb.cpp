@@ -2,6 +2,7 @@
 
 #include "link/serial.h"
 
+#include "core/logging.h"
 #include "core/seriallog.h"
 #include "core/upsrecords.h"
 #include "link/commtrace.h"
@@ -9,12 +10,9 @@
 #include "link/usbbackend.h"
 #include "link/usbhid.h"
 
-#include <QDebug>
-
 #include <vector>
 
 namespace {
-
 constexpr unsigned short kUpsVendorId = 0x0001;
 constexpr unsigned short kUpsProductId = 0x0000;
 constexpr int kReportSize = 8;
@@ -89,7 +87,7 @@ QByteArray serial::hidReadReply()
     const QByteArray reply(reinterpret_cast<const char *>(buffer), filled);
     const QString text = replyText(reply);
     serialLog(text);
-    qDebug() << "kkkkkkkkkkkkkkkkk" << text << last;
+    qCDebug(lcLink) << "kkkkkkkkkkkkkkkkk" << text << last;
     logCommTrace(1, 1, text);
     return reply.left(text.size());
 }
@@ -105,7 +103,7 @@ QString serial::megaGetString(unsigned char index, int length)
     // One wide character per UTF-16 code unit: room for length bytes of them and more.
     std::vector<wchar_t> buffer(size_t(qMax(length, 0)) / 2 + 1, 0);
     if (hid_get_megatec_string(hidDevice, index, buffer.data(), size_t(qMax(length, 0))) != 0) {
-        qDebug() << "megaGetString" << index << megatecErrorText(hidDevice);
+        qCDebug(lcLink) << "megaGetString" << index << megatecErrorText(hidDevice);
         closeUsbHid();
         return QString();
     }

@@ -7,7 +7,7 @@
 #include <QPropertyAnimation>
 #include <QScreen>
 
-#include "core/customizedmgr.h"
+#include "widgets/customizedmgr.h"
 #include "ui_alarmpopup.h"
 
 namespace {

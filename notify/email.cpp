@@ -27,14 +27,21 @@ email::email(QObject *parent)
 
 email::~email() = default;
 
+void email::stopAndWait()
+{
+    requestInterruption();
+    exit(0);
+    wait();
+}
+
 void email::run()
 {
     monthlyReportArmed = true;
     currentClient.reset();
     QTimer timer;
     timer.setInterval(1000);
-    connect(&timer, SIGNAL(timeout()), this, SLOT(threadTimer()), Qt::DirectConnection);
-    QTimer::singleShot(0, &timer, SLOT(start()));
+    connect(&timer, &QTimer::timeout, this, &email::threadTimer, Qt::DirectConnection);
+    QTimer::singleShot(0, &timer, qOverload<>(&QTimer::start));
     exec();
     currentClient.reset();
 }
@@ -116,8 +123,7 @@ void email::makeClient()
         SmtpAuthConfig{senderName, senderAddress, host, port, user, password, auth, secure});
     // Direct: the handler only queues the result, which is safe from this thread, and
     // so no result is lost when the window stops this thread and its event loop ends.
-    connect(currentClient.get(), SIGNAL(ErrorCloseAll(QString)), this,
-            SLOT(receiverSmtpSignal(QString)), Qt::DirectConnection);
+    connect(currentClient.get(), &Smtp::ErrorCloseAll, this, &email::receiverSmtpSignal, Qt::DirectConnection);
 }
 
 void email::sendReport(int kind)

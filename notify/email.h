@@ -21,6 +21,9 @@ public:
     explicit email(QObject *parent = nullptr);
     ~email() override;
 
+    // Ends the event loop and waits; a drain in progress ends after its current mail.
+    void stopAndWait();
+
     // One tick's work at local time now.
     void tick(const QDateTime &now);
 

@@ -4,13 +4,13 @@
 #include "core/debugmemory.h"
 #include "core/events.h"
 #include "core/languageindex.h"
+#include "core/logging.h"
 #include "core/seriallog.h"
 #include "core/settingsrecords.h"
 #include "core/vocabulary.h"
 #include "notify/modemreply.h"
 #include "notify/smspdu.h"
 
-#include <QDebug>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -149,7 +149,7 @@ bool sms_thread::pass(quint64 seenWakes)
         openPortName = port;
         openModemType = modemType;
     }
-    qDebug() << " sms.connect sms.connect" << currentModemState();
+    qCDebug(lcNotify) << " sms.connect sms.connect" << currentModemState();
     bool pauseAfter = true;
     runState(&pauseAfter);
     if (stopFlag.stopped())

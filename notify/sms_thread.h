@@ -40,6 +40,13 @@ public:
     explicit sms_thread(QObject *parent = nullptr);
     ~sms_thread() override;
     void stopThread();
+    // stopThread, then waits: the loop ends within about a second.
+    void stopAndWait()
+    {
+        stopThread();
+        exit(0);
+        wait();
+    }
     // Wakes every SMS thread that sleeps because SMS is off or its port cannot be
     // opened, so that it reads the settings again; the settings commits call it.
     static void wake();

@@ -46,10 +46,11 @@ bool waitSliced(const QDeadlineTimer &deadline, const std::function<bool(int)> &
 
 // Runs an event loop until the socket emits done or fails, the deadline passes or the
 // thread is asked to stop (a sliced waitForConnected would drop a slow connection).
-void waitForSocket(QAbstractSocket *socket, const char *done, const QDeadlineTimer &deadline)
+template <typename Socket, typename Signal>
+void waitForSocket(Socket *socket, Signal done, const QDeadlineTimer &deadline)
 {
     QEventLoop loop;
-    QObject::connect(socket, done, &loop, SLOT(quit()));
+    QObject::connect(socket, done, &loop, &QEventLoop::quit);
     QObject::connect(socket, &QAbstractSocket::errorOccurred, &loop, &QEventLoop::quit);
     QObject::connect(socket, &QAbstractSocket::disconnected, &loop, &QEventLoop::quit);
     QTimer poll;
@@ -248,7 +249,7 @@ void Smtp::connectToServer()
         ssl->setPeerVerifyMode(QSslSocket::VerifyPeer);
         ssl->connectToHostEncrypted(m_host, quint16(m_port), QIODevice::ReadWrite,
                                     QAbstractSocket::AnyIPProtocol);
-        waitForSocket(ssl, SIGNAL(encrypted()), deadline);
+        waitForSocket(ssl, &QSslSocket::encrypted, deadline);
         if (!ssl->isEncrypted()) {
             QStringList reasons;
             for (const QSslError &e : ssl->sslHandshakeErrors())
@@ -267,7 +268,7 @@ void Smtp::connectToServer()
         m_socket = new QTcpSocket(this);
         m_socket->connectToHost(m_host, quint16(m_port), QIODevice::ReadWrite,
                                 QAbstractSocket::AnyIPProtocol);
-        waitForSocket(m_socket, SIGNAL(connected()), deadline);
+        waitForSocket(m_socket, &QAbstractSocket::connected, deadline);
         if (m_socket->state() != QAbstractSocket::ConnectedState) {
             fail();
             return;

@@ -3,11 +3,11 @@
 #include "ui_controldialog.h"
 
 #include "core/apppaths.h"
+#include "core/logging.h"
 #include "core/settingsrecords.h"
 #include "core/upscommand.h"
 #include "core/vocabulary.h"
 
-#include <QDebug>
 #include <QIcon>
 #include <QLayout>
 #include <QMessageBox>
@@ -280,7 +280,7 @@ void ControlDialog::on_shutdownpowerset_clicked()
     // From the starting up power the UPS has, not from text that was never sent.
     const qint64 high = shutdownHigh(kva, m_givenStartingUpPercent);
     const int percent = v >= low && v <= high ? percentOf(v, kva) : 0;
-    qDebug() << "shutdownpowerset: loadpercent" << percent;
+    qCDebug(lcPower) << "shutdownpowerset: loadpercent" << percent;
     queueSetting(v, low, high, 4, percent);
 }
 

@@ -1,12 +1,12 @@
 #include "power/schedulestore.h"
 
 #include "core/apppaths.h"
+#include "core/logging.h"
 #include "core/seriallog.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -18,8 +18,6 @@
 #include <functional>
 
 namespace {
-Q_LOGGING_CATEGORY(lcSchedule, "ups.power")
-
 constexpr int scheduleColumns = 8;
 
 bool withDb(const QString &file, const QString &connection, const QString &options,
@@ -33,7 +31,7 @@ bool withDb(const QString &file, const QString &connection, const QString &optio
         if (db.open())
             ok = work(db);
         else
-            qCDebug(lcSchedule) << "cannot open" << file << db.lastError().text();
+            qCWarning(lcPower) << "cannot open" << file << db.lastError().text();
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);
@@ -121,7 +119,7 @@ bool rewriteScheduleTable(const ScheduleState &state, const QString &dbPath,
             ok = query.exec();
         }
         if (!ok)
-            qCDebug(lcSchedule) << "schedule table not written:" << query.lastError().text();
+            qCWarning(lcPower) << "schedule table not written:" << query.lastError().text();
         query.clear();
         if (ok)
             ok = db.commit();
@@ -207,7 +205,6 @@ bool scheduleEntryFromRow(const QList<QVariant> &row, ScheduleEntry *entry, QStr
 }
 
 namespace {
-
 // Copies the file to "<file>.rejected" (or ".rejected.2" and on when that is taken);
 // the copy's path, empty when none could be made.
 QString keepAside(const QString &dbPath)
@@ -240,7 +237,7 @@ ScheduleReadResult readScheduleTable(const QString &dbPath, const QString &conne
         QSqlQuery query(db);
         query.setForwardOnly(true);
         if (!query.exec(QStringLiteral("select * from schedule"))) {
-            qCDebug(lcSchedule) << "cannot read schedule:" << query.lastError().text();
+            qCWarning(lcPower) << "cannot read schedule:" << query.lastError().text();
             return false;
         }
         int number = 0;

@@ -1,6 +1,7 @@
 #include "power/shutdownwindows.h"
 
 #include "core/apppaths.h"
+#include "core/logging.h"
 #include "core/seriallog.h"
 #include "core/settingsrecords.h"
 #include "platform/platform.h"
@@ -8,7 +9,6 @@
 #include "power/savepromptthread.h"
 
 #include <QCoreApplication>
-#include <QLoggingCategory>
 #include <QReadLocker>
 #include <QSet>
 #include <QSqlDatabase>
@@ -19,8 +19,6 @@
 #include <functional>
 #include <memory>
 
-Q_LOGGING_CATEGORY(lcPower, "ups.power")
-
 WindowCollection appWindowList;
 WindowCollection threadWindowList;
 AppWindowRecord currentAppWindow;
@@ -28,7 +26,6 @@ qint64 targetProcessId = 0;
 std::atomic<int> backupCounter{0};
 
 namespace {
-
 // What the pass knows while it runs, for closeWindowOrTerminate.
 struct PassContext {
     ShutdownClock *clock = nullptr;

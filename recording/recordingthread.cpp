@@ -3,13 +3,13 @@
 #include "core/countdownstate.h"
 #include "core/events.h"
 #include "core/helpers.h"
+#include "core/logging.h"
 #include "core/seriallog.h"
 #include "core/settingsrecords.h"
 #include "core/upsrecords.h"
 #include "power/schedulerunner.h"
 
 #include <QLocale>
-#include <QLoggingCategory>
 #include <QReadLocker>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -22,8 +22,6 @@
 #include <functional>
 
 namespace {
-Q_LOGGING_CATEGORY(lcRecording, "ups.link")
-
 // A locked log file must not stall the tick (and with it the schedule runner) for
 // the driver's default of five seconds per statement.
 const QString connectOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=250");
@@ -41,7 +39,7 @@ bool withLogDb(const QString &file, const QString &connection,
         if (db.open())
             ok = work(db);
         else
-            qCDebug(lcRecording) << "cannot open" << file << db.lastError().text();
+            qCWarning(lcRecording) << "cannot open" << file << db.lastError().text();
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);
@@ -52,13 +50,13 @@ bool execInsert(QSqlQuery &query, const LogInsert &insert)
 {
     // A run of inserts of one statement is prepared once.
     if (query.lastQuery() != insert.sql && !query.prepare(insert.sql)) {
-        qCDebug(lcRecording) << "cannot prepare" << insert.sql << query.lastError().text();
+        qCWarning(lcRecording) << "cannot prepare" << insert.sql << query.lastError().text();
         return false;
     }
     for (const QVariant &v : insert.values)
         query.addBindValue(v);
     if (!query.exec()) {
-        qCDebug(lcRecording) << "insert failed:" << query.lastError().text();
+        qCWarning(lcRecording) << "insert failed:" << query.lastError().text();
         return false;
     }
     return true;
@@ -121,13 +119,19 @@ RecordingThread::RecordingThread(QObject *parent)
 
 RecordingThread::~RecordingThread() = default;
 
+void RecordingThread::stopAndWait()
+{
+    exit(0);
+    wait();
+}
+
 void RecordingThread::run()
 {
     ensureLogDirs();
     QTimer timer;
     timer.setInterval(1000);
-    connect(&timer, SIGNAL(timeout()), this, SLOT(threadTimer()), Qt::DirectConnection);
-    QTimer::singleShot(0, &timer, SLOT(start()));
+    connect(&timer, &QTimer::timeout, this, &RecordingThread::threadTimer, Qt::DirectConnection);
+    QTimer::singleShot(0, &timer, qOverload<>(&QTimer::start));
 
     // A posted event is written at once, not at the next tick. The waker lives on this
     // thread, so the flush runs here and this stays the one writer; the signal is
@@ -215,7 +219,7 @@ bool RecordingThread::writeAlarmEvents(int kind, const QString &connection, cons
         QSqlQuery query(db);
         query.exec(buildCreateTableSql(kind));   // fails harmlessly once the table exists
         if (!db.transaction()) {
-            qCDebug(lcRecording) << "cannot begin:" << db.lastError().text();
+            qCWarning(lcRecording) << "cannot begin:" << db.lastError().text();
             return false;
         }
         // Copy one record at a time, never holding the lock during a statement; the
@@ -246,7 +250,7 @@ bool RecordingThread::writeAlarmEvents(int kind, const QString &connection, cons
             return drained;
         }
         if (!db.commit()) {
-            qCDebug(lcRecording) << "commit failed:" << db.lastError().text();
+            qCWarning(lcRecording) << "commit failed:" << db.lastError().text();
             db.rollback();
             drained = false;
             return false;

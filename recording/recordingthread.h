@@ -23,6 +23,9 @@ public:
     explicit RecordingThread(QObject *parent = nullptr);
     ~RecordingThread() override;
 
+    // Ends the event loop and waits, without a time limit, for the tick in progress.
+    void stopAndWait();
+
     // One tick's work at local time now.
     void tick(const QDateTime &now);
 

@@ -2,10 +2,10 @@
 
 #include "ui_aboutdialog.h"
 
-#include "core/customizedmgr.h"
 #include "core/languageindex.h"
 #include "platform/platform.h"
 #include "settings/wizard.h"
+#include "widgets/customizedmgr.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -76,7 +76,7 @@ void AboutDialog::on_QuickSetButton_clicked()
 {
     delete wizard;
     wizard = new Wizard(this);
-    connect(wizard, SIGNAL(quickset()), this, SLOT(handlequickset()));
+    connect(wizard, &Wizard::quickset, this, &AboutDialog::handlequickset);
     wizard->show();
 }
 

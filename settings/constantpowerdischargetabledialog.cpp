@@ -2,7 +2,8 @@
 
 #include "ui_constantpowerdischargetabledialog.h"
 
-#include <QDebug>
+#include "core/logging.h"
+
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -116,7 +117,7 @@ void ConstantPowerDischargeTableDialog::on_bt_ok_clicked()
     batt_tmp.ParamEffectiveNum = n;
     for (int r = 1; r <= n; ++r) {
         batt_tmp.dischargetable_time[r - 1] = rowValue(rowEdit("time%1_edit", r));
-        qDebug() << "batt_tmp.dischargetable_time[i]" << batt_tmp.dischargetable_time[r - 1];
+        qCDebug(lcSettings) << "batt_tmp.dischargetable_time[i]" << batt_tmp.dischargetable_time[r - 1];
         batt_tmp.dischargetable_power[r - 1] = rowValue(rowEdit("power%1_edit", r));
     }
     accept();

@@ -1,16 +1,15 @@
 #include "settings/packzip.h"
 
+#include "core/logging.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QSaveFile>
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipnewinfo.h>
-
-Q_LOGGING_CATEGORY(lcPackZip, "ups.settings.zip")
 
 PackZip::PackZip(QObject *parent)
     : QObject(parent)
@@ -20,7 +19,7 @@ PackZip::PackZip(QObject *parent)
 bool PackZip::fail(const QString &why)
 {
     m_error = why;
-    qCWarning(lcPackZip, "export to %s failed: %s", qPrintable(zipPath), qPrintable(why));
+    qCWarning(lcSettings, "export to %s failed: %s", qPrintable(zipPath), qPrintable(why));
     emit ZipError();
     return false;
 }

@@ -5,12 +5,11 @@
 #include "core/apppaths.h"
 #include "core/countdownstate.h"
 #include "core/helpers.h"
+#include "core/logging.h"
 #include "core/parameditbuffers.h"
 #include "core/settingsrecords.h"
 #include "settings/sidetable.h"
 
-#include <QDebug>
-#include <QLoggingCategory>
 #include <QSettings>
 #include <QVariant>
 #include <QWriteLocker>
@@ -19,8 +18,6 @@
 #include <vector>
 
 namespace {
-Q_LOGGING_CATEGORY(lcParamSave, "ups.settings.save")
-
 using Keys = std::vector<std::pair<QString, QVariant>>;
 
 // Six significant digits: 1.8f is written as 1.8, not as its longer expansion.
@@ -37,7 +34,7 @@ bool writeKeys(const Keys &keys)
         ini.setValue(key.first, key.second);
     ini.sync();
     if (ini.status() != QSettings::NoError) {
-        qCWarning(lcParamSave) << appPaths[paramIniPath] << "not written, status" << ini.status();
+        qCWarning(lcSettings) << appPaths[paramIniPath] << "not written, status" << ini.status();
         return false;
     }
     return true;
@@ -93,7 +90,7 @@ bool SysParamSave()
         sysConfig.Language = copy.Language;
         sysConfig.LangFlag = copy.LangFlag;
     }
-    qDebug() << "SysParamSave:" << appPaths[paramIniPath];
+    qCDebug(lcSettings) << "SysParamSave:" << appPaths[paramIniPath];
     return writeKeys({
         {QStringLiteral("BatLowTime"), copy.BatLowTime},
         {QStringLiteral("DelayOFFTime"), copy.DelayOFFTime},

@@ -2,6 +2,7 @@
 
 #include "core/apppaths.h"
 #include "core/autostart.h"
+#include "core/logging.h"
 #include "core/parameditbuffers.h"
 #include "notify/emaildialog.h"
 #include "notify/smssetdlg.h"
@@ -12,7 +13,6 @@
 #include "settings/syssetdialog.h"
 
 #include <QCloseEvent>
-#include <QDebug>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -43,7 +43,7 @@ ParamSetDlg::ParamSetDlg(QWidget *parent)
     noteImport();
     AllParamLoad();
     createTabPages();
-    qDebug() << "ParamSetDlg" << settingsImportedFlag;
+    qCDebug(lcSettings) << "ParamSetDlg" << settingsImportedFlag;
 }
 
 ParamSetDlg::~ParamSetDlg() = default;
@@ -179,20 +179,20 @@ bool ParamSetDlg::mailAccountComplete()
 
 void ParamSetDlg::on_SettingOK_clicked()
 {
-    qDebug() << "on_SettingOK_clicked";
+    qCDebug(lcSettings) << "on_SettingOK_clicked";
     if (!countdownsAgree())
         return;
     noteImport();
     // After an import or restore nothing is saved, not even the SNMP flag: the files on
     // disk are the imported ones and the next start loads them.
     if (settingsFolderReplaced) {
-        qDebug() << "on_SettingOK_clicked" << settingsImportedFlag;
+        qCDebug(lcSettings) << "on_SettingOK_clicked" << settingsImportedFlag;
         settingsImportedFlag = false;
         close();
         return;
     }
     bool saved = SnmpParamSave();
-    qDebug() << "on_SettingOK_clicked" << settingsImportedFlag;
+    qCDebug(lcSettings) << "on_SettingOK_clicked" << settingsImportedFlag;
     if (!portsDiffer())
         return;
     if (settingsTabVisited[2]) {
@@ -216,5 +216,5 @@ void ParamSetDlg::on_SettingOK_clicked()
                              QMessageBox::Ok);
     }
     accept();
-    qDebug() << "on_SettingOK_clicked" << settingsImportedFlag;
+    qCDebug(lcSettings) << "on_SettingOK_clicked" << settingsImportedFlag;
 }

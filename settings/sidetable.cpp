@@ -1,24 +1,22 @@
 #include "settings/sidetable.h"
 
 #include "core/apppaths.h"
+#include "core/logging.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 
 namespace {
-Q_LOGGING_CATEGORY(lcSideTable, "ups.settings.sidetable")
-
 bool fillTable(QSqlDatabase &db, const QString &table, const QString &createStatement,
                const QList<QVariantList> &rows)
 {
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("drop table if exists %1").arg(table)) || !q.exec(createStatement)) {
-        qCWarning(lcSideTable) << table << q.lastError().text();
+        qCWarning(lcSettings) << table << q.lastError().text();
         return false;
     }
     for (const QVariantList &row : rows) {
@@ -26,13 +24,13 @@ bool fillTable(QSqlDatabase &db, const QString &table, const QString &createStat
         for (int n = 0; n < row.size(); ++n)
             marks << QStringLiteral("?");
         if (!q.prepare(QStringLiteral("insert into %1 values(%2)").arg(table, marks.join(QLatin1Char(','))))) {
-            qCWarning(lcSideTable) << table << q.lastError().text();
+            qCWarning(lcSettings) << table << q.lastError().text();
             return false;
         }
         for (const QVariant &value : row)
             q.addBindValue(value);
         if (!q.exec()) {
-            qCWarning(lcSideTable) << table << q.lastError().text();
+            qCWarning(lcSettings) << table << q.lastError().text();
             return false;
         }
     }
@@ -52,14 +50,14 @@ bool rewriteSideTable(const QString &path, const QString &connection, const QStr
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000"));
         db.setDatabaseName(path);
         if (!db.open()) {
-            qCWarning(lcSideTable) << path << db.lastError().text();
+            qCWarning(lcSettings) << path << db.lastError().text();
         } else if (!db.transaction()) {
-            qCWarning(lcSideTable) << path << db.lastError().text();
+            qCWarning(lcSettings) << path << db.lastError().text();
             db.close();
         } else {
             ok = fillTable(db, table, createStatement, rows) && db.commit();
             if (!ok) {
-                qCWarning(lcSideTable) << path << db.lastError().text();
+                qCWarning(lcSettings) << path << db.lastError().text();
                 db.rollback();
             }
             db.close();

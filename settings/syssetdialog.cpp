@@ -1,6 +1,5 @@
 #include "settings/syssetdialog.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -10,6 +9,7 @@
 #include "core/apppaths.h"
 #include "core/helpers.h"
 #include "core/languageindex.h"
+#include "core/logging.h"
 #include "core/parameditbuffers.h"
 #include "settings/packzip.h"
 #include "settings/settingsfolder.h"
@@ -203,15 +203,15 @@ void SysSetDialog::on_bt_browse_clicked()
                    .arg(shown));
         break;
     case ImportResult::NothingWritten:
-        qWarning("settings import wrote nothing: %s", qPrintable(detail));
+        qCWarning(lcSettings, "settings import wrote nothing: %s", qPrintable(detail));
         warn(tr("%1 is not a settings archive or holds no files; nothing was imported.").arg(shown));
         break;
     case ImportResult::Refused:
-        qWarning("settings import refused: %s", qPrintable(detail));
+        qCWarning(lcSettings, "settings import refused: %s", qPrintable(detail));
         warn(tr("%1 holds entries outside the settings folder; nothing was imported.").arg(shown));
         break;
     case ImportResult::Failed:
-        qWarning("settings import failed: %s", qPrintable(detail));
+        qCWarning(lcSettings, "settings import failed: %s", qPrintable(detail));
         warn(tr("%1 could not be unpacked: it is damaged or larger than a settings folder can be. "
                 "Nothing was imported.").arg(shown));
         break;

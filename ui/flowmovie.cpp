@@ -130,7 +130,7 @@ void FlowMovie::showOn(QLabel *label)
 {
     label->setMovie(this);
     // The label's own handler repaints the whole picture for every frame.
-    disconnect(this, SIGNAL(updated(QRect)), label, SLOT(_q_movieUpdated(QRect)));
+    disconnect(this, &QMovie::updated, label, nullptr);
     // Opaque frames that fill the label hide whatever lies behind: nothing there is
     // painted for a frame.
     label->setAttribute(Qt::WA_OpaquePaintEvent, m_opaque && !m_changed.isEmpty() && label->size() == m_size);
@@ -159,7 +159,9 @@ void FlowMovie::frameUpdated()
     const Qt::LayoutDirection direction = label->layoutDirection();
     const QRect at = QStyle::alignedRect(direction, QStyle::visualAlignment(direction, label->alignment()),
                                          whole.size(), label->contentsRect());
-    label->update(changed.translated(at.topLeft()));
+    // Painted at once, on the movie's own tick: no update request is posted and
+    // dispatched a second time for it.
+    label->repaint(changed.translated(at.topLeft()));
 }
 
 bool FlowMovie::eventFilter(QObject *watched, QEvent *event)

@@ -1,11 +1,10 @@
 #include "ui/mainwindow.h"
 
 #include "core/apppaths.h"
-#include "core/corvaneapp.h"
+#include "core/corvaneservice.h"
 #include "core/countdownstate.h"
 #include "ui/flowmovie.h"
 #include "ui/shutdowncountdown.h"
-#include "core/customizedmgr.h"
 #include "core/debugmemory.h"
 #include "core/settingsrecords.h"
 #include "core/upsrecords.h"
@@ -13,6 +12,7 @@
 #include "notify/smsdialog.h"
 #include "core/autostart.h"
 #include "ui/windowtexts.h"
+#include "widgets/customizedmgr.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -90,35 +90,30 @@ MainWindow::MainWindow(QWidget *parent)
 
     createTrayIcon();
 
-    connect(dischargeTimer, SIGNAL(timeout()), this, SLOT(handleBCountdown()));
-    connect(displayTimer, SIGNAL(timeout()), this, SLOT(mainTimer()));
-    connect(countdownTimer, SIGNAL(timeout()), this, SLOT(sDeskAlarm_Parsing()));
+    connect(dischargeTimer, &QTimer::timeout, this, &MainWindow::handleBCountdown);
+    connect(displayTimer, &QTimer::timeout, this, &MainWindow::mainTimer);
+    connect(countdownTimer, &QTimer::timeout, this, &MainWindow::sDeskAlarm_Parsing);
 
     stateCaption = tr("State");
 }
 
+// Teardown, in this order:
+// 1. recording thread: from here on the leftover events are written on this thread;
+// 2. link: no more readings, events or trace rows; what it posted after step 1 (a
+//    utility failure read just before a SIGTERM) is written now, before a later stop
+//    could hang;
+// 3. SMS, 4. e-mail, 5. battery (only when running); then the e-mail results posted
+//    meanwhile are written;
+// 6. the trace database, once no worker writes to it;
+// 7. what the window holds without a parent: the pop-up, the movie, the tray menu.
 MainWindow::~MainWindow()
 {
-    dataThread.exit(0);
-    dataThread.wait();
-    serialThread.exit(0);
-    serialThread.wait();
-    // The recording thread stopped first: what the link posted since then (a utility
-    // failure read just before a SIGTERM) is written here, before a later stop could hang.
+    dataThread.stopAndWait();
+    serialThread.stopAndWait();
     dataThread.writeLeftoverEvents(QDateTime::currentDateTime());
-    smsThread.stopThread();
-    smsThread.exit(0);
-    smsThread.wait();
-    // A drain in progress ends after its current mail.
-    emailThread.requestInterruption();
-    emailThread.exit(0);
-    emailThread.wait();
-    if (battThread.isRunning()) {
-        battThread.stop();
-        battThread.exit(0);
-        battThread.wait();
-    }
-    // And the e-mail results posted while those threads stopped.
+    smsThread.stopAndWait();
+    emailThread.stopAndWait();
+    battThread.stopAndWait();
     dataThread.writeLeftoverEvents(QDateTime::currentDateTime());
     DebugMemory::destroy();
     deleteAlarmPopup();
@@ -358,10 +353,7 @@ void MainWindow::restartCommunication(bool restart)
     setTrayPicture(false);
 
     if (restart && (isSinglePhase(deviceType) || isThreePhase(deviceType))) {
-        if (serialThread.isRunning()) {
-            serialThread.exit(0);
-            serialThread.wait();
-        }
+        serialThread.stopAndWait();
         int commState;
         if (isSinglePhase(deviceType)) {
             {
@@ -559,27 +551,26 @@ void MainWindow::createTrayIcon()
     trayIcon->setToolTip(trayToolTip);
     trayIcon->setContextMenu(trayMenu);
     trayIcon->setVisible(true);
-    connect(trayIcon, SIGNAL(activated(QSystemTrayIcon::ActivationReason)),
-            this, SLOT(iconActivated(QSystemTrayIcon::ActivationReason)));
+    connect(trayIcon, &QSystemTrayIcon::activated, this, &MainWindow::iconActivated);
 }
 
 void MainWindow::createTrayMenu()
 {
     minimizeAction = new QAction(tr("Minimize(&N)"), this);
     minimizeAction->setIcon(QIcon(QStringLiteral(":/image/gtk-remove.png")));
-    connect(minimizeAction, SIGNAL(triggered()), this, SLOT(hide()));
+    connect(minimizeAction, &QAction::triggered, this, &MainWindow::hide);
 
     aboutAction = new QAction(tr("About(&A)"), this);
     aboutAction->setIcon(QIcon(QStringLiteral(":/image/gtk-about.png")));
-    connect(aboutAction, SIGNAL(triggered()), this, SLOT(forAbout()));
+    connect(aboutAction, &QAction::triggered, this, &MainWindow::forAbout);
 
     restoreAction = new QAction(tr("Resume(&R)"), this);
     restoreAction->setIcon(QIcon(QStringLiteral(":/image/gtk-fullscreen.png")));
-    connect(restoreAction, SIGNAL(triggered()), this, SLOT(showNormal()));
+    connect(restoreAction, &QAction::triggered, this, &MainWindow::showNormal);
 
     quitAction = new QAction(tr("Exit(&Q)"), this);
     quitAction->setIcon(QIcon(QStringLiteral(":/image/stop.png")));
-    connect(quitAction, SIGNAL(triggered()), this, SLOT(onExit()));
+    connect(quitAction, &QAction::triggered, this, &MainWindow::onExit);
 
     trayMenu = new QMenu(QApplication::desktop());
     trayMenu->setObjectName(QStringLiteral("trayMenu"));

@@ -80,6 +80,12 @@ void AlarmPopupFactory::showPopup(QObject *popup)
         msg->show();
 }
 
+void AlarmPopupFactory::onClose(QObject *popup, QObject *context, const std::function<void()> &closed)
+{
+    if (auto *msg = qobject_cast<AlarmPopup *>(popup))
+        QObject::connect(msg, &AlarmPopup::CloseBtn_clicked, context, closed);
+}
+
 ShutdownCountdown::ShutdownCountdown(QObject *parent)
     : ShutdownCountdown(readSettings().PInterval, nullptr, parent)
 {
@@ -505,7 +511,7 @@ void ShutdownCountdown::createPopup()
     countdownState.alarmPopup = popup;
     m_popups->setCountdown(popup, m_vars.lastAlarmText, shutdownCountdownTime,
                            shutdownCountdownDays);
-    connect(popup, SIGNAL(CloseBtn_clicked()), this, SLOT(ShowMessageClicked()));
+    m_popups->onClose(popup, this, [this] { ShowMessageClicked(); });
     m_popups->showPopup(popup);
 }
 

@@ -54,7 +54,7 @@ struct CountdownVars {
     int popupInterval = 0;
 };
 
-// Makes, fills and shows the countdown pop-ups. A pop-up has the signal CloseBtn_clicked().
+// Makes, fills and shows the countdown pop-ups.
 class CountdownPopupFactory {
 public:
     virtual ~CountdownPopupFactory() = default;
@@ -62,6 +62,8 @@ public:
     virtual void setCountdown(QObject *popup, const QString &text, const QTime &remaining,
                               int days) = 0;
     virtual void showPopup(QObject *popup) = 0;
+    // Calls closed, in context's thread, each time the user closes the pop-up.
+    virtual void onClose(QObject *popup, QObject *context, const std::function<void()> &closed) = 0;
 };
 
 // The real pop-ups: top-level AlarmPopup windows.
@@ -71,6 +73,7 @@ public:
     void setCountdown(QObject *popup, const QString &text, const QTime &remaining,
                       int days) override;
     void showPopup(QObject *popup) override;
+    void onClose(QObject *popup, QObject *context, const std::function<void()> &closed) override;
 };
 
 // The shutdown countdown (mains failure, battery low, scheduled shutdown) and the battery

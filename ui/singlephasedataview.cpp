@@ -3,12 +3,12 @@
 
 #include "battery/battbridge.h"
 #include "core/countdownstate.h"
+#include "core/logging.h"
 #include "core/settingsrecords.h"
 #include "core/upsrecords.h"
 #include "core/vocabulary.h"
 #include "ui/windowtexts.h"
 
-#include <QDebug>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -151,7 +151,7 @@ void SinglePhaseDataView::buildWidgets()
 
 void SinglePhaseDataView::applyBattLayout(bool battflag)
 {
-    qDebug() << "flagflagflag" << (battflag ? "true" : "false");
+    qCDebug(lcUi) << "flagflagflag" << (battflag ? "true" : "false");
     timeRows[2].caption->setVisible(battflag);
     timeRows[2].value->setVisible(battflag);
     const int x0 = battflag ? 11 : 132;

@@ -39,7 +39,7 @@ DataChart::DataChart(QWidget *parent)
     // Started on the first show, not here: a gauge on a hidden page keeps no timer.
     m_timer = new QTimer(this);
     m_timer->setInterval(10);
-    connect(m_timer, SIGNAL(timeout()), this, SLOT(UpdateGraph()));
+    connect(m_timer, &QTimer::timeout, this, &DataChart::UpdateGraph);
 }
 
 void DataChart::setValue(double v)

@@ -1,6 +1,6 @@
-#include "core/apppaths.h"
-#include "core/customizedmgr.h"
+#include "widgets/customizedmgr.h"
 #include "app/monitor.h"
+#include "core/apppaths.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "tests/support/monitorsession.h"
 
-#include "core/customizedmgr.h"
+#include "widgets/customizedmgr.h"
 
 #include <QImage>
 #include <QLabel>

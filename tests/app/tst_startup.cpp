@@ -1,6 +1,6 @@
-#include "core/apppaths.h"
-#include "core/corvaneapp.h"
+#include "app/corvaneapp.h"
 #include "app/monitor.h"
+#include "core/apppaths.h"
 #include "core/settingsrecords.h"
 #include "platform/fakeplatform.h"
 

@@ -143,6 +143,7 @@ private slots:
     void threePhaseDischarge();
     void threadRunsAndStops();
     void stopBeforeStart();
+    void stopAndWaitOnlyWhileRunning();
     void catchUpSchedule_data();
     void catchUpSchedule();
     void catchUpMatchesSingleSteps();
@@ -433,6 +434,21 @@ void BattThreadTest::stopBeforeStart()
     QCOMPARE(BattEstimatorIo.onBattery.load(), 0);
     QVERIFY(BattEstimatorIo.estimateEnabled);
     QCOMPARE(BattEstimatorIo.socEstimate.load(), -1);
+}
+
+void BattThreadTest::stopAndWaitOnlyWhileRunning()
+{
+    BatteryParam p = defaultSettings();
+    p.SaveSoc = 77;
+    setSettings(p);
+    BatteryThread t;
+    // Not running yet: no stop is left over to end the start that follows.
+    t.stopAndWait();
+    t.start();
+    QTRY_COMPARE_WITH_TIMEOUT(BattEstimatorIo.socEstimate.load(), 77, 5000);
+    QVERIFY(t.isRunning());
+    t.stopAndWait();
+    QVERIFY(t.isFinished());
 }
 
 void BattThreadTest::catchUpSchedule_data()

@@ -1,19 +1,25 @@
 // The recording thread running for real: its timer ticks on its own thread, creates the
 // log folders, writes analog rows and drains posted events, and stops on exit. A posted
-// event wakes it: the row is written without waiting for a tick.
+// event wakes it: the row is written without waiting for a tick. Its failures are
+// warnings of its own logging category.
 
 #include "tests/support/logdbreader.h"
 
 #include "core/apppaths.h"
 #include "core/events.h"
+#include "core/helpers.h"
 #include "core/settingsrecords.h"
 #include "core/upsrecords.h"
 #include "recording/recordingthread.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QReadLocker>
 #include <QScopeGuard>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QWriteLocker>
 #include <QtTest>
@@ -34,6 +40,19 @@ bool waitWithoutEvents(const std::function<bool()> &condition, int ms)
     }
     return true;
 }
+
+// The messages of our categories: "category type message".
+QMutex caughtMutex;
+QStringList caught;
+
+void catchMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const QString category = QString::fromLatin1(context.category);
+    if (!category.startsWith(QLatin1String("ups.")))
+        return;
+    QMutexLocker lock(&caughtMutex);
+    caught << QStringLiteral("%1 %2 %3").arg(category).arg(int(type)).arg(message);
+}
 } // namespace
 
 class RecordingThreadTest : public QObject {
@@ -41,6 +60,7 @@ class RecordingThreadTest : public QObject {
 private slots:
     void runsTicksOnItsOwnThread();
     void postedEventIsWrittenBeforeTheNextTick();
+    void failureIsARecordingWarning();
 };
 
 void RecordingThreadTest::runsTicksOnItsOwnThread()
@@ -160,6 +180,41 @@ void RecordingThreadTest::postedEventIsWrittenBeforeTheNextTick()
         QVERIFY(time <= QDateTime::currentDateTime());
     }
     QCOMPARE(codes, posted);
+}
+
+void RecordingThreadTest::failureIsARecordingWarning()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    appPaths[analogLogDir] = dir.path() + QStringLiteral("/analogLogdb");
+    QVERIFY(QDir().mkpath(appPaths[analogLogDir]));
+    { QWriteLocker l(&commConfig.lock); commConfig.DeviceComMode = 1; }
+    {
+        QWriteLocker l(&sphUpsData.lock);
+        sphUpsData.commState = CommOk;
+        sphUpsData.readingsCurrent = true;
+    }
+    // Today's file holds a table of one column: the row's insert cannot be prepared.
+    const QDateTime now(QDate(2026, 3, 14), QTime(9, 26, 53));
+    const QString file = appPaths[analogLogDir] + QStringLiteral("/SphUPSAnalog20260314.db");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("narrow"));
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("create table data(x)")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("narrow"));
+
+    RecordingThread thread;
+    caught.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(catchMessage);
+    const bool written = thread.writeAnalogRecord(LogSphAnalog, QStringLiteral("analog"), now);
+    qInstallMessageHandler(previous);
+    QVERIFY(!written);
+    QCOMPARE(caught.size(), 1);
+    // 1: QtWarningMsg.
+    QVERIFY2(caught.first().startsWith(QLatin1String("ups.recording 1 cannot prepare")), qPrintable(caught.first()));
 }
 
 QTEST_GUILESS_MAIN(RecordingThreadTest)

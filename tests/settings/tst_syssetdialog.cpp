@@ -171,30 +171,32 @@ void SysSetDialogTest::loadsTheLiveValues_data()
     QTest::addColumn<QString>("shownPort");
     QTest::addColumn<bool>("portEnabled");
     QTest::addColumn<QString>("portLabelStyle");
+    QTest::addColumn<int>("shownRInterval");
+    QTest::addColumn<int>("shownPInterval");
     QTest::addColumn<int>("copyRInterval");
     QTest::addColumn<int>("copyPInterval");
     QTest::addColumn<int>("copyLanguage");
 
     // Stored language 3 (Portuguese) throughout: the list shows the language in use.
     QTest::newRow("single-phase COM on a listed port")
-        << 1 << "/dev/ttyS4" << 60 << 30 << 0 << "/dev/ttyS4" << true << "color:#000000;" << 60 << 30 << 3;
+        << 1 << "/dev/ttyS4" << 60 << 30 << 0 << "/dev/ttyS4" << true << "color:#000000;" << 60 << 30 << 60 << 30 << 3;
     QTest::newRow("three-phase COM, second port")
-        << 2 << "/dev/ttyUSB0" << 60 << 30 << 0 << "/dev/ttyUSB0" << true << "color:#000000;" << 60 << 30 << 3;
+        << 2 << "/dev/ttyUSB0" << 60 << 30 << 0 << "/dev/ttyUSB0" << true << "color:#000000;" << 60 << 30 << 60 << 30 << 3;
     QTest::newRow("USB mode keeps the port shown, list disabled")
-        << 3 << "/dev/ttyS4" << 60 << 30 << 0 << "/dev/ttyS4" << false << "color:#666666;" << 60 << 30 << 3;
+        << 3 << "/dev/ttyS4" << 60 << 30 << 0 << "/dev/ttyS4" << false << "color:#666666;" << 60 << 30 << 60 << 30 << 3;
     QTest::newRow("Reza mode")
-        << 5 << "/dev/ttyS4" << 60 << 30 << 0 << "/dev/ttyS4" << false << "color:#666666;" << 60 << 30 << 3;
+        << 5 << "/dev/ttyS4" << 60 << 30 << 0 << "/dev/ttyS4" << false << "color:#666666;" << 60 << 30 << 60 << 30 << 3;
     QTest::newRow("port not listed: shown and kept")
-        << 1 << "/dev/ttyACM9" << 60 << 30 << 0 << "/dev/ttyACM9" << true << "color:#000000;" << 60 << 30 << 3;
+        << 1 << "/dev/ttyACM9" << 60 << 30 << 0 << "/dev/ttyACM9" << true << "color:#000000;" << 60 << 30 << 60 << 30 << 3;
     // Below the ranges both show their minimum, which is also the spin boxes' initial
     // value: nothing changes, so the copies keep the stored values. Above them the shown
     // maximum is a change that the copies take.
     QTest::newRow("values below the ranges")
-        << 1 << "/dev/ttyS4" << 5 << 5 << 0 << "/dev/ttyS4" << true << "color:#000000;" << 5 << 5 << 3;
+        << 1 << "/dev/ttyS4" << 5 << 5 << 0 << "/dev/ttyS4" << true << "color:#000000;" << 30 << 10 << 5 << 5 << 3;
     QTest::newRow("values above the ranges")
-        << 1 << "/dev/ttyS4" << 20000 << 900 << 0 << "/dev/ttyS4" << true << "color:#000000;" << 9999 << 600 << 3;
+        << 1 << "/dev/ttyS4" << 20000 << 900 << 0 << "/dev/ttyS4" << true << "color:#000000;" << 9999 << 600 << 9999 << 600 << 3;
     QTest::newRow("Russian in use")
-        << 1 << "/dev/ttyS4" << 60 << 30 << 5 << "/dev/ttyS4" << true << "color:#000000;" << 60 << 30 << 5;
+        << 1 << "/dev/ttyS4" << 60 << 30 << 5 << "/dev/ttyS4" << true << "color:#000000;" << 60 << 30 << 60 << 30 << 5;
 }
 
 void SysSetDialogTest::loadsTheLiveValues()
@@ -207,6 +209,8 @@ void SysSetDialogTest::loadsTheLiveValues()
     QFETCH(QString, shownPort);
     QFETCH(bool, portEnabled);
     QFETCH(QString, portLabelStyle);
+    QFETCH(int, shownRInterval);
+    QFETCH(int, shownPInterval);
     QFETCH(int, copyRInterval);
     QFETCH(int, copyPInterval);
     QFETCH(int, copyLanguage);
@@ -236,8 +240,8 @@ void SysSetDialogTest::loadsTheLiveValues()
     QCOMPARE(ports->currentText(), shownPort);
     QCOMPARE(ports->isEnabled(), portEnabled);
     QCOMPARE(child<QLabel>(&page, "label_Port")->styleSheet(), portLabelStyle);
-    QCOMPARE(child<QSpinBox>(&page, "SP_Record_Time")->value(), qBound(30, rInterval, 9999));
-    QCOMPARE(child<QSpinBox>(&page, "SP_Alarm_Time")->value(), qBound(10, pInterval, 600));
+    QCOMPARE(child<QSpinBox>(&page, "SP_Record_Time")->value(), shownRInterval);
+    QCOMPARE(child<QSpinBox>(&page, "SP_Alarm_Time")->value(), shownPInterval);
     QCOMPARE(child<QSpinBox>(&page, "Alarm_Time")->value(), 5);
     QVERIFY(child<QCheckBox>(&page, "SP_Alarm")->isChecked());
     QVERIFY(child<QSpinBox>(&page, "SP_Alarm_Time")->isEnabled());

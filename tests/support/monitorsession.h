@@ -9,10 +9,10 @@
 #include "tests/support/logdbreader.h"
 #include "tests/support/programsupport.h"
 
-#include "core/apppaths.h"
-#include "core/corvaneapp.h"
-#include "core/countdownstate.h"
+#include "app/corvaneapp.h"
 #include "app/monitor.h"
+#include "core/apppaths.h"
+#include "core/countdownstate.h"
 #include "platform/fakeplatform.h"
 #include "platform/linuxplatform.h"
 #include "ui/mainwindow.h"
@@ -46,7 +46,7 @@ inline MainWindow *mainWindow()
 // "log.log" beside the test program.
 inline void keepExitNoticeOff(CorvaneApp &app)
 {
-    QObject::disconnect(&app, SIGNAL(aboutToQuit()), &app, SLOT(onQuit()));
+    QObject::disconnect(&app, &QCoreApplication::aboutToQuit, &app, &CorvaneApp::onQuit);
 }
 
 // The main of a test that runs the monitor: the test object is given the application.

@@ -1,6 +1,5 @@
 #include "core/apppaths.h"
 #include "core/countdownstate.h"
-#include "core/customizedmgr.h"
 #include "core/settingsrecords.h"
 #include "core/upsrecords.h"
 #include "platform/fakeplatform.h"
@@ -8,6 +7,7 @@
 #include "tests/support/windowsupport.h"
 #include "ui/liveview.h"
 #include "ui/mainwindow.h"
+#include "widgets/customizedmgr.h"
 
 #include <QAbstractButton>
 #include <QAction>

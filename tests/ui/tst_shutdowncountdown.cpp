@@ -65,6 +65,10 @@ public:
         ++p->updates;
     }
     void showPopup(QObject *popup) override { static_cast<FakePopup *>(popup)->shown = true; }
+    void onClose(QObject *popup, QObject *context, const std::function<void()> &closed) override
+    {
+        QObject::connect(static_cast<FakePopup *>(popup), &FakePopup::CloseBtn_clicked, context, closed);
+    }
 
     int alive() const
     {

@@ -1,24 +1,13 @@
 #pragma once
 
+#include "core/corvaneservice.h"
+
 #include <QApplication>
 #include <QDateTime>
 #include <QHostAddress>
 #include <QString>
 
 class QLocalServer;
-
-// Control points of the monitor's service role; they do nothing themselves.
-class CorvaneService : public QObject {
-    Q_OBJECT
-public:
-    using QObject::QObject;
-
-public slots:
-    void start() {}
-    void stop() {}
-    void pause() {}
-    void resume() {}
-};
 
 // Where the exit notice goes and where its outcome is logged.
 struct ExitNoticeTarget {

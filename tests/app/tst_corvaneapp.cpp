@@ -1,4 +1,4 @@
-#include "core/corvaneapp.h"
+#include "app/corvaneapp.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -36,6 +36,8 @@ private slots:
     void firstStartServesChannel();
     void staleSocketIsReplaced();
     void optionRSkipsChannel();
+    void channelLinesOnlyWhenAskedFor_data();
+    void channelLinesOnlyWhenAskedFor();
 };
 
 namespace {
@@ -127,10 +129,15 @@ bool makeStaleSocket(const QString &path)
 // made of the channel and stays until told to stop.
 class Monitor {
 public:
-    Monitor(const QString &tmp, const QStringList &args)
+    // loggingRules: QT_LOGGING_RULES of the monitor, none when empty.
+    Monitor(const QString &tmp, const QStringList &args, const QString &loggingRules = QString())
         : m_stop(tmp + "/stop-" + QString::number(++s_count))
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("QT_MESSAGE_PATTERN");
+        env.remove("QT_LOGGING_RULES");
+        if (!loggingRules.isEmpty())
+            env.insert("QT_LOGGING_RULES", loggingRules);
         env.insert("TMPDIR", tmp);
         env.insert(childModeVar, "channel");
         env.insert(childStopVar, m_stop);
@@ -150,6 +157,15 @@ public:
         while (!m_process.canReadLine() && t.elapsed() < 10000)
             m_process.waitForReadyRead(100);
         return QString::fromUtf8(m_process.readLine()).trimmed();
+    }
+    // The lines it wrote to stderr that name the channel's server.
+    QStringList serverLines()
+    {
+        QStringList lines;
+        for (const QString &line : QString::fromUtf8(m_process.readAllStandardError()).split('\n'))
+            if (line.contains(QLatin1String("server")))
+                lines << line;
+        return lines;
     }
     bool stop()
     {
@@ -370,6 +386,35 @@ void CorvaneAppTest::optionRSkipsChannel()
     QCOMPARE(alone.report(), QStringLiteral("name=tst_corvaneapp;server=0;path="));
     QVERIFY(!QFile::exists(channelPath(tmp.path())));
     QVERIFY(alone.stop());
+}
+
+void CorvaneAppTest::channelLinesOnlyWhenAskedFor_data()
+{
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<QStringList>("firstLines");
+    QTest::addColumn<QStringList>("laterLines");
+
+    QTest::newRow("a usual start") << QString() << QStringList() << QStringList();
+    QTest::newRow("debug lines of another folder") << "ups.link.debug=true" << QStringList() << QStringList();
+    QTest::newRow("the program's debug lines")
+        << "ups.app.debug=true" << QStringList{"ups.app: cannot connect to server,build a new server"}
+        << QStringList{"ups.app: connect server"};
+}
+
+void CorvaneAppTest::channelLinesOnlyWhenAskedFor()
+{
+    QFETCH(QString, rules);
+    QFETCH(QStringList, firstLines);
+    QFETCH(QStringList, laterLines);
+    QTemporaryDir tmp;
+    Monitor first(tmp.path(), {"1", "1.25"}, rules);
+    QCOMPARE(first.report(), "name=Corvane;server=1;path=" + channelPath(tmp.path()));
+    Monitor later(tmp.path(), {"1", "2.5"}, rules);
+    QCOMPARE(later.report(), QStringLiteral("name=Corvane;server=0;path="));
+    QVERIFY(later.stop());
+    QVERIFY(first.stop());
+    QCOMPARE(later.serverLines(), laterLines);
+    QCOMPARE(first.serverLines(), firstLines);
 }
 
 namespace {

@@ -1,8 +1,8 @@
-#include "core/corvaneapp.h"
+#include "app/corvaneapp.h"
 
+#include "core/logging.h"
 #include "platform/platform.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -52,7 +52,7 @@ CorvaneApp::CorvaneApp(int &argc, char **argv)
         service.pause();
         initInstanceChannel();
     }
-    connect(this, SIGNAL(aboutToQuit()), this, SLOT(onQuit()));
+    connect(this, &QCoreApplication::aboutToQuit, this, &CorvaneApp::onQuit);
 }
 
 CorvaneApp::~CorvaneApp() = default;
@@ -71,7 +71,7 @@ void CorvaneApp::initInstanceChannel()
     QLocalSocket socket;
     socket.connectToServer(name, QIODevice::ReadWrite);
     if (socket.waitForConnected(channelConnectMs)) {
-        qDebug() << "connect server";
+        qCDebug(lcApp) << "connect server";
         QTextStream stream(&socket);
         stream << arguments().constLast();
         stream.flush();
@@ -79,7 +79,7 @@ void CorvaneApp::initInstanceChannel()
         return;
     }
 
-    qDebug() << "cannot connect to server,build a new server";
+    qCDebug(lcApp) << "cannot connect to server,build a new server";
     m_localServer = new QLocalServer(this);
     if (!m_localServer->listen(name) && m_localServer->serverError() == QAbstractSocket::AddressInUseError) {
         // Nobody answered on the name, so what is left of it belongs to a monitor that

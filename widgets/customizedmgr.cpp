@@ -1,4 +1,4 @@
-#include "core/customizedmgr.h"
+#include "widgets/customizedmgr.h"
 
 #include <QPainter>
 #include <QPen>
