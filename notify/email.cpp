@@ -37,14 +37,13 @@ void email::stopAndWait()
 void email::run()
 {
     monthlyReportArmed = true;
-    currentClient = nullptr;
+    currentClient.reset();
     QTimer timer;
     timer.setInterval(1000);
     connect(&timer, &QTimer::timeout, this, &email::threadTimer, Qt::DirectConnection);
     QTimer::singleShot(0, &timer, qOverload<>(&QTimer::start));
     exec();
-    delete currentClient;
-    currentClient = nullptr;
+    currentClient.reset();
 }
 
 void email::threadTimer()
@@ -118,17 +117,13 @@ void email::loadSettings()
 
 void email::makeClient()
 {
-    delete currentClient;
-    currentClient = nullptr;
+    currentClient.reset();
     loadSettings();
-    if (auth)
-        currentClient = new Smtp(SmtpAuthConfig{senderName, senderAddress, host, port, user,
-                                                password, auth, secure});
-    else
-        currentClient = new Smtp(SmtpConfig{senderName, senderAddress, host, port, auth, secure});
+    currentClient = Smtp::create(
+        SmtpAuthConfig{senderName, senderAddress, host, port, user, password, auth, secure});
     // Direct: the handler only queues the result, which is safe from this thread, and
     // so no result is lost when the window stops this thread and its event loop ends.
-    connect(currentClient, &Smtp::ErrorCloseAll, this, &email::receiverSmtpSignal, Qt::DirectConnection);
+    connect(currentClient.get(), &Smtp::ErrorCloseAll, this, &email::receiverSmtpSignal, Qt::DirectConnection);
 }
 
 void email::sendReport(int kind)

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QThread>
 
+#include <memory>
+
 class Smtp;
 
 // The e-mail notification thread. A one-second tick, in this thread, that does nothing
@@ -40,7 +42,7 @@ private:
     void makeClient();
     void tickWork(const QDateTime &now);
 
-    Smtp *currentClient = nullptr;
+    std::unique_ptr<Smtp> currentClient;
     bool monthlyReportArmed = true;
     QStringList receivers;
     bool auth = false;

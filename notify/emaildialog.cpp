@@ -68,7 +68,6 @@ EmailDialog::EmailDialog(QWidget *parent)
 EmailDialog::~EmailDialog()
 {
     setCursor(Qt::ArrowCursor);
-    delete client;
 }
 
 void EmailDialog::buildForm()
@@ -353,14 +352,10 @@ void EmailDialog::on_TestSend_clicked()
 
 void EmailDialog::sendTestMail()
 {
-    delete client;
-    client = nullptr;
-    if (authFlag)
-        client = new Smtp(SmtpAuthConfig{senderName, senderAddress, host, port, user, password,
-                                         authFlag, secureFlag});
-    else
-        client = new Smtp(SmtpConfig{senderName, senderAddress, host, port, authFlag, secureFlag});
-    connect(client, &Smtp::ErrorCloseAll, this, &EmailDialog::receiverSmtpSignal);
+    client.reset();
+    client = Smtp::create(
+        SmtpAuthConfig{senderName, senderAddress, host, port, user, password, authFlag, secureFlag});
+    connect(client.get(), &Smtp::ErrorCloseAll, this, &EmailDialog::receiverSmtpSignal);
     const QString event = eventText(testEventCode);
     const QString body = tr("Time:")
                          + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
@@ -381,5 +376,5 @@ void EmailDialog::receiverSmtpSignal(QString str)
                              tr("Send email failed,network error or configure error!"),
                              QMessageBox::Ok);
     if (client)
-        disconnect(client, &Smtp::ErrorCloseAll, this, &EmailDialog::receiverSmtpSignal);
+        disconnect(client.get(), &Smtp::ErrorCloseAll, this, &EmailDialog::receiverSmtpSignal);
 }

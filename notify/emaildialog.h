@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QModelIndex>
 
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -65,7 +67,7 @@ private:
     QTimeEdit *timeEdit = nullptr;
     QComboBox *comboBox_date = nullptr;
 
-    Smtp *client = nullptr;
+    std::unique_ptr<Smtp> client;
     // The live sender settings as the test mail uses them.
     bool authFlag = false;
     bool secureFlag = false;

@@ -7,6 +7,7 @@
 #include "core/paramkeys.h"
 #include "notify/eventsetdlg.h"
 #include "notify/sms_thread.h"
+#include "notify/smspdu.h"
 #include "notify/smsphonedlg.h"
 
 #include <QCheckBox>
@@ -38,7 +39,7 @@ public:
     using QValidator::QValidator;
     State validate(QString &input, int &) const override
     {
-        return sms_thread::normaliseCountryCode(input).isNull() ? Invalid : Acceptable;
+        return SmsPdu::normaliseCountryCode(input).isNull() ? Invalid : Acceptable;
     }
 };
 

@@ -120,6 +120,19 @@ Smtp::Smtp(SmtpAuthConfig config)
 
 Smtp::~Smtp() = default;
 
+std::unique_ptr<Smtp> Smtp::create(const SmtpAuthConfig &settings)
+{
+    if (settings.auth)
+        return std::make_unique<Smtp>(settings);
+    return std::make_unique<Smtp>(SmtpConfig{settings.senderName, settings.senderAddress, settings.host,
+                                             settings.port, settings.auth, settings.secure});
+}
+
+void Smtp::setTimeout(int ms)
+{
+    m_timeout = ms;
+}
+
 QString Smtp::encodeBase64(const QString &text)
 {
     return MailLayout::encodeBase64(text);
@@ -209,7 +222,6 @@ void Smtp::buildEventReport()
 void Smtp::send(const QStringList &receivers, const QString &text)
 {
     m_receivers = receivers;
-    m_timeout = TimeoutMs;
     m_open = false;
     m_finished = false;
     m_reply.clear();

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QTcpSocket;
 
 // Connection settings of a mail sent without login.
@@ -43,6 +45,14 @@ public:
     explicit Smtp(SmtpConfig config);
     explicit Smtp(SmtpAuthConfig config);
     ~Smtp() override;
+
+    // The client for the sender settings as stored: it holds the login only when
+    // settings.auth is set.
+    static std::unique_ptr<Smtp> create(const SmtpAuthConfig &settings);
+
+    // How long each wait of the dialogue lasts, in ms (TimeoutMs unless set); tests
+    // shorten it.
+    void setTimeout(int ms);
 
     // One single-part HTML mail.
     void sendMail(const QString &senderName, const QStringList &receivers,

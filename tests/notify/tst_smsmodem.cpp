@@ -48,6 +48,10 @@ private:
 
 namespace {
 
+// The pauses and reply windows of the tests that do not time them, a fifth as long: the
+// fake modem answers at once and keeps its own delays (0.3 s and 0.4 s) well inside them.
+constexpr int fastTimes = 5;
+
 QJsonObject gammuDecode(const QString &pdu)
 {
     QProcess p;
@@ -178,6 +182,7 @@ void SmsModemTest::readySendsTestAndEvents()
         smsConfig.port = m_pty;
     }
     m_thread = new sms_thread;
+    m_thread->setTimeDivisor(fastTimes);
     m_thread->start();
     QTRY_COMPARE_WITH_TIMEOUT(modemState(), 4, 60000);
     {
@@ -287,6 +292,7 @@ void SmsModemTest::simNotUsable()
     }
     post(75, QDateTime::currentDateTime());
     m_thread = new sms_thread;
+    m_thread->setTimeDivisor(fastTimes);
     m_thread->start();
     QTRY_COMPARE_WITH_TIMEOUT(modemLog("CMD").count("AT+CPIN?"), 2, 10000);
     QReadLocker l(&smsConfig.lock);
@@ -352,6 +358,7 @@ void SmsModemTest::offBlocksUntilWoken()
     }
     post(15, QDateTime::currentDateTime());
     m_thread = new sms_thread;
+    m_thread->setTimeDivisor(fastTimes);
     m_thread->start();
     QTRY_VERIFY(threadtest::voluntarySwitches(QStringLiteral("sms")) >= 0);
     const qint64 before = threadtest::voluntarySwitches(QStringLiteral("sms"));
@@ -413,6 +420,7 @@ void SmsModemTest::confirmationAfterPauseSentOnce()
         smsConfig.phones = QStringList{"111", "2222", "33333"};
     }
     m_thread = new sms_thread;
+    m_thread->setTimeDivisor(fastTimes);
     m_thread->start();
     QTRY_COMPARE_WITH_TIMEOUT(modemState(), 4, 60000);
 

@@ -1,6 +1,7 @@
 #include "core/languageindex.h"
 #include "core/vocabulary.h"
-#include "notify/sms_thread.h"
+#include "notify/modemreply.h"
+#include "notify/smspdu.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -8,7 +9,7 @@
 #include <QtTest>
 
 // SMS-SUBMIT PDUs, checked against the worked examples and decoded by gammu; the modem
-// reply tests and fields.
+// replies: when one is whole, its tests and fields.
 class SmsPduTest : public QObject {
     Q_OBJECT
 private slots:
@@ -29,6 +30,12 @@ private slots:
     void numbers();
     void replies_data();
     void replies();
+    void splitting_data();
+    void splitting();
+    void complete_data();
+    void complete();
+    void sendConfirmed_data();
+    void sendConfirmed();
 };
 
 namespace {
@@ -95,10 +102,10 @@ void SmsPduTest::workedExamples()
     QFETCH(QString, number);
     QFETCH(bool, ucs2);
     QFETCH(QString, pdu);
-    QCOMPARE(sms_thread::buildPduHeader(number, ucs2) + sms_thread::buildUserData(QStringLiteral("Hi"), ucs2), pdu);
+    QCOMPARE(SmsPdu::buildPduHeader(number, ucs2) + SmsPdu::buildUserData(QStringLiteral("Hi"), ucs2), pdu);
     // A text that the GSM alphabet carries goes 7-bit in every interface language.
     if (!ucs2)
-        QCOMPARE(sms_thread::buildPdus(number, QStringLiteral("Hi"), 0), QStringList{pdu});
+        QCOMPARE(SmsPdu::buildPdus(number, QStringLiteral("Hi"), 0), QStringList{pdu});
     const QJsonObject d = gammuDecode(pdu);
     QCOMPARE(d.value("number").toString(), "+" + number);
     QCOMPARE(d.value("text").toString(), QStringLiteral("Hi"));
@@ -137,7 +144,7 @@ void SmsPduTest::decodedByGammu()
     QFETCH(QString, text);
     QFETCH(QString, decoded);
     QFETCH(QString, coding);
-    const QStringList pdus = sms_thread::buildPdus(number, text, 0);
+    const QStringList pdus = SmsPdu::buildPdus(number, text, 0);
     QCOMPARE(pdus.size(), 1);
     const QString pdu = pdus.first();
     const QJsonObject d = gammuDecode(pdu);
@@ -184,7 +191,7 @@ void SmsPduTest::concatenatedJoinedByGammu()
     QFETCH(int, parts);
     QFETCH(QString, joined);
     QFETCH(QString, coding);
-    const QStringList pdus = sms_thread::buildPdus(QStringLiteral("8613912345678"), text, 0x2a);
+    const QStringList pdus = SmsPdu::buildPdus(QStringLiteral("8613912345678"), text, 0x2a);
     QCOMPARE(pdus.size(), parts);
     const QJsonObject d = gammuJoin(pdus);
     QVERIFY2(!d.isEmpty(), qPrintable(pdus.join(' ')));
@@ -219,9 +226,9 @@ void SmsPduTest::announcedLength()
 {
     QFETCH(QString, pdu);
     QFETCH(QString, command);
-    QCOMPARE(sms_thread::cmgsCommand(pdu), command);
+    QCOMPARE(SmsPdu::cmgsCommand(pdu), command);
     if (pdu.startsWith(QLatin1String("0051"))) {
-        const QStringList parts = sms_thread::buildPdus(QStringLiteral("12345678901"), QString(161, QLatin1Char('a')), 7);
+        const QStringList parts = SmsPdu::buildPdus(QStringLiteral("12345678901"), QString(161, QLatin1Char('a')), 7);
         QVERIFY(parts.contains(pdu));
     }
 }
@@ -253,24 +260,24 @@ void SmsPduTest::registration()
 {
     QFETCH(QByteArray, reply);
     QFETCH(bool, registered);
-    QCOMPARE(sms_thread::isRegistered(reply), registered);
+    QCOMPARE(ModemReply::isRegistered(reply), registered);
 }
 
 void SmsPduTest::parts_data()
 {
     QTest::addColumn<QString>("got");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("hellohello") << sms_thread::encode7Bit("hellohello") << "e8329bfd4697d9ec37";
-    QTest::newRow("8 chars 7-bit") << sms_thread::buildUserData("abcdefgh", false) << "0861f1985c369fd1";
-    QTest::newRow("1 char 7-bit") << sms_thread::buildUserData("a", false) << "0161";
-    QTest::newRow("8 chars UCS2") << sms_thread::buildUserData("abcdefgh", true).left(2) << "10";
-    QTest::newRow("UCS2 digits") << sms_thread::encodeUcs2(QString::fromUtf8("A中")) << "00414e2d";
-    QTest::newRow("13 digits") << sms_thread::buildPduHeader("1234567890123", false)
+    QTest::newRow("hellohello") << SmsPdu::encode7Bit("hellohello") << "e8329bfd4697d9ec37";
+    QTest::newRow("8 chars 7-bit") << SmsPdu::buildUserData("abcdefgh", false) << "0861f1985c369fd1";
+    QTest::newRow("1 char 7-bit") << SmsPdu::buildUserData("a", false) << "0161";
+    QTest::newRow("8 chars UCS2") << SmsPdu::buildUserData("abcdefgh", true).left(2) << "10";
+    QTest::newRow("UCS2 digits") << SmsPdu::encodeUcs2(QString::fromUtf8("A中")) << "00414e2d";
+    QTest::newRow("13 digits") << SmsPdu::buildPduHeader("1234567890123", false)
                                << "0011000d91214365870921F3000001";
-    QTest::newRow("part header") << sms_thread::buildPduHeader("1234567890123", true, true)
+    QTest::newRow("part header") << SmsPdu::buildPduHeader("1234567890123", true, true)
                                  << "0051000d91214365870921F3000801";
-    QTest::newRow("escape before bracket") << sms_thread::encode7Bit("[") << "1b1e";
-    QTest::newRow("GSM @ is zero") << sms_thread::buildUserData("@@", false) << "020000";
+    QTest::newRow("escape before bracket") << SmsPdu::encode7Bit("[") << "1b1e";
+    QTest::newRow("GSM @ is zero") << SmsPdu::buildUserData("@@", false) << "020000";
 }
 
 void SmsPduTest::parts()
@@ -302,10 +309,10 @@ void SmsPduTest::numbers()
     QFETCH(QString, normalised);
     QFETCH(QString, number);
     QFETCH(bool, valid);
-    const QString got = sms_thread::normaliseCountryCode(code);
+    const QString got = SmsPdu::normaliseCountryCode(code);
     QCOMPARE(got.isNull(), normalised.isNull());
     QCOMPARE(got, normalised);
-    QCOMPARE(sms_thread::isValidNumber(number), valid);
+    QCOMPARE(SmsPdu::isValidNumber(number), valid);
 }
 
 void SmsPduTest::replies_data()
@@ -345,6 +352,12 @@ void SmsPduTest::replies_data()
                                      << "+CSQ: 99,99\r" << "" << 0;
     QTest::newRow("rssi garbage") << QByteArray("\r\n+CSQ: x,99\r\n\r\nOK\r\n") << false << false
                                   << "+CSQ: x,99\r" << "" << 0;
+    QTest::newRow("zero byte ends the line") << QByteArray("\r\nAC\0ME\r\n\r\nOK\r\n", 15) << false << false
+                                             << "AC" << "" << 0;
+    QTest::newRow("rssi 32 out of range") << QByteArray("\r\n+CSQ: 32,99\r\n\r\nOK\r\n") << false << false
+                                          << "+CSQ: 32,99\r" << "" << 0;
+    QTest::newRow("signal of another command") << QByteArray("\r\n+CSQX: 20,99\r\n\r\nOK\r\n") << false
+                                               << false << "+CSQX: 20,99\r" << "" << 0;
 }
 
 void SmsPduTest::replies()
@@ -355,11 +368,90 @@ void SmsPduTest::replies()
     QFETCH(QString, line);
     QFETCH(QString, quoted);
     QFETCH(int, quality);
-    QCOMPARE(sms_thread::simReady(reply), simReady);
-    QCOMPARE(sms_thread::isRegistered(reply), registered);
-    QCOMPARE(sms_thread::lineField(reply), line);
-    QCOMPARE(sms_thread::quotedField(reply), quoted);
-    QCOMPARE(sms_thread::signalQuality(reply), quality);
+    QCOMPARE(ModemReply::simReady(reply), simReady);
+    QCOMPARE(ModemReply::isRegistered(reply), registered);
+    QCOMPARE(ModemReply::lineField(reply), line);
+    QCOMPARE(ModemReply::quotedField(reply), quoted);
+    QCOMPARE(ModemReply::signalQuality(reply), quality);
+}
+
+void SmsPduTest::splitting_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fitsGsm7");
+    QTest::addColumn<QList<int>>("partSizes");
+    QTest::newRow("empty") << QString() << true << QList<int>{0};
+    QTest::newRow("euro sign by escape") << QString::fromUtf8("5 €") << true << QList<int>{3};
+    QTest::newRow("ogonek needs UCS2") << QString::fromUtf8("ą") << false << QList<int>{1};
+    // Two septets each: 160 in one message, 162 in parts of 76 (152 septets) and 5.
+    QTest::newRow("80 braces in one") << QString(80, QLatin1Char('{')) << true << QList<int>{80};
+    QTest::newRow("81 braces in two") << QString(81, QLatin1Char('{')) << true << QList<int>{76, 5};
+    // 78 UCS2 units; the pair at units 67 and 68 goes whole into the second part.
+    QTest::newRow("surrogate pair kept whole")
+        << QString(66, QLatin1Char('a')) + QString::fromUtf8("😀") + QString(10, QLatin1Char('b')) << false
+        << QList<int>{66, 12};
+    QTest::newRow("four parts cut to three") << QString(500, QLatin1Char('x')) << true
+                                             << QList<int>{153, 153, 153};
+}
+
+void SmsPduTest::splitting()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, fitsGsm7);
+    QFETCH(QList<int>, partSizes);
+    QCOMPARE(SmsPdu::fitsGsm7(text), fitsGsm7);
+    QList<int> sizes;
+    for (const QString &part : SmsPdu::splitText(text, !fitsGsm7))
+        sizes << part.size();
+    QCOMPARE(sizes, partSizes);
+}
+
+void SmsPduTest::complete_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("complete");
+    QTest::newRow("nothing yet") << QByteArray() << false;
+    QTest::newRow("OK") << QByteArray("\r\nOK\r\n") << true;
+    QTest::newRow("OK without its line end") << QByteArray("\r\nOK") << false;
+    QTest::newRow("field before OK") << QByteArray("\r\n+CSQ: 20,99\r\n") << false;
+    QTest::newRow("field and OK") << QByteArray("\r\n+CSQ: 20,99\r\n\r\nOK\r\n") << true;
+    QTest::newRow("ERROR") << QByteArray("\r\nERROR\r\n") << true;
+    QTest::newRow("CMS error") << QByteArray("\r\n+CMS ERROR: 500\r\n") << true;
+    QTest::newRow("CME error") << QByteArray("\r\n+CME ERROR: 10\r\n") << true;
+    QTest::newRow("receipt before its OK") << QByteArray("\r\n+CMGS: 7\r\n") << false;
+    QTest::newRow("send prompt") << QByteArray("\r\n> ") << true;
+    QTest::newRow("send prompt without blank") << QByteArray("\r\n>") << true;
+    QTest::newRow("start-up notice") << QByteArray("\r\n^SYSSTART\r\n") << true;
+    QTest::newRow("OK inside a word") << QByteArray("\r\nOKAY\r\n") << false;
+    QTest::newRow("operator named OK") << QByteArray("\r\n+COPS: 0,0,\"OK\"\r\n") << false;
+}
+
+void SmsPduTest::complete()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, complete);
+    QCOMPARE(ModemReply::isComplete(reply), complete);
+}
+
+void SmsPduTest::sendConfirmed_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("receipt and OK") << QByteArray("\r\n+CMGS: 7\r\n\r\nOK\r\n") << true;
+    QTest::newRow("receipt alone") << QByteArray("\r\n+CMGS: 255\r\n") << true;
+    QTest::newRow("receipt then an error") << QByteArray("\r\n+CMGS: 7\r\n\r\nERROR\r\n") << true;
+    QTest::newRow("OK alone") << QByteArray("\r\nOK\r\n") << false;
+    QTest::newRow("refused") << QByteArray("\r\n+CMS ERROR: 304\r\n") << false;
+    QTest::newRow("receipt without number") << QByteArray("\r\n+CMGS: \r\n\r\nOK\r\n") << false;
+    QTest::newRow("receipt with letters") << QByteArray("\r\n+CMGS: x7\r\n\r\nOK\r\n") << false;
+    QTest::newRow("nothing") << QByteArray() << false;
+}
+
+void SmsPduTest::sendConfirmed()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, confirmed);
+    QCOMPARE(ModemReply::isSendConfirmed(reply), confirmed);
 }
 
 QTEST_GUILESS_MAIN(SmsPduTest)

@@ -1,17 +1,103 @@
+#include "core/settingsrecords.h"
 #include "notify/sms_thread.h"
 #include "tests/support/threadwakesupport.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
-// The SMS thread blocks between its one-second passes and ends at once when stopped.
+#include <pty.h>
+#include <unistd.h>
+
+#include <memory>
+
+// The SMS thread blocks between its one-second passes and ends at once when stopped;
+// with a port that cannot be opened it tries again only every few seconds.
 class SmsThreadTest : public QObject {
     Q_OBJECT
 private slots:
+    void init();
+    void cleanup();
     void blocksBetweenPasses();
     void stopEndsTheWait();
     void stopBeforeStart();
+    void missingPortTriedAgainSlowly();
+    void missingPortFoundWhenItComes();
+    void wakeTriesTheMissingPortAtOnce();
+
+private:
+    // SMS on with a modem port in a temporary folder that does not exist yet, and a
+    // thread (its waits divided by timeDivisor) that has tried it once; false when it did
+    // not within seconds.
+    bool startOnMissingPort(int timeDivisor = 1);
+    // A pseudo-terminal at the missing port's path, held open by the test.
+    bool plugModem();
+
+    QTemporaryDir m_dir;
+    QString m_portPath;
+    int m_master = -1;
+    int m_slave = -1;
+    std::unique_ptr<sms_thread> m_thread;
 };
+
+namespace {
+
+int modemState()
+{
+    QReadLocker lock(&smsConfig.lock);
+    return smsConfig.modemState;
+}
+
+} // namespace
+
+void SmsThreadTest::init()
+{
+    QVERIFY(m_dir.isValid());
+    m_portPath = m_dir.filePath(QStringLiteral("modem"));
+    QFile::remove(m_portPath);
+    QWriteLocker lock(&smsConfig.lock);
+    smsConfig.enabled = false;
+    smsConfig.port = QStringLiteral("None");
+    smsConfig.modemState = SmsPortClosed;
+    smsConfig.SmsEventQueue.clear();
+}
+
+void SmsThreadTest::cleanup()
+{
+    if (m_thread) {
+        m_thread->stopThread();
+        QVERIFY(m_thread->wait(5000));
+        m_thread.reset();
+    }
+    if (m_master >= 0)
+        ::close(m_master);
+    if (m_slave >= 0)
+        ::close(m_slave);
+    m_master = m_slave = -1;
+    init();
+}
+
+bool SmsThreadTest::startOnMissingPort(int timeDivisor)
+{
+    {
+        QWriteLocker lock(&smsConfig.lock);
+        smsConfig.enabled = true;
+        smsConfig.port = m_portPath;
+    }
+    m_thread = std::make_unique<sms_thread>();
+    m_thread->setTimeDivisor(timeDivisor);
+    m_thread->start();
+    return QTest::qWaitFor([] { return modemState() == SmsPortFailed; }, 5000);
+}
+
+bool SmsThreadTest::plugModem()
+{
+    char name[256] = {};
+    if (::openpty(&m_master, &m_slave, name, nullptr, nullptr) != 0)
+        return false;
+    return QFile::link(QString::fromLocal8Bit(name), m_portPath);
+}
 
 void SmsThreadTest::blocksBetweenPasses()
 {
@@ -50,6 +136,36 @@ void SmsThreadTest::stopBeforeStart()
     t.start();
     QVERIFY(t.wait(5000));
     QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+}
+
+void SmsThreadTest::missingPortTriedAgainSlowly()
+{
+    QVERIFY(startOnMissingPort());
+    const qint64 before = threadtest::voluntarySwitches(QStringLiteral("sms"));
+    QTest::qWait(3000);
+    const qint64 sleeps = threadtest::voluntarySwitches(QStringLiteral("sms")) - before;
+    // Asleep for the whole window (one for the sleep the first try ends with); a try
+    // every second shows three at least, a dozen when each writes a lock file.
+    QVERIFY2(sleeps <= 1, qPrintable(QString::number(sleeps)));
+    QCOMPARE(modemState(), int(SmsPortFailed));
+}
+
+void SmsThreadTest::missingPortFoundWhenItComes()
+{
+    // Tries a fifth as far apart.
+    QVERIFY(startOnMissingPort(5));
+    // The port comes: the thread finds it by itself, without a settings commit.
+    QVERIFY(plugModem());
+    QTRY_COMPARE_WITH_TIMEOUT(modemState(), int(SmsPortOpen), 5000);
+}
+
+void SmsThreadTest::wakeTriesTheMissingPortAtOnce()
+{
+    QVERIFY(startOnMissingPort());
+    // Just asleep after its first try: the next one would be seconds away.
+    QVERIFY(plugModem());
+    sms_thread::wake();
+    QTRY_COMPARE_WITH_TIMEOUT(modemState(), int(SmsPortOpen), 1500);
 }
 
 QTEST_GUILESS_MAIN(SmsThreadTest)

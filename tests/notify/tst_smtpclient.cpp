@@ -33,6 +33,8 @@ private slots:
     void fortyTwoReceivers();
     void oneMailboxPerReceiver_data();
     void oneMailboxPerReceiver();
+    void createdFromSettings_data();
+    void createdFromSettings();
 
 private:
     static QStringList outcomes(const QSignalSpy &spy);
@@ -233,6 +235,8 @@ void SmtpClientTest::failures()
     std::unique_ptr<Smtp> client(password.isEmpty()
                                      ? new Smtp(plainConfig(server.port))
                                      : new Smtp(loginConfig(server.port, password)));
+    // A server that says nothing is given up after the wait, however long it is.
+    client->setTimeout(500);
     QSignalSpy spy(client.get(), SIGNAL(ErrorCloseAll(QString)));
     client->sendMail(QStringLiteral("UPS"), receivers, QStringLiteral("s"), QStringLiteral("b"));
     QCOMPARE(outcomes(spy), QStringList{"error"});
@@ -404,6 +408,38 @@ void SmtpClientTest::oneMailboxPerReceiver()
     QTRY_COMPARE_WITH_TIMEOUT(server.mailCount(), 1, 10000);
     QCOMPARE(server.transcript().filter(QRegularExpression("^RCPT")), rcptLines);
     QCOMPARE(server.transcript().filter(QStringLiteral("spy")), QStringList());
+}
+
+void SmtpClientTest::createdFromSettings_data()
+{
+    QTest::addColumn<bool>("auth");
+    QTest::addColumn<QStringList>("expectedLines");
+    QTest::newRow("with login") << true
+                                << QStringList{"AUTH LOGIN", "Y29ydmFuZQ==", "c2VjcmV0",
+                                               "MAIL FROM: <ups@example.com>"};
+    // The stored name and password stay unused while the login is off.
+    QTest::newRow("login off") << false
+                               << QStringList{"MAIL FROM: <ups@example.com>", "RCPT TO:<a@example.com>",
+                                              "DATA"};
+}
+
+void SmtpClientTest::createdFromSettings()
+{
+    QFETCH(bool, auth);
+    QFETCH(QStringList, expectedLines);
+    SmtpTestServer server;
+    QVERIFY(server.start({"--user", "corvane", "--password", "secret"}));
+    SmtpAuthConfig settings = loginConfig(server.port, QStringLiteral("secret"));
+    settings.auth = auth;
+    const std::unique_ptr<Smtp> client = Smtp::create(settings);
+    QVERIFY(client);
+    QSignalSpy spy(client.get(), SIGNAL(ErrorCloseAll(QString)));
+    client->sendMail(QStringLiteral("UPS"), {QStringLiteral("a@example.com")}, QStringLiteral("s"),
+                     QStringLiteral("b"));
+    QCOMPARE(outcomes(spy), QStringList{"success"});
+    QTRY_VERIFY_WITH_TIMEOUT(server.transcript().contains("QUIT"), 10000);
+    QCOMPARE(server.transcript().mid(1, expectedLines.size()), expectedLines);
+    QCOMPARE(server.mailCount(), 1);
 }
 
 QTEST_GUILESS_MAIN(SmtpClientTest)

@@ -95,7 +95,8 @@ def main():
         ok = (isinstance(auth_data, LoginPassword)
               and auth_data.login == (args.user or "").encode()
               and auth_data.password == (args.password or "").encode())
-        return AuthResult(success=ok)
+        # Not handled here: aiosmtpd answers a refused login with 535 itself.
+        return AuthResult(success=ok, handled=False)
 
     class RecordingSMTP(SMTP):
         def _client_connected_cb(self, reader, writer):

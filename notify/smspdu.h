@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// SMS-SUBMIT PDUs as the modem takes them in PDU mode, and the checks of the numbers
+// they go to. Plain functions of their inputs.
+class SmsPdu final {
+public:
+    static constexpr int MaxParts = 3;
+
+    // The PDU of one SMS-SUBMIT up to its validity period; ucs2 chooses the coding,
+    // userDataHeader marks a part of a concatenated message. The number must be valid.
+    static QString buildPduHeader(const QString &number, bool ucs2, bool userDataHeader = false);
+    static QString buildUserData(const QString &text, bool ucs2);
+    static QString encodeUcs2(const QString &text);
+    // The GSM default alphabet: the septets of the text (the extension table after its
+    // escape) and their packed octets in hexadecimal.
+    static QByteArray gsm7Septets(const QString &text);
+    static QString encode7Bit(const QString &text);
+    // True when every character is in the GSM default alphabet or its extension table.
+    static bool fitsGsm7(const QString &text);
+    // The text as one message, or as up to MaxParts parts of a concatenated one.
+    static QStringList splitText(const QString &text, bool ucs2);
+    // The PDUs (without Ctrl-Z) that carry the text: GSM 7-bit when it fits, else UCS2;
+    // several parts share the 8-bit reference.
+    static QStringList buildPdus(const QString &number, const QString &text, int reference);
+    // "AT+CMGS=<octets after the service-centre field>\r" for a PDU.
+    static QString cmgsCommand(const QString &pdu);
+
+    // 1 to 15 digits.
+    static bool isValidNumber(const QString &number);
+    // The country code as digits, without a leading "+" or "00"; "" for none; a null
+    // string when it holds anything but digits.
+    static QString normaliseCountryCode(const QString &code);
+};
