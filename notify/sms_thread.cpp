@@ -1,6 +1,7 @@
 #include "notify/sms_thread.h"
 
 #include "core/apppaths.h"
+#include "core/dbscope.h"
 #include "core/debugmemory.h"
 #include "core/events.h"
 #include "core/languageindex.h"
@@ -552,28 +553,18 @@ bool sms_thread::logSmsAt(const QString &dir, const QDateTime &now, const QStrin
 {
     if (code < 0 || code >= eventTexts.size())
         return false;
-    const QString connection = QStringLiteral("sms_log_s");
     const QString path = QStringLiteral("%1/sms_log_s%2.db").arg(dir, now.toString(QStringLiteral("yyyyMM")));
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(path);
-        if (db.open()) {
-            QSqlQuery q(db);
-            // Fails harmlessly when the month's table is there already.
-            q.exec(QStringLiteral("create table sms(time varchar,user varchar,event INTEGER,flag INTEGER)"));
-            q.prepare(QStringLiteral("insert into sms values(?,?,?,?)"));
-            q.addBindValue(now.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
-            q.addBindValue(number);
-            q.addBindValue(code);
-            q.addBindValue(flag ? 1 : 0);
-            ok = q.exec();
-            q.clear();
-            db.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(connection);
-    return ok;
+    return withDb(path, QStringLiteral("sms_log_s"), QString(), [&](QSqlDatabase &db) {
+        QSqlQuery q(db);
+        // Fails harmlessly when the month's table is there already.
+        q.exec(QStringLiteral("create table sms(time varchar,user varchar,event INTEGER,flag INTEGER)"));
+        q.prepare(QStringLiteral("insert into sms values(?,?,?,?)"));
+        q.addBindValue(now.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+        q.addBindValue(number);
+        q.addBindValue(code);
+        q.addBindValue(flag ? 1 : 0);
+        return q.exec();
+    });
 }
 
 void sms_thread::logModemTraffic(bool receive, const QString &text)
