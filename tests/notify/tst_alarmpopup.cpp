@@ -149,7 +149,7 @@ void AlarmPopupTest::slidesIntoPrimaryCorner()
 void AlarmPopupTest::closeSignalOncePerClose()
 {
     AlarmPopup msg(QStringLiteral("Alarm Dialog"), QString());
-    QSignalSpy spy(&msg, SIGNAL(CloseBtn_clicked()));
+    QSignalSpy spy(&msg, &AlarmPopup::CloseBtn_clicked);
     msg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&msg));
 

@@ -90,7 +90,7 @@ void SmtpClientTest::plainDialogueLines()
     SmtpTestServer server;
     QVERIFY(server.start());
     Smtp client(plainConfig(server.port));
-    QSignalSpy spy(&client, SIGNAL(ErrorCloseAll(QString)));
+    QSignalSpy spy(&client, &Smtp::ErrorCloseAll);
     client.sendMail(QStringLiteral("UPS"),
                     {QStringLiteral("a@example.com"), QStringLiteral("b@example.com")},
                     QStringLiteral("Corvane:Utility supply fault"),
@@ -114,7 +114,7 @@ void SmtpClientTest::loginDialogueLines()
     SmtpTestServer server;
     QVERIFY(server.start({"--user", "corvane", "--password", QStringLiteral("pässword")}));
     Smtp client(loginConfig(server.port, QStringLiteral("pässword")));
-    QSignalSpy spy(&client, SIGNAL(ErrorCloseAll(QString)));
+    QSignalSpy spy(&client, &Smtp::ErrorCloseAll);
     client.sendMail(QStringLiteral("UPS"), {QStringLiteral("a@example.com")},
                     QStringLiteral("s"), QStringLiteral("b"));
     QCOMPARE(outcomes(spy), QStringList{"success"});
@@ -133,7 +133,7 @@ void SmtpClientTest::multiLineReplySplitOverReads()
     SmtpTestServer server;
     QVERIFY(server.start({"--user", "corvane", "--password", "secret", "--split-multiline"}));
     Smtp client(loginConfig(server.port, QStringLiteral("secret")));
-    QSignalSpy spy(&client, SIGNAL(ErrorCloseAll(QString)));
+    QSignalSpy spy(&client, &Smtp::ErrorCloseAll);
     client.sendMail(QStringLiteral("UPS"), {QStringLiteral("a@example.com")},
                     QStringLiteral("s"), QStringLiteral("b"));
     QCOMPARE(outcomes(spy), QStringList{"success"});
@@ -166,7 +166,7 @@ void SmtpClientTest::implicitTls()
         c.secure = true;
         client.reset(new Smtp(c));
     }
-    QSignalSpy spy(client.get(), SIGNAL(ErrorCloseAll(QString)));
+    QSignalSpy spy(client.get(), &Smtp::ErrorCloseAll);
     client->sendMail(QStringLiteral("UPS"), {QStringLiteral("a@example.com")},
                      QStringLiteral("s"), QStringLiteral("b"));
     QCOMPARE(outcomes(spy), QStringList{"success"});
@@ -185,7 +185,7 @@ void SmtpClientTest::tlsRefusesWrongHostName()
     setSerialLogPath(logDir.filePath("serial.log"));
     resetSerialLog();
     Smtp client(loginConfig(server.port, "secret", "localhost", true));
-    QSignalSpy spy(&client, SIGNAL(ErrorCloseAll(QString)));
+    QSignalSpy spy(&client, &Smtp::ErrorCloseAll);
     client.sendMail(QStringLiteral("UPS"), {QStringLiteral("a@example.com")},
                     QStringLiteral("s"), QStringLiteral("b"));
     QCOMPARE(outcomes(spy), QStringList{"error"});
@@ -237,7 +237,7 @@ void SmtpClientTest::failures()
                                      : new Smtp(loginConfig(server.port, password)));
     // A server that says nothing is given up after the wait, however long it is.
     client->setTimeout(500);
-    QSignalSpy spy(client.get(), SIGNAL(ErrorCloseAll(QString)));
+    QSignalSpy spy(client.get(), &Smtp::ErrorCloseAll);
     client->sendMail(QStringLiteral("UPS"), receivers, QStringLiteral("s"), QStringLiteral("b"));
     QCOMPARE(outcomes(spy), QStringList{"error"});
     QTest::qWait(300);
@@ -274,7 +274,7 @@ void SmtpClientTest::unsafeAddressesRefused()
     SmtpConfig config = plainConfig(server.port);
     config.senderAddress = sender;
     Smtp client(config);
-    QSignalSpy spy(&client, SIGNAL(ErrorCloseAll(QString)));
+    QSignalSpy spy(&client, &Smtp::ErrorCloseAll);
     client.sendMail(QStringLiteral("UPS"), {receiver}, QStringLiteral("s"),
                     QStringLiteral("b"));
     QCOMPARE(outcomes(spy), QStringList{"error"});
@@ -300,7 +300,7 @@ void SmtpClientTest::portOutsideRange()
     QTcpServer cut;
     const bool listening = cut.listen(QHostAddress::LocalHost, quint16(port));
     Smtp client(plainConfig(port));
-    QSignalSpy spy(&client, SIGNAL(ErrorCloseAll(QString)));
+    QSignalSpy spy(&client, &Smtp::ErrorCloseAll);
     client.sendMail(QStringLiteral("UPS"), {QStringLiteral("a@example.com")},
                     QStringLiteral("s"), QStringLiteral("b"));
     QCOMPARE(outcomes(spy), QStringList{"error"});
@@ -313,7 +313,7 @@ void SmtpClientTest::mailParsedByPython()
     SmtpTestServer server;
     QVERIFY(server.start());
     Smtp client(plainConfig(server.port));
-    QSignalSpy spy(&client, SIGNAL(ErrorCloseAll(QString)));
+    QSignalSpy spy(&client, &Smtp::ErrorCloseAll);
     // Leading dots, a lone dot and two in a row, and every kind of line end.
     const QString body = QStringLiteral("<p>Zoë</p>\n.x\r\n.\n.\r..y\nend");
     client.sendMail(QStringLiteral("Zoë UPS"), {QStringLiteral("a@example.com")},
@@ -343,7 +343,7 @@ void SmtpClientTest::fortyTwoReceivers()
     QVERIFY(server.start());
     SmtpConfig config = plainConfig(server.port);
     Smtp client(config);
-    QSignalSpy spy(&client, SIGNAL(ErrorCloseAll(QString)));
+    QSignalSpy spy(&client, &Smtp::ErrorCloseAll);
     QStringList receivers;
     for (int i = 1; i <= 42; ++i)
         receivers << QStringLiteral("receiver%1@mail.example.org").arg(i);
@@ -402,7 +402,7 @@ void SmtpClientTest::oneMailboxPerReceiver()
     SmtpTestServer server;
     QVERIFY(server.start());
     Smtp client(plainConfig(server.port));
-    QSignalSpy spy(&client, SIGNAL(ErrorCloseAll(QString)));
+    QSignalSpy spy(&client, &Smtp::ErrorCloseAll);
     client.sendMail(QStringLiteral("UPS"), receivers, QStringLiteral("s"), QStringLiteral("b"));
     QCOMPARE(outcomes(spy), QStringList{"success"});
     QTRY_COMPARE_WITH_TIMEOUT(server.mailCount(), 1, 10000);
@@ -433,7 +433,7 @@ void SmtpClientTest::createdFromSettings()
     settings.auth = auth;
     const std::unique_ptr<Smtp> client = Smtp::create(settings);
     QVERIFY(client);
-    QSignalSpy spy(client.get(), SIGNAL(ErrorCloseAll(QString)));
+    QSignalSpy spy(client.get(), &Smtp::ErrorCloseAll);
     client->sendMail(QStringLiteral("UPS"), {QStringLiteral("a@example.com")}, QStringLiteral("s"),
                      QStringLiteral("b"));
     QCOMPARE(outcomes(spy), QStringList{"success"});
