@@ -49,6 +49,24 @@ DatedLogPage::DatedLogPage(QWidget *parent, bool monthField)
     layout->addLayout(top);
     layout->addWidget(m_table, 1);
     layout->addLayout(buttons);
+
+    m_label->setText(tr("Select Date:"));
+    m_clear->setText(tr("Clear "));
+    m_print->setText(tr("Print"));
+    m_save->setText(tr("Save As"));
+    m_ok->setText(tr("OK"));
+    m_captionText = tr("Date/Time");
+    m_saveCaption = tr("Save As");
+    m_openFailed = tr("file open failed");
+    m_okText = tr("OK");
+}
+
+void DatedLogPage::nameControls(const char *date, const char *clear, const char *print, const char *save)
+{
+    m_date->setObjectName(QLatin1String(date));
+    m_clear->setObjectName(QLatin1String(clear));
+    m_print->setObjectName(QLatin1String(print));
+    m_save->setObjectName(QLatin1String(save));
 }
 
 DatedLogPage::~DatedLogPage() = default;

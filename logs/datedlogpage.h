@@ -56,7 +56,10 @@ signals:
     void closeLog();
 
 protected:
+    // Builds the page with the captions every log page shares.
     DatedLogPage(QWidget *parent, bool monthField);
+    // Object names of the date field and the Clear, Print and Save As buttons.
+    void nameControls(const char *date, const char *clear, const char *print, const char *save);
     // Finishes construction once the page's setup and widget names are set.
     void setup(const DatedLogPageSetup &s);
 

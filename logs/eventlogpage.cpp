@@ -10,20 +10,8 @@
 EventLogPage::EventLogPage(QWidget *parent)
     : DatedLogPage(parent, true)
 {
-    m_label->setText(tr("Select Date:"));
-    m_date->setObjectName(QStringLiteral("SphEventDateEdit"));
-    m_clear->setObjectName(QStringLiteral("SphEventClearBtn"));
-    m_clear->setText(tr("Clear "));
-    m_print->setObjectName(QStringLiteral("SphEventPrintBtn"));
-    m_print->setText(tr("Print"));
-    m_save->setObjectName(QStringLiteral("SphEventSaveBtn"));
-    m_save->setText(tr("Save As"));
+    nameControls("SphEventDateEdit", "SphEventClearBtn", "SphEventPrintBtn", "SphEventSaveBtn");
     m_save->setDefault(false);
-    m_ok->setText(tr("OK"));
-    m_captionText = tr("Date/Time");
-    m_saveCaption = tr("Save As");
-    m_openFailed = tr("file open failed");
-    m_okText = tr("OK");
 
     DatedLogPageSetup s;
     s.folderSlot = alarmLogDir;

@@ -10,19 +10,8 @@
 SinglePhaseAnalogPage::SinglePhaseAnalogPage(QWidget *parent)
     : DatedLogPage(parent, false)
 {
-    m_label->setText(tr("Select Date:"));
-    m_date->setObjectName(QStringLiteral("SphAnalogDateTimeEdit"));
-    m_clear->setObjectName(QStringLiteral("SphAnalogClearBtn"));
-    m_clear->setText(tr("Clear "));
-    m_print->setObjectName(QStringLiteral("SphAnalogPrintBtn"));
-    m_print->setText(tr("Print"));
-    m_save->setObjectName(QStringLiteral("SphAnalogSaveBtn"));
+    nameControls("SphAnalogDateTimeEdit", "SphAnalogClearBtn", "SphAnalogPrintBtn", "SphAnalogSaveBtn");
     m_save->setText(tr("Save as"));
-    m_ok->setText(tr("OK"));
-    m_captionText = tr("Date/Time");
-    m_saveCaption = tr("Save As");
-    m_openFailed = tr("file open failed");
-    m_okText = tr("OK");
 
     DatedLogPageSetup s;
     s.folderSlot = analogLogDir;

@@ -10,19 +10,7 @@
 SmsLogPage::SmsLogPage(QWidget *parent)
     : DatedLogPage(parent, true)
 {
-    m_label->setText(tr("Select Date:"));
-    m_date->setObjectName(QStringLiteral("SphSMSDateTimeEdit"));
-    m_clear->setObjectName(QStringLiteral("SphSMSClearBtn"));
-    m_clear->setText(tr("Clear "));
-    m_print->setObjectName(QStringLiteral("SphSMSPrintBtn"));
-    m_print->setText(tr("Print"));
-    m_save->setObjectName(QStringLiteral("SphSMSSaveBtn"));
-    m_save->setText(tr("Save As"));
-    m_ok->setText(tr("OK"));
-    m_captionText = tr("Date/Time");
-    m_saveCaption = tr("Save As");
-    m_openFailed = tr("file open failed");
-    m_okText = tr("OK");
+    nameControls("SphSMSDateTimeEdit", "SphSMSClearBtn", "SphSMSPrintBtn", "SphSMSSaveBtn");
 
     DatedLogPageSetup s;
     s.folderSlot = alarmLogDir;

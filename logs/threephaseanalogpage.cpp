@@ -10,19 +10,7 @@
 ThreePhaseAnalogPage::ThreePhaseAnalogPage(QWidget *parent)
     : DatedLogPage(parent, false)
 {
-    m_label->setText(tr("Select Date:"));
-    m_date->setObjectName(QStringLiteral("TphAnalogDateTimeEdit"));
-    m_clear->setObjectName(QStringLiteral("TPhAnalogClearBtn"));
-    m_clear->setText(tr("Clear "));
-    m_print->setObjectName(QStringLiteral("TphAnalogPrintBtn"));
-    m_print->setText(tr("Print"));
-    m_save->setObjectName(QStringLiteral("TphAnalogSaveBtn"));
-    m_save->setText(tr("Save As"));
-    m_ok->setText(tr("OK"));
-    m_captionText = tr("Date/Time");
-    m_saveCaption = tr("Save As");
-    m_openFailed = tr("file open failed");
-    m_okText = tr("OK");
+    nameControls("TphAnalogDateTimeEdit", "TPhAnalogClearBtn", "TphAnalogPrintBtn", "TphAnalogSaveBtn");
 
     DatedLogPageSetup s;
     s.folderSlot = analogLogDir;

@@ -386,6 +386,37 @@ in &apos;Impostazioni&apos; prima di eseguire il comando </translation>
     </message>
 </context>
 <context>
+    <name>DatedLogPage</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>Seleziona data:</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>Cancella </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Data/Ora</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>apertura del file non riuscita</translation>
+    </message>
+</context>
+<context>
     <name>DynamicChart</name>
     <message>
         <source>%1</source>
@@ -545,32 +576,8 @@ in &apos;Impostazioni&apos; prima di eseguire il comando </translation>
 <context>
     <name>EventLogPage</name>
     <message>
-        <source>Select Date:</source>
-        <translation>Seleziona data:</translation>
-    </message>
-    <message>
-        <source>Clear </source>
-        <translation>Cancella </translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Stampa</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Salva con nome</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Date/Time</source>
         <translation>Data/Ora</translation>
-    </message>
-    <message>
-        <source>file open failed</source>
-        <translation>apertura del file non riuscita</translation>
     </message>
     <message>
         <source>Datetime</source>
@@ -2168,36 +2175,12 @@ Tensione della batteria bassa</translation>
 <context>
     <name>SinglePhaseAnalogPage</name>
     <message>
-        <source>Select Date:</source>
-        <translation>Seleziona data:</translation>
-    </message>
-    <message>
-        <source>Clear </source>
-        <translation>Cancella </translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Stampa</translation>
-    </message>
-    <message>
         <source>Save as</source>
         <translation>Salva con nome</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Date/Time</source>
         <translation>Data/Ora</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Salva con nome</translation>
-    </message>
-    <message>
-        <source>file open failed</source>
-        <translation>apertura del file non riuscita</translation>
     </message>
     <message>
         <source>Datetime</source>
@@ -2321,32 +2304,8 @@ Tensione della batteria bassa</translation>
 <context>
     <name>SmsLogPage</name>
     <message>
-        <source>Select Date:</source>
-        <translation>Seleziona data:</translation>
-    </message>
-    <message>
-        <source>Clear </source>
-        <translation>Cancella </translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Stampa</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Salva con nome</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Date/Time</source>
         <translation>Data/Ora</translation>
-    </message>
-    <message>
-        <source>file open failed</source>
-        <translation>apertura del file non riuscita</translation>
     </message>
     <message>
         <source>Datetime</source>
@@ -2850,32 +2809,8 @@ Tensione della batteria bassa</translation>
 <context>
     <name>ThreePhaseAnalogPage</name>
     <message>
-        <source>Select Date:</source>
-        <translation>Seleziona data:</translation>
-    </message>
-    <message>
-        <source>Clear </source>
-        <translation>Cancella </translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Stampa</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Salva con nome</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Date/Time</source>
         <translation>Data/Ora</translation>
-    </message>
-    <message>
-        <source>file open failed</source>
-        <translation>apertura del file non riuscita</translation>
     </message>
     <message>
         <source>Datetime</source>

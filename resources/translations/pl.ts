@@ -386,6 +386,37 @@ wyłączania w „Ustawieniach” </translation>
     </message>
 </context>
 <context>
+    <name>DatedLogPage</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>Wybierz datę:</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>Wyczyść </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Data/Godzina</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>nie udało się otworzyć pliku</translation>
+    </message>
+</context>
+<context>
     <name>DynamicChart</name>
     <message>
         <source>%1</source>
@@ -545,32 +576,8 @@ wyłączania w „Ustawieniach” </translation>
 <context>
     <name>EventLogPage</name>
     <message>
-        <source>Select Date:</source>
-        <translation>Wybierz datę:</translation>
-    </message>
-    <message>
-        <source>Clear </source>
-        <translation>Wyczyść </translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Drukuj</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Zapisz jako</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Date/Time</source>
         <translation>Data/Godzina</translation>
-    </message>
-    <message>
-        <source>file open failed</source>
-        <translation>nie udało się otworzyć pliku</translation>
     </message>
     <message>
         <source>Datetime</source>
@@ -2168,36 +2175,12 @@ Niskie napięcie baterii</translation>
 <context>
     <name>SinglePhaseAnalogPage</name>
     <message>
-        <source>Select Date:</source>
-        <translation>Wybierz datę:</translation>
-    </message>
-    <message>
-        <source>Clear </source>
-        <translation>Wyczyść </translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Drukuj</translation>
-    </message>
-    <message>
         <source>Save as</source>
         <translation>Zapisz jako</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Date/Time</source>
         <translation>Data/Godzina</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Zapisz jako</translation>
-    </message>
-    <message>
-        <source>file open failed</source>
-        <translation>nie udało się otworzyć pliku</translation>
     </message>
     <message>
         <source>Datetime</source>
@@ -2321,32 +2304,8 @@ Niskie napięcie baterii</translation>
 <context>
     <name>SmsLogPage</name>
     <message>
-        <source>Select Date:</source>
-        <translation>Wybierz datę:</translation>
-    </message>
-    <message>
-        <source>Clear </source>
-        <translation>Wyczyść </translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Drukuj</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Zapisz jako</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Date/Time</source>
         <translation>Data/Godzina</translation>
-    </message>
-    <message>
-        <source>file open failed</source>
-        <translation>nie udało się otworzyć pliku</translation>
     </message>
     <message>
         <source>Datetime</source>
@@ -2850,32 +2809,8 @@ Niskie napięcie baterii</translation>
 <context>
     <name>ThreePhaseAnalogPage</name>
     <message>
-        <source>Select Date:</source>
-        <translation>Wybierz datę:</translation>
-    </message>
-    <message>
-        <source>Clear </source>
-        <translation>Wyczyść </translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Drukuj</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Zapisz jako</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Date/Time</source>
         <translation>Data/Godzina</translation>
-    </message>
-    <message>
-        <source>file open failed</source>
-        <translation>nie udało się otworzyć pliku</translation>
     </message>
     <message>
         <source>Datetime</source>

@@ -386,6 +386,37 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
 </context>
 <context>
+    <name>DatedLogPage</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>Selecionar data:</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>Limpar </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Data/Hora</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>falha ao abrir o ficheiro</translation>
+    </message>
+</context>
+<context>
     <name>DynamicChart</name>
     <message>
         <source>%1</source>
@@ -545,32 +576,8 @@ em &apos;Definições&apos; antes de executar o comando </translation>
 <context>
     <name>EventLogPage</name>
     <message>
-        <source>Select Date:</source>
-        <translation>Selecionar data:</translation>
-    </message>
-    <message>
-        <source>Clear </source>
-        <translation>Limpar </translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Guardar como</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Date/Time</source>
         <translation>Data/Hora</translation>
-    </message>
-    <message>
-        <source>file open failed</source>
-        <translation>falha ao abrir o ficheiro</translation>
     </message>
     <message>
         <source>Datetime</source>
@@ -2168,36 +2175,12 @@ Tensão da bateria baixa</translation>
 <context>
     <name>SinglePhaseAnalogPage</name>
     <message>
-        <source>Select Date:</source>
-        <translation>Selecionar data:</translation>
-    </message>
-    <message>
-        <source>Clear </source>
-        <translation>Limpar </translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
         <source>Save as</source>
         <translation>Guardar como</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Date/Time</source>
         <translation>Data/Hora</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Guardar como</translation>
-    </message>
-    <message>
-        <source>file open failed</source>
-        <translation>falha ao abrir o ficheiro</translation>
     </message>
     <message>
         <source>Datetime</source>
@@ -2321,32 +2304,8 @@ Tensão da bateria baixa</translation>
 <context>
     <name>SmsLogPage</name>
     <message>
-        <source>Select Date:</source>
-        <translation>Selecionar data:</translation>
-    </message>
-    <message>
-        <source>Clear </source>
-        <translation>Limpar </translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Guardar como</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Date/Time</source>
         <translation>Data/Hora</translation>
-    </message>
-    <message>
-        <source>file open failed</source>
-        <translation>falha ao abrir o ficheiro</translation>
     </message>
     <message>
         <source>Datetime</source>
@@ -2850,32 +2809,8 @@ Tensão da bateria baixa</translation>
 <context>
     <name>ThreePhaseAnalogPage</name>
     <message>
-        <source>Select Date:</source>
-        <translation>Selecionar data:</translation>
-    </message>
-    <message>
-        <source>Clear </source>
-        <translation>Limpar </translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Guardar como</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Date/Time</source>
         <translation>Data/Hora</translation>
-    </message>
-    <message>
-        <source>file open failed</source>
-        <translation>falha ao abrir o ficheiro</translation>
     </message>
     <message>
         <source>Datetime</source>

@@ -386,6 +386,37 @@ in &apos;Settings&apos; before execute the command </source>
     </message>
 </context>
 <context>
+    <name>DatedLogPage</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>Выберите дату:</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>Очистить </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Дата/время</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>не удалось открыть файл</translation>
+    </message>
+</context>
+<context>
     <name>DynamicChart</name>
     <message>
         <source>%1</source>
@@ -545,32 +576,8 @@ in &apos;Settings&apos; before execute the command </source>
 <context>
     <name>EventLogPage</name>
     <message>
-        <source>Select Date:</source>
-        <translation>Выберите дату:</translation>
-    </message>
-    <message>
-        <source>Clear </source>
-        <translation>Очистить </translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Печать</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Сохранить как</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-    <message>
         <source>Date/Time</source>
         <translation>Дата/время</translation>
-    </message>
-    <message>
-        <source>file open failed</source>
-        <translation>не удалось открыть файл</translation>
     </message>
     <message>
         <source>Datetime</source>
@@ -2168,36 +2175,12 @@ Battery voltage low</source>
 <context>
     <name>SinglePhaseAnalogPage</name>
     <message>
-        <source>Select Date:</source>
-        <translation>Выберите дату:</translation>
-    </message>
-    <message>
-        <source>Clear </source>
-        <translation>Очистить </translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Печать</translation>
-    </message>
-    <message>
         <source>Save as</source>
         <translation>Сохранить как</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-    <message>
         <source>Date/Time</source>
         <translation>Дата/время</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Сохранить как</translation>
-    </message>
-    <message>
-        <source>file open failed</source>
-        <translation>не удалось открыть файл</translation>
     </message>
     <message>
         <source>Datetime</source>
@@ -2321,32 +2304,8 @@ Battery voltage low</source>
 <context>
     <name>SmsLogPage</name>
     <message>
-        <source>Select Date:</source>
-        <translation>Выберите дату:</translation>
-    </message>
-    <message>
-        <source>Clear </source>
-        <translation>Очистить </translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Печать</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Сохранить как</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-    <message>
         <source>Date/Time</source>
         <translation>Дата/время</translation>
-    </message>
-    <message>
-        <source>file open failed</source>
-        <translation>не удалось открыть файл</translation>
     </message>
     <message>
         <source>Datetime</source>
@@ -2850,32 +2809,8 @@ Battery voltage low</source>
 <context>
     <name>ThreePhaseAnalogPage</name>
     <message>
-        <source>Select Date:</source>
-        <translation>Выберите дату:</translation>
-    </message>
-    <message>
-        <source>Clear </source>
-        <translation>Очистить </translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Печать</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Сохранить как</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-    <message>
         <source>Date/Time</source>
         <translation>Дата/время</translation>
-    </message>
-    <message>
-        <source>file open failed</source>
-        <translation>не удалось открыть файл</translation>
     </message>
     <message>
         <source>Datetime</source>

@@ -386,6 +386,37 @@ en &apos;Configuración&apos; antes de ejecutar el comando </translation>
     </message>
 </context>
 <context>
+    <name>DatedLogPage</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>Seleccionar fecha:</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>Borrar </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Fecha/Hora</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>no se pudo abrir el archivo</translation>
+    </message>
+</context>
+<context>
     <name>DynamicChart</name>
     <message>
         <source>%1</source>
@@ -545,32 +576,8 @@ en &apos;Configuración&apos; antes de ejecutar el comando </translation>
 <context>
     <name>EventLogPage</name>
     <message>
-        <source>Select Date:</source>
-        <translation>Seleccionar fecha:</translation>
-    </message>
-    <message>
-        <source>Clear </source>
-        <translation>Borrar </translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Guardar como</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
         <source>Date/Time</source>
         <translation>Fecha/Hora</translation>
-    </message>
-    <message>
-        <source>file open failed</source>
-        <translation>no se pudo abrir el archivo</translation>
     </message>
     <message>
         <source>Datetime</source>
@@ -2168,36 +2175,12 @@ Tensión de la batería baja</translation>
 <context>
     <name>SinglePhaseAnalogPage</name>
     <message>
-        <source>Select Date:</source>
-        <translation>Seleccionar fecha:</translation>
-    </message>
-    <message>
-        <source>Clear </source>
-        <translation>Borrar </translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
         <source>Save as</source>
         <translation>Guardar como</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
         <source>Date/Time</source>
         <translation>Fecha/Hora</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Guardar como</translation>
-    </message>
-    <message>
-        <source>file open failed</source>
-        <translation>no se pudo abrir el archivo</translation>
     </message>
     <message>
         <source>Datetime</source>
@@ -2321,32 +2304,8 @@ Tensión de la batería baja</translation>
 <context>
     <name>SmsLogPage</name>
     <message>
-        <source>Select Date:</source>
-        <translation>Seleccionar fecha:</translation>
-    </message>
-    <message>
-        <source>Clear </source>
-        <translation>Borrar </translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Guardar como</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
         <source>Date/Time</source>
         <translation>Fecha/Hora</translation>
-    </message>
-    <message>
-        <source>file open failed</source>
-        <translation>no se pudo abrir el archivo</translation>
     </message>
     <message>
         <source>Datetime</source>
@@ -2850,32 +2809,8 @@ Tensión de la batería baja</translation>
 <context>
     <name>ThreePhaseAnalogPage</name>
     <message>
-        <source>Select Date:</source>
-        <translation>Seleccionar fecha:</translation>
-    </message>
-    <message>
-        <source>Clear </source>
-        <translation>Borrar </translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Guardar como</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
         <source>Date/Time</source>
         <translation>Fecha/Hora</translation>
-    </message>
-    <message>
-        <source>file open failed</source>
-        <translation>no se pudo abrir el archivo</translation>
     </message>
     <message>
         <source>Datetime</source>

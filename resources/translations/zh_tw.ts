@@ -386,6 +386,37 @@ in &apos;Settings&apos; before execute the command </source>
     </message>
 </context>
 <context>
+    <name>DatedLogPage</name>
+    <message>
+        <source>Select Date:</source>
+        <translation>選擇日期：</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>清除 </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存新檔</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>日期/時間</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>檔案開啟失敗</translation>
+    </message>
+</context>
+<context>
     <name>DynamicChart</name>
     <message>
         <source>%1</source>
@@ -545,32 +576,8 @@ in &apos;Settings&apos; before execute the command </source>
 <context>
     <name>EventLogPage</name>
     <message>
-        <source>Select Date:</source>
-        <translation>選擇日期：</translation>
-    </message>
-    <message>
-        <source>Clear </source>
-        <translation>清除 </translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>列印</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>另存新檔</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>確定</translation>
-    </message>
-    <message>
         <source>Date/Time</source>
         <translation>日期/時間</translation>
-    </message>
-    <message>
-        <source>file open failed</source>
-        <translation>檔案開啟失敗</translation>
     </message>
     <message>
         <source>Datetime</source>
@@ -2168,36 +2175,12 @@ Battery voltage low</source>
 <context>
     <name>SinglePhaseAnalogPage</name>
     <message>
-        <source>Select Date:</source>
-        <translation>選擇日期：</translation>
-    </message>
-    <message>
-        <source>Clear </source>
-        <translation>清除 </translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>列印</translation>
-    </message>
-    <message>
         <source>Save as</source>
         <translation>另存新檔</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>確定</translation>
-    </message>
-    <message>
         <source>Date/Time</source>
         <translation>日期/時間</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>另存新檔</translation>
-    </message>
-    <message>
-        <source>file open failed</source>
-        <translation>檔案開啟失敗</translation>
     </message>
     <message>
         <source>Datetime</source>
@@ -2321,32 +2304,8 @@ Battery voltage low</source>
 <context>
     <name>SmsLogPage</name>
     <message>
-        <source>Select Date:</source>
-        <translation>選擇日期：</translation>
-    </message>
-    <message>
-        <source>Clear </source>
-        <translation>清除 </translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>列印</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>另存新檔</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>確定</translation>
-    </message>
-    <message>
         <source>Date/Time</source>
         <translation>日期/時間</translation>
-    </message>
-    <message>
-        <source>file open failed</source>
-        <translation>檔案開啟失敗</translation>
     </message>
     <message>
         <source>Datetime</source>
@@ -2850,32 +2809,8 @@ Battery voltage low</source>
 <context>
     <name>ThreePhaseAnalogPage</name>
     <message>
-        <source>Select Date:</source>
-        <translation>選擇日期：</translation>
-    </message>
-    <message>
-        <source>Clear </source>
-        <translation>清除 </translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>列印</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>另存新檔</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>確定</translation>
-    </message>
-    <message>
         <source>Date/Time</source>
         <translation>日期/時間</translation>
-    </message>
-    <message>
-        <source>file open failed</source>
-        <translation>檔案開啟失敗</translation>
     </message>
     <message>
         <source>Datetime</source>
