@@ -24,6 +24,7 @@
 #include <QRegExp>
 #include <QSettings>
 #include <QTableWidget>
+#include <QThread>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 #include <QValidator>
@@ -67,6 +68,11 @@ EmailDialog::EmailDialog(QWidget *parent)
 
 EmailDialog::~EmailDialog()
 {
+    // A test mail still under way gives up at its next wait (every 50 ms at most).
+    if (testSend) {
+        testSend->requestInterruption();
+        testSend->wait();
+    }
     setCursor(Qt::ArrowCursor);
 }
 
@@ -352,10 +358,9 @@ void EmailDialog::on_TestSend_clicked()
 
 void EmailDialog::sendTestMail()
 {
-    client.reset();
-    client = Smtp::create(
-        SmtpAuthConfig{senderName, senderAddress, host, port, user, password, authFlag, secureFlag});
-    connect(client.get(), &Smtp::ErrorCloseAll, this, &EmailDialog::receiverSmtpSignal);
+    if (testSend && testSend->isRunning())
+        return;   // one test mail at a time; its answer is still to come
+    const SmtpAuthConfig config{senderName, senderAddress, host, port, user, password, authFlag, secureFlag};
     const QString event = eventText(testEventCode);
     const QString body = tr("Time:")
                          + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
@@ -363,7 +368,20 @@ void EmailDialog::sendTestMail()
     // The test mail goes to the sender's own address.
     const QStringList receivers{senderAddress};
     const QString subject = QStringLiteral("%1:%2").arg(QStringLiteral("Corvane"), event);
-    client->sendMail(senderName, receivers, subject, body);
+    const QString name = senderName;
+    testSend.reset(QThread::create([this, config, name, receivers, subject, body] {
+        const std::unique_ptr<Smtp> client = Smtp::create(config);
+        QString result;   // the client's first word only
+        connect(client.get(), &Smtp::ErrorCloseAll, client.get(), [&result](const QString &word) {
+            if (result.isEmpty())
+                result = word;
+        }, Qt::DirectConnection);
+        client->sendMail(name, receivers, subject, body);
+        // The answer (or none) also gives the cursor back.
+        if (!QThread::currentThread()->isInterruptionRequested())
+            QMetaObject::invokeMethod(this, [this, result] { receiverSmtpSignal(result); }, Qt::QueuedConnection);
+    }));
+    testSend->start();
 }
 
 void EmailDialog::receiverSmtpSignal(QString str)
@@ -375,6 +393,4 @@ void EmailDialog::receiverSmtpSignal(QString str)
         QMessageBox::warning(this, tr("Email"),
                              tr("Send email failed,network error or configure error!"),
                              QMessageBox::Ok);
-    if (client)
-        disconnect(client.get(), &Smtp::ErrorCloseAll, this, &EmailDialog::receiverSmtpSignal);
 }

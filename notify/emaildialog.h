@@ -12,7 +12,7 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 class QTimeEdit;
-class Smtp;
+class QThread;
 
 // The e-mail settings page of the settings dialog: edits the e-mail edit copy, and sends
 // a test mail to the sender's own address on the GUI thread.
@@ -67,7 +67,9 @@ private:
     QTimeEdit *timeEdit = nullptr;
     QComboBox *comboBox_date = nullptr;
 
-    std::unique_ptr<Smtp> client;
+    // The test mail's own thread: the window's thread runs the shutdown countdown and
+    // never waits for a mail server.
+    std::unique_ptr<QThread> testSend;
     // The live sender settings as the test mail uses them.
     bool authFlag = false;
     bool secureFlag = false;

@@ -63,6 +63,7 @@ private slots:
     void testMailNeedsSenderSet();
     void testMailSucceeds();
     void testMailFails();
+    void testMailLeavesTheWindowThreadFree();
     void testRefusesPortOutsideRange_data();
     void testRefusesPortOutsideRange();
 
@@ -376,6 +377,31 @@ void EmailDialogTest::testMailFails()
     QTRY_COMPARE_WITH_TIMEOUT(boxes.seen.size(), 1, 20000);
     QCOMPARE(boxes.seen.at(0).text,
              QStringLiteral("Send email failed,network error or configure error!"));
+    QCOMPARE(server.mailCount(), 0);
+}
+
+// The window's thread runs the shutdown countdown: while the test mail waits for a server
+// that answers 4.5 s late, the click has returned and the thread's timers go on ticking.
+// Closing the page then ends the mail at its next wait.
+void EmailDialogTest::testMailLeavesTheWindowThreadFree()
+{
+    SmtpTestServer server;
+    QVERIFY(server.start({"--mode", "slow"}));
+    BoxAnswerer boxes(QStringLiteral("OK"));
+    int ticks = 0;
+    QTimer countdown;
+    connect(&countdown, &QTimer::timeout, &countdown, [&ticks] { ++ticks; });
+    countdown.start(100);
+    {
+        EmailDialog page;
+        typeAndFinish(child<QLineEdit>(&page, "serverPortEdit"), QString::number(server.port));
+        child<QPushButton>(&page, "TestSend")->click();
+        QCOMPARE(boxes.seen.size(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks >= 10, 4000);
+        QCOMPARE(boxes.seen.size(), 0);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(boxes.seen.size(), 0);
     QCOMPARE(server.mailCount(), 0);
 }
 
