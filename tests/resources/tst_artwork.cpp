@@ -251,6 +251,16 @@ void ArtworkTest::animationPlays()
                                    int(f.sizeInBytes())));
     }
     QVERIFY2(distinct.size() > 1, "every frame is the same");
+
+    // Each frame costs a repaint while the window is seen: no more than about eight a
+    // second, and one loop still takes 720 ms, so the chevrons keep their speed.
+    int loopMs = 0;
+    for (int i = 0; i < movie.frameCount(); ++i) {
+        QVERIFY(movie.jumpToFrame(i));
+        QVERIFY2(movie.nextFrameDelay() >= 120, qPrintable(QStringLiteral("frame %1").arg(i)));
+        loopMs += movie.nextFrameDelay();
+    }
+    QCOMPARE(loopMs, 720);
 }
 
 void ArtworkTest::animationLeavesBatteryTextsClear_data()

@@ -44,16 +44,14 @@ void FlowMovieTest::changedRect_data()
 {
     QTest::addColumn<int>("frame");
     QTest::addColumn<QRect>("rect");
-    // Worked out from the file's frames, each against the one before (frame 0 against 7).
-    QTest::newRow("0") << 0 << QRect(62, 64, 231, 34);
+    // Worked out from the file's frames, each against the one before (frame 0 against 5).
+    QTest::newRow("0") << 0 << QRect(61, 64, 232, 34);
     QTest::newRow("1") << 1 << QRect(64, 64, 231, 34);
-    QTest::newRow("2") << 2 << QRect(52, 64, 245, 35);
-    QTest::newRow("3") << 3 << QRect(52, 64, 247, 35);
-    QTest::newRow("4") << 4 << QRect(54, 65, 245, 35);
-    QTest::newRow("5") << 5 << QRect(56, 64, 231, 38);
-    QTest::newRow("6") << 6 << QRect(58, 64, 231, 38);
-    QTest::newRow("7") << 7 << QRect(60, 64, 231, 34);
-    QTest::newRow("past the end: whole") << 8 << QRect(0, 0, 350, 137);
+    QTest::newRow("2") << 2 << QRect(53, 64, 245, 35);
+    QTest::newRow("3") << 3 << QRect(53, 64, 245, 36);
+    QTest::newRow("4") << 4 << QRect(56, 64, 231, 38);
+    QTest::newRow("5") << 5 << QRect(58, 64, 232, 38);
+    QTest::newRow("past the end: whole") << 6 << QRect(0, 0, 350, 137);
 }
 
 void FlowMovieTest::changedRect()
@@ -84,7 +82,7 @@ void FlowMovieTest::nextFrameRepaintsItsChangeOnly()
     QVERIFY(movie.jumpToNextFrame());
     QCOMPARE(movie.currentFrameNumber(), 2);
     QTRY_VERIFY(!paints.rects.isEmpty());
-    QCOMPARE(paints.rects, QVector<QRect>{QRect(52, 64, 245, 35)});
+    QCOMPARE(paints.rects, QVector<QRect>{QRect(53, 64, 245, 35)});
 }
 
 void FlowMovieTest::jumpRepaintsWholePicture()
@@ -100,7 +98,7 @@ void FlowMovieTest::jumpRepaintsWholePicture()
 
     PaintRecorder paints;
     label.installEventFilter(&paints);
-    QVERIFY(movie.jumpToFrame(5));
+    QVERIFY(movie.jumpToFrame(4));
     QTRY_VERIFY(!paints.rects.isEmpty());
     QCOMPARE(paints.rects, QVector<QRect>{QRect(0, 0, 350, 137)});
 }
@@ -120,7 +118,7 @@ void FlowMovieTest::loopPlaysOnFromKeptFrames()
     QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 11, 10000);
     movie.stop();
     for (int i = 0; i < 11; ++i)
-        QCOMPARE(frames.at(i), i % 8);
+        QCOMPARE(frames.at(i), i % 6);
 }
 
 void FlowMovieTest::hiddenLabelPaintsNothing()

@@ -18,9 +18,9 @@ from paint import (ACCENT, ACCENT_PALE, IDLE_FILL, LINE_OFF, MUTED, PAPER, RED, 
 from parts import component
 
 W, H = 350, 137
-FRAMES = 8
+FRAMES = 6
 PERIOD = 16          # chevron spacing, moved PERIOD / FRAMES pixels per frame
-FRAME_MS = 90
+FRAME_MS = 120       # one loop in 720 ms; each frame costs the shown window a repaint
 SS = 4
 
 # -- online and three-phase layout ----------------------------------------------------
@@ -152,7 +152,7 @@ def _fault(c, at, frame):
 
 
 def _loader(c, frame):
-    lit = (0, 1, 2, 1)[(frame // 2) % 4]
+    lit = (frame * 3 // FRAMES) % 3
     for k in range(3):
         c.circle(LOAD[0] - 10 + 10 * k, 104, 2.6, fill=SLATE if k == lit else LINE_OFF)
 
