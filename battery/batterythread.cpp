@@ -7,8 +7,11 @@
 #include "battery/battbridge.h"
 
 #include <QElapsedTimer>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QReadLocker>
 #include <QSettings>
+#include <QWaitCondition>
 #include <QWriteLocker>
 
 namespace {
@@ -18,6 +21,20 @@ BatteryParam copySettings()
     return batteryParam;
 }
 
+// wake() and stop() rouse a thread asleep while estimation is off.
+QMutex &wakeMutex()
+{
+    static QMutex m;
+    return m;
+}
+
+QWaitCondition &wakeCondition()
+{
+    static QWaitCondition c;
+    return c;
+}
+
+quint64 wakes = 0;   // guarded by wakeMutex
 } // namespace
 
 void battThreadBegin(BattThreadState &state)
@@ -103,6 +120,24 @@ BatteryThread::~BatteryThread() = default;
 void BatteryThread::stop()
 {
     m_stop.stop();
+    QMutexLocker lock(&wakeMutex());
+    wakeCondition().wakeAll();
+}
+
+void BatteryThread::wake()
+{
+    QMutexLocker lock(&wakeMutex());
+    ++wakes;
+    wakeCondition().wakeAll();
+}
+
+bool BatteryThread::sleepUntilWoken(quint64 seen)
+{
+    QMutexLocker lock(&wakeMutex());
+    // stop sets the flag before it takes the mutex: no stop is missed.
+    while (wakes == seen && !m_stop.stopped())
+        wakeCondition().wait(&wakeMutex());
+    return m_stop.stopped();
 }
 
 void BatteryThread::stopAndWait()
@@ -124,8 +159,21 @@ void BatteryThread::run()
     QElapsedTimer clock;
     clock.start();
     for (;;) {
+        quint64 seen;
+        {
+            QMutexLocker lock(&wakeMutex());
+            seen = wakes;
+        }
         battThreadCatchUp(state, clock.elapsed());
-        if (m_stop.wait(WakeMs))
+        if (BattEstimatorIo.estimateEnabled) {
+            if (m_stop.wait(WakeMs))
+                return;
+            continue;
+        }
+        // Off, a pass does nothing: sleep until estimation may be on again. The time
+        // asleep is not caught up; the next pass falls due at once.
+        if (sleepUntilWoken(seen))
             return;
+        state.clockPasses = clock.elapsed() / BattThreadState::PassMs;
     }
 }

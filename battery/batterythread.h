@@ -44,13 +44,17 @@ void battStoreState(int soc, int soh, int counter);
 // on. The estimator's results depend only on the number of steps and their inputs, and
 // the inputs change at most once a second, so the thread wakes once a second and runs
 // the steps that fell due since, rather than waking for each. All steps of one wake see
-// the inputs of that moment.
+// the inputs of that moment. While estimation is off it sleeps until wake() or a stop,
+// and takes up the steps from then.
 class BatteryThread : public QThread {
     Q_OBJECT
 public:
     explicit BatteryThread(QObject *parent = nullptr);
     ~BatteryThread() override;
     void stop();
+    // A running thread asleep while estimation was off looks again (any thread; call it
+    // after turning estimation on).
+    static void wake();
     // stop, then waits; does nothing while the thread is not running, so that a later
     // start is not ended by a stop left over.
     void stopAndWait();
@@ -60,6 +64,9 @@ protected:
 
 private:
     static constexpr int WakeMs = 1000;
+
+    // Sleeps until a wake() after the count seen, or a stop; true when a stop was asked.
+    bool sleepUntilWoken(quint64 seen);
 
     StopFlag m_stop;   // its wait is cut short by stop
 };

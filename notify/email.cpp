@@ -6,7 +6,10 @@
 #include "notify/smtp.h"
 
 #include <QLocale>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QReadLocker>
+#include <QSet>
 #include <QTimer>
 #include <QWriteLocker>
 
@@ -16,6 +19,25 @@ QString eventText(int code)
     if (code >= 0 && code < eventTexts.size())
         return eventTexts.at(code);
     return QString::number(code);
+}
+
+bool emailOn()
+{
+    QReadLocker lock(&emailConfig.lock);
+    return emailConfig.Emailflag;
+}
+
+// The tick timers of the running threads, for wake.
+QMutex &timersMutex()
+{
+    static QMutex m;
+    return m;
+}
+
+QSet<QTimer *> &runningTimers()
+{
+    static QSet<QTimer *> timers;
+    return timers;
 }
 } // namespace
 
@@ -42,13 +64,38 @@ void email::run()
     timer.setInterval(1000);
     connect(&timer, &QTimer::timeout, this, &email::threadTimer, Qt::DirectConnection);
     QTimer::singleShot(0, &timer, qOverload<>(&QTimer::start));
+    {
+        QMutexLocker lock(&timersMutex());
+        runningTimers().insert(&timer);
+        m_timer = &timer;
+    }
     exec();
+    {
+        QMutexLocker lock(&timersMutex());
+        runningTimers().remove(&timer);
+        m_timer = nullptr;
+    }
     currentClient.reset();
+}
+
+void email::wake()
+{
+    QMutexLocker lock(&timersMutex());
+    // Queued to the timer's own thread; it runs after any tick that stopped the timer.
+    for (QTimer *timer : runningTimers()) {
+        QMetaObject::invokeMethod(timer, [timer] {
+            if (!timer->isActive())
+                timer->start();
+        }, Qt::QueuedConnection);
+    }
 }
 
 void email::threadTimer()
 {
     tick(QDateTime::currentDateTime());
+    // Off, nothing falls due: no tick until wake(), which comes after e-mail is turned on.
+    if (m_timer && !emailOn())
+        m_timer->stop();
 }
 
 void email::tick(const QDateTime &now)

@@ -8,10 +8,12 @@
 
 #include <memory>
 
+class QTimer;
 class Smtp;
 
 // The e-mail notification thread. A one-second tick, in this thread, that does nothing
-// while e-mail is off (the queue keeps its events); while it is on: the daily data report
+// while e-mail is off (the queue keeps its events), so the running thread then sleeps
+// until wake(); while it is on: the daily data report
 // once a day at the first tick at or after DataTime, the monthly event report on
 // ReportDay, then one mail per queued event that EventFlag selects. Every send's result
 // goes to the alarm-log queue as event 79 or 80.
@@ -26,6 +28,10 @@ public:
 
     // One tick's work at local time now.
     void tick(const QDateTime &now);
+
+    // A running thread asleep while e-mail was off ticks again (any thread; call it
+    // after turning e-mail on).
+    static void wake();
 
     void loadSettings();
     void sendReport(int kind);
@@ -57,4 +63,5 @@ private:
     // The day whose data report has gone out (or was due while e-mail was on).
     QDate m_dailyReportDate;
     bool m_inTick = false;
+    QTimer *m_timer = nullptr;   // the running thread's tick, this thread only
 };

@@ -1,5 +1,7 @@
 #include "settings/paramsave.h"
 
+#include "battery/batterythread.h"
+#include "notify/email.h"
 #include "notify/sms_thread.h"
 
 #include "core/apppaths.h"
@@ -162,6 +164,8 @@ bool EmailParamSave()
         for (const QString &address : copy.recipients)
             emailConfig.recipients.append(address);
     }
+    // An e-mail thread asleep while e-mail was off ticks again.
+    email::wake();
     const bool keys = writeKeys({
         {QLatin1String(ParamKey::EventFlag), copy.EventFlag},
         {QLatin1String(ParamKey::Emailflag), copy.Emailflag},
@@ -209,6 +213,8 @@ bool BatteryParamSave()
         live.ParamEffectiveNum = copy.ParamEffectiveNum;
         live.ConstPowerSelectFlag = copy.ConstPowerSelectFlag;
     }
+    // A battery thread asleep while estimation was off looks again.
+    BatteryThread::wake();
     Keys keys = {
         {QLatin1String(ParamKey::Battflag), copy.Battflag},
         {QLatin1String(ParamKey::CellCount), copy.CellCount},

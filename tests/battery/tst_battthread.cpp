@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QReadLocker>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QWriteLocker>
@@ -150,6 +151,7 @@ private slots:
     void threadBlocksBetweenWakes_data();
     void threadBlocksBetweenWakes();
     void stopWhileBlocked();
+    void estimationOffSleepsUntilWoken();
 
 private:
     void freshBridge();
@@ -602,6 +604,33 @@ void BattThreadTest::stopWhileBlocked()
     QVERIFY(t.wait(5000));
     // Not the rest of the second: the stop wakes it.
     QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+}
+
+void BattThreadTest::estimationOffSleepsUntilWoken()
+{
+    BatteryParam p = defaultSettings();
+    p.Battflag = false;
+    p.SaveSoc = 77;
+    setSettings(p);
+    BatteryThread t;
+    t.start();
+    const auto stop = qScopeGuard([&t] { t.stopAndWait(); });
+    QTRY_VERIFY(threadtest::voluntarySwitches(QStringLiteral("battery")) >= 0);
+    QTest::qWait(100);
+    const qint64 before = threadtest::voluntarySwitches(QStringLiteral("battery"));
+    // Past the MaxCatchUpPasses passes' worth: a wake must not run them in a burst.
+    QTest::qWait(3500);
+    const qint64 sleeps = threadtest::voluntarySwitches(QStringLiteral("battery")) - before;
+    QVERIFY2(sleeps == 0, qPrintable(QString::number(sleeps)));
+    QVERIFY(!BattEstimatorIo.estimateEnabled);
+
+    setBattflag(true);
+    BatteryThread::wake();
+    QTRY_VERIFY(BattEstimatorIo.estimateEnabled);
+    // One pass at the wake and the rest a second later: the fifth pass publishes.
+    QTest::qWait(300);
+    QCOMPARE(BattEstimatorIo.socEstimate.load(), -1);
+    QTRY_COMPARE_WITH_TIMEOUT(BattEstimatorIo.socEstimate.load(), 77, 5000);
 }
 
 QTEST_GUILESS_MAIN(BattThreadTest)

@@ -11,10 +11,12 @@
 
 #include "../support/logdbreader.h"
 #include "../support/smtptestserver.h"
+#include "../support/threadwakesupport.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QReadLocker>
+#include <QScopeGuard>
 #include <QWriteLocker>
 #include <QtTest>
 
@@ -30,6 +32,7 @@ private slots:
     void everyFailedSendLogged();
     void noRecipientsDropsOneSelectedEvent();
     void threadTicksAndStops();
+    void offThreadSleepsUntilWoken();
 
 private:
     static void configure(bool on, const QString &dataTime, int reportDay, int eventFlag,
@@ -262,6 +265,28 @@ void EmailThreadTest::threadTicksAndStops()
     thread.requestInterruption();
     thread.exit(0);
     QVERIFY(thread.wait(10000));
+}
+
+void EmailThreadTest::offThreadSleepsUntilWoken()
+{
+    { QWriteLocker l(&emailConfig.lock); emailConfig.ServerHostPort = m_server->port; }
+    configure(false, QString(), 0, 0, {"ops@example.com"});
+    queueEvents({64});
+    email thread;
+    thread.start();
+    const auto stop = qScopeGuard([&thread] { thread.stopAndWait(); });
+    QTRY_VERIFY(threadtest::voluntarySwitches(QStringLiteral("email")) >= 0);
+    QTest::qWait(1500);   // past its first tick, which finds e-mail off
+    const qint64 before = threadtest::voluntarySwitches(QStringLiteral("email"));
+    QTest::qWait(2500);
+    const qint64 sleeps = threadtest::voluntarySwitches(QStringLiteral("email")) - before;
+    QVERIFY2(sleeps == 0, qPrintable(QString::number(sleeps)));
+    QCOMPARE(emailQueueSize(), 1);
+
+    { QWriteLocker l(&emailConfig.lock); emailConfig.Emailflag = true; }
+    email::wake();
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->mailCount(), 1, 10000);
+    QTRY_COMPARE(alarmCodes(), (QList<int>{64, 79}));
 }
 
 QTEST_GUILESS_MAIN(EmailThreadTest)

@@ -1,14 +1,19 @@
 #include "core/apppaths.h"
 #include "core/countdownstate.h"
+#include "core/events.h"
 #include "core/helpers.h"
 #include "core/parameditbuffers.h"
 #include "core/settingsrecords.h"
 #include "settings/paramsave.h"
 #include "settings/sidetable.h"
+#include "battery/battbridge.h"
+#include "battery/batterythread.h"
+#include "notify/email.h"
 #include "tests/support/settingstestsupport.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QScopeGuard>
 #include <QWriteLocker>
 #include <QtTest>
 
@@ -36,6 +41,7 @@ private slots:
     void sideTableCreatesFolderAndEmptyTable();
     void lockedSideTableKeepsOldRows();
     void unwritableIniIsReported();
+    void turningOnWakesSleepingThreads();
 
 private:
     QTemporaryDir m_dir;
@@ -424,6 +430,52 @@ void ParamSaveTest::unwritableIniIsReported()
     QVERIFY(!SysParamSave());
     QReadLocker lock(&sysConfig.lock);
     QCOMPARE(sysConfig.RInterval, 77);
+}
+
+// The e-mail and battery threads sleep while their feature is off: the save that turns
+// it on must rouse them.
+void ParamSaveTest::turningOnWakesSleepingThreads()
+{
+    EmailParamLoad();
+    BatteryParamLoad();
+    {
+        QWriteLocker lock(&emailConfig.lock);
+        emailConfig.Emailflag = false;
+        emailConfig.EventFlag = 0;   // no event selected: a tick drops what is queued
+    }
+    {
+        QWriteLocker lock(&batteryParamLock);
+        batteryParam.Battflag = false;
+    }
+    { QWriteLocker l(&EmailEventQueue.lock); EmailEventQueue.items.clear(); }
+    EventRecord event;
+    event.code = 2;
+    postEventRecords({event});
+    email mail;
+    BatteryThread battery;
+    mail.start();
+    battery.start();
+    const auto stop = qScopeGuard([&] {
+        battery.stopAndWait();
+        mail.stopAndWait();
+    });
+    QTest::qWait(1500);   // both past their first look, which finds their feature off
+    {
+        QReadLocker l(&EmailEventQueue.lock);
+        QCOMPARE(EmailEventQueue.items.size(), 1);
+    }
+    QVERIFY(!BattEstimatorIo.estimateEnabled);
+
+    editBuffers.email.Emailflag = true;
+    editBuffers.email.EventFlag = 0;
+    editBuffers.battery.Battflag = true;
+    QVERIFY(EmailParamSave());
+    QVERIFY(BatteryParamSave());
+    QTRY_VERIFY(BattEstimatorIo.estimateEnabled);
+    QTRY_VERIFY_WITH_TIMEOUT([] {
+        QReadLocker l(&EmailEventQueue.lock);
+        return EmailEventQueue.items.isEmpty();
+    }(), 5000);
 }
 
 QTEST_GUILESS_MAIN(ParamSaveTest)
