@@ -4,14 +4,12 @@
 #include "core/logging.h"
 #include "core/paramkeys.h"
 #include "core/settingsrecords.h"
+#include "core/wakesignal.h"
 #include "battery/battbridge.h"
 
 #include <QElapsedTimer>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QReadLocker>
 #include <QSettings>
-#include <QWaitCondition>
 #include <QWriteLocker>
 
 namespace {
@@ -22,19 +20,11 @@ BatteryParam copySettings()
 }
 
 // wake() and stop() rouse a thread asleep while estimation is off.
-QMutex &wakeMutex()
+WakeSignal &wakeSignal()
 {
-    static QMutex m;
-    return m;
+    static WakeSignal w;
+    return w;
 }
-
-QWaitCondition &wakeCondition()
-{
-    static QWaitCondition c;
-    return c;
-}
-
-quint64 wakes = 0;   // guarded by wakeMutex
 } // namespace
 
 void battThreadBegin(BattThreadState &state)
@@ -120,24 +110,12 @@ BatteryThread::~BatteryThread() = default;
 void BatteryThread::stop()
 {
     m_stop.stop();
-    QMutexLocker lock(&wakeMutex());
-    wakeCondition().wakeAll();
+    wakeSignal().rouse();
 }
 
 void BatteryThread::wake()
 {
-    QMutexLocker lock(&wakeMutex());
-    ++wakes;
-    wakeCondition().wakeAll();
-}
-
-bool BatteryThread::sleepUntilWoken(quint64 seen)
-{
-    QMutexLocker lock(&wakeMutex());
-    // stop sets the flag before it takes the mutex: no stop is missed.
-    while (wakes == seen && !m_stop.stopped())
-        wakeCondition().wait(&wakeMutex());
-    return m_stop.stopped();
+    wakeSignal().wake();
 }
 
 void BatteryThread::stopAndWait()
@@ -159,11 +137,7 @@ void BatteryThread::run()
     QElapsedTimer clock;
     clock.start();
     for (;;) {
-        quint64 seen;
-        {
-            QMutexLocker lock(&wakeMutex());
-            seen = wakes;
-        }
+        const quint64 seen = wakeSignal().count();
         battThreadCatchUp(state, clock.elapsed());
         if (BattEstimatorIo.estimateEnabled) {
             if (m_stop.wait(WakeMs))
@@ -172,7 +146,8 @@ void BatteryThread::run()
         }
         // Off, a pass does nothing: sleep until estimation may be on again. The time
         // asleep is not caught up; the next pass falls due at once.
-        if (sleepUntilWoken(seen))
+        wakeSignal().sleep(seen, m_stop);
+        if (m_stop.stopped())
             return;
         state.clockPasses = clock.elapsed() / BattThreadState::PassMs;
     }

@@ -65,8 +65,5 @@ protected:
 private:
     static constexpr int WakeMs = 1000;
 
-    // Sleeps until a wake() after the count seen, or a stop; true when a stop was asked.
-    bool sleepUntilWoken(quint64 seen);
-
     StopFlag m_stop;   // its wait is cut short by stop
 };

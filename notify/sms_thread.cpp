@@ -9,18 +9,16 @@
 #include "core/seriallog.h"
 #include "core/settingsrecords.h"
 #include "core/vocabulary.h"
+#include "core/wakesignal.h"
 #include "notify/modemreply.h"
 #include "notify/smspdu.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QSerialPort>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QWaitCondition>
 
 namespace {
 
@@ -28,19 +26,11 @@ constexpr int PollMs = 100;
 // A port that cannot be opened is tried again at this pace, or at once after wake().
 constexpr int ReopenPauseMs = 5000;
 
-QMutex &wakeMutex()
+WakeSignal &wakeSignal()
 {
-    static QMutex m;
-    return m;
+    static WakeSignal w;
+    return w;
 }
-
-QWaitCondition &wakeCondition()
-{
-    static QWaitCondition c;
-    return c;
-}
-
-quint64 wakes = 0;   // guarded by wakeMutex
 
 void clearModemInfo()
 {
@@ -65,31 +55,23 @@ sms_thread::~sms_thread() = default;
 void sms_thread::stopThread()
 {
     stopFlag.stop();
-    QMutexLocker lock(&wakeMutex());
-    wakeCondition().wakeAll();
+    wakeSignal().rouse();
 }
 
 void sms_thread::wake()
 {
-    QMutexLocker lock(&wakeMutex());
-    ++wakes;
-    wakeCondition().wakeAll();
+    wakeSignal().wake();
 }
 
 quint64 sms_thread::wakeCount()
 {
-    QMutexLocker lock(&wakeMutex());
-    return wakes;
+    return wakeSignal().count();
 }
 
 void sms_thread::sleepUntilWoken(quint64 seen, int timeoutMs)
 {
-    const QDeadlineTimer deadline = timeoutMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever)
-                                                  : QDeadlineTimer(scaled(timeoutMs));
-    QMutexLocker lock(&wakeMutex());
-    // stopThread sets the flag before it takes the mutex: no stop is missed.
-    while (wakes == seen && !stopFlag.stopped() && !deadline.hasExpired())
-        wakeCondition().wait(&wakeMutex(), deadline);
+    wakeSignal().sleep(seen, stopFlag, timeoutMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever)
+                                                     : QDeadlineTimer(scaled(timeoutMs)));
 }
 
 bool sms_thread::pause(int ms)

@@ -1,0 +1,80 @@
+// The wake-up of workers asleep while their feature is off: a wake given before the
+// sleep starts is not lost, a stop ends the sleep, and a deadline ends it too.
+
+#include "core/wakesignal.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+#include <QtTest>
+
+#include <atomic>
+
+class WakeSignalTest : public QObject {
+    Q_OBJECT
+private slots:
+    void wakeBeforeSleepIsKept();
+    void wakeAndStopEndTheSleep_data();
+    void wakeAndStopEndTheSleep();
+    void deadlineEndsTheSleep();
+};
+
+void WakeSignalTest::wakeBeforeSleepIsKept()
+{
+    WakeSignal signal;
+    StopFlag stop;
+    const quint64 seen = signal.count();
+    signal.wake();   // between reading the count and going to sleep
+    QElapsedTimer clock;
+    clock.start();
+    signal.sleep(seen, stop, QDeadlineTimer(5000));
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(signal.count(), seen + 1);
+}
+
+void WakeSignalTest::wakeAndStopEndTheSleep_data()
+{
+    QTest::addColumn<bool>("byStop");
+    QTest::newRow("wake") << false;
+    QTest::newRow("stop") << true;
+}
+
+void WakeSignalTest::wakeAndStopEndTheSleep()
+{
+    QFETCH(bool, byStop);
+    WakeSignal signal;
+    StopFlag stop;
+    std::atomic<bool> asleep{false};
+    std::atomic<bool> done{false};
+    QThread *sleeper = QThread::create([&] {
+        const quint64 seen = signal.count();
+        asleep = true;
+        signal.sleep(seen, stop);
+        done = true;
+    });
+    sleeper->start();
+    QTRY_VERIFY(asleep);
+    QTest::qWait(200);
+    QVERIFY(!done);
+    if (byStop) {
+        stop.stop();
+        signal.rouse();
+    } else {
+        signal.wake();
+    }
+    QVERIFY(sleeper->wait(5000));
+    QVERIFY(done);
+    delete sleeper;
+}
+
+void WakeSignalTest::deadlineEndsTheSleep()
+{
+    WakeSignal signal;
+    StopFlag stop;
+    QElapsedTimer clock;
+    clock.start();
+    signal.sleep(signal.count(), stop, QDeadlineTimer(300));
+    QVERIFY(clock.elapsed() >= 290);
+}
+
+QTEST_GUILESS_MAIN(WakeSignalTest)
+#include "tst_wakesignal.moc"
