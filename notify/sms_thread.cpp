@@ -25,6 +25,10 @@ namespace {
 constexpr int PollMs = 100;
 // A port that cannot be opened is tried again at this pace, or at once after wake().
 constexpr int ReopenPauseMs = 5000;
+// A pass that ends without the one-second pause (a SIM not registered yet) still waits
+// this long: a modem without coverage would otherwise be asked as fast as it answers,
+// for as long as it has none.
+constexpr int RetryPauseMs = 100;
 
 WakeSignal &wakeSignal()
 {
@@ -140,8 +144,8 @@ bool sms_thread::pass(quint64 seenWakes)
     // Nothing can be done until the port is there or the settings change.
     if (currentModemState() == SmsPortFailed)
         sleepUntilWoken(seenWakes, ReopenPauseMs);
-    else if (pauseAfter)
-        pause(1000);
+    else
+        pause(pauseAfter ? 1000 : RetryPauseMs);
     return !stopFlag.stopped();
 }
 

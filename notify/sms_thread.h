@@ -80,7 +80,7 @@ private:
     void logModemTraffic(bool receive, const QString &text);
 
     // One pass of the loop; false to leave it. pauseAfter tells whether the pass
-    // ends with the one-second pause.
+    // ends with the one-second pause or only a short one.
     bool pass(quint64 wakeCount);
     void runState(bool *pauseAfter);
     void sendQueue();

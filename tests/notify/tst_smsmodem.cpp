@@ -314,7 +314,7 @@ void SmsModemTest::notRegisteredKeepsQueue()
     post(75, QDateTime::currentDateTime());
     m_thread = new sms_thread;
     m_thread->start();
-    // Asked again at once, without the one-second pause.
+    // Asked again within a tenth of a second, without the one-second pause.
     QTRY_VERIFY_WITH_TIMEOUT(modemLog("CMD").count("AT+CREG?") >= 4, 4000);
     {
         QReadLocker l(&smsConfig.lock);
@@ -328,6 +328,12 @@ void SmsModemTest::notRegisteredKeepsQueue()
     const int asked = modemLog("CMD").count("AT+CREG?");
     QTRY_VERIFY_WITH_TIMEOUT(modemLog("CMD").count("AT+CREG?") >= asked + 3, 4000);
     QVERIFY(!modemLog("CMD").contains("AT"));
+    // Again soon, but not as fast as the modem answers: a modem without coverage is
+    // not kept busy, nor the thread.
+    const int before = modemLog("CMD").count("AT+CREG?");
+    QTest::qWait(2000);
+    const int inTwoSeconds = modemLog("CMD").count("AT+CREG?") - before;
+    QVERIFY2(inTwoSeconds <= 25, qPrintable(QString::number(inTwoSeconds)));
     // Roaming is.
     setControl(QStringLiteral("creg"), QStringLiteral("0,5"));
     QTRY_VERIFY_WITH_TIMEOUT(modemLog("CMD").contains("AT"), 4000);
