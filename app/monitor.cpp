@@ -10,10 +10,12 @@
 #include "core/logging.h"
 #include "core/paramkeys.h"
 #include "core/settingsloader.h"
+#include "core/seriallog.h"
 #include "core/settingsrecords.h"
 #include "core/upscommand.h"
 #include "platform/platform.h"
 #include "power/poweroffreadiness.h"
+#include "power/shutdownguard.h"
 #include "power/schedulecatchup.h"
 #include "power/schedulestate.h"
 #include "settings/wizard.h"
@@ -138,6 +140,17 @@ int runMonitor(CorvaneApp &app, const QStringList &args, const QString &programD
     QObject::connect(&powerOffReadiness, &PowerOffReadiness::warningChanged, &window,
                      &MainWindow::setPowerOffWarning);
     powerOffReadiness.start();
+    // A power-off the link asked for and that failed shows where the readiness warning does.
+    QObject::connect(&ShutdownGuard::instance(), &ShutdownGuard::powerOffFailed, &powerOffReadiness,
+                     &PowerOffReadiness::powerOffFailed);
+    // Quitting waits for the link thread: an exit asked during the closing pass says so.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] {
+        const ShutdownGuard &guard = ShutdownGuard::instance();
+        if (guard.passRunning())
+            serialLog(QStringLiteral("exit asked during the closing pass: the pass goes on until %1 at the "
+                                     "latest, then the power-off is asked and the monitor ends")
+                          .arg(guard.passLatestEnd().toString(QStringLiteral("hh:mm:ss"))));
+    });
 
     QuitOnSignal quitOnSignal;
     QObject::connect(&quitOnSignal, &QuitOnSignal::quitRequested, &window, &MainWindow::onExit);

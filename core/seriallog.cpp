@@ -77,6 +77,21 @@ void setSerialLogPath(const QString &path)
     s.overridePath = path;
 }
 
+namespace {
+QString pathOf(const SerialLogState &s)
+{
+    return s.overridePath.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/serial.log")
+                                    : s.overridePath;
+}
+}
+
+QString serialLogPath()
+{
+    SerialLogState &s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return pathOf(s);
+}
+
 void resetSerialLog()
 {
     SerialLogState &s = state();
@@ -88,9 +103,7 @@ void serialLog(const QString &text)
 {
     SerialLogState &s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
-    const QString path = s.overridePath.isEmpty()
-        ? QCoreApplication::applicationDirPath() + QStringLiteral("/serial.log")
-        : s.overridePath;
+    const QString path = pathOf(s);
     if (!s.appendFlag) {
         s.appendFlag = true;
         s.file.close();

@@ -11,6 +11,8 @@ void serialLog(const QString &text);
 
 // Where the lines go; tests point it elsewhere. Empty: the program folder.
 void setSerialLogPath(const QString &path);
+// The file the lines go to now.
+QString serialLogPath();
 // Forgets that this run has written, so that the next line starts the file afresh.
 void resetSerialLog();
 

@@ -9,6 +9,7 @@
 #include "core/settingsrecords.h"
 #include "core/upscommand.h"
 #include "link/commandframes.h"
+#include "power/shutdownguard.h"
 #include "power/shutdownwindows.h"
 
 #include <QReadLocker>
@@ -28,6 +29,12 @@ ControlCommandPlan planWithSettings(int type, int minutes)
         delayOff = sysConfig.DelayOFFTime;
     }
     return planControlCommand(type, minutes, offOutput, delayOff);
+}
+
+// When the guard asks for the power-off: upsCutMarginMs before the UPS cuts its output.
+qint64 guardSeconds(int delayOffMinutes)
+{
+    return qMax<qint64>(0, (qint64(delayOffMinutes) * 60000 - upsCutMarginMs) / 1000);
 }
 
 } // namespace
@@ -65,6 +72,10 @@ bool serial::executeQueuedCommand(int deviceComMode)
         }
         if (plan.send)
             upsDelayMinutes = plan.delayOff;
+        // From the frame on the UPS cuts the power whatever becomes of this process: the
+        // guard asks for the power-off before that if nobody else has.
+        if (plan.send && shutDown && isDeviceMode(deviceComMode))
+            ShutdownGuard::instance().arm(guardSeconds(plan.delayOff));
     }
 
     switch (DeviceMode(deviceComMode)) {
@@ -81,6 +92,13 @@ bool serial::executeQueuedCommand(int deviceComMode)
         break;
     default:
         break;
+    }
+
+    // A cancel takes back the output-off: the guard stands down, and a shutdown asked
+    // after it is a new one, not a repeat within the minute.
+    if (c.type == 4 && isDeviceMode(deviceComMode) && planWithSettings(c.type, c.minutes).send) {
+        ShutdownGuard::instance().disarm();
+        m_sinceShutdown.invalidate();
     }
 
     // Whether or not the UPS was told anything: the computer goes down when asked to.

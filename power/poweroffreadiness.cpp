@@ -63,9 +63,19 @@ void PowerOffReadiness::take(const PowerOffAnswer &answer)
     if (m_answered && detail == m_detail)
         return;
     m_answered = true;
-    m_warning = text;
-    m_detail = detail;
     if (!detail.isEmpty())
         serialLog(detail);
+    if (m_failed)
+        return;
+    m_warning = text;
+    m_detail = detail;
     emit warningChanged(text, detail);
+}
+
+void PowerOffReadiness::powerOffFailed(const QString &reason)
+{
+    m_failed = true;
+    m_warning = tr("The power-off failed");
+    m_detail = tr("The power-off failed: %1").arg(reason.left(200));
+    emit warningChanged(m_warning, m_detail);
 }

@@ -28,6 +28,11 @@ public:
     // The text for an answer, empty for "yes"; detailed adds why logind could not be asked.
     static QString warningFor(const PowerOffAnswer &answer, bool detailed);
 
+public slots:
+    // A power-off that was asked for failed: shown until the program ends, whatever
+    // logind answers later.
+    void powerOffFailed(const QString &reason);
+
 signals:
     // The status bar's text, and the same with its detail for a tooltip.
     void warningChanged(const QString &text, const QString &detail);
@@ -40,4 +45,5 @@ private:
     QString m_warning;
     QString m_detail;
     bool m_answered = false;
+    bool m_failed = false;
 };

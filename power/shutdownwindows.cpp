@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "power/shutdownclock.h"
 #include "power/savepromptthread.h"
+#include "power/shutdownguard.h"
 
 #include <QCoreApplication>
 #include <QReadLocker>
@@ -334,6 +335,19 @@ void closeAllUserWindows(ShutdownClock &clock, qint64 totalMs)
     pass = PassContext();
 }
 
+qint64 passLatestEndMs(int upsDelayMinutes)
+{
+    if (upsDelayMinutes > 0)
+        return boundedPassMs(upsDelayMinutes);
+    return 3000 + closePassBudgetMs + passTailMs;
+}
+
+void closingPassStatics()
+{
+    thread1();
+    isSkipTitle(QString());
+}
+
 bool shutdownWindows(ShutdownClock &clock, int upsDelayMinutes)
 {
     bool save;
@@ -342,12 +356,27 @@ bool shutdownWindows(ShutdownClock &clock, int upsDelayMinutes)
         save = sysConfig.SaveFlag;
     }
     Platform &p = platform();
+    ShutdownGuard &guard = ShutdownGuard::instance();
+    const qint64 startMs = clock.elapsedMs();
+    guard.passBegins(clock.localNow().addMSecs(save ? passLatestEndMs(upsDelayMinutes) : 0));
     if (save)
         closeAllUserWindows(clock, upsDelayMinutes > 0 ? boundedPassMs(upsDelayMinutes) : 0);
-    if (!p.powerOff)
-        return false;
+    if (!guard.claim()) {
+        guard.passEnds();
+        serialLog(QStringLiteral("closing pass ended after %1 s; the shutdown guard has already asked for the "
+                                 "power-off")
+                      .arg((clock.elapsedMs() - startMs) / 1000));
+        return true;
+    }
+    if (save)
+        serialLog(QStringLiteral("closing pass ended after %1 s; asking for the power-off")
+                      .arg((clock.elapsedMs() - startMs) / 1000));
     QString error;
-    const bool ok = p.powerOff->powerOff(&error);
+    const bool ok = p.powerOff && p.powerOff->powerOff(&error);
+    if (!p.powerOff)
+        error = QStringLiteral("no power-off service");
+    guard.passEnds();
+    guard.report(ok, error);
     if (!ok)
         qCWarning(lcPower) << "power-off failed:" << error;
     return ok;
