@@ -12,6 +12,7 @@
 //   'f'  its power-off failed: the guard asks again at the deadline
 //   'd'  a cancel was sent to the UPS: the guard ends without asking
 //   'n'  it is ending before it could ask: the guard asks now
+// What the guard writes back once it has asked by itself: 'a' accepted, 'x' failed.
 
 #include <cerrno>
 #include <csignal>
@@ -23,6 +24,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <sys/signalfd.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -119,9 +121,13 @@ std::string powerOff()
     return std::string();
 }
 
+// Asks, and leaves word for a monitor that may still claim: 'a' asked, 'x' failed.
 int ask(const std::string &why)
 {
     const std::string error = powerOff();
+    const char word = error.empty() ? 'a' : 'x';
+    ssize_t w = send(monitorFd, &word, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+    (void)w;
     if (error.empty()) {
         logLine("power-off asked: " + why);
         return 0;

@@ -217,18 +217,27 @@ bool ShutdownGuard::claim()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_claimed = true;
-    if (m_fd < 0 || !sendToGuard('c'))
+    if (m_fd < 0)
+        return true;
+    // A guard that reached its deadline has left word of its own power-off.
+    char word = 0;
+    if (::recv(m_fd, &word, 1, MSG_DONTWAIT) == 1) {
+        closeChannel();
+        return word != 'a';
+    }
+    if (!sendToGuard('c'))
         return true;
     pollfd p{m_fd, POLLIN, 0};
     int r;
     while ((r = ::poll(&p, 1, claimAnswerMs)) < 0 && errno == EINTR) {
     }
     char answer = 0;
-    if (r == 1 && ::recv(m_fd, &answer, 1, MSG_DONTWAIT) == 1 && answer == 'n') {
+    if (r == 1 && ::recv(m_fd, &answer, 1, MSG_DONTWAIT) == 1 && (answer == 'n' || answer == 'a')) {
         closeChannel();
         return false;
     }
-    // 'y', or no answer from a guard that is gone: asking twice beats not asking.
+    // 'y', or no answer from a guard that is gone or whose own try failed: asking twice
+    // beats not asking.
     return true;
 }
 

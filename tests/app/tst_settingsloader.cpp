@@ -446,12 +446,12 @@ QList<UpsCommand> queuedCommands()
     return UpsCommandQueue.items;
 }
 
-QString serialLogPath;
+QString m_serialLogFile;
 
 // The lines written to serial.log since the last case began.
 QStringList logLines()
 {
-    QFile f(serialLogPath);
+    QFile f(m_serialLogFile);
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -468,8 +468,8 @@ void SettingsLoaderTest::initTestCase()
     QVERIFY(m_program.isValid());
     QVERIFY(m_logDir.isValid());
     QVERIFY(QSqlDatabase::isDriverAvailable("QSQLITE"));
-    serialLogPath = m_logDir.filePath("serial.log");
-    setSerialLogPath(serialLogPath);
+    m_serialLogFile = m_logDir.filePath("serial.log");
+    setSerialLogPath(m_serialLogFile);
 }
 
 void SettingsLoaderTest::init()
@@ -483,7 +483,7 @@ void SettingsLoaderTest::init()
         QWriteLocker l(&snmpSettings.lock);
         snmpSettings.traps.clear();
     }
-    QFile::remove(serialLogPath);
+    QFile::remove(m_serialLogFile);
     resetSerialLog();
 }
 
