@@ -1637,6 +1637,14 @@ in &apos;Impostazioni&apos; prima di eseguire il comando </translation>
         <source>A power-off would fail: %1</source>
         <translation>Uno spegnimento non riuscirebbe: %1</translation>
     </message>
+    <message>
+        <source>The power-off failed</source>
+        <translation>Lo spegnimento non è riuscito</translation>
+    </message>
+    <message>
+        <source>The power-off failed: %1</source>
+        <translation>Lo spegnimento non è riuscito: %1</translation>
+    </message>
 </context>
 <context>
     <name>QDebugForm</name>

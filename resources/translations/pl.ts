@@ -1637,6 +1637,14 @@ wyłączania w „Ustawieniach” </translation>
         <source>A power-off would fail: %1</source>
         <translation>Wyłączenie nie powiedzie się: %1</translation>
     </message>
+    <message>
+        <source>The power-off failed</source>
+        <translation>Wyłączenie nie powiodło się</translation>
+    </message>
+    <message>
+        <source>The power-off failed: %1</source>
+        <translation>Wyłączenie nie powiodło się: %1</translation>
+    </message>
 </context>
 <context>
     <name>QDebugForm</name>

@@ -1637,6 +1637,14 @@ em &apos;Definições&apos; antes de executar o comando </translation>
         <source>A power-off would fail: %1</source>
         <translation>Desligar a máquina falharia: %1</translation>
     </message>
+    <message>
+        <source>The power-off failed</source>
+        <translation>Desligar a máquina falhou</translation>
+    </message>
+    <message>
+        <source>The power-off failed: %1</source>
+        <translation>Desligar a máquina falhou: %1</translation>
+    </message>
 </context>
 <context>
     <name>QDebugForm</name>

@@ -1637,6 +1637,14 @@ en &apos;Configuración&apos; antes de ejecutar el comando </translation>
         <source>A power-off would fail: %1</source>
         <translation>Un apagado fallaría: %1</translation>
     </message>
+    <message>
+        <source>The power-off failed</source>
+        <translation>El apagado ha fallado</translation>
+    </message>
+    <message>
+        <source>The power-off failed: %1</source>
+        <translation>El apagado ha fallado: %1</translation>
+    </message>
 </context>
 <context>
     <name>QDebugForm</name>

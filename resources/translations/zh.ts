@@ -1637,6 +1637,14 @@ in &apos;Settings&apos; before execute the command </source>
         <source>A power-off would fail: %1</source>
         <translation>关机将会失败：%1</translation>
     </message>
+    <message>
+        <source>The power-off failed</source>
+        <translation>关机失败</translation>
+    </message>
+    <message>
+        <source>The power-off failed: %1</source>
+        <translation>关机失败：%1</translation>
+    </message>
 </context>
 <context>
     <name>QDebugForm</name>

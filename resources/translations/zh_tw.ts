@@ -1637,6 +1637,14 @@ in &apos;Settings&apos; before execute the command </source>
         <source>A power-off would fail: %1</source>
         <translation>關機將會失敗：%1</translation>
     </message>
+    <message>
+        <source>The power-off failed</source>
+        <translation>關機失敗</translation>
+    </message>
+    <message>
+        <source>The power-off failed: %1</source>
+        <translation>關機失敗：%1</translation>
+    </message>
 </context>
 <context>
     <name>QDebugForm</name>
