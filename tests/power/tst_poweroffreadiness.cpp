@@ -42,6 +42,7 @@ private slots:
     void answers();
     void changesOnly();
     void commandOfItsOwnSkipsTheQuestion();
+    void failedPowerOffStaysShown();
     void linuxAsksLogind();
 
 private:
@@ -117,6 +118,27 @@ void PowerOffReadinessTest::answers()
         QVERIFY(lines.isEmpty());
     else
         QCOMPARE(lines, QList<QByteArray>{logLine.toUtf8()});
+}
+
+void PowerOffReadinessTest::failedPowerOffStaysShown()
+{
+    FakePowerOffPermission permission;
+    permission.answer = PowerOffAnswer{true, "yes", QString()};
+    PowerOffReadiness readiness(&permission);
+    QSignalSpy changed(&readiness, &PowerOffReadiness::warningChanged);
+    QVERIFY(readiness.start());
+    QCOMPARE(readiness.warning(), QString());
+    readiness.powerOffFailed(QStringLiteral("systemctl exited with 1"));
+    QCOMPARE(readiness.warning(), QStringLiteral("The power-off failed"));
+    QCOMPARE(changed.last().at(1).toString(), QStringLiteral("The power-off failed: systemctl exited with 1"));
+    // logind's later answers, good or bad, do not hide what happened.
+    const int shown = changed.size();
+    permission.answer = PowerOffAnswer{true, "no", QString()};
+    readiness.ask();
+    permission.answer = PowerOffAnswer{true, "yes", QString()};
+    readiness.ask();
+    QCOMPARE(changed.size(), shown);
+    QCOMPARE(readiness.warning(), QStringLiteral("The power-off failed"));
 }
 
 void PowerOffReadinessTest::changesOnly()
