@@ -226,6 +226,7 @@ void TryItTest::demoAgainstSimulator()
     QVERIFY(QDir().mkpath(build + "/Corvane/db"));
     QVERIFY(QFile::link(m_buildDir + "/CorvaneUi", build + "/CorvaneUi"));
     QVERIFY(QFile::link(m_buildDir + "/upssim", build + "/upssim"));
+    QVERIFY(QFile::link(m_buildDir + "/corvaneguard", build + "/corvaneguard"));
     // The user's own monitor data beside the program.
     QVERIFY(writeFile(build + "/Corvane/db/param.ini",
                       "[General]\nDeviceComMode=1\nComName=" + root.toLocal8Bit() + "/no-port\nfirststart=false\n"));
