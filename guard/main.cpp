@@ -35,6 +35,7 @@ namespace {
 constexpr int monitorFd = 3;
 constexpr long maxSeconds = 24 * 3600;
 constexpr int commandWaitMs = 60000;
+constexpr long long claimGraceMs = 10000;
 
 const char *logPath = nullptr;
 
@@ -203,12 +204,15 @@ int main(int argc, char **argv)
     const int sigFd = signalfd(-1, &term, SFD_CLOEXEC);
 
     logLine("armed: the power-off is asked in " + std::to_string(seconds) + " s unless the monitor asks first");
-    bool claimed = false;   // the monitor has asked (or is asking)
+    // Claimed: the monitor is asking and has not said how it went. Such an ask gets a
+    // few seconds past the deadline to answer; one that hangs (logind not answering)
+    // is not left to stand for the power-off.
+    bool claimed = false;
     for (;;) {
-        const long long left = deadline - nowMs();
+        const long long left = (claimed ? deadline + claimGraceMs : deadline) - nowMs();
         if (left <= 0) {
             if (claimed)
-                return 0;
+                return ask("the monitor's power-off had not finished by the deadline");
             return ask("the deadline before the UPS cuts its output was reached");
         }
         pollfd fds[2] = {{monitorFd, POLLIN, 0}, {sigFd, POLLIN, 0}};

@@ -86,6 +86,9 @@ void GuardProcessTest::oneAskerWhateverHappens_data()
     QTest::newRow("the monitor asks first") << "claim" << true << 0 << QByteArray();
     QTest::newRow("the guard asked first") << "late claim" << false << 1
                                            << QByteArray("guard: power-off asked: the deadline");
+    QTest::newRow("the monitor's ask hangs") << "claim, no answer" << true << 1
+                                             << QByteArray("guard: power-off asked: the monitor's power-off had "
+                                                           "not finished");
     QTest::newRow("a cancel went out") << "disarm" << false << 0
                                        << QByteArray("guard: disarmed: a cancel was sent");
 }
@@ -105,6 +108,8 @@ void GuardProcessTest::oneAskerWhateverHappens()
     if (story == "claim") {
         claimed = guard.claim();
         guard.report(claimed, QString());
+    } else if (story == "claim, no answer") {
+        claimed = guard.claim();
     } else if (story == "late claim") {
         QVERIFY(waitFor([&] { return asks() == 1; }, 10000));
         claimed = guard.claim();
@@ -115,7 +120,7 @@ void GuardProcessTest::oneAskerWhateverHappens()
     }
     QCOMPARE(claimed, monitorAsks);
     // Past the deadline, with room for a loaded machine: the guard asked or it never will.
-    QVERIFY(waitFor([&] { return !guard.isArmed(); }, 10000));
+    QVERIFY(waitFor([&] { return !guard.isArmed(); }, 30000));
     QTest::qWait(1500);
     QCOMPARE(asks(), guardAsks);
     if (!logged.isEmpty())
