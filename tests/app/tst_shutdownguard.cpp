@@ -68,6 +68,10 @@ QString checkCallsInTime(ShutdownRun &run, qint64 frameMs, int expected)
             return QStringLiteral("a power-off came %1 ms after the frame").arg(c.atMs - frameMs) + run.report(frameMs);
     run.waitUntil(frameMs + countAtMs);
     calls = run.powerOffs();
+    QStringList delays;
+    for (const PowerOffCall &c : calls)
+        delays << QStringLiteral("%1 ms (%2)").arg(c.atMs - frameMs).arg(c.caller);
+    qInfo("power-off calls after the frame: %s", qPrintable(delays.join(QStringLiteral(", "))));
     if (calls.size() != expected)
         return QStringLiteral("%1 power-off calls by %2 s after the frame, expected %3")
                    .arg(calls.size())
@@ -148,6 +152,7 @@ void ShutdownGuardTest::passEndsEarly()
     const TracedFrame frame = run.waitForFrame("S01", frameWaitMs);
     QVERIFY2(frame.atMs > 0, qPrintable("no S01 frame" + run.report(0)));
     const qint64 monitorPid = run.monitor().processId();
+    QVERIFY(monitorPid > 1);
     if (serverEnds) {
         // The monitor's window is on the server when it ends.
         QVERIFY2(run.waitUntil(nowMs() + 20000, [&] {
@@ -190,7 +195,12 @@ void ShutdownGuardTest::serverGrabbedThroughThePass()
 
     const QString calls = checkCallsInTime(run, frame.atMs, 1);
     QVERIFY2(calls.isEmpty(), qPrintable(calls));
-    QCOMPARE(grabber->state(), QProcess::Running);
+    // The grab held all along.
+    QVERIFY2(grabber->state() == QProcess::Running,
+             qPrintable(QStringLiteral("the grabbing client ended early (status %1, code %2): %3")
+                            .arg(grabber->exitStatus())
+                            .arg(grabber->exitCode())
+                            .arg(QString::fromLocal8Bit(grabber->readAllStandardError()))));
 }
 
 // Shutdown, cancel, shutdown from control.db at one start: the cancel ends the minute in

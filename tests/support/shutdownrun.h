@@ -333,6 +333,8 @@ public:
     QList<QPair<qint64, QString>> programsFromFolder() const
     {
         QList<QPair<qint64, QString>> found;
+        if (!m_dir.isValid() || root().size() < 2)
+            return found;
         const QString prefix = root() + QLatin1Char('/');
         for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
             bool ok = false;
