@@ -1,8 +1,9 @@
 // A small X client for the closing-pass tests: windows that ignore close requests or
 // SIGTERM, a _NET_WM_PID naming another process, a "Save changes?" dialog stacked below
 // its main window (Return in it writes a file and ends the program), or a window that a
-// window manager has put on another desktop (unmapped, WM_STATE Normal).
-// Prints "ready" once its windows are in place.
+// window manager has put on another desktop (unmapped, WM_STATE Normal), or a client that
+// grabs the whole server for a while once told to (a line on its standard input).
+// Prints "ready" once its windows are in place, and "grabbed" once the grab holds.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -15,6 +16,8 @@
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -48,6 +51,7 @@ int main(int argc, char **argv)
     int windows = 1;
     std::string savedFile;
     bool otherDesktop = false;
+    int grabSeconds = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--title" && i + 1 < argc)
@@ -64,6 +68,8 @@ int main(int argc, char **argv)
             savedFile = argv[++i];
         else if (a == "--other-desktop")
             otherDesktop = true;
+        else if (a == "--grab-on-line" && i + 1 < argc)
+            grabSeconds = std::atoi(argv[++i]);
     }
     Display *d = XOpenDisplay(nullptr);
     if (!d)
@@ -99,6 +105,22 @@ int main(int argc, char **argv)
     }
     std::printf("ready\n");
     std::fflush(stdout);
+
+    if (grabSeconds > 0) {
+        char line[64];
+        if (!std::fgets(line, sizeof line, stdin))
+            return 3;
+        // No other client is served until the ungrab or until this connection ends.
+        XGrabServer(d);
+        XSync(d, False);
+        std::printf("grabbed\n");
+        std::fflush(stdout);
+        for (unsigned left = unsigned(grabSeconds); left > 0;)
+            left = ::sleep(left);
+        XUngrabServer(d);
+        XSync(d, False);
+        return 0;
+    }
 
     const Atom protocols = XInternAtom(d, "WM_PROTOCOLS", False);
     const Atom deleteWindow = XInternAtom(d, "WM_DELETE_WINDOW", False);

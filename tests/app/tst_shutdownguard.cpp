@@ -1,0 +1,279 @@
+#include "tests/support/shutdownrun.h"
+
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/types.h>
+
+// After the output-off frame the power-off is asked for in time, once, whatever happens to
+// the monitor or its desktop on the way: the copied monitor, shown on a private X server,
+// runs its closing pass against the upssim program while its terminal is closed by the
+// pass, the X server ends, a client holds the server, or the monitor is killed; a failed
+// power-off is logged and tried again; a cancel lets the next shutdown through; a plain
+// pass still asks once, after its windows are closed.
+class ShutdownGuardTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void terminalClosedByThePass();
+    void passEndsEarly_data();
+    void passEndsEarly();
+    void serverGrabbedThroughThePass();
+    void cancelLetsTheNextShutdownThrough();
+    void failedPowerOffIsLoggedAndTriedAgain();
+    void plainPassAsksOnceAfterTheWindowCloses();
+};
+
+using namespace shutdownrun;
+
+namespace {
+
+// DelayOFFTime=1: the UPS cuts its output 60 s after the frame, and the power-off is due
+// 30 s before that.
+constexpr qint64 deadlineMs = 30000;
+// A busy machine (the whole suite runs four tests at a time) may start the command a few
+// seconds late.
+constexpr qint64 slackMs = 5000;
+// Calls are counted this long after the frame: well past the deadline, so that a second
+// call at the deadline would be counted.
+constexpr qint64 countAtMs = deadlineMs + 10000;
+// The monitor's start-up, up to its first frame.
+constexpr int frameWaitMs = 30000;
+
+QVariantMap shutdownSettings(int delayOff = 1, bool save = true)
+{
+    return {{"SaveFlag", save}, {"ShutDownFlag", true}, {"OFFOutputFlag", true}, {"DelayOFFTime", delayOff},
+            {"RInterval", 1}};
+}
+
+const QList<QPair<int, int>> shutdownNow{{6, 0}};
+
+QString xtestclient()
+{
+    return QStringLiteral(XTESTCLIENT);
+}
+
+// Waits until the first call is recorded or the deadline (with slack) passed, then until
+// countAtMs after the frame; empty when the calls are `expected` in number and all in time.
+QString checkCallsInTime(ShutdownRun &run, qint64 frameMs, int expected)
+{
+    run.waitUntil(frameMs + deadlineMs + slackMs, [&] { return run.powerOffs().size() >= expected; });
+    QList<PowerOffCall> calls = run.powerOffs();
+    if (calls.isEmpty())
+        return QStringLiteral("no power-off within %1 s of the frame").arg((deadlineMs + slackMs) / 1000)
+            + run.report(frameMs);
+    for (const PowerOffCall &c : calls)
+        if (c.atMs - frameMs > deadlineMs + slackMs)
+            return QStringLiteral("a power-off came %1 ms after the frame").arg(c.atMs - frameMs) + run.report(frameMs);
+    run.waitUntil(frameMs + countAtMs);
+    calls = run.powerOffs();
+    QStringList delays;
+    for (const PowerOffCall &c : calls)
+        delays << QStringLiteral("%1 ms (%2)").arg(c.atMs - frameMs).arg(c.caller);
+    qInfo("power-off calls after the frame: %s", qPrintable(delays.join(QStringLiteral(", "))));
+    if (calls.size() != expected)
+        return QStringLiteral("%1 power-off calls by %2 s after the frame, expected %3")
+                   .arg(calls.size())
+                   .arg(countAtMs / 1000)
+                   .arg(expected)
+            + run.report(frameMs);
+    return QString();
+}
+
+// X server, UPS and program folder with the settings and the rows.
+QString prepare(ShutdownRun &run, bool withX, const QVariantMap &keys, const QList<QPair<int, int>> &rows)
+{
+    QString error;
+    if (withX && !run.startXServer(&error))
+        return error;
+    if (!run.startUps(&error) || !run.prepareProgram(keys, rows, &error))
+        return error;
+    return QString();
+}
+
+} // namespace
+
+void ShutdownGuardTest::initTestCase()
+{
+    const QString build = qEnvironmentVariable("CORVANE_BUILD_DIR");
+    QVERIFY(QFile::exists(build + "/CorvaneUi"));
+    QVERIFY(QFile::exists(build + "/upssim"));
+    QVERIFY(QFile::exists(xtestclient()));
+    for (const char *program : {"Xvfb", "xterm", "xlogo", "sqlite3"})
+        QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty(),
+                 qPrintable(QStringLiteral("%1 is not installed (tools/setup --with-tests)").arg(program)));
+}
+
+// The user started the monitor by typing its path in an xterm; the pass closes that
+// xterm, which hangs up its terminal.
+void ShutdownGuardTest::terminalClosedByThePass()
+{
+    ShutdownRun run;
+    const QString error = prepare(run, true, shutdownSettings(), shutdownNow);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QProcessEnvironment env = run.monitorEnvironment(true, run.powerOffCommand());
+    // The shell stays the monitor's parent, as an interactive one would.
+    QProcess *xterm = run.startWindowedClient(
+        "xterm", {"-title", "Terminal", "-e", "/bin/sh", "-c", "\"$0\"; exit", run.root() + "/CorvaneUi"},
+        "Terminal", env);
+    QVERIFY2(xterm, "the xterm window did not show");
+
+    const TracedFrame frame = run.waitForFrame("S01", frameWaitMs);
+    QVERIFY2(frame.atMs > 0, qPrintable("no S01 frame" + run.report(0)));
+    const QString calls = checkCallsInTime(run, frame.atMs, 1);
+    QVERIFY2(calls.isEmpty(),
+             qPrintable(calls + QStringLiteral("\nxterm running: %1").arg(xterm->state() == QProcess::Running)));
+}
+
+void ShutdownGuardTest::passEndsEarly_data()
+{
+    QTest::addColumn<bool>("serverEnds");   // else the monitor is killed
+    QTest::addColumn<int>("afterMs");
+    QTest::newRow("X server ends 6 s after the frame") << true << 6000;
+    QTest::newRow("monitor killed 3 s after the frame") << false << 3000;
+}
+
+// The pass is still busy with a client that ignores close (three windows, each asked in
+// turn) when the X server ends or the monitor is killed with SIGKILL.
+void ShutdownGuardTest::passEndsEarly()
+{
+    QFETCH(bool, serverEnds);
+    QFETCH(int, afterMs);
+    ShutdownRun run;
+    const QString error = prepare(run, true, shutdownSettings(), shutdownNow);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(run.startTestClient(xtestclient(),
+                                {"--title", "Unsaved work", "--windows", "3", "--ignore-close", "--ignore-term"}));
+    QString startError;
+    QVERIFY2(run.startMonitor(run.monitorEnvironment(true, run.powerOffCommand()), &startError),
+             qPrintable(startError));
+
+    const TracedFrame frame = run.waitForFrame("S01", frameWaitMs);
+    QVERIFY2(frame.atMs > 0, qPrintable("no S01 frame" + run.report(0)));
+    const qint64 monitorPid = run.monitor().processId();
+    QVERIFY(monitorPid > 1);
+    if (serverEnds) {
+        // The monitor's window is on the server when it ends.
+        QVERIFY2(run.waitUntil(nowMs() + 20000, [&] {
+                     return !run.windowsWhere([&](const DesktopWindow &w) { return w.pid == monitorPid; }).isEmpty();
+                 }),
+                 qPrintable("the monitor's window did not show" + run.report(frame.atMs)));
+    }
+    run.waitUntil(frame.atMs + afterMs);
+    QCOMPARE(run.monitor().state(), QProcess::Running);
+    QVERIFY2(run.powerOffs().isEmpty(), qPrintable("the pass was over before the cut" + run.report(frame.atMs)));
+    if (serverEnds)
+        run.stopXServer();
+    else
+        QCOMPARE(::kill(pid_t(monitorPid), SIGKILL), 0);
+
+    const QString calls = checkCallsInTime(run, frame.atMs, 1);
+    QVERIFY2(calls.isEmpty(), qPrintable(calls));
+}
+
+// A client grabs the server as the frame arrives and holds it for 90 s: the pass cannot
+// list or close a window meanwhile. (A grab held before the frame would hold the monitor's
+// start-up itself, connection included, and the frame leaves with the first tick.)
+void ShutdownGuardTest::serverGrabbedThroughThePass()
+{
+    ShutdownRun run;
+    const QString error = prepare(run, true, shutdownSettings(), shutdownNow);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QProcess *grabber = run.startTestClient(xtestclient(), {"--windows", "0", "--grab-on-line", "90"});
+    QVERIFY(grabber);
+    QString startError;
+    QVERIFY2(run.startMonitor(run.monitorEnvironment(true, run.powerOffCommand()), &startError),
+             qPrintable(startError));
+
+    const TracedFrame frame = run.waitForFrame("S01", frameWaitMs);
+    QVERIFY2(frame.atMs > 0, qPrintable("no S01 frame" + run.report(0)));
+    QCOMPARE(grabber->write("grab\n"), qint64(5));
+    QVERIFY(run.waitUntil(nowMs() + 10000, [&] { return grabber->canReadLine(); }));
+    QCOMPARE(grabber->readLine().trimmed(), QByteArray("grabbed"));
+    QVERIFY2(run.powerOffs().isEmpty(), qPrintable("the pass was over before the grab" + run.report(frame.atMs)));
+
+    const QString calls = checkCallsInTime(run, frame.atMs, 1);
+    QVERIFY2(calls.isEmpty(), qPrintable(calls));
+    // The grab held all along.
+    QVERIFY2(grabber->state() == QProcess::Running,
+             qPrintable(QStringLiteral("the grabbing client ended early (status %1, code %2): %3")
+                            .arg(grabber->exitStatus())
+                            .arg(grabber->exitCode())
+                            .arg(QString::fromLocal8Bit(grabber->readAllStandardError()))));
+}
+
+// Shutdown, cancel, shutdown from control.db at one start: the cancel ends the minute in
+// which a second shutdown is dropped, so the UPS gets all three.
+void ShutdownGuardTest::cancelLetsTheNextShutdownThrough()
+{
+    ShutdownRun run;
+    const QString error = prepare(run, false, shutdownSettings(2, false), {{6, 0}, {4, 0}, {6, 0}});
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QString startError;
+    QVERIFY2(run.startMonitor(run.monitorEnvironment(false, run.powerOffCommand()), &startError),
+             qPrintable(startError));
+
+    // A row costs the link one tick, from its first.
+    const TracedFrame first = run.waitForFrame("S02", frameWaitMs);
+    QVERIFY2(first.atMs > 0, qPrintable("no S02 frame" + run.report(0)));
+    const qint64 started = first.atMs;
+    run.waitUntil(started + 10000, [&] { return run.controlFrames().size() >= 3; });
+    QByteArrayList commands;
+    for (const TracedFrame &f : run.controlFrames())
+        commands << f.command;
+    QVERIFY2(commands == (QByteArrayList{"S02", "C", "S02"}),
+             qPrintable(QStringLiteral("frames %1").arg(QString::fromLatin1(commands.join(' '))) + run.report(started)));
+}
+
+// The power-off command fails (exit 3): serial.log says so with the reason, and the
+// guard asks once more at the deadline.
+void ShutdownGuardTest::failedPowerOffIsLoggedAndTriedAgain()
+{
+    ShutdownRun run;
+    const QString error = prepare(run, true, shutdownSettings(), shutdownNow);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QString startError;
+    QVERIFY2(run.startMonitor(run.monitorEnvironment(true, run.powerOffCommand(QString(), 3)), &startError),
+             qPrintable(startError));
+
+    const TracedFrame frame = run.waitForFrame("S01", frameWaitMs);
+    QVERIFY2(frame.atMs > 0, qPrintable("no S01 frame" + run.report(0)));
+    const QRegularExpression failed(QStringLiteral("^[-0-9 :.]+ : power-off failed\\b.*exited with 3"),
+                                    QRegularExpression::MultilineOption);
+    QVERIFY2(run.waitUntil(frame.atMs + deadlineMs + slackMs, [&] { return failed.match(run.serialLog()).hasMatch(); }),
+             qPrintable("serial.log has no \"power-off failed\" line with the exit code" + run.report(frame.atMs)));
+    const QString calls = checkCallsInTime(run, frame.atMs, 2);
+    QVERIFY2(calls.isEmpty(), qPrintable(calls));
+}
+
+// An ordinary client that closes when asked: the power-off comes once, after it ended,
+// with the guard there all along.
+void ShutdownGuardTest::plainPassAsksOnceAfterTheWindowCloses()
+{
+    ShutdownRun run;
+    const QString error = prepare(run, true, shutdownSettings(), shutdownNow);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QProcess *logo = run.startWindowedClient("xlogo", {"-title", "Logo"}, "Logo");
+    QVERIFY2(logo, "the xlogo window did not show");
+    // The client's state when the command runs: a letter of /proc/PID/stat, none or Z once
+    // it ended.
+    const QString note = QStringLiteral("client:$(sed -n 's/.*) \\(.\\).*/\\1/p' /proc/%1/stat 2>/dev/null)")
+                             .arg(logo->processId());
+    QString startError;
+    QVERIFY2(run.startMonitor(run.monitorEnvironment(true, run.powerOffCommand(note)), &startError),
+             qPrintable(startError));
+
+    const TracedFrame frame = run.waitForFrame("S01", frameWaitMs);
+    QVERIFY2(frame.atMs > 0, qPrintable("no S01 frame" + run.report(0)));
+    const QString calls = checkCallsInTime(run, frame.atMs, 1);
+    QVERIFY2(calls.isEmpty(), qPrintable(calls));
+    const QString state = run.powerOffs().first().note;
+    QVERIFY2(state == "client:" || state == "client:Z",
+             qPrintable("xlogo still ran at the power-off: " + state + run.report(frame.atMs)));
+    // One call only because the guard stood down, not because there was none.
+    QVERIFY2(run.seen("corvaneguard"), qPrintable("no corvaneguard ran from the monitor's folder" + run.report(frame.atMs)));
+}
+
+QTEST_GUILESS_MAIN(ShutdownGuardTest)
+#include "tst_shutdownguard.moc"

@@ -1,0 +1,438 @@
+#pragma once
+
+// The copied monitor through a shutdown as a desktop runs it: a private Xvfb, the upssim
+// program on a pseudo-terminal with its trace read for the frames and their times, the
+// monitor (and corvaneguard beside it, when built) in a temporary folder, and a power-off
+// command that appends one line per call. Every process started here, and every one run
+// from the folder, is ended when the run is destroyed, whatever the test's outcome.
+
+#include "tests/support/programsupport.h"
+
+#include "platform/linuxwindowsystem.h"
+
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QVariantMap>
+#include <QtTest>
+
+#include <csignal>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <sys/types.h>
+
+namespace shutdownrun {
+
+using programtest::waitFor;
+
+// A frame as upssim traced it; atMs (ms since 1970) is never later than its arrival: the
+// trace counts from the simulator's start, which comes after the launch taken as zero.
+struct TracedFrame {
+    QByteArray command;
+    qint64 atMs = 0;
+};
+
+// One line of the power-off record: when, which program ran the command, and the note
+// the command was given.
+struct PowerOffCall {
+    qint64 atMs = 0;
+    QString caller;
+    QString note;
+};
+
+inline qint64 nowMs()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+class ShutdownRun {
+public:
+    ShutdownRun() = default;
+    ShutdownRun(const ShutdownRun &) = delete;
+    ShutdownRun &operator=(const ShutdownRun &) = delete;
+
+    ~ShutdownRun()
+    {
+        // Clients first: a grab ends with its client.
+        for (const auto &p : m_clients)
+            endProcess(*p);
+        endProgramsFromFolder();
+        endProcess(m_monitor);
+        endProcess(m_ups);
+        endProcess(m_xvfb);
+    }
+
+    QString root() const { return m_dir.path(); }
+    QString display() const { return m_display; }
+    QString powerOffLog() const { return root() + "/poweroff.log"; }
+    QString buildDir() const { return qEnvironmentVariable("CORVANE_BUILD_DIR"); }
+
+    // A private X server; it picks a free display itself and writes its number on our pipe.
+    bool startXServer(QString *error)
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+            return fail(error, "Xvfb is not installed");
+        m_xvfb.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
+        if (!m_xvfb.waitForStarted(10000))
+            return fail(error, "Xvfb did not start");
+        QDeadlineTimer ready(20000);
+        while (!m_xvfb.canReadLine() && !ready.hasExpired() && m_xvfb.state() == QProcess::Running)
+            m_xvfb.waitForReadyRead(200);
+        const QByteArray number = m_xvfb.readLine().trimmed();
+        if (number.isEmpty())
+            return fail(error, "Xvfb gave no display number");
+        m_display = QStringLiteral(":") + QString::fromLatin1(number);
+        return true;
+    }
+
+    void stopXServer()
+    {
+        m_xvfb.terminate();
+        if (!m_xvfb.waitForFinished(5000)) {
+            m_xvfb.kill();
+            m_xvfb.waitForFinished(5000);
+        }
+    }
+
+    // The UPS with its trace; the first line is the terminal to open.
+    bool startUps(QString *error)
+    {
+        m_upsLaunchMs = nowMs();
+        m_ups.start(buildDir() + "/upssim", {"--trace"});
+        if (!m_ups.waitForStarted(5000))
+            return fail(error, "upssim did not start");
+        if (!waitFor([&] { return m_ups.canReadLine(); }, 10000, 20))
+            return fail(error, "upssim printed no terminal");
+        m_upsPort = QString::fromLocal8Bit(m_ups.readLine()).trimmed();
+        return true;
+    }
+
+    // The built monitor and, when built, the guard copied into the folder, param.ini with
+    // the keys, and control.db with the rows (type, minutes) when there are any.
+    bool prepareProgram(const QVariantMap &keys, const QList<QPair<int, int>> &controlRows, QString *error)
+    {
+        if (!m_dir.isValid())
+            return fail(error, "no temporary folder");
+        if (!programtest::prepareProgramFolder(root(), m_upsPort, keys))
+            return fail(error, "the program folder could not be prepared");
+        const QString guard = buildDir() + "/corvaneguard";
+        if (QFile::exists(guard) && !QFile::copy(guard, root() + "/corvaneguard"))
+            return fail(error, "corvaneguard could not be copied");
+        if (!QDir().mkpath(root() + "/tmp"))
+            return fail(error, "no tmp folder");
+        if (controlRows.isEmpty())
+            return true;
+        QString sql = QStringLiteral("create table control(type int, minutes int);");
+        for (const auto &row : controlRows)
+            sql += QStringLiteral("insert into control values(%1, %2);").arg(row.first).arg(row.second);
+        QProcess sqlite;
+        sqlite.start(QStringLiteral("sqlite3"), {"-batch", root() + "/Corvane/db/control.db", sql});
+        if (!sqlite.waitForFinished(10000) || sqlite.exitStatus() != QProcess::NormalExit || sqlite.exitCode() != 0)
+            return fail(error, "control.db could not be written: " + sqlite.readAllStandardError());
+        return true;
+    }
+
+    // A shell command line that appends "<seconds.nanoseconds> <caller's program> <note>"
+    // to poweroff.log and exits with exitCode. note is shell text, expanded at the call.
+    QString powerOffCommand(const QString &note = QString(), int exitCode = 0) const
+    {
+        QString command = QStringLiteral("echo \"$(date +%s.%N) $(readlink /proc/$PPID/exe)")
+            + (note.isEmpty() ? QString() : QStringLiteral(" ") + note) + QStringLiteral("\" >> '")
+            + powerOffLog() + QStringLiteral("'");
+        if (exitCode != 0)
+            command += QStringLiteral("; exit %1").arg(exitCode);
+        return command;
+    }
+
+    // The monitor's environment: on the private X server (xcb) or offscreen, its runtime,
+    // config and temp folders in the run's folder (the instance channel lives in the
+    // temp folder, so runs side by side never meet), and the given power-off command.
+    QProcessEnvironment monitorEnvironment(bool onX, const QString &powerOffCommand) const
+    {
+        QProcessEnvironment env = programtest::programEnvironment(root(), powerOffCommand);
+        env.insert("TMPDIR", root() + "/tmp");
+        if (onX) {
+            env.insert("QT_QPA_PLATFORM", "xcb");
+            env.insert("DISPLAY", m_display);
+        } else {
+            env.remove("DISPLAY");
+        }
+        return env;
+    }
+
+    // The copied monitor started directly, its output in monitor.out and monitor.err.
+    bool startMonitor(const QProcessEnvironment &env, QString *error)
+    {
+        m_monitor.setProcessEnvironment(env);
+        m_monitor.setWorkingDirectory(root());
+        m_monitor.setStandardOutputFile(root() + "/monitor.out");
+        m_monitor.setStandardErrorFile(root() + "/monitor.err");
+        m_monitor.start(root() + "/CorvaneUi", QStringList());
+        if (!m_monitor.waitForStarted(5000))
+            return fail(error, "the monitor did not start");
+        return true;
+    }
+
+    // A program on the private X server, ended with the run. Not waited for.
+    QProcess *startClient(const QString &program, const QStringList &args,
+                          const QProcessEnvironment &env = QProcessEnvironment())
+    {
+        auto p = std::make_unique<QProcess>();
+        QProcessEnvironment e = env.isEmpty() ? QProcessEnvironment::systemEnvironment() : env;
+        e.insert("DISPLAY", m_display);
+        p->setProcessEnvironment(e);
+        p->setWorkingDirectory(root());
+        p->start(program, args);
+        if (!p->waitForStarted(10000))
+            return nullptr;
+        m_clients.push_back(std::move(p));
+        return m_clients.back().get();
+    }
+
+    // Our X client (tests/power/xtestclient) with the options, once it printed "ready". A
+    // loaded machine has seen a client find a new server not yet answering and give up at
+    // once: it is started again.
+    QProcess *startTestClient(const QString &client, const QStringList &options)
+    {
+        QDeadlineTimer deadline(30000);
+        while (!deadline.hasExpired()) {
+            QProcess *p = startClient(client, options);
+            if (!p)
+                return nullptr;
+            if (waitFor([&] { return p->canReadLine() || p->state() != QProcess::Running; }, 15000, 20)
+                && p->canReadLine() && p->readLine().trimmed() == "ready")
+                return p;
+            endProcess(*p);
+            QTest::qWait(200);
+        }
+        return nullptr;
+    }
+
+    // A program whose window shows the title, once it is listed; started again while it
+    // ends before that.
+    QProcess *startWindowedClient(const QString &program, const QStringList &args, const QString &title,
+                                  const QProcessEnvironment &env = QProcessEnvironment())
+    {
+        QDeadlineTimer deadline(30000);
+        QProcess *p = nullptr;
+        while (!deadline.hasExpired()) {
+            if (!p || p->state() == QProcess::NotRunning)
+                p = startClient(program, args, env);
+            if (p && !windowsWhere([&](const DesktopWindow &w) { return w.title == title; }).isEmpty())
+                return p;
+            QTest::qWait(100);
+        }
+        return nullptr;
+    }
+
+    // The visible top-level windows the X server lists that match. Never to be called
+    // while a client holds the server.
+    QList<DesktopWindow> windowsWhere(const std::function<bool(const DesktopWindow &)> &match) const
+    {
+        QList<DesktopWindow> found;
+        if (m_display.isEmpty() || m_xvfb.state() != QProcess::Running)
+            return found;
+        LinuxWindowSystem ws(m_display);
+        for (const DesktopWindow &w : ws.topLevelWindows())
+            if (w.visible && match(w))
+                found << w;
+        return found;
+    }
+
+    // Reads what the UPS traced and notes the programs running from the folder.
+    void pump()
+    {
+        while (m_ups.canReadLine()) {
+            static const QRegularExpression frame(QStringLiteral("^(\\d+) (.*)$"));
+            const QString line = QString::fromLatin1(m_ups.readLine()).trimmed();
+            const QRegularExpressionMatch m = frame.match(line);
+            if (m.hasMatch())
+                m_frames.append({m.captured(2).toLatin1(), m_upsLaunchMs + m.captured(1).toLongLong()});
+        }
+        for (const auto &p : programsFromFolder())
+            m_seenPrograms.insert(p.second);
+    }
+
+    // Waits, reading the trace, until the condition holds or the time (ms since 1970).
+    bool waitUntil(qint64 atMs, const std::function<bool()> &condition = {})
+    {
+        for (;;) {
+            pump();
+            if (condition && condition())
+                return true;
+            if (nowMs() >= atMs)
+                return false;
+            QTest::qWait(int(qBound<qint64>(1, atMs - nowMs(), 20)));
+        }
+    }
+
+    const QList<TracedFrame> &frames() const { return m_frames; }
+
+    // The control frames (output off, cancel, tests) in the order the UPS got them.
+    QList<TracedFrame> controlFrames() const
+    {
+        static const QRegularExpression control(QStringLiteral("^(S\\d\\d(R\\d{4})?|C|CT|T|TL|T\\d\\d)$"));
+        QList<TracedFrame> out;
+        for (const TracedFrame &f : m_frames)
+            if (control.match(QString::fromLatin1(f.command)).hasMatch())
+                out << f;
+        return out;
+    }
+
+    // The first frame with the command, waiting for it up to ms; atMs 0 when none came.
+    TracedFrame waitForFrame(const QByteArray &command, int ms)
+    {
+        TracedFrame found;
+        waitUntil(nowMs() + ms, [&] {
+            for (const TracedFrame &f : m_frames) {
+                if (f.command == command) {
+                    found = f;
+                    return true;
+                }
+            }
+            return false;
+        });
+        return found;
+    }
+
+    QList<PowerOffCall> powerOffs() const
+    {
+        QList<PowerOffCall> calls;
+        QFile f(powerOffLog());
+        if (!f.open(QIODevice::ReadOnly))
+            return calls;
+        for (const QByteArray &raw : f.readAll().split('\n')) {
+            const QString line = QString::fromLocal8Bit(raw).trimmed();
+            if (line.isEmpty())
+                continue;
+            const QStringList parts = line.split(QLatin1Char(' '));
+            PowerOffCall call;
+            const QStringList time = parts.value(0).split(QLatin1Char('.'));
+            call.atMs = time.value(0).toLongLong() * 1000 + time.value(1).left(3).toLongLong();
+            call.caller = QFileInfo(parts.value(1)).fileName();
+            call.note = parts.mid(2).join(QLatin1Char(' '));
+            calls << call;
+        }
+        return calls;
+    }
+
+    QString serialLog() const { return readText(root() + "/serial.log"); }
+
+    QProcess &monitor() { return m_monitor; }
+
+    // Processes whose program is a file of the folder (the monitor, the guard): pid, name.
+    QList<QPair<qint64, QString>> programsFromFolder() const
+    {
+        QList<QPair<qint64, QString>> found;
+        if (!m_dir.isValid() || root().size() < 2)
+            return found;
+        const QString prefix = root() + QLatin1Char('/');
+        for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            bool ok = false;
+            const qint64 pid = entry.toLongLong(&ok);
+            if (!ok)
+                continue;
+            const QString exe = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid));
+            if (exe.startsWith(prefix))
+                found.append({pid, exe.mid(prefix.size()).section(QLatin1Char(' '), 0, 0)});
+        }
+        return found;
+    }
+
+    qint64 pidOf(const QString &program) const
+    {
+        for (const auto &p : programsFromFolder())
+            if (p.second == program)
+                return p.first;
+        return 0;
+    }
+
+    bool seen(const QString &program) const { return m_seenPrograms.contains(program); }
+
+    // What a failed check shows: the frames, the calls and their delays from fromMs, the
+    // programs of the folder, and the ends of serial.log and of the monitor's output.
+    QString report(qint64 fromMs) const
+    {
+        QString text;
+        text += QStringLiteral("\ncontrol frames:");
+        for (const TracedFrame &f : controlFrames())
+            text += QStringLiteral(" %1@%2ms").arg(QString::fromLatin1(f.command)).arg(f.atMs - fromMs);
+        text += QStringLiteral("\npower-off calls:");
+        for (const PowerOffCall &c : powerOffs())
+            text += QStringLiteral(" [%1 ms by %2 %3]").arg(c.atMs - fromMs).arg(c.caller, c.note);
+        text += QStringLiteral("\nrunning from the folder now:");
+        for (const auto &p : programsFromFolder())
+            text += QStringLiteral(" %1(%2)").arg(p.second).arg(p.first);
+        text += QStringLiteral("\nseen from the folder:");
+        for (const QString &name : m_seenPrograms)
+            text += QLatin1Char(' ') + name;
+        // The traffic lines left out.
+        static const QRegularExpression traffic(QStringLiteral(" : (SendData|\\w+CommandData):"));
+        QStringList lines;
+        for (const QString &line : serialLog().split(QLatin1Char('\n')))
+            if (!traffic.match(line).hasMatch())
+                lines << line;
+        text += QStringLiteral("\nserial.log:\n") + lines.join(QLatin1Char('\n')).right(1500);
+        text += QStringLiteral("\nmonitor.err:\n") + readText(root() + "/monitor.err").right(1500);
+        return text;
+    }
+
+private:
+    static bool fail(QString *error, const QString &text)
+    {
+        if (error)
+            *error = text;
+        return false;
+    }
+
+    static QString readText(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+    static void endProcess(QProcess &p)
+    {
+        if (p.state() == QProcess::NotRunning)
+            return;
+        p.kill();
+        p.waitForFinished(5000);
+    }
+
+    // SIGKILL, by pid, to whatever still runs a program of the folder (the monitor under a
+    // terminal, a guard it left), until none is left or 10 s passed.
+    void endProgramsFromFolder()
+    {
+        QDeadlineTimer deadline(10000);
+        for (;;) {
+            const auto left = programsFromFolder();
+            if (left.isEmpty() || deadline.hasExpired())
+                return;
+            for (const auto &p : left)
+                ::kill(pid_t(p.first), SIGKILL);
+            QTest::qWait(50);
+        }
+    }
+
+    QTemporaryDir m_dir;   // removed last, after every process is gone
+    QProcess m_xvfb;
+    QProcess m_ups;
+    QProcess m_monitor;
+    std::vector<std::unique_ptr<QProcess>> m_clients;
+    QString m_display;
+    QString m_upsPort;
+    qint64 m_upsLaunchMs = 0;
+    QList<TracedFrame> m_frames;
+    QSet<QString> m_seenPrograms;
+};
+
+} // namespace shutdownrun
