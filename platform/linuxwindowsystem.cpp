@@ -460,6 +460,41 @@ void LinuxWindowSystem::setText(quint64, const QString &)
 {
 }
 
+namespace {
+
+// The parent named in /proc/<pid>/stat, 0 when it cannot be read.
+qint64 parentProcess(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    // "pid (name) state ppid ...": the name may hold spaces and parentheses.
+    const QByteArray line = stat.read(4096);
+    const int close = line.lastIndexOf(')');
+    if (close < 0)
+        return 0;
+    const QList<QByteArray> fields = line.mid(close + 1).simplified().split(' ');
+    bool ok = false;
+    const qint64 parent = fields.size() >= 2 ? fields.at(1).toLongLong(&ok) : 0;
+    return ok && parent > 0 ? parent : 0;
+}
+
+} // namespace
+
+QList<qint64> LinuxWindowSystem::ancestorProcesses()
+{
+    QList<qint64> chain;
+    // Bounded, whatever /proc says: a chain longer than this is not real.
+    qint64 pid = qint64(::getpid());
+    for (int depth = 0; depth < 256; ++depth) {
+        pid = parentProcess(pid);
+        if (pid <= 1 || chain.contains(pid))
+            break;
+        chain.append(pid);
+    }
+    return chain;
+}
+
 bool LinuxWindowSystem::processRunning(qint64 pid)
 {
     if (pid <= 0)

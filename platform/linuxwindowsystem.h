@@ -30,6 +30,7 @@ public:
     void setText(quint64 id, const QString &text) override;
     bool processRunning(qint64 pid) override;
     bool terminateProcess(qint64 pid) override;
+    QList<qint64> ancestorProcesses() override;
 
     QString displayName() const;
 

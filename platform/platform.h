@@ -108,6 +108,9 @@ public:
     virtual bool processRunning(qint64 pid) = 0;
     // Ends the process, asking first and forcing it if it does not go.
     virtual bool terminateProcess(qint64 pid) = 0;
+    // The processes that started the calling one, its parent first (the terminal it was
+    // started from among them); init is not listed.
+    virtual QList<qint64> ancestorProcesses() = 0;
 };
 
 class HelpViewer {
