@@ -35,6 +35,7 @@ struct PassContext {
     QSet<quint64> finished;   // windows the pass is done with, the current one included
     bool promptThreadStuck = false;
     bool boundByUps = false;   // the deadline comes from the UPS's output-off delay
+    QSet<qint64> ancestors;    // the processes that started the monitor
 };
 PassContext pass;
 
@@ -119,10 +120,11 @@ qint64 ownPid()
 }
 
 // The monitor's own windows and its own process are never closed or ended, nor init, nor
-// a window whose client the X server could not name (pid 0).
+// a window whose client the X server could not name (pid 0). The programs that started
+// the monitor (its terminal) are asked to close but never ended.
 void terminateTarget(qint64 pid)
 {
-    if (pid <= 1 || pid == ownPid())
+    if (pid <= 1 || pid == ownPid() || pass.ancestors.contains(pid))
         return;
     if (!pass.ws->terminateProcess(pid))
         qCWarning(lcPower) << "process" << pid << "did not end";
@@ -296,6 +298,13 @@ void closeAllUserWindows(ShutdownClock &clock, qint64 totalMs)
     if (appWindowList.dropped() > 0)
         qCWarning(lcPower) << appWindowList.dropped() << "windows beyond" << WindowCollection::Capacity
                            << "are left to the power-off";
+    // Closing the terminal the monitor was started from may end the monitor: its windows
+    // come after all others.
+    if (pass.ws) {
+        for (const qint64 pid : pass.ws->ancestorProcesses())
+            pass.ancestors.insert(pid);
+    }
+    appWindowList.moveToEnd([](const AppWindowRecord &r) { return pass.ancestors.contains(r.pid); });
 
     withCloseFileDb(QStringLiteral("param"), [](QSqlDatabase &db) {
         QSqlQuery q(db);

@@ -114,6 +114,7 @@ private slots:
     void emptySaveFolderUsesTheDefault();
     void windowThatNeverCloses();
     void monitorsOwnWindowsUntouched();
+    void monitorsAncestorsCloseLast();
     void restartsAreBounded();
     void passStaysWithinItsBudget();
     void passEndsBeforeTheUpsCutsThePower_data();
@@ -390,6 +391,32 @@ void ShutdownWindowsTest::monitorsOwnWindowsUntouched()
     QVERIFY(fake.windows.isVisible(3));
     QVERIFY(fake.windows.isVisible(4));
     QCOMPARE(tableRows("closedfile"), QStringList{"Letter"});
+}
+
+void ShutdownWindowsTest::monitorsAncestorsCloseLast()
+{
+    // The monitor was started from a shell in a terminal: closing the terminal may end the
+    // monitor, so its windows are asked last, and it is never ended, stubborn as it is.
+    FakePlatform fake;
+    fake.windows.ancestors = {600, 700};
+    fake.windows.add(window(4, QStringLiteral("Shell"), 600));
+    fake.windows.add(window(3, QStringLiteral("Sheet"), 200));
+    fake.windows.add(window(2, QStringLiteral("Letter"), 100));
+    fake.windows.add(window(1, QStringLiteral("Terminal"), 700));
+    fake.windows.onClose = [&](quint64 id) {
+        if (id == 2)
+            fake.windows.endProcess(100);
+        else if (id == 3)
+            fake.windows.endProcess(200);
+    };
+    setSaving(true);
+    FakeClock clock;
+    QVERIFY(shutdownWindows(clock));
+    const QStringList calls = fake.windows.calls();
+    QCOMPARE(callsFor(calls, "close"), QStringList({"close 2", "close 3", "close 1", "close 4"}));
+    QCOMPARE(callsFor(calls, "terminate"), QStringList());
+    QCOMPARE(tableRows("closedfile"), QStringList({"Letter", "Sheet", "Terminal", "Shell"}));
+    QCOMPARE(fake.powerOff.calls, 1);
 }
 
 void ShutdownWindowsTest::restartsAreBounded()
