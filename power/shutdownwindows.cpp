@@ -52,10 +52,15 @@ void pause(qint64 ms)
         pass.clock->sleepMs(qMin(ms, left));
 }
 
+// Another program's lock on close_file.db costs a statement at most this long, not
+// SQLite's 5 s: the record never takes the windows' time.
+constexpr int closeFileBusyMs = 200;
+
 void withCloseFileDb(const QString &connection, const std::function<void(QSqlDatabase &)> &work)
 {
     QString openError;
-    withDb(appPaths[closeFileDbPath], connection, QString(), [&](QSqlDatabase &db) {
+    const QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(closeFileBusyMs);
+    withDb(appPaths[closeFileDbPath], connection, options, [&](QSqlDatabase &db) {
         work(db);
         return true;
     }, &openError);
@@ -67,9 +72,13 @@ void insertName(const QString &connection, const QString &statement, const QStri
 {
     withCloseFileDb(connection, [&](QSqlDatabase &db) {
         QSqlQuery q(db);
-        q.prepare(statement);
-        q.addBindValue(value);
-        if (!q.exec())
+        // A lock held elsewhere fails the prepare already.
+        bool ok = q.prepare(statement);
+        if (ok) {
+            q.addBindValue(value);
+            ok = q.exec();
+        }
+        if (!ok)
             qCWarning(lcPower) << statement << q.lastError().text();
     });
 }
@@ -309,10 +318,13 @@ void closeAllUserWindows(ShutdownClock &clock, qint64 totalMs)
     withCloseFileDb(QStringLiteral("param"), [](QSqlDatabase &db) {
         QSqlQuery q(db);
         // The drops fail on a new file; the creates go on regardless.
-        for (const char *statement : {"drop table closedfile", "drop table savedfile", "drop table time",
-                                      "create table closedfile(name varchar)",
-                                      "create table savedfile(name varchar)", "create table time(time varchar)"})
+        for (const char *statement : {"drop table closedfile", "drop table savedfile", "drop table time"})
             q.exec(QString::fromLatin1(statement));
+        for (const char *statement : {"create table closedfile(name varchar)", "create table savedfile(name varchar)",
+                                      "create table time(time varchar)"}) {
+            if (!q.exec(QString::fromLatin1(statement)))
+                qCWarning(lcPower) << statement << q.lastError().text();
+        }
     });
     insertName(QStringLiteral("param_1"), QStringLiteral("insert into time values(?)"), began);
 
