@@ -17,6 +17,7 @@
 #include <csignal>
 #include <cerrno>
 #include <sys/types.h>
+#include <sys/utsname.h>
 #include <unistd.h>
 
 namespace {
@@ -145,10 +146,10 @@ QString windowClass(const XConnection &x, Window w)
     return name;
 }
 
-// The process of the window's client as the X server knows it (XRes), never what a
-// property says: any client can write _NET_WM_PID, and one over ssh -X names a remote
-// process. 0 when the server cannot say (no XRes, a client over the network).
-qint64 windowPid(const XConnection &x, Window w)
+// The process of the window's client as the X server knows it (XRes): the process at
+// the local end of the connection. 0 when the server cannot say (no XRes, a client over
+// the network).
+qint64 clientPid(const XConnection &x, Window w)
 {
     int event = 0;
     int error = 0;
@@ -168,6 +169,45 @@ qint64 windowPid(const XConnection &x, Window w)
         XResClientIdsDestroy(count, values);
     }
     return found > 0 ? found : 0;
+}
+
+bool isThisHost(const QByteArray &name)
+{
+    char host[256] = {};
+    if (::gethostname(host, sizeof host - 1) == 0 && name == host)
+        return true;
+    struct utsname system {};
+    return ::uname(&system) == 0 && name == system.nodename;
+}
+
+// WM_CLIENT_MACHINE names this machine, or is not set.
+bool runsOnThisHost(const XConnection &x, Window w)
+{
+    XTextProperty text{};
+    if (!XGetWMClientMachine(x.display(), w, &text))
+        return true;
+    bool here = false;
+    if (text.value && text.format == 8)
+        here = isThisHost(QByteArray(reinterpret_cast<const char *>(text.value), int(text.nitems)));
+    if (text.value)
+        XFree(text.value);
+    return here;
+}
+
+// The local process that owns the window, 0 when none can be named for sure. The X
+// server's client is only the process at the local end of the connection: over ssh -X it
+// is the forwarding ssh, not the program. The program's own claims (_NET_WM_PID,
+// WM_CLIENT_MACHINE) can be written by any client. The owner is the process that both
+// name, on this machine.
+qint64 windowPid(const XConnection &x, Window w)
+{
+    const qint64 client = clientPid(x, w);
+    if (client <= 0)
+        return 0;
+    const QList<unsigned long> claimed = longProperty(x, w, x.atom("_NET_WM_PID"), XA_CARDINAL);
+    if (claimed.size() != 1 || qint64(claimed.first()) != client)
+        return 0;
+    return runsOnThisHost(x, w) ? client : 0;
 }
 
 // Mapped, or Normal or Iconic to the window manager: what Windows calls visible. A window
