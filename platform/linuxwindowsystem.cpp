@@ -23,8 +23,9 @@
 namespace {
 
 // Xlib's error handlers belong to the whole process: ours are in place only while one of
-// our calls runs, and one call runs at a time.
-QMutex xlibMutex;
+// our calls runs, and one call runs at a time. A QBasicMutex has no destructor for exit()
+// to run under a call in progress.
+QBasicMutex xlibMutex;
 
 int ignoreXError(Display *, XErrorEvent *)
 {

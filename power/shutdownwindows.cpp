@@ -20,9 +20,11 @@
 #include <functional>
 #include <memory>
 
-WindowCollection appWindowList;
-WindowCollection threadWindowList;
-AppWindowRecord currentAppWindow;
+// Qt's X11 plugin may call exit() while the pass runs on the communication thread: the
+// pass's state lives on the heap and is never destroyed, its fixed lists are plain arrays.
+WindowCollection &appWindowList = *new WindowCollection;
+WindowCollection &threadWindowList = *new WindowCollection;
+AppWindowRecord &currentAppWindow = *new AppWindowRecord;
 qint64 targetProcessId = 0;
 std::atomic<int> backupCounter{0};
 
@@ -37,7 +39,7 @@ struct PassContext {
     bool boundByUps = false;   // the deadline comes from the UPS's output-off delay
     QSet<qint64> ancestors;    // the processes that started the monitor
 };
-PassContext pass;
+PassContext &pass = *new PassContext;
 
 bool late()
 {
@@ -83,19 +85,31 @@ void insertName(const QString &connection, const QString &statement, const QStri
     });
 }
 
-const QStringList &excludedClasses()
+constexpr const char *excludedClasses[] = {"Shell_TrayWnd", "Progman", "MS-SDIb", "CabinetWClass",
+                                            "TXGuiFoundation"};
+
+// Whole titles, in UTF-8.
+constexpr const char *skipTitles[] = {"Corvane",
+                                      "UPS控制",
+                                      "UPS Control",
+                                      "Corvane(测试版)",
+                                      "Corvane(test)",
+                                      "Tavren",
+                                      "mainwindow.cpp - Corvane-II - Qt Creator",
+                                      "main.cpp - Corvane - Qt Creator"};
+
+bool isExcludedClass(const QString &className)
 {
-    static const QStringList classes{QStringLiteral("Shell_TrayWnd"), QStringLiteral("Progman"),
-                                     QStringLiteral("MS-SDIb"), QStringLiteral("CabinetWClass"),
-                                     QStringLiteral("TXGuiFoundation")};
-    return classes;
+    for (const char *excluded : excludedClasses)
+        if (className == QLatin1String(excluded))
+            return true;
+    return false;
 }
 
 // An ordinary visible top-level window with a title, not of the desktop's own classes.
 bool isAppWindow(const DesktopWindow &w)
 {
-    return w.visible && w.kind == WindowKind::Ordinary && !w.title.isEmpty()
-        && !excludedClasses().contains(w.className);
+    return w.visible && w.kind == WindowKind::Ordinary && !w.title.isEmpty() && !isExcludedClass(w.className);
 }
 
 AppWindowRecord recordOf(const DesktopWindow &w)
@@ -129,7 +143,7 @@ qint64 ownPid()
 }
 
 // The monitor's own windows and its own process are never closed or ended, nor init, nor
-// a window whose client the X server could not name (pid 0). The programs that started
+// the program of a window with no local owner named (pid 0). The programs that started
 // the monitor (its terminal) are asked to close but never ended.
 void terminateTarget(qint64 pid)
 {
@@ -159,30 +173,18 @@ void terminateWhenDone(qint64 pid)
 
 SavePromptThread &thread1()
 {
-    // Never destroyed while a run might still be inside a platform call.
-    struct Holder {
-        SavePromptThread *thread = new SavePromptThread;
-        ~Holder()
-        {
-            if (thread->wait(2000))
-                delete thread;
-        }
-    };
-    static Holder holder;
-    return *holder.thread;
+    // Never destroyed: a run may still be inside a platform call when the program exits.
+    static SavePromptThread *const thread = new SavePromptThread;
+    return *thread;
 }
 
 bool isSkipTitle(const QString &title)
 {
-    static const QStringList titles{QStringLiteral("Corvane"),
-                                    QString::fromUtf8("UPS控制"),
-                                    QStringLiteral("UPS Control"),
-                                    QString::fromUtf8("Corvane(测试版)"),
-                                    QStringLiteral("Corvane(test)"),
-                                    QStringLiteral("Tavren"),
-                                    QStringLiteral("mainwindow.cpp - Corvane-II - Qt Creator"),
-                                    QStringLiteral("main.cpp - Corvane - Qt Creator")};
-    return titles.contains(title);
+    const QByteArray utf8 = title.toUtf8();
+    for (const char *skipped : skipTitles)
+        if (utf8 == skipped)
+            return true;
+    return false;
 }
 
 void collectAppWindows(WindowSystem &ws, WindowCollection &into)
