@@ -78,7 +78,7 @@ struct DesktopWindow {
     quint64 id = 0;
     QString title;
     QString className;
-    qint64 pid = 0;   // 0 when the owner cannot be found
+    qint64 pid = 0;   // 0 when no local owner can be named for sure (a forwarded client)
     bool visible = false;
     WindowKind kind = WindowKind::Ordinary;
 };

@@ -529,7 +529,7 @@ void ShutdownWindowsTest::passEndsBeforeTheUpsCutsThePower()
 void ShutdownWindowsTest::unnamedClientIsNeverSignalled_data()
 {
     QTest::addColumn<qint64>("pid");
-    // 0: the X server could not name the window's client.
+    // 0: no local process owns the window for sure (a client over ssh -X).
     QTest::newRow("no process known") << qint64(0);
     QTest::newRow("init") << qint64(1);
 }
