@@ -164,6 +164,12 @@ bool FakeWindowSystem::terminateProcess(qint64 pid)
     return true;
 }
 
+QList<qint64> FakeWindowSystem::ancestorProcesses()
+{
+    QMutexLocker lock(&m_mutex);
+    return ancestors;
+}
+
 void FakeWindowSystem::add(const DesktopWindow &w, quint64 parent, bool atBack)
 {
     QMutexLocker lock(&m_mutex);

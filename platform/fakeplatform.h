@@ -90,6 +90,7 @@ public:
     void setText(quint64 id, const QString &text) override;
     bool processRunning(qint64 pid) override;
     bool terminateProcess(qint64 pid) override;
+    QList<qint64> ancestorProcesses() override;
 
     // Adds a top-level window in front of the others (behind them with atBack), a child
     // after its parent's other children; its process runs.
@@ -109,6 +110,8 @@ public:
     std::function<void(quint64 id)> onClick;
     std::function<void(quint64 id)> onReturn;
     bool terminateResult = true;
+    // What ancestorProcesses answers: the processes that started the calling one.
+    QList<qint64> ancestors;
 
 private:
     int indexOf(quint64 id) const;

@@ -17,13 +17,15 @@
 #include <csignal>
 #include <cerrno>
 #include <sys/types.h>
+#include <sys/utsname.h>
 #include <unistd.h>
 
 namespace {
 
 // Xlib's error handlers belong to the whole process: ours are in place only while one of
-// our calls runs, and one call runs at a time.
-QMutex xlibMutex;
+// our calls runs, and one call runs at a time. A QBasicMutex has no destructor for exit()
+// to run under a call in progress.
+QBasicMutex xlibMutex;
 
 int ignoreXError(Display *, XErrorEvent *)
 {
@@ -145,10 +147,10 @@ QString windowClass(const XConnection &x, Window w)
     return name;
 }
 
-// The process of the window's client as the X server knows it (XRes), never what a
-// property says: any client can write _NET_WM_PID, and one over ssh -X names a remote
-// process. 0 when the server cannot say (no XRes, a client over the network).
-qint64 windowPid(const XConnection &x, Window w)
+// The process of the window's client as the X server knows it (XRes): the process at
+// the local end of the connection. 0 when the server cannot say (no XRes, a client over
+// the network).
+qint64 clientPid(const XConnection &x, Window w)
 {
     int event = 0;
     int error = 0;
@@ -168,6 +170,45 @@ qint64 windowPid(const XConnection &x, Window w)
         XResClientIdsDestroy(count, values);
     }
     return found > 0 ? found : 0;
+}
+
+bool isThisHost(const QByteArray &name)
+{
+    char host[256] = {};
+    if (::gethostname(host, sizeof host - 1) == 0 && name == host)
+        return true;
+    struct utsname system {};
+    return ::uname(&system) == 0 && name == system.nodename;
+}
+
+// WM_CLIENT_MACHINE names this machine, or is not set.
+bool runsOnThisHost(const XConnection &x, Window w)
+{
+    XTextProperty text{};
+    if (!XGetWMClientMachine(x.display(), w, &text))
+        return true;
+    bool here = false;
+    if (text.value && text.format == 8)
+        here = isThisHost(QByteArray(reinterpret_cast<const char *>(text.value), int(text.nitems)));
+    if (text.value)
+        XFree(text.value);
+    return here;
+}
+
+// The local process that owns the window, 0 when none can be named for sure. The X
+// server's client is only the process at the local end of the connection: over ssh -X it
+// is the forwarding ssh, not the program. The program's own claims (_NET_WM_PID,
+// WM_CLIENT_MACHINE) can be written by any client. The owner is the process that both
+// name, on this machine.
+qint64 windowPid(const XConnection &x, Window w)
+{
+    const qint64 client = clientPid(x, w);
+    if (client <= 0)
+        return 0;
+    const QList<unsigned long> claimed = longProperty(x, w, x.atom("_NET_WM_PID"), XA_CARDINAL);
+    if (claimed.size() != 1 || qint64(claimed.first()) != client)
+        return 0;
+    return runsOnThisHost(x, w) ? client : 0;
 }
 
 // Mapped, or Normal or Iconic to the window manager: what Windows calls visible. A window
@@ -458,6 +499,41 @@ QString LinuxWindowSystem::text(quint64)
 
 void LinuxWindowSystem::setText(quint64, const QString &)
 {
+}
+
+namespace {
+
+// The parent named in /proc/<pid>/stat, 0 when it cannot be read.
+qint64 parentProcess(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    // "pid (name) state ppid ...": the name may hold spaces and parentheses.
+    const QByteArray line = stat.read(4096);
+    const int close = line.lastIndexOf(')');
+    if (close < 0)
+        return 0;
+    const QList<QByteArray> fields = line.mid(close + 1).simplified().split(' ');
+    bool ok = false;
+    const qint64 parent = fields.size() >= 2 ? fields.at(1).toLongLong(&ok) : 0;
+    return ok && parent > 0 ? parent : 0;
+}
+
+} // namespace
+
+QList<qint64> LinuxWindowSystem::ancestorProcesses()
+{
+    QList<qint64> chain;
+    // Bounded, whatever /proc says: a chain longer than this is not real.
+    qint64 pid = qint64(::getpid());
+    for (int depth = 0; depth < 256; ++depth) {
+        pid = parentProcess(pid);
+        if (pid <= 1 || chain.contains(pid))
+            break;
+        chain.append(pid);
+    }
+    return chain;
 }
 
 bool LinuxWindowSystem::processRunning(qint64 pid)

@@ -78,7 +78,7 @@ struct DesktopWindow {
     quint64 id = 0;
     QString title;
     QString className;
-    qint64 pid = 0;   // 0 when the owner cannot be found
+    qint64 pid = 0;   // 0 when no local owner can be named for sure (a forwarded client)
     bool visible = false;
     WindowKind kind = WindowKind::Ordinary;
 };
@@ -108,6 +108,9 @@ public:
     virtual bool processRunning(qint64 pid) = 0;
     // Ends the process, asking first and forcing it if it does not go.
     virtual bool terminateProcess(qint64 pid) = 0;
+    // The processes that started the calling one, its parent first (the terminal it was
+    // started from among them); init is not listed.
+    virtual QList<qint64> ancestorProcesses() = 0;
 };
 
 class HelpViewer {

@@ -13,11 +13,10 @@
 
 namespace {
 
-QString savedFolderCopy;
-
 // SavedfileDir; an empty one would put the backups at the root of the file system.
 QString saveFolder()
 {
+    QString savedFolderCopy;
     {
         QReadLocker lock(&sysConfig.lock);
         savedFolderCopy = sysConfig.SavedfileDir;
@@ -44,7 +43,6 @@ void SavePromptThread::setTarget(const SavePromptTarget &target)
 
 void SavePromptThread::run()
 {
-    static QString lastSavedTitle;
     SavePromptTarget t;
     {
         QMutexLocker lock(&m_mutex);
@@ -134,8 +132,7 @@ void SavePromptThread::run()
         }
 
         // Written whatever became of the dialog.
-        lastSavedTitle = t.title;
-        recordSavedWindow(lastSavedTitle);
+        recordSavedWindow(t.title);
         return;
     }
 }

@@ -21,9 +21,11 @@
 #include <functional>
 #include <memory>
 
-WindowCollection appWindowList;
-WindowCollection threadWindowList;
-AppWindowRecord currentAppWindow;
+// Qt's X11 plugin may call exit() while the pass runs on the communication thread: the
+// pass's state lives on the heap and is never destroyed, its fixed lists are plain arrays.
+WindowCollection &appWindowList = *new WindowCollection;
+WindowCollection &threadWindowList = *new WindowCollection;
+AppWindowRecord &currentAppWindow = *new AppWindowRecord;
 qint64 targetProcessId = 0;
 std::atomic<int> backupCounter{0};
 
@@ -36,8 +38,9 @@ struct PassContext {
     QSet<quint64> finished;   // windows the pass is done with, the current one included
     bool promptThreadStuck = false;
     bool boundByUps = false;   // the deadline comes from the UPS's output-off delay
+    QSet<qint64> ancestors;    // the processes that started the monitor
 };
-PassContext pass;
+PassContext &pass = *new PassContext;
 
 bool late()
 {
@@ -52,10 +55,15 @@ void pause(qint64 ms)
         pass.clock->sleepMs(qMin(ms, left));
 }
 
+// Another program's lock on close_file.db costs a statement at most this long, not
+// SQLite's 5 s: the record never takes the windows' time.
+constexpr int closeFileBusyMs = 200;
+
 void withCloseFileDb(const QString &connection, const std::function<void(QSqlDatabase &)> &work)
 {
     QString openError;
-    withDb(appPaths[closeFileDbPath], connection, QString(), [&](QSqlDatabase &db) {
+    const QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(closeFileBusyMs);
+    withDb(appPaths[closeFileDbPath], connection, options, [&](QSqlDatabase &db) {
         work(db);
         return true;
     }, &openError);
@@ -67,26 +75,42 @@ void insertName(const QString &connection, const QString &statement, const QStri
 {
     withCloseFileDb(connection, [&](QSqlDatabase &db) {
         QSqlQuery q(db);
-        q.prepare(statement);
-        q.addBindValue(value);
-        if (!q.exec())
+        // A lock held elsewhere fails the prepare already.
+        bool ok = q.prepare(statement);
+        if (ok) {
+            q.addBindValue(value);
+            ok = q.exec();
+        }
+        if (!ok)
             qCWarning(lcPower) << statement << q.lastError().text();
     });
 }
 
-const QStringList &excludedClasses()
+constexpr const char *excludedClasses[] = {"Shell_TrayWnd", "Progman", "MS-SDIb", "CabinetWClass",
+                                            "TXGuiFoundation"};
+
+// Whole titles, in UTF-8.
+constexpr const char *skipTitles[] = {"Corvane",
+                                      "UPS控制",
+                                      "UPS Control",
+                                      "Corvane(测试版)",
+                                      "Corvane(test)",
+                                      "Tavren",
+                                      "mainwindow.cpp - Corvane-II - Qt Creator",
+                                      "main.cpp - Corvane - Qt Creator"};
+
+bool isExcludedClass(const QString &className)
 {
-    static const QStringList classes{QStringLiteral("Shell_TrayWnd"), QStringLiteral("Progman"),
-                                     QStringLiteral("MS-SDIb"), QStringLiteral("CabinetWClass"),
-                                     QStringLiteral("TXGuiFoundation")};
-    return classes;
+    for (const char *excluded : excludedClasses)
+        if (className == QLatin1String(excluded))
+            return true;
+    return false;
 }
 
 // An ordinary visible top-level window with a title, not of the desktop's own classes.
 bool isAppWindow(const DesktopWindow &w)
 {
-    return w.visible && w.kind == WindowKind::Ordinary && !w.title.isEmpty()
-        && !excludedClasses().contains(w.className);
+    return w.visible && w.kind == WindowKind::Ordinary && !w.title.isEmpty() && !isExcludedClass(w.className);
 }
 
 AppWindowRecord recordOf(const DesktopWindow &w)
@@ -120,10 +144,11 @@ qint64 ownPid()
 }
 
 // The monitor's own windows and its own process are never closed or ended, nor init, nor
-// a window whose client the X server could not name (pid 0).
+// the program of a window with no local owner named (pid 0). The programs that started
+// the monitor (its terminal) are asked to close but never ended.
 void terminateTarget(qint64 pid)
 {
-    if (pid <= 1 || pid == ownPid())
+    if (pid <= 1 || pid == ownPid() || pass.ancestors.contains(pid))
         return;
     if (!pass.ws->terminateProcess(pid))
         qCWarning(lcPower) << "process" << pid << "did not end";
@@ -149,30 +174,18 @@ void terminateWhenDone(qint64 pid)
 
 SavePromptThread &thread1()
 {
-    // Never destroyed while a run might still be inside a platform call.
-    struct Holder {
-        SavePromptThread *thread = new SavePromptThread;
-        ~Holder()
-        {
-            if (thread->wait(2000))
-                delete thread;
-        }
-    };
-    static Holder holder;
-    return *holder.thread;
+    // Never destroyed: a run may still be inside a platform call when the program exits.
+    static SavePromptThread *const thread = new SavePromptThread;
+    return *thread;
 }
 
 bool isSkipTitle(const QString &title)
 {
-    static const QStringList titles{QStringLiteral("Corvane"),
-                                    QString::fromUtf8("UPS控制"),
-                                    QStringLiteral("UPS Control"),
-                                    QString::fromUtf8("Corvane(测试版)"),
-                                    QStringLiteral("Corvane(test)"),
-                                    QStringLiteral("Tavren"),
-                                    QStringLiteral("mainwindow.cpp - Corvane-II - Qt Creator"),
-                                    QStringLiteral("main.cpp - Corvane - Qt Creator")};
-    return titles.contains(title);
+    const QByteArray utf8 = title.toUtf8();
+    for (const char *skipped : skipTitles)
+        if (utf8 == skipped)
+            return true;
+    return false;
 }
 
 void collectAppWindows(WindowSystem &ws, WindowCollection &into)
@@ -297,14 +310,24 @@ void closeAllUserWindows(ShutdownClock &clock, qint64 totalMs)
     if (appWindowList.dropped() > 0)
         qCWarning(lcPower) << appWindowList.dropped() << "windows beyond" << WindowCollection::Capacity
                            << "are left to the power-off";
+    // Closing the terminal the monitor was started from may end the monitor: its windows
+    // come after all others.
+    if (pass.ws) {
+        for (const qint64 pid : pass.ws->ancestorProcesses())
+            pass.ancestors.insert(pid);
+    }
+    appWindowList.moveToEnd([](const AppWindowRecord &r) { return pass.ancestors.contains(r.pid); });
 
     withCloseFileDb(QStringLiteral("param"), [](QSqlDatabase &db) {
         QSqlQuery q(db);
         // The drops fail on a new file; the creates go on regardless.
-        for (const char *statement : {"drop table closedfile", "drop table savedfile", "drop table time",
-                                      "create table closedfile(name varchar)",
-                                      "create table savedfile(name varchar)", "create table time(time varchar)"})
+        for (const char *statement : {"drop table closedfile", "drop table savedfile", "drop table time"})
             q.exec(QString::fromLatin1(statement));
+        for (const char *statement : {"create table closedfile(name varchar)", "create table savedfile(name varchar)",
+                                      "create table time(time varchar)"}) {
+            if (!q.exec(QString::fromLatin1(statement)))
+                qCWarning(lcPower) << statement << q.lastError().text();
+        }
     });
     insertName(QStringLiteral("param_1"), QStringLiteral("insert into time values(?)"), began);
 

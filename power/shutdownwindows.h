@@ -71,9 +71,9 @@ void recordSavedWindow(const QString &title);
 
 // The closing state: written by the pass, read by the save-prompt thread only while the
 // pass waits for it.
-extern WindowCollection appWindowList;
-extern WindowCollection threadWindowList;
-extern AppWindowRecord currentAppWindow;
+extern WindowCollection &appWindowList;
+extern WindowCollection &threadWindowList;
+extern AppWindowRecord &currentAppWindow;
 extern qint64 targetProcessId;
 // Backups made in this run; the first is number 1.
 extern std::atomic<int> backupCounter;

@@ -1,5 +1,7 @@
 #include "power/windowcollection.h"
 
+#include <algorithm>
+
 void WindowCollection::clear()
 {
     for (int i = 0; i < m_count; ++i)
@@ -16,4 +18,10 @@ bool WindowCollection::append(const AppWindowRecord &record)
     }
     m_store[static_cast<size_t>(m_count++)] = record;
     return true;
+}
+
+void WindowCollection::moveToEnd(const std::function<bool(const AppWindowRecord &)> &last)
+{
+    std::stable_partition(m_store.begin(), m_store.begin() + m_count,
+                          [&](const AppWindowRecord &r) { return !last(r); });
 }

@@ -3,6 +3,7 @@
 #include "power/appwindowrecord.h"
 
 #include <array>
+#include <functional>
 
 // The windows one enumeration found, in the order found, in a store of fixed size:
 // records beyond it are dropped and counted, never written past the end.
@@ -17,6 +18,8 @@ public:
     bool isEmpty() const { return m_count == 0; }
     const AppWindowRecord &at(int i) const { return m_store.at(static_cast<size_t>(i)); }
     int dropped() const { return m_dropped; }
+    // Moves the records for which last holds behind the others; both keep their order.
+    void moveToEnd(const std::function<bool(const AppWindowRecord &)> &last);
 
 private:
     std::array<AppWindowRecord, Capacity> m_store;

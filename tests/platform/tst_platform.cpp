@@ -1,20 +1,25 @@
 // The Linux services of the platform layer, each on the real system: the instance lock
 // in a private runtime folder, the serial port list of this machine, the disk space of a
-// temp folder against statvfs, the autostart file in a private config folder, and the
-// power-off command run through CORVANE_SHUTDOWN_COMMAND. A fake stands in only where
-// the machine cannot give a known answer (a 500 GiB volume, a given port list).
+// temp folder against statvfs, the autostart file in a private config folder, the
+// power-off command run through CORVANE_SHUTDOWN_COMMAND, and the processes that started
+// this one against ps. A fake stands in only where the machine cannot give a known answer
+// (a 500 GiB volume, a given port list).
 
 #include "core/helpers.h"
 #include "platform/fakeplatform.h"
 #include "platform/linuxplatform.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <sys/statvfs.h>
 
 #include <cmath>
+
+#include <unistd.h>
 
 class PlatformTest : public QObject {
     Q_OBJECT
@@ -29,6 +34,7 @@ private slots:
     void autoStartFolderCannotBeMade();
     void powerOffRunsCommand_data();
     void powerOffRunsCommand();
+    void ancestorsOfThisProcess();
 };
 
 void PlatformTest::linuxServicesByDefault()
@@ -243,6 +249,28 @@ void PlatformTest::powerOffRunsCommand()
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("off\n"));   // run once
     }
+}
+
+void PlatformTest::ancestorsOfThisProcess()
+{
+    // The chain as ps reads it, from this test's parent up to init.
+    if (QStandardPaths::findExecutable(QStringLiteral("ps")).isEmpty())
+        QSKIP("ps (procps) is not installed");
+    QList<qint64> expected;
+    for (qint64 pid = qint64(getppid()); pid > 1 && expected.size() < 256;) {
+        expected.append(pid);
+        QProcess ps;
+        ps.start(QStringLiteral("ps"), {QStringLiteral("-o"), QStringLiteral("ppid="), QStringLiteral("-p"),
+                                        QString::number(pid)});
+        QVERIFY(ps.waitForFinished(10000));
+        bool ok = false;
+        pid = ps.readAllStandardOutput().trimmed().toLongLong(&ok);
+        QVERIFY(ok);
+    }
+    QVERIFY(!expected.isEmpty());
+    LinuxWindowSystem ws;
+    QCOMPARE(ws.ancestorProcesses(), expected);
+    QCOMPARE(ws.ancestorProcesses().first(), qint64(getppid()));
 }
 
 QTEST_GUILESS_MAIN(PlatformTest)

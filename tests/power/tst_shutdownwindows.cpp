@@ -15,7 +15,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -33,6 +36,24 @@ public:
     QDateTime localNow() override { return QDateTime(QDate(2024, 3, 3), QTime(10, 5, 4)).addMSecs(now.load()); }
     std::atomic<qint64> now{0};
 };
+
+// The pass's sleeps cost nothing, but real time spent elsewhere (waiting on SQLite) counts.
+class SleeplessClock final : public ShutdownClock {
+public:
+    SleeplessClock() { real.start(); }
+    qint64 elapsedMs() override { return slept.load() + real.elapsed(); }
+    void sleepMs(qint64 ms) override { slept += ms; }
+    QDateTime localNow() override { return QDateTime::currentDateTime(); }
+    std::atomic<qint64> slept{0};
+    QElapsedTimer real;
+};
+
+QStringList warnings;
+void keepWarnings(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtWarningMsg)
+        warnings << text;
+}
 
 DesktopWindow window(quint64 id, const QString &title, qint64 pid, WindowKind kind = WindowKind::Ordinary,
                      const QString &className = QStringLiteral("Doc"), bool visible = true)
@@ -114,6 +135,7 @@ private slots:
     void emptySaveFolderUsesTheDefault();
     void windowThatNeverCloses();
     void monitorsOwnWindowsUntouched();
+    void monitorsAncestorsCloseLast();
     void restartsAreBounded();
     void passStaysWithinItsBudget();
     void passEndsBeforeTheUpsCutsThePower_data();
@@ -122,6 +144,7 @@ private slots:
     void unnamedClientIsNeverSignalled();
     void dialogBelowItsMainWindowIsAnswered();
     void collectionKeeps260();
+    void lockedRecordLeavesTheWindowsTheirTime();
 
 private:
     void setSaving(bool save);
@@ -392,6 +415,32 @@ void ShutdownWindowsTest::monitorsOwnWindowsUntouched()
     QCOMPARE(tableRows("closedfile"), QStringList{"Letter"});
 }
 
+void ShutdownWindowsTest::monitorsAncestorsCloseLast()
+{
+    // The monitor was started from a shell in a terminal: closing the terminal may end the
+    // monitor, so its windows are asked last, and it is never ended, stubborn as it is.
+    FakePlatform fake;
+    fake.windows.ancestors = {600, 700};
+    fake.windows.add(window(4, QStringLiteral("Shell"), 600));
+    fake.windows.add(window(3, QStringLiteral("Sheet"), 200));
+    fake.windows.add(window(2, QStringLiteral("Letter"), 100));
+    fake.windows.add(window(1, QStringLiteral("Terminal"), 700));
+    fake.windows.onClose = [&](quint64 id) {
+        if (id == 2)
+            fake.windows.endProcess(100);
+        else if (id == 3)
+            fake.windows.endProcess(200);
+    };
+    setSaving(true);
+    FakeClock clock;
+    QVERIFY(shutdownWindows(clock));
+    const QStringList calls = fake.windows.calls();
+    QCOMPARE(callsFor(calls, "close"), QStringList({"close 2", "close 3", "close 1", "close 4"}));
+    QCOMPARE(callsFor(calls, "terminate"), QStringList());
+    QCOMPARE(tableRows("closedfile"), QStringList({"Letter", "Sheet", "Terminal", "Shell"}));
+    QCOMPARE(fake.powerOff.calls, 1);
+}
+
 void ShutdownWindowsTest::restartsAreBounded()
 {
     // The prompt stays whatever it is told and has no file-name field.
@@ -480,7 +529,7 @@ void ShutdownWindowsTest::passEndsBeforeTheUpsCutsThePower()
 void ShutdownWindowsTest::unnamedClientIsNeverSignalled_data()
 {
     QTest::addColumn<qint64>("pid");
-    // 0: the X server could not name the window's client.
+    // 0: no local process owns the window for sure (a client over ssh -X).
     QTest::newRow("no process known") << qint64(0);
     QTest::newRow("init") << qint64(1);
 }
@@ -546,6 +595,49 @@ void ShutdownWindowsTest::collectionKeeps260()
     list.clear();
     QVERIFY(list.isEmpty());
     QCOMPARE(list.dropped(), 0);
+}
+
+void ShutdownWindowsTest::lockedRecordLeavesTheWindowsTheirTime()
+{
+    // Another program holds close_file.db under an exclusive lock for the whole pass: each
+    // record fails after a short wait, and every window is asked to close all the same.
+    // At SQLite's usual 5 s a statement the pass would run out of time after a few windows.
+    if (QStandardPaths::findExecutable(QStringLiteral("sqlite3")).isEmpty())
+        QSKIP("sqlite3 is not installed");
+    QProcess holder;
+    holder.setProcessChannelMode(QProcess::MergedChannels);
+    holder.start(QStringLiteral("sqlite3"), {appPaths[closeFileDbPath]});
+    QVERIFY(holder.waitForStarted(10000));
+    holder.write("create table closedfile(name varchar);\nbegin exclusive;\nselect 'locked';\n");
+    QByteArray answer;
+    QDeadlineTimer locked(15000);
+    while (!answer.contains("locked") && holder.state() == QProcess::Running && !locked.hasExpired()) {
+        holder.waitForReadyRead(200);
+        answer += holder.readAll();
+    }
+    QVERIFY2(answer.contains("locked"), answer.constData());
+
+    FakePlatform fake;
+    const int count = 20;
+    for (int i = 0; i < count; ++i)
+        fake.windows.add(window(quint64(100 + i), QStringLiteral("Sheet %1").arg(i), 100 + i), 0, true);
+    fake.windows.onClose = [&](quint64 id) { fake.windows.endProcess(qint64(id)); };
+    setSaving(true);
+    SleeplessClock clock;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarnings);
+    const bool accepted = shutdownWindows(clock);
+    qInstallMessageHandler(previous);
+    holder.write("rollback;\n.quit\n");
+    holder.closeWriteChannel();
+    QVERIFY(holder.waitForFinished(10000));
+
+    QVERIFY(accepted);
+    QCOMPARE(fake.powerOff.calls, 1);
+    QCOMPARE(callsFor(fake.windows.calls(), "close").size(), count);
+    // Each failed record is a warning line.
+    QVERIFY2(warnings.filter(QStringLiteral("locked")).size() >= count, qPrintable(warnings.join('\n')));
+    QCOMPARE(tableRows("closedfile"), QStringList());
 }
 
 QTEST_GUILESS_MAIN(ShutdownWindowsTest)

@@ -1,7 +1,9 @@
 // The closing pass on a real X server: a private Xvfb (no window manager) with two small
 // X clients. The X11 window system lists them with their titles, classes and process ids,
 // the pass closes both through WM_DELETE_WINDOW and records them in close_file.db, and the
-// power-off command runs once. Return sent through XTEST answers a prompt.
+// power-off command runs once. Return sent through XTEST answers a prompt. A program that
+// ignores the close request is ended only when it is a local client naming itself, never
+// through socat standing in for ssh -X's forwarder.
 
 #include "core/apppaths.h"
 #include "tests/support/closefilereader.h"
@@ -41,10 +43,16 @@ private slots:
     void dialogBelowItsMainWindowIsAnswered();
     void windowOnAnotherDesktopIsClosedAndRecorded();
     void passEndsBeforeTheUpsCutsThePower();
+    void onlyALocalOwnerIsSignalled_data();
+    void onlyALocalOwnerIsSignalled();
 
 private:
-    // Our X client with the given options, once its windows are in place.
-    std::unique_ptr<QProcess> startTestClient(const QStringList &options);
+    // Our X client with the given options, once its windows are in place; on the private
+    // server unless another display is given.
+    std::unique_ptr<QProcess> startTestClient(const QStringList &options, const QString &display = QString());
+    // socat in the place of ssh -X: a display of its own whose client reaches the private
+    // server through socat's connection. *display is set to its name.
+    std::unique_ptr<QProcess> startForwarder(QString *display);
     // Runs the pass and the power-off as the link does after a frame with upsDelay minutes;
     // returns the ms from the call to the recorded power-off, -1 when none was recorded.
     qint64 runShutdown(const QTemporaryDir &dir, int upsDelay);
@@ -66,8 +74,11 @@ void ShutdownX11Test::initTestCase()
     if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
         QSKIP("Xvfb is not installed");
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xlogo")).isEmpty(), "x11-apps is not installed");
-    // The server picks a free display itself and writes its number on our pipe.
+    // The server picks a free display itself and writes its number on our pipe. It keeps
+    // running as it is when its last client goes (-noreset): a reset under the next test's
+    // client would drop its windows or its connection.
     m_xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                          QStringLiteral("-noreset"),
                                           QStringLiteral("-nolisten"), QStringLiteral("tcp"),
                                           QStringLiteral("-screen"), QStringLiteral("0"),
                                           QStringLiteral("640x480x24")});
@@ -136,7 +147,8 @@ QList<DesktopWindow> ShutdownX11Test::clientsNamed(const QStringList &titles)
 
 void ShutdownX11Test::listsClientWindows()
 {
-    // Both processes as the X server knows its clients.
+    // xclock names itself in _NET_WM_PID, as the X server knows it; xlogo writes no
+    // _NET_WM_PID, so its window names no process to end.
     QHash<QString, DesktopWindow> byTitle;
     for (const DesktopWindow &w : clientsNamed({m_logoTitle, m_clockTitle}))
         byTitle.insert(w.title, w);
@@ -145,7 +157,7 @@ void ShutdownX11Test::listsClientWindows()
     const DesktopWindow clock = byTitle.value(m_clockTitle);
     QCOMPARE(logo.className, QStringLiteral("XLogo"));
     QCOMPARE(clock.className, QStringLiteral("XClock"));
-    QCOMPARE(logo.pid, m_logo->processId());
+    QCOMPARE(logo.pid, 0);
     QCOMPARE(clock.pid, m_clock->processId());
     QVERIFY(logo.kind == WindowKind::Ordinary);
     QVERIFY(clock.kind == WindowKind::Ordinary);
@@ -248,11 +260,11 @@ void ShutdownX11Test::passClosesAndRecords()
     QCOMPARE(calls.readAll(), QByteArray("call\n"));
 }
 
-std::unique_ptr<QProcess> ShutdownX11Test::startTestClient(const QStringList &options)
+std::unique_ptr<QProcess> ShutdownX11Test::startTestClient(const QStringList &options, const QString &display)
 {
     auto p = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), m_display);
+    env.insert(QStringLiteral("DISPLAY"), display.isEmpty() ? m_display : display);
     p->setProcessEnvironment(env);
     p->start(QStringLiteral(XTESTCLIENT), options);
     if (!p->waitForStarted(10000))
@@ -305,8 +317,8 @@ void ShutdownX11Test::anotherProcessNamedByTheWindowIsNeverSignalled()
     QVERIFY(client);
     const QList<DesktopWindow> listed = clientsNamed({QStringLiteral("Pid liar")});
     QCOMPARE(listed.size(), 1);
-    // The pid is the X server's record of the client, not the property.
-    QCOMPARE(listed.first().pid, client->processId());
+    // The X server's record of the client and the property disagree: no process is named.
+    QCOMPARE(listed.first().pid, 0);
 
     QTemporaryDir dir;
     QVERIFY(runShutdown(dir, 0) >= 0);
@@ -363,6 +375,99 @@ void ShutdownX11Test::passEndsBeforeTheUpsCutsThePower()
     QVERIFY2(took <= 30000, qPrintable(QString::number(took)));
     client->kill();
     client->waitForFinished(5000);
+}
+
+std::unique_ptr<QProcess> ShutdownX11Test::startForwarder(QString *display)
+{
+    // One connection, served by socat's own process: the one the X server names.
+    const QString server = QStringLiteral("UNIX-CONNECT:/tmp/.X11-unix/X") + m_display.mid(1);
+    for (int n = 600; n < 700; ++n) {
+        if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))
+            || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+            continue;
+        auto p = std::make_unique<QProcess>();
+        p->setProcessChannelMode(QProcess::MergedChannels);
+        // Clients try the abstract socket first; a name that is taken makes socat exit.
+        p->start(QStringLiteral("socat"), {QStringLiteral("-d"), QStringLiteral("-d"),
+                                           QStringLiteral("ABSTRACT-LISTEN:/tmp/.X11-unix/X%1").arg(n), server});
+        if (!p->waitForStarted(10000))
+            return nullptr;
+        QByteArray log;
+        QDeadlineTimer ready(15000);
+        while (!log.contains("listening on") && p->state() == QProcess::Running && !ready.hasExpired()) {
+            p->waitForReadyRead(200);
+            log += p->readAll();
+        }
+        if (log.contains("listening on")) {
+            *display = QStringLiteral(":%1").arg(n);
+            return p;
+        }
+        p->kill();
+        p->waitForFinished(5000);
+    }
+    return nullptr;
+}
+
+void ShutdownX11Test::onlyALocalOwnerIsSignalled_data()
+{
+    QTest::addColumn<bool>("forwarded");
+    QTest::addColumn<QString>("machine");   // WM_CLIENT_MACHINE; empty: this host's name
+    QTest::addColumn<bool>("signalled");
+    QTest::newRow("direct client of this host") << false << QString() << true;
+    // As over ssh -X: the X server names the forwarder, the window its own program.
+    QTest::newRow("through a forwarder") << true << QString() << false;
+    QTest::newRow("named by another host") << false << QStringLiteral("elsewhere.invalid") << false;
+}
+
+void ShutdownX11Test::onlyALocalOwnerIsSignalled()
+{
+    // A program that ignores the close request is ended only when the X server's client and
+    // the window's _NET_WM_PID are one process of this machine.
+    QFETCH(bool, forwarded);
+    QFETCH(QString, machine);
+    QFETCH(bool, signalled);
+    if (forwarded && QStandardPaths::findExecutable(QStringLiteral("socat")).isEmpty())
+        QSKIP("socat is not installed");
+    std::unique_ptr<QProcess> forwarder;
+    QString display = m_display;
+    if (forwarded) {
+        forwarder = startForwarder(&display);
+        QVERIFY2(forwarder, "no display for socat");
+    }
+    const QString title = QStringLiteral("Owner check");
+    QStringList options{QStringLiteral("--title"), title, QStringLiteral("--ignore-close")};
+    if (!machine.isEmpty())
+        options << QStringLiteral("--client-machine") << machine;
+    std::unique_ptr<QProcess> client = startTestClient(options, display);
+    QVERIFY(client);
+    const QList<DesktopWindow> listed = clientsNamed({title});
+    QCOMPARE(listed.size(), 1);
+    QCOMPARE(listed.first().pid, signalled ? client->processId() : 0);
+
+    QTemporaryDir dir;
+    QVERIFY(runShutdown(dir, 0) >= 0);
+    QVERIFY(tableRows(QStringLiteral("closedfile")).contains(title));
+    QByteArray out;
+    QDeadlineTimer asked(10000);
+    while (!out.contains("close asked") && !asked.hasExpired()) {
+        client->waitForReadyRead(200);
+        out += client->readAll();
+    }
+    QVERIFY2(out.contains("close asked"), "the window was not asked to close");
+    if (signalled) {
+        QVERIFY(client->waitForFinished(5000));
+        QCOMPARE(client->exitStatus(), QProcess::CrashExit);
+    } else {
+        if (forwarder)
+            QVERIFY2(!forwarder->waitForFinished(300), "the forwarder was signalled");
+        QVERIFY2(!client->waitForFinished(300), "the program lost its display or was signalled");
+    }
+    for (QProcess *p : {client.get(), forwarder.get()}) {
+        if (p && p->state() != QProcess::NotRunning) {
+            p->kill();
+            p->waitForFinished(5000);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(ShutdownX11Test)

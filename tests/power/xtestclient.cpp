@@ -1,8 +1,10 @@
-// A small X client for the closing-pass tests: windows that ignore close requests or
-// SIGTERM, a _NET_WM_PID naming another process, a "Save changes?" dialog stacked below
-// its main window (Return in it writes a file and ends the program), or a window that a
-// window manager has put on another desktop (unmapped, WM_STATE Normal), or a client that
-// grabs the whole server for a while once told to (a line on its standard input).
+// A small X client for the closing-pass tests. Its windows name it as toolkits do
+// (_NET_WM_PID, WM_CLIENT_MACHINE). Options: windows that ignore close requests (each one
+// is then printed as "close asked") or SIGTERM, that name another process or machine, a
+// "Save changes?" dialog stacked below its main window (Return in it writes a file and
+// ends the program), or a window that a window manager has put on another desktop
+// (unmapped, WM_STATE Normal), or a client that grabs the whole server for a while once
+// told to (a line on its standard input).
 // Prints "ready" once its windows are in place, and "grabbed" once the grab holds.
 
 #include <X11/Xatom.h>
@@ -27,7 +29,13 @@ void setCardinal(Display *d, Window w, const char *name, unsigned long value)
                     reinterpret_cast<unsigned char *>(&value), 1);
 }
 
-Window makeWindow(Display *d, const std::string &title, int x, int y)
+// How the windows name their program.
+struct Owner {
+    long pid = 0;
+    std::string machine;
+};
+
+Window makeWindow(Display *d, const std::string &title, int x, int y, const Owner &owner)
 {
     const Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), x, y, 160, 90, 1, 0, 0xffffff);
     XStoreName(d, w, title.c_str());
@@ -38,6 +46,10 @@ Window makeWindow(Display *d, const std::string &title, int x, int y)
     Atom deleteWindow = XInternAtom(d, "WM_DELETE_WINDOW", False);
     XSetWMProtocols(d, w, &deleteWindow, 1);
     XSelectInput(d, w, KeyPressMask | StructureNotifyMask);
+    setCardinal(d, w, "_NET_WM_PID", static_cast<unsigned long>(owner.pid));
+    XChangeProperty(d, w, XA_WM_CLIENT_MACHINE, XA_STRING, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char *>(owner.machine.c_str()),
+                    static_cast<int>(owner.machine.size()));
     return w;
 }
 
@@ -46,7 +58,11 @@ Window makeWindow(Display *d, const std::string &title, int x, int y)
 int main(int argc, char **argv)
 {
     std::string title = "Test client";
-    long netWmPid = -1;
+    Owner owner;
+    owner.pid = static_cast<long>(getpid());
+    char host[256] = {};
+    gethostname(host, sizeof host - 1);
+    owner.machine = host;
     bool ignoreClose = false;
     int windows = 1;
     std::string savedFile;
@@ -57,7 +73,9 @@ int main(int argc, char **argv)
         if (a == "--title" && i + 1 < argc)
             title = argv[++i];
         else if (a == "--net-wm-pid" && i + 1 < argc)
-            netWmPid = std::atol(argv[++i]);
+            owner.pid = std::atol(argv[++i]);
+        else if (a == "--client-machine" && i + 1 < argc)
+            owner.machine = argv[++i];
         else if (a == "--ignore-close")
             ignoreClose = true;
         else if (a == "--ignore-term")
@@ -78,19 +96,17 @@ int main(int argc, char **argv)
     Window dialog = None;
     std::vector<Window> mains;
     for (int i = 0; i < windows; ++i)
-        mains.push_back(makeWindow(d, windows == 1 ? title : title + " " + std::to_string(i + 1), 10 + 20 * i, 10));
+        mains.push_back(makeWindow(d, windows == 1 ? title : title + " " + std::to_string(i + 1), 10 + 20 * i, 10,
+                                   owner));
     if (!savedFile.empty()) {
-        dialog = makeWindow(d, "Save changes?", 40, 40);
+        dialog = makeWindow(d, "Save changes?", 40, 40, owner);
         XSetTransientForHint(d, dialog, mains.front());
         XMapWindow(d, dialog);
         // Below the main window, as some window managers stack it.
         XLowerWindow(d, dialog);
     }
-    for (Window w : mains) {
-        if (netWmPid >= 0)
-            setCardinal(d, w, "_NET_WM_PID", static_cast<unsigned long>(netWmPid));
+    for (Window w : mains)
         XMapWindow(d, w);
-    }
     XSync(d, False);
     if (otherDesktop) {
         // What a window manager does to a window of desktop 2 while desktop 1 shows.
@@ -131,6 +147,8 @@ int main(int argc, char **argv)
             && Atom(e.xclient.data.l[0]) == deleteWindow) {
             if (!ignoreClose)
                 return 0;
+            std::printf("close asked\n");
+            std::fflush(stdout);
         } else if (e.type == KeyPress && e.xkey.window == dialog && XLookupKeysym(&e.xkey, 0) == XK_Return) {
             if (FILE *f = std::fopen(savedFile.c_str(), "w")) {
                 std::fputs("saved\n", f);
