@@ -11,7 +11,8 @@
 // runs its closing pass against the upssim program while its terminal is closed by the
 // pass, the X server ends, a client holds the server, or the monitor is killed; a failed
 // power-off is logged and tried again; a cancel lets the next shutdown through; a plain
-// pass still asks once, after its windows are closed.
+// pass still asks once, after its windows are closed; a client behind a forwarder is asked
+// to close and its forwarder left alone.
 class ShutdownGuardTest : public QObject {
     Q_OBJECT
 private slots:
@@ -23,6 +24,7 @@ private slots:
     void cancelLetsTheNextShutdownThrough();
     void failedPowerOffIsLoggedAndTriedAgain();
     void plainPassAsksOnceAfterTheWindowCloses();
+    void forwardedClientKeepsItsForwarder();
 };
 
 using namespace shutdownrun;
@@ -100,7 +102,7 @@ void ShutdownGuardTest::initTestCase()
     QVERIFY(QFile::exists(build + "/CorvaneUi"));
     QVERIFY(QFile::exists(build + "/upssim"));
     QVERIFY(QFile::exists(xtestclient()));
-    for (const char *program : {"Xvfb", "xterm", "xlogo", "sqlite3"})
+    for (const char *program : {"Xvfb", "xterm", "xlogo", "sqlite3", "socat"})
         QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty(),
                  qPrintable(QStringLiteral("%1 is not installed (tools/setup --with-tests)").arg(program)));
 }
@@ -273,6 +275,52 @@ void ShutdownGuardTest::plainPassAsksOnceAfterTheWindowCloses()
              qPrintable("xlogo still ran at the power-off: " + state + run.report(frame.atMs)));
     // One call only because the guard stood down, not because there was none.
     QVERIFY2(run.seen("corvaneguard"), qPrintable("no corvaneguard ran from the monitor's folder" + run.report(frame.atMs)));
+}
+
+// As over ssh -X: the client reaches the display through socat, so the X server names
+// socat as the window's client while the window names the program behind it. The window
+// ignores the close request; neither socat nor the program is signalled, before the
+// power-off or after the pass, and the power-off still comes once, in time.
+void ShutdownGuardTest::forwardedClientKeepsItsForwarder()
+{
+    ShutdownRun run;
+    const QString error = prepare(run, true, shutdownSettings(), shutdownNow);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QProcess *forwarder = nullptr;
+    QProcess *client = run.startTestClient(xtestclient(), {"--title", "Remote notes", "--ignore-close"}, &forwarder);
+    QVERIFY2(client && forwarder, "no client through socat");
+    QString startError;
+    QVERIFY2(run.startMonitor(run.monitorEnvironment(true, run.powerOffCommand()), &startError),
+             qPrintable(startError));
+
+    const TracedFrame frame = run.waitForFrame("S01", frameWaitMs);
+    QVERIFY2(frame.atMs > 0, qPrintable("no S01 frame" + run.report(0)));
+    QByteArray clientOut;
+    const auto ended = [&](const QString &when) {
+        clientOut += client->readAll();
+        for (QProcess *p : {forwarder, client}) {
+            if (p->state() == QProcess::Running)
+                continue;
+            return QStringLiteral("the %1 ended %2 (status %3, code %4): %5")
+                       .arg(p == forwarder ? "forwarder" : "client", when)
+                       .arg(p->exitStatus())
+                       .arg(p->exitCode())
+                       .arg(QString::fromLocal8Bit(p->readAll()).right(800))
+                + run.report(frame.atMs);
+        }
+        return QString();
+    };
+    run.waitUntil(frame.atMs + deadlineMs + slackMs, [&] { return !run.powerOffs().isEmpty(); });
+    const QString atPowerOff = ended(QStringLiteral("by the power-off"));
+    QVERIFY2(atPowerOff.isEmpty(), qPrintable(atPowerOff));
+    const QString calls = checkCallsInTime(run, frame.atMs, 1);
+    QVERIFY2(calls.isEmpty(), qPrintable(calls));
+    QVERIFY2(run.waitUntil(nowMs() + 10000, [&] { return run.serialLog().contains("closing pass ended after"); }),
+             qPrintable("serial.log has no end of the closing pass" + run.report(frame.atMs)));
+    const QString afterPass = ended(QStringLiteral("by the end of the pass"));
+    QVERIFY2(afterPass.isEmpty(), qPrintable(afterPass));
+    QVERIFY2(clientOut.contains("close asked"),
+             qPrintable("the forwarded window was not asked to close" + run.report(frame.atMs)));
 }
 
 QTEST_GUILESS_MAIN(ShutdownGuardTest)

@@ -182,13 +182,15 @@ public:
         return true;
     }
 
-    // A program on the private X server, ended with the run. Not waited for.
+    // A program on the private X server, or on the display given, ended with the run. Not
+    // waited for.
     QProcess *startClient(const QString &program, const QStringList &args,
-                          const QProcessEnvironment &env = QProcessEnvironment())
+                          const QProcessEnvironment &env = QProcessEnvironment(),
+                          const QString &display = QString())
     {
         auto p = std::make_unique<QProcess>();
         QProcessEnvironment e = env.isEmpty() ? QProcessEnvironment::systemEnvironment() : env;
-        e.insert("DISPLAY", m_display);
+        e.insert("DISPLAY", display.isEmpty() ? m_display : display);
         p->setProcessEnvironment(e);
         p->setWorkingDirectory(root());
         p->start(program, args);
@@ -200,19 +202,64 @@ public:
 
     // Our X client (tests/power/xtestclient) with the options, once it printed "ready". A
     // loaded machine has seen a client find a new server not yet answering and give up at
-    // once: it is started again.
-    QProcess *startTestClient(const QString &client, const QStringList &options)
+    // once: it is started again. With forwarder, the client reaches the server through a
+    // forwarder of its own (startForwarder), set there; a try that failed took that
+    // forwarder's one connection, so each try has a new one.
+    QProcess *startTestClient(const QString &client, const QStringList &options, QProcess **forwarder = nullptr)
     {
         QDeadlineTimer deadline(30000);
         while (!deadline.hasExpired()) {
-            QProcess *p = startClient(client, options);
+            QString display;
+            QProcess *f = nullptr;
+            if (forwarder) {
+                f = startForwarder(&display);
+                if (!f)
+                    return nullptr;
+            }
+            QProcess *p = startClient(client, options, QProcessEnvironment(), display);
             if (!p)
                 return nullptr;
             if (waitFor([&] { return p->canReadLine() || p->state() != QProcess::Running; }, 15000, 20)
-                && p->canReadLine() && p->readLine().trimmed() == "ready")
+                && p->canReadLine() && p->readLine().trimmed() == "ready") {
+                if (forwarder)
+                    *forwarder = f;
                 return p;
+            }
             endProcess(*p);
+            if (f)
+                endProcess(*f);
             QTest::qWait(200);
+        }
+        return nullptr;
+    }
+
+    // socat in the place of ssh -X's forwarder: a display of its own, :700 or above, whose
+    // one connection socat's own process carries to the private server (no fork), so that
+    // the X server names socat as that client. *display is set to its name. Ended with the
+    // run; its log (-d -d) is on its merged output.
+    QProcess *startForwarder(QString *display)
+    {
+        const QString server = QStringLiteral("UNIX-CONNECT:/tmp/.X11-unix/X") + m_display.mid(1);
+        for (int n = 700; n < 800; ++n) {
+            if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))
+                || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+                continue;
+            auto p = std::make_unique<QProcess>();
+            p->setProcessChannelMode(QProcess::MergedChannels);
+            // Clients try the abstract socket first; a name that is taken makes socat exit.
+            p->start(QStringLiteral("socat"),
+                     {"-d", "-d", QStringLiteral("ABSTRACT-LISTEN:/tmp/.X11-unix/X%1").arg(n), server});
+            if (!p->waitForStarted(10000))
+                return nullptr;
+            m_clients.push_back(std::move(p));
+            QProcess *f = m_clients.back().get();
+            if (waitFor([&] { return f->peek(1 << 16).contains("listening on") || f->state() != QProcess::Running; },
+                        15000, 20)
+                && f->state() == QProcess::Running) {
+                *display = QStringLiteral(":%1").arg(n);
+                return f;
+            }
+            endProcess(*f);
         }
         return nullptr;
     }
