@@ -205,7 +205,8 @@ void ComTransportTest::lateReplyDrainedByNextSend()
     QVERIFY(s.comSend("Q1\r"));
     QVERIFY(s.comReceive(47).isEmpty());
     // The late reply lands in the driver before the next tick's send.
-    QTest::qWait(250);
+    QVERIFY(sim.waitForRepliesSent(10000));
+    QTest::qWait(100);   // through the terminal
     SinglePhaseState second;
     second.inputVolt = 222.2;
     sim.setSinglePhase(second);
@@ -239,7 +240,8 @@ void ComTransportTest::splitReplyAndTrailingBytes()
     QVERIFY(s.comSend("Q1\r"));
     const QByteArray head = s.comReceive(27);
     QCOMPARE(head, reply.left(27));
-    QTest::qWait(300);
+    QVERIFY(sim.waitForRepliesSent(10000));
+    QTest::qWait(100);   // through the terminal
     sim.clearFaults();
     QVERIFY(s.comSend("F\r"));
     QCOMPARE(s.comReceive(22), QByteArray("#230.0 005 24.00 50.0\r"));

@@ -289,7 +289,9 @@ void UpsQueriesTest::lateReplyThenGoodOne()
     serial s;
     s.setReplyWindow(200);
     QVERIFY(!s.GetQ1CommandData(ComTypeCom));
-    QTest::qWait(300); // the late reply arrives between two ticks
+    // The late reply arrives between two ticks.
+    QVERIFY(sim.waitForRepliesSent(10000));
+    QTest::qWait(100);   // through the terminal
     SinglePhaseState fresh;
     fresh.inputVolt = 240.0;
     sim.setSinglePhase(fresh);

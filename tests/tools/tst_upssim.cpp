@@ -201,8 +201,11 @@ void UpsSimTest::faultsOnTheWire()
     QElapsedTimer t;
     t.start();
     QVERIFY(c.send("BL\r"));
-    QCOMPARE(c.read(6, 2000), QByteArray("BL100\r"));
+    // Waiting for the reply to be written ends when it is due, not before.
+    QVERIFY(sim.waitForFrames(3, 5000));
+    QVERIFY(sim.waitForRepliesSent(10000));
     QVERIFY2(t.elapsed() >= 280, qPrintable(QString::number(t.elapsed())));
+    QCOMPARE(c.read(6, 2000), QByteArray("BL100\r"));
 
     sim.clearFaults();
     SimFault split;

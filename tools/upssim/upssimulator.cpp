@@ -348,6 +348,12 @@ bool UpsSimulator::waitForFrames(int count, int timeoutMs) const
                                     [&] { return m_frames.size() >= count; });
 }
 
+bool UpsSimulator::waitForRepliesSent(int timeoutMs) const
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_framesChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_unsent == 0; });
+}
+
 void UpsSimulator::setFrameObserver(const std::function<void(const SimFrame &)> &observer)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -556,13 +562,13 @@ QByteArray UpsSimulator::replyFor(const QByteArray &command) const
     return QByteArray();
 }
 
-void UpsSimulator::answer(const QByteArray &command, qint64 now)
+int UpsSimulator::answer(const QByteArray &command, qint64 now)
 {
     if (m_flood)
-        return;
+        return 0;
     const QByteArray reply = replyFor(command);
     if (reply.isEmpty())
-        return;
+        return 0;
     SimFault fault;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -572,7 +578,7 @@ void UpsSimulator::answer(const QByteArray &command, qint64 now)
             fault = m_defaultFault;
     }
     if (fault.silent)
-        return;
+        return 0;
     const QByteArray bytes = applyFault(reply, fault);
     const int pieces = std::clamp(fault.pieces, 1, std::max(1, int(bytes.size())));
     const int size = bytes.size() / pieces;
@@ -583,6 +589,7 @@ void UpsSimulator::answer(const QByteArray &command, qint64 now)
     }
     std::stable_sort(m_pending.begin(), m_pending.end(),
                      [](const Pending &a, const Pending &b) { return a.dueMs < b.dueMs; });
+    return pieces;
 }
 
 void UpsSimulator::handleInput(const QByteArray &bytes)
@@ -599,12 +606,18 @@ void UpsSimulator::handleInput(const QByteArray &bytes)
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_frames.append(frame);
+            ++m_unsent;
             observer = m_observer;
         }
         m_framesChanged.notify_all();
         if (observer)
             observer(frame);
-        answer(frame.command, frame.elapsedMs);
+        const int pieces = answer(frame.command, frame.elapsedMs);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_unsent += pieces - 1;
+        }
+        m_framesChanged.notify_all();
     }
     // Garbage without a carriage return must not pile up forever.
     if (m_input.size() > 4096)
@@ -647,6 +660,11 @@ void UpsSimulator::serve()
                     break;
                 done += w;
             }
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                --m_unsent;
+            }
+            m_framesChanged.notify_all();
         }
     }
 }

@@ -155,6 +155,9 @@ public:
     void clearFrames();
     // Waits until at least count frames have been received.
     bool waitForFrames(int count, int timeoutMs) const;
+    // Waits until every frame received so far has its reply written to the terminal, late
+    // and split replies included.
+    bool waitForRepliesSent(int timeoutMs) const;
     // Called on the serving thread for every frame received.
     void setFrameObserver(const std::function<void(const SimFrame &)> &observer);
 
@@ -189,7 +192,8 @@ private:
 
     void serve();
     void handleInput(const QByteArray &bytes);
-    void answer(const QByteArray &command, qint64 nowMs);
+    // Queues the reply to one frame; returns the pieces queued.
+    int answer(const QByteArray &command, qint64 nowMs);
     qint64 nowMs() const;
     void wake();
     void floodOnce();
@@ -205,6 +209,7 @@ private:
     QMap<QByteArray, QByteArray> m_replies;
     QList<Responder> m_responders;
     QList<SimFrame> m_frames;
+    int m_unsent = 0;           // frames not yet answered, and reply pieces not yet written
     std::function<void(const SimFrame &)> m_observer;
     SimOutletAnswer m_outletAnswer = SimOutletAnswer::Ack;
 
