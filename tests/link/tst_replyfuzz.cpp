@@ -5,6 +5,7 @@
 
 #include "link/serial.h"
 #include "tests/support/linktestsupport.h"
+#include "tests/support/replywindow.h"
 #include "tests/support/tphtestsupport.h"
 #include "upssimulator.h"
 
@@ -258,7 +259,8 @@ void ReplyFuzzTest::randomRepliesThroughThePort()
     QVERIFY(sim.start());
     setLink(sim.slavePath(), 1);
     serial s;
-    s.setReplyWindow(40);
+    // Every reply comes whole: the window is never waited out.
+    s.setReplyWindow(AnsweredWindowMs);
     Fuzzer fuzz(7);
     QElapsedTimer t;
     t.start();
@@ -398,7 +400,8 @@ void ReplyFuzzTest::threePhaseRandomRepliesThroughThePort()
     QVERIFY(sim.start());
     setLink(sim.slavePath(), 2);
     serial s;
-    s.setReplyWindow(40);
+    // Every reply comes whole: the window is never waited out.
+    s.setReplyWindow(AnsweredWindowMs);
     Fuzzer fuzz(11, kThreePhaseBases);
     QElapsedTimer t;
     t.start();

@@ -533,6 +533,12 @@ QByteArray UpsSimulator::replyFor(const QByteArray &command) const
     QByteArray commandReply;
     if (answerSimCommand(command, outlet, &commandReply))
         return commandReply;
+    return profileReply(profile, single, three, command);
+}
+
+QByteArray UpsSimulator::profileReply(Profile profile, const SinglePhaseState &single,
+                                      const ThreePhaseState &three, const QByteArray &command)
+{
     switch (profile) {
     case Profile::SinglePhase:
         if (command == "Q1")
@@ -562,6 +568,35 @@ QByteArray UpsSimulator::replyFor(const QByteArray &command) const
     return QByteArray();
 }
 
+SimFault UpsSimulator::faultFor(const QByteArray &command) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_faults.contains(command))
+        return m_faults.value(command);
+    return m_hasDefaultFault ? m_defaultFault : SimFault();
+}
+
+bool UpsSimulator::answersInFull(const QByteArray &command) const
+{
+    if (m_flood)
+        return false;
+    const QByteArray reply = replyFor(command);
+    const SimFault fault = faultFor(command);
+    if (reply.isEmpty() || fault.silent || fault.delayMs > 0)
+        return false;
+    Profile profile;
+    SinglePhaseState single;
+    ThreePhaseState three;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        profile = m_profile;
+        single = m_single;
+        three = m_three;
+    }
+    // Shorter than the UPS's own reply: the reader waits for the rest.
+    return applyFault(reply, fault).size() >= profileReply(profile, single, three, command).size();
+}
+
 int UpsSimulator::answer(const QByteArray &command, qint64 now)
 {
     if (m_flood)
@@ -569,14 +604,7 @@ int UpsSimulator::answer(const QByteArray &command, qint64 now)
     const QByteArray reply = replyFor(command);
     if (reply.isEmpty())
         return 0;
-    SimFault fault;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_faults.contains(command))
-            fault = m_faults.value(command);
-        else if (m_hasDefaultFault)
-            fault = m_defaultFault;
-    }
+    const SimFault fault = faultFor(command);
     if (fault.silent)
         return 0;
     const QByteArray bytes = applyFault(reply, fault);

@@ -170,6 +170,11 @@ public:
 
     // The reply to one command before faults, or an empty array for none.
     QByteArray replyFor(const QByteArray &command) const;
+    // True when the reply to command, as things are set now, comes in full and without a
+    // delay: a reply at all, no fault that silences, delays or shortens it, no flood. A
+    // split reply counts: its pieces follow one another. Tests keep a reader's wait short
+    // only for the others.
+    bool answersInFull(const QByteArray &command) const;
     // The built-in single-phase replies.
     static QByteArray q1Reply(const SinglePhaseState &s);
     static QByteArray fReply(const SinglePhaseState &s);
@@ -192,6 +197,9 @@ private:
 
     void serve();
     void handleInput(const QByteArray &bytes);
+    SimFault faultFor(const QByteArray &command) const;
+    static QByteArray profileReply(Profile profile, const SinglePhaseState &single,
+                                   const ThreePhaseState &three, const QByteArray &command);
     // Queues the reply to one frame; returns the pieces queued.
     int answer(const QByteArray &command, qint64 nowMs);
     qint64 nowMs() const;
