@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
@@ -177,13 +178,17 @@ private slots:
     void threePhaseRandomRepliesThroughThePort();
     void nearMissesAtEveryCheckedColumn_data();
     void nearMissesAtEveryCheckedColumn();
+
+private:
+    QTemporaryDir m_dir;
 };
 
 void ReplyFuzzTest::init()
 {
     resetRecords();
     clearEventQueues();
-    setSerialLogPath(QDir::temp().filePath(QStringLiteral("corvane-fuzz-serial.log")));
+    QVERIFY(m_dir.isValid());
+    setSerialLogPath(m_dir.filePath(QStringLiteral("serial.log")));
 }
 
 void ReplyFuzzTest::parsersAgainstRandomReplies()
