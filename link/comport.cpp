@@ -21,10 +21,14 @@ QString ComPort::name() const
 bool ComPort::open()
 {
     close();
+    m_permissionDenied = false;
+    // No port chosen: nothing to open, nor a lock file to take for a device of that name
+    // (which another process might hold that moment, and have it read as a refusal).
+    if (m_name.isEmpty() || m_name == QLatin1String("None"))
+        return false;
     m_port = std::make_unique<QSerialPort>();
     m_port->setPortName(m_name);
     m_port->setReadBufferSize(ReadLimit);
-    m_permissionDenied = false;
     if (!m_port->open(QIODevice::ReadWrite)) {
         m_permissionDenied = m_port->error() == QSerialPort::PermissionError;
         return false;

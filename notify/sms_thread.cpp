@@ -351,7 +351,6 @@ bool sms_thread::writeCommand(const QString &command)
 QByteArray sms_thread::readReply(int timeoutMs)
 {
     replyTimedOut = false;
-    timeoutMs = scaled(timeoutMs);
     QByteArray reply;
     QElapsedTimer clock;
     clock.start();

@@ -50,8 +50,9 @@ public:
     // Wakes every SMS thread that sleeps because SMS is off or its port cannot be
     // opened, so that it reads the settings again; the settings commits call it.
     static void wake();
-    // Divides every pause and reply window by divisor (1 keeps them as they are); tests
-    // shorten the waits with it. Call it before start().
+    // Divides every pause by divisor (1 keeps them as they are); tests shorten the waits
+    // with it. Reply windows keep their length: a modem that answers is never cut off
+    // because its host is busy. Call it before start().
     void setTimeDivisor(int divisor);
 
     // Appends one row to the month's SMS log in folder dir; false when nothing was written.

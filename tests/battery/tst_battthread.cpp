@@ -584,13 +584,13 @@ void BattThreadTest::threadBlocksBetweenWakes()
     const qint64 before = threadtest::voluntarySwitches(QStringLiteral("battery"));
     QTest::qWait(2000);
     const qint64 sleeps = threadtest::voluntarySwitches(QStringLiteral("battery")) - before;
+    if (battflag)
+        QTRY_COMPARE_WITH_TIMEOUT(BattEstimatorIo.socEstimate.load(), 100, 5000);
     t.stop();
     QVERIFY(t.wait(5000));
     // Two one-second waits and a spare; a thread sleeping for each 20 ms pass shows
     // about a hundred.
     QVERIFY2(sleeps <= 4, qPrintable(QString::number(sleeps)));
-    if (battflag)
-        QCOMPARE(BattEstimatorIo.socEstimate.load(), 100);
 }
 
 void BattThreadTest::stopWhileBlocked()
@@ -615,8 +615,8 @@ void BattThreadTest::estimationOffSleepsUntilWoken()
     BatteryThread t;
     t.start();
     const auto stop = qScopeGuard([&t] { t.stopAndWait(); });
-    QTRY_VERIFY(threadtest::voluntarySwitches(QStringLiteral("battery")) >= 0);
-    QTest::qWait(100);
+    // Past its first pass, which finds estimation off.
+    QVERIFY(threadtest::waitUntilAsleep(QStringLiteral("battery"), 1000));
     const qint64 before = threadtest::voluntarySwitches(QStringLiteral("battery"));
     // Past the MaxCatchUpPasses passes' worth: a wake must not run them in a burst.
     QTest::qWait(3500);
@@ -625,12 +625,14 @@ void BattThreadTest::estimationOffSleepsUntilWoken()
     QVERIFY(!BattEstimatorIo.estimateEnabled);
 
     setBattflag(true);
+    QElapsedTimer clock;
+    clock.start();
     BatteryThread::wake();
-    QTRY_VERIFY(BattEstimatorIo.estimateEnabled);
-    // One pass at the wake and the rest a second later: the fifth pass publishes.
-    QTest::qWait(300);
-    QCOMPARE(BattEstimatorIo.socEstimate.load(), -1);
+    // One pass at the wake and the rest a second later: the fifth pass publishes, not
+    // before the second is out.
     QTRY_COMPARE_WITH_TIMEOUT(BattEstimatorIo.socEstimate.load(), 77, 5000);
+    QVERIFY2(clock.elapsed() >= 900, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(BattEstimatorIo.estimateEnabled);
 }
 
 QTEST_GUILESS_MAIN(BattThreadTest)

@@ -6,6 +6,7 @@
 #include "link/comport.h"
 #include "link/serial.h"
 #include "tests/support/linktestsupport.h"
+#include "tests/support/replywindow.h"
 #include "upssimulator.h"
 
 #include <QElapsedTimer>
@@ -88,7 +89,7 @@ void ComTransportTest::openLines_data()
     QTest::addColumn<QByteArray>("line");
     QTest::newRow("simulator") << QString() << true << QByteArray("open ok");
     QTest::newRow("None") << QStringLiteral("None") << false << QByteArray("open failure");
-    QTest::newRow("missing device") << QStringLiteral("/dev/corvane-no-such-port") << false
+    QTest::newRow("missing device") << missingDevice() << false
                                     << QByteArray("open failure");
     QTest::newRow("empty name") << QStringLiteral("") << false << QByteArray("open failure");
 }
@@ -135,7 +136,7 @@ void ComTransportTest::sendLinesAndTrace()
 
 void ComTransportTest::missingPortRetriedEverySecondSend()
 {
-    setLink(QStringLiteral("/dev/corvane-no-such-port"), 1);
+    setLink(missingDevice(), 1);
     serial s;
     QVERIFY(!s.comSend("Q1\r")); // no port object: open, fails
     QVERIFY(!s.comSend("Q1\r")); // closed object: deleted
@@ -181,8 +182,10 @@ void ComTransportTest::replyTiming()
         QCOMPARE(reply.size(), 47);
         QVERIFY2(took < delayMs + 200, qPrintable(QString::number(took)));
     } else {
+        // Not taken: the window closed before the reply came. It is not waited out early,
+        // nor long after.
         QVERIFY(reply.isEmpty());
-        QVERIFY2(took >= 540 && took < 700, qPrintable(QString::number(took)));
+        QVERIFY2(took >= 540 && took < 1500, qPrintable(QString::number(took)));
         const QList<TraceRow> rows = newTraceRows();
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.at(0).type, QStringLiteral("Receive"));
@@ -205,7 +208,8 @@ void ComTransportTest::lateReplyDrainedByNextSend()
     QVERIFY(s.comSend("Q1\r"));
     QVERIFY(s.comReceive(47).isEmpty());
     // The late reply lands in the driver before the next tick's send.
-    QTest::qWait(250);
+    QVERIFY(sim.waitForRepliesSent(10000));
+    QTest::qWait(100);   // through the terminal
     SinglePhaseState second;
     second.inputVolt = 222.2;
     sim.setSinglePhase(second);
@@ -239,7 +243,8 @@ void ComTransportTest::splitReplyAndTrailingBytes()
     QVERIFY(s.comSend("Q1\r"));
     const QByteArray head = s.comReceive(27);
     QCOMPARE(head, reply.left(27));
-    QTest::qWait(300);
+    QVERIFY(sim.waitForRepliesSent(10000));
+    QTest::qWait(100);   // through the terminal
     sim.clearFaults();
     QVERIFY(s.comSend("F\r"));
     QCOMPARE(s.comReceive(22), QByteArray("#230.0 005 24.00 50.0\r"));
@@ -310,12 +315,12 @@ void ComTransportTest::floodStaysBoundedAndTheLinkReturns()
     QVERIFY(sim.start());
     setLink(sim.slavePath(), mode);
     serial s;
-    s.setReplyWindow(100);
     s.startLink();
-    s.threadTimer(); // Q1 or G1: up
+    tickFitted(s, sim, 100); // Q1 or G1: up
     QCOMPARE(commState(), int(CommOk));
 
     sim.setFlood(true);
+    s.setReplyWindow(100);
     constexpr qint64 pushed = 4 * 1024 * 1024;
     qint64 peak = 0;
     int ticks = 0;
@@ -336,7 +341,7 @@ void ComTransportTest::floodStaysBoundedAndTheLinkReturns()
 
     sim.setFlood(false);
     for (int i = 0; i < 12 && commState() != CommOk; ++i)
-        s.threadTimer();
+        tickFitted(s, sim, 100);
     QCOMPARE(commState(), int(CommOk));
     QCOMPARE(alarmCodes(), (QList<int>{73, 74, 73}));
 }

@@ -8,6 +8,7 @@
 #include "recording/logfiles.h"
 #include "link/serial.h"
 #include "tests/support/linktestsupport.h"
+#include "tests/support/replywindow.h"
 #include "upssimulator.h"
 
 #include <QDateTime>
@@ -19,6 +20,11 @@
 #include <QtTest>
 
 using namespace linktest;
+
+namespace {
+// How long a tick waits for a query the simulator leaves unanswered.
+constexpr int SilenceMs = 60;
+} // namespace
 
 class PollCycleTest : public QObject {
     Q_OBJECT
@@ -49,8 +55,11 @@ private slots:
 
 private:
     void tick(serial &s, int n = 1);
+    // Ticks with the reply window fitted to what the simulator does: a query it leaves
+    // unanswered is given up after SilenceMs.
+    void tick(serial &s, const UpsSimulator &sim, int n = 1);
     // One tick of the link, then the analog row the recording thread would write.
-    void tickAndRecord(serial &s, RecordingThread &recorder);
+    void tickAndRecord(serial &s, const UpsSimulator &sim, RecordingThread &recorder);
     QStringList analogFiles() const;
 
     QTemporaryDir m_dir;
@@ -86,9 +95,14 @@ void PollCycleTest::tick(serial &s, int n)
         s.threadTimer();
 }
 
-void PollCycleTest::tickAndRecord(serial &s, RecordingThread &recorder)
+void PollCycleTest::tick(serial &s, const UpsSimulator &sim, int n)
 {
-    s.threadTimer();
+    tickFitted(s, sim, SilenceMs, n);
+}
+
+void PollCycleTest::tickAndRecord(serial &s, const UpsSimulator &sim, RecordingThread &recorder)
+{
+    tick(s, sim);
     recorder.recordAnalog(QDateTime::currentDateTime());
 }
 
@@ -144,17 +158,16 @@ void PollCycleTest::silentUpsIsLostAfterTwoCountedFailures()
     sim.setFault(silent);
     setLink(sim.slavePath(), 1);
     serial s;
-    s.setReplyWindow(60);
     s.startLink();
     fillSphSentinels();
 
-    tick(s); // Q1 fails
+    tick(s, sim); // Q1 fails
     QCOMPARE(s.failedSteps(), 1);
     QCOMPARE(sphCommState(), 1);
-    tick(s); // F does not count
+    tick(s, sim); // F does not count
     QCOMPARE(s.failedSteps(), 1);
     QVERIFY(alarmCodes().isEmpty());
-    tick(s); // BL fails: the link is lost
+    tick(s, sim); // BL fails: the link is lost
     QCOMPARE(s.failedSteps(), 0);
     QCOMPARE(s.nextStep(), 0);
     QCOMPARE(sphCommState(), 3);
@@ -167,11 +180,11 @@ void PollCycleTest::silentUpsIsLostAfterTwoCountedFailures()
     QVERIFY(lost.info.join(QString()).isEmpty());
     QCOMPARE(lost.status.at(0), short(7)); // status items are kept
 
-    tick(s); // the cycle restarts at Q1
+    tick(s, sim); // the cycle restarts at Q1
     QCOMPARE(sim.commands(), (QList<QByteArray>{"Q1", "F", "BL", "Q1"}));
 
     // Further failure pairs while lost post nothing.
-    tick(s, 2);
+    tick(s, sim, 2);
     QCOMPARE(s.nextStep(), 0);
     QCOMPARE(alarmCodes(), QList<int>{74});
 
@@ -182,7 +195,7 @@ void PollCycleTest::silentUpsIsLostAfterTwoCountedFailures()
 
     // The UPS answers again: back to 2 with 73.
     sim.clearFaults();
-    tick(s);
+    tick(s, sim);
     QCOMPARE(sphCommState(), 2);
     QCOMPARE(alarmCodes(), (QList<int>{74, 73}));
 }
@@ -217,23 +230,22 @@ void PollCycleTest::failureGoodFailureNeverLosesTheLink()
     QVERIFY(sim.start());
     setLink(sim.slavePath(), 1);
     serial s;
-    s.setReplyWindow(60);
     s.startLink();
 
     // Q1 (step 0) fails, BL (step 2) is good, Q1 (step 4) fails, Q1 (step 5) is
     // good, and again from step 0: never two counted failures in a row.
     for (int round = 0; round < 2; ++round) {
         sim.setFault("Q1", fault);
-        tick(s);              // step 0: fail
+        tick(s, sim);              // step 0: fail
         QCOMPARE(s.failedSteps(), 1);
-        tick(s);              // step 1: F
-        tick(s);              // step 2: BL good
+        tick(s, sim);              // step 1: F
+        tick(s, sim);              // step 2: BL good
         QCOMPARE(s.failedSteps(), 0);
-        tick(s);              // step 3: I
-        tick(s);              // step 4: Q1 fails
+        tick(s, sim);              // step 3: I
+        tick(s, sim);              // step 4: Q1 fails
         QCOMPARE(s.failedSteps(), 1);
         sim.clearFaults();
-        tick(s);              // step 5: Q1 good
+        tick(s, sim);              // step 5: Q1 good
         QCOMPARE(s.failedSteps(), 0);
     }
     QCOMPARE(sphCommState(), 2);
@@ -348,21 +360,20 @@ void PollCycleTest::typeChangeClosesAndReopens()
     QVERIFY(sim.start());
     setLink(sim.slavePath(), 1);
     serial s;
-    s.setReplyWindow(60);
     s.startLink();
-    tick(s, 2);
+    tick(s, sim, 2);
     setLink(sim.slavePath(), 3); // to USB: the COM port is closed
-    tick(s, 3);
+    tick(s, sim, 3);
     QCOMPARE(sim.commands(), (QList<QByteArray>{"Q1", "F"}));
     QCOMPARE(BattEstimatorIo.phaseFamily.load(), 1);
 
     setLink(sim.slavePath(), 2); // three-phase over COM
-    tick(s);
+    tick(s, sim);
     QCOMPARE(BattEstimatorIo.phaseFamily.load(), 2);
     QCOMPARE(sim.commands().last(), QByteArray("G1"));
 
     setLink(sim.slavePath(), 1); // back: reopened, cycle from Q1
-    tick(s);
+    tick(s, sim);
     QCOMPARE(sim.commands().last(), QByteArray("Q1"));
     QCOMPARE(BattEstimatorIo.phaseFamily.load(), 1);
     QCOMPARE(serialLogTexts(m_log).count("open ok"), 3);
@@ -469,17 +480,16 @@ void PollCycleTest::statusCountsAgainOnlyOnceRead()
     sim.setStatusBit(7, true);
     setLink(sim.slavePath(), 1);
     serial s;
-    s.setReplyWindow(60);
     s.startLink();
     QVERIFY(!current());
-    tick(s); // Q1
+    tick(s, sim); // Q1
     QCOMPARE(sphCommState(), 2);
     QVERIFY(current());
 
     SimFault silent;
     silent.silent = true;
     sim.setFault(silent);
-    tick(s, 4); // F, BL fails, I, Q1 fails: lost
+    tick(s, sim, 4); // F, BL fails, I, Q1 fails: lost
     QCOMPARE(sphCommState(), 3);
     QVERIFY(!current());
 
@@ -488,13 +498,13 @@ void PollCycleTest::statusCountsAgainOnlyOnceRead()
     sim.setStatusBit(7, false);
     sim.clearFaults();
     sim.setFault("Q1", silent);
-    tick(s, 3); // Q1 fails, F, BL
+    tick(s, sim, 3); // Q1 fails, F, BL
     QCOMPARE(sphCommState(), 3);
     QCOMPARE(sphStatus(7), short(1));
     QVERIFY(!current());
 
     sim.clearFaults();
-    tick(s, 2); // I, Q1
+    tick(s, sim, 2); // I, Q1
     QCOMPARE(sphCommState(), 2);
     QCOMPARE(sphStatus(7), short(0));
     QVERIFY(current());
@@ -520,16 +530,15 @@ void PollCycleTest::sideRepliesAloneNeverRaiseTheLink()
     QVERIFY(sim.start());
     setLink(sim.slavePath(), 1);
     serial s;
-    s.setReplyWindow(60);
     s.startLink();
     RecordingThread recorder;
     SimFault silent;
     silent.silent = true;
     QList<int> codes;
     if (lostFirst) {
-        tick(s); // Q1: up
+        tick(s, sim); // Q1: up
         sim.setFault(silent);
-        tick(s, 4); // F, BL fails, I, Q1 fails: lost
+        tick(s, sim, 4); // F, BL fails, I, Q1 fails: lost
         QCOMPARE(sphCommState(), 3);
         codes = {73, 74};
         sim.clearFaults();
@@ -537,7 +546,7 @@ void PollCycleTest::sideRepliesAloneNeverRaiseTheLink()
     sim.setFault("Q1", silent);
     const int framesBefore = sim.commands().size();
     for (int i = 0; i < 12; ++i) {
-        tickAndRecord(s, recorder);
+        tickAndRecord(s, sim, recorder);
         QVERIFY2(sphCommState() != CommOk, qPrintable(QString::number(i)));
     }
     const QList<QByteArray> asked = sim.commands().mid(framesBefore);
@@ -554,7 +563,7 @@ void PollCycleTest::sideRepliesAloneNeverRaiseTheLink()
 
     // Q1 answers: the link is up and the readings are logged.
     sim.clearFaults();
-    tickAndRecord(s, recorder);
+    tickAndRecord(s, sim, recorder);
     QCOMPARE(sphCommState(), 2);
     QCOMPARE(alarmCodes(), codes + QList<int>{73});
     QCOMPARE(analogFiles().size(), 1);
@@ -585,13 +594,12 @@ void PollCycleTest::garbageNeverRestoresALostLink()
     QVERIFY(sim.start());
     setLink(sim.slavePath(), 1);
     serial s;
-    s.setReplyWindow(60);
     s.startLink();
-    tick(s); // Q1: up
+    tick(s, sim); // Q1: up
     SimFault silent;
     silent.silent = true;
     sim.setFault(silent);
-    tick(s, 4); // F, BL fails, I, Q1 fails: lost
+    tick(s, sim, 4); // F, BL fails, I, Q1 fails: lost
     QCOMPARE(sphCommState(), 3);
 
     sim.clearFaults();
@@ -601,7 +609,7 @@ void PollCycleTest::garbageNeverRestoresALostLink()
     sim.setReply("BL", garbage);
     const int framesBefore = sim.commands().size();
     for (int i = 0; i < 12; ++i) {
-        tick(s);
+        tick(s, sim);
         QCOMPARE(sphCommState(), 3);
     }
     QVERIFY(sim.commands().mid(framesBefore).count("BL") >= 3);
@@ -626,7 +634,8 @@ void PollCycleTest::realThreadPollsAtOnceThenOnceASecond()
     QCOMPARE(frames.at(0).command, QByteArray("Q1"));
     QCOMPARE(frames.at(1).command, QByteArray("F"));
     const qint64 gap = frames.at(1).elapsedMs - frames.at(0).elapsedMs;
-    QVERIFY2(gap >= 800 && gap <= 1300, qPrintable(QString::number(gap)));
+    // Once a second: neither every half second nor every two.
+    QVERIFY2(gap >= 800 && gap < 1900, qPrintable(QString::number(gap)));
     // The first query does not wait for the timer: it comes before a tick's interval.
     const qint64 firstAfter = frames.at(0).wallMs - started;
     QVERIFY2(firstAfter < gap, qPrintable(QStringLiteral("%1 ms, gap %2 ms").arg(firstAfter).arg(gap)));

@@ -5,12 +5,14 @@
 
 #include "link/serial.h"
 #include "tests/support/linktestsupport.h"
+#include "tests/support/replywindow.h"
 #include "tests/support/tphtestsupport.h"
 #include "upssimulator.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
@@ -176,13 +178,17 @@ private slots:
     void threePhaseRandomRepliesThroughThePort();
     void nearMissesAtEveryCheckedColumn_data();
     void nearMissesAtEveryCheckedColumn();
+
+private:
+    QTemporaryDir m_dir;
 };
 
 void ReplyFuzzTest::init()
 {
     resetRecords();
     clearEventQueues();
-    setSerialLogPath(QDir::temp().filePath(QStringLiteral("corvane-fuzz-serial.log")));
+    QVERIFY(m_dir.isValid());
+    setSerialLogPath(m_dir.filePath(QStringLiteral("serial.log")));
 }
 
 void ReplyFuzzTest::parsersAgainstRandomReplies()
@@ -258,7 +264,8 @@ void ReplyFuzzTest::randomRepliesThroughThePort()
     QVERIFY(sim.start());
     setLink(sim.slavePath(), 1);
     serial s;
-    s.setReplyWindow(40);
+    // Every reply comes whole: the window is never waited out.
+    s.setReplyWindow(AnsweredWindowMs);
     Fuzzer fuzz(7);
     QElapsedTimer t;
     t.start();
@@ -398,7 +405,8 @@ void ReplyFuzzTest::threePhaseRandomRepliesThroughThePort()
     QVERIFY(sim.start());
     setLink(sim.slavePath(), 2);
     serial s;
-    s.setReplyWindow(40);
+    // Every reply comes whole: the window is never waited out.
+    s.setReplyWindow(AnsweredWindowMs);
     Fuzzer fuzz(11, kThreePhaseBases);
     QElapsedTimer t;
     t.start();

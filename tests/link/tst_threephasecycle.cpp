@@ -7,6 +7,7 @@
 #include "recording/logfiles.h"
 #include "link/serial.h"
 #include "tests/support/linktestsupport.h"
+#include "tests/support/replywindow.h"
 #include "tests/support/tphtestsupport.h"
 #include "upssimulator.h"
 
@@ -39,6 +40,9 @@ private slots:
 
 private:
     void tick(serial &s, int n = 1);
+    // Ticks with the reply window fitted to what the simulator does: a query it leaves
+    // unanswered is given up after 80 ms.
+    void tick(serial &s, const UpsSimulator &sim, int n = 1);
     // A simulator playing a three-phase UPS and a link of the given type on it.
     void startThreePhase(UpsSimulator &sim, serial &s, int type = 2);
 
@@ -68,6 +72,11 @@ void ThreePhaseCycleTest::tick(serial &s, int n)
 {
     for (int i = 0; i < n; ++i)
         s.threadTimer();
+}
+
+void ThreePhaseCycleTest::tick(serial &s, const UpsSimulator &sim, int n)
+{
+    tickFitted(s, sim, 80, n);
 }
 
 void ThreePhaseCycleTest::startThreePhase(UpsSimulator &sim, serial &s, int type)
@@ -105,7 +114,7 @@ void ThreePhaseCycleTest::frameOrderAndRecord()
     QCOMPARE(BattEstimatorIo.phaseFamily.load(), 2);
     QCOMPARE(tphCommState(), 1);
 
-    tick(s, 7);
+    tick(s, sim, 7);
     QCOMPARE(sim.commands(), (QList<QByteArray>{"G1", "G2", "Q1", "G3", "GF", "I", "G1"}));
     QCOMPARE(s.nextStep(), 1);
     QCOMPARE(s.failedSteps(), 0);
@@ -136,7 +145,7 @@ void ThreePhaseCycleTest::linkLostWithOnlyGfAndIBetween()
     UpsSimulator sim;
     serial s;
     startThreePhase(sim, s);
-    tick(s, 3); // G1, G2, Q1: the link is up
+    tick(s, sim, 3); // G1, G2, Q1: the link is up
     QCOMPARE(tphCommState(), 2);
     fillTphSentinels();
 
@@ -148,13 +157,13 @@ void ThreePhaseCycleTest::linkLostWithOnlyGfAndIBetween()
         sim.setFault("GF", silent);
         sim.setFault("I", silent);
     }
-    tick(s); // G3 fails
+    tick(s, sim); // G3 fails
     QCOMPARE(s.failedSteps(), 1);
-    tick(s, 2); // GF and I count neither way
+    tick(s, sim, 2); // GF and I count neither way
     QCOMPARE(s.failedSteps(), 1);
     QCOMPARE(tphCommState(), 2);
     QCOMPARE(copyTph().rating.at(0), gfAndIAnswer ? QStringLiteral("220/380V      ") : QStringLiteral("oldR0"));
-    tick(s); // G1 fails: the second failure in a row
+    tick(s, sim); // G1 fails: the second failure in a row
     QCOMPARE(s.failedSteps(), 0);
     QCOMPARE(s.nextStep(), 0);
     QCOMPARE(tphCommState(), 3);
@@ -168,7 +177,7 @@ void ThreePhaseCycleTest::linkLostWithOnlyGfAndIBetween()
     QCOMPARE(lost.status.at(0), short(7)); // status items are kept
 
     sim.clearFaults();
-    tick(s); // the cycle restarts at G1, which brings the link back
+    tick(s, sim); // the cycle restarts at G1, which brings the link back
     QCOMPARE(sim.commands(), (QList<QByteArray>{"G1", "G2", "Q1", "G3", "GF", "I", "G1", "G1"}));
     QCOMPARE(tphCommState(), 2);
     QCOMPARE(alarmCodes(), (QList<int>{73, 74, 73}));
@@ -186,7 +195,7 @@ void ThreePhaseCycleTest::failureGoodFailureKeepsTheLink()
     sim.setFault("G3", damaged);
     QList<int> failures;
     for (int i = 0; i < 12; ++i) {
-        tick(s);
+        tick(s, sim);
         failures << s.failedSteps();
     }
     QCOMPARE(failures, (QList<int>{0, 1, 0, 1, 1, 1, 0, 1, 0, 1, 1, 1}));
@@ -199,7 +208,7 @@ void ThreePhaseCycleTest::restingUpsPostsOnlyTheLinkEvent()
     UpsSimulator sim;
     serial s;
     startThreePhase(sim, s);
-    tick(s, 18);
+    tick(s, sim, 18);
     QCOMPARE(alarmCodes(), QList<int>{73});
     // The resting pattern: rectifier, boost charge, inverter, static switch on the
     // inverter, bypass AC normal, bypass breaker on.
@@ -258,22 +267,22 @@ void ThreePhaseCycleTest::statusItemEvents()
     UpsSimulator sim;
     serial s;
     startThreePhase(sim, s);
-    tick(s, 6);
+    tick(s, sim, 6);
     QCOMPARE(alarmCodes(), QList<int>{73});
     clearEventQueues();
 
     const short resting = TphUpsData::restingValue(item);
     const short moved = short(1 - resting);
     sim.setThreePhaseItem(item, moved == 1);
-    tick(s, reportStep);            // G1, and G2 for the G2 items
+    tick(s, sim, reportStep);            // G1, and G2 for the G2 items
     QVERIFY(alarmEvents().isEmpty());
-    tick(s);                        // the step that reads and reports it
+    tick(s, sim);                        // the step that reads and reports it
     QCOMPARE(tphStatus(item), moved);
-    tick(s, 6 - reportStep - 1 + 6); // the rest of this cycle and one more: no repeat
+    tick(s, sim, 6 - reportStep - 1 + 6); // the rest of this cycle and one more: no repeat
     const QList<EventRecord> movedEvents = alarmEvents();
     clearEventQueues();
     sim.setThreePhaseItem(item, resting == 1);
-    tick(s, 6);
+    tick(s, sim, 6);
     QCOMPARE(tphStatus(item), resting);
     const QList<EventRecord> backEvents = alarmEvents();
 
@@ -298,27 +307,27 @@ void ThreePhaseCycleTest::lowBatteryFromQ1ReachesTheItemAtTheNextG2()
     UpsSimulator sim;
     serial s;
     startThreePhase(sim, s);
-    tick(s, 6);
+    tick(s, sim, 6);
     clearEventQueues();
 
     sim.setThreePhaseQ1Bit(6, true); // the Q1 low-battery bit
-    tick(s, 3);                      // G1, G2, Q1: read, but not combined yet
+    tick(s, sim, 3);                      // G1, G2, Q1: read, but not combined yet
     QCOMPARE(tphStatus(4), short(0));
     QVERIFY(alarmEvents().isEmpty());
-    tick(s, 4);                      // G3, GF, I, G1 ... then G2 combines it
+    tick(s, sim, 4);                      // G3, GF, I, G1 ... then G2 combines it
     QCOMPARE(tphStatus(4), short(0));
-    tick(s);
+    tick(s, sim);
     QCOMPARE(tphStatus(4), short(1));
     QCOMPARE(alarmCodes(), QList<int>{29});
 
     // G2 says low battery too; then Q1 stops saying it: still low while G2 does.
     sim.setThreePhaseItem(4, true);
     sim.setThreePhaseQ1Bit(6, false);
-    tick(s, 12);
+    tick(s, sim, 12);
     QCOMPARE(tphStatus(4), short(1));
     QCOMPARE(alarmCodes(), QList<int>{29});
     sim.setThreePhaseItem(4, false);
-    tick(s, 6);
+    tick(s, sim, 6);
     QCOMPARE(tphStatus(4), short(0));
     QCOMPARE(alarmCodes(), (QList<int>{29, 28}));
     const EventRecord last = alarmEvents().last();
@@ -332,16 +341,16 @@ void ThreePhaseCycleTest::q1LogLines()
     serial s;
     startThreePhase(sim, s);
     sim.setThreePhaseQ1Bit(7, true);
-    tick(s, 3);
+    tick(s, sim, 3);
     const QByteArray good = UpsSimulator::q1Reply(sim.threePhase());
     QVERIFY(serialLogTexts(m_log).contains("ThGetQ1CommandData:" + good));
 
     // A rejected Q1 is logged in hexadecimal, and the step fails.
-    tick(s, 3);
+    tick(s, sim, 3);
     SimFault damaged;
     damaged.damageColumn = 41;
     sim.setFault("Q1", damaged);
-    tick(s, 3);
+    tick(s, sim, 3);
     QCOMPARE(s.failedSteps(), 1);
     const QByteArray bad = UpsSimulator::applyFault(good, damaged);
     QVERIFY(serialLogTexts(m_log).contains("bool serial::ThGetQ1CommandData(ComType):" + bad.toHex()));
@@ -376,7 +385,7 @@ void ThreePhaseCycleTest::statusCountsAgainOnceG2AndQ1AreRead()
     QVERIFY(!current());
     const QList<bool> start{false, false, true}; // after G1, G2, Q1
     for (bool want : start) {
-        tick(s);
+        tick(s, sim);
         QCOMPARE(tphCommState(), 2);
         QCOMPARE(current(), want);
     }
@@ -384,13 +393,13 @@ void ThreePhaseCycleTest::statusCountsAgainOnceG2AndQ1AreRead()
     SimFault silent;
     silent.silent = true;
     sim.setFault(silent);
-    tick(s, 4); // G3 fails, GF, I, G1 fails: lost
+    tick(s, sim, 4); // G3 fails, GF, I, G1 fails: lost
     QCOMPARE(tphCommState(), 3);
     QVERIFY(!current());
 
     sim.clearFaults();
     for (bool want : start) {
-        tick(s);
+        tick(s, sim);
         QCOMPARE(tphCommState(), 2);
         QCOMPARE(current(), want);
     }
@@ -420,21 +429,21 @@ void ThreePhaseCycleTest::onlyG1RaisesTheLink()
     silent.silent = true;
     QList<int> codes;
     if (lostFirst) {
-        tick(s); // G1: up
+        tick(s, sim); // G1: up
         sim.setFault(silent);
-        tick(s, 2); // G2 fails, Q1 fails: lost
+        tick(s, sim, 2); // G2 fails, Q1 fails: lost
         QCOMPARE(tphCommState(), 3);
         codes = alarmCodes();
         QCOMPARE(codes.last(), 74);
         sim.clearFaults();
         while (s.nextStep() != 0)
-            tick(s);
+            tick(s, sim);
     }
     sim.setFault("G1", silent);
     sim.setThreePhaseItem(19, true); // utility fail: an edge waiting to be posted
     const int framesBefore = sim.commands().size();
     for (int i = 0; i < 12; ++i) {
-        tick(s);
+        tick(s, sim);
         recorder.recordAnalog(QDateTime::currentDateTime());
         QCOMPARE(tphCommState(), lostFirst ? 3 : 1);
     }
@@ -446,12 +455,12 @@ void ThreePhaseCycleTest::onlyG1RaisesTheLink()
     QCOMPARE(analogFiles(), QStringList());
 
     sim.clearFaults();
-    tick(s); // G1
+    tick(s, sim); // G1
     recorder.recordAnalog(QDateTime::currentDateTime());
     QCOMPARE(tphCommState(), 2);
     QCOMPARE(alarmCodes(), codes + QList<int>{73});
     QCOMPARE(analogFiles().size(), 1);
-    tick(s); // G2: the waiting edge goes out now
+    tick(s, sim); // G2: the waiting edge goes out now
     QCOMPARE(alarmCodes(), codes + QList<int>({73, 59}));
 }
 

@@ -343,8 +343,10 @@ void UpsCommandsTest::outletAnswer()
         QVERIFY2(took < 400, qPrintable(QString::number(took)));
 
     // Whatever came late is not taken for the next reply.
-    if (delayMs > 0)
-        QTest::qWait(delayMs);
+    if (delayMs > 0) {
+        QVERIFY(sim.waitForRepliesSent(10000));
+        QTest::qWait(100);   // through the terminal
+    }
     s.setReplyWindow(550);
     tick(s);
     QCOMPARE(sphCommState(), 2);

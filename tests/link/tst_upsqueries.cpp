@@ -4,6 +4,7 @@
 
 #include "link/serial.h"
 #include "tests/support/linktestsupport.h"
+#include "tests/support/replywindow.h"
 #include "upssimulator.h"
 
 #include <QFile>
@@ -82,7 +83,7 @@ void UpsQueriesTest::q1FailureLines()
     sim.setFault(fault);
     setLink(sim.slavePath(), 1);
     serial s;
-    s.setReplyWindow(150);
+    fitReplyWindow(s, sim, "Q1", 150);
     fillSphSentinels();
     const SphCopy before = copySph();
     QVERIFY(!s.GetQ1CommandData(ComTypeCom));
@@ -93,7 +94,7 @@ void UpsQueriesTest::q1FailureLines()
 
 void UpsQueriesTest::q1SendFailureLine()
 {
-    setLink(QStringLiteral("/dev/corvane-no-such-port"), 1);
+    setLink(missingDevice(), 1);
     serial s;
     QVERIFY(!s.GetQ1CommandData(ComTypeCom));
     QCOMPARE(serialLogTexts(m_log),
@@ -118,7 +119,7 @@ void UpsQueriesTest::fLines()
     sim.setReply("F", reply);
     setLink(sim.slavePath(), 1);
     serial s;
-    s.setReplyWindow(150);
+    fitReplyWindow(s, sim, "F", 150);
     QCOMPARE(s.GetFCommandData(ComTypeCom), accepted);
     QList<QByteArray> lines{"open ok", "SendData:F\r"};
     if (accepted)
@@ -178,9 +179,9 @@ void UpsQueriesTest::blEffects()
     sim.setFault(fault);
     if (case_ == "empty")
         sim.setReply("BL", QByteArray("\0L087\r", 6));
-    setLink(case_ == "nosend" ? QStringLiteral("/dev/corvane-no-such-port") : sim.slavePath(), 1);
+    setLink(case_ == "nosend" ? missingDevice() : sim.slavePath(), 1);
     serial s;
-    s.setReplyWindow(150);
+    fitReplyWindow(s, sim, "BL", 150);
     BattEstimatorIo.blLevel = 55;
     BattEstimatorIo.blValid = true;
     QCOMPARE(s.GetBLCommandData(ComTypeCom), accepted);
@@ -255,7 +256,7 @@ void UpsQueriesTest::badRepliesThenCleanFrame()
     sim.setFault(fault);
     setLink(sim.slavePath(), 1);
     serial s;
-    s.setReplyWindow(200);
+    fitReplyWindow(s, sim, "Q1", 200);
     fillSphSentinels();
     const SphCopy before = copySph();
     QCOMPARE(s.GetQ1CommandData(ComTypeCom), accepted);
@@ -269,6 +270,7 @@ void UpsQueriesTest::badRepliesThenCleanFrame()
     next.inputVolt = 199.9;
     next.statusBits = "10000000";
     sim.setSinglePhase(next);
+    fitReplyWindow(s, sim, "Q1", 200);
     QVERIFY(s.GetQ1CommandData(ComTypeCom));
     QCOMPARE(sphAnalog(SphInputVolt), 199.9f);
     QCOMPARE(sphStatus(7), short(1));
@@ -289,11 +291,14 @@ void UpsQueriesTest::lateReplyThenGoodOne()
     serial s;
     s.setReplyWindow(200);
     QVERIFY(!s.GetQ1CommandData(ComTypeCom));
-    QTest::qWait(300); // the late reply arrives between two ticks
+    // The late reply arrives between two ticks.
+    QVERIFY(sim.waitForRepliesSent(10000));
+    QTest::qWait(100);   // through the terminal
     SinglePhaseState fresh;
     fresh.inputVolt = 240.0;
     sim.setSinglePhase(fresh);
     sim.clearFaults();
+    fitReplyWindow(s, sim, "Q1", 200);
     QVERIFY(s.GetQ1CommandData(ComTypeCom));
     QCOMPARE(sphAnalog(SphInputVolt), 240.0f);
 }

@@ -276,7 +276,9 @@ void EmailThreadTest::offThreadSleepsUntilWoken()
     thread.start();
     const auto stop = qScopeGuard([&thread] { thread.stopAndWait(); });
     QTRY_VERIFY(threadtest::voluntarySwitches(QStringLiteral("email")) >= 0);
-    QTest::qWait(1500);   // past its first tick, which finds e-mail off
+    // Past its first tick, which finds e-mail off and stops its one-second timer.
+    QTest::qWait(1500);
+    QVERIFY(threadtest::waitUntilAsleep(QStringLiteral("email"), 1200));
     const qint64 before = threadtest::voluntarySwitches(QStringLiteral("email"));
     QTest::qWait(2500);
     const qint64 sleeps = threadtest::voluntarySwitches(QStringLiteral("email")) - before;

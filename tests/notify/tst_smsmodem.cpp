@@ -48,9 +48,10 @@ private:
 
 namespace {
 
-// The pauses and reply windows of the tests that do not time them, a fifth as long: the
-// fake modem answers at once and keeps its own delays (0.3 s and 0.4 s) well inside them.
-constexpr int fastTimes = 5;
+// The pauses of the tests that do not time them, a twentieth as long. The reply windows
+// keep their length: the fake modem answers at once, and its own delays (0.3 s and 0.4 s)
+// stay well inside them however busy the machine.
+constexpr int fastTimes = 20;
 
 QJsonObject gammuDecode(const QString &pdu)
 {

@@ -207,21 +207,25 @@ void SmtpClientTest::failures_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<QStringList>("receivers");
     QTest::addColumn<QStringList>("expectedLines");
+    // The client's wait for each reply: short only where the server says nothing, so
+    // that a busy machine never cuts a conversation short.
+    QTest::addColumn<int>("timeoutMs");
 
     // "550 ... <user250@example.com> unknown" holds 250 but is a refusal.
     QTest::newRow("refused recipient")
         << QStringList{"--refuse", "user250@example.com"} << QString()
         << QStringList{"a@example.com", "user250@example.com", "c@example.com"}
         << QStringList{"MAIL FROM: <ups@example.com>", "RCPT TO:<a@example.com>",
-                       "RCPT TO:<user250@example.com>"};
+                       "RCPT TO:<user250@example.com>"}
+        << Smtp::TimeoutMs;
     QTest::newRow("wrong password")
         << QStringList{"--user", "corvane", "--password", "secret"} << QStringLiteral("wrong")
         << QStringList{"a@example.com"}
-        << QStringList{"AUTH LOGIN", "Y29ydmFuZQ==", "d3Jvbmc="};
+        << QStringList{"AUTH LOGIN", "Y29ydmFuZQ==", "d3Jvbmc="} << Smtp::TimeoutMs;
     QTest::newRow("greeting 554") << QStringList{"--mode", "greeting554"} << QString()
-                                  << QStringList{"a@example.com"} << QStringList();
+                                  << QStringList{"a@example.com"} << QStringList() << Smtp::TimeoutMs;
     QTest::newRow("silent server") << QStringList{"--mode", "silent"} << QString()
-                                   << QStringList{"a@example.com"} << QStringList();
+                                   << QStringList{"a@example.com"} << QStringList() << 500;
 }
 
 void SmtpClientTest::failures()
@@ -230,13 +234,14 @@ void SmtpClientTest::failures()
     QFETCH(QString, password);
     QFETCH(QStringList, receivers);
     QFETCH(QStringList, expectedLines);
+    QFETCH(int, timeoutMs);
     SmtpTestServer server;
     QVERIFY(server.start(serverArgs));
     std::unique_ptr<Smtp> client(password.isEmpty()
                                      ? new Smtp(plainConfig(server.port))
                                      : new Smtp(loginConfig(server.port, password)));
     // A server that says nothing is given up after the wait, however long it is.
-    client->setTimeout(500);
+    client->setTimeout(timeoutMs);
     QSignalSpy spy(client.get(), &Smtp::ErrorCloseAll);
     client->sendMail(QStringLiteral("UPS"), receivers, QStringLiteral("s"), QStringLiteral("b"));
     QCOMPARE(outcomes(spy), QStringList{"error"});

@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QSet>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
@@ -105,6 +106,65 @@ QList<QImage> readFrames(const QString &path)
     return frames;
 }
 
+// Each frame costs a repaint while the window is seen: no more than about eight a
+// second, and one loop still takes 720 ms, so the chevrons keep their speed. The delays
+// are read as stored in the file: a player hands them back less its decoding time.
+// Empty when the timing holds, else what is wrong.
+QString loopTimingError(const QString &path)
+{
+    QImageReader reader(path);
+    int frames = 0;
+    int loopMs = 0;
+    while (reader.canRead()) {
+        if (reader.read().isNull())
+            return QStringLiteral("frame %1 does not decode: %2").arg(frames).arg(reader.errorString());
+        const int delay = reader.nextImageDelay();
+        if (delay < 120)
+            return QStringLiteral("frame %1 lasts %2 ms").arg(frames).arg(delay);
+        loopMs += delay;
+        ++frames;
+    }
+    if (frames < 2)
+        return QStringLiteral("%1 frames").arg(frames);
+    if (loopMs != 720)
+        return QStringLiteral("one loop lasts %1 ms").arg(loopMs);
+    return QString();
+}
+
+// Where each Graphic Control Extension of a GIF keeps its delay (two bytes, low first).
+QList<int> delayOffsets(const QByteArray &gif)
+{
+    QList<int> offsets;
+    auto byte = [&gif](int i) { return i < gif.size() ? quint8(gif[i]) : 0; };
+    auto skipSubBlocks = [&](int i) {
+        while (i < gif.size() && byte(i) != 0)
+            i += byte(i) + 1;
+        return i + 1;
+    };
+    if (!gif.startsWith("GIF"))
+        return offsets;
+    int i = 13;
+    if (byte(10) & 0x80)
+        i += 3 << ((byte(10) & 0x07) + 1);
+    while (i < gif.size()) {
+        const int kind = byte(i);
+        if (kind == 0x21) {
+            if (byte(i + 1) == 0xf9 && byte(i + 2) == 4)
+                offsets.append(i + 4);
+            i = skipSubBlocks(i + 2);
+        } else if (kind == 0x2c) {
+            const int flags = byte(i + 9);
+            i += 10;
+            if (flags & 0x80)
+                i += 3 << ((flags & 0x07) + 1);
+            i = skipSubBlocks(i + 1);
+        } else {
+            break;   // the trailer, or something that is no block
+        }
+    }
+    return offsets;
+}
+
 // The picture laid on white and seen without hue, as a grey level 0..255 per pixel.
 QVector<double> greyOnWhite(const QImage &image)
 {
@@ -198,6 +258,8 @@ private slots:
     void stillLoads();
     void animationPlays_data();
     void animationPlays();
+    void loopTimingReadFromTheFile_data();
+    void loopTimingReadFromTheFile();
     void animationLeavesBatteryTextsClear_data();
     void animationLeavesBatteryTextsClear();
     void buttonFacesDraw();
@@ -252,15 +314,50 @@ void ArtworkTest::animationPlays()
     }
     QVERIFY2(distinct.size() > 1, "every frame is the same");
 
-    // Each frame costs a repaint while the window is seen: no more than about eight a
-    // second, and one loop still takes 720 ms, so the chevrons keep their speed.
-    int loopMs = 0;
-    for (int i = 0; i < movie.frameCount(); ++i) {
-        QVERIFY(movie.jumpToFrame(i));
-        QVERIFY2(movie.nextFrameDelay() >= 120, qPrintable(QStringLiteral("frame %1").arg(i)));
-        loopMs += movie.nextFrameDelay();
+    const QString timing = loopTimingError(path);
+    QVERIFY2(timing.isEmpty(), qPrintable(timing));
+}
+
+void ArtworkTest::loopTimingReadFromTheFile_data()
+{
+    // A copy of a state picture with the delays of its frames rewritten (1/100 s each).
+    QTest::addColumn<QList<int>>("delays");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("as drawn") << QList<int>{12, 12, 12, 12, 12, 12} << QString();
+    QTest::newRow("one frame shorter") << QList<int>{12, 10, 12, 12, 12, 12}
+                                       << QStringLiteral("frame 1 lasts 100 ms");
+    QTest::newRow("one frame longer") << QList<int>{12, 12, 12, 12, 12, 14}
+                                      << QStringLiteral("one loop lasts 740 ms");
+    QTest::newRow("every frame slower") << QList<int>{13, 13, 13, 13, 13, 13}
+                                        << QStringLiteral("one loop lasts 780 ms");
+}
+
+void ArtworkTest::loopTimingReadFromTheFile()
+{
+    QFETCH(QList<int>, delays);
+    QFETCH(QString, error);
+    QFile original(QStringLiteral(":/image/gif/On_batt.gif"));
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    QByteArray gif = original.readAll();
+    const QList<int> at = delayOffsets(gif);
+    QCOMPARE(at.size(), delays.size());
+    for (int i = 0; i < at.size(); ++i) {
+        QCOMPARE(quint8(gif[at[i]]) | quint8(gif[at[i] + 1]) << 8, 12);
+        gif[at[i]] = char(delays[i] & 0xff);
+        gif[at[i] + 1] = char(delays[i] >> 8);
     }
-    QCOMPARE(loopMs, 720);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile copy(dir.filePath(QStringLiteral("changed.gif")));
+    QVERIFY(copy.open(QIODevice::WriteOnly));
+    QCOMPARE(copy.write(gif), qint64(gif.size()));
+    copy.close();
+
+    const QString found = loopTimingError(copy.fileName());
+    if (error.isEmpty())
+        QVERIFY2(found.isEmpty(), qPrintable(found));
+    else
+        QVERIFY2(found.contains(error), qPrintable(found));
 }
 
 void ArtworkTest::animationLeavesBatteryTextsClear_data()

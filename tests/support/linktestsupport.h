@@ -23,6 +23,14 @@
 
 namespace linktest {
 
+// A device under /dev that is not there, of this process alone: opening a port takes a
+// lock file named after it, which another test opening the same name at that moment
+// would hold.
+inline QString missingDevice()
+{
+    return QStringLiteral("/dev/corvane-no-such-port-%1").arg(QCoreApplication::applicationPid());
+}
+
 inline void clearEventQueues()
 {
     { QWriteLocker l(&AlarmEventQueue.lock); AlarmEventQueue.items.clear(); }

@@ -3,9 +3,11 @@
 // How often a thread of this process went to sleep, read from /proc: each wait that
 // blocks counts once, so a thread that wakes in short steps shows many.
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QTest>
 
 namespace threadtest {
 
@@ -27,6 +29,23 @@ inline qint64 voluntarySwitches(const QString &threadName)
         }
     }
     return -1;
+}
+
+// Waits until the thread goes a whole window without a wait that blocks: it has gone to
+// sleep until woken. A window longer than the thread's tick shows a ticking thread, which
+// keeps it waiting; false when no quiet window came before timeoutMs.
+inline bool waitUntilAsleep(const QString &threadName, int windowMs, int timeoutMs = 20000)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    qint64 before = voluntarySwitches(threadName);
+    while (!deadline.hasExpired()) {
+        QTest::qWait(windowMs);
+        const qint64 now = voluntarySwitches(threadName);
+        if (now >= 0 && now == before)
+            return true;
+        before = now;
+    }
+    return false;
 }
 
 } // namespace threadtest

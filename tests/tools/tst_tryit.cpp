@@ -33,8 +33,11 @@ private slots:
     void initTestCase();
     void demoAgainstSimulator_data();
     void demoAgainstSimulator();
+    void demoAsUser();
 
 private:
+    void runDemo(const QStringList &options, const QString &firstQuery, const QString &answerLine,
+                 int utilityFailCode, bool asUser);
     void mainsFailEndsInStandIn(qint64 simulator, const QString &demo, const QString &calls,
                                 int utilityFailCode);
 
@@ -174,16 +177,11 @@ void TryItTest::demoAgainstSimulator_data()
     QTest::addColumn<QString>("firstQuery");
     QTest::addColumn<QString>("answerLine");
     QTest::addColumn<int>("utilityFailCode");
-    QTest::addColumn<bool>("asUser");
     // The simulator's default readings, as the link logs a reply it took.
     QTest::newRow("single-phase") << QStringList{"--simulator"} << "SendData:Q1"
-                                  << "GetFCommandData:#230.0 005 24.00 50.0" << 15 << false;
+                                  << "GetFCommandData:#230.0 005 24.00 50.0" << 15;
     QTest::newRow("three-phase") << QStringList{"--simulator", "--three-phase"} << "SendData:G1"
-                                 << "ThGetQ1CommandData:(230.0 230.0 230.0 023 50.0 27.2 25.0 00000000" << 59
-                                 << false;
-    // Started by an unprivileged user who owns the tree: up to the link, without the countdown.
-    QTest::newRow("single-phase, as a user") << QStringList{"--simulator"} << "SendData:Q1"
-                                             << "GetFCommandData:#230.0 005 24.00 50.0" << 0 << true;
+                                 << "ThGetQ1CommandData:(230.0 230.0 230.0 023 50.0 27.2 25.0 00000000" << 59;
 }
 
 void TryItTest::demoAgainstSimulator()
@@ -192,8 +190,24 @@ void TryItTest::demoAgainstSimulator()
     QFETCH(QString, firstQuery);
     QFETCH(QString, answerLine);
     QFETCH(int, utilityFailCode);
-    QFETCH(bool, asUser);
+    runDemo(options, firstQuery, answerLine, utilityFailCode, false);
+}
 
+// Started by an unprivileged user who owns the tree: up to the link, without the countdown.
+// CTest runs it on its own and reports the skip when there is no root to create the user.
+void TryItTest::demoAsUser()
+{
+    if (::geteuid() != 0)
+        QSKIP("runs only as root: it creates an unprivileged user to start the demo as");
+    if (QStandardPaths::findExecutable("useradd", {"/usr/sbin", "/sbin"}).isEmpty()
+        || QStandardPaths::findExecutable("setpriv").isEmpty())
+        QSKIP("useradd and setpriv are needed to start the demo as another user");
+    runDemo({"--simulator"}, "SendData:Q1", "GetFCommandData:#230.0 005 24.00 50.0", 0, true);
+}
+
+void TryItTest::runDemo(const QStringList &options, const QString &firstQuery, const QString &answerLine,
+                        int utilityFailCode, bool asUser)
+{
     QString user;
     uid_t uid = ::geteuid();
     const auto removeUser = qScopeGuard([&] {
@@ -202,8 +216,6 @@ void TryItTest::demoAgainstSimulator()
     });
     if (asUser) {
         const QString useradd = QStandardPaths::findExecutable("useradd", {"/usr/sbin", "/sbin"});
-        if (::geteuid() != 0 || useradd.isEmpty() || QStandardPaths::findExecutable("setpriv").isEmpty())
-            QSKIP("needs root, useradd and setpriv to start the demo as an unprivileged user");
         user = QStringLiteral("cvr%1").arg(QCoreApplication::applicationPid());
         QVERIFY(runTool(useradd, {"--system", "--no-create-home", "--home-dir", "/nonexistent", "--shell",
                                   "/usr/sbin/nologin", "--user-group", user}));

@@ -28,6 +28,8 @@ private slots:
     void servesAndRecordsFrames();
     void faultsOnTheWire();
     void replySourcesInOrder();
+    void answersInFull_data();
+    void answersInFull();
     void commandLineProgram();
     void utilityFailBySignal_data();
     void utilityFailBySignal();
@@ -201,8 +203,11 @@ void UpsSimTest::faultsOnTheWire()
     QElapsedTimer t;
     t.start();
     QVERIFY(c.send("BL\r"));
-    QCOMPARE(c.read(6, 2000), QByteArray("BL100\r"));
+    // Waiting for the reply to be written ends when it is due, not before.
+    QVERIFY(sim.waitForFrames(3, 5000));
+    QVERIFY(sim.waitForRepliesSent(10000));
     QVERIFY2(t.elapsed() >= 280, qPrintable(QString::number(t.elapsed())));
+    QCOMPARE(c.read(6, 2000), QByteArray("BL100\r"));
 
     sim.clearFaults();
     SimFault split;
@@ -224,6 +229,55 @@ void UpsSimTest::faultsOnTheWire()
     const QByteArray r = c.read(48, 1000);
     QCOMPARE(r.size(), 48);
     QCOMPARE(r.at(1), 'X');
+}
+
+void UpsSimTest::answersInFull_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<SimFault>("fault");
+    QTest::addColumn<QByteArray>("reply");   // set as the fixed reply when not empty
+    QTest::addColumn<bool>("inFull");
+    const SimFault none;
+    SimFault silent;
+    silent.silent = true;
+    SimFault late;
+    late.delayMs = 300;
+    SimFault shorter;
+    shorter.lengthDelta = -1;
+    SimFault longer;
+    longer.lengthDelta = 1;
+    SimFault damaged;
+    damaged.damageColumn = 3;
+    SimFault split;
+    split.pieces = 3;
+    split.pieceGapMs = 20;
+    QTest::newRow("plain") << QByteArray("Q1") << none << QByteArray() << true;
+    QTest::newRow("silent") << QByteArray("Q1") << silent << QByteArray() << false;
+    QTest::newRow("late") << QByteArray("Q1") << late << QByteArray() << false;
+    QTest::newRow("a byte short") << QByteArray("Q1") << shorter << QByteArray() << false;
+    QTest::newRow("a byte long") << QByteArray("Q1") << longer << QByteArray() << true;
+    QTest::newRow("damaged") << QByteArray("Q1") << damaged << QByteArray() << true;
+    QTest::newRow("split") << QByteArray("Q1") << split << QByteArray() << true;
+    QTest::newRow("fixed, shorter") << QByteArray("BL") << none << QByteArray("BL1\r") << false;
+    QTest::newRow("fixed, as long") << QByteArray("BL") << none << QByteArray("BL0500") << true;
+    QTest::newRow("unknown command") << QByteArray("XYZ") << none << QByteArray() << false;
+}
+
+void UpsSimTest::answersInFull()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(SimFault, fault);
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, inFull);
+    UpsSimulator sim;
+    sim.setFault(command, fault);
+    if (!reply.isEmpty())
+        sim.setReply(command, reply);
+    QCOMPARE(sim.answersInFull(command), inFull);
+    // The fault is for that command alone, and a flood answers nothing.
+    QVERIFY(sim.answersInFull("F"));
+    sim.setFlood(true);
+    QVERIFY(!sim.answersInFull("F"));
 }
 
 void UpsSimTest::replySourcesInOrder()

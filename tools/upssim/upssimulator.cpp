@@ -348,6 +348,12 @@ bool UpsSimulator::waitForFrames(int count, int timeoutMs) const
                                     [&] { return m_frames.size() >= count; });
 }
 
+bool UpsSimulator::waitForRepliesSent(int timeoutMs) const
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_framesChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_unsent == 0; });
+}
+
 void UpsSimulator::setFrameObserver(const std::function<void(const SimFrame &)> &observer)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -527,6 +533,12 @@ QByteArray UpsSimulator::replyFor(const QByteArray &command) const
     QByteArray commandReply;
     if (answerSimCommand(command, outlet, &commandReply))
         return commandReply;
+    return profileReply(profile, single, three, command);
+}
+
+QByteArray UpsSimulator::profileReply(Profile profile, const SinglePhaseState &single,
+                                      const ThreePhaseState &three, const QByteArray &command)
+{
     switch (profile) {
     case Profile::SinglePhase:
         if (command == "Q1")
@@ -556,23 +568,45 @@ QByteArray UpsSimulator::replyFor(const QByteArray &command) const
     return QByteArray();
 }
 
-void UpsSimulator::answer(const QByteArray &command, qint64 now)
+SimFault UpsSimulator::faultFor(const QByteArray &command) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_faults.contains(command))
+        return m_faults.value(command);
+    return m_hasDefaultFault ? m_defaultFault : SimFault();
+}
+
+bool UpsSimulator::answersInFull(const QByteArray &command) const
 {
     if (m_flood)
-        return;
+        return false;
     const QByteArray reply = replyFor(command);
-    if (reply.isEmpty())
-        return;
-    SimFault fault;
+    const SimFault fault = faultFor(command);
+    if (reply.isEmpty() || fault.silent || fault.delayMs > 0)
+        return false;
+    Profile profile;
+    SinglePhaseState single;
+    ThreePhaseState three;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_faults.contains(command))
-            fault = m_faults.value(command);
-        else if (m_hasDefaultFault)
-            fault = m_defaultFault;
+        profile = m_profile;
+        single = m_single;
+        three = m_three;
     }
+    // Shorter than the UPS's own reply: the reader waits for the rest.
+    return applyFault(reply, fault).size() >= profileReply(profile, single, three, command).size();
+}
+
+int UpsSimulator::answer(const QByteArray &command, qint64 now)
+{
+    if (m_flood)
+        return 0;
+    const QByteArray reply = replyFor(command);
+    if (reply.isEmpty())
+        return 0;
+    const SimFault fault = faultFor(command);
     if (fault.silent)
-        return;
+        return 0;
     const QByteArray bytes = applyFault(reply, fault);
     const int pieces = std::clamp(fault.pieces, 1, std::max(1, int(bytes.size())));
     const int size = bytes.size() / pieces;
@@ -583,6 +617,7 @@ void UpsSimulator::answer(const QByteArray &command, qint64 now)
     }
     std::stable_sort(m_pending.begin(), m_pending.end(),
                      [](const Pending &a, const Pending &b) { return a.dueMs < b.dueMs; });
+    return pieces;
 }
 
 void UpsSimulator::handleInput(const QByteArray &bytes)
@@ -599,12 +634,18 @@ void UpsSimulator::handleInput(const QByteArray &bytes)
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_frames.append(frame);
+            ++m_unsent;
             observer = m_observer;
         }
         m_framesChanged.notify_all();
         if (observer)
             observer(frame);
-        answer(frame.command, frame.elapsedMs);
+        const int pieces = answer(frame.command, frame.elapsedMs);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_unsent += pieces - 1;
+        }
+        m_framesChanged.notify_all();
     }
     // Garbage without a carriage return must not pile up forever.
     if (m_input.size() > 4096)
@@ -647,6 +688,11 @@ void UpsSimulator::serve()
                     break;
                 done += w;
             }
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                --m_unsent;
+            }
+            m_framesChanged.notify_all();
         }
     }
 }

@@ -155,6 +155,9 @@ public:
     void clearFrames();
     // Waits until at least count frames have been received.
     bool waitForFrames(int count, int timeoutMs) const;
+    // Waits until every frame received so far has its reply written to the terminal, late
+    // and split replies included.
+    bool waitForRepliesSent(int timeoutMs) const;
     // Called on the serving thread for every frame received.
     void setFrameObserver(const std::function<void(const SimFrame &)> &observer);
 
@@ -167,6 +170,11 @@ public:
 
     // The reply to one command before faults, or an empty array for none.
     QByteArray replyFor(const QByteArray &command) const;
+    // True when the reply to command, as things are set now, comes in full and without a
+    // delay: a reply at all, no fault that silences, delays or shortens it, no flood. A
+    // split reply counts: its pieces follow one another. Tests keep a reader's wait short
+    // only for the others.
+    bool answersInFull(const QByteArray &command) const;
     // The built-in single-phase replies.
     static QByteArray q1Reply(const SinglePhaseState &s);
     static QByteArray fReply(const SinglePhaseState &s);
@@ -189,7 +197,11 @@ private:
 
     void serve();
     void handleInput(const QByteArray &bytes);
-    void answer(const QByteArray &command, qint64 nowMs);
+    SimFault faultFor(const QByteArray &command) const;
+    static QByteArray profileReply(Profile profile, const SinglePhaseState &single,
+                                   const ThreePhaseState &three, const QByteArray &command);
+    // Queues the reply to one frame; returns the pieces queued.
+    int answer(const QByteArray &command, qint64 nowMs);
     qint64 nowMs() const;
     void wake();
     void floodOnce();
@@ -205,6 +217,7 @@ private:
     QMap<QByteArray, QByteArray> m_replies;
     QList<Responder> m_responders;
     QList<SimFrame> m_frames;
+    int m_unsent = 0;           // frames not yet answered, and reply pieces not yet written
     std::function<void(const SimFrame &)> m_observer;
     SimOutletAnswer m_outletAnswer = SimOutletAnswer::Ack;
 

@@ -1,0 +1,51 @@
+#pragma once
+
+// Reply windows for a link under test against the simulator: long where the simulator
+// answers in full, so that a busy machine never makes a good reply late; short where it
+// will not, so that silence costs the test little.
+
+#include "core/devicemode.h"
+#include "core/settingsrecords.h"
+#include "link/serial.h"
+#include "upssimulator.h"
+
+#include <QByteArray>
+#include <QReadLocker>
+
+namespace linktest {
+
+// Longer than any stall of a busy machine, and only ever waited out when a reply goes
+// missing against what the simulator was told.
+constexpr int AnsweredWindowMs = 2000;
+
+// The query the link sends at its next tick, from its step. A queued UPS command or a
+// settings change since the last tick comes first: then it is a guess.
+inline QByteArray nextQuery(const serial &s)
+{
+    int mode;
+    {
+        QReadLocker lock(&commConfig.lock);
+        mode = commConfig.DeviceComMode;
+    }
+    static const char *const single[] = {"Q1", "F", "BL", "I", "Q1", "Q1"};
+    static const char *const three[] = {"G1", "G2", "Q1", "G3", "GF", "I"};
+    const int step = qBound(0, s.nextStep(), 5);
+    return QByteArray(isThreePhase(mode) ? three[step] : single[step]);
+}
+
+inline void fitReplyWindow(serial &s, const UpsSimulator &sim, const QByteArray &query,
+                           int unansweredMs)
+{
+    s.setReplyWindow(sim.answersInFull(query) ? AnsweredWindowMs : unansweredMs);
+}
+
+// n ticks of the link, each with the window fitted to its query.
+inline void tickFitted(serial &s, const UpsSimulator &sim, int unansweredMs, int n = 1)
+{
+    for (int i = 0; i < n; ++i) {
+        fitReplyWindow(s, sim, nextQuery(s), unansweredMs);
+        s.threadTimer();
+    }
+}
+
+} // namespace linktest
