@@ -440,8 +440,10 @@ void ShutdownX11Test::onlyALocalOwnerIsSignalled()
         options << QStringLiteral("--client-machine") << machine;
     std::unique_ptr<QProcess> client = startTestClient(options, display);
     QVERIFY(client);
+    // Through the forwarder the window may reach a loaded server a moment after the client
+    // has seen its own requests go out.
+    QTRY_COMPARE_WITH_TIMEOUT(clientsNamed({title}).size(), 1, 15000);
     const QList<DesktopWindow> listed = clientsNamed({title});
-    QCOMPARE(listed.size(), 1);
     QCOMPARE(listed.first().pid, signalled ? client->processId() : 0);
 
     QTemporaryDir dir;
