@@ -428,17 +428,26 @@ void ShutdownX11Test::onlyALocalOwnerIsSignalled()
     QFETCH(bool, signalled);
     if (forwarded && QStandardPaths::findExecutable(QStringLiteral("socat")).isEmpty())
         QSKIP("socat is not installed");
-    std::unique_ptr<QProcess> forwarder;
-    QString display = m_display;
-    if (forwarded) {
-        forwarder = startForwarder(&display);
-        QVERIFY2(forwarder, "no display for socat");
-    }
     const QString title = QStringLiteral("Owner check");
     QStringList options{QStringLiteral("--title"), title, QStringLiteral("--ignore-close")};
     if (!machine.isEmpty())
         options << QStringLiteral("--client-machine") << machine;
-    std::unique_ptr<QProcess> client = startTestClient(options, display);
+    std::unique_ptr<QProcess> forwarder;
+    std::unique_ptr<QProcess> client;
+    QString display = m_display;
+    // A forwarder carries one connection: a client that lost it on a loaded machine is
+    // tried again through a fresh one.
+    for (int attempt = 0; attempt < 3 && !client; ++attempt) {
+        if (forwarded) {
+            if (forwarder) {
+                forwarder->kill();
+                forwarder->waitForFinished(5000);
+            }
+            forwarder = startForwarder(&display);
+            QVERIFY2(forwarder, "no display for socat");
+        }
+        client = startTestClient(options, display);
+    }
     QVERIFY(client);
     // Through the forwarder the window may reach a loaded server a moment after the client
     // has seen its own requests go out.
