@@ -2,8 +2,8 @@
 // X clients. The X11 window system lists them with their titles, classes and process ids,
 // the pass closes both through WM_DELETE_WINDOW and records them in close_file.db, and the
 // power-off command runs once. Return sent through XTEST answers a prompt. A program that
-// ignores the close request is ended only when it is a local client naming itself, never
-// through socat standing in for ssh -X's forwarder.
+// ignores the close request is ended only when it is a local client naming itself (the
+// forwarder of ssh -X is the whole-program shutdown guard test's case).
 
 #include "core/apppaths.h"
 #include "tests/support/closefilereader.h"
@@ -52,7 +52,6 @@ private:
     std::unique_ptr<QProcess> startTestClient(const QStringList &options, const QString &display = QString());
     // socat in the place of ssh -X: a display of its own whose client reaches the private
     // server through socat's connection. *display is set to its name.
-    std::unique_ptr<QProcess> startForwarder(QString *display);
     // Runs the pass and the power-off as the link does after a frame with upsDelay minutes;
     // returns the ms from the call to the recorded power-off, -1 when none was recorded.
     qint64 runShutdown(const QTemporaryDir &dir, int upsDelay);
@@ -377,80 +376,26 @@ void ShutdownX11Test::passEndsBeforeTheUpsCutsThePower()
     client->waitForFinished(5000);
 }
 
-std::unique_ptr<QProcess> ShutdownX11Test::startForwarder(QString *display)
-{
-    // One connection, served by socat's own process: the one the X server names.
-    const QString server = QStringLiteral("UNIX-CONNECT:/tmp/.X11-unix/X") + m_display.mid(1);
-    for (int n = 600; n < 700; ++n) {
-        if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))
-            || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
-            continue;
-        auto p = std::make_unique<QProcess>();
-        p->setProcessChannelMode(QProcess::MergedChannels);
-        // Clients try the abstract socket first; a name that is taken makes socat exit.
-        p->start(QStringLiteral("socat"), {QStringLiteral("-d"), QStringLiteral("-d"),
-                                           QStringLiteral("ABSTRACT-LISTEN:/tmp/.X11-unix/X%1").arg(n), server});
-        if (!p->waitForStarted(10000))
-            return nullptr;
-        QByteArray log;
-        QDeadlineTimer ready(15000);
-        while (!log.contains("listening on") && p->state() == QProcess::Running && !ready.hasExpired()) {
-            p->waitForReadyRead(200);
-            log += p->readAll();
-        }
-        if (log.contains("listening on")) {
-            *display = QStringLiteral(":%1").arg(n);
-            return p;
-        }
-        p->kill();
-        p->waitForFinished(5000);
-    }
-    return nullptr;
-}
-
 void ShutdownX11Test::onlyALocalOwnerIsSignalled_data()
 {
-    QTest::addColumn<bool>("forwarded");
     QTest::addColumn<QString>("machine");   // WM_CLIENT_MACHINE; empty: this host's name
     QTest::addColumn<bool>("signalled");
-    QTest::newRow("direct client of this host") << false << QString() << true;
-    // As over ssh -X: the X server names the forwarder, the window its own program.
-    QTest::newRow("through a forwarder") << true << QString() << false;
-    QTest::newRow("named by another host") << false << QStringLiteral("elsewhere.invalid") << false;
+    QTest::newRow("direct client of this host") << QString() << true;
+    QTest::newRow("named by another host") << QStringLiteral("elsewhere.invalid") << false;
 }
 
 void ShutdownX11Test::onlyALocalOwnerIsSignalled()
 {
     // A program that ignores the close request is ended only when the X server's client and
     // the window's _NET_WM_PID are one process of this machine.
-    QFETCH(bool, forwarded);
     QFETCH(QString, machine);
     QFETCH(bool, signalled);
-    if (forwarded && QStandardPaths::findExecutable(QStringLiteral("socat")).isEmpty())
-        QSKIP("socat is not installed");
     const QString title = QStringLiteral("Owner check");
     QStringList options{QStringLiteral("--title"), title, QStringLiteral("--ignore-close")};
     if (!machine.isEmpty())
         options << QStringLiteral("--client-machine") << machine;
-    std::unique_ptr<QProcess> forwarder;
-    std::unique_ptr<QProcess> client;
-    QString display = m_display;
-    // A forwarder carries one connection: a client that lost it on a loaded machine is
-    // tried again through a fresh one.
-    for (int attempt = 0; attempt < 3 && !client; ++attempt) {
-        if (forwarded) {
-            if (forwarder) {
-                forwarder->kill();
-                forwarder->waitForFinished(5000);
-            }
-            forwarder = startForwarder(&display);
-            QVERIFY2(forwarder, "no display for socat");
-        }
-        client = startTestClient(options, display);
-    }
+    std::unique_ptr<QProcess> client = startTestClient(options, m_display);
     QVERIFY(client);
-    // Through the forwarder the window may reach a loaded server a moment after the client
-    // has seen its own requests go out.
     QTRY_COMPARE_WITH_TIMEOUT(clientsNamed({title}).size(), 1, 15000);
     const QList<DesktopWindow> listed = clientsNamed({title});
     QCOMPARE(listed.first().pid, signalled ? client->processId() : 0);
@@ -469,15 +414,11 @@ void ShutdownX11Test::onlyALocalOwnerIsSignalled()
         QVERIFY(client->waitForFinished(5000));
         QCOMPARE(client->exitStatus(), QProcess::CrashExit);
     } else {
-        if (forwarder)
-            QVERIFY2(!forwarder->waitForFinished(300), "the forwarder was signalled");
         QVERIFY2(!client->waitForFinished(300), "the program lost its display or was signalled");
     }
-    for (QProcess *p : {client.get(), forwarder.get()}) {
-        if (p && p->state() != QProcess::NotRunning) {
-            p->kill();
-            p->waitForFinished(5000);
-        }
+    if (client->state() != QProcess::NotRunning) {
+        client->kill();
+        client->waitForFinished(5000);
     }
 }
 

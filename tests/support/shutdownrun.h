@@ -81,7 +81,9 @@ public:
     {
         if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
             return fail(error, "Xvfb is not installed");
-        m_xvfb.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
+        // -noreset: a server that resets when its last client leaves can leave the next one
+        // waiting for its answer for good.
+        m_xvfb.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
         if (!m_xvfb.waitForStarted(10000))
             return fail(error, "Xvfb did not start");
         QDeadlineTimer ready(20000);

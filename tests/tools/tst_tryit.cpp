@@ -315,7 +315,13 @@ void TryItTest::runDemo(const QStringList &options, const QString &firstQuery, c
         return monitor > 0;
     }, 10000, 50));
     QVERIFY(!QFileInfo(demo + "/CorvaneUi").isSymLink());
-    const QString standIn = environmentValue(monitor, "CORVANE_SHUTDOWN_COMMAND");
+    // Read as soon as the program is there, its environment can still be empty: the
+    // kernel fills it in as the exec completes.
+    QString standIn;
+    waitFor([&] {
+        standIn = environmentValue(monitor, "CORVANE_SHUTDOWN_COMMAND");
+        return !standIn.isEmpty();
+    }, 5000, 50);
     QVERIFY2(standIn.contains(demo + "/poweroff.log") && !standIn.contains(calls), qPrintable(standIn));
 
     // The first query answered, the link up.
