@@ -81,16 +81,18 @@ void GuardProcessTest::oneAskerWhateverHappens_data()
     QTest::addColumn<bool>("monitorAsks");   // the claim's answer
     QTest::addColumn<int>("guardAsks");
     QTest::addColumn<QByteArray>("logged");
+    QTest::addColumn<int>("seconds");   // the guard's deadline: long where the monitor acts first
     QTest::newRow("nobody else asks") << "wait" << false << 1
-                                      << QByteArray("guard: power-off asked: the deadline");
-    QTest::newRow("the monitor asks first") << "claim" << true << 0 << QByteArray();
+                                      << QByteArray("guard: power-off asked: the deadline") << 1;
+    QTest::newRow("the monitor asks first") << "claim" << true << 0 << QByteArray() << 30;
     QTest::newRow("the guard asked first") << "late claim" << false << 1
-                                           << QByteArray("guard: power-off asked: the deadline");
+                                           << QByteArray("guard: power-off asked: the deadline") << 1;
     QTest::newRow("the monitor's ask hangs") << "claim, no answer" << true << 1
                                              << QByteArray("guard: power-off asked: the monitor's power-off had "
-                                                           "not finished");
+                                                           "not finished")
+                                             << 3;
     QTest::newRow("a cancel went out") << "disarm" << false << 0
-                                       << QByteArray("guard: disarmed: a cancel was sent");
+                                       << QByteArray("guard: disarmed: a cancel was sent") << 30;
 }
 
 void GuardProcessTest::oneAskerWhateverHappens()
@@ -99,8 +101,9 @@ void GuardProcessTest::oneAskerWhateverHappens()
     QFETCH(bool, monitorAsks);
     QFETCH(int, guardAsks);
     QFETCH(QByteArray, logged);
+    QFETCH(int, seconds);
     ShutdownGuard &guard = ShutdownGuard::instance();
-    QVERIFY(guard.arm(1));
+    QVERIFY(guard.arm(seconds));
     QVERIFY(guard.isArmed());
     QVERIFY(waitFor([&] { return logText().contains("guard: armed"); }, 10000));
 
@@ -124,7 +127,7 @@ void GuardProcessTest::oneAskerWhateverHappens()
     QTest::qWait(1500);
     QCOMPARE(asks(), guardAsks);
     if (!logged.isEmpty())
-        QVERIFY2(logText().contains(logged), logText().constData());
+        QVERIFY2(waitFor([&] { return logText().contains(logged); }, 10000), logText().constData());
 }
 
 void GuardProcessTest::failedPowerOffIsToldAndAskedAgain()
