@@ -1,8 +1,6 @@
 #include "power/shutdownguard.h"
 
-#include "core/logging.h"
 #include "core/seriallog.h"
-#include "power/shutdownwindows.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -78,6 +76,77 @@ QString ShutdownGuard::program() const
                                : m_program;
 }
 
+namespace {
+
+// Starts the guard program with its end of a new socket pair on descriptor 3, in a session
+// of its own, every signal at its default, nothing else inherited. Our end of the pair, or
+// -1 with the reason in why.
+int spawnGuard(const QString &path, qint64 seconds, const QString &logPath, QString *why)
+{
+    int pair[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) {
+        *why = QStringLiteral("socketpair: %1").arg(QString::fromLocal8Bit(strerror(errno)));
+        return -1;
+    }
+    // The guard's end must not already be descriptor 3, which dup2 would leave
+    // close-on-exec.
+    if (pair[1] == guardFd) {
+        const int moved = ::fcntl(pair[1], F_DUPFD_CLOEXEC, guardFd + 1);
+        ::close(pair[1]);
+        pair[1] = moved;
+    }
+    const QByteArray file = QFile::encodeName(path);
+    const QByteArray secs = QByteArray::number(qMax<qint64>(0, seconds));
+    const QByteArray log = QFile::encodeName(logPath);
+    char *argv[] = {const_cast<char *>(file.constData()), const_cast<char *>(secs.constData()),
+                    const_cast<char *>(log.constData()), nullptr};
+    std::vector<QByteArray> envStore = guardEnvironment();
+    std::vector<char *> envp;
+    for (QByteArray &e : envStore)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, pair[1], guardFd);
+    posix_spawn_file_actions_addclosefrom_np(&actions, guardFd + 1);
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t all;
+    sigfillset(&all);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigdefault(&attr, &all);
+    posix_spawnattr_setsigmask(&attr, &none);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSID);
+    pid_t pid = 0;
+    const int rc = pair[1] < 0 ? EMFILE : posix_spawn(&pid, file.constData(), &actions, &attr, argv, envp.data());
+    posix_spawnattr_destroy(&attr);
+    posix_spawn_file_actions_destroy(&actions);
+    if (pair[1] >= 0)
+        ::close(pair[1]);
+    if (rc != 0) {
+        ::close(pair[0]);
+        *why = QStringLiteral("%1 could not start: %2").arg(path, QString::fromLocal8Bit(strerror(rc)));
+        return -1;
+    }
+    // The started process leaves the guard running on its own and ends at once.
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        ::close(pair[0]);
+        *why = QStringLiteral("%1 refused to start (status %2)").arg(path).arg(status);
+        return -1;
+    }
+    return pair[0];
+}
+
+} // namespace
+
 bool ShutdownGuard::arm(qint64 seconds, QString *error)
 {
     // The terminal that started the monitor may be closed by the pass; its hang-up must
@@ -85,84 +154,22 @@ bool ShutdownGuard::arm(qint64 seconds, QString *error)
     ::signal(SIGHUP, SIG_IGN);
 
     const QString path = program();
+    const QString logPath = serialLogPath();
     QString why;
+    bool armed = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_fd >= 0 && !guardEnded(m_fd)) {
             // The guard of an earlier frame is still armed with an earlier deadline.
             return true;
         }
-        if (m_fd >= 0) {
-            ::close(m_fd);
-            m_fd = -1;
-            m_exitFd = -1;
-        }
+        closeChannel();
         m_claimed = false;
-
-        int pair[2];
-        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) {
-            why = QStringLiteral("socketpair: %1").arg(QString::fromLocal8Bit(strerror(errno)));
-        } else {
-            // The guard's end must not already be descriptor 3, which dup2 would leave
-            // close-on-exec.
-            if (pair[1] == guardFd) {
-                const int moved = ::fcntl(pair[1], F_DUPFD_CLOEXEC, guardFd + 1);
-                ::close(pair[1]);
-                pair[1] = moved;
-            }
-            const QByteArray file = QFile::encodeName(path);
-            const QByteArray secs = QByteArray::number(qMax<qint64>(0, seconds));
-            const QByteArray log = QFile::encodeName(serialLogPath());
-            char *argv[] = {const_cast<char *>(file.constData()), const_cast<char *>(secs.constData()),
-                            const_cast<char *>(log.constData()), nullptr};
-            std::vector<QByteArray> envStore = guardEnvironment();
-            std::vector<char *> envp;
-            for (QByteArray &e : envStore)
-                envp.push_back(e.data());
-            envp.push_back(nullptr);
-
-            posix_spawn_file_actions_t actions;
-            posix_spawn_file_actions_init(&actions);
-            posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-            posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-            posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-            posix_spawn_file_actions_adddup2(&actions, pair[1], guardFd);
-            posix_spawn_file_actions_addclosefrom_np(&actions, guardFd + 1);
-            posix_spawnattr_t attr;
-            posix_spawnattr_init(&attr);
-            sigset_t all;
-            sigfillset(&all);
-            sigset_t none;
-            sigemptyset(&none);
-            posix_spawnattr_setsigdefault(&attr, &all);
-            posix_spawnattr_setsigmask(&attr, &none);
-            posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSID);
-            pid_t pid = 0;
-            const int rc = pair[1] < 0 ? EMFILE
-                                       : posix_spawn(&pid, file.constData(), &actions, &attr, argv, envp.data());
-            posix_spawnattr_destroy(&attr);
-            posix_spawn_file_actions_destroy(&actions);
-            if (pair[1] >= 0)
-                ::close(pair[1]);
-            if (rc != 0) {
-                ::close(pair[0]);
-                why = QStringLiteral("%1 could not start: %2").arg(path, QString::fromLocal8Bit(strerror(rc)));
-            } else {
-                // The started process leaves the guard running on its own and ends at once.
-                int status = 0;
-                while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-                }
-                if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-                    ::close(pair[0]);
-                    why = QStringLiteral("%1 refused to start (status %2)").arg(path).arg(status);
-                } else {
-                    m_fd = pair[0];
-                    m_exitFd = m_fd;
-                }
-            }
-        }
+        m_fd = spawnGuard(path, seconds, logPath, &why);
+        m_exitFd = m_fd;
+        armed = m_fd >= 0;
     }
-    if (!why.isEmpty()) {
+    if (!armed) {
         serialLog(QStringLiteral("shutdown guard not armed: %1; only the monitor itself can ask for the power-off")
                       .arg(why));
         if (error)
@@ -268,8 +275,8 @@ void ShutdownGuard::passBegins(const QDateTime &latestEnd)
         m_latestEnd = latestEnd;
         if (!m_exitHookInstalled) {
             m_exitHookInstalled = true;
-            // Registered after the statics it protects exist, so that exit() runs it first.
-            closingPassStatics();
+            // Registered after the start-up's statics exist, so that exit() runs it before
+            // their destructors; the pass's own state is never destroyed.
             std::atexit(&ShutdownGuard::onProcessExit);
         }
     }

@@ -365,12 +365,6 @@ qint64 passLatestEndMs(int upsDelayMinutes)
     return 3000 + closePassBudgetMs + passTailMs;
 }
 
-void closingPassStatics()
-{
-    thread1();
-    isSkipTitle(QString());
-}
-
 bool shutdownWindows(ShutdownClock &clock, int upsDelayMinutes)
 {
     bool save;

@@ -38,15 +38,12 @@ qint64 boundedPassMs(int upsDelayMinutes);
 
 // Closes (and saves) the user's windows when SaveFlag is set, then powers the machine
 // off through the platform, unless the shutdown guard has already asked; true when the
-// power-off was accepted (by either). A failure is logged and shown, and left to the guard. Runs in the caller's
-// thread (the communication thread), which it blocks for the pass.
+// power-off was accepted (by either). A failure is logged and shown, and left to the
+// guard. Runs in the caller's thread (the communication thread), which it blocks for the
+// pass.
 // upsDelayMinutes: the delay of the output-off frame sent just before, 0 when none was.
 bool shutdownWindows(int upsDelayMinutes = 0);
 bool shutdownWindows(ShutdownClock &clock, int upsDelayMinutes = 0);
-
-// Creates the statics the pass uses, so that an exit hook registered after this runs
-// before their destructors.
-void closingPassStatics();
 
 // One closing pass over the user's visible top-level windows, recorded in close_file.db.
 // totalMs bounds the whole pass (its deadline is passTailMs sooner); 0: the usual budget.
