@@ -51,6 +51,10 @@ void GuardProcessTest::init()
     m_record = m_dir->filePath("poweroff.log");
     qputenv("CORVANE_SHUTDOWN_COMMAND", QStringLiteral("echo asked >> '%1'").arg(m_record).toLocal8Bit());
     setSerialLogPath(m_dir->filePath("serial.log"));
+    // A run's first line starts the file afresh, as the monitor's first line at start-up
+    // does: written here, before any guard appends to it.
+    resetSerialLog();
+    serialLog(QStringLiteral("test row begins"));
     ShutdownGuard::instance().setProgram(qEnvironmentVariable("CORVANE_BUILD_DIR") + "/corvaneguard");
 }
 
