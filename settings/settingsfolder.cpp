@@ -11,7 +11,11 @@
 #include <quazip/quazipfile.h>
 #include <quazip/quazipfileinfo.h>
 
+#include <zlib.h>
+
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 bool isSafeEntryName(const QString &name)
 {
@@ -43,7 +47,11 @@ struct Entry {
     QString name;
     bool folder = false;
     quint64 size = 0;   // uncompressed, as the archive declares it (reading stops there)
+    quint32 crc = 0;
 };
+
+// The settings file the monitor reads at start: an import never leaves it empty.
+const QLatin1String kParamIni("param.ini");
 
 bool fail(QString *detail, const QString &why)
 {
@@ -63,23 +71,53 @@ bool listEntries(QuaZip &zip, QList<Entry> *entries, QString *detail)
             return fail(detail, QStringLiteral("entry leads out of the folder: ") + info.name);
         if (info.isSymbolicLink())
             return fail(detail, QStringLiteral("entry is a link: ") + info.name);
-        entries->append({info.name, info.name.endsWith(QLatin1Char('/')), info.uncompressedSize});
+        entries->append({info.name, info.name.endsWith(QLatin1Char('/')), info.uncompressedSize, info.crc});
     }
     return true;
 }
 
-bool unpackEntry(QuaZip &zip, const QString &into, QString *detail)
+bool syncFile(int fd)
 {
+    return ::fsync(fd) == 0;
+}
+
+// Flushes a folder's entries (a rename into it) to the disk.
+void syncFolder(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// An entry counts as unpacked only when every byte it declares was read, inflated without
+// error and matches its CRC; the file is written whole and synced before it is kept.
+bool unpackEntry(QuaZip &zip, const Entry &e, const QString &into, QString *detail)
+{
+    const QString name = zip.getCurrentFileName();
     QuaZipFile in(&zip);
     if (!in.open(QIODevice::ReadOnly))
-        return fail(detail, QStringLiteral("cannot open entry ") + zip.getCurrentFileName());
-    const QByteArray bytes = in.readAll();
+        return fail(detail, QStringLiteral("cannot open entry ") + name);
+    const QByteArray bytes = in.read(qint64(e.size) + 1);
+    const int readError = in.getZipError();
+    const bool atEnd = in.atEnd();
     in.close();
-    if (in.getZipError() != 0)
-        return fail(detail, QStringLiteral("damaged entry ") + zip.getCurrentFileName());
+    if (readError != 0 || in.getZipError() != 0 || !atEnd)
+        return fail(detail, QStringLiteral("damaged entry ") + name);
+    if (quint64(bytes.size()) != e.size)
+        return fail(detail, QStringLiteral("entry %1 holds %2 bytes, not the %3 it declares")
+                                .arg(name).arg(bytes.size()).arg(e.size));
+    const quint32 crc = quint32(::crc32(::crc32(0L, Z_NULL, 0),
+                                        reinterpret_cast<const Bytef *>(bytes.constData()),
+                                        uInt(bytes.size())));
+    if (crc != e.crc)
+        return fail(detail, QStringLiteral("entry %1 fails its CRC check").arg(name));
+    if (e.name == kParamIni && bytes.trimmed().isEmpty())
+        return fail(detail, QStringLiteral("entry param.ini is empty"));
     QFile out(into);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size()
-        || !out.flush())
+        || !out.flush() || !syncFile(out.handle()))
         return fail(detail, QStringLiteral("cannot write ") + into + QStringLiteral(": ") + out.errorString());
     return true;
 }
@@ -89,8 +127,15 @@ bool unpackEntry(QuaZip &zip, const QString &into, QString *detail)
 ImportResult importSettingsZip(const QString &zipFile, const QString &folder, QString *detail)
 {
     QuaZip zip(zipFile);
-    if (!zip.open(QuaZip::mdUnzip))
+    if (!zip.open(QuaZip::mdUnzip)) {
+        // A file that starts as an archive but cannot be opened as one is cut short.
+        QFile f(zipFile);
+        if (f.open(QIODevice::ReadOnly) && f.read(4) == QByteArray("PK\x03\x04", 4)) {
+            fail(detail, QStringLiteral("the archive is cut short or damaged"));
+            return ImportResult::Failed;
+        }
         return ImportResult::NothingWritten;
+    }
 
     QList<Entry> entries;
     if (!listEntries(zip, &entries, detail))
@@ -127,13 +172,18 @@ ImportResult importSettingsZip(const QString &zipFile, const QString &folder, QS
             fail(detail, QStringLiteral("cannot create ") + parent);
             return ImportResult::Failed;
         }
-        if (!e.folder && !unpackEntry(zip, path, detail))
+        if (!e.folder && !unpackEntry(zip, e, path, detail))
             return ImportResult::Failed;
     }
     zip.close();
+    if (zip.getZipError() != 0) {
+        fail(detail, QStringLiteral("the archive is damaged"));
+        return ImportResult::Failed;
+    }
 
     bool written = false;
     QSet<QString> moved;
+    QSet<QString> parents;
     for (const Entry &e : entries) {
         const QString target = folder + QLatin1Char('/') + e.name;
         const QString parent = e.folder ? target : QFileInfo(target).path();
@@ -150,8 +200,11 @@ ImportResult importSettingsZip(const QString &zipFile, const QString &folder, QS
             fail(detail, QStringLiteral("cannot replace ") + target);
             return written ? ImportResult::Written : ImportResult::Failed;
         }
+        parents.insert(QFileInfo(target).path());
         written = true;
     }
+    for (const QString &parent : qAsConst(parents))
+        syncFolder(parent);
     return written ? ImportResult::Written : ImportResult::NothingWritten;
 }
 

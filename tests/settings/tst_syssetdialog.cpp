@@ -121,6 +121,8 @@ private slots:
     void hostileZipIsRefused_data();
     void hostileZipIsRefused();
     void oversizedZipIsNotUnpacked();
+    void damagedZipAfterGoodImportIsRefused_data();
+    void damagedZipAfterGoodImportIsRefused();
     void emptyImportSaysSo_data();
     void emptyImportSaysSo();
     void cancelledImportChangesNothing();
@@ -523,6 +525,81 @@ with zipfile.ZipFile(sys.argv[1], "w", zipfile.ZIP_DEFLATED) as z:
                             "Nothing was imported.").arg(zip));
     QCOMPARE(boxes.seen.at(1).icon, QMessageBox::Warning);
     QCOMPARE(snapshot(m_folder), before);
+    QVERIFY(settingsImportedFlag);
+}
+
+void SysSetDialogTest::damagedZipAfterGoodImportIsRefused_data()
+{
+    QTest::addColumn<QString>("damage");
+    // The deflated param.ini's first block has a reserved type: inflating it fails, while
+    // the headers and the CRC field are intact.
+    QTest::newRow("corrupt deflated data") << "deflate";
+    QTest::newRow("archive cut in half") << "truncate";
+    // Headers declare 100 bytes more than the entry holds; its CRC is the real data's.
+    QTest::newRow("entry shorter than declared") << "short";
+    QTest::newRow("empty param.ini") << "empty";
+}
+
+// A damaged archive after a good import: refused with the damaged message, and the good
+// import's files stay byte for byte.
+void SysSetDialogTest::damagedZipAfterGoodImportIsRefused()
+{
+    QFETCH(QString, damage);
+    makeSettings();
+    const QString good = m_tmp->path() + "/good.zip";
+    const QString bad = m_tmp->path() + "/bad.zip";
+    const QString script = QStringLiteral(R"(
+import struct, sys, zipfile
+good, bad, damage = sys.argv[1:4]
+text = "".join("[General]\nRInterval=%d\nDeviceComMode=1\nComName=/dev/ttyS0\n" % i for i in range(40))
+with zipfile.ZipFile(good, "w", zipfile.ZIP_DEFLATED) as z:
+    z.writestr("param.ini", text)
+    z.writestr("sms.db", "good sms table")
+with zipfile.ZipFile(bad, "w", zipfile.ZIP_DEFLATED) as z:
+    z.writestr("sms.db", "other sms table")
+    z.writestr("param.ini", "" if damage == "empty" else text.replace("ttyS0", "ttyS9"))
+data = bytearray(open(bad, "rb").read())
+with zipfile.ZipFile(bad) as z:
+    info = z.getinfo("param.ini")
+local = info.header_offset
+name_len, extra_len = struct.unpack_from("<HH", data, local + 26)
+start = local + 30 + name_len + extra_len
+if damage == "deflate":
+    data[start] = 0x07
+elif damage == "truncate":
+    data = data[:len(data) // 2]
+elif damage == "short":
+    struct.pack_into("<I", data, local + 22, info.file_size + 100)
+    central = data.rfind(b"PK\x01\x02")
+    struct.pack_into("<I", data, central + 24, info.file_size + 100)
+open(bad, "wb").write(bytes(data))
+)");
+    int code = 0;
+    const QString out = run(QStringLiteral("/usr/bin/python3"), {"-c", script, good, bad, damage}, &code);
+    QVERIFY2(code == 0, qPrintable(out));
+
+    SysSetDialog page;
+    QString chosen = good;
+    page.setFileNameAskers([&](QWidget *, const QString &, const QString &, const QString &) { return chosen; },
+                           [&](QWidget *, const QString &, const QString &, const QString &) { return chosen; });
+    BoxAnswerer boxes(QStringLiteral("OK"));
+    child<QPushButton>(&page, "bt_browse")->click();
+    QCOMPARE(boxes.seen.size(), 2);
+    QCOMPARE(boxes.seen.at(1).text,
+             QStringLiteral("The settings of %1 were imported. They take effect when the program starts again.")
+                 .arg(good));
+    const QMap<QString, QByteArray> imported = snapshot(m_folder);
+    QVERIFY(imported.value("param.ini").contains("ComName=/dev/ttyS0"));
+
+    chosen = bad;
+    child<QPushButton>(&page, "bt_browse")->click();
+    QCOMPARE(boxes.seen.size(), 4);
+    QCOMPARE(boxes.seen.at(3).text,
+             QStringLiteral("%1 could not be unpacked: it is damaged or larger than a settings folder can be. "
+                            "Nothing was imported.").arg(bad));
+    QCOMPARE(boxes.seen.at(3).icon, QMessageBox::Warning);
+    // Byte for byte, and no staging folder left behind.
+    QCOMPARE(snapshot(m_folder), imported);
     QVERIFY(settingsImportedFlag);
 }
 
