@@ -57,10 +57,10 @@ CorvaneApp::CorvaneApp(int &argc, char **argv)
 
 CorvaneApp::~CorvaneApp() = default;
 
-bool CorvaneApp::isFirstInstance()
+bool CorvaneApp::isFirstInstance(const QString &dataFolder)
 {
     SingleInstance *instance = platform().singleInstance;
-    return !instance || instance->tryAcquire();
+    return !instance || instance->tryAcquire(dataFolder);
 }
 
 void CorvaneApp::initInstanceChannel()

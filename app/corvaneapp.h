@@ -30,8 +30,8 @@ public:
     CorvaneApp(int &argc, char **argv);
     ~CorvaneApp() override;
 
-    // True when no other monitor runs; takes the instance lock. Called once.
-    bool isFirstInstance();
+    // True when no other monitor of dataFolder runs; takes its instance lock. Called once.
+    bool isFirstInstance(const QString &dataFolder);
 
     // The channel's server when this monitor serves it, else nullptr.
     QLocalServer *localServer() const { return m_localServer; }

@@ -107,8 +107,10 @@ int runMonitor(CorvaneApp &app, const QStringList &args, const QString &programD
 
     // A refused second instance must not touch the running monitor's files, so the
     // decision comes before anything is written.
-    const bool first = app.isFirstInstance();
+    const bool first = app.isFirstInstance(appPaths[dataRoot]);
     if (!first && args.size() != 2) {
+        qCWarning(lcApp, "another monitor of %s runs; this one ends",
+                  qPrintable(QDir::toNativeSeparators(appPaths[dataRoot])));
         steps.refuseSecondInstance();
         return 0;
     }

@@ -13,9 +13,10 @@
 
 class FakeSingleInstance final : public SingleInstance {
 public:
-    bool tryAcquire() override { ++calls; return first; }
+    bool tryAcquire(const QString &dataFolder) override { ++calls; folder = dataFolder; return first; }
     bool first = true;
     int calls = 0;
+    QString folder;
 };
 
 class FakeSerialPortList final : public SerialPortList {

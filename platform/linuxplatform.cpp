@@ -19,21 +19,23 @@
 
 #include <algorithm>
 
-LinuxSingleInstance::LinuxSingleInstance(const QString &name)
+LinuxSingleInstance::LinuxSingleInstance() = default;
+
+LinuxSingleInstance::~LinuxSingleInstance() = default;
+
+QString LinuxSingleInstance::lockPath(const QString &dataFolder)
 {
     QString dir = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (dir.isEmpty() || !QFileInfo(dir).isDir())
         dir = QDir::tempPath();
-    m_path = dir + QLatin1Char('/') + name + QStringLiteral(".lock");
+    return dir + QLatin1Char('/') + instanceLockName(dataFolder) + QStringLiteral(".lock");
 }
 
-LinuxSingleInstance::~LinuxSingleInstance() = default;
-
-bool LinuxSingleInstance::tryAcquire()
+bool LinuxSingleInstance::tryAcquire(const QString &dataFolder)
 {
     if (m_lock && m_lock->isLocked())
         return true;
-    m_lock = std::make_unique<QLockFile>(m_path);
+    m_lock = std::make_unique<QLockFile>(lockPath(dataFolder));
     m_lock->setStaleLockTime(0);
     if (m_lock->tryLock(0))
         return true;

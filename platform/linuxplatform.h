@@ -11,17 +11,16 @@ class QLockFile;
 
 // Linux sides of the platform services.
 
-// A lock file under XDG_RUNTIME_DIR (the temp folder when unset); Qt recovers a
-// stale lock left by a crashed monitor.
+// A lock file per data folder under XDG_RUNTIME_DIR (the temp folder when unset); Qt
+// recovers a stale lock left by a crashed monitor.
 class LinuxSingleInstance final : public SingleInstance {
 public:
-    explicit LinuxSingleInstance(const QString &name = QStringLiteral("Corvane"));
+    LinuxSingleInstance();
     ~LinuxSingleInstance() override;
-    bool tryAcquire() override;
-    QString lockPath() const { return m_path; }
+    bool tryAcquire(const QString &dataFolder) override;
+    static QString lockPath(const QString &dataFolder);
 
 private:
-    QString m_path;
     std::unique_ptr<QLockFile> m_lock;
 };
 

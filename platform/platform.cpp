@@ -2,6 +2,10 @@
 
 #include "platform/linuxplatform.h"
 
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+
 namespace {
 Platform &installed()
 {
@@ -18,4 +22,14 @@ Platform &platform()
 void installPlatform(const Platform &services)
 {
     installed() = services;
+}
+
+QString instanceLockName(const QString &dataFolder)
+{
+    QFileInfo info(dataFolder);
+    QString path = info.canonicalFilePath();
+    if (path.isEmpty())
+        path = info.absoluteFilePath();
+    const QByteArray hash = QCryptographicHash::hash(QFile::encodeName(path), QCryptographicHash::Sha1);
+    return QStringLiteral("Corvane-") + QString::fromLatin1(hash.toHex().left(16));
 }

@@ -12,10 +12,15 @@
 class SingleInstance {
 public:
     virtual ~SingleInstance() = default;
-    // True when no other monitor holds the instance lock; the lock is kept for the
-    // lifetime of this object once acquired.
-    virtual bool tryAcquire() = 0;
+    // True when no other monitor of the same data folder holds the instance lock; the
+    // lock is kept for the lifetime of this object once acquired. Monitors of other
+    // folders (a demo beside the real monitor) do not stop each other.
+    virtual bool tryAcquire(const QString &dataFolder) = 0;
 };
+
+// The instance lock's name for a data folder: "Corvane-" and a hash of its absolute,
+// resolved path, so that two spellings of one folder share a lock.
+QString instanceLockName(const QString &dataFolder);
 
 struct SerialPortEntry {
     QString key;    // a description of the port

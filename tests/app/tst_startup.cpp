@@ -146,6 +146,8 @@ void StartupTest::secondInstance()
         quitSoon();
     const int result = runMonitor(m_app, args, dir.path(), steps);
     QCOMPARE(fakes.singleInstance.calls, 1);
+    // The lock is asked for the program's own data folder.
+    QCOMPARE(fakes.singleInstance.folder, dir.path() + "/Corvane");
     QCOMPARE(result, 0);
     QVERIFY(schedule.open(QIODevice::ReadOnly));
     const QByteArray content = schedule.readAll();

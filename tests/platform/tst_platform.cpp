@@ -52,35 +52,49 @@ void PlatformTest::linuxServicesByDefault()
 void PlatformTest::singleInstanceLock()
 {
     QTemporaryDir runtime;
+    QTemporaryDir data;
+    const QString folder = data.path() + QStringLiteral("/real/Corvane");
+    const QString demo = data.path() + QStringLiteral("/demo/Corvane");
+    QVERIFY(QDir().mkpath(folder) && QDir().mkpath(demo));
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    const QString lock = LinuxSingleInstance::lockPath(folder);
+    QVERIFY(lock.startsWith(runtime.path() + QStringLiteral("/Corvane-")));
+    QVERIFY(lock.endsWith(QStringLiteral(".lock")));
+    // Another spelling of the same folder (a link, "..", a trailing "/") names the same lock.
+    QVERIFY(QFile::link(data.path() + QStringLiteral("/real"), data.path() + QStringLiteral("/alias")));
+    QCOMPARE(LinuxSingleInstance::lockPath(data.path() + QStringLiteral("/alias/Corvane")), lock);
+    QCOMPARE(LinuxSingleInstance::lockPath(data.path() + QStringLiteral("/demo/../real/Corvane/")), lock);
+    QVERIFY(LinuxSingleInstance::lockPath(demo) != lock);
     {
         LinuxSingleInstance first;
-        QCOMPARE(first.lockPath(), runtime.path() + QStringLiteral("/Corvane.lock"));
-        QVERIFY(first.tryAcquire());
-        QVERIFY(QFile::exists(first.lockPath()));
-        QVERIFY(first.tryAcquire()); // asking again keeps the lock
+        QVERIFY(first.tryAcquire(folder));
+        QVERIFY(QFile::exists(lock));
+        QVERIFY(first.tryAcquire(folder)); // asking again keeps the lock
         LinuxSingleInstance second;
-        QVERIFY(!second.tryAcquire());
+        QVERIFY(!second.tryAcquire(data.path() + QStringLiteral("/alias/Corvane")));
+        // A monitor of another folder runs beside it.
+        LinuxSingleInstance other;
+        QVERIFY(other.tryAcquire(demo));
     }
     // The holder is gone: its lock file with it.
-    QVERIFY(!QFile::exists(runtime.path() + QStringLiteral("/Corvane.lock")));
+    QVERIFY(!QFile::exists(lock));
     LinuxSingleInstance third;
-    QVERIFY(third.tryAcquire());
+    QVERIFY(third.tryAcquire(folder));
 
     // A stale lock of a process that no longer exists is taken over.
     QTemporaryDir other;
     qputenv("XDG_RUNTIME_DIR", other.path().toLocal8Bit());
-    QFile stale(other.path() + QStringLiteral("/Corvane.lock"));
+    QFile stale(LinuxSingleInstance::lockPath(demo));
     QVERIFY(stale.open(QIODevice::WriteOnly));
     stale.write("999999\nCorvaneUi\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     stale.close();
     LinuxSingleInstance fourth;
-    QVERIFY(fourth.tryAcquire());
+    QVERIFY(fourth.tryAcquire(demo));
 
     // Without a runtime folder the lock lies in the temp folder.
     qputenv("XDG_RUNTIME_DIR", (other.path() + QStringLiteral("/missing")).toLocal8Bit());
-    QCOMPARE(LinuxSingleInstance(QStringLiteral("CorvaneTest")).lockPath(),
-             QDir::tempPath() + QStringLiteral("/CorvaneTest.lock"));
+    QCOMPARE(LinuxSingleInstance::lockPath(demo),
+             QDir::tempPath() + QLatin1Char('/') + instanceLockName(demo) + QStringLiteral(".lock"));
 }
 
 void PlatformTest::serialPortsSorted()

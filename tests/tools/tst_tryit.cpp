@@ -2,7 +2,8 @@
 // the built programs and a user's data in build/. The monitor runs from build/demo/
 // against the simulator; a mains failure counts down and ends in the stand-in power-off,
 // and in nothing else; closing the monitor stops the simulator; build/ outside the demo
-// folder stays as it was.
+// folder and the user's auto-start entry stay as they were. A real monitor of another
+// folder runs beside the demo, and still refuses a second monitor of its own folder.
 
 #include "tests/support/logdbreader.h"
 #include "tests/support/programsupport.h"
@@ -272,7 +273,16 @@ void TryItTest::runDemo(const QStringList &options, const QString &firstQuery, c
         program = QStandardPaths::findExecutable("setpriv");
     }
 
+    // The user's auto-start entry, for the real monitor.
+    const QString entry = root + "/config/autostart/Corvane.desktop";
+    const QByteArray entryText = "[Desktop Entry]\nType=Application\nName=Corvane\nExec=\"" + root.toLocal8Bit()
+        + "/real/CorvaneUi\" -min\nX-GNOME-Autostart-enabled=true\n";
+    QVERIFY(QDir().mkpath(root + "/config/autostart"));
+    QVERIFY(writeFile(entry, entryText));
+
     QProcess run;
+    QProcess real;
+    QProcess second;
     qint64 simulator = 0;
     qint64 monitor = 0;
     // A failed check leaves no demo running.
@@ -281,9 +291,30 @@ void TryItTest::runDemo(const QStringList &options, const QString &firstQuery, c
             if (pid > 0 && !processGone(pid))
                 ::kill(pid_t(pid), SIGKILL);
         }
-        run.kill();
-        run.waitForFinished(5000);
+        for (QProcess *p : {&run, &real, &second}) {
+            p->kill();
+            p->waitForFinished(5000);
+        }
     });
+
+    // A real monitor of another folder, started first; its auto-start settings act on a
+    // config folder of its own.
+    const QString realDir = root + "/real";
+    QProcessEnvironment realEnv = env;
+    if (!asUser) {
+        QVERIFY(QDir().mkpath(realDir + "/Corvane/db"));
+        QVERIFY(QFile::copy(m_buildDir + "/CorvaneUi", realDir + "/CorvaneUi"));
+        QVERIFY(writeFile(realDir + "/Corvane/db/param.ini",
+                          "[General]\nDeviceComMode=1\nComName=" + root.toLocal8Bit() + "/no-port\nfirststart=false\n"));
+        realEnv.insert("XDG_CONFIG_HOME", root + "/realconfig");
+        real.setProcessEnvironment(realEnv);
+        real.setProcessChannelMode(QProcess::MergedChannels);
+        real.start(realDir + "/CorvaneUi", QStringList());
+        QVERIFY(real.waitForStarted(5000));
+        // Its lock is taken before its first serial.log line.
+        QVERIFY2(waitFor([&] { return QFile::exists(realDir + "/serial.log"); }, 20000, 50),
+                 real.readAll().constData());
+    }
     run.setProcessEnvironment(env);
     run.setProcessChannelMode(QProcess::MergedChannels);
     run.start(program, arguments);
@@ -340,6 +371,25 @@ void TryItTest::runDemo(const QStringList &options, const QString &firstQuery, c
     QVERIFY2(!serialLog.contains(QLatin1String("failure")), qPrintable(serialLog));
     QCOMPARE(alarmCodes(demo + "/alarmLogdb").value(0), 73);
 
+    if (!asUser) {
+        // A second monitor of the real folder is still refused, and the real one runs on.
+        second.setProcessEnvironment(realEnv);
+        second.setProcessChannelMode(QProcess::MergedChannels);
+        second.start(realDir + "/CorvaneUi", QStringList());
+        QVERIFY(second.waitForStarted(5000));
+        QByteArray said;
+        const QByteArray refusal = "another monitor of " + realDir.toLocal8Bit() + "/Corvane runs; this one ends";
+        QVERIFY2(waitFor([&] {
+                     said += second.readAll();
+                     return said.contains(refusal) || second.state() == QProcess::NotRunning;
+                 }, 20000, 50),
+                 said.constData());
+        QVERIFY2(said.contains(refusal), said.constData());
+        second.kill();
+        second.waitForFinished(5000);
+        QCOMPARE(real.state(), QProcess::Running);
+    }
+
     if (asUser) {
         // The demo's files are the user's.
         QDirIterator it(demo, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
@@ -373,6 +423,15 @@ void TryItTest::runDemo(const QStringList &options, const QString &firstQuery, c
     QCOMPARE(snapshot(build, demo), before);
     QVERIFY(!QFile::exists(build + "/log.log"));
     QVERIFY(QFile::exists(demo + "/log.log"));
+    // The demo neither wrote nor removed the user's auto-start entry.
+    QCOMPARE(readFile(entry), entryText);
+    QCOMPARE(QDir(root + "/config/autostart").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{"Corvane.desktop"});
+    if (!asUser) {
+        QCOMPARE(real.state(), QProcess::Running);
+        real.terminate();
+        QVERIFY(real.waitForFinished(30000));
+    }
 }
 
 QTEST_GUILESS_MAIN(TryItTest)
