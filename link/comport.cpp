@@ -1,7 +1,12 @@
 #include "link/comport.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QSerialPort>
+
+#include <cerrno>
+#include <unistd.h>
 
 ComPort::ComPort(const QString &name)
     : m_name(name)
@@ -18,19 +23,72 @@ QString ComPort::name() const
     return m_name;
 }
 
+namespace {
+// The holder a serial lock file names ("pid\nprogram\nhost"), as "program (process pid)"
+// while that process lives; empty otherwise. The file is named as QSerialPort names it:
+// the device path below /dev/ with each '/' as '_'.
+QString lockHolder(const QString &device)
+{
+    QString name = device;
+    if (name.startsWith(QLatin1String("/dev/")))
+        name = name.mid(5);
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    QFile lock(QStringLiteral("/var/lock/LCK..") + name);
+    if (!lock.open(QIODevice::ReadOnly))
+        return QString();
+    const QList<QByteArray> lines = lock.read(256).split('\n');
+    bool ok = false;
+    const qint64 pid = lines.value(0).trimmed().toLongLong(&ok);
+    if (!ok || pid <= 0)
+        return QString();
+    QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+    if (!comm.open(QIODevice::ReadOnly))
+        return QString();
+    const QString program = QString::fromLocal8Bit(comm.read(64).trimmed());
+    if (program.isEmpty())
+        return QString();
+    return QStringLiteral("%1 (process %2)").arg(program).arg(pid);
+}
+}
+
 bool ComPort::open()
 {
     close();
-    m_permissionDenied = false;
+    m_failure = OpenFailure::None;
+    m_error.clear();
+    m_holder.clear();
     // No port chosen: nothing to open, nor a lock file to take for a device of that name
     // (which another process might hold that moment, and have it read as a refusal).
-    if (m_name.isEmpty() || m_name == QLatin1String("None"))
+    if (m_name.isEmpty() || m_name == QLatin1String("None")) {
+        m_failure = OpenFailure::NoPort;
         return false;
+    }
+    const QByteArray path = QFile::encodeName(m_name);
+    if (::access(path.constData(), F_OK) != 0) {
+        m_failure = OpenFailure::Missing;
+        return false;
+    }
     m_port = std::make_unique<QSerialPort>();
     m_port->setPortName(m_name);
     m_port->setReadBufferSize(ReadLimit);
     if (!m_port->open(QIODevice::ReadWrite)) {
-        m_permissionDenied = m_port->error() == QSerialPort::PermissionError;
+        const QSerialPort::SerialPortError e = m_port->error();
+        m_error = m_port->errorString();
+        if (e == QSerialPort::DeviceNotFoundError) {
+            m_failure = OpenFailure::Missing;
+        } else if (e == QSerialPort::PermissionError) {
+            // Qt says "permission" for a lock held elsewhere and for EBUSY too; the
+            // device's own rights tell the two apart.
+            if (::access(path.constData(), R_OK | W_OK) != 0 && errno == EACCES) {
+                m_failure = OpenFailure::Refused;
+            } else {
+                m_failure = OpenFailure::Busy;
+                m_holder = lockHolder(m_name);
+            }
+        } else {
+            m_failure = OpenFailure::Other;
+        }
+        m_port.reset();
         return false;
     }
     // Settings errors do not make the port unusable (a pseudo-terminal has no
@@ -46,11 +104,6 @@ bool ComPort::open()
     m_port->setDataTerminalReady(true);
     m_port->clearError();
     return true;
-}
-
-bool ComPort::permissionDenied() const
-{
-    return m_permissionDenied;
 }
 
 bool ComPort::isOpen() const

@@ -24,11 +24,24 @@ public:
     ComPort(const ComPort &) = delete;
     ComPort &operator=(const ComPort &) = delete;
 
+    // Why the last open failed.
+    enum class OpenFailure {
+        None,      // it opened
+        NoPort,    // no port chosen ("None" or no name)
+        Missing,   // no device of that name
+        Busy,      // another program holds it (its lock file, or an exclusive open)
+        Refused,   // this user has no right to read and write it
+        Other      // see openError()
+    };
+
     // Opens for reading and writing and applies 2400 baud, 8N1, no flow control,
     // RTS and DTR raised. Only the open decides: a pseudo-terminal refuses RTS/DTR.
     bool open();
-    // True when the last open was refused for want of rights on the device.
-    bool permissionDenied() const;
+    OpenFailure openFailure() const { return m_failure; }
+    // The system's text for an Other failure.
+    QString openError() const { return m_error; }
+    // For a Busy port whose lock file names its holder: "name (process pid)", else empty.
+    QString holder() const { return m_holder; }
     bool isOpen() const;
     void close();
     QString name() const;
@@ -53,5 +66,7 @@ private:
 
     QString m_name;
     std::unique_ptr<QSerialPort> m_port;
-    bool m_permissionDenied = false;
+    OpenFailure m_failure = OpenFailure::None;
+    QString m_error;
+    QString m_holder;
 };

@@ -155,6 +155,10 @@ private:
     bool tphQ1Read = false;
 
     int m_replyWindowMs = 550;
+    // The last open failure's reason as logged; empty once the port opened.
+    QString m_openFailureText;
+    // A USB open failure was logged; cleared when the UPS opens.
+    bool m_usbMissingLogged = false;
     // Since the last shutdown (its output-off frame, or its power-off when it asked for
     // one); invalid before any.
     QElapsedTimer m_sinceShutdown;

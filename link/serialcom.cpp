@@ -46,14 +46,40 @@ bool serial::openComPort()
     port = std::make_unique<ComPort>(name);
     const bool ok = port->open();
     serialLog(ok ? QStringLiteral("open ok") : QStringLiteral("open failure"));
-    if (!ok && port->permissionDenied()) {
-        const QString group = deviceGroup(name);
-        serialLog(group.isEmpty()
-                      ? tr("%1: permission denied; this user has no right to open it").arg(name)
-                      : tr("%1: permission denied; this user may open it after joining group \"%2\" "
-                           "and logging in again").arg(name, group));
+    if (ok) {
+        m_openFailureText.clear();
+        return true;
     }
-    return ok;
+    // The port and the reason, once for each new reason until the port opens.
+    QString why;
+    switch (port->openFailure()) {
+    case ComPort::OpenFailure::None:
+    case ComPort::OpenFailure::NoPort:
+        break;
+    case ComPort::OpenFailure::Missing:
+        why = tr("%1: the port does not exist; the device is unplugged or the name is wrong").arg(name);
+        break;
+    case ComPort::OpenFailure::Busy:
+        why = port->holder().isEmpty()
+            ? tr("%1: the port is busy; another program holds it").arg(name)
+            : tr("%1: the port is busy; %2 holds it").arg(name, port->holder());
+        break;
+    case ComPort::OpenFailure::Refused: {
+        const QString group = deviceGroup(name);
+        why = group.isEmpty()
+            ? tr("%1: permission denied; this user has no right to open it").arg(name)
+            : tr("%1: permission denied; this user may open it after joining group \"%2\" "
+                 "and logging in again").arg(name, group);
+        break;
+    }
+    case ComPort::OpenFailure::Other:
+        why = tr("%1: the port cannot be opened: %2").arg(name, port->openError());
+        break;
+    }
+    if (!why.isEmpty() && why != m_openFailureText)
+        serialLog(why);
+    m_openFailureText = why;
+    return false;
 }
 
 void serial::closeComPort()

@@ -43,8 +43,19 @@ bool serial::openUsbHid()
         hidDevice = nullptr;
     }
     hidDevice = usb.open(kUpsVendorId, kUpsProductId);
-    if (!hidDevice)
+    const QString ids = QStringLiteral("%1/%2").arg(kUpsVendorId, 4, 16, QLatin1Char('0'))
+                            .arg(kUpsProductId, 4, 16, QLatin1Char('0'));
+    if (!hidDevice) {
+        // Once until one opens: a missing UPS is asked for every second.
+        if (!m_usbMissingLogged)
+            serialLog(tr("USB: no UPS with vendor/product id %1 was found (none plugged in, or this "
+                         "user may not open it)").arg(ids));
+        m_usbMissingLogged = true;
         return false;
+    }
+    if (m_usbMissingLogged)
+        serialLog(tr("USB: the UPS with vendor/product id %1 was found").arg(ids));
+    m_usbMissingLogged = false;
     usb.setNonblocking(hidDevice, 1);
     return true;
 }

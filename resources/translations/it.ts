@@ -3370,6 +3370,30 @@ Tensione della batteria bassa</translation>
         <source>%1: permission denied; this user may open it after joining group &quot;%2&quot; and logging in again</source>
         <translation>%1: permesso negato; questo utente potrà aprirla dopo essersi unito al gruppo &quot;%2&quot; e aver effettuato di nuovo l&apos;accesso</translation>
     </message>
+    <message>
+        <source>%1: the port does not exist; the device is unplugged or the name is wrong</source>
+        <translation>%1: la porta non esiste; il dispositivo è scollegato o il nome è errato</translation>
+    </message>
+    <message>
+        <source>%1: the port is busy; another program holds it</source>
+        <translation>%1: la porta è occupata; un altro programma la sta usando</translation>
+    </message>
+    <message>
+        <source>%1: the port is busy; %2 holds it</source>
+        <translation>%1: la porta è occupata; la sta usando %2</translation>
+    </message>
+    <message>
+        <source>%1: the port cannot be opened: %2</source>
+        <translation>%1: impossibile aprire la porta: %2</translation>
+    </message>
+    <message>
+        <source>USB: no UPS with vendor/product id %1 was found (none plugged in, or this user may not open it)</source>
+        <translation>USB: nessun UPS con ID fornitore/prodotto %1 trovato (nessuno collegato, oppure questo utente non può aprirlo)</translation>
+    </message>
+    <message>
+        <source>USB: the UPS with vendor/product id %1 was found</source>
+        <translation>USB: trovato l'UPS con ID fornitore/prodotto %1</translation>
+    </message>
 </context>
 <context>
     <name>sms_thread</name>

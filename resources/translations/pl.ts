@@ -3370,6 +3370,30 @@ Niskie napięcie baterii</translation>
         <source>%1: permission denied; this user may open it after joining group &quot;%2&quot; and logging in again</source>
         <translation>%1: odmowa dostępu; ten użytkownik będzie mógł go otworzyć po dołączeniu do grupy „%2” i ponownym zalogowaniu</translation>
     </message>
+    <message>
+        <source>%1: the port does not exist; the device is unplugged or the name is wrong</source>
+        <translation>%1: port nie istnieje; urządzenie jest odłączone lub nazwa jest błędna</translation>
+    </message>
+    <message>
+        <source>%1: the port is busy; another program holds it</source>
+        <translation>%1: port jest zajęty przez inny program</translation>
+    </message>
+    <message>
+        <source>%1: the port is busy; %2 holds it</source>
+        <translation>%1: port jest zajęty; używa go %2</translation>
+    </message>
+    <message>
+        <source>%1: the port cannot be opened: %2</source>
+        <translation>%1: nie można otworzyć portu: %2</translation>
+    </message>
+    <message>
+        <source>USB: no UPS with vendor/product id %1 was found (none plugged in, or this user may not open it)</source>
+        <translation>USB: nie znaleziono zasilacza UPS o identyfikatorze producenta/produktu %1 (żaden nie jest podłączony lub ten użytkownik nie może go otworzyć)</translation>
+    </message>
+    <message>
+        <source>USB: the UPS with vendor/product id %1 was found</source>
+        <translation>USB: znaleziono zasilacz UPS o identyfikatorze producenta/produktu %1</translation>
+    </message>
 </context>
 <context>
     <name>sms_thread</name>

@@ -3370,6 +3370,30 @@ Tensão da bateria baixa</translation>
         <source>%1: permission denied; this user may open it after joining group &quot;%2&quot; and logging in again</source>
         <translation>%1: permissão negada; este utilizador poderá abri-la depois de aderir ao grupo &quot;%2&quot; e voltar a iniciar sessão</translation>
     </message>
+    <message>
+        <source>%1: the port does not exist; the device is unplugged or the name is wrong</source>
+        <translation>%1: a porta não existe; o dispositivo está desligado ou o nome está errado</translation>
+    </message>
+    <message>
+        <source>%1: the port is busy; another program holds it</source>
+        <translation>%1: a porta está ocupada; outro programa está a usá-la</translation>
+    </message>
+    <message>
+        <source>%1: the port is busy; %2 holds it</source>
+        <translation>%1: a porta está ocupada; %2 está a usá-la</translation>
+    </message>
+    <message>
+        <source>%1: the port cannot be opened: %2</source>
+        <translation>%1: não é possível abrir a porta: %2</translation>
+    </message>
+    <message>
+        <source>USB: no UPS with vendor/product id %1 was found (none plugged in, or this user may not open it)</source>
+        <translation>USB: não foi encontrada nenhuma UPS com o ID de fabricante/produto %1 (nenhuma ligada, ou este utilizador não a pode abrir)</translation>
+    </message>
+    <message>
+        <source>USB: the UPS with vendor/product id %1 was found</source>
+        <translation>USB: foi encontrada a UPS com o ID de fabricante/produto %1</translation>
+    </message>
 </context>
 <context>
     <name>sms_thread</name>

@@ -3370,6 +3370,30 @@ Battery voltage low</source>
         <source>%1: permission denied; this user may open it after joining group &quot;%2&quot; and logging in again</source>
         <translation>%1: доступ запрещён; этот пользователь сможет открыть порт, вступив в группу «%2» и войдя в систему заново</translation>
     </message>
+    <message>
+        <source>%1: the port does not exist; the device is unplugged or the name is wrong</source>
+        <translation>%1: порт не существует; устройство отключено или имя указано неверно</translation>
+    </message>
+    <message>
+        <source>%1: the port is busy; another program holds it</source>
+        <translation>%1: порт занят другой программой</translation>
+    </message>
+    <message>
+        <source>%1: the port is busy; %2 holds it</source>
+        <translation>%1: порт занят; его использует %2</translation>
+    </message>
+    <message>
+        <source>%1: the port cannot be opened: %2</source>
+        <translation>%1: не удаётся открыть порт: %2</translation>
+    </message>
+    <message>
+        <source>USB: no UPS with vendor/product id %1 was found (none plugged in, or this user may not open it)</source>
+        <translation>USB: ИБП с идентификатором производителя/продукта %1 не найден (не подключён, или у этого пользователя нет прав на его открытие)</translation>
+    </message>
+    <message>
+        <source>USB: the UPS with vendor/product id %1 was found</source>
+        <translation>USB: найден ИБП с идентификатором производителя/продукта %1</translation>
+    </message>
 </context>
 <context>
     <name>sms_thread</name>

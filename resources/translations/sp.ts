@@ -3370,6 +3370,30 @@ Tensión de la batería baja</translation>
         <source>%1: permission denied; this user may open it after joining group &quot;%2&quot; and logging in again</source>
         <translation>%1: permiso denegado; este usuario podrá abrirlo tras unirse al grupo &quot;%2&quot; y volver a iniciar sesión</translation>
     </message>
+    <message>
+        <source>%1: the port does not exist; the device is unplugged or the name is wrong</source>
+        <translation>%1: el puerto no existe; el dispositivo está desconectado o el nombre es incorrecto</translation>
+    </message>
+    <message>
+        <source>%1: the port is busy; another program holds it</source>
+        <translation>%1: el puerto está ocupado; otro programa lo está usando</translation>
+    </message>
+    <message>
+        <source>%1: the port is busy; %2 holds it</source>
+        <translation>%1: el puerto está ocupado; lo está usando %2</translation>
+    </message>
+    <message>
+        <source>%1: the port cannot be opened: %2</source>
+        <translation>%1: no se puede abrir el puerto: %2</translation>
+    </message>
+    <message>
+        <source>USB: no UPS with vendor/product id %1 was found (none plugged in, or this user may not open it)</source>
+        <translation>USB: no se encontró ningún SAI con el ID de fabricante/producto %1 (no hay ninguno conectado o este usuario no puede abrirlo)</translation>
+    </message>
+    <message>
+        <source>USB: the UPS with vendor/product id %1 was found</source>
+        <translation>USB: se encontró el SAI con el ID de fabricante/producto %1</translation>
+    </message>
 </context>
 <context>
     <name>sms_thread</name>

@@ -3370,6 +3370,30 @@ Battery voltage low</source>
         <source>%1: permission denied; this user may open it after joining group &quot;%2&quot; and logging in again</source>
         <translation>%1：权限被拒绝；此用户加入“%2”组并重新登录后即可打开</translation>
     </message>
+    <message>
+        <source>%1: the port does not exist; the device is unplugged or the name is wrong</source>
+        <translation>%1：端口不存在；设备已拔出或名称有误</translation>
+    </message>
+    <message>
+        <source>%1: the port is busy; another program holds it</source>
+        <translation>%1：端口被占用；另一个程序正在使用它</translation>
+    </message>
+    <message>
+        <source>%1: the port is busy; %2 holds it</source>
+        <translation>%1：端口被占用；%2 正在使用它</translation>
+    </message>
+    <message>
+        <source>%1: the port cannot be opened: %2</source>
+        <translation>%1：无法打开端口：%2</translation>
+    </message>
+    <message>
+        <source>USB: no UPS with vendor/product id %1 was found (none plugged in, or this user may not open it)</source>
+        <translation>USB：未找到厂商/产品 ID 为 %1 的 UPS（未插入，或当前用户无权打开）</translation>
+    </message>
+    <message>
+        <source>USB: the UPS with vendor/product id %1 was found</source>
+        <translation>USB：已找到厂商/产品 ID 为 %1 的 UPS</translation>
+    </message>
 </context>
 <context>
     <name>sms_thread</name>

@@ -3370,6 +3370,30 @@ Battery voltage low</source>
         <source>%1: permission denied; this user may open it after joining group &quot;%2&quot; and logging in again</source>
         <translation>%1：權限遭拒；此使用者加入「%2」群組並重新登入後即可開啟</translation>
     </message>
+    <message>
+        <source>%1: the port does not exist; the device is unplugged or the name is wrong</source>
+        <translation>%1：連接埠不存在；裝置已拔除或名稱有誤</translation>
+    </message>
+    <message>
+        <source>%1: the port is busy; another program holds it</source>
+        <translation>%1：連接埠忙碌中；另一個程式正在使用</translation>
+    </message>
+    <message>
+        <source>%1: the port is busy; %2 holds it</source>
+        <translation>%1：連接埠忙碌中；%2 正在使用</translation>
+    </message>
+    <message>
+        <source>%1: the port cannot be opened: %2</source>
+        <translation>%1：無法開啟連接埠：%2</translation>
+    </message>
+    <message>
+        <source>USB: no UPS with vendor/product id %1 was found (none plugged in, or this user may not open it)</source>
+        <translation>USB：找不到廠商/產品 ID 為 %1 的 UPS（未插上，或此使用者無權開啟）</translation>
+    </message>
+    <message>
+        <source>USB: the UPS with vendor/product id %1 was found</source>
+        <translation>USB：已找到廠商/產品 ID 為 %1 的 UPS</translation>
+    </message>
 </context>
 <context>
     <name>sms_thread</name>

@@ -11,8 +11,15 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
+#include <QSerialPort>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
 
 using namespace linktest;
 
@@ -85,26 +92,77 @@ QList<TraceRow> ComTransportTest::newTraceRows()
 void ComTransportTest::openLines_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("held");
     QTest::addColumn<bool>("opens");
-    QTest::addColumn<QByteArray>("line");
-    QTest::newRow("simulator") << QString() << true << QByteArray("open ok");
-    QTest::newRow("None") << QStringLiteral("None") << false << QByteArray("open failure");
-    QTest::newRow("missing device") << missingDevice() << false
-                                    << QByteArray("open failure");
-    QTest::newRow("empty name") << QStringLiteral("") << false << QByteArray("open failure");
+    QTest::addColumn<QList<QByteArray>>("lines");
+    // "%1" stands for the port's name; the reason line names the port and the cause.
+    QTest::newRow("simulator") << QString() << "" << true << QList<QByteArray>{"open ok"};
+    QTest::newRow("None") << QStringLiteral("None") << "" << false << QList<QByteArray>{"open failure"};
+    QTest::newRow("empty name") << QStringLiteral("") << "" << false << QList<QByteArray>{"open failure"};
+    QTest::newRow("missing device")
+        << missingDevice() << "" << false
+        << QList<QByteArray>{"open failure",
+                             "%1: the port does not exist; the device is unplugged or the name is wrong"};
+    // Another program opened it first and took its lock file, which names it ("%2").
+    QTest::newRow("held by another program")
+        << QString() << "lock" << false
+        << QList<QByteArray>{"open failure", "%1: the port is busy; %2 holds it"};
+    // Root passes an exclusive open and every file mode: only an ordinary user sees these.
+    // Another program opened it for itself alone (TIOCEXCL): the open says EBUSY.
+    if (::geteuid() != 0)
+        QTest::newRow("opened exclusively elsewhere")
+            << QString() << "exclusive" << false
+            << QList<QByteArray>{"open failure", "%1: the port is busy; another program holds it"};
+    // No rights on the device.
+    if (::geteuid() != 0)
+        QTest::newRow("no rights")
+            << QString() << "mode" << false
+            << QList<QByteArray>{"open failure", "%1: permission denied; this user has no right to open it"};
 }
 
 void ComTransportTest::openLines()
 {
     QFETCH(QString, name);
+    QFETCH(QString, held);
     QFETCH(bool, opens);
-    QFETCH(QByteArray, line);
+    QFETCH(QList<QByteArray>, lines);
     UpsSimulator sim;
     QVERIFY(sim.start());
-    setLink(name.isNull() ? sim.slavePath() : name, 1);
+    const QString port = name.isNull() ? sim.slavePath() : name;
+    setLink(port, 1);
+    QSerialPort other;
+    int exclusive = -1;
+    const auto release = qScopeGuard([&] {
+        if (exclusive >= 0)
+            ::close(exclusive);
+    });
+    if (held == QLatin1String("lock")) {
+        other.setPortName(port);
+        QVERIFY(other.open(QIODevice::ReadWrite));
+    } else if (held == QLatin1String("exclusive")) {
+        exclusive = ::open(QFile::encodeName(port).constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        QVERIFY(exclusive >= 0);
+        QCOMPARE(::ioctl(exclusive, TIOCEXCL), 0);
+    } else if (held == QLatin1String("mode")) {
+        QVERIFY(QFile::setPermissions(port, QFileDevice::Permissions()));
+    }
+    QFile comm(QStringLiteral("/proc/self/comm"));
+    QVERIFY(comm.open(QIODevice::ReadOnly));
+    const QByteArray holder = comm.readAll().trimmed() + " (process "
+        + QByteArray::number(QCoreApplication::applicationPid()) + ")";
     serial s;
     QCOMPARE(s.openComPort(), opens);
-    QCOMPARE(logTexts(), QList<QByteArray>{line});
+    QList<QByteArray> expected;
+    for (const QByteArray &line : lines)
+        expected << QByteArray(line)
+                        .replace("%1", QFile::encodeName(port))
+                        .replace("%2", holder);
+    QCOMPARE(logTexts(), expected);
+    // The same cause again: "open failure" only, the reason said once.
+    if (!opens) {
+        QVERIFY(!s.openComPort());
+        QCOMPARE(logTexts(), expected + QList<QByteArray>{"open failure"});
+    }
 }
 
 void ComTransportTest::sendLinesAndTrace()
@@ -141,7 +199,10 @@ void ComTransportTest::missingPortRetriedEverySecondSend()
     QVERIFY(!s.comSend("Q1\r")); // no port object: open, fails
     QVERIFY(!s.comSend("Q1\r")); // closed object: deleted
     QVERIFY(!s.comSend("Q1\r")); // none again: open, fails
-    QCOMPARE(logTexts(), (QList<QByteArray>{"open failure", "open failure"}));
+    QCOMPARE(logTexts(), (QList<QByteArray>{"open failure",
+                                            QFile::encodeName(missingDevice())
+                                                + ": the port does not exist; the device is unplugged or the name is wrong",
+                                            "open failure"}));
     // Every send is traced before anything else.
     const QList<TraceRow> rows = newTraceRows();
     QCOMPARE(rows.size(), 3);

@@ -98,7 +98,10 @@ void UpsQueriesTest::q1SendFailureLine()
     serial s;
     QVERIFY(!s.GetQ1CommandData(ComTypeCom));
     QCOMPARE(serialLogTexts(m_log),
-             (QList<QByteArray>{"open failure", "GetQ1CommandData SendData  failure"}));
+             (QList<QByteArray>{"open failure",
+                                QFile::encodeName(missingDevice())
+                                    + ": the port does not exist; the device is unplugged or the name is wrong",
+                                "GetQ1CommandData SendData  failure"}));
 }
 
 void UpsQueriesTest::fLines_data()

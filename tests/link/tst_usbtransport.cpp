@@ -310,12 +310,25 @@ void UsbTransportTest::missingDeviceRetriedAtEverySend()
     QCOMPARE(rows.size(), 3); // the sends are traced all the same
     for (const TraceRow &r : rows)
         QCOMPARE(r.type, QStringLiteral("Send"));
-    QVERIFY(logTexts().isEmpty());
+    // Said once, not at every try.
+    const QByteArray missing = "USB: no UPS with vendor/product id 0001/0000 was found (none plugged in, or "
+                               "this user may not open it)";
+    QCOMPARE(logTexts(), QList<QByteArray>{missing});
 
-    ups.setPresent(true); // plugged in: the next send opens it
+    ups.setPresent(true); // plugged in: the next send opens it, and that is said once
     ups.clearRecord();
     QVERIFY(s.GetQ1CommandData(ComTypeUsb));
     QCOMPARE(ups.calls().mid(0, 3), (QStringList{"open", "nonblocking 1", "write"}));
+    const QByteArray found = "USB: the UPS with vendor/product id 0001/0000 was found";
+    QCOMPARE(logTexts().count(found), 1);
+    QVERIFY(s.GetQ1CommandData(ComTypeUsb));
+    QCOMPARE(logTexts().count(found), 1);
+
+    // Gone again: said again.
+    ups.setPresent(false);
+    QVERIFY(!s.GetQ1CommandData(ComTypeUsb));
+    QVERIFY(!s.GetQ1CommandData(ComTypeUsb));
+    QCOMPARE(logTexts().count(missing), 2);
 }
 
 void UsbTransportTest::openClosesAnOpenDeviceFirst()
