@@ -10,6 +10,11 @@ int main(int argc, char **argv)
     // upload costs less than a shared-memory one, whose completion the client waits for.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    // With TZ unset the C library reads /etc/localtime's status again at every local-time
+    // conversion (several a second); named once, the zone is read once. A change of the
+    // system's zone then takes effect at the next start.
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", ":/etc/localtime");
     CorvaneApp app(argc, argv);
     return runMonitor(app, app.arguments(), QCoreApplication::applicationDirPath(), defaultStartupSteps());
 }

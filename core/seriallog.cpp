@@ -16,6 +16,9 @@ struct SerialLogState {
     bool appendFlag = false;
     QString overridePath;
     QFile file;
+    // The open file's identity, taken once when it is opened.
+    dev_t device = 0;
+    ino_t inode = 0;
 };
 
 SerialLogState &state()
@@ -24,14 +27,28 @@ SerialLogState &state()
     return s;
 }
 
-// False once the name no longer leads to the open file (removed or replaced).
-bool stillNamesOpenFile(const QFile &file, const QString &path)
+// Opens the file for appending and takes its identity; false when it cannot be opened.
+bool openLog(SerialLogState &s, const QString &path, QIODevice::OpenMode mode)
+{
+    s.file.close();
+    s.file.setFileName(path);
+    struct stat info;
+    if (!s.file.open(mode) || ::fstat(s.file.handle(), &info) != 0)
+        return false;
+    s.device = info.st_dev;
+    s.inode = info.st_ino;
+    return true;
+}
+
+// One look at the name per line: whether it still leads to the open file (not removed
+// or replaced), and then that file's size. -1 when it does not.
+qint64 sizeUnderName(const SerialLogState &s, const QString &path)
 {
     struct stat byName;
-    struct stat byHandle;
-    if (::stat(QFile::encodeName(path).constData(), &byName) != 0 || ::fstat(file.handle(), &byHandle) != 0)
-        return false;
-    return byName.st_dev == byHandle.st_dev && byName.st_ino == byHandle.st_ino;
+    if (::stat(QFile::encodeName(path).constData(), &byName) != 0 || byName.st_dev != s.device
+        || byName.st_ino != s.inode)
+        return -1;
+    return qint64(byName.st_size);
 }
 }
 
@@ -104,21 +121,19 @@ void serialLog(const QString &text)
     SerialLogState &s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     const QString path = pathOf(s);
+    qint64 size = 0;
     if (!s.appendFlag) {
         s.appendFlag = true;
-        s.file.close();
-        s.file.setFileName(path);
         // Append as well: the handle stays open and must write at the end whatever else
         // has grown the file meanwhile.
-        if (!s.file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Truncate))
+        if (!openLog(s, path, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Truncate))
             return;
-    } else if (!s.file.isOpen() || s.file.fileName() != path || !stillNamesOpenFile(s.file, path)) {
-        s.file.close();
-        s.file.setFileName(path);
-        if (!s.file.open(QIODevice::WriteOnly | QIODevice::Append))
+    } else if (!s.file.isOpen() || s.file.fileName() != path || (size = sizeUnderName(s, path)) < 0) {
+        if (!openLog(s, path, QIODevice::WriteOnly | QIODevice::Append))
             return;
+        size = s.file.size();
     }
-    if (s.file.size() > 1048576)
+    if (size > 1048576)
         s.appendFlag = false;
     const QString line = serialLogStamp(QDateTime::currentDateTime())
         + QLatin1Char(' ') + QStringLiteral(": %1\n").arg(text);
