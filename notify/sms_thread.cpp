@@ -125,6 +125,14 @@ bool sms_thread::pass(quint64 seenWakes)
             smsConfig.SmsEventQueue.clear();
             clearModemInfo();
         }
+        // Off: only the newest events wait for SMS to come back.
+        bool dropped;
+        {
+            QWriteLocker lock(&smsConfig.lock);
+            dropped = boundQueueWhileOff(smsConfig.SmsEventQueue, false, &smsConfig.offDropsLogged);
+        }
+        if (dropped)
+            logOffChannelDrops(QStringLiteral("SMS"));
         sleepUntilWoken(seenWakes);
         return true;
     }
@@ -220,6 +228,7 @@ void sms_thread::sendQueue()
             if (smsConfig.SmsEventQueue.isEmpty())
                 return;
             event = smsConfig.SmsEventQueue.takeFirst();
+            smsConfig.offDropsLogged = false;
         }
         if (event.code < 0 || event.code >= eventTexts.size()) {
             serialLog(QStringLiteral("SMS: event code %1 has no text; not sent").arg(event.code));
