@@ -546,6 +546,8 @@ void SmsModemTest::unplugAndReturn()
     const QString firstSlave = modemLog("SLAVE").value(0);
     QVERIFY(holdsDevice(firstSlave));
 
+    // The trace holds the earlier tests' traffic too; its ids are the seconds of the rows.
+    const qint64 posted = QDateTime::currentSecsSinceEpoch();
     for (int i = 0; i < 4; ++i)
         post(15, QDateTime(QDate(2018, 10, 30), QTime(14, 0, i)));
     QTRY_VERIFY_WITH_TIMEOUT(modemNoted("UNPLUGGED"), 30000);
@@ -600,8 +602,13 @@ void SmsModemTest::unplugAndReturn()
     QTRY_COMPARE_WITH_TIMEOUT(smsLogRows().size(), 3, 10000);
     QCOMPARE(smsLogRows(), (QStringList{"111|15|0", "111|15|1", "2222|15|1"}));
     QCOMPARE(countLines(m_dir.path() + "/serial.log", QStringLiteral("SMS: modem port failed")), 1);
-    for (const TraceRow &r : DebugMemory::rows(QStringLiteral("sms")))
-        QVERIFY2(!r.string.contains(QLatin1String("AT+CFUN")), "a modem restart on a port that was gone");
+    bool sinceUnplug = false;
+    for (const TraceRow &r : DebugMemory::rows(QStringLiteral("sms"))) {
+        sinceUnplug |= r.id >= posted;
+        QVERIFY2(r.id < posted || !r.string.contains(QLatin1String("AT+CFUN")),
+                 "a modem restart on a port that was gone");
+    }
+    QVERIFY(sinceUnplug);
     QVERIFY(holdsDevice(modemLog("SLAVE").value(1)));
 
     QElapsedTimer exit;
