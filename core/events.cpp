@@ -1,6 +1,7 @@
 #include "core/events.h"
 
 #include "core/devicemode.h"
+#include "core/seriallog.h"
 #include "core/settingsrecords.h"
 
 #include <QReadLocker>
@@ -9,7 +10,7 @@
 #include <atomic>
 
 AlarmQueue AlarmEventQueue;
-EventQueue EmailEventQueue;
+MailQueue EmailEventQueue;
 
 namespace {
 // Set by the post that raised the signal, cleared by the writer.
@@ -47,19 +48,56 @@ void queueAlarmEvents(const QList<EventRecord> &records)
         emit alarmQueueNotifier().eventsPosted();
 }
 
+bool boundQueueWhileOff(QList<EventRecord> &items, bool on, bool *dropsLogged)
+{
+    if (on) {
+        *dropsLogged = false;
+        return false;
+    }
+    const int excess = items.size() - OffChannelQueueLimit;
+    if (excess <= 0)
+        return false;
+    items.erase(items.begin(), items.begin() + excess);
+    if (*dropsLogged)
+        return false;
+    *dropsLogged = true;
+    return true;
+}
+
+void logOffChannelDrops(const QString &channel)
+{
+    serialLog(QStringLiteral("%1: off; its queue keeps the newest %2 events, older ones are dropped")
+                  .arg(channel)
+                  .arg(OffChannelQueueLimit));
+}
+
 void postEventRecords(const QList<EventRecord> &records)
 {
     if (records.isEmpty())
         return;
     queueAlarmEvents(records);
+    bool mailOn;
+    {
+        QReadLocker lock(&emailConfig.lock);
+        mailOn = emailConfig.Emailflag;
+    }
+    bool mailDropped;
     {
         QWriteLocker lock(&EmailEventQueue.lock);
         EmailEventQueue.items.append(records);
+        mailDropped = boundQueueWhileOff(EmailEventQueue.items, mailOn, &EmailEventQueue.offDropsLogged);
     }
+    bool smsDropped;
     {
         QWriteLocker lock(&smsConfig.lock);
         smsConfig.SmsEventQueue.append(records);
+        smsDropped = boundQueueWhileOff(smsConfig.SmsEventQueue, smsConfig.enabled,
+                                        &smsConfig.offDropsLogged);
     }
+    if (mailDropped)
+        logOffChannelDrops(QStringLiteral("Email"));
+    if (smsDropped)
+        logOffChannelDrops(QStringLiteral("SMS"));
 }
 
 void PostEvent(int code)

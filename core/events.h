@@ -26,8 +26,17 @@ struct AlarmQueue : EventQueue {
 
 constexpr int AlarmQueueLimit = 100000;
 
+// The e-mail queue, and whether its drops while e-mail is off have been reported.
+struct MailQueue : EventQueue {
+    bool offDropsLogged = false;
+};
+
+// While e-mail or SMS is off its queue keeps only the newest events, as many as one pass
+// sends, so that a channel turned on long after does not send a flood of stale alarms.
+constexpr int OffChannelQueueLimit = 20;
+
 extern AlarmQueue AlarmEventQueue;
-extern EventQueue EmailEventQueue;
+extern MailQueue EmailEventQueue;
 
 // Tells the alarm-log writer that events wait. A burst of posts raises one signal: the
 // next one comes only after the writer has called clearAlarmWake.
@@ -44,6 +53,14 @@ void clearAlarmWake();
 // Appends to the alarm-log queue alone (dropping the oldest past the limit) and wakes
 // the writer.
 void queueAlarmEvents(const QList<EventRecord> &records);
+
+// Under the queue's lock: while the channel is off, drops the oldest items past
+// OffChannelQueueLimit; while it is on, forgets that drops were reported. True when this
+// call dropped the first events since then: the caller writes logOffChannelDrops after
+// its lock.
+bool boundQueueWhileOff(QList<EventRecord> &items, bool on, bool *dropsLogged);
+// The one serial.log line of a channel ("Email", "SMS") that dropped events while off.
+void logOffChannelDrops(const QString &channel);
 
 // Appends one event with one time to the alarm-log, e-mail and SMS queues, in that order.
 void PostEvent(int code);

@@ -124,6 +124,8 @@ struct SmsConfig {
     int modemState = 0;
     int simState = 0;
     QList<EventRecord> SmsEventQueue;
+    // Events dropped from the queue while SMS was off have been reported.
+    bool offDropsLogged = false;
     // The modem's information and signal quality (0 to 100, 0 without a reading), as
     // the SMS thread last read them.
     QString maker;

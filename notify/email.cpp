@@ -119,8 +119,17 @@ void email::tickWork(const QDateTime &now)
         reportDay = emailConfig.ReportDay;
         reportTime = QTime::fromString(emailConfig.DataTime, Qt::TextDate);
     }
-    if (!enabled)
+    if (!enabled) {
+        // Off: only the newest events wait for the channel to come back.
+        bool dropped;
+        {
+            QWriteLocker lock(&EmailEventQueue.lock);
+            dropped = boundQueueWhileOff(EmailEventQueue.items, false, &EmailEventQueue.offDropsLogged);
+        }
+        if (dropped)
+            logOffChannelDrops(QStringLiteral("Email"));
         return;
+    }
     const QDate today = now.date();
 
     // Once a day, at the first enabled tick at or after the time: a second that no tick
@@ -195,6 +204,7 @@ void email::sendEventMails()
             if (EmailEventQueue.items.isEmpty())
                 return;
             entry = EmailEventQueue.items.takeFirst();
+            EmailEventQueue.offDropsLogged = false;
         }
         int mask;
         {

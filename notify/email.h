@@ -12,8 +12,8 @@ class QTimer;
 class Smtp;
 
 // The e-mail notification thread. A one-second tick, in this thread, that does nothing
-// while e-mail is off (the queue keeps its events), so the running thread then sleeps
-// until wake(); while it is on: the daily data report
+// while e-mail is off but bound the queue to its newest events, so the running thread
+// then sleeps until wake(); while it is on: the daily data report
 // once a day at the first tick at or after DataTime, the monthly event report on
 // ReportDay, then one mail per queued event that EventFlag selects. Every send's result
 // goes to the alarm-log queue as event 79 or 80.

@@ -125,6 +125,14 @@ bool sms_thread::pass(quint64 seenWakes)
             smsConfig.SmsEventQueue.clear();
             clearModemInfo();
         }
+        // Off: only the newest events wait for SMS to come back.
+        bool dropped;
+        {
+            QWriteLocker lock(&smsConfig.lock);
+            dropped = boundQueueWhileOff(smsConfig.SmsEventQueue, false, &smsConfig.offDropsLogged);
+        }
+        if (dropped)
+            logOffChannelDrops(QStringLiteral("SMS"));
         sleepUntilWoken(seenWakes);
         return true;
     }
@@ -141,7 +149,7 @@ bool sms_thread::pass(quint64 seenWakes)
     runState(&pauseAfter);
     if (stopFlag.stopped())
         return false;
-    // Nothing can be done until the port is there or the settings change.
+    // Nothing can be done until the port is there (again) or the settings change.
     if (currentModemState() == SmsPortFailed)
         sleepUntilWoken(seenWakes, ReopenPauseMs);
     else
@@ -157,7 +165,10 @@ void sms_thread::runState(bool *pauseAfter)
         return;
     }
     if (state == SmsPortOpen) {
+        // A port that failed has been closed, its state set and the queue emptied.
         if (!checkSim()) {
+            if (!portUsable())
+                return;
             {
                 QWriteLocker lock(&smsConfig.lock);
                 smsConfig.simState = SmsNoSim;
@@ -170,7 +181,8 @@ void sms_thread::runState(bool *pauseAfter)
             smsConfig.simState = SmsSimNotRegistered;
         }
         if (!checkRegistration()) {
-            *pauseAfter = false;
+            if (portUsable())
+                *pauseAfter = false;
             return;
         }
         {
@@ -178,7 +190,8 @@ void sms_thread::runState(bool *pauseAfter)
             smsConfig.simState = SmsSimRegistered;
         }
         if (!initModem()) {
-            clearAfterFailure();
+            if (portUsable())
+                clearAfterFailure();
             return;
         }
         setModemState(SmsModemSetUp);
@@ -188,6 +201,8 @@ void sms_thread::runState(bool *pauseAfter)
         if (pause(1000))
             return;
         if (!readModemInfo()) {
+            if (!portUsable())
+                return;
             setModemState(SmsPortOpen);
             clearAfterFailure();
             return;
@@ -201,6 +216,8 @@ void sms_thread::runState(bool *pauseAfter)
         if (stopFlag.stopped())
             return;
         if (!readSignalQuality()) {
+            if (!portUsable())
+                return;
             setModemState(SmsModemSetUp);
             *pauseAfter = false;
             return;
@@ -212,7 +229,8 @@ void sms_thread::runState(bool *pauseAfter)
 void sms_thread::sendQueue()
 {
     for (;;) {
-        if (stopFlag.stopped())
+        // A port that failed ends the send: the queue went with it.
+        if (stopFlag.stopped() || !portUsable())
             return;
         EventRecord event;
         {
@@ -220,6 +238,7 @@ void sms_thread::sendQueue()
             if (smsConfig.SmsEventQueue.isEmpty())
                 return;
             event = smsConfig.SmsEventQueue.takeFirst();
+            smsConfig.offDropsLogged = false;
         }
         if (event.code < 0 || event.code >= eventTexts.size()) {
             serialLog(QStringLiteral("SMS: event code %1 has no text; not sent").arg(event.code));
@@ -256,7 +275,7 @@ void sms_thread::sendQueue()
         }
         if (!IsEventSelected(mask, event.code))
             continue;
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < count && portUsable(); ++i) {
             QString number;
             {
                 QReadLocker lock(&smsConfig.lock);
@@ -333,18 +352,44 @@ bool sms_thread::portUsable() const
     return modemPort && modemPort->isOpen();
 }
 
+bool sms_thread::portBroken()
+{
+    const QSerialPort::SerialPortError e = modemPort->error();
+    if (e == QSerialPort::ReadError || e == QSerialPort::WriteError || e == QSerialPort::ResourceError) {
+        portFailed(modemPort->errorString());
+        return true;
+    }
+    modemPort->clearError();
+    return false;
+}
+
+void sms_thread::portFailed(const QString &why)
+{
+    serialLog(QStringLiteral("SMS: modem port failed: %1").arg(why));
+    // The same path as a port missing at start: opened again on the retry pace, and
+    // nothing waits for a modem that is gone.
+    closePort();
+    setModemState(SmsPortFailed);
+    clearAfterFailure();
+}
+
 bool sms_thread::writeCommand(const QString &command)
 {
     logModemTraffic(false, command);
     const QByteArray bytes = command.toLatin1();
     for (int attempt = 0; attempt < 3; ++attempt) {
-        if (portUsable() && modemPort->write(bytes) != -1) {
-            modemPort->waitForBytesWritten(1000);
+        if (!portUsable())
+            return false;
+        if (modemPort->write(bytes) != -1) {
+            // Bytes still buffered after the wait are sent later; a port that failed is not.
+            if (!modemPort->waitForBytesWritten(1000) && portBroken())
+                return false;
             return true;
         }
         if (pause(PollMs))
             return false;
     }
+    portFailed(QStringLiteral("a command could not be written"));
     return false;
 }
 
@@ -368,13 +413,8 @@ QByteArray sms_thread::readReply(int timeoutMs)
             reply += modemPort->readAll();
             continue;
         }
-        const QSerialPort::SerialPortError e = modemPort->error();
-        if (e == QSerialPort::ReadError || e == QSerialPort::ResourceError) {
-            serialLog(QStringLiteral("SMS: modem port failed: %1").arg(modemPort->errorString()));
-            modemPort->close();
+        if (portBroken())
             break;
-        }
-        modemPort->clearError();
         // Never spin when the wait returns early without bytes.
         const qint64 rest = slice - poll.elapsed();
         if (rest > 0)
@@ -415,6 +455,8 @@ bool sms_thread::initModem()
         writeCommand(QString::fromLatin1(s.command));
         if (!readReply(s.timeoutMs).contains("OK"))
             ok = false;
+        if (!portUsable())
+            return false;
         pause(1000);
     }
     writeCommand(QStringLiteral("AT+CGMM\r"));
@@ -442,6 +484,8 @@ bool sms_thread::readModemInfo()
     for (int i = 0; i < 5; ++i) {
         writeCommand(QString::fromLatin1(commands[i]));
         replies[i] = readReply(2000);
+        if (!portUsable())
+            return false;
         pause(1000);
     }
     writeCommand(QStringLiteral("AT+CSQ\r"));
@@ -485,7 +529,7 @@ void sms_thread::sendSms(const QString &number, const QString &text, int code)
     }
     const QStringList pdus = SmsPdu::buildPdus(number, text, m_reference++);
     for (const QString &pdu : pdus) {
-        if (stopFlag.stopped())
+        if (stopFlag.stopped() || !portUsable())
             return;
         logSms(number, code, sendPdu(pdu) ? 1 : 0);
     }
@@ -499,16 +543,13 @@ bool sms_thread::sendPdu(const QString &pdu)
         if (writeCommand(command)) {
             if (readReply(10000).contains(">")) {
                 const qint64 written = portUsable() ? modemPort->write(bytes) : -1;
-                if (written != -1) {
-                    modemPort->waitForBytesWritten(1000);
-                    if (ModemReply::isSendConfirmed(readReply(10000)))
-                        return true;
-                }
+                if (written != -1 && (modemPort->waitForBytesWritten(1000) || !portBroken())
+                    && ModemReply::isSendConfirmed(readReply(10000)))
+                    return true;
             }
-        } else {
-            setModemState(SmsPortFailed);
         }
-        if (stopFlag.stopped())
+        // No attempt is spent on a port that is gone: the message failed once.
+        if (stopFlag.stopped() || !portUsable())
             return false;
         restartModem();
     }
@@ -518,12 +559,16 @@ bool sms_thread::sendPdu(const QString &pdu)
 void sms_thread::restartModem()
 {
     writeCommand(QStringLiteral("AT+CFUN=1,1\r"));
-    for (int i = 0; i < 10 && !stopFlag.stopped(); ++i) {
+    for (int i = 0; i < 10 && !stopFlag.stopped() && portUsable(); ++i) {
         if (readReply(2000).contains("^SYSSTART"))
             break;
     }
+    if (!portUsable())
+        return;
     pause(1000);
-    setModemState(initModem() ? SmsModemSetUp : SmsPortOpen);
+    const bool setUp = initModem();
+    if (portUsable())
+        setModemState(setUp ? SmsModemSetUp : SmsPortOpen);
 }
 
 // ---- the logs ----

@@ -33,7 +33,8 @@ enum SmsSimState {
 // polls its signal and sends the queued events as SMS. It has no event loop: the serial
 // port moves bytes only inside its blocking waits, and every time-out is measured here.
 // While SMS is off it blocks until wake() or stopThread(); while its port cannot be
-// opened it tries again every few seconds, or at once after wake().
+// opened it tries again every few seconds, or at once after wake(). A port that fails
+// under it (write error, hang-up, device gone) is closed and goes the same way.
 class sms_thread : public QThread {
     Q_OBJECT
 public:
@@ -66,6 +67,10 @@ private:
     bool openPort(const QString &name, int modemType);
     void closePort();
     bool portUsable() const;
+    // True, after portFailed, when the port reports a read, write or resource error.
+    bool portBroken();
+    // Closes a port that failed, sets the state to open-failed and empties the queue.
+    void portFailed(const QString &why);
     bool writeCommand(const QString &command);
     QByteArray readReply(int timeoutMs);
     bool checkSim();

@@ -1,9 +1,12 @@
 #include "core/countdownstate.h"
 #include "core/events.h"
+#include "core/seriallog.h"
 #include "core/settingsrecords.h"
 #include "core/upscommand.h"
 
+#include <QFile>
 #include <QReadLocker>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QWriteLocker>
 #include <QtTest>
@@ -17,6 +20,8 @@ private slots:
     void init();
     void postEventReachesThreeQueues();
     void burstOfPostsWakesTheWriterOnce();
+    void offChannelQueueBound_data();
+    void offChannelQueueBound();
     void isEventSelected_data();
     void isEventSelected();
     void postTestSms();
@@ -29,9 +34,40 @@ namespace {
 void clearQueues()
 {
     { QWriteLocker l(&AlarmEventQueue.lock); AlarmEventQueue.items.clear(); }
-    { QWriteLocker l(&EmailEventQueue.lock); EmailEventQueue.items.clear(); }
+    { QWriteLocker l(&EmailEventQueue.lock); EmailEventQueue.items.clear(); EmailEventQueue.offDropsLogged = false; }
     { QWriteLocker l(&smsConfig.lock); smsConfig.SmsEventQueue.clear(); smsConfig.enabled = false;
-      smsConfig.testNumber.clear(); smsConfig.countryCode.clear(); }
+      smsConfig.testNumber.clear(); smsConfig.countryCode.clear(); smsConfig.offDropsLogged = false; }
+    { QWriteLocker l(&emailConfig.lock); emailConfig.Emailflag = false; }
+}
+
+void setChannels(bool mailOn, bool smsOn)
+{
+    { QWriteLocker l(&emailConfig.lock); emailConfig.Emailflag = mailOn; }
+    { QWriteLocker l(&smsConfig.lock); smsConfig.enabled = smsOn; }
+}
+
+QList<int> codesOf(const QList<EventRecord> &items)
+{
+    QList<int> codes;
+    for (const EventRecord &e : items)
+        codes << e.code;
+    return codes;
+}
+
+QList<int> range(int from, int to)
+{
+    QList<int> codes;
+    for (int c = from; c < to; ++c)
+        codes << c;
+    return codes;
+}
+
+int linesWith(const QString &file, const QString &text)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    return QString::fromUtf8(f.readAll()).count(text);
 }
 }
 
@@ -84,6 +120,60 @@ void EventsTest::burstOfPostsWakesTheWriterOnce()
     QCOMPARE(wakes.count(), 2);
     QCOMPARE(AlarmEventQueue.items.size(), 6);
     QCOMPARE(EmailEventQueue.items.size(), 4);
+}
+
+void EventsTest::offChannelQueueBound_data()
+{
+    QTest::addColumn<bool>("mailOn");
+    QTest::addColumn<bool>("smsOn");
+    QTest::newRow("mail off") << false << true;
+    QTest::newRow("SMS off") << true << false;
+    QTest::newRow("both off") << false << false;
+    QTest::newRow("both on") << true << true;
+}
+
+// While a channel is off its queue keeps the newest 20 events: singles and a batch past
+// the bound drop the oldest, with one serial.log line for the whole time it is off.
+void EventsTest::offChannelQueueBound()
+{
+    QFETCH(bool, mailOn);
+    QFETCH(bool, smsOn);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString log = dir.filePath("serial.log");
+    setSerialLogPath(log);
+    resetSerialLog();
+    setChannels(mailOn, smsOn);
+
+    for (int code = 0; code < 10; ++code)
+        PostEvent(code);
+    QList<EventRecord> batch;
+    for (int code = 10; code < 25; ++code) {
+        EventRecord r;
+        r.code = code;
+        batch << r;
+    }
+    postEventRecords(batch);
+    PostEvent(25);
+
+    const QList<int> all = range(0, 26);
+    const QList<int> newest = range(6, 26);
+    QCOMPARE(codesOf(AlarmEventQueue.items), all);
+    QCOMPARE(codesOf(EmailEventQueue.items), mailOn ? all : newest);
+    QCOMPARE(codesOf(smsConfig.SmsEventQueue), smsOn ? all : newest);
+    QCOMPARE(linesWith(log, "Email: off;"), mailOn ? 0 : 1);
+    QCOMPARE(linesWith(log, "SMS: off;"), smsOn ? 0 : 1);
+
+    // On again, then off: the next overflow is reported once more.
+    setChannels(true, true);
+    PostEvent(26);
+    setChannels(mailOn, smsOn);
+    PostEvent(27);
+    QCOMPARE(EmailEventQueue.items.size(), mailOn ? 28 : 20);
+    QCOMPARE(smsConfig.SmsEventQueue.size(), smsOn ? 28 : 20);
+    QCOMPARE(linesWith(log, "Email: off;"), mailOn ? 0 : 2);
+    QCOMPARE(linesWith(log, "SMS: off;"), smsOn ? 0 : 2);
+    setSerialLogPath(QString());
 }
 
 void EventsTest::isEventSelected_data()
@@ -191,6 +281,8 @@ void EventsTest::resetAlarmStateDeletesPopup()
 
 void EventsTest::stressPostersAndDrainers()
 {
+    // Both channels on: their queues keep every event.
+    setChannels(true, true);
     const int posters = 6;
     const int perPoster = 3000;
     std::atomic<bool> done{false};

@@ -5,6 +5,7 @@
 #include "core/apppaths.h"
 #include "core/events.h"
 #include "core/helpers.h"
+#include "core/seriallog.h"
 #include "core/settingsrecords.h"
 #include "core/vocabulary.h"
 #include "recording/logfiles.h"
@@ -29,6 +30,7 @@ private slots:
     void monthlyReportOnReportDay();
     void selectedEventsMailedOthersDropped();
     void queueKeptWhileEmailOff();
+    void backlogBoundedWhenEmailOff();
     void everyFailedSendLogged();
     void noRecipientsDropsOneSelectedEvent();
     void threadTicksAndStops();
@@ -221,6 +223,36 @@ void EmailThreadTest::queueKeptWhileEmailOff()
     QTRY_COMPARE(m_server->mailCount(), 4);
     QCOMPARE(subjects(), (QStringList{"UPS Report", "UPS Report", "Corvane:Utility supply fault",
                                       "Corvane:Utility supply normal"}));
+}
+
+// A backlog queued while e-mail was on is cut to the newest 20 by the first tick that
+// finds e-mail off, with one serial.log line.
+void EmailThreadTest::backlogBoundedWhenEmailOff()
+{
+    setSerialLogPath(m_dir.filePath("serial.log"));
+    resetSerialLog();
+    const auto restore = qScopeGuard([] { setSerialLogPath(QString()); });
+    configure(true, QString(), 0, 0, {"ops@example.com"});
+    QList<int> codes;
+    for (int i = 0; i < 30; ++i)
+        codes << 64 + i % 3;
+    queueEvents(codes);
+    QCOMPARE(emailQueueSize(), 30);
+    configure(false, QString(), 0, 0, {"ops@example.com"});
+    email thread;
+    thread.tick(at(2018, 3, 5, 9, 7, 4));
+    thread.tick(at(2018, 3, 5, 9, 7, 5));
+    QList<int> kept;
+    {
+        QReadLocker l(&EmailEventQueue.lock);
+        for (const EventRecord &r : EmailEventQueue.items)
+            kept << r.code;
+    }
+    QCOMPARE(kept, codes.mid(10));
+    QFile log(m_dir.filePath("serial.log"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(log.readAll()).count("Email: off;"), 1);
+    QCOMPARE(m_server->mailCount(), 0);
 }
 
 void EmailThreadTest::everyFailedSendLogged()

@@ -2,11 +2,13 @@
 #include "core/debugmemory.h"
 #include "core/events.h"
 #include "core/languageindex.h"
+#include "core/seriallog.h"
 #include "core/settingsrecords.h"
 #include "core/vocabulary.h"
 #include "notify/sms_thread.h"
 #include "tests/support/threadwakesupport.h"
 
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -30,11 +32,15 @@ private slots:
     void offBlocksUntilWoken();
     void stopDuringReplyWait();
     void confirmationAfterPauseSentOnce();
+    void unplugAndReturn_data();
+    void unplugAndReturn();
 
 private:
-    bool startModem();
+    // The modem as a link in the temporary folder when asLink, else its pty itself.
+    bool startModem(bool asLink = false);
     void setControl(const QString &key, const QString &value);
     QStringList modemLog(const QString &prefix) const;
+    bool modemNoted(const QByteArray &line) const;
     int modemState() const;
     QStringList smsLogRows() const;
     void post(int code, const QDateTime &time);
@@ -94,6 +100,8 @@ void SmsModemTest::init()
     smsConfig.SmsEventQueue.clear();
     smsConfig.testNumber.clear();
     smsConfig.countryCode.clear();
+    setSerialLogPath(m_dir.path() + "/serial.log");
+    resetSerialLog();
 }
 
 void SmsModemTest::cleanup()
@@ -110,15 +118,17 @@ void SmsModemTest::cleanup()
     }
 }
 
-bool SmsModemTest::startModem()
+bool SmsModemTest::startModem(bool asLink)
 {
     setControl(QStringLiteral("rssi"), QStringLiteral("20"));
-    m_modem.start(QStringLiteral("/usr/bin/python3"),
-                  {QFINDTESTDATA("../support/fakemodem.py"), m_dir.path() + "/control", m_dir.path() + "/modem.log"});
+    QStringList args{QFINDTESTDATA("../support/fakemodem.py"), m_dir.path() + "/control", m_dir.path() + "/modem.log"};
+    if (asLink)
+        args << m_dir.path() + "/modem";
+    m_modem.start(QStringLiteral("/usr/bin/python3"), args);
     if (!m_modem.waitForReadyRead(10000))
         return false;
     m_pty = QString::fromLocal8Bit(m_modem.readLine()).trimmed();
-    return m_pty.startsWith(QLatin1String("/dev/"));
+    return m_pty.startsWith(asLink ? m_dir.path() : QStringLiteral("/dev/"));
 }
 
 void SmsModemTest::setControl(const QString &key, const QString &value)
@@ -144,6 +154,12 @@ QStringList SmsModemTest::modemLog(const QString &prefix) const
             out << QString::fromLatin1(line.mid(prefix.size() + 1));
     }
     return out;
+}
+
+bool SmsModemTest::modemNoted(const QByteArray &line) const
+{
+    QFile f(m_dir.path() + "/modem.log");
+    return f.open(QIODevice::ReadOnly) && f.readAll().split('\n').contains(line);
 }
 
 int SmsModemTest::modemState() const
@@ -469,6 +485,138 @@ void SmsModemTest::confirmationAfterPauseSentOnce()
     const QStringList out = QString::fromUtf8(p.readAllStandardOutput()).split('\n');
     QCOMPARE(out.value(0), QStringLiteral("1 3"));
     QCOMPARE(out.value(1), "2018-10-30 14:05:09," + longText);
+}
+
+namespace {
+
+// Whether a descriptor of this process still leads to the device.
+bool holdsDevice(const QString &device)
+{
+    QDirIterator it(QStringLiteral("/proc/self/fd"), QDir::System | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        const QString target = QFile::symLinkTarget(it.next());
+        if (target == device || target.startsWith(device + QLatin1String(" (")))
+            return true;
+    }
+    return false;
+}
+
+int countLines(const QString &file, const QString &text)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    return QString::fromUtf8(f.readAll()).count(text);
+}
+
+} // namespace
+
+void SmsModemTest::unplugAndReturn_data()
+{
+    QTest::addColumn<bool>("stopWhileAway");
+    QTest::newRow("modem returns") << false;
+    QTest::newRow("stopped while away") << true;
+}
+
+// The modem is unplugged at the first AT+CMGS of a queue of four events to two numbers
+// and comes back under the same name 8 s later. The pauses keep their real length: the
+// bounds are the retry pace and the bring-up of the modem.
+void SmsModemTest::unplugAndReturn()
+{
+    QFETCH(bool, stopWhileAway);
+    QVERIFY(startModem(true));
+    setControl(QStringLiteral("unplug"), QStringLiteral("cmgs"));
+    setControl(QStringLiteral("away"), QStringLiteral("8"));
+    int mask = 0;
+    for (int bit = 0; bit < 31 && !mask; ++bit) {
+        if (IsEventSelected(1 << bit, 15))
+            mask = 1 << bit;
+    }
+    QVERIFY(mask);
+    {
+        QWriteLocker l(&smsConfig.lock);
+        smsConfig.enabled = true;
+        smsConfig.port = m_pty;
+        smsConfig.eventMask = mask;
+        smsConfig.phones = QStringList{"111", "2222"};
+    }
+    m_thread = new sms_thread;
+    m_thread->start();
+    QTRY_COMPARE_WITH_TIMEOUT(modemState(), 4, 90000);
+    const QString firstSlave = modemLog("SLAVE").value(0);
+    QVERIFY(holdsDevice(firstSlave));
+
+    // The trace holds the earlier tests' traffic too; its ids are the seconds of the rows.
+    const qint64 posted = QDateTime::currentSecsSinceEpoch();
+    for (int i = 0; i < 4; ++i)
+        post(15, QDateTime(QDate(2018, 10, 30), QTime(14, 0, i)));
+    QTRY_VERIFY_WITH_TIMEOUT(modemNoted("UNPLUGGED"), 30000);
+
+    // The dead port is left within seconds, and nothing waits for it.
+    QTRY_VERIFY_WITH_TIMEOUT(!holdsDevice(firstSlave), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(modemState(), 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT([] { QReadLocker l(&smsConfig.lock); return smsConfig.SmsEventQueue.isEmpty(); }(),
+                             5000);
+    if (stopWhileAway) {
+        QElapsedTimer exit;
+        exit.start();
+        m_thread->stopThread();
+        QVERIFY(m_thread->wait(10000));
+        QVERIFY2(exit.elapsed() < 3000, qPrintable(QString::number(exit.elapsed())));
+        return;
+    }
+
+    QTRY_VERIFY_WITH_TIMEOUT(modemNoted("RETURNED"), 30000);
+    QElapsedTimer back;
+    back.start();
+    const auto commandsSinceReturn = [this] {
+        QFile f(m_dir.path() + "/modem.log");
+        if (!f.open(QIODevice::ReadOnly))
+            return QStringList();
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        QStringList out;
+        bool returned = false;
+        for (const QByteArray &line : lines) {
+            returned |= line == "RETURNED";
+            if (returned && line.startsWith("CMD "))
+                out << QString::fromLatin1(line.mid(4));
+        }
+        return out;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!commandsSinceReturn().isEmpty(), 10000);
+    QVERIFY2(back.elapsed() < 10000, qPrintable(QString::number(back.elapsed())));
+    qInfo("first command %lld ms after the modem's return", back.elapsed());
+
+    // An event raised now reaches both numbers within seconds of the modem's return.
+    post(15, QDateTime(QDate(2018, 10, 30), QTime(14, 5, 9)));
+    QTRY_COMPARE_WITH_TIMEOUT(modemLog("PDU").size(), 2, qMax<qint64>(1, 30000 - back.elapsed()));
+    QVERIFY2(back.elapsed() < 30000, qPrintable(QString::number(back.elapsed())));
+    qInfo("next event's message %lld ms after the modem's return", back.elapsed());
+    const QStringList numbers{"+111", "+2222"};
+    for (int i = 0; i < 2; ++i) {
+        const QJsonObject d = gammuDecode(modemLog("PDU").at(i));
+        QCOMPARE(d.value("number").toString(), numbers.at(i));
+        QCOMPARE(d.value("text").toString(), "2018-10-30 14:05:09," + eventTexts.at(15));
+    }
+    // The message being sent counts failed once; the rest of the queue went with the port.
+    QTRY_COMPARE_WITH_TIMEOUT(smsLogRows().size(), 3, 10000);
+    QCOMPARE(smsLogRows(), (QStringList{"111|15|0", "111|15|1", "2222|15|1"}));
+    QCOMPARE(countLines(m_dir.path() + "/serial.log", QStringLiteral("SMS: modem port failed")), 1);
+    bool sinceUnplug = false;
+    for (const TraceRow &r : DebugMemory::rows(QStringLiteral("sms"))) {
+        sinceUnplug |= r.id >= posted;
+        QVERIFY2(r.id < posted || !r.string.contains(QLatin1String("AT+CFUN")),
+                 "a modem restart on a port that was gone");
+    }
+    QVERIFY(sinceUnplug);
+    QVERIFY(holdsDevice(modemLog("SLAVE").value(1)));
+
+    QElapsedTimer exit;
+    exit.start();
+    m_thread->stopThread();
+    QVERIFY(m_thread->wait(10000));
+    QVERIFY2(exit.elapsed() < 3000, qPrintable(QString::number(exit.elapsed())));
+    qInfo("exit in %lld ms", exit.elapsed());
 }
 
 QTEST_GUILESS_MAIN(SmsModemTest)

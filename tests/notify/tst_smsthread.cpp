@@ -1,9 +1,11 @@
+#include "core/seriallog.h"
 #include "core/settingsrecords.h"
 #include "notify/sms_thread.h"
 #include "tests/support/threadwakesupport.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -25,6 +27,7 @@ private slots:
     void missingPortTriedAgainSlowly();
     void missingPortFoundWhenItComes();
     void wakeTriesTheMissingPortAtOnce();
+    void backlogBoundedWhenSmsOff();
 
 private:
     // SMS on with a modem port in a temporary folder that does not exist yet, and a
@@ -166,6 +169,36 @@ void SmsThreadTest::wakeTriesTheMissingPortAtOnce()
     QVERIFY(plugModem());
     sms_thread::wake();
     QTRY_COMPARE_WITH_TIMEOUT(modemState(), int(SmsPortOpen), 1500);
+}
+
+// A backlog queued while SMS was on is cut to the newest 20 by the first pass that finds
+// SMS off, with one serial.log line.
+void SmsThreadTest::backlogBoundedWhenSmsOff()
+{
+    setSerialLogPath(m_dir.filePath("serial.log"));
+    resetSerialLog();
+    const auto restore = qScopeGuard([] { setSerialLogPath(QString()); });
+    {
+        QWriteLocker lock(&smsConfig.lock);
+        for (int i = 0; i < 30; ++i) {
+            EventRecord e;
+            e.code = 64 + i;
+            smsConfig.SmsEventQueue.append(e);
+        }
+    }
+    m_thread = std::make_unique<sms_thread>();
+    m_thread->start();
+    QTRY_VERIFY_WITH_TIMEOUT([] { QReadLocker l(&smsConfig.lock); return smsConfig.SmsEventQueue.size() <= 20; }(),
+                             5000);
+    const auto lines = [this] {
+        QFile log(m_dir.filePath("serial.log"));
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()).count("SMS: off;") : 0;
+    };
+    QTRY_COMPARE(lines(), 1);
+    QReadLocker lock(&smsConfig.lock);
+    QCOMPARE(smsConfig.SmsEventQueue.size(), 20);
+    QCOMPARE(smsConfig.SmsEventQueue.first().code, 74);
+    QCOMPARE(smsConfig.SmsEventQueue.last().code, 93);
 }
 
 QTEST_GUILESS_MAIN(SmsThreadTest)

@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """A GSM modem on a pseudo-terminal for the SMS tests.
 
-Prints the slave's path on its first line, then answers AT commands on the master.
+Prints the slave's path on its first line, then answers AT commands on the master. With
+a third argument it prints that path instead: a link to the slave, which stays when the
+modem is unplugged and leads to the new slave when it returns.
 Its behaviour is read before every answer from the control file (key=value lines), so a
 test can change it while running:
   sim=ready|pin|none     reply to AT+CPIN?
@@ -10,10 +12,14 @@ test can change it while running:
   model=MG323            reply to AT+CGMM / AT+GMM
   failsends=0            how many message sends still fail (+CMS ERROR)
   split=0                1: "OK" comes 0.3 s after "+CMGS: <mr>", as many modems send it
+  unplug=none            cmgs: at the first AT+CMGS the modem is unplugged (its pty
+                         closed, the link removed) and returns on a new pty after
+  away=8                 seconds
 A PDU whose octets, less its service-centre field, differ from the length announced in
 AT+CMGS is refused with +CMS ERROR: 304, as a real modem does.
 Every command is appended to the log file as "CMD <command>", every message as
-"PDU <hex>".
+"PDU <hex>"; each pty as "SLAVE <path>", the unplugging as "UNPLUGGED" and the
+return as "RETURNED".
 """
 import os
 import select
@@ -24,7 +30,7 @@ import tty
 
 def read_control(path):
     conf = {"sim": "ready", "creg": "0,1", "rssi": "20", "model": "MG323", "failsends": "0",
-            "split": "0"}
+            "split": "0", "unplug": "none", "away": "8"}
     try:
         with open(path) as f:
             for line in f:
@@ -55,11 +61,25 @@ def write_control(path, conf):
     os.replace(tmp, path)
 
 
-def main():
-    control, log = sys.argv[1], sys.argv[2]
+def plug(link):
+    """A new pty; the link, if any, is moved to its slave in one step."""
     master, slave = os.openpty()
     tty.setraw(slave)
-    print(os.ttyname(slave), flush=True)
+    if link:
+        tmp = link + ".new"
+        if os.path.lexists(tmp):
+            os.remove(tmp)
+        os.symlink(os.ttyname(slave), tmp)
+        os.replace(tmp, link)
+    return master, slave
+
+
+def main():
+    control, log = sys.argv[1], sys.argv[2]
+    link = sys.argv[3] if len(sys.argv) > 3 else None
+    master, slave = plug(link)
+    unplugged = False
+    print(link or os.ttyname(slave), flush=True)
     buf = b""
     pdu_mode = False
     announced = -1
@@ -72,6 +92,8 @@ def main():
     def note(line):
         logf.write(line + "\n")
         logf.flush()
+
+    note("SLAVE " + os.ttyname(slave))
 
     while time.time() < deadline:
         r, _, _ = select.select([master, sys.stdin], [], [], 1.0)
@@ -137,6 +159,19 @@ def main():
                 out('\r\n+CSCA: "+8613800000000",145\r\n\r\nOK\r\n')
             elif cmd == "AT+CSQ":
                 out("\r\n+CSQ: %s,99\r\n\r\nOK\r\n" % conf["rssi"])
+            elif cmd.startswith("AT+CMGS=") and conf["unplug"] == "cmgs" and not unplugged:
+                unplugged = True
+                os.close(master)
+                os.close(slave)
+                if link:
+                    os.remove(link)
+                note("UNPLUGGED")
+                time.sleep(float(conf["away"]))
+                master, slave = plug(link)
+                buf = b""
+                note("SLAVE " + os.ttyname(slave))
+                note("RETURNED")
+                break
             elif cmd.startswith("AT+CMGS="):
                 try:
                     announced = int(cmd[len("AT+CMGS="):])
