@@ -11,6 +11,7 @@
 #include "notify/smsphonedlg.h"
 #include "platform/fakeplatform.h"
 #include "power/closedialog.h"
+#include "power/poweroffreadiness.h"
 #include "power/controldialog.h"
 #include "power/scheduledialog.h"
 #include "power/taskeditordialog.h"
@@ -24,16 +25,19 @@
 #include "ui/singlephasedataview.h"
 #include "ui/threephasedataview.h"
 #include "ui/threephasestateview.h"
+#include "ui/windowtexts.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
@@ -261,7 +265,8 @@ void checkShown(QWidget *scope, QSet<QString> *seen, QStringList *out, const QSt
     QStringList found;
     QList<QLabel *> plainLabels;
     for (QWidget *w : all) {
-        if (!w->isVisible())
+        // The status bar has a walk of its own, where a text may be cut short with care.
+        if (!w->isVisible() || qobject_cast<QStatusBar *>(w->parentWidget()))
             continue;
         if (auto *label = qobject_cast<QLabel *>(w)) {
             checkLabel(label, &found);
@@ -371,6 +376,129 @@ void walkLinkedViews(QWidget *window, int type, QStringList *out)
     window->hide();
 }
 
+// The shown text of a label without markup.
+QString shownPlain(const QLabel *label)
+{
+    if (label->textFormat() == Qt::PlainText || !Qt::mightBeRichText(label->text()))
+        return label->text();
+    QTextDocument doc;
+    doc.setHtml(label->text());
+    return doc.toPlainText();
+}
+
+// The status bar as it stands: every text inside the bar and clear of the others, the run
+// time whole, every other text whole or cut short with its whole text as tool tip.
+void checkStatusBar(QMainWindow *window, const QString &port, const QString &warning, const QString &where,
+                    QSet<QString> *seen, QStringList *out)
+{
+    QStatusBar *bar = window->statusBar();
+    QStringList found;
+    if (!window->rect().contains(bar->geometry()))
+        found.append(QStringLiteral("the status bar runs past the window"));
+    QList<QLabel *> shown;
+    for (QLabel *label : bar->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (label->isVisible() && !label->text().isEmpty())
+            shown.append(label);
+    }
+    const QChar ellipsis(0x2026);
+    bool runTimeSeen = false;
+    for (QLabel *label : shown) {
+        const QString text = shownPlain(label);
+        const QString name = label->objectName();
+        const int room = label->contentsRect().width() - 2 * label->margin();
+        const int needed = label->fontMetrics().horizontalAdvance(text);
+        if (label->geometry().left() < 0 || label->geometry().right() > bar->width() - 1)
+            found.append(QStringLiteral("%1 \"%2\" lies at %3..%4 of 0..%5")
+                             .arg(name, text)
+                             .arg(label->geometry().left())
+                             .arg(label->geometry().right())
+                             .arg(bar->width() - 1));
+        if (needed > room)
+            found.append(describe(label, text, needed, room));
+        const bool cut = text.endsWith(ellipsis);
+        if (name == QLatin1String("runTimeLabel")) {
+            runTimeSeen = true;
+            if (cut || !text.endsWith(formatRunTime(unsigned(runSeconds))))
+                found.append(QStringLiteral("the run time shows as \"%1\"").arg(text));
+            continue;
+        }
+        QString whole = text;
+        if (cut) {
+            const QString tip = label->toolTip();
+            if (!tip.startsWith(text.chopped(1)))
+                found.append(QStringLiteral("%1 \"%2\" is cut, its tool tip is \"%3\"").arg(name, text, tip));
+            whole = tip;
+        }
+        if (name == QLatin1String("portLabel") && !whole.contains(port))
+            found.append(QStringLiteral("the port shows as \"%1\"").arg(whole));
+        if (name == QLatin1String("powerOffLabel") && !whole.contains(warning))
+            found.append(QStringLiteral("the warning shows as \"%1\"").arg(whole));
+    }
+    if (!runTimeSeen)
+        found.append(QStringLiteral("no run time shown"));
+    for (int i = 0; i < shown.size(); ++i) {
+        for (int j = i + 1; j < shown.size(); ++j) {
+            if (shown[i]->geometry().intersects(shown[j]->geometry()))
+                found.append(QStringLiteral("%1 overlaps %2").arg(shown[i]->objectName(), shown[j]->objectName()));
+        }
+    }
+    for (const QString &line : found) {
+        const QString entry = where + ": " + line;
+        if (!seen->contains(entry)) {
+            seen->insert(entry);
+            out->append(entry);
+        }
+    }
+}
+
+// The status bar with the longest port name a user can pick, the longest power-off
+// warning, a run time of 999 days and every link and modem state.
+void walkStatusBar(int type, QStringList *out)
+{
+    const QString port = QStringLiteral("/dev/serial/by-id/usb-Prolific_Technology_Inc._USB-Serial_Controller_D-if00-port0");
+    QString warning;
+    QString detail;
+    for (const char *answer : {"", "no", "challenge", "na", "maybe-later"}) {
+        PowerOffAnswer a;
+        a.asked = *answer != 0;
+        a.answer = QString::fromLatin1(answer);
+        a.error = QStringLiteral("The name org.freedesktop.login1 was not provided by any .service files");
+        const QString text = PowerOffReadiness::warningFor(a, false);
+        if (text.size() > warning.size()) {
+            warning = text;
+            detail = PowerOffReadiness::warningFor(a, true);
+        }
+    }
+    auto w = makeQuietWindow(type, port);
+    w->show();
+    settle();
+    w->setPowerOffWarning(warning, detail);
+    runSeconds = 999 * 86400 + 80000;
+    QSet<QString> seen;
+    const QList<QPair<int, int>> modem = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {3, 0}};
+    for (int comm = 0; comm <= 4; ++comm) {
+        {
+            QWriteLocker lock(&sphUpsData.lock);
+            sphUpsData.commState = comm;
+        }
+        {
+            QWriteLocker lock(&tphUpsData.lock);
+            tphUpsData.commState = comm;
+        }
+        for (const auto &sms : modem) {
+            {
+                QWriteLocker lock(&smsConfig.lock);
+                smsConfig.modemState = sms.first;
+                smsConfig.simState = sms.second;
+            }
+            w->mainTimer();
+            settle();
+            checkStatusBar(w.get(), port, warning, QStringLiteral("MainWindow(%1) status bar").arg(type), &seen, out);
+        }
+    }
+    w->hide();
+}
+
 // One language's walk; prints each text that does not fit, one a line.
 int runChild(int argc, char **argv)
 {
@@ -403,6 +531,8 @@ int runChild(int argc, char **argv)
             }
         });
     }
+    for (int type : {1, 2})
+        walkStatusBar(type, &out);
     // The settings pages show as tabs of the settings dialog, the SMS page as a tab of the
     // main window.
     walkDialog<ParamSetDlg>(&out);
