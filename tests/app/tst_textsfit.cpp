@@ -29,6 +29,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +41,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTabWidget>
@@ -196,6 +198,29 @@ void checkTabs(QTabBar *bar, QStringList *out)
     }
 }
 
+// Every choice of a combo box shows whole in its field when chosen.
+void checkCombo(QComboBox *box, QStringList *out)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    option.frame = box->hasFrame();
+    option.iconSize = box->iconSize();
+    // The style draws the chosen text one pixel in from each side of the edit field.
+    const int room =
+        box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width() - 2;
+    for (int i = 0; i < box->count(); ++i) {
+        const QString text = box->itemText(i);
+        if (text.trimmed().isEmpty())
+            continue;
+        int needed = box->fontMetrics().horizontalAdvance(text);
+        if (!box->itemIcon(i).isNull())
+            needed += box->iconSize().width() + 4;
+        if (needed > room)
+            out->append(describe(box, text, needed, room));
+    }
+}
+
 // Every column caption of a table shows whole; the last column may stretch.
 void checkHeader(QHeaderView *header, QStringList *out)
 {
@@ -258,6 +283,27 @@ void checkNeighbours(const QList<QLabel *> &labels, QStringList *out)
     }
 }
 
+// A picture stacked above a caption must not cover its text.
+void checkCovered(const QList<QLabel *> &labels, QStringList *out)
+{
+    for (QLabel *label : labels) {
+        QWidget *parent = label->parentWidget();
+        if (!parent)
+            continue;
+        const QRect drawn = drawnText(label);
+        const QObjectList &siblings = parent->children();
+        for (int i = siblings.indexOf(label) + 1; i < siblings.size(); ++i) {
+            auto *picture = qobject_cast<QLabel *>(siblings.at(i));
+            if (!picture || !picture->isVisible()
+                || (picture->pixmap(Qt::ReturnByValue).isNull() && !picture->movie()))
+                continue;
+            if (picture->geometry().intersects(drawn))
+                out->append(QStringLiteral("%1 \"%2\" lies under the picture %3")
+                                .arg(label->objectName(), label->text().simplified(), picture->objectName()));
+        }
+    }
+}
+
 void checkShown(QWidget *scope, QSet<QString> *seen, QStringList *out, const QString &where)
 {
     QList<QWidget *> all = scope->findChildren<QWidget *>();
@@ -285,8 +331,11 @@ void checkShown(QWidget *scope, QSet<QString> *seen, QStringList *out, const QSt
             checkTabs(bar, &found);
         else if (auto *header = qobject_cast<QHeaderView *>(w))
             checkHeader(header, &found);
+        else if (auto *combo = qobject_cast<QComboBox *>(w))
+            checkCombo(combo, &found);
     }
     checkNeighbours(plainLabels, &found);
+    checkCovered(plainLabels, &found);
     for (const QString &line : found) {
         const QString entry = where + ": " + line;
         if (!seen->contains(entry)) {
