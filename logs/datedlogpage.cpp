@@ -234,7 +234,11 @@ void DatedLogPage::printLogs()
     if (!chosen)
         return;
     // Sheet by sheet from the event loop: the refresh and every other timer keep running.
-    auto *job = new LogPrintJob(std::move(printer), caption, m_setup.printColumns, m_table->rows, this);
+    // The printed headers are the window's, units and all.
+    QVector<PrintColumn> columns = m_setup.printColumns;
+    for (int c = 0; c < columns.size() && c < m_setup.headers.size(); ++c)
+        columns[c].name = m_setup.headers.at(c);
+    auto *job = new LogPrintJob(std::move(printer), caption, columns, m_table->rows, this);
     m_printJob = job;
     connect(job, &LogPrintJob::finished, this, [this] {
         m_printJob = nullptr;
