@@ -134,8 +134,9 @@ void ThreePhaseStateView::initGeometry()
 {
     statusBoxRect = QRect(20, 5, 645, 135);
     alarmBoxRect = QRect(20, 140, 645, 250);
-    statusCaptionColumn = QRect(33, 20, 190, 25);
-    statusValueColumn = QRect(230, 20, 420, 25);
+    // The first row clear of the group frame's top edge and title.
+    statusCaptionColumn = QRect(33, 24, 190, 25);
+    statusValueColumn = QRect(230, 24, 420, 25);
     statusRowPitch = 28;
     panelOrigin = QPoint(27, 185);
 }
@@ -192,7 +193,8 @@ void ThreePhaseStateView::buildWidgets()
 
     const int lampWidths[3] = {24, 171, 183};
     const int captionX[3] = {27, 28, 28};
-    const int captionWidths[3] = {135, 143, 155};
+    // The link captions end where their value cell's border starts.
+    const int captionWidths[3] = {134, 143, 155};
     for (int r = 0; r < 6; ++r) {
         const int y = 8 + 35 * r;
         for (int p = 0; p < 3; ++p) {
@@ -213,8 +215,9 @@ void ThreePhaseStateView::buildWidgets()
                 text = tphStatusTexts[shutdownPanelItems[r]].statusLabel;
             auto *caption = new QLabel(panels[p]);
             caption->setGeometry(captionX[p], y, captionWidths[p], 28);
+            // A bordered cell keeps its text a few pixels off the border.
             if (p == 0)
-                caption->setStyleSheet(lampSheet);
+                caption->setStyleSheet(lampSheet + QStringLiteral("padding-left:2px;padding-right:3px;"));
             fitCaption(caption, text);
             panelRows[p][r].caption = caption;
         }
