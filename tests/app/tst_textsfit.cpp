@@ -31,6 +31,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -444,6 +445,8 @@ void checkStatusBar(QMainWindow *window, const QString &port, const QString &war
     QStringList found;
     if (!window->rect().contains(bar->geometry()))
         found.append(QStringLiteral("the status bar runs past the window"));
+    // What of the bar the window shows.
+    const int seenWidth = qMin(bar->width(), window->width() - bar->x());
     QList<QLabel *> shown;
     for (QLabel *label : bar->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (label->isVisible() && !label->text().isEmpty())
@@ -456,12 +459,12 @@ void checkStatusBar(QMainWindow *window, const QString &port, const QString &war
         const QString name = label->objectName();
         const int room = label->contentsRect().width() - 2 * label->margin();
         const int needed = label->fontMetrics().horizontalAdvance(text);
-        if (label->geometry().left() < 0 || label->geometry().right() > bar->width() - 1)
+        if (label->geometry().left() < 0 || label->geometry().right() > seenWidth - 1)
             found.append(QStringLiteral("%1 \"%2\" lies at %3..%4 of 0..%5")
                              .arg(name, text)
                              .arg(label->geometry().left())
                              .arg(label->geometry().right())
-                             .arg(bar->width() - 1));
+                             .arg(seenWidth - 1));
         if (needed > room)
             found.append(describe(label, text, needed, room));
         const bool cut = text.endsWith(ellipsis);
@@ -519,8 +522,16 @@ void walkStatusBar(int type, QStringList *out)
         }
     }
     auto w = makeQuietWindow(type, port);
+    // The window's size is its picture's, as a start sets it: the bar cannot grow it.
+    const QString picture = QStringLiteral(":/image/bg.png");
+    w->setBackgroundPicture(picture);
     w->show();
     settle();
+    if (w->size() != QImageReader(picture).size())
+        out->append(QStringLiteral("MainWindow(%1) is %2x%3, not its picture's size")
+                        .arg(type)
+                        .arg(w->width())
+                        .arg(w->height()));
     w->setPowerOffWarning(warning, detail);
     runSeconds = 999 * 86400 + 80000;
     QSet<QString> seen;
