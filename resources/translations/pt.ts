@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Shows the UPS&apos;s readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
-        <translation>Mostra as leituras e os eventos da UPS, guarda os respetivos registos e aplica as definições de encerramento do monitor.</translation>
+        <translation>Mostra as leituras e os eventos do UPS, guarda os respetivos registos e aplica as definições de encerramento do monitor.</translation>
     </message>
     <message>
         <source>The user manual %1 could not be opened.</source>
@@ -228,7 +228,7 @@
     <name>ControlDialog</name>
     <message>
         <source>UPS Control</source>
-        <translation>Controlo da UPS</translation>
+        <translation>Controlo do UPS</translation>
     </message>
     <message>
         <source>Battery Test 10 Seconds</source>
@@ -1293,11 +1293,11 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>UPS connected</source>
-        <translation>UPS conectado</translation>
+        <translation>UPS ligado</translation>
     </message>
     <message>
         <source>UPS unconnected</source>
-        <translation>UPS desconectado</translation>
+        <translation>UPS desligado</translation>
     </message>
     <message>
         <source>This is test SMS!</source>
@@ -1413,7 +1413,7 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Control</source>
-        <translation>Controle</translation>
+        <translation>Controlo</translation>
     </message>
     <message>
         <source>About</source>
@@ -1429,7 +1429,7 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Successful</source>
-        <translation>Conectado</translation>
+        <translation>Ligado</translation>
     </message>
     <message>
         <source>&lt;font color=red&gt;Failure&lt;/font&gt;</source>
@@ -1469,11 +1469,11 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Serial port close</source>
-        <translation>Porta serial fechada</translation>
+        <translation>Porta série fechada</translation>
     </message>
     <message>
         <source>&lt;font color=red&gt;Serial port open failure&lt;/font&gt;</source>
-        <translation>&lt;font color=red&gt;Falha ao abrir a porta serial&lt;/font&gt;</translation>
+        <translation>&lt;font color=red&gt;Falha ao abrir a porta série&lt;/font&gt;</translation>
     </message>
     <message>
         <source>No SIM</source>
@@ -1489,7 +1489,7 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Modem connection successful</source>
-        <translation>Modem conectado</translation>
+        <translation>Modem ligado</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
@@ -1799,11 +1799,11 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Serial port close</source>
-        <translation>Porta serial fechada</translation>
+        <translation>Porta série fechada</translation>
     </message>
     <message>
         <source>Serial port open failure</source>
-        <translation>Falha ao abrir a porta serial</translation>
+        <translation>Falha ao abrir a porta série</translation>
     </message>
     <message>
         <source>No SIM</source>
