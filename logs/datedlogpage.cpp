@@ -115,6 +115,13 @@ void DatedLogPage::loadLogFile(const QString &date)
 {
     const QString file = appPaths[m_setup.folderSlot] + QLatin1Char('/') + m_setup.filePrefix
         + date + QLatin1String(".db");
+    // The rows shown go before the file is read again: a day of readings held twice, old
+    // and new, would double the monitor's memory at every refresh. Nothing is drawn in
+    // between; the page on screen stays where it is. A print keeps its own reference.
+    {
+        LogRows none;
+        m_table->rows.swap(none);
+    }
     LogRows rows;
     loadLogRows(file, m_setup.query, m_setup.columns, m_setup.eventColumn,
                 &rows);

@@ -315,6 +315,23 @@ void MainWindow::createStatusBar()
     bar->addWidget(stateLabel);
     bar->addWidget(smsLabel);
     bar->setSizeGripEnabled(false);
+    fitStatusBar();
+}
+
+void MainWindow::fitStatusBar()
+{
+    if (!runTimeLabel)
+        return;
+    // The run time keeps its room; the texts left of it share the rest of the window's
+    // width, less the bar's margins and the spacing beside each item.
+    QList<ElidedLabel *> texts;
+    for (ElidedLabel *label : {portLabel, stateLabel, smsLabel, powerOffLabel}) {
+        if (label && !label->isHidden())
+            texts.append(label);
+    }
+    const int spacing = 6;
+    const int margins = 2 + 2 + 2;
+    shareWidth(texts, width() - runTimeLabel->width() - margins - spacing * texts.size());
 }
 
 void MainWindow::setPowerOffWarning(const QString &text, const QString &detail)
@@ -328,6 +345,7 @@ void MainWindow::setPowerOffWarning(const QString &text, const QString &detail)
     }
     powerOffLabel->setFullText(text, detail);
     powerOffLabel->setVisible(!text.isEmpty());
+    fitStatusBar();
 }
 
 void MainWindow::restartCommunication(bool restart)
@@ -340,6 +358,7 @@ void MainWindow::restartCommunication(bool restart)
     const QString port = portText(comName);
     if (portLabel && !port.isNull())
         portLabel->setFullText(port);
+    fitStatusBar();
 
     setTrayPicture(false);
 
@@ -457,6 +476,7 @@ void MainWindow::refreshDisplay()
     } else if (modemState >= 3) {
         smsLabel->setFullText(tr("SMS:") + tr("Modem connection successful"));
     }
+    fitStatusBar();
 
     updateStateDiagram();
 }
@@ -470,6 +490,7 @@ void MainWindow::setBackgroundPicture(const QString &path)
     resize(size);
     setMinimumSize(size);
     setMaximumSize(size);
+    fitStatusBar();
     applyBackground();
 }
 
@@ -505,6 +526,7 @@ void MainWindow::seeingChanged()
     if (displayShown() && !updatesEnabled())
         setUpdatesEnabled(true);
     applyBackground();
+    fitStatusBar();
     if (!tabsSeen && singleTabs)
         showFamilyTabs();
     loadFlowMovie();

@@ -118,6 +118,7 @@ private:
     void loadPortSettings();
     void createToolButtons();
     void createStatusBar();
+    void fitStatusBar();
     void createTabs();
     void createViewPages();
     void applyBackground();

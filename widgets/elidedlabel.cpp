@@ -1,7 +1,11 @@
 #include "widgets/elidedlabel.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHash>
+#include <QList>
 #include <QRegularExpression>
 #include <QTextDocument>
 
@@ -129,4 +133,32 @@ void ElidedLabel::fit()
     QLabel::setTextFormat(Qt::RichText);
     QLabel::setText(html);
     m_shown = html;
+}
+
+void shareWidth(const QList<ElidedLabel *> &labels, int width)
+{
+    QList<ElidedLabel *> open = labels;
+    QHash<ElidedLabel *, int> given;
+    int left = qMax(0, width);
+    // The narrowest first: whoever fits in an equal share keeps its whole width.
+    std::sort(open.begin(), open.end(),
+              [](ElidedLabel *a, ElidedLabel *b) { return a->sizeHint().width() < b->sizeHint().width(); });
+    while (!open.isEmpty()) {
+        const int share = left / open.size();
+        ElidedLabel *narrowest = open.first();
+        const int wants = narrowest->sizeHint().width();
+        if (wants > share) {
+            for (int i = 0; i < open.size(); ++i)
+                given[open.at(i)] = share + (i < left % open.size() ? 1 : 0);
+            break;
+        }
+        given[narrowest] = wants;
+        left -= wants;
+        open.removeFirst();
+    }
+    for (ElidedLabel *label : labels) {
+        const int w = given.value(label);
+        if (label->minimumWidth() != w || label->maximumWidth() != w)
+            label->setFixedWidth(w);
+    }
 }

@@ -39,3 +39,8 @@ private:
     bool m_elided = false;
     bool m_fitQueued = false;
 };
+
+// Gives labels side by side a room of width: each its whole text's width where all fit,
+// else the narrow ones theirs and the wide ones an equal share of the rest, cut short.
+// Fixes each label's width; a width that stays the same lays nothing out again.
+void shareWidth(const QList<ElidedLabel *> &labels, int width);
