@@ -135,9 +135,9 @@ void ThreePhaseStateView::initGeometry()
     statusBoxRect = QRect(20, 5, 645, 135);
     alarmBoxRect = QRect(20, 140, 645, 250);
     // The first row clear of the group frame's top edge and title.
-    statusCaptionColumn = QRect(33, 24, 190, 25);
-    statusValueColumn = QRect(230, 24, 420, 25);
-    statusRowPitch = 28;
+    statusCaptionColumn = QRect(33, 27, 190, 25);
+    statusValueColumn = QRect(230, 27, 420, 25);
+    statusRowPitch = 27;
     panelOrigin = QPoint(27, 185);
 }
 
