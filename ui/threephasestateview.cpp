@@ -215,17 +215,25 @@ void ThreePhaseStateView::buildWidgets()
                 text = tphStatusTexts[shutdownPanelItems[r]].statusLabel;
             auto *caption = new QLabel(panels[p]);
             caption->setGeometry(captionX[p], y, captionWidths[p], 28);
-            // A bordered cell keeps its text a few pixels off the border.
-            if (p == 0)
-                caption->setStyleSheet(lampSheet + QStringLiteral("padding-left:2px;padding-right:3px;"));
+            // A bordered cell keeps its text a few pixels off the border: as contents
+            // margins, which the fitting below measures, not as style padding.
+            // Without an indent of 0 the border would add half an "x" beside the text.
+            if (p == 0) {
+                caption->setStyleSheet(lampSheet);
+                caption->setContentsMargins(2, 0, 3, 0);
+                caption->setIndent(0);
+            }
             fitCaption(caption, text);
             panelRows[p][r].caption = caption;
         }
         auto *value = new QLabel(r == 0 ? QStringLiteral("DisConnect")
                                         : tphStatusTexts[commPanelItems[r - 1]].stateTexts[0],
                                  panels[0]);
-        value->setGeometry(161, y, 91, 28);
+        value->setGeometry(161, y, 94, 28);
         value->setStyleSheet(QStringLiteral("border: 1px solid #ffffff;color:#006699;border-color:#006699;"));
+        // The text a fixed two pixels off the left border, none added beside it.
+        value->setContentsMargins(2, 0, 1, 0);
+        value->setIndent(0);
         panelRows[0][r].value = value;
     }
     fitLinkValue(panelRows[0][0].value, commStateTexts);

@@ -120,7 +120,15 @@ void checkLabel(QLabel *label, QStringList *out)
         return;
     }
     const int margin = label->margin();
-    const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    // A framed label with no indent set keeps half an "x" beside a text aligned to a side.
+    const Qt::Alignment align = label->alignment();
+    if (!(align & Qt::AlignHCenter)) {
+        int indent = label->indent();
+        if (indent < 0)
+            indent = label->frameWidth() > 0 ? label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+        room.adjust(0, 0, -indent, 0);
+    }
     int width = 0;
     const QString text = plainText(label->text(), label->font(), &width);
     if (label->wordWrap() && !Qt::mightBeRichText(label->text())) {
