@@ -1,5 +1,7 @@
 #include "power/taskeditordialog.h"
 
+#include <climits>
+
 #include "core/languageindex.h"
 #include "power/scheduledialog.h"
 #include "power/scheduleclock.h"
@@ -7,6 +9,7 @@
 #include "ui_taskeditordialog.h"
 
 #include <QCalendarWidget>
+#include <QFontMetrics>
 #include <QPalette>
 #include <QPixmap>
 
@@ -43,6 +46,16 @@ TaskEditorDialog::TaskEditorDialog(QWidget *parent)
     ui->Freq_0->setChecked(true);
     ui->dateTimeEdit->setCalendarPopup(true);
     ui->dateTimeEdit->calendarWidget()->setLocale(uiLocale());
+    // Room for the language's longest day name, whichever day is shown.
+    const QFontMetrics fm = ui->dateTimeEdit->fontMetrics();
+    int longest = 0;
+    int shortest = INT_MAX;
+    for (int day = 1; day <= 7; ++day) {
+        const int width = fm.horizontalAdvance(uiLocale().dayName(day));
+        longest = qMax(longest, width);
+        shortest = qMin(shortest, width);
+    }
+    ui->dateTimeEdit->setMinimumWidth(ui->dateTimeEdit->sizeHint().width() + longest - shortest);
     TastGroupCheck();
     connect(ui->TaskGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
             &TaskEditorDialog::TastGroupCheck);

@@ -12,6 +12,7 @@
 
 #include <QCalendarWidget>
 #include <QDateTimeEdit>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -194,6 +195,14 @@ void TaskEditorDialogTest::dayNamesInUiLanguage()
     auto *field = d.findChild<QDateTimeEdit *>("dateTimeEdit");
     QCOMPARE(field->text(), "2024-05-08 10:00 " + weekday);
     QCOMPARE(field->calendarWidget()->locale().dayName(3), weekday);
+    // Every day of the week fits the field, not only the one shown.
+    d.show();
+    auto *edit = field->findChild<QLineEdit *>();
+    QVERIFY(edit);
+    for (int day = 1; day <= 7; ++day) {
+        const QString text = "2024-05-08 10:00 " + field->locale().dayName(day);
+        QVERIFY2(edit->fontMetrics().horizontalAdvance(text) <= edit->width() - 4, qPrintable(text));
+    }
     field->setDateTime(at("2024-05-08 11:15:00"));
     d.findChild<QPushButton *>("TaskOK")->click();
     QCOMPARE(scheduleWorkingCopy.taskList.first().nextShutdownTime, "2024-05-08 11:15 Wednesday");
