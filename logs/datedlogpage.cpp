@@ -115,6 +115,13 @@ void DatedLogPage::loadLogFile(const QString &date)
 {
     const QString file = appPaths[m_setup.folderSlot] + QLatin1Char('/') + m_setup.filePrefix
         + date + QLatin1String(".db");
+    // The rows shown go before the file is read again: a day of readings held twice, old
+    // and new, would double the monitor's memory at every refresh. Nothing is drawn in
+    // between; the page on screen stays where it is. A print keeps its own reference.
+    {
+        LogRows none;
+        m_table->rows.swap(none);
+    }
     LogRows rows;
     loadLogRows(file, m_setup.query, m_setup.columns, m_setup.eventColumn,
                 &rows);
@@ -234,7 +241,11 @@ void DatedLogPage::printLogs()
     if (!chosen)
         return;
     // Sheet by sheet from the event loop: the refresh and every other timer keep running.
-    auto *job = new LogPrintJob(std::move(printer), caption, m_setup.printColumns, m_table->rows, this);
+    // The printed headers are the window's, units and all.
+    QVector<PrintColumn> columns = m_setup.printColumns;
+    for (int c = 0; c < columns.size() && c < m_setup.headers.size(); ++c)
+        columns[c].name = m_setup.headers.at(c);
+    auto *job = new LogPrintJob(std::move(printer), caption, columns, m_table->rows, this);
     m_printJob = job;
     connect(job, &LogPrintJob::finished, this, [this] {
         m_printJob = nullptr;

@@ -1,10 +1,12 @@
 #include "logs/logprintjob.h"
 
+#include <QFile>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QTextBoundaryFinder>
 #include <QTimer>
 
 namespace {
@@ -12,6 +14,61 @@ namespace {
 constexpr int kMeasuredRows = 400;
 // The smallest share of its natural size that the font may shrink to for wide tables.
 constexpr double kMinFontScale = 0.5;
+// The least it may shrink to where header words would not fit otherwise.
+constexpr double kLeastFontScale = 0.3;
+}
+
+QStringList headerWords(const QString &header)
+{
+    // Where the line-break rules allow a break, plus the joints of words run together.
+    QVector<bool> breakBefore(header.size() + 1, false);
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, header);
+    for (int at = lines.toNextBoundary(); at > 0 && at < header.size(); at = lines.toNextBoundary())
+        breakBefore[at] = true;
+    for (int i = 1; i < header.size(); ++i) {
+        const QChar before = header.at(i - 1);
+        const QChar here = header.at(i);
+        if (before.isLower() && here.isUpper())
+            breakBefore[i] = true;
+        // A unit stays with its word: "Volt(V)", "Napięcie (V)".
+        if (here == QLatin1Char('(') || here == QChar(0xFF08))
+            breakBefore[i] = false;
+    }
+    QStringList words;
+    int start = 0;
+    for (int i = 1; i <= header.size(); ++i) {
+        if (i == header.size() || breakBefore[i]) {
+            words.append(header.mid(start, i - start));
+            start = i;
+        }
+    }
+    return words;
+}
+
+QStringList wrapHeader(const QString &header, const QFontMetrics &fm, int width)
+{
+    QStringList out;
+    QString line;
+    for (const QString &word : headerWords(header)) {
+        const QString longer = line + word;
+        if (line.isEmpty() || fm.horizontalAdvance(longer.trimmed()) <= width) {
+            line = longer;
+            continue;
+        }
+        out.append(line.trimmed());
+        line = word;
+    }
+    if (!line.trimmed().isEmpty())
+        out.append(line.trimmed());
+    return out;
+}
+
+int widestHeaderWord(const QString &header, const QFontMetrics &fm)
+{
+    int widest = 0;
+    for (const QString &word : headerWords(header))
+        widest = qMax(widest, fm.horizontalAdvance(word.trimmed()));
+    return widest;
 }
 
 LogPrintJob::LogPrintJob(std::unique_ptr<QPrinter> printer, const QString &caption,
@@ -26,9 +83,22 @@ LogPrintJob::LogPrintJob(std::unique_ptr<QPrinter> printer, const QString &capti
 
 LogPrintJob::~LogPrintJob()
 {
-    if (m_painter && m_painter->isActive())
+    // A print stopped part-way (the monitor ends) leaves nothing behind, as a cancel.
+    if (m_painter && m_painter->isActive()) {
+        m_printer->abort();
         m_painter->end();
+    }
+    if (!m_done && m_begun)
+        dropOutput();
     delete m_progress.data();
+}
+
+void LogPrintJob::dropOutput()
+{
+    // Ending the painter writes the sheets so far to the file: a cancelled print removes it.
+    const QString file = m_printer->outputFileName();
+    if (!file.isEmpty() && QFile::exists(file) && !QFile::remove(file))
+        qWarning("could not remove the cancelled print %s", qPrintable(file));
 }
 
 void LogPrintJob::start()
@@ -38,6 +108,7 @@ void LogPrintJob::start()
         finish(false);
         return;
     }
+    m_begun = true;
     layOut();
     auto *parentWidget = qobject_cast<QWidget *>(parent());
     m_progress = new QProgressDialog(tr("Printing..."), tr("Cancel"), 0, m_sheets, parentWidget);
@@ -66,9 +137,9 @@ void LogPrintJob::layOut()
     const int columns = m_columns.size();
     QFont font = m_painter->font();
     font.setPointSizeF(9);
-    // Widths as the painter will draw them: the widest measured value, padded, and the
-    // header too while the table fits; headers that do not fit wrap onto more lines.
-    QVector<int> values;
+    // Widths as the painter will draw them: the widest measured value or the widest word
+    // of the header, padded; the whole header on one line while the table fits.
+    QVector<int> least;
     QVector<int> headers;
     auto measure = [&](const QFont &f) {
         QFont bold = f;
@@ -78,41 +149,49 @@ void LogPrintJob::layOut()
         m_painter->setFont(f);
         const QFontMetrics fm = m_painter->fontMetrics();
         const int pad = fm.averageCharWidth();
-        values = QVector<int>(columns, 4 * pad);
+        least = QVector<int>(columns, 4 * pad);
         headers = QVector<int>(columns, 0);
-        for (int c = 0; c < columns; ++c)
+        for (int c = 0; c < columns; ++c) {
             headers[c] = fmBold.horizontalAdvance(m_columns.at(c).name) + 3 * pad;
+            least[c] = qMax(least[c], widestHeaderWord(m_columns.at(c).name, fmBold) + 3 * pad);
+        }
         const int measured = qMin(m_rows.size(), kMeasuredRows);
         for (int r = 0; r < measured; ++r) {
             const QVector<QString> &row = m_rows.at(r);
             for (int c = 0; c < columns && c < row.size(); ++c)
-                values[c] = qMax(values[c], fm.horizontalAdvance(row.at(c)) + 3 * pad);
+                least[c] = qMax(least[c], fm.horizontalAdvance(row.at(c)) + 3 * pad);
         }
         int withHeaders = 0;
-        int valuesOnly = 0;
+        int leastTotal = 0;
         for (int c = 0; c < columns; ++c) {
-            withHeaders += qMax(values[c], headers[c]);
-            valuesOnly += values[c];
+            withHeaders += qMax(least[c], headers[c]);
+            leastTotal += least[c];
         }
-        m_widths = values;
+        m_widths = least;
         if (withHeaders <= pageWidth) {
             for (int c = 0; c < columns; ++c)
-                m_widths[c] = qMax(values[c], headers[c]);
+                m_widths[c] = qMax(least[c], headers[c]);
             return withHeaders;
         }
-        return valuesOnly;
+        return leastTotal;
     };
     int natural = measure(font);
-    if (natural > pageWidth) {
-        // A wide table (21 columns of three-phase readings) gets a smaller type.
-        font.setPointSizeF(font.pointSizeF() * qMax(kMinFontScale, double(pageWidth) / natural));
+    const qreal fullSize = font.pointSizeF();
+    // A wide table (21 columns of three-phase readings) gets a smaller type, no smaller
+    // than half its size while that lets every value and header word fit.
+    for (int tries = 0; natural > pageWidth && tries < 4; ++tries) {
+        const qreal floor = fullSize * (tries == 0 ? kMinFontScale : kLeastFontScale);
+        const qreal size = qMax(floor, font.pointSizeF() * double(pageWidth) / natural * 0.98);
+        if (size >= font.pointSizeF())
+            break;
+        font.setPointSizeF(size);
         natural = measure(font);
-        // What still does not fit is shared out and elided.
-        if (natural > pageWidth) {
-            for (int &w : m_widths)
-                w = int(qint64(w) * pageWidth / natural);
-            natural = pageWidth;
-        }
+    }
+    // What still does not fit is shared out and elided.
+    if (natural > pageWidth) {
+        for (int &w : m_widths)
+            w = int(qint64(w) * pageWidth / natural);
+        natural = pageWidth;
     }
     if (natural < pageWidth && columns > 0) {
         // Headers that wrap get the room left first, up to their one-line width.
@@ -135,16 +214,22 @@ void LogPrintJob::layOut()
     }
     m_painter->setFont(font);
     const QFontMetrics fm = m_painter->fontMetrics();
+    const int pad = fm.averageCharWidth();
     m_rowHeight = fm.height() * 3 / 2;
     m_headerHeight = m_rowHeight;
     QFont bold = font;
     bold.setBold(true);
     m_painter->setFont(bold);
+    const QFontMetrics fmBold = m_painter->fontMetrics();
+    m_headerLines.clear();
+    m_headerNeeds.clear();
     for (int c = 0; c < columns; ++c) {
-        const QRect need = m_painter->fontMetrics().boundingRect(
-            QRect(0, 0, qMax(1, m_widths[c] - 2 * fm.averageCharWidth()), page.height()), Qt::TextWrapAnywhere,
-            m_columns.at(c).name);
-        m_headerHeight = qMax(m_headerHeight, need.height() + m_rowHeight / 2);
+        m_headerLines.append(wrapHeader(m_columns.at(c).name, fmBold, qMax(1, m_widths[c] - 2 * pad)));
+        int widest = 0;
+        for (const QString &line : m_headerLines.last())
+            widest = qMax(widest, fmBold.horizontalAdvance(line));
+        m_headerNeeds.append(widest + 2 * pad);
+        m_headerHeight = qMax(m_headerHeight, m_headerLines.last().size() * fmBold.height() + m_rowHeight / 2);
     }
     m_painter->setFont(font);
     m_captionHeight = m_caption.isEmpty() ? 0 : m_rowHeight * 2;
@@ -194,7 +279,8 @@ void LogPrintJob::paintSheet(int first)
     for (int c = 0; c < columns; ++c) {
         const QRect cell(x, y, m_widths[c], m_headerHeight);
         p.drawRect(cell);
-        p.drawText(cell.adjusted(pad, 0, -pad, 0), Qt::AlignVCenter | Qt::TextWrapAnywhere, m_columns.at(c).name);
+        p.drawText(cell.adjusted(pad, 0, -pad, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                   m_headerLines.value(c).join(QLatin1Char('\n')));
         x += m_widths[c];
     }
     y += m_headerHeight;
@@ -233,6 +319,8 @@ void LogPrintJob::finish(bool complete)
     m_done = true;
     if (m_painter && m_painter->isActive())
         m_painter->end();
+    if (!complete && m_begun)
+        dropOutput();
     m_rows = LogRows();
     if (m_progress) {
         m_progress->disconnect(this);

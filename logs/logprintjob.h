@@ -4,9 +4,11 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
 #include <memory>
 
+class QFontMetrics;
 class QPainter;
 class QPrinter;
 class QProgressDialog;
@@ -29,6 +31,10 @@ public:
     void cancel();
     int sheetCount() const { return m_sheets; }
     int sheetsPrinted() const { return m_printed; }
+    // After start: each column's width, its header's lines and the width they take, padded.
+    QVector<int> columnWidths() const { return m_widths; }
+    QVector<QStringList> headerLines() const { return m_headerLines; }
+    QVector<int> headerNeeds() const { return m_headerNeeds; }
 
 signals:
     // After the last sheet, a cancel or a failure; the job deletes itself right after.
@@ -39,6 +45,7 @@ private:
     void printNextSheet();
     void paintSheet(int first);
     void finish(bool complete);
+    void dropOutput();
 
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<QPainter> m_painter;
@@ -47,6 +54,8 @@ private:
     QVector<PrintColumn> m_columns;
     LogRows m_rows;
     QVector<int> m_widths;
+    QVector<QStringList> m_headerLines;
+    QVector<int> m_headerNeeds;
     int m_rowHeight = 0;
     int m_headerHeight = 0;
     int m_captionHeight = 0;
@@ -54,7 +63,19 @@ private:
     int m_sheets = 0;
     int m_printed = 0;
     bool m_done = false;
+    bool m_begun = false;
 };
+
+// A column header cut into the pieces a line may break between: at spaces, after a slash
+// or hyphen, where a lower-case letter meets an upper-case one ("Battery|Volt(V)"), and
+// between ideographs. A unit in brackets stays with the word before it. Each piece keeps
+// the spaces that follow it.
+QStringList headerWords(const QString &header);
+// The header in lines of at most width, broken between its words only; a word wider than
+// width has a line of its own.
+QStringList wrapHeader(const QString &header, const QFontMetrics &fm, int width);
+// The width of the widest word of the header.
+int widestHeaderWord(const QString &header, const QFontMetrics &fm);
 
 // The print dialog of the log pages, a window of its own with only a close button. True
 // when the user chose to print.

@@ -1,10 +1,15 @@
 #include "power/taskeditordialog.h"
 
+#include <climits>
+
+#include "core/languageindex.h"
 #include "power/scheduledialog.h"
 #include "power/scheduleclock.h"
 #include "power/schedulestate.h"
 #include "ui_taskeditordialog.h"
 
+#include <QCalendarWidget>
+#include <QFontMetrics>
 #include <QPalette>
 #include <QPixmap>
 
@@ -32,12 +37,25 @@ TaskEditorDialog::TaskEditorDialog(QWidget *parent)
     // Local time throughout: the minimum, the value and the stored text all read the
     // same clock, so the field never lets a past local minute through.
     ui->dateTimeEdit->setTimeSpec(Qt::LocalTime);
+    // The field and its calendar name the days in the UI language, not the system's.
+    ui->dateTimeEdit->setLocale(uiLocale());
     const QDateTime now = scheduleNow();
     ui->dateTimeEdit->setMinimumDateTime(now);
     ui->dateTimeEdit->setDateTime(now);
     ui->Tast_1->setChecked(true);
     ui->Freq_0->setChecked(true);
     ui->dateTimeEdit->setCalendarPopup(true);
+    ui->dateTimeEdit->calendarWidget()->setLocale(uiLocale());
+    // Room for the language's longest day name, whichever day is shown.
+    const QFontMetrics fm = ui->dateTimeEdit->fontMetrics();
+    int longest = 0;
+    int shortest = INT_MAX;
+    for (int day = 1; day <= 7; ++day) {
+        const int width = fm.horizontalAdvance(uiLocale().dayName(day));
+        longest = qMax(longest, width);
+        shortest = qMin(shortest, width);
+    }
+    ui->dateTimeEdit->setMinimumWidth(ui->dateTimeEdit->sizeHint().width() + longest - shortest);
     TastGroupCheck();
     connect(ui->TaskGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
             &TaskEditorDialog::TastGroupCheck);

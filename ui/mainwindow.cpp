@@ -14,6 +14,7 @@
 #include "core/autostart.h"
 #include "ui/windowtexts.h"
 #include "widgets/customizedmgr.h"
+#include "widgets/elidedlabel.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -43,9 +44,10 @@ namespace {
 const QString productName = QStringLiteral("Corvane");
 const QString statusLabelStyle = QStringLiteral("color: rgb(255, 255, 255);font: 11;");
 
-QLabel *newStatusLabel(QWidget *parent, const char *name)
+template <typename Label = QLabel>
+Label *newStatusLabel(QWidget *parent, const char *name)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new Label(parent);
     label->setObjectName(QLatin1String(name));
     label->setAlignment(Qt::AlignCenter);
     label->setStyleSheet(statusLabelStyle);
@@ -291,9 +293,9 @@ void MainWindow::createStatusBar()
     }
     runTimeLabel->setFixedSize(room);
     runTimeLabel->setText(tr("Run Time:") + formatRunTime(unsigned(runSeconds)));
-    stateLabel = newStatusLabel(this, "stateLabel");
-    portLabel = newStatusLabel(this, "portLabel");
-    smsLabel = newStatusLabel(this, "smsLabel");
+    stateLabel = newStatusLabel<ElidedLabel>(this, "stateLabel");
+    portLabel = newStatusLabel<ElidedLabel>(this, "portLabel");
+    smsLabel = newStatusLabel<ElidedLabel>(this, "smsLabel");
 
     int commState = -1;
     if (isSinglePhase(deviceType)) {
@@ -304,7 +306,7 @@ void MainWindow::createStatusBar()
         commState = tphUpsData.commState;
     }
     if (commState >= 0 && commState < int(commStateTexts.size()))
-        stateLabel->setText(stateCaption + QStringLiteral(":") + commStateTexts[size_t(commState)]);
+        stateLabel->setFullText(stateCaption + QStringLiteral(":") + commStateTexts[size_t(commState)]);
 
     QStatusBar *bar = statusBar();
     bar->setStyleSheet(QStringLiteral("QStatusBar::item{border:0px}"));
@@ -313,6 +315,23 @@ void MainWindow::createStatusBar()
     bar->addWidget(stateLabel);
     bar->addWidget(smsLabel);
     bar->setSizeGripEnabled(false);
+    fitStatusBar();
+}
+
+void MainWindow::fitStatusBar()
+{
+    if (!runTimeLabel)
+        return;
+    // The run time keeps its room; the texts left of it share the rest of the window's
+    // width, less the bar's margins and the spacing beside each item.
+    QList<ElidedLabel *> texts;
+    for (ElidedLabel *label : {portLabel, stateLabel, smsLabel, powerOffLabel}) {
+        if (label && !label->isHidden())
+            texts.append(label);
+    }
+    const int spacing = 6;
+    const int margins = 2 + 2 + 2;
+    shareWidth(texts, width() - runTimeLabel->width() - margins - spacing * texts.size());
 }
 
 void MainWindow::setPowerOffWarning(const QString &text, const QString &detail)
@@ -320,13 +339,13 @@ void MainWindow::setPowerOffWarning(const QString &text, const QString &detail)
     if (!powerOffLabel) {
         if (text.isEmpty())
             return;
-        powerOffLabel = newStatusLabel(this, "powerOffLabel");
+        powerOffLabel = newStatusLabel<ElidedLabel>(this, "powerOffLabel");
         powerOffLabel->setStyleSheet(QStringLiteral("color: rgb(255, 200, 0);font: 11;"));
         statusBar()->addWidget(powerOffLabel);
     }
-    powerOffLabel->setText(text);
-    powerOffLabel->setToolTip(detail);
+    powerOffLabel->setFullText(text, detail);
     powerOffLabel->setVisible(!text.isEmpty());
+    fitStatusBar();
 }
 
 void MainWindow::restartCommunication(bool restart)
@@ -338,7 +357,8 @@ void MainWindow::restartCommunication(bool restart)
     }
     const QString port = portText(comName);
     if (portLabel && !port.isNull())
-        portLabel->setText(port);
+        portLabel->setFullText(port);
+    fitStatusBar();
 
     setTrayPicture(false);
 
@@ -367,7 +387,7 @@ void MainWindow::restartCommunication(bool restart)
             commState = tphUpsData.commState;
         }
         if (stateLabel)
-            stateLabel->setText(stateText(commState));
+            stateLabel->setFullText(stateText(commState));
         if (serialThread.isFinished())
             serialThread.start(QThread::InheritPriority);
     }
@@ -417,7 +437,7 @@ void MainWindow::refreshDisplay()
     }
     const QString port = portText(comName);
     if (!port.isNull())
-        portLabel->setText(port);
+        portLabel->setFullText(port);
 
     runTimeLabel->setText(tr("Run time:") + formatRunTime(unsigned(runSeconds)));
     if (runSeconds >= 1000 * 86400 && runTimeLabel->sizeHint().width() > runTimeLabel->width())
@@ -429,7 +449,7 @@ void MainWindow::refreshDisplay()
     else if (isThreePhase(deviceType))
         commState = tphDisplaySnapshot.commState;
     if (commState != -1)
-        stateLabel->setText(stateText(commState));
+        stateLabel->setFullText(stateText(commState));
 
     bool smsEnabled;
     int modemState;
@@ -441,21 +461,22 @@ void MainWindow::refreshDisplay()
         simState = smsConfig.simState;
     }
     if (!smsEnabled) {
-        smsLabel->setText(QString());
+        smsLabel->setFullText(QString());
     } else if (modemState == 0) {
-        smsLabel->setText(tr("SMS:") + tr("Serial port close"));
+        smsLabel->setFullText(tr("SMS:") + tr("Serial port close"));
     } else if (modemState == 1) {
-        smsLabel->setText(tr("SMS:") + tr("<font color=red>Serial port open failure</font>"));
+        smsLabel->setFullText(tr("SMS:") + tr("<font color=red>Serial port open failure</font>"));
     } else if (modemState == 2) {
         if (simState == 0)
-            smsLabel->setText(tr("SMS:") + tr("No SIM"));
+            smsLabel->setFullText(tr("SMS:") + tr("No SIM"));
         else if (simState == 1)
-            smsLabel->setText(tr("SMS:") + tr("SIM not register"));
+            smsLabel->setFullText(tr("SMS:") + tr("SIM not register"));
         else if (simState == 2)
-            smsLabel->setText(tr("SMS:") + tr("Modem connection failure"));
+            smsLabel->setFullText(tr("SMS:") + tr("Modem connection failure"));
     } else if (modemState >= 3) {
-        smsLabel->setText(tr("SMS:") + tr("Modem connection successful"));
+        smsLabel->setFullText(tr("SMS:") + tr("Modem connection successful"));
     }
+    fitStatusBar();
 
     updateStateDiagram();
 }
@@ -469,6 +490,7 @@ void MainWindow::setBackgroundPicture(const QString &path)
     resize(size);
     setMinimumSize(size);
     setMaximumSize(size);
+    fitStatusBar();
     applyBackground();
 }
 
@@ -504,6 +526,7 @@ void MainWindow::seeingChanged()
     if (displayShown() && !updatesEnabled())
         setUpdatesEnabled(true);
     applyBackground();
+    fitStatusBar();
     if (!tabsSeen && singleTabs)
         showFamilyTabs();
     loadFlowMovie();

@@ -23,6 +23,7 @@ class QHideEvent;
 class QShowEvent;
 class QLabel;
 class QMenu;
+class ElidedLabel;
 class FlowMovie;
 class QTabWidget;
 class QTimer;
@@ -117,6 +118,7 @@ private:
     void loadPortSettings();
     void createToolButtons();
     void createStatusBar();
+    void fitStatusBar();
     void createTabs();
     void createViewPages();
     void applyBackground();
@@ -194,10 +196,10 @@ private:
     ToolButtonMetrics toolButtonMetrics;
 
     QLabel *runTimeLabel = nullptr;
-    QLabel *stateLabel = nullptr;
-    QLabel *portLabel = nullptr;
-    QLabel *smsLabel = nullptr;
-    QLabel *powerOffLabel = nullptr;
+    ElidedLabel *stateLabel = nullptr;
+    ElidedLabel *portLabel = nullptr;
+    ElidedLabel *smsLabel = nullptr;
+    ElidedLabel *powerOffLabel = nullptr;
     QLabel *logoLabel = nullptr;
 
     QSystemTrayIcon *trayIcon = nullptr;

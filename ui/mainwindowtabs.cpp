@@ -13,6 +13,7 @@
 #include "ui/threephasestateview.h"
 #include "ui/threephasecurveview.h"
 #include "ui/threerateform.h"
+#include "widgets/elidedlabel.h"
 
 #include <QBrush>
 #include <QLabel>

@@ -117,11 +117,12 @@ void ThreePhaseDataView::buildWidgets()
                         zeroTriple(TphInputVoltR), true);
     inputFreq = newPair(this, tr("Input Frequency"), QRect(10, 125, 150, 23),
                         QRect(10, 150, 150, 30), zeroSingle(TphInputFreq), true);
-    outputVolt = newPair(this, tr("Output Voltage"), QRect(505, 70, 150, 23),
+    // The right-hand captions start clear of the power-flow picture, which ends at x 509.
+    outputVolt = newPair(this, tr("Output Voltage"), QRect(511, 70, 148, 23),
                          QRect(505, 95, 150, 30), zeroTriple(TphOutputVoltR), true);
-    load = newPair(this, tr("Load Percentage"), QRect(505, 125, 150, 23), QRect(505, 150, 150, 30),
+    load = newPair(this, tr("Load Percentage"), QRect(511, 125, 148, 23), QRect(505, 150, 150, 30),
                    zeroTriple(TphLoadR), true);
-    outputFreq = newPair(this, tr("Output Frequency"), QRect(505, 180, 150, 23),
+    outputFreq = newPair(this, tr("Output Frequency"), QRect(511, 180, 148, 23),
                          QRect(505, 205, 150, 30), zeroSingle(TphOutputFreq), true);
     bypassVolt = newPair(this, tr("Bypass Voltage"), QRect(169, 6, 160, 23), QRect(169, 31, 150, 30),
                          zeroTriple(TphBypassVoltR), true);

@@ -134,9 +134,10 @@ void ThreePhaseStateView::initGeometry()
 {
     statusBoxRect = QRect(20, 5, 645, 135);
     alarmBoxRect = QRect(20, 140, 645, 250);
-    statusCaptionColumn = QRect(33, 20, 190, 25);
-    statusValueColumn = QRect(230, 20, 420, 25);
-    statusRowPitch = 28;
+    // The first row clear of the group frame's top edge and title.
+    statusCaptionColumn = QRect(33, 27, 190, 25);
+    statusValueColumn = QRect(230, 27, 420, 25);
+    statusRowPitch = 27;
     panelOrigin = QPoint(27, 185);
 }
 
@@ -192,7 +193,8 @@ void ThreePhaseStateView::buildWidgets()
 
     const int lampWidths[3] = {24, 171, 183};
     const int captionX[3] = {27, 28, 28};
-    const int captionWidths[3] = {135, 143, 155};
+    // The link captions end where their value cell's border starts.
+    const int captionWidths[3] = {134, 143, 155};
     for (int r = 0; r < 6; ++r) {
         const int y = 8 + 35 * r;
         for (int p = 0; p < 3; ++p) {
@@ -213,16 +215,25 @@ void ThreePhaseStateView::buildWidgets()
                 text = tphStatusTexts[shutdownPanelItems[r]].statusLabel;
             auto *caption = new QLabel(panels[p]);
             caption->setGeometry(captionX[p], y, captionWidths[p], 28);
-            if (p == 0)
+            // A bordered cell keeps its text a few pixels off the border: as contents
+            // margins, which the fitting below measures, not as style padding.
+            // Without an indent of 0 the border would add half an "x" beside the text.
+            if (p == 0) {
                 caption->setStyleSheet(lampSheet);
+                caption->setContentsMargins(2, 0, 3, 0);
+                caption->setIndent(0);
+            }
             fitCaption(caption, text);
             panelRows[p][r].caption = caption;
         }
         auto *value = new QLabel(r == 0 ? QStringLiteral("DisConnect")
                                         : tphStatusTexts[commPanelItems[r - 1]].stateTexts[0],
                                  panels[0]);
-        value->setGeometry(161, y, 91, 28);
+        value->setGeometry(161, y, 94, 28);
         value->setStyleSheet(QStringLiteral("border: 1px solid #ffffff;color:#006699;border-color:#006699;"));
+        // The text a fixed two pixels off the left border, none added beside it.
+        value->setContentsMargins(2, 0, 1, 0);
+        value->setIndent(0);
         panelRows[0][r].value = value;
     }
     fitLinkValue(panelRows[0][0].value, commStateTexts);

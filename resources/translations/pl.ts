@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>User-Defined</source>
-        <translation>Zdefiniowana przez użytkownika</translation>
+        <translation>Własna</translation>
     </message>
     <message>
         <source>Settings</source>

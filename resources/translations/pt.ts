@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Shows the UPS&apos;s readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
-        <translation>Mostra as leituras e os eventos da UPS, guarda os respetivos registos e aplica as definições de encerramento do monitor.</translation>
+        <translation>Mostra as leituras e os eventos do UPS, guarda os respetivos registos e aplica as definições de encerramento do monitor.</translation>
     </message>
     <message>
         <source>The user manual %1 could not be opened.</source>
@@ -48,7 +48,7 @@
     <name>AlarmPopup</name>
     <message>
         <source>Shutdown countdown:</source>
-        <translation>Desligamento em:</translation>
+        <translation>Encerramento em:</translation>
     </message>
     <message>
         <source>Day,</source>
@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Tip:Used to calculate the battery remaining capacity and remaining time</source>
-        <translation>Dica: usado para calcular a capacidade restante e o tempo restante da bateria</translation>
+        <translation>Nota: usado para calcular a capacidade restante e o tempo restante da bateria</translation>
     </message>
     <message>
         <source>Group of Battery </source>
@@ -158,7 +158,7 @@
     </message>
     <message>
         <source>The Last Shutdown Time:</source>
-        <translation>Último desligamento:</translation>
+        <translation>Último encerramento:</translation>
     </message>
     <message>
         <source>TextLabel</source>
@@ -166,11 +166,11 @@
     </message>
     <message>
         <source>The Last Number(s) of Closed File:</source>
-        <translation>Arquivos fechados da última vez:</translation>
+        <translation>Ficheiros fechados da última vez:</translation>
     </message>
     <message>
         <source>The Last Number(s) of Saved File:</source>
-        <translation>Arquivos salvos da última vez:</translation>
+        <translation>Ficheiros guardados da última vez:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -228,7 +228,7 @@
     <name>ControlDialog</name>
     <message>
         <source>UPS Control</source>
-        <translation>Controlo da UPS</translation>
+        <translation>Controlo do UPS</translation>
     </message>
     <message>
         <source>Battery Test 10 Seconds</source>
@@ -360,11 +360,11 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Tip:some machines don&apos;t support for those command!</source>
-        <translation>Dica: alguns equipamentos não suportam estes comandos!</translation>
+        <translation>Nota: alguns equipamentos não suportam estes comandos!</translation>
     </message>
     <message>
         <source>Tip:The function support for high frequency series only and work on Bypass or Standby mode!</source>
-        <translation>Dica: esta função só é suportada pela série de alta frequência e funciona em modo bypass ou em espera!</translation>
+        <translation>Nota: esta função só é suportada pela série de alta frequência e funciona em modo bypass ou em espera!</translation>
     </message>
     <message>
         <source>the value out of range %1~%2 </source>
@@ -451,7 +451,7 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Server Requires Password Authentication</source>
-        <translation>O servidor exige autenticação por senha</translation>
+        <translation>O servidor exige autenticação por palavra-passe</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -475,7 +475,7 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Excluir</translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Events Setting</source>
@@ -495,7 +495,7 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Tip</source>
-        <translation>Dica</translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>The form of email user is error !</source>
@@ -523,7 +523,7 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Log Event:</source>
-        <translation>Evento registrado:</translation>
+        <translation>Evento registado:</translation>
     </message>
     <message>
         <source>Email</source>
@@ -566,7 +566,7 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Tip</source>
-        <translation>Dica</translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>The form of address is error !</source>
@@ -725,7 +725,7 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Shutdown Active</source>
-        <translation>Desligamento ativo</translation>
+        <translation>Encerramento ativo</translation>
     </message>
     <message>
         <source>Test in Progress</source>
@@ -929,7 +929,7 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Low Battery Shutdown</source>
-        <translation>Desligamento por bateria fraca</translation>
+        <translation>Encerramento por bateria fraca</translation>
     </message>
     <message>
         <source>Rectifier Rotation Error</source>
@@ -973,31 +973,31 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Short Circuit Shutdown</source>
-        <translation>Desligamento por curto-circuito</translation>
+        <translation>Encerramento por curto-circuito</translation>
     </message>
     <message>
         <source>Over Temperature Shutdown</source>
-        <translation>Desligamento por sobretemperatura</translation>
+        <translation>Encerramento por sobretemperatura</translation>
     </message>
     <message>
         <source>Fail Shutdown</source>
-        <translation>Desligamento por falha</translation>
+        <translation>Encerramento por falha</translation>
     </message>
     <message>
         <source>Over Load Shutdown</source>
-        <translation>Desligamento por sobrecarga</translation>
+        <translation>Encerramento por sobrecarga</translation>
     </message>
     <message>
         <source>Bypass Breaker on Shutdown</source>
-        <translation>Desligamento por disjuntor de bypass fechado</translation>
+        <translation>Encerramento por disjuntor de bypass fechado</translation>
     </message>
     <message>
         <source>High DC Shutdown</source>
-        <translation>Desligamento por sobretensão CC</translation>
+        <translation>Encerramento por sobretensão CC</translation>
     </message>
     <message>
         <source>EPO</source>
-        <translation>Desligamento de emergência</translation>
+        <translation>Encerramento de emergência</translation>
     </message>
     <message>
         <source>Fail</source>
@@ -1029,11 +1029,11 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Shutdown mode inactive</source>
-        <translation>Modo de desligamento inativo</translation>
+        <translation>Modo de encerramento inativo</translation>
     </message>
     <message>
         <source>Shutdown mode active</source>
-        <translation>Modo de desligamento ativo</translation>
+        <translation>Modo de encerramento ativo</translation>
     </message>
     <message>
         <source>Test in progress disappeared</source>
@@ -1129,11 +1129,11 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Low battery shutdown disappeared</source>
-        <translation>Desligamento por bateria fraca encerrado</translation>
+        <translation>Encerramento por bateria fraca terminado</translation>
     </message>
     <message>
         <source>Low battery shutdown happen</source>
-        <translation>Desligamento por bateria fraca</translation>
+        <translation>Encerramento por bateria fraca</translation>
     </message>
     <message>
         <source>Rectifier rotation error disappeared</source>
@@ -1185,43 +1185,43 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Short circuit shutdown disappeared</source>
-        <translation>Desligamento por curto-circuito encerrado</translation>
+        <translation>Encerramento por curto-circuito terminado</translation>
     </message>
     <message>
         <source>Short circuit shutdown happen</source>
-        <translation>Desligamento por curto-circuito</translation>
+        <translation>Encerramento por curto-circuito</translation>
     </message>
     <message>
         <source>Over temperature shutdown disappeared</source>
-        <translation>Desligamento por sobretemperatura encerrado</translation>
+        <translation>Encerramento por sobretemperatura terminado</translation>
     </message>
     <message>
         <source>Over temperature shutdown happen</source>
-        <translation>Desligamento por sobretemperatura</translation>
+        <translation>Encerramento por sobretemperatura</translation>
     </message>
     <message>
         <source>Fail shutdown disappeared</source>
-        <translation>Desligamento por falha encerrado</translation>
+        <translation>Encerramento por falha terminado</translation>
     </message>
     <message>
         <source>Fail shutdown happen</source>
-        <translation>Desligamento por falha</translation>
+        <translation>Encerramento por falha</translation>
     </message>
     <message>
         <source>Over load shutdown disappeared</source>
-        <translation>Desligamento por sobrecarga encerrado</translation>
+        <translation>Encerramento por sobrecarga terminado</translation>
     </message>
     <message>
         <source>Over load shutdown happen</source>
-        <translation>Desligamento por sobrecarga</translation>
+        <translation>Encerramento por sobrecarga</translation>
     </message>
     <message>
         <source>Bypass breaker on shutdown disappeared</source>
-        <translation>Desligamento por disjuntor de bypass fechado encerrado</translation>
+        <translation>Encerramento por disjuntor de bypass fechado terminado</translation>
     </message>
     <message>
         <source>Bypass breaker on shutdown happen</source>
-        <translation>Desligamento por disjuntor de bypass fechado</translation>
+        <translation>Encerramento por disjuntor de bypass fechado</translation>
     </message>
     <message>
         <source>High DC disappeared</source>
@@ -1233,11 +1233,11 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>EPO disappeared</source>
-        <translation>Desligamento de emergência encerrado</translation>
+        <translation>Encerramento de emergência terminado</translation>
     </message>
     <message>
         <source>EPO happen</source>
-        <translation>Desligamento de emergência</translation>
+        <translation>Encerramento de emergência</translation>
     </message>
     <message>
         <source>Utility normal</source>
@@ -1249,11 +1249,11 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Shutdown inactive</source>
-        <translation>Desligamento inativo</translation>
+        <translation>Encerramento inativo</translation>
     </message>
     <message>
         <source>Shutdown active</source>
-        <translation>Desligamento ativo</translation>
+        <translation>Encerramento ativo</translation>
     </message>
     <message>
         <source>Battery test command</source>
@@ -1269,7 +1269,7 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Cancel shutdown command</source>
-        <translation>Comando de cancelar desligamento</translation>
+        <translation>Comando de cancelar encerramento</translation>
     </message>
     <message>
         <source>UPS shutdown command</source>
@@ -1293,11 +1293,11 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>UPS connected</source>
-        <translation>UPS conectado</translation>
+        <translation>UPS ligado</translation>
     </message>
     <message>
         <source>UPS unconnected</source>
-        <translation>UPS desconectado</translation>
+        <translation>UPS desligado</translation>
     </message>
     <message>
         <source>This is test SMS!</source>
@@ -1333,51 +1333,51 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Auto startingup set success</source>
-        <translation>Inicialização automática configurada com sucesso</translation>
+        <translation>Arranque automático configurado com sucesso</translation>
     </message>
     <message>
         <source>Auto startingup set failed</source>
-        <translation>Falha ao configurar a inicialização automática</translation>
+        <translation>Falha ao configurar o arranque automático</translation>
     </message>
     <message>
         <source>Auto startingup power set success</source>
-        <translation>Potência da inicialização automática configurada com sucesso</translation>
+        <translation>Potência do arranque automático configurada com sucesso</translation>
     </message>
     <message>
         <source>Auto startingup power set failed</source>
-        <translation>Falha ao configurar a potência da inicialização automática</translation>
+        <translation>Falha ao configurar a potência do arranque automático</translation>
     </message>
     <message>
         <source>Auto startingup delaytime set success</source>
-        <translation>Atraso da inicialização automática configurado com sucesso</translation>
+        <translation>Atraso do arranque automático configurado com sucesso</translation>
     </message>
     <message>
         <source>Auto startingup delaytime set failed</source>
-        <translation>Falha ao configurar o atraso da inicialização automática</translation>
+        <translation>Falha ao configurar o atraso do arranque automático</translation>
     </message>
     <message>
         <source>Auto shutdown set success</source>
-        <translation>Desligamento automático configurado com sucesso</translation>
+        <translation>Encerramento automático configurado com sucesso</translation>
     </message>
     <message>
         <source>Auto shutdown set failed</source>
-        <translation>Falha ao configurar o desligamento automático</translation>
+        <translation>Falha ao configurar o encerramento automático</translation>
     </message>
     <message>
         <source>Auto shutdown power set success</source>
-        <translation>Potência do desligamento automático configurada com sucesso</translation>
+        <translation>Potência do encerramento automático configurada com sucesso</translation>
     </message>
     <message>
         <source>Auto shutdown power set failed</source>
-        <translation>Falha ao configurar a potência do desligamento automático</translation>
+        <translation>Falha ao configurar a potência do encerramento automático</translation>
     </message>
     <message>
         <source>Auto shutdown delaytime set success</source>
-        <translation>Atraso do desligamento automático configurado com sucesso</translation>
+        <translation>Atraso do encerramento automático configurado com sucesso</translation>
     </message>
     <message>
         <source>Auto shutdown delaytime set failed</source>
-        <translation>Falha ao configurar o atraso do desligamento automático</translation>
+        <translation>Falha ao configurar o atraso do encerramento automático</translation>
     </message>
     <message>
         <source>State</source>
@@ -1405,7 +1405,7 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Log File</source>
-        <translation>Registros</translation>
+        <translation>Registos</translation>
     </message>
     <message>
         <source>Close File</source>
@@ -1413,7 +1413,7 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Control</source>
-        <translation>Controle</translation>
+        <translation>Controlo</translation>
     </message>
     <message>
         <source>About</source>
@@ -1425,11 +1425,11 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>&lt;font color=yellow&gt;Connecting&lt;/font&gt;</source>
-        <translation>&lt;font color=yellow&gt;Conectando&lt;/font&gt;</translation>
+        <translation>&lt;font color=yellow&gt;A ligar&lt;/font&gt;</translation>
     </message>
     <message>
         <source>Successful</source>
-        <translation>Conectado</translation>
+        <translation>Ligado</translation>
     </message>
     <message>
         <source>&lt;font color=red&gt;Failure&lt;/font&gt;</source>
@@ -1445,7 +1445,7 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Shutdown System Countdown</source>
-        <translation>Desligamento do sistema em</translation>
+        <translation>Encerramento do sistema em</translation>
     </message>
     <message>
         <source>Battery Remaining Time</source>
@@ -1469,11 +1469,11 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Serial port close</source>
-        <translation>Porta serial fechada</translation>
+        <translation>Porta série fechada</translation>
     </message>
     <message>
         <source>&lt;font color=red&gt;Serial port open failure&lt;/font&gt;</source>
-        <translation>&lt;font color=red&gt;Falha ao abrir a porta serial&lt;/font&gt;</translation>
+        <translation>&lt;font color=red&gt;Falha ao abrir a porta série&lt;/font&gt;</translation>
     </message>
     <message>
         <source>No SIM</source>
@@ -1481,7 +1481,7 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>SIM not register</source>
-        <translation>Cartão SIM não registrado na rede</translation>
+        <translation>Cartão SIM não registado na rede</translation>
     </message>
     <message>
         <source>Modem connection failure</source>
@@ -1489,7 +1489,7 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Modem connection successful</source>
-        <translation>Modem conectado</translation>
+        <translation>Modem ligado</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
@@ -1568,7 +1568,7 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Shutdown</source>
-        <translation>Desligamento</translation>
+        <translation>Encerramento</translation>
     </message>
     <message>
         <source>Email</source>
@@ -1600,11 +1600,11 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>The account and password of mail can not be empty!</source>
-        <translation>A conta e a senha do e-mail não podem ficar vazias!</translation>
+        <translation>A conta e a palavra-passe do e-mail não podem ficar vazias!</translation>
     </message>
     <message>
         <source>The settings could not be written to the folder %1. They are in use now, but the next start will not have them.</source>
-        <translation>Não foi possível gravar as configurações na pasta %1. Elas estão em uso agora, mas não estarão na próxima inicialização.</translation>
+        <translation>Não foi possível gravar as configurações na pasta %1. Estão em uso agora, mas não estarão no próximo arranque.</translation>
     </message>
 </context>
 <context>
@@ -1623,7 +1623,7 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>this user may power off only after typing a password</source>
-        <translation>este utilizador só pode desligar a máquina depois de introduzir uma senha</translation>
+        <translation>este utilizador só pode desligar a máquina depois de introduzir uma palavra-passe</translation>
     </message>
     <message>
         <source>this system cannot power off</source>
@@ -1721,7 +1721,7 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>The application is running!</source>
-        <translation>O aplicativo já está em execução!</translation>
+        <translation>A aplicação já está em execução!</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1799,11 +1799,11 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Serial port close</source>
-        <translation>Porta serial fechada</translation>
+        <translation>Porta série fechada</translation>
     </message>
     <message>
         <source>Serial port open failure</source>
-        <translation>Falha ao abrir a porta serial</translation>
+        <translation>Falha ao abrir a porta série</translation>
     </message>
     <message>
         <source>No SIM</source>
@@ -1850,7 +1850,7 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Excluir</translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Events Setting</source>
@@ -1870,7 +1870,7 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>(Tip:Add country code before the phone number!)</source>
-        <translation>(Dica: adicione o código do país antes do número de telefone!)</translation>
+        <translation>(Nota: adicione o indicativo do país antes do número de telefone!)</translation>
     </message>
     <message>
         <source>None</source>
@@ -1886,15 +1886,15 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Tip</source>
-        <translation>Dica</translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Please input country code before test phone NO.!</source>
-        <translation>Digite o código do país antes do número de teste!</translation>
+        <translation>Introduza o indicativo do país antes do número de teste!</translation>
     </message>
     <message>
         <source>Please input the test phone NO.!</source>
-        <translation>Digite o número de telefone de teste!</translation>
+        <translation>Introduza o número de telefone de teste!</translation>
     </message>
 </context>
 <context>
@@ -1917,15 +1917,15 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Excluir</translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Next Time Shutdown:</source>
-        <translation>Próximo desligamento:</translation>
+        <translation>Próximo encerramento:</translation>
     </message>
     <message>
         <source>Next Time Startup:</source>
-        <translation>Próxima inicialização:</translation>
+        <translation>Próximo arranque:</translation>
     </message>
     <message>
         <source>Next Time Selftest:</source>
@@ -1938,8 +1938,8 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     <message>
         <source>Tip:can&apos;t alone setup time of startup UPS,and make sure that you had
 setup shutdown parameters in Settings before schedule manager</source>
-        <translation>Dica: não é possível programar só a inicialização do UPS; antes de usar a agenda,
-configure os parâmetros de desligamento em Configurações</translation>
+        <translation>Nota: não é possível programar só o arranque do UPS; antes de usar a agenda,
+configure os parâmetros de encerramento em Configurações</translation>
     </message>
     <message>
         <source>Time of shutdown</source>
@@ -2038,7 +2038,7 @@ configure os parâmetros de desligamento em Configurações</translation>
     </message>
     <message>
         <source>Schedule shutdown</source>
-        <translation>Desligamento agendado</translation>
+        <translation>Encerramento agendado</translation>
     </message>
     <message>
         <source>Utility supply fault
@@ -2056,24 +2056,24 @@ Falha na rede elétrica</translation>
         <source>Battery voltage low
 Schedule shutdown</source>
         <translation>Tensão da bateria baixa
-Desligamento agendado</translation>
+Encerramento agendado</translation>
     </message>
     <message>
         <source>Schedule shutdown
 Battery voltage low</source>
-        <translation>Desligamento agendado
+        <translation>Encerramento agendado
 Tensão da bateria baixa</translation>
     </message>
     <message>
         <source>Utility supply fault
 Schedule shutdown</source>
         <translation>Falha na rede elétrica
-Desligamento agendado</translation>
+Encerramento agendado</translation>
     </message>
     <message>
         <source>Schedule shutdown
 Utility supply fault</source>
-        <translation>Desligamento agendado
+        <translation>Encerramento agendado
 Falha na rede elétrica</translation>
     </message>
     <message>
@@ -2082,7 +2082,7 @@ Utility supply fault
 Schedule shutdown</source>
         <translation>Tensão da bateria baixa
 Falha na rede elétrica
-Desligamento agendado</translation>
+Encerramento agendado</translation>
     </message>
     <message>
         <source>Utility supply fault
@@ -2090,7 +2090,7 @@ Battery voltage low
 Schedule shutdown</source>
         <translation>Falha na rede elétrica
 Tensão da bateria baixa
-Desligamento agendado</translation>
+Encerramento agendado</translation>
     </message>
     <message>
         <source>Battery voltage low
@@ -2098,13 +2098,13 @@ Utility supply
 Schedule shutdown</source>
         <translation>Tensão da bateria baixa
 Falha na rede elétrica
-Desligamento agendado</translation>
+Encerramento agendado</translation>
     </message>
     <message>
         <source>Schedule shutdown
 Utility supply
 Battery voltage low</source>
-        <translation>Desligamento agendado
+        <translation>Encerramento agendado
 Falha na rede elétrica
 Tensão da bateria baixa</translation>
     </message>
@@ -2117,7 +2117,7 @@ Tensão da bateria baixa</translation>
     <name>ShutdownSettingsPage</name>
     <message>
         <source>Shutdown Parameters</source>
-        <translation>Parâmetros de desligamento</translation>
+        <translation>Parâmetros de encerramento</translation>
     </message>
     <message>
         <source>When Mains Failure,Shut down OS in:</source>
@@ -2157,7 +2157,7 @@ Tensão da bateria baixa</translation>
     </message>
     <message>
         <source>Select Path to Save All Open Documents</source>
-        <translation>Selecionar a pasta para salvar todos os documentos abertos</translation>
+        <translation>Selecionar a pasta para guardar todos os documentos abertos</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -2177,7 +2177,7 @@ Tensão da bateria baixa</translation>
     </message>
     <message>
         <source>Select the path to save</source>
-        <translation>Selecionar a pasta para salvar</translation>
+        <translation>Selecionar a pasta para guardar</translation>
     </message>
 </context>
 <context>
@@ -2348,7 +2348,7 @@ Tensão da bateria baixa</translation>
     </message>
     <message>
         <source>Please input the phone number!</source>
-        <translation>Digite o número de telefone!</translation>
+        <translation>Introduza o número de telefone!</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -2713,7 +2713,7 @@ Tensão da bateria baixa</translation>
     </message>
     <message>
         <source>%1 is not a settings archive or holds no files; nothing was imported.</source>
-        <translation>%1 não é um arquivo de configurações ou não contém ficheiros; nada foi importado.</translation>
+        <translation>%1 não é um ficheiro de configurações ou não contém ficheiros; nada foi importado.</translation>
     </message>
     <message>
         <source>%1 could not be unpacked: it is damaged or larger than a settings folder can be. Nothing was imported.</source>
@@ -2811,7 +2811,7 @@ Tensão da bateria baixa</translation>
     </message>
     <message>
         <source>Task management</source>
-        <translation>Gerenciar tarefas</translation>
+        <translation>Gerir tarefas</translation>
     </message>
 </context>
 <context>
@@ -3247,11 +3247,11 @@ Tensão da bateria baixa</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Senha:</translation>
+        <translation>Palavra-passe:</translation>
     </message>
     <message>
         <source>Use a Secure Password Authentication</source>
-        <translation>Usar autenticação segura por senha</translation>
+        <translation>Usar autenticação segura por palavra-passe</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3263,7 +3263,7 @@ Tensão da bateria baixa</translation>
     </message>
     <message>
         <source>Tip</source>
-        <translation>Dica</translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>The content can&apos;t be empty,the length is not more than 100.</source>
@@ -3349,7 +3349,7 @@ Tensão da bateria baixa</translation>
     </message>
     <message>
         <source>Log Event:</source>
-        <translation>Evento registrado:</translation>
+        <translation>Evento registado:</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "notify/smsphonedlg.h"
 #include "platform/fakeplatform.h"
 #include "power/closedialog.h"
+#include "power/poweroffreadiness.h"
 #include "power/controldialog.h"
 #include "power/scheduledialog.h"
 #include "power/taskeditordialog.h"
@@ -24,18 +25,24 @@
 #include "ui/singlephasedataview.h"
 #include "ui/threephasedataview.h"
 #include "ui/threephasestateview.h"
+#include "ui/windowtexts.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTabWidget>
@@ -113,7 +120,15 @@ void checkLabel(QLabel *label, QStringList *out)
         return;
     }
     const int margin = label->margin();
-    const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    // A framed label with no indent set keeps half an "x" beside a text aligned to a side.
+    const Qt::Alignment align = label->alignment();
+    if (!(align & Qt::AlignHCenter)) {
+        int indent = label->indent();
+        if (indent < 0)
+            indent = label->frameWidth() > 0 ? label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+        room.adjust(0, 0, -indent, 0);
+    }
     int width = 0;
     const QString text = plainText(label->text(), label->font(), &width);
     if (label->wordWrap() && !Qt::mightBeRichText(label->text())) {
@@ -192,6 +207,29 @@ void checkTabs(QTabBar *bar, QStringList *out)
     }
 }
 
+// Every choice of a combo box shows whole in its field when chosen.
+void checkCombo(QComboBox *box, QStringList *out)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    option.frame = box->hasFrame();
+    option.iconSize = box->iconSize();
+    // The style draws the chosen text one pixel in from each side of the edit field.
+    const int room =
+        box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width() - 2;
+    for (int i = 0; i < box->count(); ++i) {
+        const QString text = box->itemText(i);
+        if (text.trimmed().isEmpty())
+            continue;
+        int needed = box->fontMetrics().horizontalAdvance(text);
+        if (!box->itemIcon(i).isNull())
+            needed += box->iconSize().width() + 4;
+        if (needed > room)
+            out->append(describe(box, text, needed, room));
+    }
+}
+
 // Every column caption of a table shows whole; the last column may stretch.
 void checkHeader(QHeaderView *header, QStringList *out)
 {
@@ -254,6 +292,27 @@ void checkNeighbours(const QList<QLabel *> &labels, QStringList *out)
     }
 }
 
+// A picture stacked above a caption must not cover its text.
+void checkCovered(const QList<QLabel *> &labels, QStringList *out)
+{
+    for (QLabel *label : labels) {
+        QWidget *parent = label->parentWidget();
+        if (!parent)
+            continue;
+        const QRect drawn = drawnText(label);
+        const QObjectList &siblings = parent->children();
+        for (int i = siblings.indexOf(label) + 1; i < siblings.size(); ++i) {
+            auto *picture = qobject_cast<QLabel *>(siblings.at(i));
+            if (!picture || !picture->isVisible()
+                || (picture->pixmap(Qt::ReturnByValue).isNull() && !picture->movie()))
+                continue;
+            if (picture->geometry().intersects(drawn))
+                out->append(QStringLiteral("%1 \"%2\" lies under the picture %3")
+                                .arg(label->objectName(), label->text().simplified(), picture->objectName()));
+        }
+    }
+}
+
 void checkShown(QWidget *scope, QSet<QString> *seen, QStringList *out, const QString &where)
 {
     QList<QWidget *> all = scope->findChildren<QWidget *>();
@@ -261,7 +320,8 @@ void checkShown(QWidget *scope, QSet<QString> *seen, QStringList *out, const QSt
     QStringList found;
     QList<QLabel *> plainLabels;
     for (QWidget *w : all) {
-        if (!w->isVisible())
+        // The status bar has a walk of its own, where a text may be cut short with care.
+        if (!w->isVisible() || qobject_cast<QStatusBar *>(w->parentWidget()))
             continue;
         if (auto *label = qobject_cast<QLabel *>(w)) {
             checkLabel(label, &found);
@@ -280,8 +340,11 @@ void checkShown(QWidget *scope, QSet<QString> *seen, QStringList *out, const QSt
             checkTabs(bar, &found);
         else if (auto *header = qobject_cast<QHeaderView *>(w))
             checkHeader(header, &found);
+        else if (auto *combo = qobject_cast<QComboBox *>(w))
+            checkCombo(combo, &found);
     }
     checkNeighbours(plainLabels, &found);
+    checkCovered(plainLabels, &found);
     for (const QString &line : found) {
         const QString entry = where + ": " + line;
         if (!seen->contains(entry)) {
@@ -371,6 +434,139 @@ void walkLinkedViews(QWidget *window, int type, QStringList *out)
     window->hide();
 }
 
+// The shown text of a label without markup.
+QString shownPlain(const QLabel *label)
+{
+    if (label->textFormat() == Qt::PlainText || !Qt::mightBeRichText(label->text()))
+        return label->text();
+    QTextDocument doc;
+    doc.setHtml(label->text());
+    return doc.toPlainText();
+}
+
+// The status bar as it stands: every text inside the bar and clear of the others, the run
+// time whole, every other text whole or cut short with its whole text as tool tip.
+void checkStatusBar(QMainWindow *window, const QString &port, const QString &warning, const QString &where,
+                    QSet<QString> *seen, QStringList *out)
+{
+    QStatusBar *bar = window->statusBar();
+    QStringList found;
+    if (!window->rect().contains(bar->geometry()))
+        found.append(QStringLiteral("the status bar runs past the window"));
+    // What of the bar the window shows.
+    const int seenWidth = qMin(bar->width(), window->width() - bar->x());
+    QList<QLabel *> shown;
+    for (QLabel *label : bar->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (label->isVisible() && !label->text().isEmpty())
+            shown.append(label);
+    }
+    const QChar ellipsis(0x2026);
+    bool runTimeSeen = false;
+    for (QLabel *label : shown) {
+        const QString text = shownPlain(label);
+        const QString name = label->objectName();
+        const int room = label->contentsRect().width() - 2 * label->margin();
+        const int needed = label->fontMetrics().horizontalAdvance(text);
+        if (label->geometry().left() < 0 || label->geometry().right() > seenWidth - 1)
+            found.append(QStringLiteral("%1 \"%2\" lies at %3..%4 of 0..%5")
+                             .arg(name, text)
+                             .arg(label->geometry().left())
+                             .arg(label->geometry().right())
+                             .arg(seenWidth - 1));
+        if (needed > room)
+            found.append(describe(label, text, needed, room));
+        const bool cut = text.endsWith(ellipsis);
+        if (name == QLatin1String("runTimeLabel")) {
+            runTimeSeen = true;
+            if (cut || !text.endsWith(formatRunTime(unsigned(runSeconds))))
+                found.append(QStringLiteral("the run time shows as \"%1\"").arg(text));
+            continue;
+        }
+        QString whole = text;
+        if (cut) {
+            const QString tip = label->toolTip();
+            if (!tip.startsWith(text.chopped(1)))
+                found.append(QStringLiteral("%1 \"%2\" is cut, its tool tip is \"%3\"").arg(name, text, tip));
+            whole = tip;
+        }
+        if (name == QLatin1String("portLabel") && !whole.contains(port))
+            found.append(QStringLiteral("the port shows as \"%1\"").arg(whole));
+        if (name == QLatin1String("powerOffLabel") && !whole.contains(warning))
+            found.append(QStringLiteral("the warning shows as \"%1\"").arg(whole));
+    }
+    if (!runTimeSeen)
+        found.append(QStringLiteral("no run time shown"));
+    for (int i = 0; i < shown.size(); ++i) {
+        for (int j = i + 1; j < shown.size(); ++j) {
+            if (shown[i]->geometry().intersects(shown[j]->geometry()))
+                found.append(QStringLiteral("%1 overlaps %2").arg(shown[i]->objectName(), shown[j]->objectName()));
+        }
+    }
+    for (const QString &line : found) {
+        const QString entry = where + ": " + line;
+        if (!seen->contains(entry)) {
+            seen->insert(entry);
+            out->append(entry);
+        }
+    }
+}
+
+// The status bar with the longest port name a user can pick, the longest power-off
+// warning, a run time of 999 days and every link and modem state.
+void walkStatusBar(int type, QStringList *out)
+{
+    const QString port = QStringLiteral("/dev/serial/by-id/usb-Prolific_Technology_Inc._USB-Serial_Controller_D-if00-port0");
+    QString warning;
+    QString detail;
+    for (const char *answer : {"", "no", "challenge", "na", "maybe-later"}) {
+        PowerOffAnswer a;
+        a.asked = *answer != 0;
+        a.answer = QString::fromLatin1(answer);
+        a.error = QStringLiteral("The name org.freedesktop.login1 was not provided by any .service files");
+        const QString text = PowerOffReadiness::warningFor(a, false);
+        if (text.size() > warning.size()) {
+            warning = text;
+            detail = PowerOffReadiness::warningFor(a, true);
+        }
+    }
+    auto w = makeQuietWindow(type, port);
+    // The window's size is its picture's, as a start sets it: the bar cannot grow it.
+    const QString picture = QStringLiteral(":/image/bg.png");
+    w->setBackgroundPicture(picture);
+    w->show();
+    settle();
+    if (w->size() != QImageReader(picture).size())
+        out->append(QStringLiteral("MainWindow(%1) is %2x%3, not its picture's size")
+                        .arg(type)
+                        .arg(w->width())
+                        .arg(w->height()));
+    w->setPowerOffWarning(warning, detail);
+    runSeconds = 999 * 86400 + 80000;
+    QSet<QString> seen;
+    const QList<QPair<int, int>> modem = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {3, 0}};
+    for (int comm = 0; comm <= 4; ++comm) {
+        {
+            QWriteLocker lock(&sphUpsData.lock);
+            sphUpsData.commState = comm;
+        }
+        {
+            QWriteLocker lock(&tphUpsData.lock);
+            tphUpsData.commState = comm;
+        }
+        for (const auto &sms : modem) {
+            {
+                QWriteLocker lock(&smsConfig.lock);
+                smsConfig.modemState = sms.first;
+                smsConfig.simState = sms.second;
+            }
+            w->mainTimer();
+            settle();
+            checkStatusBar(w.get(), port, warning, QStringLiteral("MainWindow(%1) status bar").arg(type), &seen, out);
+        }
+    }
+    w->hide();
+}
+
 // One language's walk; prints each text that does not fit, one a line.
 int runChild(int argc, char **argv)
 {
@@ -403,6 +599,8 @@ int runChild(int argc, char **argv)
             }
         });
     }
+    for (int type : {1, 2})
+        walkStatusBar(type, &out);
     // The settings pages show as tabs of the settings dialog, the SMS page as a tab of the
     // main window.
     walkDialog<ParamSetDlg>(&out);

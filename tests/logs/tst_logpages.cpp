@@ -34,6 +34,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -527,6 +528,147 @@ private slots:
         QVERIFY(!complete);
         QVERIFY2(printed >= 2 && printed < sheets, qPrintable(QStringLiteral("%1 of %2").arg(printed).arg(sheets)));
         QTRY_VERIFY(page.findChildren<QProgressDialog *>().isEmpty());
+        QVERIFY(!QFile::exists(m_dir.filePath("cancelled.pdf")));
+    }
+
+    // A print that ends before its last sheet leaves no file: cancelled, or stopped by the
+    // program's exit, which takes down the page and its job half-way.
+    void unfinishedPrintLeavesNoFile_data()
+    {
+        QTest::addColumn<bool>("byExit");
+        QTest::newRow("cancel") << false;
+        QTest::newRow("exit") << true;
+    }
+
+    void unfinishedPrintLeavesNoFile()
+    {
+        QFETCH(bool, byExit);
+        const QString pdf = m_dir.filePath(byExit ? "exited.pdf" : "cancelled-whole.pdf");
+        auto page = std::make_unique<EventLogPage>();
+        page->show();
+        page->findChild<QDateEdit *>(QStringLiteral("SphEventDateEdit"))->setDate(QDate::currentDate().addMonths(-3));
+        QCOMPARE(page->table()->rows.size(), 3000);
+        page->setPrinterChooser([&](QWidget *, QPrinter *printer) {
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(pdf);
+            return true;
+        });
+        page->findChild<QPushButton *>(QStringLiteral("SphEventPrintBtn"))->click();
+        QPointer<LogPrintJob> job = page->findChild<LogPrintJob *>();
+        QVERIFY(job);
+        QTRY_VERIFY(job->sheetsPrinted() >= 2);
+        QVERIFY(job->sheetsPrinted() < job->sheetCount());
+        if (byExit) {
+            page.reset();
+        } else {
+            job->cancel();
+            QTRY_VERIFY(!job);
+        }
+        QVERIFY(!job);
+        QVERIFY2(!QFile::exists(pdf), qPrintable(pdf));
+    }
+
+    // Headers break between whole words only, and a unit stays with its word.
+    void headerWrapping_data()
+    {
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("joined words, unit") << "BatteryVolt(V)" << QStringList{"Battery", "Volt(V)"};
+        QTest::newRow("four joined words") << "BatDisChargeCur(A)" << QStringList{"Bat", "Dis", "Charge", "Cur(A)"};
+        QTest::newRow("phase letter") << "InputVoltR(V)" << QStringList{"Input", "Volt", "R(V)"};
+        QTest::newRow("slash") << "Date/Time" << QStringList{"Date/", "Time"};
+        QTest::newRow("spaced unit") << QStringLiteral("Frecuencia de entrada (Hz)")
+                                     << QStringList{"Frecuencia ", "de ", "entrada (Hz)"};
+        QTest::newRow("long word") << QStringLiteral("Corriente de descarga de batería (A)")
+                                   << QStringList{"Corriente ", "de ", "descarga ", "de ", QStringLiteral("batería (A)")};
+        QTest::newRow("cyrillic") << QStringLiteral("Напряжение батареи (В)")
+                                  << QStringList{QStringLiteral("Напряжение "), QStringLiteral("батареи (В)")};
+        QTest::newRow("polish") << QStringLiteral("Pojemność baterii (%)")
+                                << QStringList{QStringLiteral("Pojemność "), QStringLiteral("baterii (%)")};
+        QTest::newRow("ideographs") << QStringLiteral("电池电压 (V)")
+                                    << QStringList{QStringLiteral("电"), QStringLiteral("池"), QStringLiteral("电"),
+                                                   QStringLiteral("压 (V)")};
+    }
+
+    void headerWrapping()
+    {
+        QFETCH(QString, header);
+        QFETCH(QStringList, words);
+        QCOMPARE(headerWords(header), words);
+        QFont font;
+        font.setBold(true);
+        const QFontMetrics fm(font);
+        const int widest = widestHeaderWord(header, fm);
+        for (const QString &w : words)
+            QVERIFY(fm.horizontalAdvance(w.trimmed()) <= widest);
+        // At every width from the widest word to the whole header: each line is a run of
+        // whole words, within the width, and the lines in turn give back the header.
+        for (int width = widest; width <= fm.horizontalAdvance(header) + 1; ++width) {
+            const QStringList lines = wrapHeader(header, fm, width);
+            int next = 0;
+            for (const QString &line : lines) {
+                QVERIFY2(fm.horizontalAdvance(line) <= width, qPrintable(line));
+                QString run;
+                while (next < words.size() && run.trimmed() != line)
+                    run += words.at(next++);
+                QVERIFY2(run.trimmed() == line, qPrintable(QStringLiteral("%1 at %2").arg(line).arg(width)));
+            }
+            QCOMPARE(next, words.size());
+        }
+    }
+
+    // The printed three-phase day: each header is the window's caption with its unit, on
+    // lines of whole words within its column.
+    void printedHeadersKeepWordsAndUnits()
+    {
+        ThreePhaseAnalogPage page;
+        page.show();
+        QCOMPARE(page.table()->rows.size(), 2);
+        const QString pdf = m_dir.filePath("headers.pdf");
+        page.setPrinterChooser([&](QWidget *, QPrinter *printer) {
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(pdf);
+            return true;
+        });
+        page.findChild<QPushButton *>(QStringLiteral("TphAnalogPrintBtn"))->click();
+        QPointer<LogPrintJob> job = page.findChild<LogPrintJob *>();
+        QVERIFY(job);
+        auto *table = page.findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+        QVERIFY(table);
+        QStringList shown;
+        for (int c = 0; c < table->columnCount(); ++c)
+            shown << table->horizontalHeaderItem(c)->text();
+        QCOMPARE(shown.size(), 21);
+        QVERIFY(shown.contains(QStringLiteral("InputVoltR(V)")));
+        const QVector<QStringList> lines = job->headerLines();
+        const QVector<int> widths = job->columnWidths();
+        const QVector<int> needs = job->headerNeeds();
+        QCOMPARE(lines.size(), shown.size());
+        for (int c = 0; c < shown.size(); ++c) {
+            QCOMPARE(lines.at(c).join(QString()).remove(' '), QString(shown.at(c)).remove(' '));
+            QStringList whole;
+            for (const QString &w : headerWords(shown.at(c)))
+                whole << w.trimmed();
+            for (const QString &line : lines.at(c)) {
+                // A line starts and ends on a word's edge.
+                QVERIFY2(std::any_of(whole.cbegin(), whole.cend(), [&](const QString &w) { return line.startsWith(w); }),
+                         qPrintable(line));
+                QVERIFY2(std::any_of(whole.cbegin(), whole.cend(), [&](const QString &w) { return line.endsWith(w); }),
+                         qPrintable(line));
+            }
+            QVERIFY2(needs.at(c) <= widths.at(c),
+                     qPrintable(QStringLiteral("%1: %2 > %3").arg(shown.at(c)).arg(needs.at(c)).arg(widths.at(c))));
+        }
+        bool complete = false;
+        connect(job, &LogPrintJob::finished, [&](bool ok) { complete = ok; });
+        QTRY_VERIFY(!job);
+        QVERIFY(complete);
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QString out = QString::fromUtf8(text.readAllStandardOutput());
+        for (const char *unit : {"R(V)", "Cur(A)", "Freq(Hz)", "Capacity(%)"})
+            QVERIFY2(out.contains(QLatin1String(unit)), unit);
     }
 
     // Escape in the progress dialog cancels the print: it never goes on unseen.
@@ -559,6 +701,7 @@ private slots:
         QVERIFY(!complete);
         QVERIFY2(printed < sheets, qPrintable(QStringLiteral("%1 of %2").arg(printed).arg(sheets)));
         QVERIFY(page.isVisible());
+        QVERIFY(!QFile::exists(m_dir.filePath("escaped.pdf")));
     }
 
     void debugPageFromTwoWriters()

@@ -8,7 +8,11 @@
 #include "power/taskeditordialog.h"
 #include "tests/support/scheduletestsupport.h"
 
+#include "core/languageindex.h"
+
+#include <QCalendarWidget>
 #include <QDateTimeEdit>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -30,6 +34,8 @@ private slots:
     void minutesFieldFollowsTask();
     void fieldRunsInLocalTime();
     void cancelAddsNothing();
+    void dayNamesInUiLanguage_data();
+    void dayNamesInUiLanguage();
 };
 
 void TaskEditorDialogTest::initTestCase()
@@ -159,6 +165,47 @@ void TaskEditorDialogTest::cancelAddsNothing()
     QVERIFY(!d.isVisible());
     QCOMPARE(d.result(), int(QDialog::Rejected));
     QVERIFY(scheduleWorkingCopy.taskList.isEmpty());
+}
+
+void TaskEditorDialogTest::dayNamesInUiLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("weekday");
+    QTest::newRow("en") << 0 << "Wednesday";
+    QTest::newRow("zh") << 1 << QStringLiteral("星期三");
+    QTest::newRow("zh_tw") << 2 << QStringLiteral("星期三");
+    QTest::newRow("pt") << 3 << QStringLiteral("quarta-feira");
+    QTest::newRow("it") << 4 << QStringLiteral("mercoledì");
+    QTest::newRow("ru") << 5 << QStringLiteral("среда");
+    QTest::newRow("sp") << 6 << QStringLiteral("miércoles");
+    QTest::newRow("pl") << 7 << QStringLiteral("środa");
+}
+
+// The field and its calendar speak the UI language whatever the system's; the stored
+// time keeps its fixed form.
+void TaskEditorDialogTest::dayNamesInUiLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, weekday);
+    const int before = languageIndex;
+    languageIndex = language;
+    g_now = at("2024-05-08 10:00:20");
+    TaskEditorDialog d(nullptr);
+    languageIndex = before;
+    auto *field = d.findChild<QDateTimeEdit *>("dateTimeEdit");
+    QCOMPARE(field->text(), "2024-05-08 10:00 " + weekday);
+    QCOMPARE(field->calendarWidget()->locale().dayName(3), weekday);
+    // Every day of the week fits the field, not only the one shown.
+    d.show();
+    auto *edit = field->findChild<QLineEdit *>();
+    QVERIFY(edit);
+    for (int day = 1; day <= 7; ++day) {
+        const QString text = "2024-05-08 10:00 " + field->locale().dayName(day);
+        QVERIFY2(edit->fontMetrics().horizontalAdvance(text) <= edit->width() - 4, qPrintable(text));
+    }
+    field->setDateTime(at("2024-05-08 11:15:00"));
+    d.findChild<QPushButton *>("TaskOK")->click();
+    QCOMPARE(scheduleWorkingCopy.taskList.first().nextShutdownTime, "2024-05-08 11:15 Wednesday");
 }
 
 QTEST_MAIN(TaskEditorDialogTest)

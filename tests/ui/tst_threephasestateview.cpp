@@ -51,7 +51,7 @@ QString panelValue(const QWidget &form, int row)
 
 QString statusValue(const QWidget &form, int row)
 {
-    QLineEdit *e = at<QLineEdit>(form, 230, 20 + 28 * row);
+    QLineEdit *e = at<QLineEdit>(form, 230, 27 + 27 * row);
     return e ? e->text() : QStringLiteral("<none>");
 }
 
