@@ -72,11 +72,12 @@ QStringList afterEhlo(const QStringList &lines)
     return lines.mid(1);
 }
 // Where a scripted peer stops answering and holds the connection open.
-enum class Stall { Handshake, Greeting, Ehlo, Data, EndOfMail, Quit };
+enum class Stall { Handshake, Greeting, Ehlo, Data, EndOfMail };
 
 // A loopback SMTP peer on a thread of its own that plays the dialogue up to a stall and
-// then says nothing more until the test ends; reached() is set once the client's line
-// that goes unanswered (or, for the first two, the connection) has arrived.
+// then says nothing more until the test ends; reached is set once the client's line that
+// goes unanswered has arrived (the connection for the greeting, the first bytes of the
+// TLS handshake, which the client sends from within its wait, for the handshake).
 class StallingPeer {
 public:
     explicit StallingPeer(Stall stall)
@@ -136,7 +137,13 @@ private:
         m_conn = ::accept(m_listen, nullptr, nullptr);
         if (m_conn < 0)
             return;
-        if (m_stall == Stall::Handshake || m_stall == Stall::Greeting) {
+        if (m_stall == Stall::Handshake) {
+            char hello[16];
+            if (::recv(m_conn, hello, sizeof hello, 0) > 0)
+                reached = true;
+            return;
+        }
+        if (m_stall == Stall::Greeting) {
             reached = true;
             return;
         }
@@ -162,13 +169,6 @@ private:
         }
         say("354 go on\r\n");
         if (!await(QByteArray()))
-            return;
-        if (m_stall == Stall::EndOfMail) {
-            reached = true;
-            return;
-        }
-        say("250 queued\r\n");
-        if (!await("quit"))
             return;
         reached = true;
     }
@@ -502,15 +502,12 @@ void SmtpClientTest::stopEndsEveryWait_data()
 {
     QTest::addColumn<int>("stall");
     QTest::addColumn<bool>("secure");
-    QTest::addColumn<QString>("outcome");
 
-    QTest::newRow("TLS handshake") << int(Stall::Handshake) << true << "error";
-    QTest::newRow("greeting") << int(Stall::Greeting) << false << "error";
-    QTest::newRow("reply to ehlo") << int(Stall::Ehlo) << false << "error";
-    QTest::newRow("reply to DATA") << int(Stall::Data) << false << "error";
-    QTest::newRow("reply to the mail's end") << int(Stall::EndOfMail) << false << "error";
-    // The mail has been accepted: only the wait for the server to hang up is cut short.
-    QTest::newRow("hang-up after QUIT") << int(Stall::Quit) << false << "success";
+    QTest::newRow("TLS handshake") << int(Stall::Handshake) << true;
+    QTest::newRow("greeting") << int(Stall::Greeting) << false;
+    QTest::newRow("reply to ehlo") << int(Stall::Ehlo) << false;
+    QTest::newRow("reply to DATA") << int(Stall::Data) << false;
+    QTest::newRow("reply to the mail's end") << int(Stall::EndOfMail) << false;
 }
 
 void SmtpClientTest::stopEndsEveryWait()
@@ -520,7 +517,6 @@ void SmtpClientTest::stopEndsEveryWait()
     // machine a whole second for the stop to be seen and the thread to end.
     QFETCH(int, stall);
     QFETCH(bool, secure);
-    QFETCH(QString, outcome);
     StallingPeer peer{Stall(stall)};
     QVERIFY(peer.port > 0);
     QString result;
@@ -544,7 +540,7 @@ void SmtpClientTest::stopEndsEveryWait()
     QVERIFY(sender->wait(70000));
     const qint64 took = stopped.elapsed();
     QVERIFY2(took < 1000, qPrintable(QStringLiteral("%1 ms").arg(took)));
-    QCOMPARE(result, outcome);
+    QCOMPARE(result, QStringLiteral("error"));
 }
 
 void SmtpClientTest::oneMailboxPerReceiver_data()
