@@ -207,6 +207,7 @@ void EmailThreadTest::selectedEventsMailedOthersDropped()
 void EmailThreadTest::selectionHoldsForEveryCode_data()
 {
     eventselection::addRows();
+    eventselection::addEdgeRows();
 }
 
 void EmailThreadTest::selectionHoldsForEveryCode()
