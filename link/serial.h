@@ -3,7 +3,6 @@
 #include "core/eventrecord.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <QThread>
@@ -12,6 +11,7 @@
 #include <memory>
 
 class ComPort;
+class ShutdownClock;
 struct hid_device_;
 
 // Transport of one query: the COM port or USB HID reports. Any other value sends
@@ -112,6 +112,10 @@ public:
 
     // Takes the oldest queued command and executes it; true when one was taken.
     bool executeQueuedCommand(int deviceComMode);
+    // The clock of the one-shutdown-per-minute rule and of the closing pass the link runs
+    // (none: the system's). Tests put in one that moves on without sleeping; it must
+    // outlive every pass run with it.
+    void setShutdownClock(ShutdownClock *clock) { m_shutdownClock = clock; }
     // Control command senders, one per transport; each takes the six command fields.
     void sendComControlCommand(int type, int minutes, int subtype, int loadpercent, int delaytime, int enable);
     void sendUsbControlCommand(int type, int minutes, int subtype, int loadpercent, int delaytime, int enable);
@@ -159,7 +163,9 @@ private:
     QString m_openFailureText;
     // A USB open failure was logged; cleared when the UPS opens.
     bool m_usbMissingLogged = false;
-    // Since the last shutdown (its output-off frame, or its power-off when it asked for
-    // one); invalid before any.
-    QElapsedTimer m_sinceShutdown;
+    ShutdownClock *m_shutdownClock = nullptr;
+    // When the last shutdown was on that clock (its output-off frame, or its power-off
+    // when it asked for one); none before any.
+    bool m_shutdownRan = false;
+    qint64 m_shutdownAtMs = 0;
 };

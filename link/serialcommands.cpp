@@ -9,6 +9,7 @@
 #include "core/settingsrecords.h"
 #include "core/upscommand.h"
 #include "link/commandframes.h"
+#include "power/shutdownclock.h"
 #include "power/shutdownguard.h"
 #include "power/shutdownwindows.h"
 
@@ -37,6 +38,14 @@ qint64 guardSeconds(int delayOffMinutes)
     return qMax<qint64>(0, (qint64(delayOffMinutes) * 60000 - upsCutMarginMs) / 1000);
 }
 
+// Lives for the program, as the pass's own: a save-prompt run that outlasted its wait may
+// still read it.
+ShutdownClock &systemClock()
+{
+    static SystemShutdownClock clock;
+    return clock;
+}
+
 } // namespace
 
 bool serial::executeQueuedCommand(int deviceComMode)
@@ -49,6 +58,7 @@ bool serial::executeQueuedCommand(int deviceComMode)
         c = UpsCommandQueue.items.takeFirst();
     }
 
+    ShutdownClock &clock = m_shutdownClock ? *m_shutdownClock : systemClock();
     const bool shutdownCommand = c.type == 6 || c.type == 7;
     int upsDelayMinutes = 0;   // the delay of the output-off frame sent, 0 for none
     bool shutDown = false;
@@ -62,13 +72,15 @@ bool serial::executeQueuedCommand(int deviceComMode)
             // One shutdown per minute: a second one due meanwhile (two schedule entries of
             // one minute, a schedule and a mains failure) would send a second frame and
             // run a second pass over the first one's record.
-            if (m_sinceShutdown.isValid() && m_sinceShutdown.elapsed() < 60000) {
+            const qint64 sinceMs = clock.elapsedMs() - m_shutdownAtMs;
+            if (m_shutdownRan && sinceMs < 60000) {
                 serialLog(QStringLiteral("shutdown command (type %1) dropped: another shutdown ran %2 s ago")
                               .arg(c.type)
-                              .arg(m_sinceShutdown.elapsed() / 1000));
+                              .arg(sinceMs / 1000));
                 return true;
             }
-            m_sinceShutdown.start();
+            m_shutdownRan = true;
+            m_shutdownAtMs = clock.elapsedMs();
         }
         if (plan.send)
             upsDelayMinutes = plan.delayOff;
@@ -98,7 +110,7 @@ bool serial::executeQueuedCommand(int deviceComMode)
     // after it is a new one, not a repeat within the minute.
     if (c.type == 4 && isDeviceMode(deviceComMode) && planWithSettings(c.type, c.minutes).send) {
         ShutdownGuard::instance().disarm();
-        m_sinceShutdown.invalidate();
+        m_shutdownRan = false;
     }
 
     // Whether or not the UPS was told anything: the computer goes down when asked to.
@@ -106,10 +118,11 @@ bool serial::executeQueuedCommand(int deviceComMode)
         PostEvent(77);
         // Blocks this tick until the windows are closed and the power-off is asked for;
         // after an output-off frame the pass ends in time for the UPS's delay.
-        shutdownWindows(isDeviceMode(deviceComMode) ? upsDelayMinutes : 0);
+        shutdownWindows(clock, isDeviceMode(deviceComMode) ? upsDelayMinutes : 0);
         // The minute counts from the power-off: commands queued while the pass ran are
         // the ones to drop.
-        m_sinceShutdown.start();
+        m_shutdownRan = true;
+        m_shutdownAtMs = clock.elapsedMs();
     }
     return true;
 }

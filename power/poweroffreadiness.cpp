@@ -7,7 +7,10 @@
 PowerOffReadiness::PowerOffReadiness(PowerOffPermission *permission, QObject *parent)
     : QObject(parent)
     , m_permission(permission)
+    , m_timer(this)
 {
+    // A child, so that a test can find it.
+    m_timer.setObjectName(QStringLiteral("recheck"));
     m_timer.setInterval(RecheckMs);
     connect(&m_timer, &QTimer::timeout, this, &PowerOffReadiness::ask);
 }

@@ -9,7 +9,9 @@
 #include "core/settingsloader.h"
 #include "link/commandframes.h"
 #include "link/serial.h"
+#include "platform/fakeplatform.h"
 #include "platform/platform.h"
+#include "power/shutdownclock.h"
 #include "power/schedulerunner.h"
 #include "tests/support/linktestsupport.h"
 #include "tests/support/scheduletestsupport.h"
@@ -81,6 +83,24 @@ public:
     std::atomic<int> calls{0};
 };
 
+// The link's shutdown clock in a test: it moves when the test moves it or a pass pauses.
+class ManualClock final : public ShutdownClock {
+public:
+    qint64 elapsedMs() override { return now.load(); }
+    void sleepMs(qint64 ms) override { now += ms; }
+    QDateTime localNow() override { return QDateTime(QDate(2024, 5, 6), QTime(12, 0)).addMSecs(now.load()); }
+    std::atomic<qint64> now{500000};
+};
+
+QList<QByteArray> offFramesOf(const QList<QByteArray> &commands)
+{
+    QList<QByteArray> frames;
+    for (const QByteArray &c : commands)
+        if (c.startsWith('S'))
+            frames << c;
+    return frames;
+}
+
 } // namespace
 
 class UpsCommandsTest : public QObject {
@@ -100,6 +120,10 @@ private slots:
     void startupRowsGoOutOnConsecutiveTicks();
     void twoShutdownsDueInOneMinuteGiveOnePowerOff();
     void shutdownQueuedDuringAShutdownIsDropped();
+    void oneShutdownPerMinute_data();
+    void oneShutdownPerMinute();
+    void minuteCountsFromTheEndOfALongPass_data();
+    void minuteCountsFromTheEndOfALongPass();
     void usbAndStringTransportsDropWhatTheyCannotCarry_data();
     void usbAndStringTransportsDropWhatTheyCannotCarry();
     void stringRequests_data();
@@ -525,6 +549,122 @@ void UpsCommandsTest::shutdownQueuedDuringAShutdownIsDropped()
     QFile log(m_log);
     QVERIFY(log.open(QIODevice::ReadOnly));
     QVERIFY2(log.readAll().contains("shutdown command (type 7) dropped"), "no serial.log line");
+}
+
+void UpsCommandsTest::oneShutdownPerMinute_data()
+{
+    QTest::addColumn<bool>("offOutput");
+    QTest::addColumn<int>("gapMs");   // from the first shutdown's power-off to the second
+    QTest::addColumn<bool>("secondRuns");
+
+    QTest::newRow("output off, 10 s later: dropped") << true << 10000 << false;
+    QTest::newRow("output off, 59 s later: dropped") << true << 59999 << false;
+    QTest::newRow("output off, 60 s later: runs") << true << 60000 << true;
+    QTest::newRow("computer only, 10 s later: dropped") << false << 10000 << false;
+    QTest::newRow("computer only, 59 s later: dropped") << false << 59999 << false;
+    QTest::newRow("computer only, 60 s later: runs") << false << 60000 << true;
+}
+
+void UpsCommandsTest::oneShutdownPerMinute()
+{
+    QFETCH(bool, offOutput);
+    QFETCH(int, gapMs);
+    QFETCH(bool, secondRuns);
+
+    UpsSimulator sim;
+    QVERIFY(sim.start());
+    setLink(sim.slavePath(), 1);
+    setShutdownSettings(offOutput, true, 3);
+    ManualClock clock;
+    serial s;
+    s.setShutdownClock(&clock);
+    s.startLink();
+
+    queueUpsCommand(command(6));
+    tick(s);
+    QCOMPARE(powerOffCalls(), 1);
+    clock.now += gapMs;
+    queueUpsCommand(command(6));
+    tick(s);
+    QCOMPARE(queuedCommands(), 0);
+    QCOMPARE(powerOffCalls(), secondRuns ? 2 : 1);
+    QCOMPARE(alarmCodes().count(77), secondRuns ? 2 : 1);
+    tick(s);   // a poll after them: once it has arrived, so has every frame before it
+    QTRY_VERIFY(sim.commands().contains("Q1"));
+    QList<QByteArray> frames;
+    if (offOutput)
+        frames = secondRuns ? QList<QByteArray>{"S03", "S03"} : QList<QByteArray>{"S03"};
+    QCOMPARE(offFramesOf(sim.commands()), frames);
+    const QList<QByteArray> lines = serialLogTexts(m_log);
+    const QByteArray dropped = gapMs == 10000 ? "shutdown command (type 6) dropped: another shutdown ran 10 s ago"
+                                              : "shutdown command (type 6) dropped: another shutdown ran 59 s ago";
+    QCOMPARE(lines.contains(dropped), !secondRuns);
+}
+
+void UpsCommandsTest::minuteCountsFromTheEndOfALongPass_data()
+{
+    QTest::addColumn<bool>("offOutput");
+    QTest::newRow("output off") << true;
+    QTest::newRow("computer only") << false;
+}
+
+void UpsCommandsTest::minuteCountsFromTheEndOfALongPass()
+{
+    // Four windows that never close keep the closing pass busy for 83 s: 3 s to settle,
+    // then 20 s each (a close request, three prompt answers, the termination). The minute
+    // counts from the power-off at its end, not from the command.
+    QFETCH(bool, offOutput);
+    QTemporaryDir program;
+    QVERIFY(program.isValid());
+    derivePaths(program.path());
+    QVERIFY(QDir().mkpath(appPaths[dataFolder]));
+    {
+        QWriteLocker l(&sysConfig.lock);
+        sysConfig.SavedfileDir = program.filePath(QStringLiteral("Saved"));
+    }
+    FakePlatform fake;
+    for (int i = 0; i < 4; ++i) {
+        DesktopWindow w;
+        w.id = quint64(10 + i);
+        w.title = QStringLiteral("Stuck %1").arg(i);
+        w.className = QStringLiteral("Doc");
+        w.pid = 300 + i;
+        w.kind = WindowKind::Ordinary;
+        w.visible = true;
+        fake.windows.add(w);
+    }
+    UpsSimulator sim;
+    QVERIFY(sim.start());
+    setLink(sim.slavePath(), 1);
+    setShutdownSettings(offOutput, true, 3, true);
+    ManualClock clock;
+    serial s;
+    s.setShutdownClock(&clock);
+    s.startLink();
+
+    const qint64 commandAt = clock.now;
+    queueUpsCommand(command(6));
+    tick(s);
+    QCOMPARE(fake.powerOff.calls, 1);
+    QCOMPARE(clock.now - commandAt, 83000);
+
+    // 142 s after the command, 59 s after the power-off: still the same shutdown.
+    clock.now += 59000;
+    queueUpsCommand(command(7, 30));
+    tick(s);
+    QCOMPARE(fake.powerOff.calls, 1);
+    QVERIFY(serialLogTexts(m_log).contains("shutdown command (type 7) dropped: another shutdown ran 59 s ago"));
+
+    clock.now += 1000;
+    queueUpsCommand(command(6));
+    tick(s);
+    QCOMPARE(fake.powerOff.calls, 2);
+    QCOMPARE(alarmCodes().count(77), 2);
+    tick(s);
+    QTRY_VERIFY(sim.commands().contains("Q1"));
+    const QList<QByteArray> frames = offOutput ? QList<QByteArray>{"S03", "S03"} : QList<QByteArray>();
+    QCOMPARE(offFramesOf(sim.commands()), frames);
+    appPaths.fill(QString());
 }
 
 void UpsCommandsTest::startupRowsGoOutOnConsecutiveTicks()

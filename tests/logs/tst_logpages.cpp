@@ -12,6 +12,7 @@
 #include "logs/threephaseanalogpage.h"
 #include "platform/fakeplatform.h"
 #include "tests/support/logfixtures.h"
+#include "tests/support/spoolprinter.h"
 #include "widgets/tablewidget.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPointer>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -702,6 +704,60 @@ private slots:
         QVERIFY2(printed < sheets, qPrintable(QStringLiteral("%1 of %2").arg(printed).arg(sheets)));
         QVERIFY(page.isVisible());
         QVERIFY(!QFile::exists(m_dir.filePath("escaped.pdf")));
+    }
+
+    // A cancelled print aborts the printer: the sheets already painted are dropped from
+    // its queue, none reaches the printer. A print left to finish delivers every sheet.
+    void cancelledPrintReachesNoPrinter_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("cancelled after two sheets") << true;
+        QTest::newRow("left to finish") << false;
+    }
+
+    void cancelledPrintReachesNoPrinter()
+    {
+        QFETCH(bool, cancel);
+        LogRows rows;
+        for (int i = 0; i < 600; ++i)
+            rows.append({QStringLiteral("2024-05-06 10:%1:00").arg(i % 60, 2, 10, QLatin1Char('0')),
+                         QStringLiteral("E%1").arg(i % 95), QStringLiteral("Utility supply fault")});
+        const QVector<PrintColumn> columns{{QStringLiteral("Date/Time"), 30}, {QStringLiteral("Code"), 10},
+                                           {QStringLiteral("Event"), 60}};
+        QWidget window;
+        window.show();
+        SpoolRecord record;
+        QPointer<LogPrintJob> job =
+            new LogPrintJob(std::make_unique<SpoolPrinter>(&record), QStringLiteral("Events"), columns, rows, &window);
+        bool complete = !cancel;
+        connect(job, &LogPrintJob::finished, [&](bool ok) { complete = ok; });
+        job->start();
+        const int sheets = job->sheetCount();
+        QVERIFY2(sheets >= 4, qPrintable(QString::number(sheets)));
+        if (cancel) {
+            // Cancel is clicked once the second sheet shows in the bar, before the job's
+            // turn for the third comes: queued events run in order.
+            auto *progress = window.findChild<QProgressDialog *>();
+            QVERIFY(progress);
+            QPushButton *button = progress->findChild<QPushButton *>();
+            auto *bar = progress->findChild<QProgressBar *>();
+            QVERIFY(button && bar);
+            connect(bar, &QProgressBar::valueChanged, button, [button](int value) {
+                if (value == 2)
+                    QTimer::singleShot(0, button, &QPushButton::click);
+            });
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!job, 60000);
+        QCOMPARE(complete, !cancel);
+        if (cancel) {
+            QCOMPARE(record.sheetsPainted, 2);
+            QCOMPARE(record.aborts, 1);
+            QCOMPARE(record.sheetsDelivered, -1);
+        } else {
+            QCOMPARE(record.sheetsPainted, sheets);
+            QCOMPARE(record.aborts, 0);
+            QCOMPARE(record.sheetsDelivered, sheets);
+        }
     }
 
     void debugPageFromTwoWriters()

@@ -10,6 +10,7 @@
 #include "core/vocabulary.h"
 #include "recording/logfiles.h"
 
+#include "../support/eventselectionrows.h"
 #include "../support/logdbreader.h"
 #include "../support/smtptestserver.h"
 #include "../support/threadwakesupport.h"
@@ -29,6 +30,8 @@ private slots:
     void dailyReportOncePerDay();
     void monthlyReportOnReportDay();
     void selectedEventsMailedOthersDropped();
+    void selectionHoldsForEveryCode_data();
+    void selectionHoldsForEveryCode();
     void queueKeptWhileEmailOff();
     void backlogBoundedWhenEmailOff();
     void everyFailedSendLogged();
@@ -201,6 +204,38 @@ void EmailThreadTest::selectedEventsMailedOthersDropped()
              QStringLiteral("\r\n\r\nTime:2018-03-05 09:07:03<br/>Log Event:Utility supply fault\r\n"));
     // Every send's result, not just the first of the drain.
     QCOMPARE(alarmCodes(), (QList<int>{15, 2, 64, 79, 79}));
+}
+
+void EmailThreadTest::selectionHoldsForEveryCode_data()
+{
+    eventselection::addRows();
+    eventselection::addEdgeRows();
+}
+
+void EmailThreadTest::selectionHoldsForEveryCode()
+{
+    QFETCH(int, mode);
+    QFETCH(int, mask);
+    QFETCH(QList<int>, sent);
+    {
+        QWriteLocker l(&commConfig.lock);
+        commConfig.DeviceComMode = mode;
+    }
+    const auto singlePhase = qScopeGuard([] {
+        QWriteLocker l(&commConfig.lock);
+        commConfig.DeviceComMode = 1;
+    });
+    { QWriteLocker l(&emailConfig.lock); emailConfig.ServerHostPort = m_server->port; }
+    configure(true, QString(), 0, mask, {"ops@example.com"});
+    queueEvents(eventselection::deselectableCodes(mode) + QList<int>{64});
+    email thread;
+    thread.tick(at(2018, 3, 5, 9, 7, 4));
+    QCOMPARE(emailQueueSize(), 0);
+    QStringList expected;
+    for (int code : sent)
+        expected << QStringLiteral("Corvane:") + eventTexts.at(code);
+    QTRY_COMPARE(m_server->mailCount(), sent.size());
+    QCOMPARE(subjects(), expected);
 }
 
 void EmailThreadTest::queueKeptWhileEmailOff()

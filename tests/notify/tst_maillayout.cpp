@@ -15,6 +15,8 @@ private slots:
     void dateHeader();
     void headerBlock_data();
     void headerBlock();
+    void foldsAtSeventyEight_data();
+    void foldsAtSeventyEight();
     void lineEndsAndDots_data();
     void lineEndsAndDots();
     void attachmentLines_data();
@@ -93,6 +95,36 @@ void MailLayoutTest::headerBlock()
               + toLine.split('\n')
               + QStringList{"From: =?utf-8?B?Wm/Dqw==?= <ups@x.org>",
                             "Subject: =?utf-8?B?Q29ydmFuZTpUZXN0?=", ""}));
+}
+
+void MailLayoutTest::foldsAtSeventyEight_data()
+{
+    QTest::addColumn<QStringList>("pieces");
+    QTest::addColumn<QStringList>("lines");   // without their line ends
+
+    const QString a63(63, QLatin1Char('a'));
+    const QString a64(64, QLatin1Char('a'));
+    const QString a70(70, QLatin1Char('b'));
+    const QString a80(80, QLatin1Char('c'));
+    // "To: <a@x.org>," is 14 characters; a piece adds a blank and itself.
+    QTest::newRow("78 characters: one line") << QStringList{"<a@x.org>,", a63}
+                                             << QStringList{"To: <a@x.org>, " + a63};
+    QTest::newRow("79 characters: folded") << QStringList{"<a@x.org>,", a64}
+                                           << QStringList{"To: <a@x.org>,", " " + a64};
+    QTest::newRow("a continuation line of 78 stays, of 80 folds")
+        << QStringList{"<a@x.org>,", a70, "b@x.o,", "c"}
+        << QStringList{"To: <a@x.org>,", " " + a70 + " b@x.o,", " c"};
+    QTest::newRow("a first piece longer than a line is not folded before")
+        << QStringList{a80, "d"} << QStringList{"To: " + a80, " d"};
+}
+
+void MailLayoutTest::foldsAtSeventyEight()
+{
+    QFETCH(QStringList, pieces);
+    QFETCH(QStringList, lines);
+    const QString folded = MailLayout::foldHeader(QStringLiteral("To"), pieces);
+    QVERIFY(folded.endsWith(QLatin1Char('\n')));
+    QCOMPARE(folded.chopped(1).split(QLatin1Char('\n')), lines);
 }
 
 void MailLayoutTest::lineEndsAndDots_data()

@@ -6,6 +6,7 @@
 #include "core/settingsrecords.h"
 #include "core/vocabulary.h"
 #include "notify/sms_thread.h"
+#include "tests/support/eventselectionrows.h"
 #include "tests/support/threadwakesupport.h"
 
 #include <QDirIterator>
@@ -28,6 +29,9 @@ private slots:
     void simNotUsable_data();
     void simNotUsable();
     void notRegisteredKeepsQueue();
+    void selectionHoldsForEveryCode_data();
+    void selectionHoldsForEveryCode();
+    void twoLongMessagesTakeTwoReferences();
     void portNoneFails();
     void offBlocksUntilWoken();
     void stopDuringReplyWait();
@@ -354,6 +358,107 @@ void SmsModemTest::notRegisteredKeepsQueue()
     // Roaming is.
     setControl(QStringLiteral("creg"), QStringLiteral("0,5"));
     QTRY_VERIFY_WITH_TIMEOUT(modemLog("CMD").contains("AT"), 4000);
+}
+
+void SmsModemTest::selectionHoldsForEveryCode_data()
+{
+    eventselection::addRows();
+}
+
+void SmsModemTest::selectionHoldsForEveryCode()
+{
+    QFETCH(int, mode);
+    QFETCH(int, mask);
+    QFETCH(QList<int>, sent);
+    {
+        QWriteLocker l(&commConfig.lock);
+        commConfig.DeviceComMode = mode;
+    }
+    const auto noMode = qScopeGuard([] {
+        QWriteLocker l(&commConfig.lock);
+        commConfig.DeviceComMode = 0;
+    });
+    QVERIFY(startModem());
+    {
+        QWriteLocker l(&smsConfig.lock);
+        smsConfig.enabled = true;
+        smsConfig.port = m_pty;
+        smsConfig.eventMask = mask;
+        smsConfig.phones = QStringList{"111"};
+    }
+    const QDateTime time(QDate(2018, 10, 30), QTime(14, 5, 9));
+    for (int code : eventselection::deselectableCodes(mode))
+        post(code, time);
+    post(64, time);
+    m_thread = new sms_thread;
+    m_thread->setTimeDivisor(fastTimes);
+    m_thread->start();
+    // 64 is the last one queued: once its row is there, every other one has been judged.
+    QTRY_VERIFY_WITH_TIMEOUT(smsLogRows().contains("111|64|1"), 60000);
+    QStringList expected;
+    for (int code : sent)
+        expected << QStringLiteral("111|%1|1").arg(code);
+    QCOMPARE(smsLogRows(), expected);
+    QCOMPARE(modemLog("PDU").size(), sent.size());
+}
+
+void SmsModemTest::twoLongMessagesTakeTwoReferences()
+{
+    // Two alarms too long for one message, to one phone: each goes in three parts under a
+    // reference of its own, so that the phone joins each one's parts and no others.
+    QVERIFY(startModem());
+    int mask = 0;
+    for (int bit = 0; bit < 31 && !mask; ++bit) {
+        if (IsEventSelected(1 << bit, 15))
+            mask = 1 << bit;
+    }
+    QVERIFY(mask);
+    const QString saved = eventTexts.at(15);
+    const auto restore = qScopeGuard([saved] { eventTexts[15] = saved; });
+    QString longText;
+    while (longText.size() < 320)
+        longText += QString::fromUtf8("Spegnimento del sistema operativo non riuscita, ");
+    eventTexts[15] = longText;
+    {
+        QWriteLocker l(&smsConfig.lock);
+        smsConfig.enabled = true;
+        smsConfig.port = m_pty;
+        smsConfig.eventMask = mask;
+        smsConfig.phones = QStringList{"4444"};
+    }
+    post(15, QDateTime(QDate(2018, 10, 30), QTime(14, 5, 9)));
+    post(15, QDateTime(QDate(2018, 10, 30), QTime(14, 6, 10)));
+    m_thread = new sms_thread;
+    m_thread->setTimeDivisor(fastTimes);
+    m_thread->start();
+    QTRY_COMPARE_WITH_TIMEOUT(smsLogRows().size(), 6, 60000);
+    const QStringList pdus = modemLog("PDU");
+    QCOMPARE(pdus.size(), 6);
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"),
+            QStringList{QStringLiteral("-c"),
+                        QStringLiteral("import gammu,sys\n"
+                                       "d=[gammu.DecodePDU(bytes.fromhex(x),SMSC=True) for x in sys.argv[1:]]\n"
+                                       "print(' '.join('%d/%d/%d'%(e['UDH']['ID8bit'],e['UDH']['PartNumber'],"
+                                       "e['UDH']['AllParts']) for e in d))\n"
+                                       "l=gammu.LinkSMS([[e] for e in d])\n"
+                                       "print(' '.join(str(len(m)) for m in l))\n"
+                                       "for m in sorted(''.join(e['Buffer'] or '' for e in "
+                                       "gammu.DecodeSMS(m)['Entries']) for m in l): print(m)")}
+                + pdus);
+    QVERIFY(p.waitForFinished(30000));
+    const QStringList out = QString::fromUtf8(p.readAllStandardOutput()).split('\n');
+    // reference/part/parts of each PDU in the order sent.
+    const QStringList udh = out.value(0).split(' ');
+    QCOMPARE(udh.size(), 6);
+    const QString first = udh.at(0).section('/', 0, 0);
+    const QString second = udh.at(3).section('/', 0, 0);
+    QVERIFY2(first != second, qPrintable(out.value(0)));
+    QCOMPARE(udh, (QStringList{first + "/1/3", first + "/2/3", first + "/3/3",
+                               second + "/1/3", second + "/2/3", second + "/3/3"}));
+    QCOMPARE(out.value(1), QStringLiteral("3 3"));
+    QCOMPARE(out.value(2), "2018-10-30 14:05:09," + longText);
+    QCOMPARE(out.value(3), "2018-10-30 14:06:10," + longText);
 }
 
 void SmsModemTest::portNoneFails()

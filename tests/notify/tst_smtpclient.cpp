@@ -13,6 +13,14 @@
 #include <QTcpServer>
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 class SmtpClientTest : public QObject {
     Q_OBJECT
 private slots:
@@ -31,6 +39,8 @@ private slots:
     void portOutsideRange();
     void mailParsedByPython();
     void fortyTwoReceivers();
+    void stopEndsEveryWait_data();
+    void stopEndsEveryWait();
     void oneMailboxPerReceiver_data();
     void oneMailboxPerReceiver();
     void createdFromSettings_data();
@@ -61,6 +71,115 @@ QStringList afterEhlo(const QStringList &lines)
 {
     return lines.mid(1);
 }
+// Where a scripted peer stops answering and holds the connection open.
+enum class Stall { Handshake, Greeting, Ehlo, Data, EndOfMail };
+
+// A loopback SMTP peer on a thread of its own that plays the dialogue up to a stall and
+// then says nothing more until the test ends; reached is set once the client's line that
+// goes unanswered has arrived (the connection for the greeting, the first bytes of the
+// TLS handshake, which the client sends from within its wait, for the handshake).
+class StallingPeer {
+public:
+    explicit StallingPeer(Stall stall)
+        : m_stall(stall)
+    {
+        m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        if (m_listen < 0 || ::bind(m_listen, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0
+            || ::listen(m_listen, 1) != 0 || ::getsockname(m_listen, reinterpret_cast<sockaddr *>(&a), &len) != 0)
+            return;
+        port = ntohs(a.sin_port);
+        m_thread = std::thread([this] { serve(); });
+    }
+    ~StallingPeer()
+    {
+        // Unblocks accept and recv.
+        ::shutdown(m_listen, SHUT_RDWR);
+        if (m_conn >= 0)
+            ::shutdown(m_conn, SHUT_RDWR);
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_conn >= 0)
+            ::close(m_conn);
+        if (m_listen >= 0)
+            ::close(m_listen);
+    }
+    int port = 0;
+    std::atomic<bool> reached{false};
+
+private:
+    void say(const char *text) { ::send(m_conn, text, strlen(text), MSG_NOSIGNAL); }
+    // Reads up to and with the next line that starts with prefix (or, for an empty
+    // prefix, is "."); false when the connection ends first.
+    bool await(const QByteArray &prefix)
+    {
+        for (;;) {
+            const int end = m_in.indexOf("\r\n");
+            if (end >= 0) {
+                const QByteArray line = m_in.left(end);
+                m_in.remove(0, end + 2);
+                if (prefix.isEmpty() ? line == "." : line.toLower().startsWith(prefix))
+                    return true;
+                continue;
+            }
+            char buf[4096];
+            const ssize_t n = ::recv(m_conn, buf, sizeof buf, 0);
+            if (n <= 0)
+                return false;
+            m_in.append(buf, int(n));
+        }
+    }
+    void serve()
+    {
+        m_conn = ::accept(m_listen, nullptr, nullptr);
+        if (m_conn < 0)
+            return;
+        if (m_stall == Stall::Handshake) {
+            char hello[16];
+            if (::recv(m_conn, hello, sizeof hello, 0) > 0)
+                reached = true;
+            return;
+        }
+        if (m_stall == Stall::Greeting) {
+            reached = true;
+            return;
+        }
+        say("220 peer ready\r\n");
+        if (!await("ehlo"))
+            return;
+        if (m_stall == Stall::Ehlo) {
+            reached = true;
+            return;
+        }
+        say("250-peer\r\n250 8BITMIME\r\n");
+        if (!await("mail from"))
+            return;
+        say("250 ok\r\n");
+        if (!await("rcpt to"))
+            return;
+        say("250 ok\r\n");
+        if (!await("data"))
+            return;
+        if (m_stall == Stall::Data) {
+            reached = true;
+            return;
+        }
+        say("354 go on\r\n");
+        if (!await(QByteArray()))
+            return;
+        reached = true;
+    }
+
+    Stall m_stall;
+    int m_listen = -1;
+    std::atomic<int> m_conn{-1};
+    QByteArray m_in;
+    std::thread m_thread;
+};
+
 } // namespace
 
 QStringList SmtpClientTest::outcomes(const QSignalSpy &spy)
@@ -377,6 +496,51 @@ void SmtpClientTest::fortyTwoReceivers()
         QVERIFY2(line.size() <= 79, line.constData());
     QVERIFY(head.contains("\r\nFrom: =?utf-8?B?"));
     QVERIFY(!head.contains("\nBcc:"));
+}
+
+void SmtpClientTest::stopEndsEveryWait_data()
+{
+    QTest::addColumn<int>("stall");
+    QTest::addColumn<bool>("secure");
+
+    QTest::newRow("TLS handshake") << int(Stall::Handshake) << true;
+    QTest::newRow("greeting") << int(Stall::Greeting) << false;
+    QTest::newRow("reply to ehlo") << int(Stall::Ehlo) << false;
+    QTest::newRow("reply to DATA") << int(Stall::Data) << false;
+    QTest::newRow("reply to the mail's end") << int(Stall::EndOfMail) << false;
+}
+
+void SmtpClientTest::stopEndsEveryWait()
+{
+    // A stop of the sending thread ends the wait it arrives in within a slice of 50 ms,
+    // whichever wait that is. Each wait here would last 60 s; the bound leaves a loaded
+    // machine a whole second for the stop to be seen and the thread to end.
+    QFETCH(int, stall);
+    QFETCH(bool, secure);
+    StallingPeer peer{Stall(stall)};
+    QVERIFY(peer.port > 0);
+    QString result;
+    std::atomic<bool> sending{false};
+    std::unique_ptr<QThread> sender(QThread::create([&] {
+        SmtpAuthConfig config{QStringLiteral("UPS"), QStringLiteral("ups@example.com"),
+                              QStringLiteral("127.0.0.1"), peer.port, QString(), QString(), false, secure};
+        std::unique_ptr<Smtp> client = Smtp::create(config);
+        client->setTimeout(60000);
+        QObject::connect(client.get(), &Smtp::ErrorCloseAll, [&result](const QString &r) { result += r; });
+        sending = true;
+        client->sendMail(QStringLiteral("UPS"), {QStringLiteral("ops@example.com")}, QStringLiteral("s"),
+                         QStringLiteral("b"));
+    }));
+    sender->start();
+    QTRY_VERIFY_WITH_TIMEOUT(peer.reached.load(), 20000);
+    QVERIFY(sending);
+    QElapsedTimer stopped;
+    stopped.start();
+    sender->requestInterruption();
+    QVERIFY(sender->wait(70000));
+    const qint64 took = stopped.elapsed();
+    QVERIFY2(took < 1000, qPrintable(QStringLiteral("%1 ms").arg(took)));
+    QCOMPARE(result, QStringLiteral("error"));
 }
 
 void SmtpClientTest::oneMailboxPerReceiver_data()

@@ -41,6 +41,7 @@ private slots:
     void answers_data();
     void answers();
     void changesOnly();
+    void asksAgainEveryMinute();
     void commandOfItsOwnSkipsTheQuestion();
     void failedPowerOffStaysShown();
     void linuxAsksLogind();
@@ -163,6 +164,38 @@ void PowerOffReadinessTest::changesOnly()
              (QList<QByteArray>{"A power-off would fail: this user may not power the machine off",
                                 "A power-off would fail: systemd-logind cannot be asked (timed out)"}));
     QCOMPARE(permission.asks, 4);
+}
+
+void PowerOffReadinessTest::asksAgainEveryMinute()
+{
+    // No test waits a minute: the recheck timer is found, its minute checked, then hurried
+    // to show that each of its rounds asks again.
+    FakePowerOffPermission permission;
+    permission.answer = PowerOffAnswer{true, "no", QString()};
+    PowerOffReadiness readiness(&permission);
+    auto *recheck = readiness.findChild<QTimer *>(QStringLiteral("recheck"));
+    QVERIFY(recheck);
+    QVERIFY(!recheck->isActive());
+    QVERIFY(readiness.start());
+    QCOMPARE(permission.asks, 1);
+    QVERIFY(recheck->isActive());
+    QVERIFY(!recheck->isSingleShot());
+    QCOMPARE(recheck->interval(), 60000);
+    recheck->setInterval(10);
+    QTRY_VERIFY(permission.asks >= 4);
+    // The answer is the same each time: one line, one change.
+    QCOMPARE(serialLogTexts(m_log),
+             QList<QByteArray>{"A power-off would fail: this user may not power the machine off"});
+
+    // With a power-off command of the environment's own nothing is asked, now or later.
+    qputenv("CORVANE_SHUTDOWN_COMMAND", "true");
+    FakePowerOffPermission unasked;
+    PowerOffReadiness skipped(&unasked);
+    QVERIFY(!skipped.start());
+    auto *idle = skipped.findChild<QTimer *>(QStringLiteral("recheck"));
+    QVERIFY(idle);
+    QVERIFY(!idle->isActive());
+    QCOMPARE(unasked.asks, 0);
 }
 
 void PowerOffReadinessTest::commandOfItsOwnSkipsTheQuestion()

@@ -30,6 +30,8 @@ private slots:
     void pastTimesMovedOnWithoutCommand();
     void noTimesLeaveEverything();
     void aLoneStartupTimeMovesOn();
+    void weeklyEntryRollsBySevenDays_data();
+    void weeklyEntryRollsBySevenDays();
     void dueSelfTest_data();
     void dueSelfTest();
 
@@ -251,6 +253,39 @@ void ScheduleRunnerTest::aLoneStartupTimeMovesOn()
     const ScheduleState s = liveSchedule();
     QCOMPARE(s.taskList.at(0).nextStartupTime, QString("2019-01-10 06:00 Thursday"));
     QCOMPARE(s.NextSU_Time, QString("2019-01-10 06:00 Thursday"));
+}
+
+void ScheduleRunnerTest::weeklyEntryRollsBySevenDays_data()
+{
+    QTest::addColumn<int>("frequency");   // as stored; a weekly entry's is not read
+    QTest::addColumn<bool>("shutdown");    // its time is a shutdown, else a start-up
+
+    for (const bool shutdown : {true, false}) {
+        for (const int frequency : {2, -1, 0, 1, 3, 4}) {
+            QTest::addRow("%s, frequency %d", shutdown ? "shutdown" : "start-up", frequency)
+                << frequency << shutdown;
+        }
+    }
+}
+
+void ScheduleRunnerTest::weeklyEntryRollsBySevenDays()
+{
+    QFETCH(int, frequency);
+    QFETCH(bool, shutdown);
+    const QString due = "2019-01-09 22:00 Wednesday";
+    ScheduleEntry e = shutdown ? weekly(3, due, QString()) : weekly(3, QString(), due);
+    e.Frequency = frequency;
+    setLiveSchedule({}, {e});
+
+    tickThrough(at("2019-01-09 21:59:58"), at("2019-01-09 22:00:03"));
+    QCOMPARE(queuedCommands(), shutdown ? QStringList{"6/0"} : QStringList());
+    const ScheduleState s = liveSchedule();
+    const ScheduleEntry &rolled = s.weeklyList.at(0);
+    QCOMPARE(shutdown ? rolled.nextShutdownTime : rolled.nextStartupTime, QString("2019-01-16 22:00 Wednesday"));
+    QCOMPARE(shutdown ? s.NextSD_Time : s.NextSU_Time, QString("2019-01-16 22:00 Wednesday"));
+    QCOMPARE(sqlite(appPaths[scheduleDbPath],
+                    shutdown ? "select nextShutdownTime from schedule;" : "select nextStartupTime from schedule;"),
+             QString("2019-01-16 22:00 Wednesday\n"));
 }
 
 void ScheduleRunnerTest::dueSelfTest_data()

@@ -1,0 +1,104 @@
+// Whose process a window is, on a real X server (Xvfb) with our small X client: a window
+// names its process only when the X server's client record (XRes) and the window's
+// _NET_WM_PID name the same process and WM_CLIENT_MACHINE names this machine. Anything
+// else names none, so that the closing pass never ends a process it cannot be sure of.
+
+#include "platform/linuxwindowsystem.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <memory>
+
+class WindowOwnerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void ownerOfAWindow_data();
+    void ownerOfAWindow();
+
+private:
+    QProcess m_xvfb;
+    std::unique_ptr<LinuxWindowSystem> m_ws;
+};
+
+namespace {
+const QString display = QStringLiteral(":63");
+}
+
+void WindowOwnerTest::initTestCase()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+        QSKIP("Xvfb is not installed");
+    // The server writes its display number on our pipe once it takes clients.
+    m_xvfb.start(QStringLiteral("Xvfb"), {display, QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                          QStringLiteral("-noreset"), QStringLiteral("-nolisten"),
+                                          QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                                          QStringLiteral("320x240x24")});
+    QVERIFY(m_xvfb.waitForStarted(10000));
+    QDeadlineTimer ready(15000);
+    while (!m_xvfb.canReadLine() && !ready.hasExpired() && m_xvfb.state() == QProcess::Running)
+        m_xvfb.waitForReadyRead(200);
+    QCOMPARE(m_xvfb.readLine().trimmed(), QByteArray("63"));
+    m_ws = std::make_unique<LinuxWindowSystem>(display);
+}
+
+void WindowOwnerTest::cleanupTestCase()
+{
+    m_ws.reset();
+    if (m_xvfb.state() != QProcess::NotRunning) {
+        m_xvfb.terminate();
+        if (!m_xvfb.waitForFinished(5000)) {
+            m_xvfb.kill();
+            m_xvfb.waitForFinished(5000);
+        }
+    }
+}
+
+void WindowOwnerTest::ownerOfAWindow_data()
+{
+    QTest::addColumn<QStringList>("claims");   // "self" stands for this test's process id
+    QTest::addColumn<bool>("named");
+
+    QTest::newRow("names itself, on this machine") << QStringList() << true;
+    QTest::newRow("names another local process")
+        << QStringList{QStringLiteral("--net-wm-pid"), QStringLiteral("self")} << false;
+    QTest::newRow("names process 0") << QStringList{QStringLiteral("--net-wm-pid"), QStringLiteral("0")} << false;
+    QTest::newRow("names itself, on another machine")
+        << QStringList{QStringLiteral("--client-machine"), QStringLiteral("elsewhere.invalid")} << false;
+}
+
+void WindowOwnerTest::ownerOfAWindow()
+{
+    QFETCH(QStringList, claims);
+    QFETCH(bool, named);
+    claims.replaceInStrings(QStringLiteral("self"), QString::number(QCoreApplication::applicationPid()));
+    const QString title = QString::fromLatin1(QTest::currentDataTag());
+    QProcess client;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    client.setProcessEnvironment(env);
+    client.start(QStringLiteral(XTESTCLIENT), QStringList{QStringLiteral("--title"), title} + claims);
+    QVERIFY(client.waitForStarted(10000));
+    QDeadlineTimer ready(15000);
+    while (!client.canReadLine() && !ready.hasExpired() && client.state() == QProcess::Running)
+        client.waitForReadyRead(200);
+    QCOMPARE(client.readLine().trimmed(), QByteArray("ready"));
+
+    const qint64 pid = client.processId();
+    QList<DesktopWindow> found;
+    for (const DesktopWindow &w : m_ws->topLevelWindows())
+        if (w.title == title)
+            found << w;
+    client.kill();
+    client.waitForFinished(5000);
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(found.first().pid, named ? pid : qint64(0));
+}
+
+QTEST_GUILESS_MAIN(WindowOwnerTest)
+#include "tst_windowowner.moc"
