@@ -22,6 +22,8 @@
 class SmsModemTest : public QObject {
     Q_OBJECT
 private slots:
+    // CMakeLists.txt lists these functions: the quick entry all but unplugAndReturn, which
+    // runs as the slow entry smsunplug. A new function goes into one of the lists.
     void initTestCase();
     void init();
     void cleanup();
