@@ -65,6 +65,26 @@ namespace {
 // stay well inside them however busy the machine.
 constexpr int fastTimes = 20;
 
+// The first event-mask bit that selects code (the rule's own test), or 0.
+int maskSelecting(int code)
+{
+    for (int bit = 0; bit < 31; ++bit) {
+        if (IsEventSelected(1 << bit, code))
+            return 1 << bit;
+    }
+    return 0;
+}
+
+// SMS on, through port, to phones, for the events mask selects.
+void enableSms(const QString &port, int mask, const QStringList &phones)
+{
+    QWriteLocker l(&smsConfig.lock);
+    smsConfig.enabled = true;
+    smsConfig.port = port;
+    smsConfig.eventMask = mask;
+    smsConfig.phones = phones;
+}
+
 QJsonObject gammuDecode(const QString &pdu)
 {
     QProcess p;
@@ -242,11 +262,7 @@ void SmsModemTest::readySendsTestAndEvents()
     QVERIFY(!modemLog("CMD").filter(QRegularExpression("^AT\\+CMGS=\\d{3}$")).isEmpty());
 
     // A selected event goes to every number, in table order.
-    int mask = 0;
-    for (int bit = 0; bit < 31 && !mask; ++bit) {
-        if (IsEventSelected(1 << bit, 15))
-            mask = 1 << bit;
-    }
+    const int mask = maskSelecting(15);
     QVERIFY(mask);
     {
         QWriteLocker l(&smsConfig.lock);
@@ -409,11 +425,7 @@ void SmsModemTest::twoLongMessagesTakeTwoReferences()
     // Two alarms too long for one message, to one phone: each goes in three parts under a
     // reference of its own, so that the phone joins each one's parts and no others.
     QVERIFY(startModem());
-    int mask = 0;
-    for (int bit = 0; bit < 31 && !mask; ++bit) {
-        if (IsEventSelected(1 << bit, 15))
-            mask = 1 << bit;
-    }
+    const int mask = maskSelecting(15);
     QVERIFY(mask);
     const QString saved = eventTexts.at(15);
     const auto restore = qScopeGuard([saved] { eventTexts[15] = saved; });
@@ -421,13 +433,7 @@ void SmsModemTest::twoLongMessagesTakeTwoReferences()
     while (longText.size() < 320)
         longText += QString::fromUtf8("Spegnimento del sistema operativo non riuscita, ");
     eventTexts[15] = longText;
-    {
-        QWriteLocker l(&smsConfig.lock);
-        smsConfig.enabled = true;
-        smsConfig.port = m_pty;
-        smsConfig.eventMask = mask;
-        smsConfig.phones = QStringList{"4444"};
-    }
+    enableSms(m_pty, mask, QStringList{"4444"});
     post(15, QDateTime(QDate(2018, 10, 30), QTime(14, 5, 9)));
     post(15, QDateTime(QDate(2018, 10, 30), QTime(14, 6, 10)));
     m_thread = new sms_thread;
@@ -536,19 +542,9 @@ void SmsModemTest::confirmationAfterPauseSentOnce()
 {
     QVERIFY(startModem());
     setControl(QStringLiteral("split"), QStringLiteral("1"));
-    int mask = 0;
-    for (int bit = 0; bit < 31 && !mask; ++bit) {
-        if (IsEventSelected(1 << bit, 15))
-            mask = 1 << bit;
-    }
+    const int mask = maskSelecting(15);
     QVERIFY(mask);
-    {
-        QWriteLocker l(&smsConfig.lock);
-        smsConfig.enabled = true;
-        smsConfig.port = m_pty;
-        smsConfig.eventMask = mask;
-        smsConfig.phones = QStringList{"111", "2222", "33333"};
-    }
+    enableSms(m_pty, mask, QStringList{"111", "2222", "33333"});
     m_thread = new sms_thread;
     m_thread->setTimeDivisor(fastTimes);
     m_thread->start();
@@ -634,19 +630,9 @@ void SmsModemTest::unplugAndReturn()
     QVERIFY(startModem(true));
     setControl(QStringLiteral("unplug"), QStringLiteral("cmgs"));
     setControl(QStringLiteral("away"), QStringLiteral("8"));
-    int mask = 0;
-    for (int bit = 0; bit < 31 && !mask; ++bit) {
-        if (IsEventSelected(1 << bit, 15))
-            mask = 1 << bit;
-    }
+    const int mask = maskSelecting(15);
     QVERIFY(mask);
-    {
-        QWriteLocker l(&smsConfig.lock);
-        smsConfig.enabled = true;
-        smsConfig.port = m_pty;
-        smsConfig.eventMask = mask;
-        smsConfig.phones = QStringList{"111", "2222"};
-    }
+    enableSms(m_pty, mask, QStringList{"111", "2222"});
     m_thread = new sms_thread;
     m_thread->start();
     QTRY_COMPARE_WITH_TIMEOUT(modemState(), 4, 90000);
