@@ -71,6 +71,18 @@ void logOffChannelDrops(const QString &channel)
                   .arg(OffChannelQueueLimit));
 }
 
+void trimOffChannelQueue(QReadWriteLock &lock, QList<EventRecord> &items, bool *dropsLogged,
+                         const QString &channel)
+{
+    bool dropped;
+    {
+        QWriteLocker locker(&lock);
+        dropped = boundQueueWhileOff(items, false, dropsLogged);
+    }
+    if (dropped)
+        logOffChannelDrops(channel);
+}
+
 void postEventRecords(const QList<EventRecord> &records)
 {
     if (records.isEmpty())

@@ -61,6 +61,10 @@ void queueAlarmEvents(const QList<EventRecord> &records);
 bool boundQueueWhileOff(QList<EventRecord> &items, bool on, bool *dropsLogged);
 // The one serial.log line of a channel ("Email", "SMS") that dropped events while off.
 void logOffChannelDrops(const QString &channel);
+// For a channel found off: cuts its queue to the bound under lock, and writes the line
+// after it when these were the first drops of the off spell.
+void trimOffChannelQueue(QReadWriteLock &lock, QList<EventRecord> &items, bool *dropsLogged,
+                         const QString &channel);
 
 // Appends one event with one time to the alarm-log, e-mail and SMS queues, in that order.
 void PostEvent(int code);

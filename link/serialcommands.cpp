@@ -38,14 +38,6 @@ qint64 guardSeconds(int delayOffMinutes)
     return qMax<qint64>(0, (qint64(delayOffMinutes) * 60000 - upsCutMarginMs) / 1000);
 }
 
-// Lives for the program, as the pass's own: a save-prompt run that outlasted its wait may
-// still read it.
-ShutdownClock &systemClock()
-{
-    static SystemShutdownClock clock;
-    return clock;
-}
-
 } // namespace
 
 bool serial::executeQueuedCommand(int deviceComMode)
@@ -58,7 +50,7 @@ bool serial::executeQueuedCommand(int deviceComMode)
         c = UpsCommandQueue.items.takeFirst();
     }
 
-    ShutdownClock &clock = m_shutdownClock ? *m_shutdownClock : systemClock();
+    ShutdownClock &clock = m_shutdownClock ? *m_shutdownClock : systemShutdownClock();
     const bool shutdownCommand = c.type == 6 || c.type == 7;
     int upsDelayMinutes = 0;   // the delay of the output-off frame sent, 0 for none
     bool shutDown = false;

@@ -121,13 +121,8 @@ void email::tickWork(const QDateTime &now)
     }
     if (!enabled) {
         // Off: only the newest events wait for the channel to come back.
-        bool dropped;
-        {
-            QWriteLocker lock(&EmailEventQueue.lock);
-            dropped = boundQueueWhileOff(EmailEventQueue.items, false, &EmailEventQueue.offDropsLogged);
-        }
-        if (dropped)
-            logOffChannelDrops(QStringLiteral("Email"));
+        trimOffChannelQueue(EmailEventQueue.lock, EmailEventQueue.items, &EmailEventQueue.offDropsLogged,
+                            QStringLiteral("Email"));
         return;
     }
     const QDate today = now.date();

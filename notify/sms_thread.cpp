@@ -126,13 +126,8 @@ bool sms_thread::pass(quint64 seenWakes)
             clearModemInfo();
         }
         // Off: only the newest events wait for SMS to come back.
-        bool dropped;
-        {
-            QWriteLocker lock(&smsConfig.lock);
-            dropped = boundQueueWhileOff(smsConfig.SmsEventQueue, false, &smsConfig.offDropsLogged);
-        }
-        if (dropped)
-            logOffChannelDrops(QStringLiteral("SMS"));
+        trimOffChannelQueue(smsConfig.lock, smsConfig.SmsEventQueue, &smsConfig.offDropsLogged,
+                            QStringLiteral("SMS"));
         sleepUntilWoken(seenWakes);
         return true;
     }

@@ -23,3 +23,9 @@ QDateTime SystemShutdownClock::localNow()
 {
     return QDateTime::currentDateTime();
 }
+
+ShutdownClock &systemShutdownClock()
+{
+    static ShutdownClock *clock = new SystemShutdownClock;
+    return *clock;
+}

@@ -24,3 +24,8 @@ public:
 private:
     qint64 m_start;
 };
+
+// The system's clock of the shutdown road, one for the program: the link's one-shutdown-
+// per-minute rule and the closing pass read it. Never destroyed: a save-prompt run that
+// outlasted its wait may still read it while the program ends.
+ShutdownClock &systemShutdownClock();

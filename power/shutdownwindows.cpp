@@ -401,7 +401,5 @@ bool shutdownWindows(ShutdownClock &clock, int upsDelayMinutes)
 
 bool shutdownWindows(int upsDelayMinutes)
 {
-    // Lives for the program: a save-prompt run that outlasted its wait may still read it.
-    static SystemShutdownClock clock;
-    return shutdownWindows(clock, upsDelayMinutes);
+    return shutdownWindows(systemShutdownClock(), upsDelayMinutes);
 }

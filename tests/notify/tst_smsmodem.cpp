@@ -85,18 +85,24 @@ void enableSms(const QString &port, int mask, const QStringList &phones)
     smsConfig.phones = phones;
 }
 
-QJsonObject gammuDecode(const QString &pdu)
+// What a python3 script prints for args; empty when it did not end within 30 s.
+QByteArray pythonOutput(const QString &script, const QStringList &args)
 {
     QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"),
-            {QStringLiteral("-c"),
-             QStringLiteral("import gammu,json,sys\n"
-                            "d=gammu.DecodePDU(bytes.fromhex(sys.argv[1]),SMSC=True)\n"
-                            "print(json.dumps({'number':d['Number'],'text':d['Text']}))"),
-             pdu});
+    p.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), script} + args);
     if (!p.waitForFinished(30000))
-        return {};
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+        return QByteArray();
+    return p.readAllStandardOutput();
+}
+
+QJsonObject gammuDecode(const QString &pdu)
+{
+    return QJsonDocument::fromJson(
+               pythonOutput(QStringLiteral("import gammu,json,sys\n"
+                                           "d=gammu.DecodePDU(bytes.fromhex(sys.argv[1]),SMSC=True)\n"
+                                           "print(json.dumps({'number':d['Number'],'text':d['Text']}))"),
+                            {pdu}))
+        .object();
 }
 
 } // namespace
@@ -442,20 +448,16 @@ void SmsModemTest::twoLongMessagesTakeTwoReferences()
     QTRY_COMPARE_WITH_TIMEOUT(smsLogRows().size(), 6, 60000);
     const QStringList pdus = modemLog("PDU");
     QCOMPARE(pdus.size(), 6);
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"),
-            QStringList{QStringLiteral("-c"),
-                        QStringLiteral("import gammu,sys\n"
-                                       "d=[gammu.DecodePDU(bytes.fromhex(x),SMSC=True) for x in sys.argv[1:]]\n"
-                                       "print(' '.join('%d/%d/%d'%(e['UDH']['ID8bit'],e['UDH']['PartNumber'],"
-                                       "e['UDH']['AllParts']) for e in d))\n"
-                                       "l=gammu.LinkSMS([[e] for e in d])\n"
-                                       "print(' '.join(str(len(m)) for m in l))\n"
-                                       "for m in sorted(''.join(e['Buffer'] or '' for e in "
-                                       "gammu.DecodeSMS(m)['Entries']) for m in l): print(m)")}
-                + pdus);
-    QVERIFY(p.waitForFinished(30000));
-    const QStringList out = QString::fromUtf8(p.readAllStandardOutput()).split('\n');
+    const QString script = QStringLiteral(
+        "import gammu,sys\n"
+        "d=[gammu.DecodePDU(bytes.fromhex(x),SMSC=True) for x in sys.argv[1:]]\n"
+        "print(' '.join('%d/%d/%d'%(e['UDH']['ID8bit'],e['UDH']['PartNumber'],"
+        "e['UDH']['AllParts']) for e in d))\n"
+        "l=gammu.LinkSMS([[e] for e in d])\n"
+        "print(' '.join(str(len(m)) for m in l))\n"
+        "for m in sorted(''.join(e['Buffer'] or '' for e in "
+        "gammu.DecodeSMS(m)['Entries']) for m in l): print(m)");
+    const QStringList out = QString::fromUtf8(pythonOutput(script, pdus)).split('\n');
     // reference/part/parts of each PDU in the order sent.
     const QStringList udh = out.value(0).split(' ');
     QCOMPARE(udh.size(), 6);
@@ -575,17 +577,13 @@ void SmsModemTest::confirmationAfterPauseSentOnce()
     const QStringList pdus = modemLog("PDU").mid(3);
     QCOMPARE(pdus.size(), 3);
     QVERIFY(modemLog("REFUSED").isEmpty());
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"),
-            QStringList{QStringLiteral("-c"),
-                        QStringLiteral("import gammu,sys\n"
-                                       "m=[[gammu.DecodePDU(bytes.fromhex(x),SMSC=True)] for x in sys.argv[1:]]\n"
-                                       "l=gammu.LinkSMS(m)\n"
-                                       "print(len(l),len(l[0]))\n"
-                                       "print(''.join(e['Buffer'] or '' for e in gammu.DecodeSMS(l[0])['Entries']))")}
-                + pdus);
-    QVERIFY(p.waitForFinished(30000));
-    const QStringList out = QString::fromUtf8(p.readAllStandardOutput()).split('\n');
+    const QString script = QStringLiteral(
+        "import gammu,sys\n"
+        "m=[[gammu.DecodePDU(bytes.fromhex(x),SMSC=True)] for x in sys.argv[1:]]\n"
+        "l=gammu.LinkSMS(m)\n"
+        "print(len(l),len(l[0]))\n"
+        "print(''.join(e['Buffer'] or '' for e in gammu.DecodeSMS(l[0])['Entries']))");
+    const QStringList out = QString::fromUtf8(pythonOutput(script, pdus)).split('\n');
     QCOMPARE(out.value(0), QStringLiteral("1 3"));
     QCOMPARE(out.value(1), "2018-10-30 14:05:09," + longText);
 }
