@@ -21,8 +21,8 @@
 #include "notify/authdialog.h"
 #include "notify/emaildialog.h"
 #include "notify/emailuserdlg.h"
-#include "../support/boxanswer.h"
-#include "../support/smtptestserver.h"
+#include "tests/support/boxanswer.h"
+#include "tests/support/smtptestserver.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "core/vocabulary.h"
 #include "recording/logfiles.h"
 
-#include "../support/eventselectionrows.h"
-#include "../support/logdbreader.h"
-#include "../support/smtptestserver.h"
-#include "../support/threadwakesupport.h"
+#include "tests/support/eventselectionrows.h"
+#include "tests/support/logdbreader.h"
+#include "tests/support/smtptestserver.h"
+#include "tests/support/threadwakesupport.h"
 
 #include <QFile>
 #include <QJsonArray>

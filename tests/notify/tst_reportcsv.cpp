@@ -8,7 +8,7 @@
 #include "core/vocabulary.h"
 #include "recording/logfiles.h"
 
-#include "../support/logdbreader.h"
+#include "tests/support/logdbreader.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -25,7 +25,7 @@
 #include "notify/smsphonedlg.h"
 #include "notify/smssetdlg.h"
 #include "platform/fakeplatform.h"
-#include "../support/boxanswer.h"
+#include "tests/support/boxanswer.h"
 
 namespace {
 

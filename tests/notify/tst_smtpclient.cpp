@@ -3,7 +3,7 @@
 #include "core/seriallog.h"
 #include "notify/smtp.h"
 
-#include "../support/smtptestserver.h"
+#include "tests/support/smtptestserver.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
