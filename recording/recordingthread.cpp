@@ -164,7 +164,7 @@ void RecordingThread::tick(const QDateTime &now)
 void RecordingThread::recordAnalog(const QDateTime &now)
 {
     const int kind = analogLogKind();
-    if (hasCurrentReadings(kind))
+    if (isLogKindOnline(kind))
         writeAnalogRecord(kind, logKindName(kind), now);
 }
 
