@@ -1,5 +1,6 @@
 #include "app/corvaneapp.h"
 #include "app/monitor.h"
+#include "platform/linuxhelpviewer.h"
 
 #include <QtGlobal>
 
@@ -15,6 +16,9 @@ int main(int argc, char **argv)
     // system's zone then takes effect at the next start.
     if (!qEnvironmentVariableIsSet("TZ"))
         qputenv("TZ", ":/etc/localtime");
+    // The Linux services and the help viewer, which needs Qt Gui and so is not among the
+    // services every library gets by default.
+    installPlatform(desktopPlatform());
     CorvaneApp app(argc, argv);
     return runMonitor(app, app.arguments(), QCoreApplication::applicationDirPath(), defaultStartupSteps());
 }

@@ -129,6 +129,9 @@ int runMonitor(CorvaneApp &app, const QStringList &args, const QString &programD
         scheduleState = ScheduleState();
     }
 
+    // Destroyed in reverse order on the way out: the wizard, a child of the window, before
+    // the window could delete it a second time; then the window, whose teardown stops
+    // the worker threads.
     MainWindow window;
     Wizard wizard(&window);
     QObject::connect(&wizard, &Wizard::quickset, &window, &MainWindow::handlewizard);

@@ -50,23 +50,6 @@ quint16 toQ12PerBattery(float volts)
     return toU16(volts / 12 * 4096);
 }
 
-bool eodStep(float eodVoltage, int cellCount)
-{
-    const float threshold = float(truncToInt(eodVoltage * cellCount));
-    if (BattEstimatorIo.voltageX10 > 10 && BattEstimatorIo.onBattery == 1
-        && threshold >= BattEstimatorIo.batteryVoltage) {
-        eodHoldTicks = EodHoldTicks;
-        eodHeld = 1;
-        return true;
-    }
-    --eodHoldTicks;
-    if (eodHoldTicks > 0)
-        return eodHeld != 0;
-    eodHoldTicks = 0;
-    eodHeld = 0;
-    return false;
-}
-
 } // namespace
 
 float battUpdateVoltage(const QByteArray &field)
@@ -174,16 +157,21 @@ bool battIsDischarging()
     return BattEstimatorIo.voltageX10 > 10 && BattEstimatorIo.onBattery == 1;
 }
 
-bool battIsEod()
+bool battIsEod(const BatteryParam &s)
 {
-    float eodVoltage = 0.0f;
-    int cellCount = 0;
-    {
-        QReadLocker lock(&batteryParamLock);
-        eodVoltage = batteryParam.EodVoltage;
-        cellCount = batteryParam.CellCount;
+    const float threshold = float(truncToInt(s.EodVoltage * s.CellCount));
+    if (BattEstimatorIo.voltageX10 > 10 && BattEstimatorIo.onBattery == 1
+        && threshold >= BattEstimatorIo.batteryVoltage) {
+        eodHoldTicks = EodHoldTicks;
+        eodHeld = 1;
+        return true;
     }
-    return eodStep(eodVoltage, cellCount);
+    --eodHoldTicks;
+    if (eodHoldTicks > 0)
+        return eodHeld != 0;
+    eodHoldTicks = 0;
+    eodHeld = 0;
+    return false;
 }
 
 BattEstimatorInputs battSettingsInputs(const BatteryParam &s)
@@ -216,6 +204,6 @@ BattEstimatorInputs battCollectInputs(const BatteryParam &s)
     in.uiVoltRms_Q = s.CellCount != 0 ? toQ12PerBattery(volts / s.CellCount) : 0;
     in.loadPercent = quint16(battLoadPercent());
     in.discharging = battIsDischarging();
-    in.eod = eodStep(s.EodVoltage, s.CellCount);
+    in.eod = battIsEod(s);
     return in;
 }

@@ -33,11 +33,12 @@ float battUpdateVoltage(const QByteArray &field);
 void battUpdateInputs();
 int battLoadPercent();
 bool battIsDischarging();
-// Once per estimator step: end of discharge, held about 3 s after the last indication.
-bool battIsEod();
+// Once per estimator step, with the step's settings: end of discharge, held about 3 s
+// after the last indication.
+bool battIsEod(const BatteryParam &settings);
 
 // The settings converted to the estimator's units (what its initialisation takes).
 BattEstimatorInputs battSettingsInputs(const BatteryParam &settings);
 // One estimator step's inputs: the settings plus the bridge's live values. Calls
-// battLoadPercent, battIsDischarging and, once, the end-of-discharge step.
+// battLoadPercent, battIsDischarging and, once, battIsEod.
 BattEstimatorInputs battCollectInputs(const BatteryParam &settings);

@@ -12,5 +12,4 @@ public slots:
     void start() {}
     void stop() {}
     void pause() {}
-    void resume() {}
 };

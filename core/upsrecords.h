@@ -31,7 +31,6 @@ struct SphUpsData {
     bool readingsCurrent = false;
 
     void setCommState(int s) { commState = s; }
-    int getCommState() const { return commState; }
     // Clears readings, ratings and texts; the status items keep their values.
     // The caller holds the write lock.
     void clearValues();
@@ -70,7 +69,6 @@ struct TphUpsData {
     bool phasesCurrent = false;
 
     void setCommState(int s) { commState = s; }
-    int getCommState() const { return commState; }
     // Clears readings, ratings and texts; the caller holds the write lock.
     void clearValues();
 

@@ -83,12 +83,6 @@ void DatedLogPage::setup(const DatedLogPageSetup &s)
     m_ok->setFocus();
 }
 
-QString DatedLogPage::currentFile() const
-{
-    return appPaths[m_setup.folderSlot] + QLatin1Char('/') + m_setup.filePrefix
-        + m_date->date().toString(m_setup.fileDateFormat) + QLatin1String(".db");
-}
-
 void DatedLogPage::initTable()
 {
     m_table->setHeaders(m_setup.headers);

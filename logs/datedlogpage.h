@@ -41,8 +41,6 @@ class DatedLogPage : public QDialog {
 public:
     ~DatedLogPage() override;
 
-    // The file the date field names.
-    QString currentFile() const;
     TableWidget *table() const { return m_table; }
     QTimer *refreshTimer() const { return m_timer; }
 

@@ -4,7 +4,6 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,7 +14,6 @@
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTimer>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -224,13 +222,6 @@ void LinuxPowerOffPermission::ask(std::function<void(const PowerOffAnswer &)> do
     });
 }
 
-bool LinuxHelpViewer::open(const QString &file)
-{
-    if (!QFileInfo::exists(file))
-        return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
-}
-
 Platform linuxPlatform()
 {
     static LinuxSingleInstance instance;
@@ -240,7 +231,6 @@ Platform linuxPlatform()
     static LinuxPowerOff powerOff;
     static LinuxPowerOffPermission powerOffPermission;
     static LinuxWindowSystem windows;
-    static LinuxHelpViewer help;
     Platform p;
     p.singleInstance = &instance;
     p.serialPorts = &ports;
@@ -249,6 +239,5 @@ Platform linuxPlatform()
     p.powerOff = &powerOff;
     p.powerOffPermission = &powerOffPermission;
     p.windows = &windows;
-    p.help = &help;
     return p;
 }

@@ -56,10 +56,6 @@ public:
     void ask(std::function<void(const PowerOffAnswer &)> done) override;
 };
 
-class LinuxHelpViewer final : public HelpViewer {
-public:
-    bool open(const QString &file) override;
-};
-
-// One process-wide set of the Linux services.
+// One process-wide set of the Linux services. The help viewer needs Qt Gui and is not
+// among them: desktopPlatform() adds it for the monitor.
 Platform linuxPlatform();

@@ -118,6 +118,8 @@ public:
     virtual QList<qint64> ancestorProcesses() = 0;
 };
 
+// Opens the user manual. Its Linux side needs Qt Gui, so it lives in a library of its
+// own (linuxhelpviewer.h), which the monitor's start-up installs.
 class HelpViewer {
 public:
     virtual ~HelpViewer() = default;
@@ -135,6 +137,7 @@ struct Platform {
     HelpViewer *help = nullptr;
 };
 
-// The installed services. Before installation every pointer is the Linux side.
+// The installed services. Before installation every pointer is the Linux side, and
+// there is no help viewer.
 Platform &platform();
 void installPlatform(const Platform &services);

@@ -106,6 +106,5 @@ void catchUpSchedules(const QDateTime &now)
     scheduleState = caughtUp;
     if (read == ScheduleReadResult::Unreadable)
         return;   // the stored table is all there is of the schedules: keep it
-    saveSchedule(scheduleState, appPaths[paramIniPath], appPaths[scheduleDbPath],
-                 QStringLiteral("schedule_data"));
+    saveScheduleSnapshot();
 }

@@ -1,6 +1,5 @@
 #include "power/schedulerunner.h"
 
-#include "core/apppaths.h"
 #include "core/events.h"
 #include "core/seriallog.h"
 #include "core/settingsrecords.h"
@@ -72,8 +71,7 @@ void rollDueScheduleTime(ScheduleTimeKind kind, const QString &dueTime)
     }
     computeNextScheduleTimes(s);
     // The lock is held so that the dialog's save cannot come between.
-    saveSchedule(s, appPaths[paramIniPath], appPaths[scheduleDbPath],
-                 QStringLiteral("schedule_data"));
+    saveScheduleSnapshot();
 }
 
 void runScheduleCheck(const QDateTime &now)

@@ -15,7 +15,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
-#include <QWriteLocker>
 
 #include <functional>
 
@@ -133,7 +132,6 @@ bool saveSchedule(const ScheduleState &state, const QString &iniPath, const QStr
 
 void saveScheduleSnapshot()
 {
-    QWriteLocker lock(&scheduleState.lock);
     saveSchedule(scheduleState, appPaths[paramIniPath], appPaths[scheduleDbPath],
                  QStringLiteral("schedule_data"));
 }

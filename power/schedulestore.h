@@ -26,8 +26,9 @@ bool rewriteScheduleTable(const ScheduleState &state, const QString &dbPath,
 bool saveSchedule(const ScheduleState &state, const QString &iniPath, const QString &dbPath,
                   const QString &connection);
 
-// The save of the live state through "schedule_data", under its write lock (so that no
-// save interleaves with another and no reader sees a half-changed state).
+// The save of the live state through "schedule_data", by the catch-up and the runner.
+// The caller holds the state's write lock across its change and this save, so that no
+// save interleaves with another and no reader sees a half-changed state.
 void saveScheduleSnapshot();
 
 enum class ScheduleReadResult {

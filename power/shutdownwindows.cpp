@@ -398,8 +398,3 @@ bool shutdownWindows(ShutdownClock &clock, int upsDelayMinutes)
         qCWarning(lcPower) << "power-off failed:" << error;
     return ok;
 }
-
-bool shutdownWindows(int upsDelayMinutes)
-{
-    return shutdownWindows(systemShutdownClock(), upsDelayMinutes);
-}

@@ -42,7 +42,7 @@ qint64 boundedPassMs(int upsDelayMinutes);
 // guard. Runs in the caller's thread (the communication thread), which it blocks for the
 // pass.
 // upsDelayMinutes: the delay of the output-off frame sent just before, 0 when none was.
-bool shutdownWindows(int upsDelayMinutes = 0);
+// clock: systemShutdownClock() but in tests.
 bool shutdownWindows(ShutdownClock &clock, int upsDelayMinutes = 0);
 
 // One closing pass over the user's visible top-level windows, recorded in close_file.db.

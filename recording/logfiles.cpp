@@ -105,19 +105,6 @@ bool isLogKindOnline(int kind)
 {
     if (kind == LogSphAnalog || kind == LogSphAlarm) {
         QReadLocker lock(&sphUpsData.lock);
-        return sphUpsData.commState == CommOk;
-    }
-    if (kind == LogTphAnalog || kind == LogTphAlarm) {
-        QReadLocker lock(&tphUpsData.lock);
-        return tphUpsData.commState == CommOk;
-    }
-    return false;
-}
-
-bool hasCurrentReadings(int kind)
-{
-    if (kind == LogSphAnalog || kind == LogSphAlarm) {
-        QReadLocker lock(&sphUpsData.lock);
         return sphUpsData.commState == CommOk && sphUpsData.readingsCurrent;
     }
     if (kind == LogTphAnalog || kind == LogTphAlarm) {

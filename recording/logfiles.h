@@ -24,11 +24,10 @@ int alarmLogKindFor(int deviceComMode);
 int analogLogKind();
 int alarmLogKind();
 
-// True when the link of the kind's UPS family is up.
+// True when the link of the kind's UPS family is up and the family's main status reply
+// was read on the present link, so that its readings are the UPS's and not the cleared
+// values.
 bool isLogKindOnline(int kind);
-// True when, besides, the family's main status reply was read on the present link, so
-// that its readings are the UPS's and not the cleared values.
-bool hasCurrentReadings(int kind);
 
 // The file of a kind on a date; for a kind without a file, path is left as it was.
 void buildLogDbPath(int kind, QString &path, const QDate &date = QDate::currentDate());

@@ -164,7 +164,7 @@ void RecordingThread::tick(const QDateTime &now)
 void RecordingThread::recordAnalog(const QDateTime &now)
 {
     const int kind = analogLogKind();
-    if (hasCurrentReadings(kind))
+    if (isLogKindOnline(kind))
         writeAnalogRecord(kind, logKindName(kind), now);
 }
 
@@ -285,29 +285,9 @@ void RecordingThread::writeLeftoverEvents(const QDateTime &now)
     reportDroppedEvents();
 }
 
-void RecordingThread::checkSchedule()
-{
-    checkSchedule(QDateTime::currentDateTime());
-}
-
 void RecordingThread::checkSchedule(const QDateTime &now)
 {
     runScheduleCheck(now);
-}
-
-void RecordingThread::computeNextShutdown(const QString &dueTime)
-{
-    rollDueScheduleTime(ScheduleTimeKind::Shutdown, dueTime);
-}
-
-void RecordingThread::computeNextStartup(const QString &dueTime)
-{
-    rollDueScheduleTime(ScheduleTimeKind::Startup, dueTime);
-}
-
-void RecordingThread::computeNextSelfTest(const QString &dueTime)
-{
-    rollDueScheduleTime(ScheduleTimeKind::SelfTest, dueTime);
 }
 
 LogInsert RecordingThread::buildInsertSql(int kind, const QDateTime &now)

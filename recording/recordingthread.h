@@ -46,13 +46,9 @@ public:
     // post events have stopped; on the owner's thread. Does nothing while running.
     void writeLeftoverEvents(const QDateTime &now);
 
-    // The schedule runner, last step of each tick: at the current time, or at now.
-    void checkSchedule();
+    // The schedule runner, last step of each tick, at now. Due and past times move on
+    // through rollDueScheduleTime.
     static void checkSchedule(const QDateTime &now);
-    // Move a due or past time on, recompute the next times and save.
-    static void computeNextShutdown(const QString &dueTime);
-    static void computeNextStartup(const QString &dueTime);
-    static void computeNextSelfTest(const QString &dueTime);
 
     static LogInsert buildInsertSql(int kind, const QDateTime &now);
     static LogInsert buildSphAnalogInsertSql(const QDateTime &now);

@@ -90,25 +90,30 @@ MainWindow::MainWindow(QWidget *parent)
     stateCaption = tr("State");
 }
 
-// Teardown, in this order:
-// 1. recording thread: from here on the leftover events are written on this thread;
-// 2. link: no more readings, events or trace rows; what it posted after step 1 (a
-//    utility failure read just before a SIGTERM) is written now, before a later stop
-//    could hang;
-// 3. SMS, 4. e-mail, 5. battery (only when running); then the e-mail results posted
-//    meanwhile are written;
-// 6. the trace database, once no worker writes to it;
-// 7. what the window holds without a parent: the pop-up, the movie, the tray menu.
+// Every worker stops before the window and the trace database go away, so that none
+// outlives what it reads or writes; the order of the stops is the designed one.
 MainWindow::~MainWindow()
 {
+    // The recording thread first: while it runs it owns the alarm log's connection, and
+    // writeLeftoverEvents writes nothing; from here on this thread writes the queue.
     dataThread.stopAndWait();
+    // The link posts events and trace rows until it stops. What it posted after the
+    // recording thread stopped (a utility failure read just before a SIGTERM) is written
+    // at once, before the slower stops below could hang or be cut short by a kill.
     serialThread.stopAndWait();
     dataThread.writeLeftoverEvents(QDateTime::currentDateTime());
+    // SMS: the stop flag (with a rouse of its sleep) ends its loop within about a second.
     smsThread.stopAndWait();
+    // E-mail: a drain in progress ends after its current mail, whose result it posts.
     emailThread.stopAndWait();
+    // Battery: only a running one (a stop left over would end a later start); the stop
+    // cuts its one-second wait short.
     battThread.stopAndWait();
+    // And the e-mail results posted while those threads stopped.
     dataThread.writeLeftoverEvents(QDateTime::currentDateTime());
+    // Only now: the link and the SMS thread wrote their traffic into it until they stopped.
     DebugMemory::destroy();
+    // What the window holds without a parent: the pop-up, the movie, the tray menu.
     deleteAlarmPopup();
     // The movie has no parent: the labels only show it.
     delete flowMovie;
@@ -363,6 +368,7 @@ void MainWindow::restartCommunication(bool restart)
     setTrayPicture(false);
 
     if (restart && (isSinglePhase(deviceType) || isThreePhase(deviceType))) {
+        // Stopped before the records are set back: its tick would write over them.
         serialThread.stopAndWait();
         int commState;
         if (isSinglePhase(deviceType)) {

@@ -293,7 +293,7 @@ void ShutdownCountdown::evaluateShutdownCountdown(int n)
                 return;
             }
             m_vars.shutdownCommandArmed = true;
-            show(tr("Utility supply fault"), rm, false);
+            showShutdownCountdown(tr("Utility supply fault"), rm, false);
         } else if (batt) {
             ++cs.battLowElapsed;
             if (rb < 0) {
@@ -301,9 +301,9 @@ void ShutdownCountdown::evaluateShutdownCountdown(int n)
                 return;
             }
             m_vars.shutdownCommandArmed = true;
-            show(tr("Battery voltage low"), rb, false);
+            showShutdownCountdown(tr("Battery voltage low"), rb, false);
         } else if (sched && s <= scheduleWindowSecs) {
-            show(tr("Schedule shutdown"), s, true);
+            showShutdownCountdown(tr("Schedule shutdown"), s, true);
         }
         return;
     }
@@ -318,9 +318,9 @@ void ShutdownCountdown::evaluateShutdownCountdown(int n)
             }
             m_vars.shutdownCommandArmed = true;
             if (rm < rb)
-                show(tr("Utility supply fault\nBattery voltage low"), rm, false);
+                showShutdownCountdown(tr("Utility supply fault\nBattery voltage low"), rm, false);
             else
-                show(tr("Battery voltage low\nUtility supply fault"), rb, false);
+                showShutdownCountdown(tr("Battery voltage low\nUtility supply fault"), rb, false);
         } else if (batt && sched) {
             ++cs.battLowElapsed;
             if (rb < 0) {
@@ -329,9 +329,9 @@ void ShutdownCountdown::evaluateShutdownCountdown(int n)
             }
             m_vars.shutdownCommandArmed = true;
             if (rb <= s)
-                show(tr("Battery voltage low\nSchedule shutdown"), rb, false);
+                showShutdownCountdown(tr("Battery voltage low\nSchedule shutdown"), rb, false);
             else if (s <= scheduleWindowSecs)
-                show(tr("Schedule shutdown\nBattery voltage low"), s, true);
+                showShutdownCountdown(tr("Schedule shutdown\nBattery voltage low"), s, true);
         } else if (mains && sched) {
             ++cs.mainsFailElapsed;
             if (rm < 0) {
@@ -340,9 +340,9 @@ void ShutdownCountdown::evaluateShutdownCountdown(int n)
             }
             m_vars.shutdownCommandArmed = true;
             if (rm <= s)
-                show(tr("Utility supply fault\nSchedule shutdown"), rm, false);
+                showShutdownCountdown(tr("Utility supply fault\nSchedule shutdown"), rm, false);
             else if (s <= scheduleWindowSecs)
-                show(tr("Schedule shutdown\nUtility supply fault"), s, true);
+                showShutdownCountdown(tr("Schedule shutdown\nUtility supply fault"), s, true);
         }
         return;
     }
@@ -375,16 +375,11 @@ void ShutdownCountdown::evaluateShutdownCountdown(int n)
                 text = tr("Schedule shutdown\nUtility supply\nBattery voltage low");
         }
         if (!text.isEmpty())
-            show(text, m_vars.countdownRemaining, scheduleFirst);
+            showShutdownCountdown(text, m_vars.countdownRemaining, scheduleFirst);
     }
 }
 
-void ShutdownCountdown::showShutdownCountdown(const QString &text, int s)
-{
-    show(text, s, text.startsWith(tr("Schedule shutdown")));
-}
-
-void ShutdownCountdown::show(const QString &text, int s, bool scheduleFirst)
+void ShutdownCountdown::showShutdownCountdown(const QString &text, int s, bool scheduleFirst)
 {
     CountdownState &cs = countdownState;
     m_vars.lastAlarmText = text;

@@ -109,7 +109,9 @@ public:
     void sDeskAlarm_Parsing();
     void sDeskAlarm_Parsing(const CountdownInputs &inputs);
     void evaluateShutdownCountdown(int n);
-    void showShutdownCountdown(const QString &text, int s);
+    // Shows s seconds left for the conditions in text; scheduleFirst when the schedule
+    // heads them (no shutdown command of its own at zero).
+    void showShutdownCountdown(const QString &text, int s, bool scheduleFirst);
     void expireShutdownCountdown();
     void closeAlarmPopup();
 
@@ -124,7 +126,6 @@ public slots:
     void ShowMessageClicked();
 
 private:
-    void show(const QString &text, int s, bool scheduleFirst);
     void createPopup();
     void updatePopup();
     void deletePopup();

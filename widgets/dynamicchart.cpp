@@ -42,12 +42,6 @@ void DynamicChart::setUseAntialiasing(bool use)
     update();
 }
 
-void DynamicChart::setHorizontalLineColor(QColor clr)
-{
-    m_horizontalLineColor = clr;
-    update();
-}
-
 // As many values as the plot is wide at 5 pixels each. A hidden chart may not have its
 // final width yet (a page never shown keeps its first size): it keeps as many as the
 // widest plot its screen allows, and the first resize once shown trims to the real width.
@@ -148,12 +142,10 @@ void DynamicChart::paintEvent(QPaintEvent *)
     painter.setPen(Qt::black);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(plot);
-    if (m_grid) {
-        painter.setPen(QPen(m_horizontalLineColor, 1, Qt::DotLine));
-        for (int k = 1; k < 10; ++k) {
-            const double y = plot.y() + k * plot.height() / 10;
-            painter.drawLine(QPointF(plot.x(), y), QPointF(plot.right(), y));
-        }
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    for (int k = 1; k < 10; ++k) {
+        const double y = plot.y() + k * plot.height() / 10;
+        painter.drawLine(QPointF(plot.x(), y), QPointF(plot.right(), y));
     }
 
     painter.setPen(QPen());

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QList>
 #include <QMap>
 #include <QPen>
@@ -37,8 +36,6 @@ public:
 
 public slots:
     void setUseAntialiasing(bool use);
-    bool getUseAntialiasing() const { return m_antialiasing; }
-    void setHorizontalLineColor(QColor clr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -52,7 +49,5 @@ private:
     QMap<int, QVector<double>> m_drawn;
     QList<QPen> m_pens;
     bool m_antialiasing = true;
-    bool m_grid = true;
-    QColor m_horizontalLineColor = Qt::black;
     int m_yMax = 400;
 };

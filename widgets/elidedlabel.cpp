@@ -46,7 +46,6 @@ void ElidedLabel::setFullText(const QString &text, const QString &toolTip)
     }
     // Whole until the layout has given the label its room for this text: the fit follows
     // from the resize, or from the queued call where the size stays.
-    m_elided = false;
     QLabel::setTextFormat(Qt::AutoText);
     QLabel::setText(m_full);
     m_shown = m_full;
@@ -105,8 +104,7 @@ void ElidedLabel::fit()
         return;
     const int room = contentsRect().width() - 2 * margin();
     const QFontMetrics fm = fontMetrics();
-    m_elided = !m_plain.isEmpty() && fm.horizontalAdvance(m_plain) > room;
-    if (!m_elided) {
+    if (m_plain.isEmpty() || fm.horizontalAdvance(m_plain) <= room) {
         QLabel::setTextFormat(Qt::AutoText);
         QLabel::setText(m_full);
         m_shown = m_full;

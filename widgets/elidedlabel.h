@@ -14,10 +14,6 @@ public:
 
     // The text to show; toolTip, when given, is the tool tip whether cut or not.
     void setFullText(const QString &text, const QString &toolTip = QString());
-    QString fullText() const { return m_full; }
-    // The whole text without markup.
-    QString plainFullText() const { return m_plain; }
-    bool isElided() const { return m_elided; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -36,7 +32,6 @@ private:
     QString m_colour;   // empty for plain text
     QString m_toolTip;
     QString m_shown;    // what this class last put into the label
-    bool m_elided = false;
     bool m_fitQueued = false;
 };
 

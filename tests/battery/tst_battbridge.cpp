@@ -52,7 +52,7 @@ void drainEodHold()
 {
     BattEstimatorIo.onBattery = 0;
     for (int i = 0; i < 200; ++i)
-        battIsEod();
+        battIsEod(batterySettings());
 }
 
 // Runs work on its own thread and reports whether it finished in time.
@@ -307,30 +307,29 @@ void BattBridgeTest::endOfDischarge()
     QFETCH(int, onBattery);
     QFETCH(bool, eod);
     drainEodHold();
-    {
-        QWriteLocker lock(&batteryParamLock);
-        batteryParam.EodVoltage = eodVoltage;
-        batteryParam.CellCount = cellCount;
-    }
+    BatteryParam settings = batterySettings();
+    settings.EodVoltage = eodVoltage;
+    settings.CellCount = cellCount;
     BattEstimatorIo.batteryVoltage = batteryVoltage;
     BattEstimatorIo.voltageX10 = voltageX10;
     BattEstimatorIo.onBattery = onBattery;
-    QCOMPARE(battIsEod(), eod);
+    QCOMPARE(battCollectInputs(settings).eod, eod);
 }
 
 void BattBridgeTest::endOfDischargeHold()
 {
     drainEodHold();
+    const BatteryParam settings = batterySettings();
     BattEstimatorIo.batteryVoltage = 40.0f;
     BattEstimatorIo.voltageX10 = 400;
     BattEstimatorIo.onBattery = 1;
-    QVERIFY(battIsEod());
+    QVERIFY(battIsEod(settings));
     BattEstimatorIo.batteryVoltage = 48.0f;
     BattEstimatorIo.voltageX10 = 480;
     for (int i = 1; i <= 149; ++i)
-        QVERIFY2(battIsEod(), qPrintable(QString::number(i)));
-    QVERIFY(!battIsEod());
-    QVERIFY(!battIsEod());
+        QVERIFY2(battIsEod(settings), qPrintable(QString::number(i)));
+    QVERIFY(!battIsEod(settings));
+    QVERIFY(!battIsEod(settings));
 }
 
 void BattBridgeTest::settingsConversion_data()
@@ -434,7 +433,6 @@ void BattBridgeTest::voltageFieldWithRecordWriteLocked()
     const bool done = finishesWithin(5000, [&got] {
         QWriteLocker live(&sphUpsData.lock);
         got = battUpdateVoltage("2.25");
-        battIsEod();
         battIsDischarging();
     });
     QVERIFY(done);

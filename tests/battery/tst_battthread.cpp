@@ -180,7 +180,7 @@ void BattThreadTest::freshBridge()
     BattEstimatorIo.phaseFamily = 1;
     // Let an end-of-discharge indication of an earlier test run out.
     for (int i = 0; i < 200; ++i)
-        battIsEod();
+        battIsEod(BatteryParam());
 }
 
 void BattThreadTest::storeOnLongPeriod_data()

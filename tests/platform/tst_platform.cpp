@@ -46,7 +46,8 @@ void PlatformTest::linuxServicesByDefault()
     QVERIFY(dynamic_cast<LinuxAutoStart *>(p.autoStart));
     QVERIFY(dynamic_cast<LinuxPowerOff *>(p.powerOff));
     QVERIFY(dynamic_cast<LinuxWindowSystem *>(p.windows));
-    QVERIFY(dynamic_cast<LinuxHelpViewer *>(p.help));
+    // The help viewer needs Qt Gui: the monitor installs it (tst_helpviewer).
+    QVERIFY(!p.help);
 }
 
 void PlatformTest::singleInstanceLock()

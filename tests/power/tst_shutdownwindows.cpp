@@ -203,7 +203,7 @@ void ShutdownWindowsTest::noPowerOffService()
     p.powerOff = nullptr;
     installPlatform(p);
     setSaving(false);
-    QVERIFY(!shutdownWindows());
+    QVERIFY(!shutdownWindows(systemShutdownClock()));
     QCOMPARE(fake.powerOff.calls, 0);
 }
 

@@ -10,6 +10,7 @@
 #include "core/settingsrecords.h"
 #include "platform/linuxwindowsystem.h"
 #include "platform/platform.h"
+#include "power/shutdownclock.h"
 #include "power/shutdownwindows.h"
 
 #include <QDir>
@@ -238,7 +239,7 @@ void ShutdownX11Test::passClosesAndRecords()
     Platform p = previous;
     p.windows = m_ws.get();
     installPlatform(p);
-    const bool accepted = shutdownWindows();
+    const bool accepted = shutdownWindows(systemShutdownClock());
     installPlatform(previous);
     qputenv("CORVANE_SHUTDOWN_COMMAND", "/bin/false");
 
@@ -292,7 +293,7 @@ qint64 ShutdownX11Test::runShutdown(const QTemporaryDir &dir, int upsDelay)
     p.windows = m_ws.get();
     installPlatform(p);
     const qint64 start = QDateTime::currentMSecsSinceEpoch();
-    shutdownWindows(upsDelay);
+    shutdownWindows(systemShutdownClock(), upsDelay);
     installPlatform(previous);
     qputenv("CORVANE_SHUTDOWN_COMMAND", "/bin/false");
     QFile calls(record);

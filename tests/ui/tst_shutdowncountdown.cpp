@@ -1014,7 +1014,7 @@ void ShutdownCountdownTest::daysSplit()
     settings.MainFaileTime = 10;
     Rig rig;
     rig.tick(inputs(true, false, QString(), settings));
-    rig.countdown->showShutdownCountdown(QStringLiteral("Utility supply fault"), seconds);
+    rig.countdown->showShutdownCountdown(QStringLiteral("Utility supply fault"), seconds, false);
     QCOMPARE(shutdownCountdownDays, days);
     QCOMPARE(shutdownCountdownTime.isValid(), time.isValid());
     if (time.isValid())

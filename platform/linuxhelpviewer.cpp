@@ -1,0 +1,22 @@
+#include "platform/linuxhelpviewer.h"
+
+#include "platform/linuxplatform.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
+
+bool LinuxHelpViewer::open(const QString &file)
+{
+    if (!QFileInfo::exists(file))
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
+}
+
+Platform desktopPlatform()
+{
+    static LinuxHelpViewer help;
+    Platform p = linuxPlatform();
+    p.help = &help;
+    return p;
+}
