@@ -1,11 +1,12 @@
 #pragma once
 
 // A main window offscreen for the tests of its views: built and initialised for given
-// link settings, with the communication thread and the window's timers stopped, so that
-// only the test writes the live records and drives the refresh.
+// link settings, with the communication and SMS threads and the window's timers stopped,
+// so that only the test writes the live records and drives the refresh.
 
 #include "core/settingsrecords.h"
 #include "core/upsrecords.h"
+#include "notify/sms_thread.h"
 #include "ui/liveview.h"
 #include "ui/mainwindow.h"
 
@@ -37,6 +38,9 @@ inline std::unique_ptr<MainWindow> makeQuietWindow(int type, const QString &port
     QThread *link = w->workerThreads().at(1);
     link->exit(0);
     link->wait();
+    // The SMS thread too: a first pass that came after a test switched SMS on would open
+    // the port and write the modem state the test is reading.
+    static_cast<sms_thread *>(w->workerThreads().at(2))->stopAndWait();
     for (QTimer *t : w->findChildren<QTimer *>())
         t->stop();
     return w;

@@ -70,8 +70,8 @@ private slots:
     void powerOffWarning();
 
 private:
-    // A window for the given link settings, initialised, with the communication thread
-    // stopped so that only the test writes the live records.
+    // A window for the given link settings, initialised, with the communication and SMS
+    // threads stopped so that only the test writes the live records.
     std::unique_ptr<MainWindow> makeWindow(int type, const QString &port = QStringLiteral("COM3"));
     // The same, shown: the refresh updates the labels and views of a window that is seen.
     std::unique_ptr<MainWindow> makeShownWindow(int type);
