@@ -6,6 +6,7 @@
 #include "core/logging.h"
 #include "core/paramkeys.h"
 #include "core/seriallog.h"
+#include "core/settingsfields.h"
 #include "core/settingsrecords.h"
 #include "core/upscommand.h"
 
@@ -31,11 +32,6 @@ namespace {
 // Far beyond any voltage, power or time the settings hold.
 constexpr double kMaxSettingReal = 1e9;
 
-constexpr float kTimeDefaults[BatteryParam::TableRows] = {
-    5, 10, 15, 20, 30, 45, 60, 90, 120, 180, 240, 300, 360, 600, 1200, 0, 0, 0, 0, 0};
-constexpr float kPowerDefaults[BatteryParam::TableRows] = {
-    106, 78, 61, 52, 40, 29, 23, 15, 12, 9, 7, 6, 5, 3, 2, 0, 0, 0, 0, 0};
-
 // A real param.ini is a few kilobytes; anything this large is not one.
 constexpr qint64 kMaxIniBytes = 1 << 20;
 // How long one side-table statement may run before it is given up.
@@ -43,10 +39,6 @@ constexpr int kSideTableMs = 3000;
 // Start-up commands taken from control.db at most; each costs the link one tick.
 constexpr int kMaxStartupCommands = 64;
 constexpr int kMaxCommandType = 8;
-// Second settings: up to a day.
-constexpr int kMaxSeconds = 86400;
-// An event mask selects the 22 status items of a family.
-constexpr int kMaxEventMask = (1 << 22) - 1;
 
 // A value as it may stand in serial.log: short and printable.
 QString shown(const QVariant &value)
@@ -309,46 +301,60 @@ QStringList readTextColumn(const QString &path, const QString &connection, const
     return list;
 }
 
+template <class R>
+void loadKey(IniReader &ini, const char *key, const IntField<R> &f, R &record)
+{
+    record.*f.member = ini.toInt(key, f.def, f.min, f.max);
+}
+
+template <class R>
+void loadKey(IniReader &ini, const char *key, const BoolField<R> &f, R &record)
+{
+    record.*f.member = ini.toBool(key, f.def, f.checkState);
+}
+
+template <class R>
+void loadKey(IniReader &ini, const char *key, const RealField<R> &f, R &record)
+{
+    record.*f.member = ini.toFloat(key, f.def);
+}
+
+template <class R>
+void loadKey(IniReader &ini, const char *key, const TextField<R> &f, R &record)
+{
+    record.*f.member = ini.toText(key, f.def ? QString::fromLatin1(f.def) : QString());
+}
+
+void loadKey(IniReader &ini, const char *prefix, const RealRowsField &f, BatteryParam &record)
+{
+    for (int n = 0; n < BatteryParam::TableRows; ++n) {
+        const QByteArray key = paramRowKey(prefix, n);
+        (record.*f.member)[size_t(n)] = ini.toFloat(key.constData(), f.defaults[n]);
+    }
+}
+
+// The table's keys that load by themselves, in the table's order.
+template <class R, std::size_t N>
+void loadFields(IniReader &ini, const ParamField<R> (&table)[N], R &record)
+{
+    for (const ParamField<R> &field : table) {
+        if (field.passes & ParamPass::Load)
+            std::visit([&](const auto &spec) { loadKey(ini, field.key, spec, record); }, field.spec);
+    }
+}
+
 void loadCommConfig(IniReader &ini)
 {
-    const QString comName = ini.toText(ParamKey::ComName, QStringLiteral("None"));
-    const int mode = ini.toInt(ParamKey::DeviceComMode, 5, 1, 5);
+    CommConfig c;
+    loadFields(ini, commConfigFields, c);
     QWriteLocker lock(&commConfig.lock);
-    commConfig.ComName = comName;
-    commConfig.DeviceComMode = mode;
+    copyFields(commConfigFields, ParamPass::Load, c, commConfig);
 }
 
 void loadBatteryParam(IniReader &ini)
 {
     BatteryParam p;
-    p.Battflag = ini.toBool(ParamKey::Battflag, false);
-    p.CellCount = ini.toInt(ParamKey::CellCount, 4, 1, 99);
-    p.CellGroup = ini.toInt(ParamKey::CellGroup, 1, 1, 99);
-    p.CellSingle = ini.toInt(ParamKey::CellSingle, 6, 1, 99);
-    p.UPSPower = ini.toFloat(ParamKey::UPSPower, 1);
-    p.CellCapacity = ini.toInt(ParamKey::CellCapacity, 7, 1, 65535);
-    p.FullVoltage = ini.toFloat(ParamKey::FullVoltage, 13.5f);
-    p.EodVoltage = ini.toFloat(ParamKey::EodVoltage, 10.5f);
-    p.HighVoltage = ini.toFloat(ParamKey::HighVoltage, 1.8f);
-    p.TerminateVoltage = ini.toFloat(ParamKey::TerminateVoltage, 1.75f);
-    p.BoostTime = ini.toInt(ParamKey::BoostTime, 30, 0, 65535);
-    p.FloatTime = ini.toInt(ParamKey::FloatTime, 3, 0, 65535);
-    p.ReplaceBatTime = ini.toText(ParamKey::ReplaceBatTime, QString());
-    p.ConstPowerSelectFlag = ini.toInt(ParamKey::ConstPowerSelectFlag, 1, 0, 1);
-    p.ParamEffectiveNum = ini.toInt(ParamKey::ParamEffectiveNum, 2, 2, BatteryParam::TableRows);
-    for (int n = 0; n < BatteryParam::TableRows; ++n) {
-        const QByteArray key = paramRowKey(ParamKey::TimeRow, n);
-        p.dischargetable_time[size_t(n)] = ini.toFloat(key.constData(), kTimeDefaults[n]);
-    }
-    for (int n = 0; n < BatteryParam::TableRows; ++n) {
-        const QByteArray key = paramRowKey(ParamKey::PowerRow, n);
-        p.dischargetable_power[size_t(n)] = ini.toFloat(key.constData(), kPowerDefaults[n]);
-    }
-    p.CellQuality = ini.toInt(ParamKey::CellQuality, 100, 0, 100);
-    p.BatCapacity = ini.toFloat(ParamKey::BatCapacity, 100);
-    p.SaveSoc = ini.toInt(ParamKey::SaveSoc, 100, 0, 100);
-    p.SaveSoh = ini.toInt(ParamKey::SaveSoh, 100, 0, 100);
-    p.SavePt = ini.toInt(ParamKey::SavePt, 0, 0, 65535);
+    loadFields(ini, batteryParamFields, p);
     QWriteLocker lock(&batteryParamLock);
     batteryParam = p;
 }
@@ -363,68 +369,39 @@ void loadControlTime(IniReader &ini)
 void loadSysConfig(IniReader &ini)
 {
     SysConfig s;
-    s.BatLowTime = ini.toInt(ParamKey::BatLowTime, defaultBatLowTime, 0, maxSettingMinutes);
-    s.DelayOFFTime = ini.toInt(ParamKey::DelayOFFTime, 1, 1, 10);
-    s.ExternalFlag = ini.toBool(ParamKey::ExternalFlag, false);
-    s.ExternalParam = ini.toText(ParamKey::ExternalParam, QString());
-    s.ExternalTime = ini.toInt(ParamKey::ExternalTime, defaultExternalTime, 0, maxSettingMinutes);
-    s.MainFaileTime = ini.toInt(ParamKey::MainFaileTime, defaultMainFaileTime, 0, maxSettingMinutes);
-    s.OFFOutputFlag = ini.toBool(ParamKey::OFFOutputFlag, false);
-    s.PInterval = ini.toInt(ParamKey::PInterval, 10, 0, kMaxSeconds);
-    s.PopupAlarmFlag = ini.toBool(ParamKey::PopupAlarmFlag, false);
-    s.RInterval = ini.toInt(ParamKey::RInterval, 30, 0, kMaxSeconds);
-    s.SaveFlag = ini.toBool(ParamKey::SaveFlag, false);
-    s.ShutDownFlag = ini.toBool(ParamKey::ShutDownFlag, false);
-    s.AlarmTime = ini.toInt(ParamKey::AlarmTime, 1, 0, maxSettingMinutes);
-    const bool snmpStartup = ini.toBool(ParamKey::snmpStartupFlag, false);
-    // The folder always ends up with the platform's own separator.
+    loadFields(ini, sysConfigFields, s);
+    // By hand beside the table: the default lies in the program folder, and the folder
+    // always ends up with the platform's own separator.
     const QString savedDefault = appPaths[appDir] + QStringLiteral("/Corvane/Temp");
     s.SavedfileDir = ini.toText(ParamKey::SavedfileDir, savedDefault).replace(QLatin1Char('\\'), QLatin1Char('/'));
-    s.AutoStart = ini.toBool(ParamKey::AutoStart, false);
-    s.trayAuto = ini.toBool(ParamKey::trayAuto, false);
-    s.Language = ini.toInt(ParamKey::Language, 0, 0, 7);
-    s.LangFlag = ini.toBool(ParamKey::LangFlag, false);
-    s.firststart = ini.toBool(ParamKey::firststart, true);
+    // The SNMP start flag is read with the system keys and stored under its own lock.
+    SnmpSettings snmp;
+    loadFields(ini, snmpSettingsFields, snmp);
     {
         QWriteLocker lock(&sysConfig.lock);
         sysConfig = s;
     }
     QWriteLocker lock(&snmpSettings.lock);
-    snmpSettings.snmpStartupFlag = snmpStartup;
+    copyFields(snmpSettingsFields, ParamPass::Load, snmp, snmpSettings);
 }
 
 void loadSmsConfig(IniReader &ini)
 {
-    const QString port = ini.toText(ParamKey::SMScomName, QStringLiteral("None"));
-    const bool enabled = ini.toBool(ParamKey::SMSflag, false, true);
-    const int eventMask = ini.toInt(ParamKey::SMSlog_choose, 0, 0, kMaxEventMask);
-    const int modemType = ini.toInt(ParamKey::smsType, 0, 0, 2);
+    SmsConfig sms;
+    loadFields(ini, smsConfigFields, sms);
     const QStringList phones = readTextColumn(appPaths[smsDbPath], QStringLiteral("sms"),
                                               QStringLiteral("select * from smsuser"));
     QWriteLocker lock(&smsConfig.lock);
-    smsConfig.port = port;
-    smsConfig.enabled = enabled;
-    smsConfig.eventMask = eventMask;
-    smsConfig.modemType = modemType;
+    copyFields(smsConfigFields, ParamPass::Load, sms, smsConfig);
     smsConfig.phones = phones;
 }
 
 void loadEmailConfig(IniReader &ini)
 {
     EmailConfig e;
-    e.EventFlag = ini.toInt(ParamKey::EventFlag, 0, 0, kMaxEventMask);
-    e.Emailflag = ini.toBool(ParamKey::Emailflag, false, true);
-    e.Emailauthflag = ini.toBool(ParamKey::Emailauthflag, false);
-    e.Emailsecureflag = ini.toBool(ParamKey::Emailsecureflag, false);
-    e.SenderUsername = ini.toText(ParamKey::SenderUsername, QString());
-    e.SenderAdr = ini.toText(ParamKey::SenderAdr, QString());
-    e.SenderName = ini.toText(ParamKey::SenderName, QString());
-    e.ServerHostaddr = ini.toText(ParamKey::ServerHostaddr, QString());
-    e.ServerHostPort = ini.toInt(ParamKey::ServerHostPort, 25, 1, 65535);
+    loadFields(ini, emailConfigFields, e);
+    // Stored scrambled: by hand beside the table.
     e.SenderPassword = scrambleString(ini.toText(ParamKey::SenderPassword, QString()), 1);
-    e.TestAddr = ini.toText(ParamKey::TestAddr, QString());
-    e.DataTime = ini.toText(ParamKey::DataTime, QString());
-    e.ReportDay = ini.toInt(ParamKey::ReportDay, 20, 1, 31);
     e.recipients = readTextColumn(appPaths[smtpDbPath], QStringLiteral("email"),
                                   QStringLiteral("select * from emailuser"));
     QWriteLocker lock(&emailConfig.lock);

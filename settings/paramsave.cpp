@@ -10,6 +10,7 @@
 #include "core/logging.h"
 #include "core/parameditbuffers.h"
 #include "core/paramkeys.h"
+#include "core/settingsfields.h"
 #include "core/settingsrecords.h"
 #include "settings/sidetable.h"
 
@@ -43,6 +44,49 @@ bool writeKeys(const Keys &keys)
     return true;
 }
 
+template <class R>
+void addKey(Keys &keys, const char *key, const IntField<R> &f, const R &copy)
+{
+    const int value = copy.*f.member;
+    keys.emplace_back(QLatin1String(key), f.asText ? QVariant(QString::number(value)) : QVariant(value));
+}
+
+template <class R>
+void addKey(Keys &keys, const char *key, const BoolField<R> &f, const R &copy)
+{
+    keys.emplace_back(QLatin1String(key), copy.*f.member);
+}
+
+template <class R>
+void addKey(Keys &keys, const char *key, const RealField<R> &f, const R &copy)
+{
+    keys.emplace_back(QLatin1String(key), g6(copy.*f.member));
+}
+
+template <class R>
+void addKey(Keys &keys, const char *key, const TextField<R> &f, const R &copy)
+{
+    keys.emplace_back(QLatin1String(key), copy.*f.member);
+}
+
+void addKey(Keys &keys, const char *prefix, const RealRowsField &f, const BatteryParam &copy)
+{
+    for (int n = 0; n < BatteryParam::TableRows; ++n)
+        keys.emplace_back(QString::fromLatin1(paramRowKey(prefix, n)), g6((copy.*f.member)[size_t(n)]));
+}
+
+// The table's keys that are written as they stand, in the table's order.
+template <class R, std::size_t N>
+Keys tableKeys(const ParamField<R> (&table)[N], const R &copy)
+{
+    Keys keys;
+    for (const ParamField<R> &field : table) {
+        if (field.passes & ParamPass::Write)
+            std::visit([&](const auto &spec) { addKey(keys, field.key, spec, copy); }, field.spec);
+    }
+    return keys;
+}
+
 QList<QVariantList> textRows(const QStringList &values)
 {
     QList<QVariantList> rows;
@@ -62,11 +106,9 @@ bool ComParamSave()
         resetAlarmState();
     {
         QWriteLocker lock(&commConfig.lock);
-        commConfig.ComName = copy.ComName;
-        commConfig.DeviceComMode = copy.DeviceComMode;
+        copyFields(commConfigFields, ParamPass::Commit, copy, commConfig);
     }
-    return writeKeys({{QLatin1String(ParamKey::ComName), copy.ComName},
-                      {QLatin1String(ParamKey::DeviceComMode), copy.DeviceComMode}});
+    return writeKeys(tableKeys(commConfigFields, copy));
 }
 
 bool SysParamSave()
@@ -74,46 +116,10 @@ bool SysParamSave()
     const SysConfig &copy = editBuffers.sys;
     {
         QWriteLocker lock(&sysConfig.lock);
-        sysConfig.BatLowTime = copy.BatLowTime;
-        sysConfig.DelayOFFTime = copy.DelayOFFTime;
-        sysConfig.ExternalFlag = copy.ExternalFlag;
-        sysConfig.ExternalParam = copy.ExternalParam;
-        sysConfig.ExternalTime = copy.ExternalTime;
-        sysConfig.MainFaileTime = copy.MainFaileTime;
-        sysConfig.OFFOutputFlag = copy.OFFOutputFlag;
-        sysConfig.PInterval = copy.PInterval;
-        sysConfig.PopupAlarmFlag = copy.PopupAlarmFlag;
-        sysConfig.RInterval = copy.RInterval;
-        sysConfig.SaveFlag = copy.SaveFlag;
-        sysConfig.ShutDownFlag = copy.ShutDownFlag;
-        sysConfig.AlarmTime = copy.AlarmTime;
-        sysConfig.AutoStart = copy.AutoStart;
-        sysConfig.trayAuto = copy.trayAuto;
-        sysConfig.SavedfileDir = copy.SavedfileDir;
-        sysConfig.Language = copy.Language;
-        sysConfig.LangFlag = copy.LangFlag;
+        copyFields(sysConfigFields, ParamPass::Commit, copy, sysConfig);
     }
     qCDebug(lcSettings) << "SysParamSave:" << appPaths[paramIniPath];
-    return writeKeys({
-        {QLatin1String(ParamKey::BatLowTime), copy.BatLowTime},
-        {QLatin1String(ParamKey::DelayOFFTime), copy.DelayOFFTime},
-        {QLatin1String(ParamKey::ExternalFlag), copy.ExternalFlag},
-        {QLatin1String(ParamKey::ExternalParam), copy.ExternalParam},
-        {QLatin1String(ParamKey::ExternalTime), copy.ExternalTime},
-        {QLatin1String(ParamKey::MainFaileTime), copy.MainFaileTime},
-        {QLatin1String(ParamKey::OFFOutputFlag), copy.OFFOutputFlag},
-        {QLatin1String(ParamKey::PInterval), copy.PInterval},
-        {QLatin1String(ParamKey::PopupAlarmFlag), copy.PopupAlarmFlag},
-        {QLatin1String(ParamKey::RInterval), copy.RInterval},
-        {QLatin1String(ParamKey::SaveFlag), copy.SaveFlag},
-        {QLatin1String(ParamKey::ShutDownFlag), copy.ShutDownFlag},
-        {QLatin1String(ParamKey::AlarmTime), copy.AlarmTime},
-        {QLatin1String(ParamKey::AutoStart), copy.AutoStart},
-        {QLatin1String(ParamKey::trayAuto), copy.trayAuto},
-        {QLatin1String(ParamKey::SavedfileDir), copy.SavedfileDir},
-        {QLatin1String(ParamKey::Language), copy.Language},
-        {QLatin1String(ParamKey::LangFlag), copy.LangFlag},
-    });
+    return writeKeys(tableKeys(sysConfigFields, copy));
 }
 
 bool SmsParamSave()
@@ -121,10 +127,8 @@ bool SmsParamSave()
     const SmsConfig &copy = editBuffers.sms;
     {
         QWriteLocker lock(&smsConfig.lock);
-        smsConfig.port = copy.port;
-        smsConfig.enabled = copy.enabled;
-        smsConfig.eventMask = copy.eventMask;
-        smsConfig.modemType = copy.modemType;
+        copyFields(smsConfigFields, ParamPass::Commit, copy, smsConfig);
+        // Kept in memory only.
         smsConfig.testNumber = copy.testNumber;
         smsConfig.countryCode = copy.countryCode;
         smsConfig.phones.clear();
@@ -133,10 +137,7 @@ bool SmsParamSave()
     }
     // An SMS thread asleep while SMS was off looks again.
     sms_thread::wake();
-    const bool keys = writeKeys({{QLatin1String(ParamKey::SMScomName), copy.port},
-                                 {QLatin1String(ParamKey::SMSflag), copy.enabled},
-                                 {QLatin1String(ParamKey::SMSlog_choose), copy.eventMask},
-                                 {QLatin1String(ParamKey::smsType), copy.modemType}});
+    const bool keys = writeKeys(tableKeys(smsConfigFields, copy));
     const bool table = rewriteSideTable(appPaths[smsDbPath], QStringLiteral("sms"), QStringLiteral("smsuser"),
                                         QStringLiteral("create table smsuser(user varchar)"), textRows(copy.phones));
     return keys && table;
@@ -147,43 +148,21 @@ bool EmailParamSave()
     const EmailConfig &copy = editBuffers.email;
     {
         QWriteLocker lock(&emailConfig.lock);
-        emailConfig.DataTime = copy.DataTime;
-        emailConfig.ReportDay = copy.ReportDay;
-        emailConfig.EventFlag = copy.EventFlag;
-        emailConfig.Emailflag = copy.Emailflag;
-        emailConfig.Emailauthflag = copy.Emailauthflag;
-        emailConfig.Emailsecureflag = copy.Emailsecureflag;
-        emailConfig.SenderUsername = copy.SenderUsername;
-        emailConfig.SenderAdr = copy.SenderAdr;
-        emailConfig.SenderName = copy.SenderName;
-        emailConfig.ServerHostaddr = copy.ServerHostaddr;
-        emailConfig.ServerHostPort = copy.ServerHostPort;
-        emailConfig.SenderPassword = copy.SenderPassword;
-        emailConfig.TestAddr = copy.TestAddr;
+        copyFields(emailConfigFields, ParamPass::Commit, copy, emailConfig);
         emailConfig.recipients.clear();
         for (const QString &address : copy.recipients)
             emailConfig.recipients.append(address);
     }
     // An e-mail thread asleep while e-mail was off ticks again.
     email::wake();
-    const bool keys = writeKeys({
-        {QLatin1String(ParamKey::EventFlag), copy.EventFlag},
-        {QLatin1String(ParamKey::Emailflag), copy.Emailflag},
-        {QLatin1String(ParamKey::Emailauthflag), copy.Emailauthflag},
-        {QLatin1String(ParamKey::Emailsecureflag), copy.Emailsecureflag},
-        {QLatin1String(ParamKey::SenderUsername), copy.SenderUsername},
-        {QLatin1String(ParamKey::SenderAdr), copy.SenderAdr},
-        {QLatin1String(ParamKey::SenderName), copy.SenderName},
-        {QLatin1String(ParamKey::ServerHostaddr), copy.ServerHostaddr},
-        {QLatin1String(ParamKey::ServerHostPort), copy.ServerHostPort},
-        {QLatin1String(ParamKey::SenderPassword), scrambleString(copy.SenderPassword, 0)},
-        {QLatin1String(ParamKey::DataTime), copy.DataTime},
-        {QLatin1String(ParamKey::ReportDay), copy.ReportDay},
-    });
+    Keys keys = tableKeys(emailConfigFields, copy);
+    // Stored scrambled: by hand beside the table.
+    keys.emplace_back(QLatin1String(ParamKey::SenderPassword), scrambleString(copy.SenderPassword, 0));
+    const bool written = writeKeys(keys);
     const bool table = rewriteSideTable(appPaths[smtpDbPath], QStringLiteral("email"), QStringLiteral("emailuser"),
                                         QStringLiteral("create table emailuser(user varchar)"),
                                         textRows(copy.recipients));
-    return keys && table;
+    return written && table;
 }
 
 bool BatteryParamSave()
@@ -192,52 +171,14 @@ bool BatteryParamSave()
     const float capacity = float(copy.CellCapacity);
     {
         QWriteLocker lock(&batteryParamLock);
-        BatteryParam &live = batteryParam;
-        live.Battflag = copy.Battflag;
-        live.CellCount = copy.CellCount;
-        live.CellGroup = copy.CellGroup;
-        live.CellSingle = copy.CellSingle;
-        live.FullVoltage = copy.FullVoltage;
-        live.EodVoltage = copy.EodVoltage;
-        live.HighVoltage = copy.HighVoltage;
-        live.TerminateVoltage = copy.TerminateVoltage;
-        live.BoostTime = copy.BoostTime;
-        live.FloatTime = copy.FloatTime;
-        live.ReplaceBatTime = copy.ReplaceBatTime;
-        live.CellCapacity = copy.CellCapacity;
-        live.UPSPower = copy.UPSPower;
-        live.CellQuality = copy.CellQuality;
-        live.BatCapacity = capacity;
-        live.dischargetable_time = copy.dischargetable_time;
-        live.dischargetable_power = copy.dischargetable_power;
-        live.ParamEffectiveNum = copy.ParamEffectiveNum;
-        live.ConstPowerSelectFlag = copy.ConstPowerSelectFlag;
+        copyFields(batteryParamFields, ParamPass::Commit, copy, batteryParam);
+        // Follows the cell capacity: by hand beside the table, here and in the file.
+        batteryParam.BatCapacity = capacity;
     }
     // A battery thread asleep while estimation was off looks again.
     BatteryThread::wake();
-    Keys keys = {
-        {QLatin1String(ParamKey::Battflag), copy.Battflag},
-        {QLatin1String(ParamKey::CellCount), copy.CellCount},
-        {QLatin1String(ParamKey::CellGroup), copy.CellGroup},
-        {QLatin1String(ParamKey::CellSingle), copy.CellSingle},
-        {QLatin1String(ParamKey::FullVoltage), g6(copy.FullVoltage)},
-        {QLatin1String(ParamKey::EodVoltage), g6(copy.EodVoltage)},
-        {QLatin1String(ParamKey::HighVoltage), g6(copy.HighVoltage)},
-        {QLatin1String(ParamKey::TerminateVoltage), g6(copy.TerminateVoltage)},
-        {QLatin1String(ParamKey::BoostTime), QString::number(copy.BoostTime)},
-        {QLatin1String(ParamKey::FloatTime), QString::number(copy.FloatTime)},
-        {QLatin1String(ParamKey::ReplaceBatTime), copy.ReplaceBatTime},
-        {QLatin1String(ParamKey::CellCapacity), copy.CellCapacity},
-        {QLatin1String(ParamKey::UPSPower), g6(copy.UPSPower)},
-        {QLatin1String(ParamKey::CellQuality), copy.CellQuality},
-        {QLatin1String(ParamKey::BatCapacity), g6(capacity)},
-        {QLatin1String(ParamKey::ParamEffectiveNum), copy.ParamEffectiveNum},
-        {QLatin1String(ParamKey::ConstPowerSelectFlag), copy.ConstPowerSelectFlag},
-    };
-    for (int n = 0; n < BatteryParam::TableRows; ++n)
-        keys.emplace_back(QString::fromLatin1(paramRowKey(ParamKey::TimeRow, n)), g6(copy.dischargetable_time[size_t(n)]));
-    for (int n = 0; n < BatteryParam::TableRows; ++n)
-        keys.emplace_back(QString::fromLatin1(paramRowKey(ParamKey::PowerRow, n)), g6(copy.dischargetable_power[size_t(n)]));
+    Keys keys = tableKeys(batteryParamFields, copy);
+    keys.emplace_back(QLatin1String(ParamKey::BatCapacity), g6(capacity));
     return writeKeys(keys);
 }
 

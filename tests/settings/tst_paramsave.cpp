@@ -3,6 +3,8 @@
 #include "core/events.h"
 #include "core/helpers.h"
 #include "core/parameditbuffers.h"
+#include "core/settingsfields.h"
+#include "core/settingsloader.h"
 #include "core/settingsrecords.h"
 #include "settings/paramsave.h"
 #include "settings/sidetable.h"
@@ -42,6 +44,7 @@ private slots:
     void lockedSideTableKeepsOldRows();
     void unwritableIniIsReported();
     void turningOnWakesSleepingThreads();
+    void everyWrittenKeyLoadsBack();
 
 private:
     QTemporaryDir m_dir;
@@ -476,6 +479,127 @@ void ParamSaveTest::turningOnWakesSleepingThreads()
         QReadLocker l(&EmailEventQueue.lock);
         return EmailEventQueue.items.isEmpty();
     }(), 5000);
+}
+
+namespace {
+// Sets a field to its default (other false) or to a value of its range that is not the
+// default (other true). Reals stay exact in six digits; texts carry what the file must quote.
+template <class R>
+void setField(const char *, const IntField<R> &f, R &r, bool other)
+{
+    r.*f.member = !other ? f.def : f.def < f.max ? f.def + 1 : f.def - 1;
+}
+
+template <class R>
+void setField(const char *, const BoolField<R> &f, R &r, bool other)
+{
+    r.*f.member = other != f.def;
+}
+
+template <class R>
+void setField(const char *, const RealField<R> &f, R &r, bool other)
+{
+    r.*f.member = other ? float(int(f.def) + 2) + 0.25f : f.def;
+}
+
+template <class R>
+void setField(const char *key, const TextField<R> &f, R &r, bool other)
+{
+    r.*f.member = other ? QStringLiteral("%1, \"x\"; y=\u00e9 #z").arg(QLatin1String(key)) : QString::fromLatin1(f.def);
+}
+
+void setField(const char *, const RealRowsField &f, BatteryParam &r, bool other)
+{
+    for (int n = 0; n < BatteryParam::TableRows; ++n)
+        (r.*f.member)[size_t(n)] = f.defaults[n] + (other ? 0.5f + n : 0.0f);
+}
+
+template <class R, std::size_t N>
+void setFields(const ParamField<R> (&table)[N], R &r, bool other)
+{
+    for (const ParamField<R> &field : table)
+        std::visit([&](const auto &spec) { setField(field.key, spec, r, other); }, field.spec);
+}
+
+// The keys written whose live value after a load differs from the edit copy's.
+template <class R, std::size_t N>
+QString writtenButNotLoaded(const ParamField<R> (&table)[N], const R &copy, RecordLock &lock, const R &live)
+{
+    QStringList wrong;
+    QReadLocker locker(&lock);
+    for (const ParamField<R> &field : table) {
+        if (!(field.passes & ParamPass::Write))
+            continue;
+        if (!std::visit([&](const auto &spec) { return live.*spec.member == copy.*spec.member; }, field.spec))
+            wrong << QLatin1String(field.key);
+    }
+    return wrong.join(QLatin1Char(' '));
+}
+
+template <class R, std::size_t N>
+void setLive(const ParamField<R> (&table)[N], RecordLock &lock, R &live)
+{
+    QWriteLocker locker(&lock);
+    setFields(table, live, false);
+}
+} // namespace
+
+// What the saves write, the start-up load reads back into the same fields, parsed afresh
+// from the file's text.
+void ParamSaveTest::everyWrittenKeyLoadsBack()
+{
+    setFields(commConfigFields, editBuffers.comm, true);
+    setFields(sysConfigFields, editBuffers.sys, true);
+    setFields(smsConfigFields, editBuffers.sms, true);
+    setFields(emailConfigFields, editBuffers.email, true);
+    setFields(batteryParamFields, editBuffers.battery, true);
+    {
+        QWriteLocker lock(&snmpSettings.lock);
+        snmpSettings.snmpStartupFlag = false;
+    }
+    snmpSettings.snmpStartupFlagEdit = true;
+    writeIni({});
+    QVERIFY(ComParamSave());
+    QVERIFY(SysParamSave());
+    QVERIFY(SmsParamSave());
+    QVERIFY(EmailParamSave());
+    QVERIFY(BatteryParamSave());
+    QVERIFY(SnmpParamSave());
+
+    // Another program folder: QSettings keeps the parsed file of a path it wrote.
+    QTemporaryDir other;
+    QVERIFY(other.isValid());
+    const QString written = appPaths[paramIniPath];
+    const auto back = qScopeGuard([this] { derivePaths(m_dir.path()); });
+    derivePaths(other.path());
+    QVERIFY(QDir().mkpath(appPaths[dataFolder]));
+    QVERIFY(QFile::copy(written, appPaths[paramIniPath]));
+
+    setLive(commConfigFields, commConfig.lock, commConfig);
+    setLive(sysConfigFields, sysConfig.lock, sysConfig);
+    setLive(smsConfigFields, smsConfig.lock, smsConfig);
+    setLive(emailConfigFields, emailConfig.lock, emailConfig);
+    setLive(batteryParamFields, batteryParamLock, batteryParam);
+    setLive(snmpSettingsFields, snmpSettings.lock, snmpSettings);
+    loadSettings();
+
+    QCOMPARE(writtenButNotLoaded(commConfigFields, editBuffers.comm, commConfig.lock, commConfig), QString());
+    QCOMPARE(writtenButNotLoaded(sysConfigFields, editBuffers.sys, sysConfig.lock, sysConfig), QString());
+    QCOMPARE(writtenButNotLoaded(smsConfigFields, editBuffers.sms, smsConfig.lock, smsConfig), QString());
+    QCOMPARE(writtenButNotLoaded(emailConfigFields, editBuffers.email, emailConfig.lock, emailConfig), QString());
+    QCOMPARE(writtenButNotLoaded(batteryParamFields, editBuffers.battery, batteryParamLock, batteryParam),
+             QString());
+    // The keys written by hand beside the tables.
+    {
+        QReadLocker lock(&emailConfig.lock);
+        QCOMPARE(emailConfig.SenderPassword, editBuffers.email.SenderPassword);
+    }
+    {
+        QReadLocker lock(&batteryParamLock);
+        QCOMPARE(batteryParam.BatCapacity, float(editBuffers.battery.CellCapacity));
+    }
+    QReadLocker lock(&snmpSettings.lock);
+    QCOMPARE(snmpSettings.snmpStartupFlag, true);
 }
 
 QTEST_GUILESS_MAIN(ParamSaveTest)
