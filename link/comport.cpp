@@ -1,11 +1,12 @@
 #include "link/comport.h"
 
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSerialPort>
 
 #include <cerrno>
+#include <poll.h>
 #include <unistd.h>
 
 ComPort::ComPort(const QString &name)
@@ -131,15 +132,6 @@ void ComPort::checkError()
     m_port->clearError();
 }
 
-qint64 ComPort::available()
-{
-    if (!isOpen())
-        return 0;
-    m_port->waitForReadyRead(0);
-    checkError();
-    return isOpen() ? m_port->bytesAvailable() : 0;
-}
-
 void ComPort::waitForInput(int ms)
 {
     if (!isOpen())
@@ -166,36 +158,44 @@ void ComPort::drain()
         return;
     m_port->clear(QSerialPort::Input);
     m_port->clearError();
-    qint64 discarded = 0;
-    while (discarded < DrainLimit && available() > 0) {
-        const qint64 n = readAll().size();
-        if (n == 0)
-            break;
-        discarded += n;
-    }
 }
 
 bool ComPort::write(const QByteArray &data, int timeoutMs)
 {
     if (!isOpen())
         return false;
-    if (m_port->write(data) != data.size()) {
-        checkError();
-        return false;
-    }
-    QElapsedTimer timer;
-    timer.start();
-    while (m_port->bytesToWrite() > 0) {
-        const qint64 left = timeoutMs - timer.elapsed();
-        if (left <= 0)
+    // Straight to the handle, which Qt opened non-blocking: QSerialPort's own write
+    // would go through its buffer and a write notifier that wakes the event loop twice.
+    const int fd = int(m_port->handle());
+    const QDeadlineTimer deadline(timeoutMs);
+    const char *at = data.constData();
+    qint64 left = data.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, at, size_t(left));
+        if (n > 0) {
+            at += n;
+            left -= n;
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+            close();   // the device is gone or broken
             return false;
-        if (!m_port->waitForBytesWritten(int(left))) {
-            const QSerialPort::SerialPortError e = m_port->error();
-            if (e != QSerialPort::NoError && e != QSerialPort::TimeoutError) {
-                checkError();
-                return false;
-            }
-            m_port->clearError();
+        }
+        // The driver holds all it can: wait until it takes more.
+        const qint64 ms = deadline.remainingTime();
+        if (ms <= 0)
+            return false;
+        pollfd p{fd, POLLOUT, 0};
+        const int ready = ::poll(&p, 1, int(ms));
+        if (ready < 0 && errno != EINTR) {
+            close();
+            return false;
+        }
+        if (ready > 0 && (p.revents & (POLLERR | POLLHUP | POLLNVAL))) {
+            close();
+            return false;
         }
     }
     return true;

@@ -7,17 +7,16 @@
 
 class QSerialPort;
 
-// The UPS's COM port, used by the communication thread without an event loop:
-// QSerialPort moves bytes only inside its wait calls, so every read and write here
-// pumps it with a bounded wait. A read or resource error (the far end vanished)
-// closes the port; the owner then finds it closed and opens it anew.
+// The UPS's COM port, used by the communication thread between the ticks of its event
+// loop: a read waits for the bytes with a deadline (QSerialPort takes them in only inside
+// its wait calls), a write goes straight to the handle. A read, write or resource error
+// (the far end vanished) closes the port; the owner then finds it closed and opens it
+// anew.
 class ComPort final {
 public:
     // The most bytes held on our side: the longest reply (73 bytes) with room to spare.
     // A line that streams without end is cut here instead of filling the memory.
     static constexpr qint64 ReadLimit = 512;
-    // The most bytes one drain discards before it gives up on a line that never ends.
-    static constexpr qint64 DrainLimit = 64 * 1024;
 
     explicit ComPort(const QString &name);
     ~ComPort();
@@ -46,18 +45,17 @@ public:
     void close();
     QString name() const;
 
-    // Takes in what the driver holds, without waiting; returns the bytes ready.
-    qint64 available();
     // The bytes held on our side, without taking in more.
     qint64 buffered() const;
-    // Waits at most ms for more bytes to arrive.
+    // Waits at most ms for more bytes to arrive and takes them in (one poll and one read
+    // when they come); returns at once when some do.
     void waitForInput(int ms);
     // At most ReadLimit bytes.
     QByteArray readAll();
-    // Discards what the driver and our side hold, then reads and discards until a read
-    // brings nothing or DrainLimit bytes are gone.
+    // Discards what the driver and our side hold.
     void drain();
-    // Writes the whole of data within timeoutMs; false on any error.
+    // Writes the whole of data within timeoutMs, however many pieces the driver takes it
+    // in; false on any error (which closes the port) or when the time runs out.
     bool write(const QByteArray &data, int timeoutMs = 500);
 
 private:

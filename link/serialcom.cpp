@@ -121,17 +121,18 @@ QByteArray serial::comReceive(int length)
 {
     QElapsedTimer timer;
     timer.start();
-    for (;;) {
-        const qint64 ready = port ? port->available() : 0;
-        if (ready >= length && ready > 0) {
-            const QByteArray data = port->readAll();
-            logCommTrace(0, 1, replyText(data));
-            return data;
-        }
+    // One blocking wait per piece that comes, bounded by the reply window.
+    while (port && port->isOpen() && port->buffered() < qMax(length, 1)) {
         const qint64 left = m_replyWindowMs - timer.elapsed();
-        if (left <= 0 || !port || !port->isOpen())
+        if (left <= 0)
             break;
-        port->waitForInput(int(qMin<qint64>(left, 50)));
+        port->waitForInput(int(left));
+    }
+    const qint64 ready = port ? port->buffered() : 0;
+    if (ready >= length && ready > 0) {
+        const QByteArray data = port->readAll();
+        logCommTrace(0, 1, replyText(data));
+        return data;
     }
     if (port)
         port->readAll();

@@ -74,7 +74,7 @@ void rollDueScheduleTime(ScheduleTimeKind kind, const QString &dueTime)
     saveScheduleSnapshot();
 }
 
-void runScheduleCheck(const QDateTime &now)
+void runScheduleCheck(const QDateTime &time)
 {
     QString sd, su, st;
     int testType;
@@ -90,6 +90,7 @@ void runScheduleCheck(const QDateTime &now)
     // No time to compare with: nothing to format either.
     if (sd.isEmpty() && su.isEmpty() && st.isEmpty())
         return;
+    const QDateTime now = time.toLocalTime();
 
     const QString nowText = formatScheduleTime(now);
     int alarmTime;

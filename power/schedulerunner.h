@@ -17,7 +17,7 @@
 extern std::atomic<bool> shutdownWarningSent;
 extern std::atomic<bool> selfTestWarningSent;
 
-// One pass at local time now.
+// One pass at the time now, local or UTC (compared in local time).
 void runScheduleCheck(const QDateTime &now);
 
 // The restore delay of a type 7 command: whole minutes from the shutdown to the

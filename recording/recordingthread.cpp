@@ -141,7 +141,9 @@ void RecordingThread::run()
 
 void RecordingThread::threadTimer()
 {
-    tick(QDateTime::currentDateTime());
+    // In UTC, which takes no lock: most ticks have nothing to write, and the steps that
+    // do take their local time themselves.
+    tick(QDateTime::currentDateTimeUtc());
 }
 
 void RecordingThread::tick(const QDateTime &now)
@@ -168,8 +170,9 @@ void RecordingThread::recordAnalog(const QDateTime &now)
         writeAnalogRecord(kind, logKindName(kind), now);
 }
 
-bool RecordingThread::writeAnalogRecord(int kind, const QString &connection, const QDateTime &now)
+bool RecordingThread::writeAnalogRecord(int kind, const QString &connection, const QDateTime &time)
 {
+    const QDateTime now = time.toLocalTime();
     QString path;
     buildLogDbPath(kind, path, now.date());
     const LogInsert insert = buildInsertSql(kind, now);
@@ -198,8 +201,9 @@ void RecordingThread::flushAlarmEvents(const QDateTime &now)
     writeAlarmEvents(kind, logKindName(LogSphAlarm), now);
 }
 
-bool RecordingThread::writeAlarmEvents(int kind, const QString &connection, const QDateTime &now)
+bool RecordingThread::writeAlarmEvents(int kind, const QString &connection, const QDateTime &time)
 {
+    const QDateTime now = time.toLocalTime();
     QString path;
     buildLogDbPath(kind, path, now.date());
     if (path.isEmpty())

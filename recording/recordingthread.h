@@ -15,7 +15,8 @@ struct LogInsert {
 
 // The recording thread. Once a second, on its own thread: an analog row every
 // RInterval ticks while the link is up, then the alarm-log flush, then the schedule
-// runner. Each step takes the current local time so that one tick can be run directly.
+// runner. Each step takes the current time as an argument so that one tick can be run
+// directly.
 // A posted event also wakes the thread to write it at once.
 class RecordingThread : public QThread {
     Q_OBJECT
@@ -26,7 +27,8 @@ public:
     // Ends the event loop and waits, without a time limit, for the tick in progress.
     void stopAndWait();
 
-    // One tick's work at local time now.
+    // One tick's work at the time now (local or UTC: each step that writes or compares
+    // works in local time).
     void tick(const QDateTime &now);
 
     // Writes one analog row when the link of the configured family is up.

@@ -64,21 +64,10 @@ void resetView(LiveView *view)
 
 void MainWindow::createTabs()
 {
-    // The views themselves come when the window is first seen (createViewPages): a
-    // tray start never builds them.
+    // The pages come when the window is first seen (createViewPages): a tray start never
+    // builds them.
     singleTabs = newTabs(this, "singleTabs", toolButtonMetrics.tabArea);
-    if (smsEnabled()) {
-        singleSmsPage = new SMSDialog(this);
-        singleSmsPage->setObjectName(QStringLiteral("singleSmsPage"));
-        singleTabs->addTab(singleSmsPage, tr("SMS"));
-    }
-
     threeTabs = newTabs(this, "threeTabs", toolButtonMetrics.tabArea);
-    if (smsEnabled()) {
-        threeSmsPage = new SMSDialog(this);
-        threeSmsPage->setObjectName(QStringLiteral("threeSmsPage"));
-        threeTabs->addTab(threeSmsPage, tr("SMS"));
-    }
 }
 
 void MainWindow::createViewPages()
@@ -93,7 +82,6 @@ void MainWindow::createViewPages()
     auto *singleData = asViewPage(new SinglePhaseDataView(this), white);
     auto *singleCurve = asViewPage(new SinglePhaseCurveView(this), white);
     auto *singleRate = asViewPage(new RateForm(this), white);
-    // The view pages go before an SMS page that is already there.
     singleTabs->insertTab(0, singleData, tr("Data View"));
     singleTabs->insertTab(1, singleCurve, tr("Curve View"));
     singleTabs->insertTab(2, singleRate, tr("Rate View"));
@@ -110,6 +98,15 @@ void MainWindow::createViewPages()
     threeTabs->insertTab(2, threeState, tr("State View"));
     threeTabs->insertTab(3, threeRate, tr("Rate View"));
     threeTabs->setCurrentIndex(0);
+
+    if (smsEnabled()) {
+        singleSmsPage = new SMSDialog(this);
+        singleSmsPage->setObjectName(QStringLiteral("singleSmsPage"));
+        singleTabs->addTab(singleSmsPage, tr("SMS"));
+        threeSmsPage = new SMSDialog(this);
+        threeSmsPage->setObjectName(QStringLiteral("threeSmsPage"));
+        threeTabs->addTab(threeSmsPage, tr("SMS"));
+    }
 
     // Views that a test put in place stay.
     if (!liveViewsInjected) {
@@ -177,7 +174,9 @@ void MainWindow::updateSmsTab(int type)
     if (smsEnabled()) {
         if (smsLabel)
             smsLabel->setEnabled(true);
-        if (!*page) {
+        // Before the window is first seen there are no pages: the SMS page comes with the
+        // views.
+        if (!*page && viewPagesMade) {
             auto *sms = new SMSDialog(this);
             sms->setObjectName(QLatin1String(name));
             QPalette palette;

@@ -85,7 +85,9 @@ ShutdownCountdown::ShutdownCountdown(QObject *parent)
 ShutdownCountdown::ShutdownCountdown(int popupInterval, CountdownPopupFactory *popups,
                                      QObject *parent)
     : QObject(parent)
-    , m_clock([] { return QDateTime::currentDateTime(); })
+    // UTC takes no lock, and the link and recording threads wake in the same instant: the
+    // local time is worked out only for an event's time stamp.
+    , m_clock([] { return QDateTime::currentDateTimeUtc(); })
     , m_startProgram([](const QString &program) { QProcess::startDetached(program, {}); })
     , m_popups(popups)
 {
@@ -525,6 +527,6 @@ void ShutdownCountdown::postAlarmEvent(int code)
 {
     EventRecord record;
     record.code = code;
-    record.time = m_now;
+    record.time = m_now.toLocalTime();
     queueAlarmEvents({record});
 }

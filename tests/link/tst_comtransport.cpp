@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <thread>
+
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -37,6 +39,9 @@ private slots:
     void replyTiming();
     void lateReplyDrainedByNextSend();
     void splitReplyAndTrailingBytes();
+    void replyInPieces_data();
+    void replyInPieces();
+    void writeTakenInPiecesArrivesWhole();
     void vanishedPortIsReopened();
     void floodStaysBoundedAndTheLinkReturns_data();
     void floodStaysBoundedAndTheLinkReturns();
@@ -309,6 +314,80 @@ void ComTransportTest::splitReplyAndTrailingBytes()
     sim.clearFaults();
     QVERIFY(s.comSend("F\r"));
     QCOMPARE(s.comReceive(22), QByteArray("#230.0 005 24.00 50.0\r"));
+}
+
+void ComTransportTest::replyInPieces_data()
+{
+    QTest::addColumn<int>("pieces");
+    QTest::addColumn<int>("gapMs");
+    QTest::newRow("6 pieces 40 ms apart") << 6 << 40;
+    // Each pause is a wait of its own, longer than any one poll of a slicing wait.
+    QTest::newRow("3 pieces 150 ms apart") << 3 << 150;
+    QTest::newRow("a byte at a time") << 47 << 2;
+}
+
+// A reply that comes in several reads is put together within the reply window.
+void ComTransportTest::replyInPieces()
+{
+    QFETCH(int, pieces);
+    QFETCH(int, gapMs);
+    UpsSimulator sim;
+    QVERIFY(sim.start());
+    setLink(sim.slavePath(), 1);
+    serial s;
+    SimFault split;
+    split.pieces = pieces;
+    split.pieceGapMs = gapMs;
+    sim.setFault(split);
+    QVERIFY(s.comSend("Q1\r"));
+    const QByteArray reply = s.comReceive(47);
+    QCOMPARE(reply, UpsSimulator::q1Reply(sim.singlePhase()));
+    const QList<TraceRow> rows = newTraceRows();
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(1).string, QString::fromLatin1(reply));
+    // The next frame is answered as usual.
+    sim.clearFaults();
+    QVERIFY(s.comSend("F\r"));
+    QCOMPARE(s.comReceive(22), UpsSimulator::fReply(sim.singlePhase()));
+}
+
+// The port's driver takes a write only as far as the line has room: with the far end not
+// reading, a block larger than the terminal holds goes out in pieces, and arrives whole and
+// in order once it reads again. A line that never takes it gives up at the deadline.
+void ComTransportTest::writeTakenInPiecesArrivesWhole()
+{
+    UpsSimulator sim;
+    QVERIFY(sim.start());
+    ComPort port(sim.slavePath());
+    QVERIFY(port.open());
+    QByteArray block;
+    QList<QByteArray> frames;
+    for (int i = 0; i < 40000; ++i) {
+        frames << QByteArray::number(i).rightJustified(6, '0');
+        block += frames.last() + '\r';
+    }
+
+    sim.setReading(false);
+    {
+        std::thread reader([&sim] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            sim.setReading(true);
+        });
+        const bool written = port.write(block, 60000);
+        reader.join();
+        QVERIFY(written);
+    }
+    QVERIFY(port.isOpen());
+    QVERIFY(sim.waitForFrames(int(frames.size()), 30000));
+    QCOMPARE(sim.commands(), frames);
+
+    sim.clearFrames();
+    sim.setReading(false);
+    QElapsedTimer t;
+    t.start();
+    QVERIFY(!port.write(block, 200));
+    QVERIFY2(t.elapsed() >= 190, qPrintable(QString::number(t.elapsed())));
+    sim.setReading(true);
 }
 
 void ComTransportTest::vanishedPortIsReopened()

@@ -4,6 +4,7 @@
 
 #include "tests/support/alarmqueuesupport.h"
 #include "tests/support/logdbreader.h"
+#include "tests/support/zonescope.h"
 
 #include "core/apppaths.h"
 #include "core/events.h"
@@ -36,6 +37,7 @@ private slots:
     void eventsKeepTheirOwnTime();
     void postingOrderWithinOneSecond();
     void bothFamiliesShareTheMonthlyFile();
+    void monthBoundaryUsesTheNewFile_data();
     void monthBoundaryUsesTheNewFile();
     void emptyQueueOpensNothing();
     void noUpsTypeKeepsEvents_data();
@@ -188,12 +190,24 @@ void AlarmLogTest::bothFamiliesShareTheMonthlyFile()
              QList<int>({101, 102, 103, 104, 105}));
 }
 
+void AlarmLogTest::monthBoundaryUsesTheNewFile_data()
+{
+    QTest::addColumn<bool>("utc");
+    QTest::newRow("tick in local time") << false;
+    // The thread's own tick takes the time in UTC, still in January there; the file goes
+    // by the local month.
+    QTest::newRow("tick in UTC") << true;
+}
+
 void AlarmLogTest::monthBoundaryUsesTheNewFile()
 {
+    QFETCH(bool, utc);
+    const zonetest::ZoneScope zone(zonetest::kFarZone);
     const QDateTime lastSecond(QDate(2024, 1, 31), QTime(23, 59, 59));
     postAt(15, lastSecond);
     RecordingThread thread;
-    thread.tick(lastSecond.addSecs(1));
+    const QDateTime tick = lastSecond.addSecs(1);
+    thread.tick(utc ? tick.toUTC() : tick);
     QCOMPARE(alarmFiles(), QStringList(QStringLiteral("SphUPSAlarm202402.db")));
     const QList<QVariantList> rows = readLogRows(monthFile(QStringLiteral("202402")));
     QCOMPARE(rows.size(), 1);

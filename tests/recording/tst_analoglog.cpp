@@ -12,6 +12,7 @@
 #include "recording/recordingthread.h"
 #include "link/serial.h"
 #include "tests/support/tphtestsupport.h"
+#include "tests/support/zonescope.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -42,6 +43,7 @@ private slots:
     void valuesFollowSlotOrder();
     void g1TemperatureInLog_data();
     void g1TemperatureInLog();
+    void timeText_data();
     void timeText();
     void newFileAfterMidnight();
     void rowsOnlyWhileLinkUp_data();
@@ -337,14 +339,26 @@ void AnalogLogTest::g1TemperatureInLog()
     QCOMPARE(rows.at(0).at(1).toString(), QStringLiteral("0.0"));
 }
 
+void AnalogLogTest::timeText_data()
+{
+    QTest::addColumn<bool>("utc");
+    QTest::newRow("local time") << false;
+    // The thread's own tick takes the time in UTC; the row and its file go by local time.
+    QTest::newRow("the same instant in UTC") << true;
+}
+
 void AnalogLogTest::timeText()
 {
+    QFETCH(bool, utc);
+    const zonetest::ZoneScope zone(zonetest::kFarZone);
+    const QDateTime local(QDate(2024, 3, 5), QTime(0, 8, 9, 987));
     RecordingThread thread;
-    thread.tick(QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9, 987)));
+    thread.tick(utc ? local.toUTC() : local);
+    QCOMPARE(analogFiles(), QStringList({"SphUPSAnalog20240305.db"}));
     const QList<QVariantList> rows = readLogRows(sphFile(QDate(2024, 3, 5)),
         QStringLiteral("select Time, typeof(Time) from data"));
     QCOMPARE(rows.size(), 1);
-    QCOMPARE(rows.at(0).at(0).toString(), QStringLiteral("2024-03-05 07:08:09"));
+    QCOMPARE(rows.at(0).at(0).toString(), QStringLiteral("2024-03-05 00:08:09"));
     QCOMPARE(rows.at(0).at(1).toString(), QStringLiteral("text"));
 }
 

@@ -37,7 +37,8 @@ private slots:
 
 private:
     void setSettings(int alarmTime, int delayOff);
-    // One tick a second from first to last, inclusive.
+    // One tick a second from first to last, inclusive, each time in UTC as the thread's
+    // own tick takes it (the zone is an hour or two east of it).
     void tickThrough(const QDateTime &first, const QDateTime &last);
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -70,7 +71,7 @@ void ScheduleRunnerTest::setSettings(int alarmTime, int delayOff)
 void ScheduleRunnerTest::tickThrough(const QDateTime &first, const QDateTime &last)
 {
     for (QDateTime t = first; t <= last; t = t.addSecs(1))
-        RecordingThread::checkSchedule(t);
+        RecordingThread::checkSchedule(t.toUTC());
 }
 
 void ScheduleRunnerTest::shutdownCommand_data()

@@ -14,6 +14,7 @@
 #include "notify/alarmpopup.h"
 #include "platform/fakeplatform.h"
 #include "power/schedulestate.h"
+#include "tests/support/zonescope.h"
 #include "ui/shutdowncountdown.h"
 
 #include <QDir>
@@ -724,23 +725,30 @@ void ShutdownCountdownTest::scheduleEvents_data()
 {
     QTest::addColumn<QString>("dayName");
     QTest::addColumn<QString>("later");   // what NextSD_Time becomes: "empty", "far", "garbage"
+    QTest::addColumn<bool>("utcClock");   // the clock gives UTC, as the program's own does
 
-    QTest::newRow("removed") << QStringLiteral("Tuesday") << QStringLiteral("empty");
-    QTest::newRow("moved beyond 1800 s") << QStringLiteral("Tuesday") << QStringLiteral("far");
-    QTest::newRow("unreadable") << QStringLiteral("Tuesday") << QStringLiteral("garbage");
+    QTest::newRow("removed") << QStringLiteral("Tuesday") << QStringLiteral("empty") << false;
+    QTest::newRow("moved beyond 1800 s") << QStringLiteral("Tuesday") << QStringLiteral("far") << false;
+    QTest::newRow("unreadable") << QStringLiteral("Tuesday") << QStringLiteral("garbage") << false;
     QTest::newRow("day name of another language") << QStringLiteral("Dienstag")
-                                                  << QStringLiteral("empty");
+                                                  << QStringLiteral("empty") << false;
+    QTest::newRow("removed, clock in UTC") << QStringLiteral("Tuesday") << QStringLiteral("empty")
+                                           << true;
 }
 
 void ShutdownCountdownTest::scheduleEvents()
 {
     QFETCH(QString, dayName);
     QFETCH(QString, later);
+    QFETCH(bool, utcClock);
 
+    const zonetest::ZoneScope zone(zonetest::kFarZone);
     const QDateTime due(QDate(2024, 3, 5), QTime(12, 0));
     const QString next = scheduleText(due, dayName);
     Rig rig;
     rig.now = due.addSecs(-1802);
+    if (utcClock)
+        rig.countdown->setClock([&rig] { return rig.now.toUTC(); });
 
     rig.ticks(2, inputs(false, false, next));   // 1802 and 1801 s ahead
     QVERIFY(alarmCodes().isEmpty());
@@ -768,6 +776,8 @@ void ShutdownCountdownTest::scheduleEvents()
         QCOMPARE(AlarmEventQueue.items.at(0).time, announcedAt);
         QCOMPARE(AlarmEventQueue.items.at(1).time, cancelledAt);
         for (const EventRecord &r : AlarmEventQueue.items) {
+            // Stamped in local time, which the alarm log writes as it is.
+            QCOMPARE(r.time.timeSpec(), Qt::LocalTime);
             QCOMPARE(r.category, 1);
             QCOMPARE(r.active, -1);
         }

@@ -56,6 +56,7 @@ private slots:
     void unseenUntilShown();
     void tabLook();
     void smsPagesAtStart();
+    void smsPagesUnmadeUntilShown();
     void smsSwitchedOff_data();
     void smsSwitchedOff();
     void smsSwitchedOn();
@@ -192,6 +193,39 @@ void ViewTabsTest::smsPagesAtStart()
         QVERIFY(!sms->isWindow());
         QVERIFY(!sms->autoFillBackground());
     }
+}
+
+// A tray start with SMS on builds no SMS page either until the window is seen, also
+// when the settings are applied meanwhile; then each set has one, at its end, with the
+// look of a page made at start.
+void ViewTabsTest::smsPagesUnmadeUntilShown()
+{
+    setSmsEnabled(true);
+    auto w = makeQuietWindow(1);
+    w->startHidden();
+    QVERIFY(!w->findChild<SMSDialog *>());
+    w->updateSmsTab(1);
+    w->updateSmsTab(2);
+    QVERIFY(!w->findChild<SMSDialog *>());
+    QVERIFY(w->findChild<QLabel *>("smsLabel")->isEnabled());
+
+    if (w->isMinimized())
+        w->showNormal();   // no system tray: the start was minimised
+    else
+        w->show();
+    QTabWidget *single = tabs(*w, "singleTabs");
+    QTabWidget *three = tabs(*w, "threeTabs");
+    QCOMPARE(captions(single), singleCaptions + QStringList{"SMS"});
+    QCOMPARE(captions(three), threeCaptions + QStringList{"SMS"});
+    QCOMPARE(w->findChildren<SMSDialog *>().size(), 2);
+    for (QTabWidget *t : {single, three}) {
+        auto *sms = qobject_cast<SMSDialog *>(t->widget(t->count() - 1));
+        QVERIFY(sms);
+        QVERIFY(!sms->autoFillBackground());
+    }
+    // Applied again once seen: still one page each.
+    w->updateSmsTab(1);
+    QCOMPARE(captions(single), singleCaptions + QStringList{"SMS"});
 }
 
 void ViewTabsTest::smsSwitchedOff_data()

@@ -284,6 +284,12 @@ qint64 UpsSimulator::floodedBytes() const
     return m_floodedBytes;
 }
 
+void UpsSimulator::setReading(bool on)
+{
+    m_reading = on;
+    wake();
+}
+
 void UpsSimulator::floodOnce()
 {
     static const QByteArray chunk = [] {
@@ -660,7 +666,9 @@ void UpsSimulator::serve()
         if (!m_pending.isEmpty())
             timeout = int(std::clamp<qint64>(m_pending.first().dueMs - nowMs(), 0, 200));
         const bool flood = m_flood;
-        const short masterEvents = flood ? short(POLLIN | POLLOUT) : short(POLLIN);
+        short masterEvents = m_reading ? short(POLLIN) : short(0);
+        if (flood)
+            masterEvents |= POLLOUT;
         pollfd fds[2] = {{m_master, masterEvents, 0}, {m_wakePipe[0], POLLIN, 0}};
         const int ready = ::poll(fds, 2, timeout);
         if (ready < 0 && errno != EINTR)

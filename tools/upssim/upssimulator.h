@@ -146,6 +146,9 @@ public:
     void setFlood(bool on);
     // The bytes streamed by floods so far.
     qint64 floodedBytes() const;
+    // A UPS that stops taking bytes from the line: while off, what the program writes stays
+    // in the terminal, which holds only so much before a write must wait.
+    void setReading(bool on);
     void setReply(const QByteArray &command, const QByteArray &reply);
     void clearReplies();
     void addResponder(const Responder &responder);
@@ -233,6 +236,7 @@ private:
     std::thread m_thread;
     std::atomic<bool> m_running{false};
     std::atomic<bool> m_flood{false};
+    std::atomic<bool> m_reading{true};
     std::atomic<qint64> m_floodedBytes{0};
     qint64 m_startMs = 0;
 };
