@@ -4,7 +4,7 @@
 // With --print it prints the day of the data page to PDF instead. With --idle it leaves the
 // window open on the month of events for SECONDS, first with the file left alone, then
 // with one event added a second, and prints the CPU share the open window costs.
-// Goals: every first page under 0.5 s, CSV under 2 s, the print under 30 s with a peak
+// Goals: every first page (the window's and the data tab's) under 0.5 s, CSV under 2 s, the print under 30 s with a peak
 // RSS under 300 MB, the window open on the month under 0.2 % of a core.
 //
 // usage: logbench [--print [single|three]] [--keep-pdf FILE] [--idle SECONDS]
@@ -179,6 +179,12 @@ int runIdle(QApplication &app, int seconds, const QString &events, const QDateTi
         loop.exec();
     };
     wait(2);   // past the first refreshes
+    {
+        const double before = threadCpu();
+        for (int i = 0; i < 1000; ++i)
+            QMetaObject::invokeMethod(page, "RefreshSphEventInfo");
+        std::printf("one refresh, file unchanged: %.1f us of CPU\n", (threadCpu() - before) * 1000);
+    }
     bool ok = loaded == 100000;
     for (const bool writing : {false, true}) {
         EventWriter writer(events, newest);
@@ -305,8 +311,8 @@ int main(int argc, char **argv)
         eventTexts << QStringLiteral("Event %1").arg(i);
     const QDate today = QDate::currentDate();
     const QString day = today.toString(QStringLiteral("yyyyMMdd"));
-    const QString single = appPaths[analogLogDir] + "/SphUPSAnalog" + day + ".db";
-    const QString three = appPaths[analogLogDir] + "/TphUPSAnalog" + day + ".db";
+    const QString singleDay = appPaths[analogLogDir] + "/SphUPSAnalog" + day + ".db";
+    const QString threeDay = appPaths[analogLogDir] + "/TphUPSAnalog" + day + ".db";
     const QString events = appPaths[alarmLogDir] + "/SphUPSAlarm" + today.toString(QStringLiteral("yyyyMM")) + ".db";
     if (idleSeconds > 0) {
         if (!writeMonth(events, today, 100000)) {
@@ -316,11 +322,11 @@ int main(int argc, char **argv)
         const QDateTime newest = QDateTime(QDate(today.year(), today.month(), 1), QTime(0, 0)).addSecs(qint64(99999) * 26);
         return runIdle(app, idleSeconds, events, newest);
     }
-    if ((!print || !printThree) && !writeDay(single, today, 10)) {
+    if ((!print || !printThree) && !writeDay(singleDay, today, 10)) {
         std::fprintf(stderr, "logbench: cannot write the day's file\n");
         return 1;
     }
-    if ((!print || printThree) && !writeDay(three, today, 21)) {
+    if ((!print || printThree) && !writeDay(threeDay, today, 21)) {
         std::fprintf(stderr, "logbench: cannot write the three-phase day's file\n");
         return 1;
     }
@@ -340,29 +346,54 @@ int main(int argc, char **argv)
         const bool single = isSinglePhase(int(mode));
         const char *family = single ? "single-phase" : "three-phase";
         t.start();
+        double cpu = threadCpu();
         LogWindow window;
         window.show();
         app.processEvents();
         const double open = t.nsecsElapsed() / 1e9;
+        const double openCpu = threadCpu() - cpu;
         auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("DAStabWidget"));
         const int eventRows = qobject_cast<DatedLogPage *>(tabs->widget(0))->table()->rows.size();
         t.restart();
+        cpu = threadCpu();
         tabs->setCurrentIndex(1);
         app.processEvents();
         const double dataTab = t.nsecsElapsed() / 1e9;
+        const double dataTabCpu = threadCpu() - cpu;
         auto *page = qobject_cast<DatedLogPage *>(tabs->widget(1));
         const int rows = page->table()->rows.size();
-        std::printf("%s window, first page (month of %d events): %.3f s (goal < 0.5 s)\n", family, eventRows,
-                    open);
-        std::printf("%s data tab (%d rows):    %.3f s\n", family, rows, dataTab);
+        std::printf("%s window, first page (month of %d events): %.3f s, CPU %.3f s (goal < 0.5 s)\n", family,
+                    eventRows, open, openCpu);
+        std::printf("%s data tab, first page (%d rows): %.3f s, CPU %.3f s (goal < 0.5 s)\n", family, rows, dataTab,
+                    dataTabCpu);
         std::printf("%s RSS while open:        %.0f MB\n", family, rssMB());
-        ok = ok && eventRows == 100000 && rows == 86400 && open < 0.5;
+        ok = ok && eventRows == 100000 && rows == 86400 && open < 0.5 && dataTab < 0.5;
 
         if (single) {
+            // A refresh of the day: left alone, one reading added after the last, one deleted.
+            const char *refresh = "RefreshSphAnalogInfo";
             t.restart();
-            QMetaObject::invokeMethod(page, "RefreshSphAnalogInfo");
+            QMetaObject::invokeMethod(page, refresh);
             app.processEvents();
-            std::printf("one reload of the day:    %.3f s\n", t.nsecsElapsed() / 1e9);
+            std::printf("refresh, day unchanged:   %.4f s\n", t.nsecsElapsed() / 1e9);
+            const QString after = QDateTime(today.addDays(1), QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+            withBenchDb(singleDay, [&](QSqlDatabase &db) {
+                return QSqlQuery(db).exec(QStringLiteral("insert into data values('%1'%2)")
+                                              .arg(after, QStringLiteral(",'230.0'").repeated(9)));
+            });
+            t.restart();
+            QMetaObject::invokeMethod(page, refresh);
+            app.processEvents();
+            std::printf("refresh, a reading added: %.4f s (%d rows)\n", t.nsecsElapsed() / 1e9,
+                        page->table()->rows.size());
+            withBenchDb(singleDay, [&](QSqlDatabase &db) {
+                return QSqlQuery(db).exec(QStringLiteral("delete from data where Time = '%1'").arg(after));
+            });
+            t.restart();
+            QMetaObject::invokeMethod(page, refresh);
+            app.processEvents();
+            std::printf("reload, a reading deleted: %.3f s (%d rows)\n", t.nsecsElapsed() / 1e9,
+                        page->table()->rows.size());
             const QList<QToolButton *> buttons = page->table()->findChildren<QToolButton *>();
             t.restart();
             for (int i = 0; i < 100; ++i) {
@@ -388,7 +419,7 @@ int main(int argc, char **argv)
     }
     t.restart();
     LogRows loaded;
-    loadLogRows(single, QStringLiteral("select * from data order by Time desc"), 10, -1, &loaded);
+    loadLogRows(singleDay, QStringLiteral("select * from data order by Time desc"), 10, -1, &loaded);
     std::printf("file read alone:          %.3f s\n", t.nsecsElapsed() / 1e9);
     return ok ? 0 : 1;
 }
