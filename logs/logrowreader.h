@@ -9,10 +9,11 @@
 
 struct sqlite3_stmt;
 
-// Turns the records a statement steps through into rows of texts, as loadLogRows gives
-// them. Equal texts of a column share one QString: a day of readings repeats a few
-// hundred values per column, and a string of its own for each value was most of the
-// time and memory of a load. One reader per load; GUI thread.
+// Turns the records a statement steps through into rows of texts, each value as the Qt
+// driver gives it (numbers in their shortest form, NULL as an empty text). Equal texts of
+// a column share one QString: a day of readings repeats a few hundred values per column,
+// and a string of its own for each value was most of the time and memory of a load. One
+// reader per load; GUI thread.
 class LogRowReader final {
 public:
     // columns texts per row; with eventColumn >= 0 that column's code becomes its event
