@@ -228,8 +228,8 @@ LogFileReader::Outcome LogFileReader::readWhole(LogRows *rows)
     auto state = std::make_unique<State>();
     const QString &table = m_query.table;
     qint64 maxRowid = 0;
+    // The records are counted as they are read, in the same state of the file.
     state->appendable = queryInteger(m_db, QStringLiteral("PRAGMA schema_version"), &state->schemaVersion)
-                        && queryInteger(m_db, QStringLiteral("select count(*) from %1").arg(table), &state->count)
                         && queryInteger(m_db, QStringLiteral("select ifnull(max(rowid), 0) from %1").arg(table), &maxRowid)
                         && recordAt(m_db, table, maxRowid, &state->lastRecord);
     state->maxRowid = maxRowid;
@@ -263,7 +263,8 @@ LogFileReader::Outcome LogFileReader::readWhole(LogRows *rows)
         return Outcome::Failed;
     }
     state->top = reader.firstKey();
-    state->appendable = state->appendable && reader.firstKeyType() == SQLITE_TEXT && state->count == rows->size();
+    state->count = rows->size();
+    state->appendable = state->appendable && reader.firstKeyType() == SQLITE_TEXT;
     state->rowsHanded = rows->size();
     m_state = std::move(state);
     ++m_wholeReads;
