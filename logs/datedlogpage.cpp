@@ -3,6 +3,7 @@
 #include "core/apppaths.h"
 #include "core/settingsrecords.h"
 #include "logs/cleardialog.h"
+#include "logs/logfilereader.h"
 #include "logs/logprintjob.h"
 #include "widgets/tablewidget.h"
 
@@ -74,6 +75,7 @@ DatedLogPage::~DatedLogPage() = default;
 void DatedLogPage::setup(const DatedLogPageSetup &s)
 {
     m_setup = s;
+    m_reader = std::make_unique<LogFileReader>(LogFileQuery{s.table, s.timeColumn, s.columns, s.eventColumn});
     QMetaObject::connectSlotsByName(this);
     setButtonsEnabled(false);
     initTable();
@@ -109,21 +111,22 @@ void DatedLogPage::loadLogFile(const QString &date)
 {
     const QString file = appPaths[m_setup.folderSlot] + QLatin1Char('/') + m_setup.filePrefix
         + date + QLatin1String(".db");
-    // The rows shown go before the file is read again: a day of readings held twice, old
-    // and new, would double the monitor's memory at every refresh. Nothing is drawn in
-    // between; the page on screen stays where it is. A print keeps its own reference.
-    {
-        LogRows none;
-        m_table->rows.swap(none);
-    }
+    // The reader brings the rows shown up to date: as they are while the file is
+    // unchanged, the added records on top, or the file read whole once the rows have gone
+    // (a day of readings held twice, old and new, would double the monitor's memory).
+    // Nothing is drawn in between; the page on screen stays where it is. A print keeps
+    // its own reference.
     LogRows rows;
-    loadLogRows(file, m_setup.query, m_setup.columns, m_setup.eventColumn,
-                &rows);
+    rows.swap(m_table->rows);
+    const LogFileReader::Outcome outcome = m_reader->update(file, &rows);
     if (rows.isEmpty()) {
         clearTable();
         return;
     }
-    m_table->updata_data(std::move(rows));
+    if (outcome == LogFileReader::Outcome::Unchanged)
+        m_table->rows.swap(rows);
+    else
+        m_table->updata_data(std::move(rows));
     setButtonsEnabled(true);
 }
 
@@ -138,10 +141,12 @@ void DatedLogPage::dateChanged(const QDate &date)
     if (!QFileInfo(folder).isDir())
         return;
     const QString key = date.toString(m_setup.fileDateFormat);
-    if (QFileInfo::exists(folder + QLatin1Char('/') + m_setup.filePrefix + key + QLatin1String(".db")))
+    if (QFileInfo::exists(folder + QLatin1Char('/') + m_setup.filePrefix + key + QLatin1String(".db"))) {
         loadLogFile(key);
-    else
+    } else {
+        m_reader->forget();
         clearTable();
+    }
 }
 
 void DatedLogPage::refresh()
@@ -183,6 +188,7 @@ void DatedLogPage::showEvent(QShowEvent *event)
 void DatedLogPage::releaseRows()
 {
     m_timer->stop();
+    m_reader->forget();
     // The table keeps no other copy; swapping with an empty vector frees the rows now.
     LogRows none;
     m_table->rows.swap(none);

@@ -6,11 +6,13 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 
 class QDateTimeEdit;
 class QLabel;
 class QPrinter;
 class QPushButton;
+class LogFileReader;
 class LogPrintJob;
 class QTimer;
 class TableWidget;
@@ -18,13 +20,15 @@ class TableWidget;
 // The shape shared by the event, data and SMS log pages: a date field naming one log file,
 // the file loaded newest first into a paged table, a refresh timer, Clear, Print, Save As
 // and OK. Each page fills a DatedLogPageSetup with its own names and texts. The file is
-// read when the page is first shown, and the timer runs only while it is shown. Embedded
-// as a tab, Escape closes the window instead of hiding the page. GUI thread.
+// read when the page is first shown, and the timer runs only while it is shown; a refresh
+// reads only what changed in the file. Embedded as a tab, Escape closes the window
+// instead of hiding the page. GUI thread.
 struct DatedLogPageSetup {
     int folderSlot = 0;              // index into appPaths
     QString filePrefix;              // "SphUPSAlarm"
     QString fileDateFormat;          // "yyyyMM" or "yyyyMMdd"
-    QString query;
+    QString table;                   // every record, newest first by timeColumn
+    QString timeColumn;
     int columns = 0;
     int eventColumn = -1;
     QStringList headers;
@@ -43,6 +47,8 @@ public:
 
     TableWidget *table() const { return m_table; }
     QTimer *refreshTimer() const { return m_timer; }
+    // What the page has read of its files.
+    const LogFileReader &fileReader() const { return *m_reader; }
 
     // Asks where to print; the print dialog unless a test sets another.
     using PrinterChooser = std::function<bool(QWidget *parent, QPrinter *printer)>;
@@ -88,6 +94,7 @@ protected:
     QTimer *m_timer = nullptr;
     PrinterChooser m_choosePrinter;
     QPointer<LogPrintJob> m_printJob;
+    std::unique_ptr<LogFileReader> m_reader;
     // Nothing loaded since the page was made, released or hidden: load when shown.
     bool m_stale = true;
     // Texts the page translates in its own context.

@@ -17,7 +17,8 @@ EventLogPage::EventLogPage(QWidget *parent)
     s.folderSlot = alarmLogDir;
     s.filePrefix = QStringLiteral("SphUPSAlarm");
     s.fileDateFormat = QStringLiteral("yyyyMM");
-    s.query = QStringLiteral("select * from data order by Time desc");
+    s.table = QStringLiteral("data");
+    s.timeColumn = QStringLiteral("Time");
     s.columns = 2;
     s.eventColumn = 1;
     s.headers = QStringList{tr("Datetime"), tr("Event description")};

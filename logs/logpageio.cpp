@@ -3,11 +3,11 @@
 #include "core/csvfield.h"
 #include "core/vocabulary.h"
 #include "logs/logprintjob.h"
+#include "logs/logrowreader.h"
 
 #include <sqlite3.h>
 
 #include <QDir>
-#include <QLocale>
 #include <QFile>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -17,7 +17,6 @@
 #include <QTextDocument>
 #include <QVariant>
 
-#include <limits>
 #include <memory>
 
 namespace {
@@ -29,31 +28,6 @@ struct SqliteFinalizer {
 };
 using SqliteConnection = std::unique_ptr<sqlite3, SqliteCloser>;
 using SqliteStatement = std::unique_ptr<sqlite3_stmt, SqliteFinalizer>;
-
-// One column's text as the Qt driver gives it: numbers in their shortest form.
-QString columnText(sqlite3_stmt *st, int c)
-{
-    switch (sqlite3_column_type(st, c)) {
-    case SQLITE_NULL:
-        return QString();
-    case SQLITE_INTEGER:
-        return QString::number(sqlite3_column_int64(st, c));
-    case SQLITE_FLOAT:
-        return QString::number(sqlite3_column_double(st, c), 'g', QLocale::FloatingPointShortest);
-    default: {
-        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(st, c));
-        return QString::fromUtf8(text, sqlite3_column_bytes(st, c));
-    }
-    }
-}
-
-// All 64 bits of the stored code: a code past the int range names no event, rather
-// than the event of its low 32 bits.
-QString eventTextOf(sqlite3_stmt *st, int c)
-{
-    const sqlite3_int64 code = sqlite3_column_int64(st, c);
-    return code >= 0 && code <= std::numeric_limits<int>::max() ? eventTextFor(int(code)) : QString();
-}
 }
 
 bool loadLogRows(const QString &file, const QString &sql, int columns, int eventColumn, LogRows *rows)
@@ -80,17 +54,8 @@ bool loadLogRows(const QString &file, const QString &sql, int columns, int event
         const int prepareRc = sqlite3_prepare_v2(db.get(), text.constData(), int(text.size()),
                                                  &prepared, nullptr);
         st.reset(prepared);
-        if (prepareRc == SQLITE_OK) {
-            const int present = qMin(columns, sqlite3_column_count(st.get()));
-            int rc;
-            while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
-                QVector<QString> row(columns);
-                for (int c = 0; c < present; ++c)
-                    row[c] = c == eventColumn ? eventTextOf(st.get(), c) : columnText(st.get(), c);
-                rows->append(std::move(row));
-            }
-            ok = rc == SQLITE_DONE;
-        }
+        if (prepareRc == SQLITE_OK)
+            ok = LogRowReader(columns, eventColumn).readAll(st.get(), rows);
     }
     if (!ok)
         rows->clear();

@@ -17,7 +17,8 @@ SinglePhaseAnalogPage::SinglePhaseAnalogPage(QWidget *parent)
     s.folderSlot = analogLogDir;
     s.filePrefix = QStringLiteral("SphUPSAnalog");
     s.fileDateFormat = QStringLiteral("yyyyMMdd");
-    s.query = QStringLiteral("select * from data order by Time desc");
+    s.table = QStringLiteral("data");
+    s.timeColumn = QStringLiteral("Time");
     s.columns = 10;
     s.headers = QStringList{tr("Datetime"), tr("InputVolt(V)"), tr("InputUnnormalVolt(V)"),
                             tr("OutputVolt(V)"), tr("Load(%)"), tr("InputFreq(Hz)"),

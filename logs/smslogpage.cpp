@@ -16,7 +16,8 @@ SmsLogPage::SmsLogPage(QWidget *parent)
     s.folderSlot = alarmLogDir;
     s.filePrefix = QStringLiteral("sms_log_s");
     s.fileDateFormat = QStringLiteral("yyyyMM");
-    s.query = QStringLiteral("select * from sms order by Time desc");
+    s.table = QStringLiteral("sms");
+    s.timeColumn = QStringLiteral("Time");
     s.columns = 3;
     s.eventColumn = 2;
     s.headers = QStringList{tr("Datetime"), tr("User"), tr("Event description")};

@@ -16,7 +16,8 @@ ThreePhaseAnalogPage::ThreePhaseAnalogPage(QWidget *parent)
     s.folderSlot = analogLogDir;
     s.filePrefix = QStringLiteral("TphUPSAnalog");
     s.fileDateFormat = QStringLiteral("yyyyMMdd");
-    s.query = QStringLiteral("select * from data order by Time desc");
+    s.table = QStringLiteral("data");
+    s.timeColumn = QStringLiteral("Time");
     s.columns = 21;
     s.headers = QStringList{
         tr("Datetime"), tr("InputVoltR(V)"), tr("InputVoltS(V)"), tr("InputVoltT(V)"),

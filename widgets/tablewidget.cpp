@@ -82,15 +82,26 @@ void TableWidget::updata_data(QVector<QVector<QString>> newRows)
     if (busy)
         return;
     rows = std::move(newRows);
-    m_pages->clear();
     const int perPage = qMax(1, rowsPerPage);
     pageCount = (rows.size() + perPage - 1) / perPage;
     // A refresh keeps the page on screen while it still exists.
     if (currentPage >= pageCount)
         currentPage = 0;
     m_pageCountLabel->setText(tr("Total:") + QString::number(pageCount) + tr("pages"));
-    for (int n = 1; n <= pageCount; ++n)
-        m_pages->addItem(tr("%1").arg(n));
+    // The drop-down holds "1" up to the page count. A refresh mostly keeps the count or
+    // adds a page: only the difference changes, not some thousand entries every second.
+    const int listed = m_pages->count();
+    if (pageCount == 0)
+        m_pages->clear();
+    else if (listed > pageCount)
+        m_pages->model()->removeRows(pageCount, listed - pageCount);
+    if (listed < pageCount) {
+        QStringList numbers;
+        numbers.reserve(pageCount - listed);
+        for (int n = listed + 1; n <= pageCount; ++n)
+            numbers << tr("%1").arg(n);
+        m_pages->addItems(numbers);
+    }
     insert_data(currentPage);
 }
 

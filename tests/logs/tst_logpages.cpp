@@ -3,6 +3,7 @@
 #include "core/settingsrecords.h"
 #include "core/vocabulary.h"
 #include "link/commtrace.h"
+#include "logs/logfilereader.h"
 #include "logs/logwindow.h"
 #include "logs/logprintjob.h"
 #include "logs/qdebugform.h"
@@ -37,6 +38,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -73,6 +75,53 @@ bool buttonsDisabled(QWidget *page, const QStringList &names)
         if (page->findChild<QPushButton *>(n)->isEnabled())
             return false;
     return true;
+}
+
+// A dated page of one kind, its refresh slot, the table its file holds and a record of it
+// at a given time (i numbers the record).
+struct PageKind {
+    QString name;
+    const char *refreshSlot;
+    int folder;
+    QString prefix;
+    QString dateFormat;
+    QDate date;
+    QString table;
+    std::function<QString(const QString &time, int i)> record;
+};
+
+std::unique_ptr<DatedLogPage> makePage(const QString &name)
+{
+    if (name == QLatin1String("event"))
+        return std::make_unique<EventLogPage>();
+    if (name == QLatin1String("sms"))
+        return std::make_unique<SmsLogPage>();
+    return std::make_unique<ThreePhaseAnalogPage>();
+}
+
+// What a page shows: every row, the cells on screen, the drop-down and the page shown.
+struct PageView {
+    LogRows rows;
+    QStringList cells;
+    int pages = 0;
+    int current = -1;
+    bool buttons = false;
+};
+
+PageView viewOf(DatedLogPage *page)
+{
+    PageView v;
+    v.rows = page->table()->rows;
+    auto *t = page->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+    for (int r = 0; r < t->rowCount(); ++r)
+        for (int c = 0; c < t->columnCount(); ++c)
+            v.cells << (t->item(r, c) ? t->item(r, c)->text() : QStringLiteral("(none)"));
+    auto *pages = page->table()->findChild<QComboBox *>();
+    v.pages = pages->count();
+    v.current = pages->currentIndex();
+    const QList<QPushButton *> buttons = page->findChildren<QPushButton *>();
+    v.buttons = std::all_of(buttons.cbegin(), buttons.cend(), [](QPushButton *b) { return b->isEnabled(); });
+    return v;
 }
 }
 
@@ -203,6 +252,141 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(page.table()->rows.size(), 24, 10000);
         QCOMPARE(page.table()->rows.first(), QVector<QString>({ym + "-28 23:00:00", "E7"}));
         QVERIFY(execOnLog(file, QStringLiteral("delete from data where Time like '%-28 23:00:00'")));
+    }
+
+    // A refresh shows what a page opened afresh on the file shows, whatever was done to
+    // the file; it reads nothing while the file is left alone, and only the added records
+    // when they are newer than every row.
+    void refreshShowsWhatAFreshPageShows_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("event page") << "event";
+        QTest::newRow("three-phase data page") << "three";
+        QTest::newRow("SMS page") << "sms";
+    }
+
+    void refreshShowsWhatAFreshPageShows()
+    {
+        QFETCH(QString, kind);
+        const QDate month = QDate::currentDate().addMonths(-7);
+        PageKind k;
+        if (kind == QLatin1String("event")) {
+            k = {kind, "RefreshSphEventInfo", alarmLogDir, "SphUPSAlarm", "yyyyMM", month, "data",
+                 [](const QString &t, int i) { return QStringLiteral("insert into data values('%1',%2)").arg(t).arg(i % 99); }};
+        } else if (kind == QLatin1String("sms")) {
+            k = {kind, "RefreshSphSMSInfo", alarmLogDir, "sms_log_s", "yyyyMM", month, "sms",
+                 [](const QString &t, int i) {
+                     return QStringLiteral("insert into sms values('%1','+4917%2',%3,1)").arg(t).arg(i).arg(i % 99);
+                 }};
+        } else {
+            k = {kind, "RefreshTphAnalogInfo", analogLogDir, "TphUPSAnalog", "yyyyMMdd", QDate::currentDate().addDays(-40), "data",
+                 [](const QString &t, int i) {
+                     QStringList values{QLatin1Char('\'') + t + QLatin1Char('\'')};
+                     for (int c = 1; c < 21; ++c)
+                         values << QStringLiteral("'%1.%2'").arg(200 + i % 7).arg(c % 10);
+                     return QStringLiteral("insert into data values(%1)").arg(values.join(','));
+                 }};
+        }
+        const QString file = appPaths[k.folder] + QLatin1Char('/') + k.prefix + k.date.toString(k.dateFormat) + ".db";
+        const QString day = k.date.toString(QStringLiteral("yyyy-MM-")) + QStringLiteral("05 ");
+        auto at = [&](int second) { return day + QTime(0, 0).addSecs(second).toString(QStringLiteral("hh:mm:ss")); };
+        // 25 records, two of them at one time.
+        auto records = [&](int from, int count, int second) {
+            QStringList sql{QStringLiteral("begin")};
+            for (int i = 0; i < count; ++i)
+                sql << k.record(at(second + i - (i == 3 ? 1 : 0)), from + i);
+            sql << QStringLiteral("commit");
+            return sql;
+        };
+        QStringList columns{QStringLiteral("Time varchar"), QStringLiteral("AlarmString INTEGER")};
+        if (kind == QLatin1String("sms")) {
+            columns = QStringList{"time varchar", "user varchar", "event INTEGER", "flag INTEGER"};
+        } else if (kind == QLatin1String("three")) {
+            columns = QStringList{QStringLiteral("Time varchar")};
+            for (int c = 1; c < 21; ++c)
+                columns << QStringLiteral("V%1 varchar").arg(c);
+        }
+        QFile::remove(file);
+        QVERIFY(execOnLog(file, QStringLiteral("create table %1(%2)").arg(k.table, columns.join(','))));
+        QVERIFY(execAllOnLog(file, records(0, 25, 3600)));
+
+        std::unique_ptr<DatedLogPage> page = makePage(kind);
+        page->show();
+        page->findChild<QDateTimeEdit *>()->setDate(k.date);
+        QCOMPARE(page->table()->rows.size(), 25);
+        const LogFileReader &reader = page->fileReader();
+        auto refresh = [&] { QVERIFY(QMetaObject::invokeMethod(page.get(), k.refreshSlot)); };
+        auto sameAsFresh = [&] {
+            std::unique_ptr<DatedLogPage> fresh = makePage(kind);
+            fresh->show();
+            fresh->findChild<QDateTimeEdit *>()->setDate(k.date);
+            const PageView shown = viewOf(page.get());
+            if (shown.current > 0)
+                fresh->table()->jump_page(shown.current);
+            const PageView afresh = viewOf(fresh.get());
+            QCOMPARE(shown.rows, afresh.rows);
+            QCOMPARE(shown.cells, afresh.cells);
+            QCOMPARE(shown.pages, afresh.pages);
+            QCOMPARE(shown.current, afresh.current);
+            QCOMPARE(shown.buttons, afresh.buttons);
+        };
+
+        // Left alone: nothing read, the rows are the ones held.
+        const int whole = reader.wholeReads();
+        const QVector<QString> *held = page->table()->rows.constData();
+        for (int i = 0; i < 3; ++i)
+            refresh();
+        QCOMPARE(reader.wholeReads(), whole);
+        QCOMPARE(reader.appendReads(), 0);
+        QCOMPARE(reader.changeChecks(), 0);
+        QCOMPARE(page->table()->rows.constData(), held);
+
+        // Newer records, two at one time, while the second page is on screen.
+        page->table()->jump_page(1);
+        QVERIFY(execAllOnLog(file, records(25, 12, 7200)));
+        refresh();
+        QCOMPARE(reader.appendReads(), 1);
+        QCOMPARE(reader.wholeReads(), whole);
+        QCOMPARE(page->table()->rows.size(), 37);
+        sameAsFresh();
+        QCOMPARE(viewOf(page.get()).current, 1);
+
+        // A record deleted: read whole.
+        QVERIFY(execOnLog(file, QStringLiteral("delete from %1 where rowid = 7").arg(k.table)));
+        refresh();
+        QCOMPARE(reader.wholeReads(), whole + 1);
+        QCOMPARE(page->table()->rows.size(), 36);
+        sameAsFresh();
+
+        // Another file moved over it: read whole.
+        const QString other = file + QStringLiteral(".new");
+        QVERIFY(QFile::copy(file, other));
+        QVERIFY(execAllOnLog(other, {QStringLiteral("delete from %1 where rowid > 30").arg(k.table)}));
+        QCOMPARE(std::rename(QFile::encodeName(other).constData(), QFile::encodeName(file).constData()), 0);
+        refresh();
+        QCOMPARE(reader.wholeReads(), whole + 2);
+        QCOMPARE(page->table()->rows.size(), 29);
+        sameAsFresh();
+
+        // Deleted: nothing shown; written again: shown.
+        QVERIFY(QFile::remove(file));
+        refresh();
+        QVERIFY(page->table()->rows.isEmpty());
+        QCOMPARE(viewOf(page.get()).pages, 0);
+        QVERIFY(!viewOf(page.get()).buttons);
+        QVERIFY(QFile::copy(appPaths[k.folder] + QLatin1Char('/') + k.prefix
+                                + (kind == QLatin1String("three") ? m_today : m_month) + ".db",
+                            file));
+        refresh();
+        sameAsFresh();
+        QVERIFY(!page->table()->rows.isEmpty());
+
+        // To another date and back.
+        page->findChild<QDateTimeEdit *>()->setDate(k.date.addDays(-62));
+        QVERIFY(page->table()->rows.isEmpty());
+        page->findChild<QDateTimeEdit *>()->setDate(k.date);
+        sameAsFresh();
+        QVERIFY(QFile::remove(file));
     }
 
     void windowTabsByUpsType_data()

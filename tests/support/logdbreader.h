@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // Reads a log file back, read-only, through a connection of the test's own.
@@ -59,6 +60,31 @@ inline bool execOnLog(const QString &file, const QString &sql)
         if (db.open()) {
             QSqlQuery q(db);
             ok = q.exec(sql);
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(conn);
+    return ok;
+}
+
+// Runs the statements in turn on one connection of the test's own (so that "begin" and
+// "commit" enclose the ones between); stops at the first that fails.
+inline bool execAllOnLog(const QString &file, const QStringList &statements)
+{
+    bool ok = false;
+    const QString conn = QStringLiteral("test-writer");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conn);
+        db.setDatabaseName(file);
+        if (db.open()) {
+            ok = true;
+            QSqlQuery q(db);
+            for (const QString &s : statements) {
+                if (!q.exec(s)) {
+                    ok = false;
+                    break;
+                }
+            }
         }
         db.close();
     }

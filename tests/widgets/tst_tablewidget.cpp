@@ -42,6 +42,21 @@ struct Page {
         return n;
     }
     QString firstCell() const { return table->item(0, 0) ? table->item(0, 0)->text() : QString(); }
+    // The drop-down's entries; "1" up to the page count is what a refill gives.
+    QStringList entries() const
+    {
+        QStringList e;
+        for (int i = 0; i < pages->count(); ++i)
+            e << pages->itemText(i);
+        return e;
+    }
+    static QStringList numbersTo(int count)
+    {
+        QStringList n;
+        for (int i = 1; i <= count; ++i)
+            n << QString::number(i);
+        return n;
+    }
     // "|<", "<", ">", ">|": enabled ones as 1.
     QString enabled() const
     {
@@ -171,7 +186,9 @@ void TstTableWidget::refreshKeepsPage()
     w.updata_data(makeRows(21));
     QCOMPARE(page.pages->currentIndex(), 2);
     QCOMPARE(page.firstCell(), QStringLiteral("r20"));
+    QCOMPARE(page.entries(), Page::numbersTo(3));
     w.updata_data(makeRows(35));
+    QCOMPARE(page.entries(), Page::numbersTo(4));
     QCOMPARE(page.pages->currentIndex(), 2);
     QCOMPARE(page.filledRows(), 10);
     QCOMPARE(page.countLabel->text(), QStringLiteral("Total:4pages"));
@@ -179,6 +196,7 @@ void TstTableWidget::refreshKeepsPage()
 
     // Two pages left: back to the first.
     w.updata_data(makeRows(15));
+    QCOMPARE(page.entries(), Page::numbersTo(2));
     QCOMPARE(page.pages->currentIndex(), 0);
     QCOMPARE(page.firstCell(), QStringLiteral("r0"));
     QCOMPARE(page.enabled(), QStringLiteral("0011"));

@@ -1,11 +1,13 @@
 // Opens a day of 1 s readings (86,400 rows) in the log window, single- and three-phase,
 // and a month of 100,000 events, pages through the day and writes it as CSV, printing
 // the time of each step and the memory held before, while and after the window is open.
-// With --print it prints the day of the data page to PDF instead.
-// Goals: every first page under 0.5 s, CSV under 2 s, the print under 30 s with a peak
-// RSS under 300 MB.
+// With --print it prints the day of the data page to PDF instead. With --idle it leaves the
+// window open on the month of events for SECONDS, first with the file left alone, then
+// with one event added a second, and prints the CPU share the open window costs.
+// Goals: every first page (the window's and the data tab's) under 0.5 s, CSV under 2 s, the print under 30 s with a peak
+// RSS under 300 MB, the window open on the month under 0.2 % of a core.
 //
-// usage: logbench [--print [single|three]] [--keep-pdf FILE]
+// usage: logbench [--print [single|three]] [--keep-pdf FILE] [--idle SECONDS]
 //        (runs offscreen unless QT_QPA_PLATFORM says otherwise)
 
 #include "core/apppaths.h"
@@ -35,7 +37,15 @@
 #include <QToolButton>
 #include <QVariant>
 
+#include <QThread>
+
+#include <sqlite3.h>
+
+#include <sys/resource.h>
+
+#include <atomic>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 bool withBenchDb(const QString &file, const std::function<bool(QSqlDatabase &)> &work)
@@ -97,6 +107,116 @@ double procStatus(const char *key)
 }
 double rssMB() { return procStatus("VmRSS:"); }
 double peakMB() { return procStatus("VmHWM:"); }
+
+void setMode(DeviceMode mode);
+
+// CPU seconds of the whole process and of the calling thread.
+double processCpu()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+double threadCpu()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec / 1e9;
+}
+
+// Adds one event a second to the month, after its newest, from a thread of its own as the
+// recording thread does; counts its own CPU time so that it can be told apart.
+class EventWriter final : public QThread {
+public:
+    EventWriter(const QString &file, const QDateTime &after) : m_file(file), m_next(after) {}
+    std::atomic<bool> stop{false};
+    std::atomic<int> written{0};
+    std::atomic<qint64> cpuNs{0};
+
+protected:
+    void run() override
+    {
+        while (!stop) {
+            const double before = threadCpu();
+            m_next = m_next.addSecs(1);
+            sqlite3 *db = nullptr;
+            if (sqlite3_open_v2(QFile::encodeName(m_file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+                sqlite3_busy_timeout(db, 2000);
+                const QByteArray sql = QStringLiteral("insert into data values('%1',%2)")
+                                           .arg(m_next.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")))
+                                           .arg(written % 90)
+                                           .toUtf8();
+                if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK)
+                    ++written;
+            }
+            sqlite3_close(db);
+            cpuNs += qint64((threadCpu() - before) * 1e9);
+            for (int i = 0; i < 10 && !stop; ++i)
+                msleep(100);
+        }
+    }
+
+private:
+    QString m_file;
+    QDateTime m_next;
+};
+
+// Leaves the window open on the month's event page for seconds, with the file left alone
+// and then with an event added each second, and prints the CPU share of each.
+int runIdle(QApplication &app, int seconds, const QString &events, const QDateTime &newest)
+{
+    setMode(DeviceMode::RezaVud);
+    LogWindow window;
+    window.show();
+    app.processEvents();
+    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("DAStabWidget"));
+    auto *page = qobject_cast<DatedLogPage *>(tabs->widget(0));
+    const int loaded = page->table()->rows.size();
+    std::printf("window open on the month:  %d events, RSS %.0f MB\n", loaded, rssMB());
+    auto wait = [&](int s) {
+        QEventLoop loop;
+        QTimer::singleShot(s * 1000, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    wait(2);   // past the first refreshes
+    {
+        const double before = threadCpu();
+        for (int i = 0; i < 1000; ++i)
+            QMetaObject::invokeMethod(page, "RefreshSphEventInfo");
+        std::printf("one refresh, file unchanged: %.1f us of CPU\n", (threadCpu() - before) * 1000);
+    }
+    bool ok = loaded == 100000;
+    for (const bool writing : {false, true}) {
+        EventWriter writer(events, newest);
+        if (writing)
+            writer.start();
+        QElapsedTimer wall;
+        wall.start();
+        const double process = processCpu();
+        const double gui = threadCpu();
+        wait(seconds);
+        const double elapsed = wall.nsecsElapsed() / 1e9;
+        const double guiShare = (threadCpu() - gui) / elapsed * 100;
+        const double processShare = (processCpu() - process) / elapsed * 100;
+        writer.stop = true;
+        writer.wait();
+        app.processEvents();
+        if (!writing) {
+            std::printf("file unchanged, %d s:      window %.3f %% of a core, process %.3f %% (goal <= 0.2 %%)\n",
+                        seconds, guiShare, processShare);
+            ok = ok && guiShare <= 0.2;
+        } else {
+            std::printf("an event a second, %d s:   window %.3f %% of a core, process %.3f %%, writer %.3f %%\n",
+                        seconds, guiShare, processShare, writer.cpuNs / 1e9 / elapsed * 100);
+            std::printf("events added:              %d, shown %d of %d\n", int(writer.written),
+                        page->table()->rows.size(), loaded + int(writer.written));
+        }
+    }
+    std::printf("RSS with the window open:  %.0f MB\n", rssMB());
+    window.close();
+    app.processEvents();
+    return ok ? 0 : 1;
+}
 
 void setMode(DeviceMode mode)
 {
@@ -176,6 +296,8 @@ int main(int argc, char **argv)
     const bool printThree = args.contains(QStringLiteral("three"));
     const int keepAt = args.indexOf(QStringLiteral("--keep-pdf"));
     const QString keep = keepAt > 0 ? args.value(keepAt + 1) : QString();
+    const int idleAt = args.indexOf(QStringLiteral("--idle"));
+    const int idleSeconds = idleAt > 0 ? qBound(1, args.value(idleAt + 1).toInt(), 3600) : 0;
 
     QTemporaryDir dir;
     derivePaths(dir.path());
@@ -189,14 +311,22 @@ int main(int argc, char **argv)
         eventTexts << QStringLiteral("Event %1").arg(i);
     const QDate today = QDate::currentDate();
     const QString day = today.toString(QStringLiteral("yyyyMMdd"));
-    const QString single = appPaths[analogLogDir] + "/SphUPSAnalog" + day + ".db";
-    const QString three = appPaths[analogLogDir] + "/TphUPSAnalog" + day + ".db";
+    const QString singleDay = appPaths[analogLogDir] + "/SphUPSAnalog" + day + ".db";
+    const QString threeDay = appPaths[analogLogDir] + "/TphUPSAnalog" + day + ".db";
     const QString events = appPaths[alarmLogDir] + "/SphUPSAlarm" + today.toString(QStringLiteral("yyyyMM")) + ".db";
-    if ((!print || !printThree) && !writeDay(single, today, 10)) {
+    if (idleSeconds > 0) {
+        if (!writeMonth(events, today, 100000)) {
+            std::fprintf(stderr, "logbench: cannot write the month of events\n");
+            return 1;
+        }
+        const QDateTime newest = QDateTime(QDate(today.year(), today.month(), 1), QTime(0, 0)).addSecs(qint64(99999) * 26);
+        return runIdle(app, idleSeconds, events, newest);
+    }
+    if ((!print || !printThree) && !writeDay(singleDay, today, 10)) {
         std::fprintf(stderr, "logbench: cannot write the day's file\n");
         return 1;
     }
-    if ((!print || printThree) && !writeDay(three, today, 21)) {
+    if ((!print || printThree) && !writeDay(threeDay, today, 21)) {
         std::fprintf(stderr, "logbench: cannot write the three-phase day's file\n");
         return 1;
     }
@@ -216,29 +346,54 @@ int main(int argc, char **argv)
         const bool single = isSinglePhase(int(mode));
         const char *family = single ? "single-phase" : "three-phase";
         t.start();
+        double cpu = threadCpu();
         LogWindow window;
         window.show();
         app.processEvents();
         const double open = t.nsecsElapsed() / 1e9;
+        const double openCpu = threadCpu() - cpu;
         auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("DAStabWidget"));
         const int eventRows = qobject_cast<DatedLogPage *>(tabs->widget(0))->table()->rows.size();
         t.restart();
+        cpu = threadCpu();
         tabs->setCurrentIndex(1);
         app.processEvents();
         const double dataTab = t.nsecsElapsed() / 1e9;
+        const double dataTabCpu = threadCpu() - cpu;
         auto *page = qobject_cast<DatedLogPage *>(tabs->widget(1));
         const int rows = page->table()->rows.size();
-        std::printf("%s window, first page (month of %d events): %.3f s (goal < 0.5 s)\n", family, eventRows,
-                    open);
-        std::printf("%s data tab (%d rows):    %.3f s\n", family, rows, dataTab);
+        std::printf("%s window, first page (month of %d events): %.3f s, CPU %.3f s (goal < 0.5 s)\n", family,
+                    eventRows, open, openCpu);
+        std::printf("%s data tab, first page (%d rows): %.3f s, CPU %.3f s (goal < 0.5 s)\n", family, rows, dataTab,
+                    dataTabCpu);
         std::printf("%s RSS while open:        %.0f MB\n", family, rssMB());
-        ok = ok && eventRows == 100000 && rows == 86400 && open < 0.5;
+        ok = ok && eventRows == 100000 && rows == 86400 && open < 0.5 && dataTab < 0.5;
 
         if (single) {
+            // A refresh of the day: left alone, one reading added after the last, one deleted.
+            const char *refresh = "RefreshSphAnalogInfo";
             t.restart();
-            QMetaObject::invokeMethod(page, "RefreshSphAnalogInfo");
+            QMetaObject::invokeMethod(page, refresh);
             app.processEvents();
-            std::printf("one reload of the day:    %.3f s\n", t.nsecsElapsed() / 1e9);
+            std::printf("refresh, day unchanged:   %.4f s\n", t.nsecsElapsed() / 1e9);
+            const QString after = QDateTime(today.addDays(1), QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+            withBenchDb(singleDay, [&](QSqlDatabase &db) {
+                return QSqlQuery(db).exec(QStringLiteral("insert into data values('%1'%2)")
+                                              .arg(after, QStringLiteral(",'230.0'").repeated(9)));
+            });
+            t.restart();
+            QMetaObject::invokeMethod(page, refresh);
+            app.processEvents();
+            std::printf("refresh, a reading added: %.4f s (%d rows)\n", t.nsecsElapsed() / 1e9,
+                        page->table()->rows.size());
+            withBenchDb(singleDay, [&](QSqlDatabase &db) {
+                return QSqlQuery(db).exec(QStringLiteral("delete from data where Time = '%1'").arg(after));
+            });
+            t.restart();
+            QMetaObject::invokeMethod(page, refresh);
+            app.processEvents();
+            std::printf("reload, a reading deleted: %.3f s (%d rows)\n", t.nsecsElapsed() / 1e9,
+                        page->table()->rows.size());
             const QList<QToolButton *> buttons = page->table()->findChildren<QToolButton *>();
             t.restart();
             for (int i = 0; i < 100; ++i) {
@@ -264,7 +419,7 @@ int main(int argc, char **argv)
     }
     t.restart();
     LogRows loaded;
-    loadLogRows(single, QStringLiteral("select * from data order by Time desc"), 10, -1, &loaded);
+    loadLogRows(singleDay, QStringLiteral("select * from data order by Time desc"), 10, -1, &loaded);
     std::printf("file read alone:          %.3f s\n", t.nsecsElapsed() / 1e9);
     return ok ? 0 : 1;
 }
