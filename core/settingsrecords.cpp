@@ -9,3 +9,8 @@ RecordLock controlTimeLock;
 EmailConfig emailConfig;
 SnmpSettings snmpSettings;
 SmsConfig smsConfig;
+
+BatteryParam batteryParamSnapshot()
+{
+    return lockedCopy(batteryParam, batteryParamLock);
+}

@@ -21,13 +21,15 @@ constexpr int defaultBatLowTime = 5;
 constexpr int defaultExternalTime = 1;
 
 struct CommConfig {
-    RecordLock lock;
+    mutable RecordLock lock;
     QString ComName;
     int DeviceComMode = 0;
+
+    CommConfig snapshot() const { return lockedCopy(*this, lock); }
 };
 
 struct SysConfig {
-    RecordLock lock;
+    mutable RecordLock lock;
     int RInterval = 0;
     bool PopupAlarmFlag = false;
     int PInterval = 0;
@@ -47,6 +49,8 @@ struct SysConfig {
     bool firststart = false;
     int Language = 0;
     bool LangFlag = false;
+
+    SysConfig snapshot() const { return lockedCopy(*this, lock); }
 };
 
 // Battery settings and the estimator's saved state. The live instance is guarded by
@@ -91,9 +95,11 @@ struct EmailConfig {
     int EventFlag = 0;
     QStringList recipients;
     QString TestAddr;
-    RecordLock lock;
+    mutable RecordLock lock;
     QString DataTime;
     int ReportDay = 0;
+
+    EmailConfig snapshot() const { return lockedCopy(*this, lock); }
 };
 
 struct SnmpTrapEntry {
@@ -108,12 +114,12 @@ struct SnmpSettings {
     QList<SnmpTrapEntry> traps;
     QList<SnmpTrapEntry> trapsEdit;
     bool snmpStartupFlagEdit = false;
-    RecordLock lock;
+    mutable RecordLock lock;
 };
 
 // SMS settings with the modem's state and the SMS event queue.
 struct SmsConfig {
-    RecordLock lock;
+    mutable RecordLock lock;
     bool enabled = false;
     QString port;
     int modemType = 0;
@@ -134,12 +140,16 @@ struct SmsConfig {
     QString operatorName;
     QString smsCentre;
     int signalQuality = 0;
+
+    SmsConfig snapshot() const { return lockedCopy(*this, lock); }
 };
 
 extern CommConfig commConfig;
 extern SysConfig sysConfig;
 extern BatteryParam batteryParam;
 extern RecordLock batteryParamLock;
+// A copy of batteryParam, taken under batteryParamLock.
+BatteryParam batteryParamSnapshot();
 extern int controlTime;
 extern RecordLock controlTimeLock;
 extern EmailConfig emailConfig;

@@ -20,7 +20,7 @@ struct SphUpsData {
     std::array<StatusItem, StatusCount> status;
     std::array<SafeFloat, RatingCount> rating;
     std::array<SafeString, InfoCount> info;
-    RecordLock lock;
+    mutable RecordLock lock;
     int commState = CommConnecting;
     int previousCommState = CommConnecting;
     // False from a loss, restart or change of the link until the status replies have
@@ -30,6 +30,8 @@ struct SphUpsData {
     // then is the link up and are the readings worth a log row.
     bool readingsCurrent = false;
 
+    // A copy of the values, taken under the read lock.
+    SphUpsData snapshot() const { return lockedCopy(*this, lock); }
     void setCommState(int s) { commState = s; }
     // Clears readings, ratings and texts; the status items keep their values.
     // The caller holds the write lock.
@@ -55,7 +57,7 @@ struct TphUpsData {
     std::array<StatusItem, StatusCount> status;
     std::array<SafeString, RatingCount> rating;
     std::array<SafeString, InfoCount> info;
-    RecordLock lock;
+    mutable RecordLock lock;
     int commState = CommConnecting;
     int previousCommState = CommConnecting;
     // False from a loss, restart or change of the link until the status replies have
@@ -68,6 +70,8 @@ struct TphUpsData {
     // then the R, S and T readings are not the UPS's.
     bool phasesCurrent = false;
 
+    // A copy of the values, taken under the read lock.
+    TphUpsData snapshot() const { return lockedCopy(*this, lock); }
     void setCommState(int s) { commState = s; }
     // Clears readings, ratings and texts; the caller holds the write lock.
     void clearValues();

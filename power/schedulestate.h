@@ -34,7 +34,9 @@ struct ScheduleState {
     QList<ScheduleEntry> taskList;
     int listorlist1StartupFlag = -1;
     int listorlist1ShutdownFlag = -1;
-    RecordLock lock;
+    mutable RecordLock lock;
+
+    ScheduleState snapshot() const { return lockedCopy(*this, lock); }
 };
 
 extern ScheduleState scheduleState;

@@ -1,6 +1,10 @@
+#include "core/settingsrecords.h"
 #include "core/upsrecords.h"
 
 #include <QtTest>
+
+#include <atomic>
+#include <memory>
 
 class RecordsTest : public QObject {
     Q_OBJECT
@@ -11,6 +15,8 @@ private slots:
     void threePhaseRestingValues();
     void clearLeavesEmptyAndZero();
     void snapshotCopy();
+    void recordSnapshotCopiesValues();
+    void recordSnapshotNeverTorn();
 };
 
 void RecordsTest::changeCode_data()
@@ -126,6 +132,74 @@ void RecordsTest::snapshotCopy()
     QCOMPARE(tsnap.commState, 3);
     QCOMPARE(tsnap.rating[7].value(), QStringLiteral("10KVA"));
     QCOMPARE(tsnap.status[8].value(), short(1));
+}
+
+void RecordsTest::recordSnapshotCopiesValues()
+{
+    SysConfig sys;
+    sys.MainFaileTime = 7;
+    sys.ExternalParam = QStringLiteral("/bin/true");
+    QReadLocker held(&sys.lock);   // readers do not block one another
+    SysConfig copy = sys.snapshot();
+    QCOMPARE(copy.MainFaileTime, 7);
+    QCOMPARE(copy.ExternalParam, QStringLiteral("/bin/true"));
+    // The copy has a lock of its own, free while the record's is held.
+    QVERIFY(copy.lock.tryLockForWrite());
+    copy.lock.unlock();
+    held.unlock();
+
+    TphUpsData live;
+    live.phasesCurrent = true;
+    live.status[4].setValue(1);
+    const TphUpsData tcopy = live.snapshot();
+    QVERIFY(tcopy.phasesCurrent);
+    QCOMPARE(tcopy.status[4].value(), short(1));
+    QCOMPARE(tcopy.status[8].value(), short(1));
+}
+
+namespace {
+// One thread writes two fields as a pair under the write lock while this one takes
+// snapshots: every snapshot must hold a matching pair.
+template <typename Record, typename Write, typename Pair>
+bool snapshotsMatch(Record &record, Write write, Pair matches)
+{
+    constexpr int rounds = 20000;
+    std::atomic<bool> done{false};
+    std::unique_ptr<QThread> writer(QThread::create([&] {
+        for (int i = 1; i <= rounds; ++i) {
+            QWriteLocker lock(&record.lock);
+            write(record, i);
+        }
+        done = true;
+    }));
+    writer->start();
+    bool ok = true;
+    while (!done && ok)
+        ok = matches(record.snapshot());
+    writer->wait();
+    return ok && matches(record.snapshot());
+}
+} // namespace
+
+void RecordsTest::recordSnapshotNeverTorn()
+{
+    CommConfig comm;
+    QVERIFY(snapshotsMatch(
+        comm, [](CommConfig &r, int i) { r.ComName = QString::number(i); r.DeviceComMode = i; },
+        [](const CommConfig &c) { return c.ComName == QString::number(c.DeviceComMode); }));
+
+    SphUpsData sph;
+    QVERIFY(snapshotsMatch(
+        sph, [](SphUpsData &r, int i) { r.commState = i; r.analog[SphLoad].setValue(float(i)); },
+        [](const SphUpsData &c) { return c.analog[SphLoad].value() == float(c.commState); }));
+
+    EmailConfig mail;
+    QVERIFY(snapshotsMatch(
+        mail, [](EmailConfig &r, int i) { r.ReportDay = i; r.recipients = {QString::number(i)}; },
+        [](const EmailConfig &c) {
+            return c.ReportDay == 0 ? c.recipients.isEmpty()
+                                    : c.recipients == QStringList{QString::number(c.ReportDay)};
+        }));
 }
 
 QTEST_GUILESS_MAIN(RecordsTest)
