@@ -5,17 +5,12 @@
 #include "platform/platform.h"
 
 #include <QCoreApplication>
-#include <QReadLocker>
 
 void applyAutoStart()
 {
-    bool autoStart;
-    bool trayStart;
-    {
-        QReadLocker lock(&sysConfig.lock);
-        autoStart = sysConfig.AutoStart;
-        trayStart = sysConfig.trayAuto;
-    }
+    const SysConfig sys = sysConfig.snapshot();
+    const bool autoStart = sys.AutoStart;
+    const bool trayStart = sys.trayAuto;
     AutoStartEntry *entry = platform().autoStart;
     if (!entry)
         return;

@@ -23,55 +23,47 @@ void AllParamLoad()
 
 void ComParamLoad()
 {
-    QReadLocker lock(&commConfig.lock);
-    copyFields(commConfigFields, ParamPass::EditLoad, commConfig, editBuffers.comm);
+    copyFields(commConfigFields, ParamPass::EditLoad, commConfig.snapshot(), editBuffers.comm);
 }
 
 void SysParamLoad()
 {
-    QReadLocker lock(&sysConfig.lock);
-    copyFields(sysConfigFields, ParamPass::EditLoad, sysConfig, editBuffers.sys);
+    copyFields(sysConfigFields, ParamPass::EditLoad, sysConfig.snapshot(), editBuffers.sys);
 }
 
 void SmsParamLoad()
 {
-    QString upsPort;
-    int mode = 0;
-    {
-        QReadLocker lock(&commConfig.lock);
-        upsPort = commConfig.ComName;
-        mode = commConfig.DeviceComMode;
-    }
-    QReadLocker lock(&smsConfig.lock);
+    const CommConfig comm = commConfig.snapshot();
+    const SmsConfig live = smsConfig.snapshot();
     SmsConfig &copy = editBuffers.sms;
-    copyFields(smsConfigFields, ParamPass::EditLoad, smsConfig, copy);
+    copyFields(smsConfigFields, ParamPass::EditLoad, live, copy);
     // A modem port that the UPS already uses on a COM link shows as free.
-    const bool taken = upsPort == smsConfig.port && usesComPort(mode);
-    copy.port = taken ? QStringLiteral("None") : smsConfig.port;
-    copy.testNumber = smsConfig.testNumber;
+    const bool taken = comm.ComName == live.port && usesComPort(comm.DeviceComMode);
+    copy.port = taken ? QStringLiteral("None") : live.port;
+    copy.testNumber = live.testNumber;
     copy.phones.clear();
-    for (const QString &phone : smsConfig.phones)
+    for (const QString &phone : live.phones)
         copy.phones.append(phone);
     // The country code is not loaded: the copy keeps what the SMS page last set.
 }
 
 void EmailParamLoad()
 {
-    QReadLocker lock(&emailConfig.lock);
+    const EmailConfig live = emailConfig.snapshot();
     EmailConfig &copy = editBuffers.email;
-    copyFields(emailConfigFields, ParamPass::EditLoad, emailConfig, copy);
+    copyFields(emailConfigFields, ParamPass::EditLoad, live, copy);
     copy.recipients.clear();
-    for (const QString &address : emailConfig.recipients)
+    for (const QString &address : live.recipients)
         copy.recipients.append(address);
 }
 
 void BatteryParamLoad()
 {
-    QReadLocker lock(&batteryParamLock);
+    const BatteryParam live = batteryParamSnapshot();
     BatteryParam &copy = editBuffers.battery;
-    copyFields(batteryParamFields, ParamPass::EditLoad, batteryParam, copy);
+    copyFields(batteryParamFields, ParamPass::EditLoad, live, copy);
     // Follows the cell capacity, not the live value.
-    copy.BatCapacity = float(batteryParam.CellCapacity);
+    copy.BatCapacity = float(live.CellCapacity);
 }
 
 void SnmpParamLoad()

@@ -22,7 +22,7 @@ extern int currentSettingsTab;                       // -1 while the tab widget 
 extern bool settingsTabVisited[settingsTabCount];    // never cleared while the program runs
 extern bool settingsImportedFlag;                    // set by an import or restore
 
-// Live group -> edit copy, each under the live group's read lock.
+// Live group -> edit copy, each from a snapshot of the live group.
 void AllParamLoad(); // clears settingsImportedFlag, then the six below in this order
 void ComParamLoad();
 void SysParamLoad();

@@ -1,7 +1,5 @@
 #include "core/upsrecords.h"
 
-#include <QReadLocker>
-
 SphUpsData sphUpsData;
 TphUpsData tphUpsData;
 SphDisplaySnapshot sphDisplaySnapshot;
@@ -56,19 +54,19 @@ void copyFlags(const TphUpsData &live, TphDisplaySnapshot &snap)
 }
 
 template <typename Live, typename Snap>
-void copyRecord(Live &live, Snap &snap)
+void copyRecord(const Live &live, Snap &snap)
 {
-    QReadLocker lock(&live.lock);
-    snap.commState = live.commState;
-    copyFlags(live, snap);
-    for (size_t i = 0; i < live.status.size(); ++i)
-        snap.status[i].setValue(live.status[i].value());
-    for (size_t i = 0; i < live.analog.size(); ++i)
-        snap.analog[i].setValue(live.analog[i].value());
-    for (size_t i = 0; i < live.rating.size(); ++i)
-        snap.rating[i].setValue(live.rating[i].value());
-    for (size_t i = 0; i < live.info.size(); ++i)
-        snap.info[i].setValue(live.info[i].value());
+    const Live copy = live.snapshot();
+    snap.commState = copy.commState;
+    copyFlags(copy, snap);
+    for (size_t i = 0; i < copy.status.size(); ++i)
+        snap.status[i].setValue(copy.status[i].value());
+    for (size_t i = 0; i < copy.analog.size(); ++i)
+        snap.analog[i].setValue(copy.analog[i].value());
+    for (size_t i = 0; i < copy.rating.size(); ++i)
+        snap.rating[i].setValue(copy.rating[i].value());
+    for (size_t i = 0; i < copy.info.size(); ++i)
+        snap.info[i].setValue(copy.info[i].value());
 }
 }
 
