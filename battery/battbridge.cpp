@@ -54,14 +54,7 @@ quint16 toQ12PerBattery(float volts)
 
 float battUpdateVoltage(const QByteArray &field)
 {
-    int cellCount = 0;
-    int cellSingle = 0;
-    {
-        QReadLocker lock(&batteryParamLock);
-        cellCount = batteryParam.CellCount;
-        cellSingle = batteryParam.CellSingle;
-    }
-
+    const BatteryParam settings = batteryParamSnapshot();
     const int nul = field.indexOf('\0');
     const QString text = QString::fromLatin1(nul < 0 ? field : field.left(nul));
     bool ok = false;
@@ -70,7 +63,7 @@ float battUpdateVoltage(const QByteArray &field)
         v = 0.0f;
     // A reading below 6 V is a cell voltage.
     if (v > 0.0f && v < 6.0f)
-        v = v * cellSingle * cellCount;
+        v = v * settings.CellSingle * settings.CellCount;
 
     BattEstimatorIo.batteryVoltage = v;
     return v;
@@ -78,49 +71,27 @@ float battUpdateVoltage(const QByteArray &field)
 
 void battUpdateInputs()
 {
-    bool enabled = false;
-    {
-        QReadLocker lock(&batteryParamLock);
-        enabled = batteryParam.Battflag;
-    }
-    BattEstimatorIo.estimateEnabled = enabled;
-    if (!enabled)
+    const BatteryParam settings = batteryParamSnapshot();
+    BattEstimatorIo.estimateEnabled = settings.Battflag;
+    if (!settings.Battflag)
         return;
 
     if (BattEstimatorIo.phaseFamily == int(PhaseFamily::Single)) {
-        bool onBattery = false;
-        int voltageX10 = 0;
-        {
-            QReadLocker live(&sphUpsData.lock);
-            onBattery = (sphUpsData.status[2].value() == 1 || sphUpsData.status[7].value() == 1)
-                && sphUpsData.status[5].value() == 0;
-            const float volts = sphUpsData.analog[SphBatteryVolt].value();
-            if (volts < 8.0f) {
-                // The one permitted nesting: live record first, battery settings second.
-                int cellCount = 0;
-                int cellSingle = 0;
-                {
-                    QReadLocker settings(&batteryParamLock);
-                    cellCount = batteryParam.CellCount;
-                    cellSingle = batteryParam.CellSingle;
-                }
-                voltageX10 = truncToInt(volts * 10 * cellCount * cellSingle);
-            } else {
-                voltageX10 = truncToInt(volts * 10);
-            }
-        }
+        const SphUpsData live = sphUpsData.snapshot();
+        const bool onBattery = (live.status[2].value() == 1 || live.status[7].value() == 1)
+            && live.status[5].value() == 0;
+        const float volts = live.analog[SphBatteryVolt].value();
+        const int voltageX10 = volts < 8.0f
+            ? truncToInt(volts * 10 * settings.CellCount * settings.CellSingle)
+            : truncToInt(volts * 10);
         BattEstimatorIo.onBattery = onBattery ? 1 : 0;
         BattEstimatorIo.voltageX10 = voltageX10;
         return;
     }
 
-    bool onBattery = false;
-    float volts = 0.0f;
-    {
-        QReadLocker live(&tphUpsData.lock);
-        onBattery = tphUpsData.status[2].value() == 1 && tphUpsData.status[8].value() == 1;
-        volts = tphUpsData.analog[TphBatteryVolt].value();
-    }
+    const TphUpsData live = tphUpsData.snapshot();
+    const bool onBattery = live.status[2].value() == 1 && live.status[8].value() == 1;
+    const float volts = live.analog[TphBatteryVolt].value();
     BattEstimatorIo.onBattery = onBattery ? 1 : 0;
     BattEstimatorIo.voltageX10 = truncToInt(volts * 10);
     // Three-phase replies never pass the Q1 voltage field: the reading comes from here.

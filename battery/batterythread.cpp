@@ -8,17 +8,10 @@
 #include "battery/battbridge.h"
 
 #include <QElapsedTimer>
-#include <QReadLocker>
 #include <QSettings>
 #include <QWriteLocker>
 
 namespace {
-BatteryParam copySettings()
-{
-    QReadLocker lock(&batteryParamLock);
-    return batteryParam;
-}
-
 // wake() and stop() rouse a thread asleep while estimation is off.
 WakeSignal &wakeSignal()
 {
@@ -29,7 +22,7 @@ WakeSignal &wakeSignal()
 
 void battThreadBegin(BattThreadState &state)
 {
-    const BatteryParam settings = copySettings();
+    const BatteryParam settings = batteryParamSnapshot();
     state.estimator.battEstimatorInit(battSettingsInputs(settings));
     state.publishCountdown = BattThreadState::PublishPasses;
     state.storeCountdown = BattThreadState::StorePasses;
@@ -40,7 +33,7 @@ void battThreadBegin(BattThreadState &state)
 
 bool battThreadPass(BattThreadState &state)
 {
-    const BatteryParam settings = copySettings();
+    const BatteryParam settings = batteryParamSnapshot();
     BattEstimatorIo.estimateEnabled = settings.Battflag;
     if (!settings.Battflag)
         return false;

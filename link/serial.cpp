@@ -51,13 +51,9 @@ void serial::run()
 void serial::startLink()
 {
     buildCommandFrames();
-    QString name;
-    int type;
-    {
-        QReadLocker lock(&commConfig.lock);
-        name = commConfig.ComName;
-        type = commConfig.DeviceComMode;
-    }
+    const CommConfig comm = commConfig.snapshot();
+    const QString name = comm.ComName;
+    const int type = comm.DeviceComMode;
     if (isDeviceMode(type))
         BattEstimatorIo.phaseFamily = int(phaseFamilyOf(type));
     // The status items may come from another port or UPS: they count again once read.
@@ -104,13 +100,9 @@ void serial::buildCommandFrames()
 
 void serial::threadTimer()
 {
-    QString name;
-    int type;
-    {
-        QReadLocker lock(&commConfig.lock);
-        name = commConfig.ComName;
-        type = commConfig.DeviceComMode;
-    }
+    const CommConfig comm = commConfig.snapshot();
+    const QString name = comm.ComName;
+    const int type = comm.DeviceComMode;
 
     if (name != lastComName) {
         if (usesComPort(type))

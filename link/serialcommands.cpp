@@ -25,9 +25,9 @@ ControlCommandPlan planWithSettings(int type, int minutes)
     bool offOutput = false;
     int delayOff = 0;
     if (type == 6 || type == 7) {
-        QReadLocker lock(&sysConfig.lock);
-        offOutput = sysConfig.OFFOutputFlag;
-        delayOff = sysConfig.DelayOFFTime;
+        const SysConfig sys = sysConfig.snapshot();
+        offOutput = sys.OFFOutputFlag;
+        delayOff = sys.DelayOFFTime;
     }
     return planControlCommand(type, minutes, offOutput, delayOff);
 }

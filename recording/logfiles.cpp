@@ -104,12 +104,12 @@ int alarmLogKind()
 bool isLogKindOnline(int kind)
 {
     if (kind == LogSphAnalog || kind == LogSphAlarm) {
-        QReadLocker lock(&sphUpsData.lock);
-        return sphUpsData.commState == CommOk && sphUpsData.readingsCurrent;
+        const SphUpsData live = sphUpsData.snapshot();
+        return live.commState == CommOk && live.readingsCurrent;
     }
     if (kind == LogTphAnalog || kind == LogTphAlarm) {
-        QReadLocker lock(&tphUpsData.lock);
-        return tphUpsData.commState == CommOk && tphUpsData.readingsCurrent;
+        const TphUpsData live = tphUpsData.snapshot();
+        return live.commState == CommOk && live.readingsCurrent;
     }
     return false;
 }
