@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QFont>
-#include <QReadLocker>
 #include <QTranslator>
 
 QTranslator *appTranslator = nullptr;
@@ -92,14 +91,8 @@ void selectUiLanguage()
     // Load the catalogues even where the resources sit in a static library.
     Q_INIT_RESOURCE(language);
 
-    int language;
-    bool langFlag;
-    {
-        QReadLocker lock(&sysConfig.lock);
-        language = sysConfig.Language;
-        langFlag = sysConfig.LangFlag;
-    }
-    const int index = chooseLanguage(language, langFlag, QLocale());
+    const SysConfig sys = sysConfig.snapshot();
+    const int index = chooseLanguage(sys.Language, sys.LangFlag, QLocale());
     const LanguageResources &res = languages[index];
 
     if (index == Polish) {

@@ -110,22 +110,15 @@ void email::tick(const QDateTime &now)
 
 void email::tickWork(const QDateTime &now)
 {
-    bool enabled;
-    int reportDay;
-    QTime reportTime;
-    {
-        QReadLocker lock(&emailConfig.lock);
-        enabled = emailConfig.Emailflag;
-        reportDay = emailConfig.ReportDay;
-        reportTime = QTime::fromString(emailConfig.DataTime, Qt::TextDate);
-    }
-    if (!enabled) {
+    const EmailConfig settings = emailConfig.snapshot();
+    if (!settings.Emailflag) {
         // Off: only the newest events wait for the channel to come back.
         trimOffChannelQueue(EmailEventQueue.lock, EmailEventQueue.items, &EmailEventQueue.offDropsLogged,
                             QStringLiteral("Email"));
         return;
     }
     const QDate today = now.date();
+    const QTime reportTime = QTime::fromString(settings.DataTime, Qt::TextDate);
 
     // Once a day, at the first enabled tick at or after the time: a second that no tick
     // meets (a long send, a busy machine) does not lose the day's report.
@@ -134,7 +127,7 @@ void email::tickWork(const QDateTime &now)
         sendReport(1);
     }
 
-    if (today.day() == reportDay) {
+    if (today.day() == settings.ReportDay) {
         if (monthlyReportArmed) {
             monthlyReportArmed = false;
             sendReport(2);
@@ -154,16 +147,16 @@ void email::tickWork(const QDateTime &now)
 
 void email::loadSettings()
 {
-    QReadLocker lock(&emailConfig.lock);
-    auth = emailConfig.Emailauthflag;
-    secure = emailConfig.Emailsecureflag;
-    senderName = emailConfig.SenderName;
-    senderAddress = emailConfig.SenderAdr;
-    host = emailConfig.ServerHostaddr;
-    port = emailConfig.ServerHostPort;
-    user = emailConfig.SenderUsername;
-    password = emailConfig.SenderPassword;
-    receivers = emailConfig.recipients;
+    const EmailConfig settings = emailConfig.snapshot();
+    auth = settings.Emailauthflag;
+    secure = settings.Emailsecureflag;
+    senderName = settings.SenderName;
+    senderAddress = settings.SenderAdr;
+    host = settings.ServerHostaddr;
+    port = settings.ServerHostPort;
+    user = settings.SenderUsername;
+    password = settings.SenderPassword;
+    receivers = settings.recipients;
 }
 
 void email::makeClient()

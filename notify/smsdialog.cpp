@@ -61,59 +61,39 @@ void SMSDialog::hideEvent(QHideEvent *event)
 
 void SMSDialog::forTimer()
 {
-    bool enabled;
-    int modemState;
-    int simState;
-    QString centre;
-    QString model;
-    QString revision;
-    QString maker;
-    QString operatorName;
-    int quality;
-    {
-        QReadLocker lock(&smsConfig.lock);
-        enabled = smsConfig.enabled;
-        modemState = smsConfig.modemState;
-        simState = smsConfig.simState;
-        centre = smsConfig.smsCentre;
-        model = smsConfig.model;
-        revision = smsConfig.revision;
-        maker = smsConfig.maker;
-        operatorName = smsConfig.operatorName;
-        quality = smsConfig.signalQuality;
-    }
+    const SmsConfig sms = smsConfig.snapshot();
     QLineEdit *status = ui->cStatelineEdit;
-    if (!enabled) {
+    if (!sms.enabled) {
         status->setText(QString());
         status->setStyleSheet(lineLook);
-    } else if (modemState == SmsPortClosed) {
+    } else if (sms.modemState == SmsPortClosed) {
         status->setText(tr("Serial port close"));
         status->setStyleSheet(lineLookRed);
-    } else if (modemState == SmsPortFailed) {
+    } else if (sms.modemState == SmsPortFailed) {
         status->setText(tr("Serial port open failure"));
         status->setStyleSheet(lineLookRed);
-    } else if (modemState == SmsPortOpen) {
+    } else if (sms.modemState == SmsPortOpen) {
         // While set-up runs with the SIM registered the line keeps what it showed.
-        if (simState == SmsNoSim) {
+        if (sms.simState == SmsNoSim) {
             status->setText(tr("No SIM"));
             status->setStyleSheet(QStringLiteral("color:red"));
-        } else if (simState == SmsSimNotRegistered) {
+        } else if (sms.simState == SmsSimNotRegistered) {
             status->setText(tr("SIM not register"));
             status->setStyleSheet(QStringLiteral("color:red"));
         }
-    } else if (modemState == SmsModemSetUp || modemState == SmsModemReady) {
+    } else if (sms.modemState == SmsModemSetUp || sms.modemState == SmsModemReady) {
         status->setText(tr("Communication OK"));
         status->setStyleSheet(lineLook);
-        ui->sQulitylineEdit->setText(QString::number(quality));
+        ui->sQulitylineEdit->setText(QString::number(sms.signalQuality));
     }
-    ui->smcAddresslineEdit->setText(centre);
-    ui->mTypelineEdit->setText(model);
-    ui->sVersionlineEdit->setText(revision);
-    ui->mmNamelineEdit->setText(maker);
-    ui->operatorlineEdit->setText(operatorName);
-    if (quality <= 20)
+    ui->smcAddresslineEdit->setText(sms.smsCentre);
+    ui->mTypelineEdit->setText(sms.model);
+    ui->sVersionlineEdit->setText(sms.revision);
+    ui->mmNamelineEdit->setText(sms.maker);
+    ui->operatorlineEdit->setText(sms.operatorName);
+    if (sms.signalQuality <= 20)
         ui->sQulitylineEdit->setStyleSheet(lineLookRed);
-    else if (quality <= 60)
+    else if (sms.signalQuality <= 60)
         ui->sQulitylineEdit->setStyleSheet(QStringLiteral("background-image: url(:/image/sms-line.png);color:#f49c14"));
     else
         ui->sQulitylineEdit->setStyleSheet(QString());

@@ -10,7 +10,6 @@
 
 #include <QHeaderView>
 #include <QListWidgetItem>
-#include <QReadLocker>
 #include <QTableWidgetItem>
 #include <QWriteLocker>
 
@@ -114,8 +113,7 @@ ScheduleDialog::~ScheduleDialog() = default;
 
 void ScheduleDialog::loadWorkingCopy()
 {
-    QReadLocker lock(&scheduleState.lock);
-    scheduleWorkingCopy = scheduleState;
+    scheduleWorkingCopy = scheduleState.snapshot();
 }
 
 void ScheduleDialog::refreshAll()

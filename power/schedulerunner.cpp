@@ -93,13 +93,9 @@ void runScheduleCheck(const QDateTime &time)
     const QDateTime now = time.toLocalTime();
 
     const QString nowText = formatScheduleTime(now);
-    int alarmTime;
-    int delayOff;
-    {
-        QReadLocker lock(&sysConfig.lock);
-        alarmTime = sysConfig.AlarmTime;
-        delayOff = sysConfig.DelayOFFTime;
-    }
+    const SysConfig sys = sysConfig.snapshot();
+    int alarmTime = sys.AlarmTime;
+    int delayOff = sys.DelayOFFTime;
     // Settings come checked from the loader; still, a lead must stay a date.
     alarmTime = qBound(0, alarmTime, maxSettingMinutes);
     if (delayOff < 1 || delayOff > 10)

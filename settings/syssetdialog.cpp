@@ -4,7 +4,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QReadLocker>
 
 #include "core/apppaths.h"
 #include "core/devicemode.h"
@@ -69,13 +68,9 @@ void SysSetDialog::loadValues()
     ComParamLoad();
     SysParamLoad();
 
-    QString port;
-    {
-        // The mode slot runs inside this stretch and must not take the lock.
-        QReadLocker lock(&editBuffers.comm.lock);
-        port = editBuffers.comm.ComName;
-        ui->SP_Mode->setCurrentIndex(editBuffers.comm.DeviceComMode - firstDeviceMode);
-    }
+    const CommConfig comm = editBuffers.comm.snapshot();
+    const QString port = comm.ComName;
+    ui->SP_Mode->setCurrentIndex(comm.DeviceComMode - firstDeviceMode);
     int shown = ui->SP_Port->findData(port);
     if (shown < 0 && !port.isEmpty()) {
         // A port the system does not list now (unplugged, or a link by another name)

@@ -87,13 +87,9 @@ Wizard::~Wizard() = default;
 // the lists and the field start on the live values rather than on the first entries.
 void Wizard::preselectLiveValues()
 {
-    QString comName;
-    int mode;
-    {
-        QReadLocker lock(&commConfig.lock);
-        comName = commConfig.ComName;
-        mode = commConfig.DeviceComMode;
-    }
+    const CommConfig comm = commConfig.snapshot();
+    const QString comName = comm.ComName;
+    const int mode = comm.DeviceComMode;
     if (isDeviceMode(mode))
         ui->ModeCombox->setCurrentIndex(mode - firstDeviceMode);
 

@@ -251,11 +251,9 @@ void MainWindow::initLayoutMetrics()
 
 void MainWindow::loadPortSettings()
 {
-    {
-        QReadLocker lock(&commConfig.lock);
-        deviceType = commConfig.DeviceComMode;
-        currentComName = commConfig.ComName;
-    }
+    const CommConfig comm = commConfig.snapshot();
+    deviceType = comm.DeviceComMode;
+    currentComName = comm.ComName;
     lastDeviceType = deviceType;
     lastComName = currentComName;
     const QString folder = appPaths[dataFolder];
@@ -457,29 +455,21 @@ void MainWindow::refreshDisplay()
     if (commState != -1)
         stateLabel->setFullText(stateText(commState));
 
-    bool smsEnabled;
-    int modemState;
-    int simState;
-    {
-        QReadLocker lock(&smsConfig.lock);
-        smsEnabled = smsConfig.enabled;
-        modemState = smsConfig.modemState;
-        simState = smsConfig.simState;
-    }
-    if (!smsEnabled) {
+    const SmsConfig sms = smsConfig.snapshot();
+    if (!sms.enabled) {
         smsLabel->setFullText(QString());
-    } else if (modemState == 0) {
+    } else if (sms.modemState == 0) {
         smsLabel->setFullText(tr("SMS:") + tr("Serial port close"));
-    } else if (modemState == 1) {
+    } else if (sms.modemState == 1) {
         smsLabel->setFullText(tr("SMS:") + tr("<font color=red>Serial port open failure</font>"));
-    } else if (modemState == 2) {
-        if (simState == 0)
+    } else if (sms.modemState == 2) {
+        if (sms.simState == 0)
             smsLabel->setFullText(tr("SMS:") + tr("No SIM"));
-        else if (simState == 1)
+        else if (sms.simState == 1)
             smsLabel->setFullText(tr("SMS:") + tr("SIM not register"));
-        else if (simState == 2)
+        else if (sms.simState == 2)
             smsLabel->setFullText(tr("SMS:") + tr("Modem connection failure"));
-    } else if (modemState >= 3) {
+    } else if (sms.modemState >= 3) {
         smsLabel->setFullText(tr("SMS:") + tr("Modem connection successful"));
     }
     fitStatusBar();
@@ -624,11 +614,9 @@ void MainWindow::forAbout()
 
 void MainWindow::recheckPortSettings()
 {
-    {
-        QReadLocker lock(&commConfig.lock);
-        deviceType = commConfig.DeviceComMode;
-        currentComName = commConfig.ComName;
-    }
+    const CommConfig comm = commConfig.snapshot();
+    deviceType = comm.DeviceComMode;
+    currentComName = comm.ComName;
     if (deviceType != lastDeviceType) {
         lastDeviceType = deviceType;
         restartCommunication(true);

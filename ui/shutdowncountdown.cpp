@@ -41,9 +41,9 @@ qint64 secondsOf(int minutes)
 }
 
 template<typename Record>
-void copyFamily(Record &record, FamilyStatus &family)
+void copyFamily(const Record &live, FamilyStatus &family)
 {
-    QReadLocker lock(&record.lock);
+    const Record record = live.snapshot();
     family.commState = record.commState;
     family.statusCurrent = record.statusCurrent;
     family.status.resize(int(record.status.size()));
@@ -115,16 +115,16 @@ void ShutdownCountdown::setProgramStarter(ProgramStarter starter)
 
 CountdownSettings ShutdownCountdown::readSettings()
 {
+    const SysConfig sys = sysConfig.snapshot();
     CountdownSettings s;
-    QReadLocker lock(&sysConfig.lock);
-    s.MainFaileTime = sysConfig.MainFaileTime;
-    s.BatLowTime = sysConfig.BatLowTime;
-    s.PopupAlarmFlag = sysConfig.PopupAlarmFlag;
-    s.PInterval = sysConfig.PInterval;
-    s.ShutDownFlag = sysConfig.ShutDownFlag;
-    s.ExternalFlag = sysConfig.ExternalFlag;
-    s.ExternalTime = sysConfig.ExternalTime;
-    s.ExternalParam = sysConfig.ExternalParam;
+    s.MainFaileTime = sys.MainFaileTime;
+    s.BatLowTime = sys.BatLowTime;
+    s.PopupAlarmFlag = sys.PopupAlarmFlag;
+    s.PInterval = sys.PInterval;
+    s.ShutDownFlag = sys.ShutDownFlag;
+    s.ExternalFlag = sys.ExternalFlag;
+    s.ExternalTime = sys.ExternalTime;
+    s.ExternalParam = sys.ExternalParam;
     return s;
 }
 

@@ -73,8 +73,7 @@ inline void setLiveSchedule(const QList<ScheduleEntry> &tasks, const QList<Sched
 
 inline ScheduleState liveSchedule()
 {
-    QReadLocker lock(&scheduleState.lock);
-    return scheduleState;
+    return scheduleState.snapshot();
 }
 
 inline void clearQueues()
