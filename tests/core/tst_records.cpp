@@ -195,7 +195,7 @@ void RecordsTest::recordSnapshotNeverTorn()
 
     EmailConfig mail;
     QVERIFY(snapshotsMatch(
-        mail, [](EmailConfig &r, int i) { r.ReportDay = i; r.recipients = {QString::number(i)}; },
+        mail, [](EmailConfig &r, int i) { r.ReportDay = i; r.recipients = QStringList{QString::number(i)}; },
         [](const EmailConfig &c) {
             return c.ReportDay == 0 ? c.recipients.isEmpty()
                                     : c.recipients == QStringList{QString::number(c.ReportDay)};
