@@ -164,6 +164,7 @@ template <typename Record, typename Write, typename Pair>
 bool snapshotsMatch(Record &record, Write write, Pair matches)
 {
     constexpr int rounds = 20000;
+    write(record, 0);
     std::atomic<bool> done{false};
     std::unique_ptr<QThread> writer(QThread::create([&] {
         for (int i = 1; i <= rounds; ++i) {
@@ -196,10 +197,7 @@ void RecordsTest::recordSnapshotNeverTorn()
     EmailConfig mail;
     QVERIFY(snapshotsMatch(
         mail, [](EmailConfig &r, int i) { r.ReportDay = i; r.recipients = QStringList{QString::number(i)}; },
-        [](const EmailConfig &c) {
-            return c.ReportDay == 0 ? c.recipients.isEmpty()
-                                    : c.recipients == QStringList{QString::number(c.ReportDay)};
-        }));
+        [](const EmailConfig &c) { return c.recipients == QStringList{QString::number(c.ReportDay)}; }));
 }
 
 QTEST_GUILESS_MAIN(RecordsTest)
