@@ -45,8 +45,8 @@ int tableIndex(const QString &t)
 // Every row of each table as (rowid, id) in insertion order (guarded by
 // statementMutex): the prune finds the rows it removes here instead of scanning the
 // table. Inserts and prunes are the only writers, so it matches the table exactly.
-// The first `expired` rows are past the bound: no reader sees them, and they are
-// deleted together once there are enough of them or before a read.
+// The first `expired` rows are past the bound: reads skip them by rowid, and they are
+// deleted together once there are enough of them (or before a different prune).
 struct TableMirror {
     std::deque<std::pair<qint64, qint64>> rows;
     int expired = 0;
