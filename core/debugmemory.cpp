@@ -10,9 +10,11 @@
 #include <QThreadStorage>
 #include <QVariant>
 
-#include <atomic>
+#include <algorithm>
+#include <deque>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace {
 const char *const kGuiConnection = "debug_memory";
@@ -40,14 +42,38 @@ int tableIndex(const QString &t)
     return -1;
 }
 
-// A lower bound of the ids in each table (guarded by statementMutex): a prune whose
-// limit is not above it would delete nothing, so it is skipped.
-qint64 oldestId[kTableCount];
+// Every row of each table as (rowid, id) in insertion order (guarded by
+// statementMutex): the prune finds the rows it removes here instead of scanning the
+// table. Inserts and prunes are the only writers, so it matches the table exactly.
+// The first `expired` rows are past the bound: reads skip them by rowid, and they are
+// deleted together once there are enough of them (or before a different prune).
+struct TableMirror {
+    std::deque<std::pair<qint64, qint64>> rows;
+    int expired = 0;
+    bool sorted = true;   // ids never fall along the rows
+};
+TableMirror mirrors[kTableCount];
 
-void forgetOldestIds()
+void recomputeSorted(TableMirror &m)
 {
-    for (qint64 &id : oldestId)
-        id = std::numeric_limits<qint64>::min();
+    m.sorted = std::is_sorted(m.rows.begin(), m.rows.end(),
+                              [](const auto &a, const auto &b) { return a.second < b.second; });
+}
+
+// Deletes the expired rows of a table with prune (bound to the last one's rowid);
+// statementMutex is held.
+bool deleteExpired(TableMirror &m, QSqlQuery &prune)
+{
+    if (m.expired == 0)
+        return true;
+    prune.addBindValue(m.rows[m.expired - 1].first);
+    const bool ok = prune.exec();
+    prune.finish();
+    if (ok) {
+        m.rows.erase(m.rows.begin(), m.rows.begin() + m.expired);
+        m.expired = 0;
+    }
+    return ok;
 }
 
 int preparedCount = 0;   // guarded by statementMutex
@@ -57,6 +83,7 @@ int preparedCount = 0;   // guarded by statementMutex
 struct TraceStatements {
     QSqlQuery insert[kTableCount];
     QSqlQuery prune[kTableCount];
+    QSqlQuery pruneHead[kTableCount];
     bool prepared[kTableCount] = {};
 
     bool prepare(const QSqlDatabase &db, int table)
@@ -66,8 +93,10 @@ struct TraceStatements {
         const QString name = QLatin1String(kTables[table]);
         insert[table] = QSqlQuery(db);
         prune[table] = QSqlQuery(db);
+        pruneHead[table] = QSqlQuery(db);
         prepared[table] = insert[table].prepare(QStringLiteral("insert into %1 values(?,?,?)").arg(name))
-            && prune[table].prepare(QStringLiteral("DELETE FROM %1 WHERE id < ?").arg(name));
+            && prune[table].prepare(QStringLiteral("DELETE FROM %1 WHERE id < ?").arg(name))
+            && pruneHead[table].prepare(QStringLiteral("DELETE FROM %1 WHERE rowid <= ?").arg(name));
         ++preparedCount;
         return prepared[table];
     }
@@ -144,11 +173,22 @@ bool create()
     if (!db.isOpen())
         return false;
     ownerThread = QThread::currentThread();
-    forgetOldestIds();
     QSqlQuery q(db);
     q.exec(QStringLiteral("create table uart(id INTEGER,type varchar,string varchar)"));
     q.exec(QStringLiteral("create table usb(id INTEGER,type varchar,string varchar)"));
     q.exec(QStringLiteral("create table sms(id INTEGER,type varchar,string varchar)"));
+    // Tables left by a close that could not drop them keep their rows.
+    for (int i = 0; i < kTableCount; ++i) {
+        TableMirror &m = mirrors[i];
+        m.rows.clear();
+        m.expired = 0;
+        if (q.exec(QStringLiteral("select rowid,id from %1 order by rowid").arg(QLatin1String(kTables[i])))) {
+            while (q.next())
+                m.rows.emplace_back(q.value(0).toLongLong(), q.value(1).toLongLong());
+        }
+        recomputeSorted(m);
+    }
+    q.finish();
     alive = true;
     return true;
 }
@@ -165,6 +205,10 @@ void destroy()
         // that the traffic ends with the connection that owns it.
         if (db.isOpen()) {
             QSqlQuery q(db);
+            for (int i = 0; i < kTableCount; ++i) {
+                q.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid <= ?").arg(QLatin1String(kTables[i])));
+                deleteExpired(mirrors[i], q);
+            }
             q.exec(QStringLiteral("drop table uart"));
             q.exec(QStringLiteral("drop table usb"));
             q.exec(QStringLiteral("drop table sms"));
@@ -203,15 +247,32 @@ bool insert(const QString &table, const QString &type, const QString &text, qint
     q.addBindValue(type);
     q.addBindValue(text.isNull() ? QLatin1String("") : text);
     const bool ok = q.exec();
+    const qint64 rowid = ok ? q.lastInsertId().toLongLong() : 0;
     q.finish();
-    if (ok)
-        oldestId[index] = qMin(oldestId[index], now);
+    TableMirror &m = mirrors[index];
+    if (ok) {
+        if (!m.rows.empty() && now < m.rows.back().second)
+            m.sorted = false;
+        m.rows.emplace_back(rowid, now);
+    }
     const qint64 limit = now - 100;
-    if (limit > oldestId[index]) {
+    if (m.sorted) {
+        // The rows older than the limit are the first ones.
+        while (m.expired < int(m.rows.size()) && m.rows[m.expired].second < limit)
+            ++m.expired;
+        if (m.expired >= DebugMemory::kExpiredRowsHeld)
+            deleteExpired(m, statements.pruneHead[index]);
+    } else if (std::any_of(m.rows.begin() + m.expired, m.rows.end(),
+                           [limit](const auto &r) { return r.second < limit; })
+               && deleteExpired(m, statements.pruneHead[index])) {
         QSqlQuery &prune = statements.prune[index];
         prune.addBindValue(limit);
-        if (prune.exec())
-            oldestId[index] = limit;
+        if (prune.exec()) {
+            m.rows.erase(std::remove_if(m.rows.begin(), m.rows.end(),
+                                        [limit](const auto &r) { return r.second < limit; }),
+                         m.rows.end());
+            recomputeSorted(m);
+        }
         prune.finish();
     }
     return ok;
@@ -226,14 +287,19 @@ int preparedStatementCount()
 QList<TraceRow> rows(const QString &table)
 {
     QList<TraceRow> result;
-    if (tableIndex(table) < 0)
+    const int index = tableIndex(table);
+    if (index < 0)
         return result;
     QMutexLocker lock(&statementMutex());
     if (!alive)
         return result;
+    const TableMirror &m = mirrors[index];
+    const qint64 lastExpired = m.expired > 0 ? m.rows[m.expired - 1].first : std::numeric_limits<qint64>::min();
     QSqlDatabase db = connectionForThisThread();
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("select id,type,string from %1 order by rowid").arg(table)))
+    q.prepare(QStringLiteral("select id,type,string from %1 where rowid > ? order by rowid").arg(table));
+    q.addBindValue(lastExpired);
+    if (!q.exec())
         return result;
     while (q.next()) {
         TraceRow r;

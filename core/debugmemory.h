@@ -18,8 +18,10 @@ bool create();
 // Drops the GUI thread's connection; writers then write nothing.
 void destroy();
 bool isOpen();
-// Inserts one row into table ("uart", "usb" or "sms") and removes the rows older
-// than 100 seconds before now (seconds since 1970).
+// Inserts one row into table ("uart", "usb" or "sms"); the rows older than 100 seconds
+// before now (seconds since 1970) are gone for every reader from then on. They are
+// deleted from the table in batches: it holds at most this many of them besides.
+constexpr int kExpiredRowsHeld = 32;
 bool insert(const QString &table, const QString &type, const QString &text, qint64 now);
 // How many times a thread has prepared a table's insert and prune statements since the
 // program started: once per thread and table, not once per row.

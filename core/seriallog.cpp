@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include <sys/stat.h>
+#include <time.h>
 
 namespace {
 // The file stays open between lines; every member is guarded by the mutex.
@@ -52,39 +53,70 @@ qint64 sizeUnderName(const SerialLogState &s, const QString &path)
 }
 }
 
+namespace {
+bool asciiDigits()
+{
+    return QLocale::system().zeroDigit() == QLatin1Char('0');
+}
+
+// Writes value in digits decimal digits at text and returns the end.
+QChar *putDigits(QChar *text, int value, int digits)
+{
+    for (int i = digits - 1; i >= 0; --i) {
+        text[i] = QLatin1Char(char('0' + value % 10));
+        value /= 10;
+    }
+    return text + digits;
+}
+
+// The stamp from local calendar fields; year has four digits.
+QString stampText(int year, int month, int day, int hour, int minute, int second, int msec)
+{
+    QChar text[23];
+    QChar *at = text;
+    const auto sep = [&at](char c) { *at++ = QLatin1Char(c); };
+    at = putDigits(at, year, 4);
+    sep('-');
+    at = putDigits(at, month, 2);
+    sep('-');
+    at = putDigits(at, day, 2);
+    sep(' ');
+    at = putDigits(at, hour, 2);
+    sep(':');
+    at = putDigits(at, minute, 2);
+    sep(':');
+    at = putDigits(at, second, 2);
+    sep('.');
+    putDigits(at, msec, 3);
+    return QString(text, 23);
+}
+}
+
 QString serialLogStamp(const QDateTime &time)
 {
     const QDate date = time.date();
     const QTime clock = time.time();
     // The format string costs more to read than the rest of a line; where the digits
     // are ASCII and the year has four, the text is written digit by digit.
-    if (!date.isValid() || !clock.isValid() || date.year() < 1000 || date.year() > 9999
-        || QLocale::system().zeroDigit() != QLatin1Char('0'))
+    if (!date.isValid() || !clock.isValid() || date.year() < 1000 || date.year() > 9999 || !asciiDigits())
         return time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
-    QChar text[23];
-    QChar *at = text;
-    const auto put = [&at](int value, int digits) {
-        for (int i = digits - 1; i >= 0; --i) {
-            at[i] = QLatin1Char(char('0' + value % 10));
-            value /= 10;
-        }
-        at += digits;
-    };
-    const auto sep = [&at](char c) { *at++ = QLatin1Char(c); };
-    put(date.year(), 4);
-    sep('-');
-    put(date.month(), 2);
-    sep('-');
-    put(date.day(), 2);
-    sep(' ');
-    put(clock.hour(), 2);
-    sep(':');
-    put(clock.minute(), 2);
-    sep(':');
-    put(clock.second(), 2);
-    sep('.');
-    put(clock.msec(), 3);
-    return QString(text, 23);
+    return stampText(date.year(), date.month(), date.day(), clock.hour(), clock.minute(), clock.second(),
+                     clock.msec());
+}
+
+QString serialLogStampAt(qint64 msecsSinceEpoch)
+{
+    // The C library's local time, as QDateTime takes it, without building a QDateTime:
+    // that also converts back to find the zone's offset, which costs more than the line.
+    // QDateTime treats times before 1970 and past 32-bit time_t in ways of its own.
+    constexpr qint64 kLastFastMsecs = qint64(0x7fffffff) * 1000;
+    struct tm local;
+    const time_t secs = time_t(msecsSinceEpoch / 1000);
+    if (msecsSinceEpoch >= 0 && msecsSinceEpoch < kLastFastMsecs && localtime_r(&secs, &local)
+        && local.tm_year + 1900 >= 1000 && local.tm_year + 1900 <= 9999 && asciiDigits())
+        return stampText(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                         local.tm_sec, int(msecsSinceEpoch % 1000));
+    return serialLogStamp(QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch, Qt::LocalTime));
 }
 
 void setSerialLogPath(const QString &path)
@@ -135,8 +167,13 @@ void serialLog(const QString &text)
     }
     if (size > 1048576)
         s.appendFlag = false;
-    const QString line = serialLogStamp(QDateTime::currentDateTime())
-        + QLatin1Char(' ') + QStringLiteral(": %1\n").arg(text);
+    const QString stamp = serialLogStampAt(QDateTime::currentMSecsSinceEpoch());
+    QString line;
+    line.reserve(stamp.size() + 4 + text.size());
+    line += stamp;
+    line += QLatin1String(" : ");
+    line += text;
+    line += QLatin1Char('\n');
     s.file.write(line.toUtf8());
     s.file.flush();
 }

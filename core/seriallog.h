@@ -19,3 +19,5 @@ void resetSerialLog();
 // A line's time stamp: yyyy-MM-dd hh:mm:ss.zzz, as QDateTime writes it in the system
 // locale.
 QString serialLogStamp(const QDateTime &time);
+// The stamp of that instant in local time, equal to serialLogStamp of the QDateTime.
+QString serialLogStampAt(qint64 msecsSinceEpoch);

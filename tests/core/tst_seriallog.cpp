@@ -1,4 +1,5 @@
 #include "core/seriallog.h"
+#include "tests/support/zonescope.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -15,6 +16,8 @@ private slots:
     void lineFormat();
     void stampAsQDateTimeWritesIt_data();
     void stampAsQDateTimeWritesIt();
+    void stampOfInstantAcrossZoneChanges_data();
+    void stampOfInstantAcrossZoneChanges();
     void sizeRule_data();
     void sizeRule();
     void unopenableFileLosesLine();
@@ -255,6 +258,49 @@ void SerialLogTest::stampAsQDateTimeWritesIt()
     QFETCH(QString, expected);
     QCOMPARE(serialLogStamp(time), expected);
     QCOMPARE(serialLogStamp(time), time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")));
+}
+
+void SerialLogTest::stampOfInstantAcrossZoneChanges_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDateTime>("change");
+    const auto utc = [](int y, int mo, int d, int h, int mi) {
+        return QDateTime(QDate(y, mo, d), QTime(h, mi), Qt::UTC);
+    };
+    QTest::newRow("Berlin, clocks forward") << QByteArray("Europe/Berlin") << utc(2025, 3, 30, 1, 0);
+    QTest::newRow("Berlin, clocks back") << QByteArray("Europe/Berlin") << utc(2025, 10, 26, 1, 0);
+    QTest::newRow("Lord Howe, half an hour back") << QByteArray("Australia/Lord_Howe") << utc(2025, 4, 5, 15, 0);
+    QTest::newRow("St John's, half-hour zone forward") << QByteArray("America/St_Johns") << utc(2025, 3, 9, 5, 30);
+    QTest::newRow("Kolkata, no change, local midnight") << QByteArray(zonetest::kFarZone)
+                                                         << utc(2025, 6, 30, 18, 30);
+    QTest::newRow("UTC, turn of the year") << QByteArray("UTC") << utc(2026, 1, 1, 0, 0);
+}
+
+// Instants from an hour before a zone's change to an hour after, in steps that fall on
+// every kind of second and millisecond, stamp as QDateTime writes them in that zone.
+void SerialLogTest::stampOfInstantAcrossZoneChanges()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QDateTime, change);
+    zonetest::ZoneScope scope(zone.constData());
+    const qint64 at = change.toMSecsSinceEpoch();
+    QSet<QString> distinct;
+    for (qint64 ms = at - 3600000; ms <= at + 3600000; ms += 61237) {
+        const QDateTime local = QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime);
+        const QString stamp = serialLogStampAt(ms);
+        QCOMPARE(stamp, local.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")));
+        distinct.insert(stamp);
+    }
+    QCOMPARE(distinct.size(), 118);
+    // The line's own stamp is the current instant's.
+    const qint64 before = QDateTime::currentMSecsSinceEpoch();
+    serialLog(QStringLiteral("now"));
+    const qint64 after = QDateTime::currentMSecsSinceEpoch();
+    const QList<QByteArray> written = lines(m_path);
+    QCOMPARE(written.size(), 1);
+    const QString stamp = QString::fromLatin1(written.first().left(23));
+    QVERIFY2(stamp >= serialLogStampAt(before) && stamp <= serialLogStampAt(after), written.first().constData());
+    QCOMPARE(written.first().mid(23), QByteArray(" : now"));
 }
 
 #include "tst_seriallog.moc"

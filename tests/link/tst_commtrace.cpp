@@ -3,6 +3,8 @@
 
 #include <QDateTime>
 #include <QSemaphore>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QThread>
 #include <QtTest>
 
@@ -29,6 +31,7 @@ private slots:
     void pruningKeepsOtherTables();
     void pruningAcrossClockSteps_data();
     void pruningAcrossClockSteps();
+    void storedRowsStayBounded();
     void statementsPreparedOncePerThread();
     void threeThreadsAtOnce();
     void closedTraceWritesNothing();
@@ -170,6 +173,34 @@ void CommTraceTest::pruningAcrossClockSteps_data()
                                                 << QList<qint64>{1200, 1050, 1150};
     QTest::newRow("far back, then on") << QList<qint64>{5000, 10, 111}
                                        << QList<qint64>{5000, 111};
+
+    // Two rows a second for minutes, the clock set back 30 s at the 500th second and on
+    // by 200 s at the 900th; what is kept follows from the rule applied after every insert.
+    // At 680 s rows stamped before the step back still lie ahead of later, lower ids.
+    const auto run = [](int seconds) {
+        QList<qint64> ids;
+        qint64 t = 10000;
+        for (int i = 0; i < seconds; ++i) {
+            if (i == 500)
+                t -= 30;
+            if (i == 900)
+                t += 200;
+            ids << t << t;
+            if (i % 3 != 2)
+                ++t;
+        }
+        QList<qint64> kept;
+        for (qint64 id : ids) {
+            kept << id;
+            kept.erase(std::remove_if(kept.begin(), kept.end(), [id](qint64 k) { return k < id - 100; }),
+                       kept.end());
+        }
+        return std::make_pair(ids, kept);
+    };
+    for (int seconds : {400, 560, 680, 920, 1200}) {
+        const auto [ids, kept] = run(seconds);
+        QTest::addRow("%d s with steps", seconds) << ids << kept;
+    }
 }
 
 // Every insert leaves no row more than 100 s older than its own id, whatever came before.
@@ -185,6 +216,39 @@ void CommTraceTest::pruningAcrossClockSteps()
         left << r.id;
     }
     QCOMPARE(left, kept);
+}
+
+// Rows past the bound are gone for readers at once and from the table itself within a
+// few dozen, read straight from the shared database.
+void CommTraceTest::storedRowsStayBounded()
+{
+    QSqlDatabase peek = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
+    peek.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
+    peek.setDatabaseName(QStringLiteral("file:debug_memory?mode=memory&cache=shared"));
+    QVERIFY(peek.open());
+    const auto stored = [&peek] {
+        QSqlQuery q(peek);
+        return q.exec(QStringLiteral("select count(*) from uart")) && q.next() ? q.value(0).toInt() : -1;
+    };
+    int most = 0;
+    for (qint64 t = 50000; t < 50400; ++t) {
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(DebugMemory::insert(QStringLiteral("uart"), QStringLiteral("Send"), QString::number(t), t));
+        if (t % 7 == 0) {
+            const QList<TraceRow> seen = DebugMemory::rows(QStringLiteral("uart"));
+            QCOMPARE(seen.size(), 2 * int(qMin<qint64>(t - 50000 + 1, 101)));
+            QCOMPARE(seen.first().id, qMax<qint64>(50000, t - 100));
+            QCOMPARE(seen.last().id, t);
+        }
+        const int n = stored();
+        QVERIFY2(n >= 2 * qMin<qint64>(t - 50000 + 1, 101) && n <= 2 * 101 + DebugMemory::kExpiredRowsHeld,
+                 qPrintable(QString::number(n)));
+        most = qMax(most, n);
+    }
+    QVERIFY(most > 2 * 101);   // rows past the bound were held, unseen, for a while
+    peek.close();
+    peek = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("peek"));
 }
 
 void CommTraceTest::statementsPreparedOncePerThread()
