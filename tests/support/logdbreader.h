@@ -49,24 +49,6 @@ inline QList<QPair<QString, QString>> readLogSchema(const QString &file)
     return columns;
 }
 
-// Runs one statement on the file through a connection of the test's own.
-inline bool execOnLog(const QString &file, const QString &sql)
-{
-    bool ok = false;
-    const QString conn = QStringLiteral("test-writer");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conn);
-        db.setDatabaseName(file);
-        if (db.open()) {
-            QSqlQuery q(db);
-            ok = q.exec(sql);
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(conn);
-    return ok;
-}
-
 // Runs the statements in turn on one connection of the test's own (so that "begin" and
 // "commit" enclose the ones between); stops at the first that fails.
 inline bool execAllOnLog(const QString &file, const QStringList &statements)
@@ -90,4 +72,10 @@ inline bool execAllOnLog(const QString &file, const QStringList &statements)
     }
     QSqlDatabase::removeDatabase(conn);
     return ok;
+}
+
+// Runs one statement on the file through a connection of the test's own.
+inline bool execOnLog(const QString &file, const QString &sql)
+{
+    return execAllOnLog(file, {sql});
 }
