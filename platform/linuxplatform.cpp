@@ -240,6 +240,7 @@ Platform linuxPlatform()
     static LinuxPowerOff powerOff;
     static LinuxPowerOffPermission powerOffPermission;
     static LinuxWindowSystem windows;
+    static LinuxWindowVisibility visibility;
     static LinuxHelpViewer help;
     Platform p;
     p.singleInstance = &instance;
@@ -249,6 +250,7 @@ Platform linuxPlatform()
     p.powerOff = &powerOff;
     p.powerOffPermission = &powerOffPermission;
     p.windows = &windows;
+    p.visibility = &visibility;
     p.help = &help;
     return p;
 }

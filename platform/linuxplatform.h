@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/linuxwindowsystem.h"
+#include "platform/linuxwindowvisibility.h"
 #include "platform/platform.h"
 
 #include <QString>
