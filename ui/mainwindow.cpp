@@ -12,6 +12,7 @@
 #include "core/vocabulary.h"
 #include "notify/smsdialog.h"
 #include "core/autostart.h"
+#include "platform/platform.h"
 #include "ui/windowtexts.h"
 #include "widgets/customizedmgr.h"
 #include "widgets/elidedlabel.h"
@@ -35,6 +36,7 @@
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QTimer>
+#include <QWindow>
 #include <QWriteLocker>
 
 QString stateCaption;
@@ -101,6 +103,8 @@ MainWindow::MainWindow(QWidget *parent)
 // 7. what the window holds without a parent: the pop-up, the movie, the tray menu.
 MainWindow::~MainWindow()
 {
+    if (watchedWindow && platform().visibility)
+        platform().visibility->stop();
     dataThread.stopAndWait();
     serialThread.stopAndWait();
     dataThread.writeLeftoverEvents(QDateTime::currentDateTime());
@@ -403,7 +407,7 @@ void MainWindow::mainTimer()
     ++runSeconds;
     takeSnapshot();
     // The tray stays on show; the window's own widgets wait until it is seen.
-    displayCurrent = displayShown();
+    displayCurrent = windowSeen();
     if (displayCurrent)
         refreshDisplay();
 }
@@ -411,6 +415,13 @@ void MainWindow::mainTimer()
 bool MainWindow::displayShown() const
 {
     return isVisible() && !isMinimized();
+}
+
+bool MainWindow::windowSeen() const
+{
+    const QWindow *handle = windowHandle();
+    const bool exposed = !exposeAnswered || (handle && handle->isExposed());
+    return displayShown() && exposed && !windowUnseen;
 }
 
 int MainWindow::takeSnapshot()
@@ -510,6 +521,10 @@ void MainWindow::applyBackground()
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    // Shown or restored: exposed, unless the window system says otherwise.
+    exposeAnswered = false;
+    if (QWindow *handle = windowHandle())
+        handle->installEventFilter(this);
     seeingChanged();
 }
 
@@ -545,7 +560,7 @@ void MainWindow::hideEvent(QHideEvent *event)
 void MainWindow::catchUpDisplay()
 {
     // What the hidden seconds left out, at once rather than at the next tick.
-    if (!runTimeLabel || displayCurrent || !displayShown())
+    if (!runTimeLabel || displayCurrent || !windowSeen())
         return;
     displayCurrent = true;
     takeSnapshot();

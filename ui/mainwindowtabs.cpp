@@ -67,6 +67,8 @@ void MainWindow::createTabs()
     // The views themselves come when the window is first seen (createViewPages): a
     // tray start never builds them.
     singleTabs = newTabs(this, "singleTabs", toolButtonMetrics.tabArea);
+    // The power-flow picture is on the data page: it plays only while that page shows.
+    connect(singleTabs, &QTabWidget::currentChanged, this, &MainWindow::syncFlowMovie);
     if (smsEnabled()) {
         singleSmsPage = new SMSDialog(this);
         singleSmsPage->setObjectName(QStringLiteral("singleSmsPage"));
@@ -74,6 +76,7 @@ void MainWindow::createTabs()
     }
 
     threeTabs = newTabs(this, "threeTabs", toolButtonMetrics.tabArea);
+    connect(threeTabs, &QTabWidget::currentChanged, this, &MainWindow::syncFlowMovie);
     if (smsEnabled()) {
         threeSmsPage = new SMSDialog(this);
         threeSmsPage->setObjectName(QStringLiteral("threeSmsPage"));
