@@ -65,6 +65,8 @@ bool LinuxWindowVisibility::connectDisplay()
     m_root = roots.data->root;
     m_currentDesktopAtom = internAtom(c, "_NET_CURRENT_DESKTOP");
     m_windowDesktopAtom = internAtom(c, "_NET_WM_DESKTOP");
+    m_stateAtom = internAtom(c, "_NET_WM_STATE");
+    m_hiddenAtom = internAtom(c, "_NET_WM_STATE_HIDDEN");
     m_notifier = new QSocketNotifier(xcb_get_file_descriptor(c), QSocketNotifier::Read,
                                      QCoreApplication::instance());
     QObject::connect(m_notifier.data(), &QSocketNotifier::activated, m_notifier.data(), [this] { readEvents(); });
@@ -94,6 +96,7 @@ void LinuxWindowVisibility::watch(quint64 window, std::function<void(bool unseen
     m_window = xcb_window_t(window);
     m_changed = std::move(changed);
     m_windowDesktop = cardinal(m_window, m_windowDesktopAtom);
+    m_hidden = hasHiddenState();
     readEvents();
 }
 
@@ -110,6 +113,7 @@ void LinuxWindowVisibility::stop()
     m_window = 0;
     m_changed = nullptr;
     m_obscured = false;
+    m_hidden = false;
     m_windowDesktop = -1;
     m_rootFollowed = false;
     m_currentDesktop = -1;
@@ -155,6 +159,8 @@ void LinuxWindowVisibility::takeEvent(const void *read)
         const auto *property = reinterpret_cast<const xcb_property_notify_event_t *>(event);
         if (m_window && property->window == m_window && property->atom == m_windowDesktopAtom)
             m_windowDesktop = cardinal(m_window, m_windowDesktopAtom);
+        else if (m_window && property->window == m_window && property->atom == m_stateAtom)
+            m_hidden = hasHiddenState();
         else if (m_rootFollowed && property->window == m_root && property->atom == m_currentDesktopAtom)
             m_currentDesktop = cardinal(m_root, m_currentDesktopAtom);
         break;
@@ -187,11 +193,26 @@ qint64 LinuxWindowVisibility::cardinal(quint32 window, quint32 property)
     return *static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
 }
 
+bool LinuxWindowVisibility::hasHiddenState()
+{
+    const auto reply = owned(xcb_get_property_reply(
+        m_connection, xcb_get_property(m_connection, 0, m_window, m_stateAtom, XCB_ATOM_ATOM, 0, 64), nullptr));
+    if (!reply || reply->format != 32)
+        return false;
+    const auto *states = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    for (int i = 0; i < count; ++i) {
+        if (states[i] == m_hiddenAtom)
+            return true;
+    }
+    return false;
+}
+
 void LinuxWindowVisibility::report()
 {
     const bool elsewhere = m_windowDesktop >= 0 && m_windowDesktop != allDesktops && m_currentDesktop >= 0
         && m_windowDesktop != m_currentDesktop;
-    const bool unseen = m_window && (m_obscured || elsewhere);
+    const bool unseen = m_window && (m_obscured || m_hidden || elsewhere);
     if (unseen == m_unseen)
         return;
     m_unseen = unseen;

@@ -10,8 +10,10 @@ struct xcb_connection_t;
 
 // A window's visibility under X11, on an X connection of its own (the toolkit's event
 // mask on the window stays as it is): unseen while other windows cover the whole of it
-// (VisibilityNotify; under a compositing manager every window counts as uncovered) or
-// while its _NET_WM_DESKTOP is neither the root's _NET_CURRENT_DESKTOP nor all desktops.
+// (VisibilityNotify; under a compositing manager every window counts as uncovered),
+// while the window manager marks it hidden (_NET_WM_STATE_HIDDEN: minimised, shaded),
+// or while its _NET_WM_DESKTOP is neither the root's _NET_CURRENT_DESKTOP nor all
+// desktops.
 // Without a display, or in a Qt GUI on a platform plugin other than xcb, nothing is
 // watched and every window counts as seen. GUI thread.
 class LinuxWindowVisibility final : public WindowVisibility {
@@ -36,6 +38,8 @@ private:
     bool followRoot();
     // The 32-bit cardinal property of a window; -1 when it has none.
     qint64 cardinal(quint32 window, quint32 property);
+    // _NET_WM_STATE of the window holds _NET_WM_STATE_HIDDEN.
+    bool hasHiddenState();
     void report();
 
     QString m_displayName;
@@ -44,9 +48,12 @@ private:
     quint32 m_root = 0;
     quint32 m_currentDesktopAtom = 0;
     quint32 m_windowDesktopAtom = 0;
+    quint32 m_stateAtom = 0;
+    quint32 m_hiddenAtom = 0;
     quint32 m_window = 0;
     std::function<void(bool)> m_changed;
     bool m_obscured = false;
+    bool m_hidden = false;
     bool m_rootFollowed = false;
     qint64 m_currentDesktop = -1;
     qint64 m_windowDesktop = -1;

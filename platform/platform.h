@@ -119,8 +119,9 @@ public:
 };
 
 // Whether the desktop lets a window be seen at all: not while other windows cover the
-// whole of it, nor while it stands on a virtual desktop other than the current one.
-// Minimised and unmapped windows are the toolkit's to tell. Called on the GUI thread; the
+// whole of it, nor while the window manager hides it without unmapping it, nor while it
+// stands on a virtual desktop other than the current one. Unmapped windows and those
+// minimised the toolkit's way are the toolkit's to tell. Called on the GUI thread; the
 // answers come on its event loop.
 class WindowVisibility {
 public:

@@ -25,12 +25,14 @@ private slots:
     void coveredWholly();
     void otherDesktop_data();
     void otherDesktop();
+    void hiddenState();
     void stopEndsAnswers();
     void noSuchWindow();
 
 private:
     quint32 newWindow(int x, int y, int width, int height);
     void setCardinal(quint32 window, const char *name, quint32 value);
+    void setAtoms(quint32 window, const char *name, const QList<quint32> &atoms);
     void deleteProperty(quint32 window, const char *name);
     quint32 atom(const char *name);
     // Waits until the server has done everything asked so far.
@@ -104,6 +106,14 @@ quint32 WindowVisibilityTest::atom(const char *name)
 void WindowVisibilityTest::setCardinal(quint32 window, const char *name, quint32 value)
 {
     xcb_change_property(m_x, XCB_PROP_MODE_REPLACE, window, atom(name), XCB_ATOM_CARDINAL, 32, 1, &value);
+    sync();
+}
+
+void WindowVisibilityTest::setAtoms(quint32 window, const char *name, const QList<quint32> &atoms)
+{
+    const QVector<quint32> values = atoms.toVector();
+    xcb_change_property(m_x, XCB_PROP_MODE_REPLACE, window, atom(name), XCB_ATOM_ATOM, 32, uint32_t(values.size()),
+                        values.constData());
     sync();
 }
 
@@ -205,6 +215,22 @@ void WindowVisibilityTest::otherDesktop()
         sync();
     }
     deleteProperty(m_window, "_NET_WM_DESKTOP");
+}
+
+// A window manager that leaves a minimised or shaded window mapped marks it hidden.
+void WindowVisibilityTest::hiddenState()
+{
+    const quint32 above = atom("_NET_WM_STATE_ABOVE");
+    const quint32 hidden = atom("_NET_WM_STATE_HIDDEN");
+    setAtoms(m_window, "_NET_WM_STATE", {above});
+    setAtoms(m_window, "_NET_WM_STATE", {above, hidden});
+    QTRY_COMPARE(m_answers, QList<bool>{true});
+    setAtoms(m_window, "_NET_WM_STATE", {above});
+    QTRY_COMPARE(m_answers, (QList<bool>{true, false}));
+    setAtoms(m_window, "_NET_WM_STATE", {hidden});
+    QTRY_COMPARE(m_answers, (QList<bool>{true, false, true}));
+    deleteProperty(m_window, "_NET_WM_STATE");
+    QTRY_COMPARE(m_answers, (QList<bool>{true, false, true, false}));
 }
 
 void WindowVisibilityTest::stopEndsAnswers()

@@ -2,7 +2,7 @@
 // platform, no window manager): the test plays the other windows and the window
 // manager. The movie stops while the window is covered wholly, unmapped (as a window
 // manager hides the windows of another desktop), on another desktop by its properties,
-// or iconified, and goes on from its frame once the window is seen again; each frame
+// iconified or marked hidden, and goes on once the window is seen again; each frame
 // reaches the X server in one write.
 
 #include "tests/support/windowsupport.h"
@@ -32,7 +32,7 @@
 #include <unistd.h>
 
 namespace {
-enum class Hiding { Covered, Unmapped, OtherDesktop, Iconified };
+enum class Hiding { Covered, Unmapped, OtherDesktop, Iconified, HiddenState };
 }
 Q_DECLARE_METATYPE(Hiding)
 
@@ -195,6 +195,13 @@ void FlowOnX11Test::hide(Hiding how, bool hidden)
         setCardinal(window, "_NET_WM_DESKTOP", 1);
         setCardinal(m_root, "_NET_CURRENT_DESKTOP", hidden ? 0 : 1);
         break;
+    case Hiding::HiddenState: {
+        // One that leaves minimised windows mapped and marks them hidden.
+        const quint32 hiddenState = atom("_NET_WM_STATE_HIDDEN");
+        xcb_change_property(m_x, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
+                            hidden ? 1 : 0, &hiddenState);
+        break;
+    }
     case Hiding::Iconified: {
         // ICCCM's iconic state, as a window manager grants a minimise.
         const quint32 wmState = atom("WM_STATE");
@@ -217,6 +224,7 @@ void FlowOnX11Test::stopsWhileUnseen_data()
     QTest::newRow("unmapped") << Hiding::Unmapped;
     QTest::newRow("on another desktop") << Hiding::OtherDesktop;
     QTest::newRow("iconified") << Hiding::Iconified;
+    QTest::newRow("marked hidden") << Hiding::HiddenState;
 }
 
 void FlowOnX11Test::stopsWhileUnseen()
