@@ -252,6 +252,7 @@ FakePlatform::FakePlatform()
     p.powerOff = &powerOff;
     p.powerOffPermission = &powerOffPermission;
     p.windows = &windows;
+    p.visibility = &visibility;
     p.help = &help;
     installPlatform(p);
 }

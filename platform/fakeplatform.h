@@ -122,6 +122,37 @@ private:
     QStringList m_calls;
 };
 
+// A window's visibility that the test sets.
+class FakeWindowVisibility final : public WindowVisibility {
+public:
+    void watch(quint64 window, std::function<void(bool unseen)> changed) override
+    {
+        watched = window;
+        m_changed = std::move(changed);
+        ++watches;
+    }
+    void stop() override
+    {
+        watched = 0;
+        m_changed = nullptr;
+    }
+    // Tells the watcher, as the desktop would, when the answer changes.
+    void setUnseen(bool value)
+    {
+        if (value == unseen)
+            return;
+        unseen = value;
+        if (m_changed)
+            m_changed(unseen);
+    }
+    quint64 watched = 0;
+    int watches = 0;
+    bool unseen = false;
+
+private:
+    std::function<void(bool)> m_changed;
+};
+
 class FakeHelpViewer final : public HelpViewer {
 public:
     bool open(const QString &file) override { opened.append(file); return result; }
@@ -144,6 +175,7 @@ public:
     FakePowerOff powerOff;
     FakePowerOffPermission powerOffPermission;
     FakeWindowSystem windows;
+    FakeWindowVisibility visibility;
     FakeHelpViewer help;
 
 private:

@@ -1,6 +1,7 @@
 #include "platform/linuxhelpviewer.h"
 
 #include "platform/linuxplatform.h"
+#include "platform/linuxwindowvisibility.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -16,7 +17,9 @@ bool LinuxHelpViewer::open(const QString &file)
 Platform desktopPlatform()
 {
     static LinuxHelpViewer help;
+    static LinuxWindowVisibility visibility;
     Platform p = linuxPlatform();
     p.help = &help;
+    p.visibility = &visibility;
     return p;
 }

@@ -118,6 +118,22 @@ public:
     virtual QList<qint64> ancestorProcesses() = 0;
 };
 
+// Whether the desktop lets a window be seen at all: not while other windows cover the
+// whole of it, nor while the window manager hides it without unmapping it, nor while it
+// stands on a virtual desktop other than the current one. Unmapped windows and those
+// minimised the toolkit's way are the toolkit's to tell. Called on the GUI thread; the
+// answers come on its event loop.
+class WindowVisibility {
+public:
+    virtual ~WindowVisibility() = default;
+    // Follows window (a native window id) in place of any window before; changed runs
+    // with true when it can no longer be seen and with false when it can again. Until the
+    // first answer it counts as seen.
+    virtual void watch(quint64 window, std::function<void(bool unseen)> changed) = 0;
+    // Follows no window any more; changed is not called again.
+    virtual void stop() = 0;
+};
+
 // Opens the user manual. Its Linux side needs Qt Gui, so it lives in a library of its
 // own (linuxhelpviewer.h), which the monitor's start-up installs.
 class HelpViewer {
@@ -134,6 +150,7 @@ struct Platform {
     PowerOff *powerOff = nullptr;
     PowerOffPermission *powerOffPermission = nullptr;
     WindowSystem *windows = nullptr;
+    WindowVisibility *visibility = nullptr;
     HelpViewer *help = nullptr;
 };
 

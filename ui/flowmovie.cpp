@@ -11,26 +11,47 @@
 #include <QVariant>
 
 namespace {
-// The bounding rectangle of the pixels in which a and b differ (same size and format).
-QRect differingRect(const QImage &a, const QImage &b)
+// Side of the squares in which two frames are compared: small enough that a frame's
+// pixels and requests fit in one write to the X server, large enough to keep the
+// squares few.
+constexpr int tileSide = 4;
+
+// The pixels in which a and b differ (same size and format), as the squares of tileSide
+// that hold any, cut to the bounding rectangle of the differing pixels.
+QRegion differingRegion(const QImage &a, const QImage &b)
 {
     int left = a.width();
     int right = -1;
     int top = a.height();
     int bottom = -1;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto *rowA = reinterpret_cast<const QRgb *>(a.constScanLine(y));
-        const auto *rowB = reinterpret_cast<const QRgb *>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            if (rowA[x] == rowB[x])
-                continue;
-            left = qMin(left, x);
-            right = qMax(right, x);
-            top = qMin(top, y);
-            bottom = qMax(bottom, y);
+    QRegion squares;
+    for (int y0 = 0; y0 < a.height(); y0 += tileSide) {
+        const int y1 = qMin(y0 + tileSide, a.height());
+        QRegion band;
+        for (int x0 = 0; x0 < a.width(); x0 += tileSide) {
+            const int x1 = qMin(x0 + tileSide, a.width());
+            bool differs = false;
+            for (int y = y0; y < y1; ++y) {
+                const auto *rowA = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+                const auto *rowB = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+                for (int x = x0; x < x1; ++x) {
+                    if (rowA[x] == rowB[x])
+                        continue;
+                    differs = true;
+                    left = qMin(left, x);
+                    right = qMax(right, x);
+                    top = qMin(top, y);
+                    bottom = qMax(bottom, y);
+                }
+            }
+            if (differs)
+                band += QRect(x0, y0, x1 - x0, y1 - y0);
         }
+        squares += band;
     }
-    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    if (right < 0)
+        return QRegion();
+    return squares & QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 // Whether the last part of a selector may match widget: its class, when named, is one
@@ -116,14 +137,19 @@ FlowMovie::FlowMovie(const QString &fileName, QObject *parent)
     }
     m_changed.resize(frames.size());
     for (int i = 0; i < frames.size(); ++i)
-        m_changed[i] = differingRect(frames.at(i > 0 ? i - 1 : frames.size() - 1), frames.at(i));
+        m_changed[i] = differingRegion(frames.at(i > 0 ? i - 1 : frames.size() - 1), frames.at(i));
 }
 
-QRect FlowMovie::changedRect(int frame) const
+QRegion FlowMovie::changedRegion(int frame) const
 {
     if (frame < 0 || frame >= m_changed.size())
         return QRect(QPoint(0, 0), m_size.isValid() ? m_size : currentPixmap().size());
     return m_changed.at(frame);
+}
+
+QRect FlowMovie::changedRect(int frame) const
+{
+    return changedRegion(frame).boundingRect();
 }
 
 void FlowMovie::showOn(QLabel *label)
@@ -152,7 +178,7 @@ void FlowMovie::frameUpdated()
     const int count = m_changed.size();
     const bool next = count > 0 && m_shownFrame >= 0 && frame == (m_shownFrame + 1) % count;
     const QRect whole(QPoint(0, 0), currentPixmap().size());
-    const QRect changed = next ? m_changed.at(frame) : whole;
+    const QRegion changed = next ? m_changed.at(frame) : QRegion(whole);
     m_shownFrame = frame;
     if (changed.isEmpty())
         return;
@@ -184,10 +210,11 @@ bool FlowMovie::eventFilter(QObject *watched, QEvent *event)
     const Qt::LayoutDirection direction = label->layoutDirection();
     const QRect at = QStyle::alignedRect(direction, QStyle::visualAlignment(direction, label->alignment()),
                                          pixmap.size(), label->contentsRect());
-    const QRect area = static_cast<QPaintEvent *>(event)->rect() & at;
+    const QRegion area = static_cast<QPaintEvent *>(event)->region() & at;
     if (!area.isEmpty()) {
         QPainter painter(label);
-        painter.drawPixmap(area, pixmap, area.translated(-at.topLeft()));
+        for (const QRect &part : area)
+            painter.drawPixmap(part, pixmap, part.translated(-at.topLeft()));
     }
     return true;
 }

@@ -3,13 +3,14 @@
 #include <QMovie>
 #include <QPointer>
 #include <QRect>
+#include <QRegion>
 #include <QVector>
 
 class QLabel;
 
 // A power-flow animation on a label: its frames are decoded once and kept, and each
-// new frame repaints only the part of the label that differs from the frame before.
-// GUI thread.
+// new frame repaints only the pixels of the label that differ from the frame before
+// (in small squares). GUI thread.
 class FlowMovie final : public QMovie {
     Q_OBJECT
 public:
@@ -20,6 +21,8 @@ public:
 
     // The part of the picture that differs between frame and the frame before it in
     // play order (the last one before frame 0); the whole picture when unknown.
+    QRegion changedRegion(int frame) const;
+    // Its bounding rectangle.
     QRect changedRect(int frame) const;
 
 protected:
@@ -32,7 +35,7 @@ private:
     void checkSheets();
 
     QPointer<QLabel> m_label;
-    QVector<QRect> m_changed;   // by frame number
+    QVector<QRegion> m_changed;   // by frame number
     QSize m_size;
     bool m_opaque = true;       // no frame has an alpha channel
     int m_shownFrame = -1;      // the frame the label last painted

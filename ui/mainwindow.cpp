@@ -12,6 +12,7 @@
 #include "core/vocabulary.h"
 #include "notify/smsdialog.h"
 #include "core/autostart.h"
+#include "platform/platform.h"
 #include "ui/windowtexts.h"
 #include "widgets/customizedmgr.h"
 #include "widgets/elidedlabel.h"
@@ -35,6 +36,7 @@
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QTimer>
+#include <QWindow>
 #include <QWriteLocker>
 
 QString stateCaption;
@@ -94,6 +96,9 @@ MainWindow::MainWindow(QWidget *parent)
 // outlives what it reads or writes; the order of the stops is the designed one.
 MainWindow::~MainWindow()
 {
+    // The desktop stops telling whether the window can be seen: nothing calls back into it.
+    if (watchedWindow && platform().visibility)
+        platform().visibility->stop();
     // The recording thread first: while it runs it owns the alarm log's connection, and
     // writeLeftoverEvents writes nothing; from here on this thread writes the queue.
     dataThread.stopAndWait();
@@ -407,7 +412,7 @@ void MainWindow::mainTimer()
     ++runSeconds;
     takeSnapshot();
     // The tray stays on show; the window's own widgets wait until it is seen.
-    displayCurrent = displayShown();
+    displayCurrent = windowSeen();
     if (displayCurrent)
         refreshDisplay();
 }
@@ -415,6 +420,13 @@ void MainWindow::mainTimer()
 bool MainWindow::displayShown() const
 {
     return isVisible() && !isMinimized();
+}
+
+bool MainWindow::windowSeen() const
+{
+    const QWindow *handle = windowHandle();
+    const bool exposed = !exposeAnswered || (handle && handle->isExposed());
+    return displayShown() && exposed && !windowUnseen;
 }
 
 int MainWindow::takeSnapshot()
@@ -506,6 +518,10 @@ void MainWindow::applyBackground()
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    // Shown or restored: exposed, unless the window system says otherwise.
+    exposeAnswered = false;
+    if (QWindow *handle = windowHandle())
+        handle->installEventFilter(this);
     seeingChanged();
 }
 
@@ -541,7 +557,7 @@ void MainWindow::hideEvent(QHideEvent *event)
 void MainWindow::catchUpDisplay()
 {
     // What the hidden seconds left out, at once rather than at the next tick.
-    if (!runTimeLabel || displayCurrent || !displayShown())
+    if (!runTimeLabel || displayCurrent || !windowSeen())
         return;
     displayCurrent = true;
     takeSnapshot();

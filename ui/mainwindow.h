@@ -130,10 +130,13 @@ private:
     void setTrayPicture(bool crossed);
     void updateStateDiagram();
     // The refresh in parts: the display copy and the tray picture (every second), and
-    // the window's labels and views (only while the window can be seen).
+    // the window's labels and views (only while the window is seen).
     int takeSnapshot();
     void refreshDisplay();
+    // Shown and not minimised.
     bool displayShown() const;
+    // Shown, not minimised, exposed, and neither covered nor on another desktop.
+    bool windowSeen() const;
     void catchUpDisplay();
     void resetFlowPicture();
     void loadFlowMovie();
@@ -146,8 +149,14 @@ private:
     void chooseFlow(const QString &path);
     QLabel *familyFlowLabel() const;
     void setBatteryTexts(QLabel *count, QLabel *group);
-    // Runs the movie while it should play and the window is seen, pauses it otherwise.
+    // Runs the movie while it should play and its picture can be seen, pauses it otherwise.
     void syncFlowMovie();
+    // The picture can be seen: the window seen and the picture's page the current one.
+    bool flowSeen() const;
+    // The window system's answers about the window: exposed or not (unmapped by the
+    // window manager, say), and from the desktop, covered or elsewhere.
+    void windowExposeChanged();
+    void windowUnseenChanged(bool unseen);
     void recheckPortSettings();
     // Sets the button's picture for state 0 (pointer outside), 1 (over) or 2 (pressed).
     void setButtonImage(const QString &folder, RToolButton *button, int state);
@@ -236,6 +245,12 @@ private:
     bool tabsSeen = false;
     // True while the chosen animation should play (false: a still first frame).
     bool flowPlaying = false;
+    // False from a show until the window system first says whether the window is
+    // exposed; until then it counts as exposed.
+    bool exposeAnswered = false;
+    // True while the desktop says the window cannot be seen, and the window it watches.
+    bool windowUnseen = false;
+    quint64 watchedWindow = 0;
 
     FamilyViews singleViews;
     FamilyViews threeViews;

@@ -7,12 +7,14 @@
 #include "core/devicemode.h"
 #include "core/settingsrecords.h"
 #include "core/upsrecords.h"
+#include "platform/platform.h"
 #include "ui/flowmovie.h"
 #include "ui/windowtexts.h"
 
 #include <QLabel>
 #include <QMovie>
 #include <QReadLocker>
+#include <QWindow>
 
 namespace {
 const QString singleInit = QStringLiteral(":/image/gif/On_init.gif");
@@ -197,11 +199,41 @@ void MainWindow::chooseFlow(const QString &path)
     syncFlowMovie();
 }
 
+bool MainWindow::flowSeen() const
+{
+    const QLabel *label = familyFlowLabel();
+    return windowSeen() && label && label->isVisible();
+}
+
+void MainWindow::windowExposeChanged()
+{
+    exposeAnswered = true;
+    const QWindow *handle = windowHandle();
+    // The desktop is asked about the window once it stands on the screen.
+    WindowVisibility *desktop = platform().visibility;
+    if (desktop && handle && handle->isExposed() && watchedWindow != quint64(winId())) {
+        watchedWindow = quint64(winId());
+        windowUnseen = false;
+        desktop->watch(watchedWindow, [this](bool unseen) { windowUnseenChanged(unseen); });
+    }
+    catchUpDisplay();
+    syncFlowMovie();
+}
+
+void MainWindow::windowUnseenChanged(bool unseen)
+{
+    windowUnseen = unseen;
+    catchUpDisplay();
+    syncFlowMovie();
+}
+
 void MainWindow::syncFlowMovie()
 {
     if (!flowMovie)
         return;
-    if (flowPlaying && displayShown()) {
+    // Not a frame is painted, nor a timer run, for a picture no one can see; it goes on
+    // from the frame it stopped at, or from the first of an animation chosen meanwhile.
+    if (flowPlaying && flowSeen()) {
         if (flowMovie->state() == QMovie::Paused)
             flowMovie->setPaused(false);
         else if (flowMovie->state() == QMovie::NotRunning)

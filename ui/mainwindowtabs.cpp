@@ -67,7 +67,10 @@ void MainWindow::createTabs()
     // The pages come when the window is first seen (createViewPages): a tray start never
     // builds them.
     singleTabs = newTabs(this, "singleTabs", toolButtonMetrics.tabArea);
+    // The power-flow picture is on the data page: it plays only while that page shows.
+    connect(singleTabs, &QTabWidget::currentChanged, this, &MainWindow::syncFlowMovie);
     threeTabs = newTabs(this, "threeTabs", toolButtonMetrics.tabArea);
+    connect(threeTabs, &QTabWidget::currentChanged, this, &MainWindow::syncFlowMovie);
 }
 
 void MainWindow::createViewPages()

@@ -20,6 +20,7 @@
 #include <QPixmap>
 #include <QReadLocker>
 #include <QTimer>
+#include <QWindow>
 
 void MainWindow::createToolButtons()
 {
@@ -53,6 +54,10 @@ void MainWindow::setButtonImage(const QString &folder, RToolButton *button, int 
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Expose && watched == windowHandle()) {
+        windowExposeChanged();
+        return false;
+    }
     for (size_t i = 0; i < toolButtons.size(); ++i) {
         RToolButton *button = toolButtons[i].button;
         if (!button || watched != button)

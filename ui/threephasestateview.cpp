@@ -145,6 +145,11 @@ void ThreePhaseStateView::setLamp(QLabel *lamp, Lamp colour)
 {
     static const char *const pictures[] = {":/image/green_small.png", ":/image/red_small.png",
                                            ":/image/gray_small.png", ":/image/yellow_small.png"};
+    // Set every second: a new picture repaints the lamp, so only a change is set.
+    const QVariant shown = lamp->property("lampColour");
+    if (shown.isValid() && shown.toInt() == int(colour))
+        return;
+    lamp->setProperty("lampColour", int(colour));
     lamp->setPixmap(QPixmap(QLatin1String(pictures[colour])));
 }
 

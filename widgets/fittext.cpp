@@ -5,6 +5,15 @@
 #include <QList>
 #include <QString>
 
+namespace {
+// QLabel repaints on every setWordWrap, changed or not; views fit their texts every second.
+void setWrapped(QLabel *label, bool wrapped)
+{
+    if (label->wordWrap() != wrapped)
+        label->setWordWrap(wrapped);
+}
+} // namespace
+
 void fitText(QLabel *label, const QString &text)
 {
     label->ensurePolished();
@@ -13,18 +22,18 @@ void fitText(QLabel *label, const QString &text)
     const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
     label->setToolTip(QString());
     if (fm.horizontalAdvance(text) <= room.width() || text.contains(QLatin1Char('\n'))) {
-        label->setWordWrap(false);
+        setWrapped(label, false);
         label->setText(text);
         return;
     }
     const QRect wrapped = fm.boundingRect(QRect(0, 0, room.width(), 100000),
                                           Qt::TextWordWrap | int(label->alignment()), text);
     if (wrapped.width() <= room.width() && wrapped.height() <= room.height()) {
-        label->setWordWrap(true);
+        setWrapped(label, true);
         label->setText(text);
         return;
     }
-    label->setWordWrap(false);
+    setWrapped(label, false);
     label->setText(fm.elidedText(text, Qt::ElideRight, room.width()));
     label->setToolTip(text);
 }

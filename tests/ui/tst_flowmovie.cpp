@@ -1,11 +1,14 @@
 // The power-flow movie: frames decoded once, each new frame repaints only the part of
-// the label that changed, and the loop goes on playing from the kept frames.
+// the label that changed (in small squares), and the loop goes on playing from the kept
+// frames.
 
 #include "ui/flowmovie.h"
 
 #include <QEvent>
+#include <QImageReader>
 #include <QLabel>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -30,6 +33,9 @@ class FlowMovieTest : public QObject {
 private slots:
     void changedRect_data();
     void changedRect();
+    void changedRegionHoldsEveryChange_data();
+    void changedRegionHoldsEveryChange();
+    void shownPictureFollowsEveryFrame();
     void nextFrameRepaintsItsChangeOnly();
     void jumpRepaintsWholePicture();
     void loopPlaysOnFromKeptFrames();
@@ -62,6 +68,70 @@ void FlowMovieTest::changedRect()
     QVERIFY(movie.isValid());
     QCOMPARE(movie.cacheMode(), QMovie::CacheAll);
     QCOMPARE(movie.changedRect(frame), rect);
+}
+
+void FlowMovieTest::changedRegionHoldsEveryChange_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("on inverter") << onInverter;
+    QTest::newRow("on bypass") << QStringLiteral(":/image/gif/On_pass.gif");
+    QTest::newRow("backup on battery") << QStringLiteral(":/image/gif/BU_batt.gif");
+    QTest::newRow("three-phase, bypass failed") << QStringLiteral(":/image/gif/three/On_pass_fail.gif");
+}
+
+void FlowMovieTest::changedRegionHoldsEveryChange()
+{
+    QFETCH(QString, file);
+    FlowMovie movie(file);
+    QImageReader reader(file);
+    QVector<QImage> frames;
+    for (QImage frame = reader.read(); !frame.isNull(); frame = reader.read())
+        frames << frame.convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(frames.size(), 6);
+    for (int i = 0; i < frames.size(); ++i) {
+        const QImage &before = frames.at(i > 0 ? i - 1 : frames.size() - 1);
+        const QImage &after = frames.at(i);
+        const QRegion changed = movie.changedRegion(i);
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(changed.boundingRect(), movie.changedRect(i));
+        int differing = 0;
+        for (int y = 0; y < after.height(); ++y) {
+            for (int x = 0; x < after.width(); ++x) {
+                if (before.pixel(x, y) == after.pixel(x, y))
+                    continue;
+                ++differing;
+                QVERIFY2(changed.contains(QPoint(x, y)), qPrintable(QStringLiteral("frame %1 at %2,%3").arg(i).arg(x).arg(y)));
+            }
+        }
+        // No more than the squares of 4 x 4 that hold a change, and few enough bytes
+        // (4 a pixel, and a clip rectangle and an image request of 32 a part) to go to
+        // the X server in one write out of libxcb's buffer of 16 KiB.
+        int area = 0;
+        for (const QRect &r : changed)
+            area += r.width() * r.height();
+        QVERIFY(area <= differing * 16);
+        QVERIFY(area * 4 + changed.rectCount() * 32 < 16384);
+    }
+}
+
+// What the label's window holds after each frame (its backing store, not a fresh
+// rendering) is the frame itself: no changed pixel is left out of a repaint.
+void FlowMovieTest::shownPictureFollowsEveryFrame()
+{
+    QLabel label;
+    label.resize(350, 137);
+    FlowMovie movie(QStringLiteral(":/image/gif/On_pass.gif"));
+    movie.showOn(&label);
+    label.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&label));
+    QVERIFY(movie.jumpToFrame(0));
+    QCoreApplication::processEvents();
+    for (int step = 1; step <= 7; ++step) {
+        QVERIFY(movie.jumpToNextFrame());
+        const QImage held = label.screen()->grabWindow(label.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage frame = movie.currentImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(held.copy(0, 0, 350, 137), frame);
+    }
 }
 
 void FlowMovieTest::nextFrameRepaintsItsChangeOnly()

@@ -1,6 +1,7 @@
 // The power-flow picture of the main window: the animation chosen from the status items
 // and voltages of each UPS family, the battery and component pictures, the battery
-// texts, and the movie that plays only while the window can be seen.
+// texts, and the movie that plays only while its picture can be seen, one paint pass a
+// frame.
 
 #include "tests/support/windowsupport.h"
 
@@ -89,6 +90,34 @@ QMovie *movie(MainWindow &w, const char *flowLabel)
     QLabel *l = label(w, flowLabel);
     return l ? l->movie() : nullptr;
 }
+
+// Notes each paint event of the widgets it watches, with the number of frames the movie
+// had shown when it came.
+class FramePaints final : public QObject {
+public:
+    explicit FramePaints(QMovie *movie)
+    {
+        connect(movie, &QMovie::frameChanged, this, [this] { ++frames; });
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            paints.append({frames, watched});
+        return false;
+    }
+    // How often each widget was painted after frame number 'frame' came and before the next.
+    QHash<QObject *, int> during(int frame) const
+    {
+        QHash<QObject *, int> counts;
+        for (const auto &p : paints) {
+            if (p.first == frame)
+                ++counts[p.second];
+        }
+        return counts;
+    }
+    int frames = 0;
+    QVector<QPair<int, QObject *>> paints;
+};
 }
 
 class PowerFlowTest : public QObject {
@@ -115,6 +144,10 @@ private slots:
     void noMovieWhileUnseen_data();
     void noMovieWhileUnseen();
     void hiddenStartPlaysNothing();
+    void noMovieWhileCoveredOrElsewhere_data();
+    void noMovieWhileCoveredOrElsewhere();
+    void onePaintPassPerFrame_data();
+    void onePaintPassPerFrame();
 
 private:
     std::unique_ptr<MainWindow> shownWindow(int type);
@@ -651,6 +684,117 @@ void PowerFlowTest::hiddenStartPlaysNothing()
         w->showNormal();   // no system tray: the start was minimised instead
     QCOMPARE(movieName(*w, "threeFlowLabel"), QStringLiteral(":/image/gif/three/On_norm.gif"));
     QCOMPARE(movie(*w, "threeFlowLabel")->state(), QMovie::Running);
+}
+
+void PowerFlowTest::noMovieWhileCoveredOrElsewhere_data()
+{
+    // Covered wholly by other windows or on another desktop, as the desktop tells; or
+    // the window seen with another page than the picture's in front.
+    QTest::addColumn<bool>("desktop");
+    QTest::newRow("covered or on another desktop") << true;
+    QTest::newRow("another page") << false;
+}
+
+void PowerFlowTest::noMovieWhileCoveredOrElsewhere()
+{
+    QFETCH(bool, desktop);
+    QStringList log;
+    RecordingView sd("sd", &log), sc("sc", &log), sr("sr", &log);
+    auto w = shownWindow(1);
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    // Asked about the window once it is on the screen.
+    QCOMPARE(m_fakes->visibility.watched, quint64(w->winId()));
+    setSingle(CommOk, "00000000", 230, 230);
+    w->mainTimer();
+    QPointer<QMovie> m = movie(*w, "singleFlowLabel");
+    QCOMPARE(m->fileName(), QStringLiteral(":/image/gif/On_inv.gif"));
+    QCOMPARE(m->state(), QMovie::Running);
+    QLabel *flow = label(*w, "singleFlowLabel");
+    auto *tabs = w->findChild<QTabWidget *>(QStringLiteral("singleTabs"));
+    const auto hidePicture = [&](bool hidden) {
+        if (desktop)
+            m_fakes->visibility.setUnseen(hidden);
+        else
+            tabs->setCurrentIndex(hidden ? 1 : 0);
+    };
+
+    hidePicture(true);
+    QCOMPARE(m->state(), QMovie::Paused);
+    const int frame = m->currentFrameNumber();
+    // The refresh's own pending layout and paint go first.
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::sendPostedEvents();
+    FramePaints paints(m);
+    flow->installEventFilter(&paints);
+    QTest::qWait(300);   // several frames' worth
+    QCOMPARE(m->currentFrameNumber(), frame);
+    QVERIFY(paints.paints.isEmpty());
+    // Seen again in the same state: the movie goes on from its frame.
+    hidePicture(false);
+    QCOMPARE(m->state(), QMovie::Running);
+    QCOMPARE(m->currentFrameNumber(), frame);
+
+    // The views are filled only while the window is seen (the other page is seen).
+    w->setLiveViews(FamilyViews{&sd, &sc, nullptr, &sr}, FamilyViews());
+    hidePicture(true);
+    setSingle(CommOk, "00000001", 230, 0);
+    w->mainTimer();
+    w->mainTimer();
+    if (desktop) {
+        QCOMPARE(log, QStringList());
+        QCOMPARE(movie(*w, "singleFlowLabel"), m.data());
+    } else {
+        QCOMPARE(log, (QStringList{"sd:fill", "sr:fill", "sc:fill", "sd:fill", "sr:fill", "sc:fill"}));
+    }
+    QVERIFY(movie(*w, "singleFlowLabel")->state() != QMovie::Running);
+    // Seen again after the UPS went on battery: the battery's animation from its first
+    // frame, and the views caught up at once.
+    log.clear();
+    hidePicture(false);
+    QCOMPARE(movieName(*w, "singleFlowLabel"), QStringLiteral(":/image/gif/On_batt.gif"));
+    QCOMPARE(movie(*w, "singleFlowLabel")->state(), QMovie::Running);
+    QCOMPARE(movie(*w, "singleFlowLabel")->currentFrameNumber(), 0);
+    QCOMPARE(log, desktop ? (QStringList{"sd:fill", "sr:fill", "sc:fill"}) : QStringList());
+}
+
+void PowerFlowTest::onePaintPassPerFrame_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("flowLabel");
+    QTest::newRow("single-phase, on inverter") << 1 << "singleFlowLabel";
+    // The component pictures over the picture are painted in the same pass.
+    QTest::newRow("three-phase, normal") << 2 << "threeFlowLabel";
+}
+
+void PowerFlowTest::onePaintPassPerFrame()
+{
+    QFETCH(int, type);
+    QFETCH(QString, flowLabel);
+    auto w = shownWindow(type);
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    setSingle(CommOk, "00000000", 230, 230);
+    setThree(CommOk, "10000001 11000000 0000000", {220, 220, 50});
+    w->mainTimer();
+    QCoreApplication::processEvents();
+    QLabel *flow = label(*w, flowLabel.toLatin1().constData());
+    QMovie *m = flow->movie();
+    QCOMPARE(m->state(), QMovie::Running);
+
+    FramePaints paints(m);
+    w->installEventFilter(&paints);
+    for (QWidget *child : w->findChildren<QWidget *>())
+        child->installEventFilter(&paints);
+    // Eight frames through the movie's own timer: the loop of six and round again.
+    QTRY_VERIFY_WITH_TIMEOUT(paints.frames >= 9, 20000);
+    m->stop();
+    // The paints after frame k came belong to frame k + 1: it paints its picture's label
+    // once, in the pass of its frame, and no widget twice.
+    for (int k = 1; k < 8; ++k) {
+        const QHash<QObject *, int> counts = paints.during(k);
+        QCOMPARE(counts.value(flow), 1);
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            QVERIFY2(it.value() == 1, qPrintable(it.key()->objectName()));
+    }
 }
 
 QTEST_MAIN(PowerFlowTest)

@@ -1,5 +1,6 @@
 // The three-phase state view: the operating mode and the battery summary by precedence,
-// every lamp rule, the link texts and the look without a link.
+// every lamp rule, the link texts and the look without a link, and a refresh that
+// repaints only what changed.
 
 #include "core/upsrecords.h"
 #include "core/vocabulary.h"
@@ -47,6 +48,27 @@ QString panelValue(const QWidget &form, int row)
 {
     QLabel *l = at<QLabel>(form, 24 + 161, 162 + 8 + 35 * row);
     return l ? l->text() : QStringLiteral("<none>");
+}
+
+// The widgets that got a paint event.
+class PaintedWidgets final : public QObject {
+public:
+    QList<QObject *> painted;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !painted.contains(watched))
+            painted.append(watched);
+        return false;
+    }
+};
+
+// The paints that a refresh asked for, done.
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
 }
 
 QString statusValue(const QWidget &form, int row)
@@ -196,6 +218,33 @@ private slots:
         QCOMPARE(lampOf(form, panel, row), lamp);
         if (panel == 0)
             QCOMPARE(panelValue(form, row), text);
+    }
+
+    // The refresh runs every second: values as they were repaint nothing; a lamp that
+    // changes repaints itself.
+    void steadyRefreshRepaintsNothing()
+    {
+        setItems({{4, 1}, {19, 1}});
+        ThreePhaseStateView form;
+        form.resize(684, 396);   // its page in the window
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.updateData();
+        settle();
+        PaintedWidgets paints;
+        for (QWidget *w : form.findChildren<QWidget *>())
+            w->installEventFilter(&paints);
+        form.updateData();
+        settle();
+        QCOMPARE(paints.painted, QList<QObject *>());
+
+        setItems({{4, 1}, {19, 1}, {12, 1}});
+        form.updateData();
+        settle();
+        QCOMPARE(lampOf(form, 2, 2), QStringLiteral("red"));
+        QLabel *lamp = at<QLabel>(form, panelX[2] + 4, 162 + 8 + 35 * 2, lampWidth[2]);
+        QVERIFY(paints.painted.contains(lamp));
+        QVERIFY(!paints.painted.contains(at<QLabel>(form, panelX[2] + 4, 162 + 8 + 35 * 1, lampWidth[2])));
     }
 
     void itemGroups()
