@@ -3,6 +3,7 @@
 // watcher answers on its own connection.
 
 #include "platform/linuxwindowvisibility.h"
+#include "tests/support/xcbproperties.h"
 #include "tests/support/xvfbserver.h"
 
 #include <QtTest>
@@ -96,16 +97,12 @@ quint32 WindowVisibilityTest::newWindow(int x, int y, int width, int height)
 
 quint32 WindowVisibilityTest::atom(const char *name)
 {
-    xcb_intern_atom_reply_t *reply
-        = xcb_intern_atom_reply(m_x, xcb_intern_atom(m_x, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const quint32 id = reply ? reply->atom : 0;
-    std::free(reply);
-    return id;
+    return xcbAtom(m_x, name);
 }
 
 void WindowVisibilityTest::setCardinal(quint32 window, const char *name, quint32 value)
 {
-    xcb_change_property(m_x, XCB_PROP_MODE_REPLACE, window, atom(name), XCB_ATOM_CARDINAL, 32, 1, &value);
+    xcbSetCardinal(m_x, window, name, value);
     sync();
 }
 

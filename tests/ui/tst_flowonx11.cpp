@@ -6,6 +6,7 @@
 // reaches the X server in one write.
 
 #include "tests/support/windowsupport.h"
+#include "tests/support/xcbproperties.h"
 #include "tests/support/xvfbserver.h"
 
 #include "core/apppaths.h"
@@ -146,16 +147,12 @@ void FlowOnX11Test::cleanup()
 
 quint32 FlowOnX11Test::atom(const char *name)
 {
-    xcb_intern_atom_reply_t *reply
-        = xcb_intern_atom_reply(m_x, xcb_intern_atom(m_x, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const quint32 id = reply ? reply->atom : 0;
-    std::free(reply);
-    return id;
+    return xcbAtom(m_x, name);
 }
 
 void FlowOnX11Test::setCardinal(quint32 window, const char *name, quint32 value)
 {
-    xcb_change_property(m_x, XCB_PROP_MODE_REPLACE, window, atom(name), XCB_ATOM_CARDINAL, 32, 1, &value);
+    xcbSetCardinal(m_x, window, name, value);
 }
 
 void FlowOnX11Test::sync()
