@@ -36,6 +36,7 @@ private:
     void setAtoms(quint32 window, const char *name, const QList<quint32> &atoms);
     void deleteProperty(quint32 window, const char *name);
     quint32 atom(const char *name);
+    void coverWholeThenUncover();
     // Waits until the server has done everything asked so far.
     void sync();
 
@@ -95,6 +96,17 @@ quint32 WindowVisibilityTest::newWindow(int x, int y, int width, int height)
     return id;
 }
 
+// A window over the whole screen, then gone: the watcher answers unseen, then seen.
+void WindowVisibilityTest::coverWholeThenUncover()
+{
+    const quint32 whole = newWindow(0, 0, 800, 600);
+    sync();
+    QTRY_COMPARE(m_answers, QList<bool>{true});
+    xcb_destroy_window(m_x, whole);
+    sync();
+    QTRY_COMPARE(m_answers, (QList<bool>{true, false}));
+}
+
 quint32 WindowVisibilityTest::atom(const char *name)
 {
     return xcbAtom(m_x, name);
@@ -150,12 +162,9 @@ void WindowVisibilityTest::coveredWholly()
     } else {
         // A second cover over everything comes after the first in the watcher's events:
         // the first answer is its own.
-        const quint32 whole = newWindow(0, 0, 800, 600);
-        sync();
-        QTRY_COMPARE(m_answers, QList<bool>{true});
-        xcb_destroy_window(m_x, whole);
-        sync();
-        QTRY_COMPARE(m_answers, (QList<bool>{true, false}));
+        coverWholeThenUncover();
+        if (QTest::currentTestFailed())
+            return;
     }
     xcb_destroy_window(m_x, cover);
     sync();
@@ -193,12 +202,9 @@ void WindowVisibilityTest::otherDesktop()
     } else {
         // A cover over everything comes after the desktops in the watcher's events: the
         // first answer is its own.
-        const quint32 whole = newWindow(0, 0, 800, 600);
-        sync();
-        QTRY_COMPARE(m_answers, QList<bool>{true});
-        xcb_destroy_window(m_x, whole);
-        sync();
-        QTRY_COMPARE(m_answers, (QList<bool>{true, false}));
+        coverWholeThenUncover();
+        if (QTest::currentTestFailed())
+            return;
         // Another desktop becomes the current one.
         setCardinal(m_root, "_NET_CURRENT_DESKTOP", currentDesktop + 1);
         if (windowDesktop != 0xFFFFFFFFu)
