@@ -20,7 +20,7 @@
 #include "power/schedulestate.h"
 #include "settings/wizard.h"
 #include "ui/mainwindow.h"
-#include "widgets/customizedmgr.h"
+#include "widgets/branding.h"
 
 #include <QDesktopWidget>
 #include <QDir>
@@ -70,9 +70,9 @@ void showInstanceRefusal()
 
 void setTitleAndLogo(const QString &programDir)
 {
-    CustomizedMgr::setTitle(QStringLiteral("Corvane") + appVersion);
-    CustomizedMgr::setLogo(programDir + QStringLiteral("/logo.png"));
-    QApplication::setWindowIcon(QIcon(CustomizedMgr::logo()));
+    Branding::setTitle(QStringLiteral("Corvane") + appVersion);
+    Branding::setLogo(programDir + QStringLiteral("/logo.png"));
+    QApplication::setWindowIcon(QIcon(Branding::logo()));
 }
 
 StartupSteps defaultStartupSteps()

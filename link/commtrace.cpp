@@ -8,7 +8,7 @@
 void logCommTrace(int table, int direction, const QString &text)
 {
     const QString name = table == 0 ? QStringLiteral("uart") : QStringLiteral("usb");
-    const QString type = direction == 0 ? QCoreApplication::translate("serial", "Send")
-                                        : QCoreApplication::translate("serial", "Receive");
+    const QString type = direction == 0 ? QCoreApplication::translate("LinkThread", "Send")
+                                        : QCoreApplication::translate("LinkThread", "Receive");
     DebugMemory::insert(name, type, text, QDateTime::currentSecsSinceEpoch());
 }

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-clearDialog::clearDialog(QWidget *parent)
+ClearDialog::ClearDialog(QWidget *parent)
     : QDialog(parent)
 {
     m_label = new QLabel(tr("Delete"), this);
@@ -60,19 +60,19 @@ clearDialog::clearDialog(QWidget *parent)
     setWindowFlags(windowFlags() & ~Qt::WindowMinimizeButtonHint & ~Qt::WindowContextHelpButtonHint);
 }
 
-clearDialog::~clearDialog() = default;
+ClearDialog::~ClearDialog() = default;
 
-void clearDialog::on_clearComboBox_currentIndexChanged(int index)
+void ClearDialog::on_clearComboBox_currentIndexChanged(int index)
 {
     range = index;
 }
 
-void clearDialog::on_cancelButton_clicked()
+void ClearDialog::on_cancelButton_clicked()
 {
     reject();
 }
 
-void clearDialog::on_pushButton_clicked()
+void ClearDialog::on_pushButton_clicked()
 {
     close();
     static const char *const questions[] = {

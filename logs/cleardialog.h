@@ -8,11 +8,11 @@ class QPushButton;
 
 // Asks how old the log files to delete must be, then asks once more. The chosen range
 // (a ClearRange) is read by the page after exec returned Accepted. GUI thread.
-class clearDialog final : public QDialog {
+class ClearDialog final : public QDialog {
     Q_OBJECT
 public:
-    explicit clearDialog(QWidget *parent = nullptr);
-    ~clearDialog() override;
+    explicit ClearDialog(QWidget *parent = nullptr);
+    ~ClearDialog() override;
 
     int range = 0;
 

@@ -216,7 +216,7 @@ void DatedLogPage::hideEvent(QHideEvent *event)
 void DatedLogPage::clearLogs()
 {
     m_timer->stop();
-    clearDialog dialog;
+    ClearDialog dialog;
     if (dialog.exec() == QDialog::Accepted) {
         if (m_setup.emptyBeforeClear)
             clearTable();

@@ -4,7 +4,7 @@
 #include "core/devicemode.h"
 #include "core/helpers.h"
 #include "core/settingsrecords.h"
-#include "logs/qdebugform.h"
+#include "logs/tracepage.h"
 #include "logs/singlephaseanalogpage.h"
 #include "logs/eventlogpage.h"
 #include "logs/smslogpage.h"
@@ -81,17 +81,17 @@ LogWindow::LogWindow(QWidget *parent)
     if (single) {
         m_sphAnalog = new SinglePhaseAnalogPage(this);
         dataPage = m_sphAnalog;
-        connect(m_sphAnalog, &SinglePhaseAnalogPage::closeLog, this, &LogWindow::handleCloseDAS, Qt::DirectConnection);
+        connect(m_sphAnalog, &SinglePhaseAnalogPage::closeLog, this, &LogWindow::closeFromPage, Qt::DirectConnection);
     } else {
         m_tphAnalog = new ThreePhaseAnalogPage(this);
         dataPage = m_tphAnalog;
-        connect(m_tphAnalog, &ThreePhaseAnalogPage::closeLog, this, &LogWindow::handleCloseDAS, Qt::DirectConnection);
+        connect(m_tphAnalog, &ThreePhaseAnalogPage::closeLog, this, &LogWindow::closeFromPage, Qt::DirectConnection);
     }
     m_sms = new SmsLogPage(this);
-    m_debug = new QDebugForm(this);
-    connect(m_event, &EventLogPage::closeLog, this, &LogWindow::handleCloseDAS, Qt::DirectConnection);
-    connect(m_sms, &SmsLogPage::closeLog, this, &LogWindow::handleCloseDAS, Qt::DirectConnection);
-    connect(m_debug, &QDebugForm::closeLog, this, &LogWindow::handleCloseDAS, Qt::DirectConnection);
+    m_debug = new TracePage(this);
+    connect(m_event, &EventLogPage::closeLog, this, &LogWindow::closeFromPage, Qt::DirectConnection);
+    connect(m_sms, &SmsLogPage::closeLog, this, &LogWindow::closeFromPage, Qt::DirectConnection);
+    connect(m_debug, &TracePage::closeLog, this, &LogWindow::closeFromPage, Qt::DirectConnection);
 
     // Dropping the form's placeholder tabs deletes them with their pages.
     while (m_tabs->count() > 0) {
@@ -130,7 +130,7 @@ void LogWindow::done(int result)
     QDialog::done(result);
 }
 
-void LogWindow::handleCloseDAS()
+void LogWindow::closeFromPage()
 {
     close();
 }

@@ -4,7 +4,7 @@
 
 class QLabel;
 class QTabWidget;
-class QDebugForm;
+class TracePage;
 class SmsLogPage;
 class SinglePhaseAnalogPage;
 class EventLogPage;
@@ -23,7 +23,7 @@ public:
     void done(int result) override;
 
 public slots:
-    void handleCloseDAS();
+    void closeFromPage();
 
 private:
     void updateDiskSpace();
@@ -39,5 +39,5 @@ private:
     SinglePhaseAnalogPage *m_sphAnalog = nullptr;
     ThreePhaseAnalogPage *m_tphAnalog = nullptr;
     SmsLogPage *m_sms = nullptr;
-    QDebugForm *m_debug = nullptr;
+    TracePage *m_debug = nullptr;
 };

@@ -7,7 +7,7 @@
 #include <QPropertyAnimation>
 #include <QScreen>
 
-#include "widgets/customizedmgr.h"
+#include "widgets/branding.h"
 #include "ui_alarmpopup.h"
 
 namespace {
@@ -45,7 +45,7 @@ AlarmPopup::AlarmPopup(const QString &title, const QString &, QWidget *parent)
     ui->textBrowser->setFont(font);
     ui->textBrowser->setWordWrap(true);
 
-    ui->lb_logo->setPixmap(CustomizedMgr::logo().scaled(ui->lb_logo->size()));
+    ui->lb_logo->setPixmap(Branding::logo().scaled(ui->lb_logo->size()));
 }
 
 AlarmPopup::~AlarmPopup() = default;

@@ -14,10 +14,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-authDialog::authDialog(QWidget *parent)
+AuthDialog::AuthDialog(QWidget *parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("authDialog"));
+    setObjectName(QStringLiteral("AuthDialog"));
     auto *outer = new QVBoxLayout(this);
     auto *group = new QGroupBox(tr("Login Information"), this);
     group->setObjectName(QStringLiteral("groupBox"));
@@ -67,9 +67,9 @@ authDialog::authDialog(QWidget *parent)
     setFixedSize(sizeHint().expandedTo(QSize(281, 164)));
 }
 
-authDialog::~authDialog() = default;
+AuthDialog::~AuthDialog() = default;
 
-void authDialog::loadSettings()
+void AuthDialog::loadSettings()
 {
     AccountNameEdit->setText(editBuffers.email.SenderUsername);
     PasswordEdit->setText(editBuffers.email.SenderPassword);
@@ -77,12 +77,12 @@ void authDialog::loadSettings()
     secure = editBuffers.email.Emailsecureflag;
 }
 
-void authDialog::on_secureCheckBox_clicked(bool checked)
+void AuthDialog::on_secureCheckBox_clicked(bool checked)
 {
     secure = checked;
 }
 
-void authDialog::on_OKButton_clicked()
+void AuthDialog::on_OKButton_clicked()
 {
     if (AccountNameEdit->text().isEmpty()) {
         QMessageBox::warning(this, tr("Tip"),
@@ -104,7 +104,7 @@ void authDialog::on_OKButton_clicked()
     accept();
 }
 
-void authDialog::on_cancelButton_clicked()
+void AuthDialog::on_cancelButton_clicked()
 {
     close();
 }

@@ -7,11 +7,11 @@ class QLineEdit;
 
 // The SMTP login: account name, password and the secure-connection flag. Filled from the
 // e-mail edit copy; the caller copies the three values back after an accepted run.
-class authDialog : public QDialog {
+class AuthDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit authDialog(QWidget *parent = nullptr);
-    ~authDialog() override;
+    explicit AuthDialog(QWidget *parent = nullptr);
+    ~AuthDialog() override;
 
     QString userName;
     QString password;

@@ -5,8 +5,8 @@
 #include "core/parameditbuffers.h"
 #include "core/vocabulary.h"
 #include "notify/authdialog.h"
-#include "notify/emailuserdlg.h"
-#include "notify/eventsetdlg.h"
+#include "notify/emailuserdialog.h"
+#include "notify/eventsetdialog.h"
 #include "notify/smtp.h"
 
 #include <QCheckBox>
@@ -278,7 +278,7 @@ void EmailDialog::on_UserTable_clicked(QModelIndex index)
 void EmailDialog::on_EmailADD_clicked()
 {
     modifyReceiver = false;
-    EmailUserDlg dialog(this);
+    EmailUserDialog dialog(this);
     dialog.setWindowTitle(tr("Add Email Address"));
     if (dialog.exec() == QDialog::Accepted)
         refreshReceiverTable();
@@ -287,7 +287,7 @@ void EmailDialog::on_EmailADD_clicked()
 void EmailDialog::on_EmailMod_clicked()
 {
     modifyReceiver = true;
-    EmailUserDlg dialog(this);
+    EmailUserDialog dialog(this);
     dialog.setWindowTitle(tr("Modify Email Address"));
     if (dialog.exec() == QDialog::Accepted)
         refreshReceiverTable();
@@ -305,7 +305,7 @@ void EmailDialog::on_EmailDel_clicked()
 
 void EmailDialog::on_authSetbutton_clicked()
 {
-    authDialog dialog(this);
+    AuthDialog dialog(this);
     dialog.setWindowTitle(tr("Login Information"));
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -316,7 +316,7 @@ void EmailDialog::on_authSetbutton_clicked()
 
 void EmailDialog::on_EventSet_clicked()
 {
-    EventSetDlg dialog(this);
+    EventSetDialog dialog(this);
     dialog.exec();
 }
 

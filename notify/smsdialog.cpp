@@ -1,7 +1,7 @@
 #include "notify/smsdialog.h"
 
 #include "core/settingsrecords.h"
-#include "notify/sms_thread.h"
+#include "notify/smsthread.h"
 
 #include "ui_smsdialog.h"
 
@@ -14,9 +14,9 @@ const QString lineLookRed = QStringLiteral("background-image: url(:/image/sms-li
 
 } // namespace
 
-SMSDialog::SMSDialog(QWidget *parent)
+SmsDialog::SmsDialog(QWidget *parent)
     : QDialog(parent)
-    , ui(new Ui::SMSDialog)
+    , ui(new Ui::SmsDialog)
 {
     ui->setupUi(this);
     ui->cStatelabel->setText(tr("Communication Status"));
@@ -38,28 +38,28 @@ SMSDialog::SMSDialog(QWidget *parent)
     refreshTimer = new QTimer(this);
     refreshTimer->setObjectName(QStringLiteral("refreshTimer"));
     refreshTimer->setInterval(1000);
-    connect(refreshTimer, &QTimer::timeout, this, &SMSDialog::forTimer);
+    connect(refreshTimer, &QTimer::timeout, this, &SmsDialog::forTimer);
 }
 
-SMSDialog::~SMSDialog()
+SmsDialog::~SmsDialog()
 {
     delete ui;
 }
 
-void SMSDialog::showEvent(QShowEvent *event)
+void SmsDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     forTimer();
     refreshTimer->start();
 }
 
-void SMSDialog::hideEvent(QHideEvent *event)
+void SmsDialog::hideEvent(QHideEvent *event)
 {
     QDialog::hideEvent(event);
     refreshTimer->stop();
 }
 
-void SMSDialog::forTimer()
+void SmsDialog::forTimer()
 {
     const SmsConfig sms = smsConfig.snapshot();
     QLineEdit *status = ui->cStatelineEdit;

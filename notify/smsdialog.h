@@ -3,17 +3,17 @@
 #include <QDialog>
 
 namespace Ui {
-class SMSDialog;
+class SmsDialog;
 }
 class QTimer;
 
 // The SMS tab: the modem's state, information and signal quality, refreshed once a
 // second from a copy of smsConfig while it is shown. GUI thread only; it changes nothing.
-class SMSDialog : public QDialog {
+class SmsDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit SMSDialog(QWidget *parent = nullptr);
-    ~SMSDialog() override;
+    explicit SmsDialog(QWidget *parent = nullptr);
+    ~SmsDialog() override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -23,6 +23,6 @@ private slots:
     void forTimer();
 
 private:
-    Ui::SMSDialog *ui;
+    Ui::SmsDialog *ui;
     QTimer *refreshTimer;
 };

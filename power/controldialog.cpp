@@ -99,7 +99,7 @@ ControlDialog::~ControlDialog()
     delete ui;
 }
 
-void ControlDialog::confirmAndQueue(QtSvgPushButton *button, const QString &question, int type, int minutes)
+void ControlDialog::confirmAndQueue(SvgButton *button, const QString &question, int type, int minutes)
 {
     button->setPressed(true);
     QMessageBox box(QMessageBox::Information, QStringLiteral("Corvane"), question,

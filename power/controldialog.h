@@ -4,7 +4,7 @@
 
 namespace Ui { class ControlDialog; }
 
-class QtSvgPushButton;
+class SvgButton;
 
 // The UPS control dialog: the manual commands and the UPS's automatic start-up and
 // shutdown settings, each queued as one UpsCommand for the communication thread.
@@ -39,7 +39,7 @@ private slots:
 
 private:
     // Asks the user and, on Yes, queues the command; the button looks pressed meanwhile.
-    void confirmAndQueue(QtSvgPushButton *button, const QString &question, int type, int minutes);
+    void confirmAndQueue(SvgButton *button, const QString &question, int type, int minutes);
     // Queues a type-8 command and disarms the set buttons when value lies within
     // [low, high] (true); otherwise shows the range and leaves everything as it was.
     bool queueSetting(qint64 value, qint64 low, qint64 high, int subtype, int field);

@@ -172,7 +172,7 @@ void terminateWhenDone(qint64 pid)
 
 } // namespace
 
-SavePromptThread &thread1()
+SavePromptThread &savePromptThread()
 {
     // Never destroyed: a run may still be inside a platform call when the program exits.
     static SavePromptThread *const thread = new SavePromptThread;
@@ -254,7 +254,7 @@ void closeWindowOrTerminate(AppWindowRecord record, int attempt)
         return;
     }
 
-    SavePromptThread &t = thread1();
+    SavePromptThread &t = savePromptThread();
     if (late())
         return;
     if (!pass.promptThreadStuck) {

@@ -74,4 +74,4 @@ extern AppWindowRecord &currentAppWindow;
 extern qint64 targetProcessId;
 // Backups made in this run; the first is number 1.
 extern std::atomic<int> backupCounter;
-SavePromptThread &thread1();
+SavePromptThread &savePromptThread();

@@ -5,7 +5,7 @@
 #include "core/languageindex.h"
 #include "platform/platform.h"
 #include "settings/wizard.h"
-#include "widgets/customizedmgr.h"
+#include "widgets/branding.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,7 +24,7 @@ AboutDialog::AboutDialog(QWidget *parent)
     connect(ui->label_help, &ClickableLabel::entered, this, &AboutDialog::for_label_enter);
     connect(ui->label_help, &ClickableLabel::clicked, this, &AboutDialog::for_label_click);
     connect(ui->label_help, &ClickableLabel::leaved, this, &AboutDialog::recoverColorLabelHelp);
-    ui->lb_logo->setPixmap(CustomizedMgr::logo());
+    ui->lb_logo->setPixmap(Branding::logo());
     ui->lb_logo->setScaledContents(true);
     // The buttons keep their right edge and grow leftwards where a language needs it.
     int right = ui->pushButton->geometry().right();

@@ -1,8 +1,8 @@
 #include "settings/paramsave.h"
 
 #include "battery/batterythread.h"
-#include "notify/email.h"
-#include "notify/sms_thread.h"
+#include "notify/emailthread.h"
+#include "notify/smsthread.h"
 
 #include "core/apppaths.h"
 #include "core/countdownstate.h"
@@ -136,7 +136,7 @@ bool SmsParamSave()
             smsConfig.phones.append(phone);
     }
     // An SMS thread asleep while SMS was off looks again.
-    sms_thread::wake();
+    SmsThread::wake();
     const bool keys = writeKeys(tableKeys(smsConfigFields, copy));
     const bool table = rewriteSideTable(appPaths[smsDbPath], QStringLiteral("sms"), QStringLiteral("smsuser"),
                                         QStringLiteral("create table smsuser(user varchar)"), textRows(copy.phones));
@@ -154,7 +154,7 @@ bool EmailParamSave()
             emailConfig.recipients.append(address);
     }
     // An e-mail thread asleep while e-mail was off ticks again.
-    email::wake();
+    EmailThread::wake();
     Keys keys = tableKeys(emailConfigFields, copy);
     // Stored scrambled: by hand beside the table.
     keys.emplace_back(QLatin1String(ParamKey::SenderPassword), scrambleString(copy.SenderPassword, 0));

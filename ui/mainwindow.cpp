@@ -14,7 +14,7 @@
 #include "core/autostart.h"
 #include "platform/platform.h"
 #include "ui/windowtexts.h"
-#include "widgets/customizedmgr.h"
+#include "widgets/branding.h"
 #include "widgets/elidedlabel.h"
 
 #include <QAbstractButton>
@@ -101,21 +101,21 @@ MainWindow::~MainWindow()
         platform().visibility->stop();
     // The recording thread first: while it runs it owns the alarm log's connection, and
     // writeLeftoverEvents writes nothing; from here on this thread writes the queue.
-    dataThread.stopAndWait();
+    recordingThread.stopAndWait();
     // The link posts events and trace rows until it stops. What it posted after the
     // recording thread stopped (a utility failure read just before a SIGTERM) is written
     // at once, before the slower stops below could hang or be cut short by a kill.
-    serialThread.stopAndWait();
-    dataThread.writeLeftoverEvents(QDateTime::currentDateTime());
+    linkThread.stopAndWait();
+    recordingThread.writeLeftoverEvents(QDateTime::currentDateTime());
     // SMS: the stop flag (with a rouse of its sleep) ends its loop within about a second.
     smsThread.stopAndWait();
     // E-mail: a drain in progress ends after its current mail, whose result it posts.
     emailThread.stopAndWait();
     // Battery: only a running one (a stop left over would end a later start); the stop
     // cuts its one-second wait short.
-    battThread.stopAndWait();
+    batteryThread.stopAndWait();
     // And the e-mail results posted while those threads stopped.
-    dataThread.writeLeftoverEvents(QDateTime::currentDateTime());
+    recordingThread.writeLeftoverEvents(QDateTime::currentDateTime());
     // Only now: the link and the SMS thread wrote their traffic into it until they stopped.
     DebugMemory::destroy();
     // What the window holds without a parent: the pop-up, the movie, the tray menu.
@@ -162,17 +162,17 @@ void MainWindow::init()
     initBatteryParamTexts();
     initMainTexts();
 
-    startWorker(dataThread);
-    startWorker(serialThread);
+    startWorker(recordingThread);
+    startWorker(linkThread);
     startWorker(emailThread);
     startWorker(smsThread);
-    startWorker(battThread);
+    startWorker(batteryThread);
 
     singleSmsPage = nullptr;
     applyAutoStart();
     loadPortSettings();
     initLayoutMetrics();
-    setWindowTitle(CustomizedMgr::title());
+    setWindowTitle(Branding::title());
     createToolButtons();
     createStatusBar();
     createTabs();
@@ -183,7 +183,7 @@ void MainWindow::init()
     logoLabel->setObjectName(QStringLiteral("logoLabel"));
     logoLabel->setText(QString());
     logoLabel->setGeometry(18, 2, 60, 60);
-    const QPixmap logo = CustomizedMgr::logo();
+    const QPixmap logo = Branding::logo();
     if (!logo.isNull())
         logoLabel->setPixmap(logo.scaled(logoLabel->size()));
 }
@@ -195,7 +195,7 @@ void MainWindow::startWorker(QThread &thread)
 
 QList<QThread *> MainWindow::workerThreads()
 {
-    return {&dataThread, &serialThread, &smsThread, &emailThread, &battThread};
+    return {&recordingThread, &linkThread, &smsThread, &emailThread, &batteryThread};
 }
 
 void MainWindow::startHidden()
@@ -372,7 +372,7 @@ void MainWindow::restartCommunication(bool restart)
 
     if (restart && (isSinglePhase(deviceType) || isThreePhase(deviceType))) {
         // Stopped before the records are set back: its tick would write over them.
-        serialThread.stopAndWait();
+        linkThread.stopAndWait();
         int commState;
         if (isSinglePhase(deviceType)) {
             {
@@ -397,8 +397,8 @@ void MainWindow::restartCommunication(bool restart)
         }
         if (stateLabel)
             stateLabel->setFullText(stateText(commState));
-        if (serialThread.isFinished())
-            serialThread.start(QThread::InheritPriority);
+        if (linkThread.isFinished())
+            linkThread.start(QThread::InheritPriority);
     }
 
     resetFlowPicture();
@@ -614,7 +614,7 @@ void MainWindow::setTrayPicture(bool crossed)
         return;
     trayCrossed = crossed;
     trayPictureSet = true;
-    trayIcon->setIcon(QIcon(crossed ? CustomizedMgr::crossedLogo() : CustomizedMgr::logo()));
+    trayIcon->setIcon(QIcon(crossed ? Branding::crossedLogo() : Branding::logo()));
 }
 
 void MainWindow::iconActivated(QSystemTrayIcon::ActivationReason reason)

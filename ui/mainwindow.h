@@ -2,9 +2,9 @@
 
 #include "battery/batterythread.h"
 #include "recording/recordingthread.h"
-#include "link/serial.h"
-#include "notify/email.h"
-#include "notify/sms_thread.h"
+#include "link/linkthread.h"
+#include "notify/emailthread.h"
+#include "notify/smsthread.h"
 #include "ui/liveview.h"
 
 #include <QList>
@@ -27,8 +27,8 @@ class ElidedLabel;
 class FlowMovie;
 class QTabWidget;
 class QTimer;
-class RToolButton;
-class SMSDialog;
+class NumberedToolButton;
+class SmsDialog;
 class ShutdownCountdown;
 
 // "State", translated when the first window is built.
@@ -159,7 +159,7 @@ private:
     void windowUnseenChanged(bool unseen);
     void recheckPortSettings();
     // Sets the button's picture for state 0 (pointer outside), 1 (over) or 2 (pressed).
-    void setButtonImage(const QString &folder, RToolButton *button, int state);
+    void setButtonImage(const QString &folder, NumberedToolButton *button, int state);
     // The tool buttons' dialogs: each built anew, run modally and destroyed on return.
     void openSettings();
     void openSchedule();
@@ -176,11 +176,11 @@ private:
     QString stateText(int commState) const;
 
     // Worker threads, constructed in this order.
-    RecordingThread dataThread;
-    serial serialThread;
-    sms_thread smsThread;
-    email emailThread;
-    BatteryThread battThread;
+    RecordingThread recordingThread;
+    LinkThread linkThread;
+    SmsThread smsThread;
+    EmailThread emailThread;
+    BatteryThread batteryThread;
 
     // The shutdown countdown and the battery discharge counter; owns the pop-up.
     ShutdownCountdown *m_countdown = nullptr;
@@ -196,7 +196,7 @@ private:
 
     std::array<QString, 5> commStateTexts;
     struct ToolButton {
-        RToolButton *button = nullptr;
+        NumberedToolButton *button = nullptr;
         QLabel *caption = nullptr;
     };
     std::array<ToolButton, 6> toolButtons;
@@ -225,8 +225,8 @@ private:
 
     QTabWidget *singleTabs = nullptr;
     QTabWidget *threeTabs = nullptr;
-    SMSDialog *singleSmsPage = nullptr;
-    SMSDialog *threeSmsPage = nullptr;
+    SmsDialog *singleSmsPage = nullptr;
+    SmsDialog *threeSmsPage = nullptr;
 
     // Power-flow picture: the single-phase widgets on the single-phase data page, the
     // three-phase ones on the three-phase data page; one movie shared by both.

@@ -103,10 +103,10 @@ void MainWindow::createViewPages()
     threeTabs->setCurrentIndex(0);
 
     if (smsEnabled()) {
-        singleSmsPage = new SMSDialog(this);
+        singleSmsPage = new SmsDialog(this);
         singleSmsPage->setObjectName(QStringLiteral("singleSmsPage"));
         singleTabs->addTab(singleSmsPage, tr("SMS"));
-        threeSmsPage = new SMSDialog(this);
+        threeSmsPage = new SmsDialog(this);
         threeSmsPage->setObjectName(QStringLiteral("threeSmsPage"));
         threeTabs->addTab(threeSmsPage, tr("SMS"));
     }
@@ -158,7 +158,7 @@ void MainWindow::showFamilyTabs()
 void MainWindow::updateSmsTab(int type)
 {
     QTabWidget *tabs;
-    SMSDialog **page;
+    SmsDialog **page;
     const char *name;
     if (isSinglePhase(type)) {
         tabs = singleTabs;
@@ -180,7 +180,7 @@ void MainWindow::updateSmsTab(int type)
         // Before the window is first seen there are no pages: the SMS page comes with the
         // views.
         if (!*page && viewPagesMade) {
-            auto *sms = new SMSDialog(this);
+            auto *sms = new SmsDialog(this);
             sms->setObjectName(QLatin1String(name));
             QPalette palette;
             palette.setBrush(QPalette::All, sms->backgroundRole(),

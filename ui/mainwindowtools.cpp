@@ -6,9 +6,9 @@
 #include "power/controldialog.h"
 #include "power/scheduledialog.h"
 #include "settings/aboutdialog.h"
-#include "settings/paramsetdlg.h"
+#include "settings/paramsetdialog.h"
 #include "ui/singlephasedataview.h"
-#include "widgets/rtoolbutton.h"
+#include "widgets/numberedtoolbutton.h"
 
 #include <QBrush>
 #include <QDialog>
@@ -27,7 +27,7 @@ void MainWindow::createToolButtons()
     const ToolButtonMetrics::Row &b = toolButtonMetrics.buttons;
     const ToolButtonMetrics::Row &c = toolButtonMetrics.captions;
     for (int i = 0; i < int(toolButtons.size()); ++i) {
-        auto *button = new RToolButton(this);
+        auto *button = new NumberedToolButton(this);
         button->id = i;
         button->setObjectName(QStringLiteral("toolButton%1").arg(i));
         button->setGeometry(b.x + b.stepX * i, b.y, b.width, b.height);
@@ -45,7 +45,7 @@ void MainWindow::createToolButtons()
     }
 }
 
-void MainWindow::setButtonImage(const QString &folder, RToolButton *button, int state)
+void MainWindow::setButtonImage(const QString &folder, NumberedToolButton *button, int state)
 {
     const QPixmap picture(QStringLiteral(":/image/%1/%2.png").arg(folder).arg(state + 1));
     button->setIcon(QIcon(picture));
@@ -59,7 +59,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     for (size_t i = 0; i < toolButtons.size(); ++i) {
-        RToolButton *button = toolButtons[i].button;
+        NumberedToolButton *button = toolButtons[i].button;
         if (!button || watched != button)
             continue;
         int state = -1;
@@ -90,7 +90,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindow::onBtnClick()
 {
-    const auto *button = dynamic_cast<RToolButton *>(sender());
+    const auto *button = dynamic_cast<NumberedToolButton *>(sender());
     if (!button)
         return;
     switch (button->id) {
@@ -132,7 +132,7 @@ int MainWindow::runToolDialog(QDialog &dialog, const QString &title, const QStri
 
 void MainWindow::openSettings()
 {
-    ParamSetDlg dialog(this);
+    ParamSetDialog dialog(this);
     if (runToolDialog(dialog, tr("Settings"), QStringLiteral(":/image/set/1.png")) == QDialog::Accepted)
         applySettingsFollowUp();
 }
@@ -159,7 +159,7 @@ void MainWindow::openControl()
 {
     ControlDialog dialog(this);
     // The result of an automatic start-up or shutdown setting comes from the link thread.
-    connect(&serialThread, &serial::sigLogId, &dialog, &ControlDialog::onLogId, Qt::QueuedConnection);
+    connect(&linkThread, &LinkThread::sigLogId, &dialog, &ControlDialog::onLogId, Qt::QueuedConnection);
     runToolDialog(dialog, tr("UPS Control"), QStringLiteral(":/image/control/1.png"));
 }
 

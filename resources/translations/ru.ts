@@ -60,7 +60,7 @@
     </message>
 </context>
 <context>
-    <name>BatterySetDlg</name>
+    <name>BatterySetDialog</name>
     <message>
         <source>Dialog</source>
         <translation>Диалог</translation>
@@ -543,7 +543,7 @@ in &apos;Settings&apos; before execute the command </source>
     </message>
 </context>
 <context>
-    <name>EmailUserDlg</name>
+    <name>EmailUserDialog</name>
     <message>
         <source>Address:</source>
         <translation>Адрес:</translation>
@@ -593,7 +593,7 @@ in &apos;Settings&apos; before execute the command </source>
     </message>
 </context>
 <context>
-    <name>EventSetDlg</name>
+    <name>EventSetDialog</name>
     <message>
         <source>Select all</source>
         <translation>Выбрать все</translation>
@@ -1553,7 +1553,7 @@ in &apos;Settings&apos; before execute the command </source>
     </message>
 </context>
 <context>
-    <name>ParamSetDlg</name>
+    <name>ParamSetDialog</name>
     <message>
         <source>OK</source>
         <translation>ОК</translation>
@@ -1647,7 +1647,7 @@ in &apos;Settings&apos; before execute the command </source>
     </message>
 </context>
 <context>
-    <name>QDebugForm</name>
+    <name>TracePage</name>
     <message>
         <source>Form</source>
         <translation>Форма</translation>
@@ -1760,7 +1760,7 @@ in &apos;Settings&apos; before execute the command </source>
     </message>
 </context>
 <context>
-    <name>SMSDialog</name>
+    <name>SmsDialog</name>
     <message>
         <source>Dialog</source>
         <translation>Диалог</translation>
@@ -1819,7 +1819,7 @@ in &apos;Settings&apos; before execute the command </source>
     </message>
 </context>
 <context>
-    <name>SMSSetDlg</name>
+    <name>SmsSetDialog</name>
     <message>
         <source>SMS-enabled</source>
         <translation>SMS включены</translation>
@@ -2333,7 +2333,7 @@ Battery voltage low</source>
     </message>
 </context>
 <context>
-    <name>SmsPhoneDlg</name>
+    <name>SmsPhoneDialog</name>
     <message>
         <source>Phone No:</source>
         <translation>Телефон:</translation>
@@ -3236,7 +3236,7 @@ Battery voltage low</source>
     </message>
 </context>
 <context>
-    <name>authDialog</name>
+    <name>AuthDialog</name>
     <message>
         <source>Login Information</source>
         <translation>Данные для входа</translation>
@@ -3275,7 +3275,7 @@ Battery voltage low</source>
     </message>
 </context>
 <context>
-    <name>clearDialog</name>
+    <name>ClearDialog</name>
     <message>
         <source>Delete</source>
         <translation>Удалить</translation>
@@ -3338,7 +3338,7 @@ Battery voltage low</source>
     </message>
 </context>
 <context>
-    <name>email</name>
+    <name>EmailThread</name>
     <message>
         <source>UPS Report</source>
         <translation>Отчёт ИБП</translation>
@@ -3353,7 +3353,7 @@ Battery voltage low</source>
     </message>
 </context>
 <context>
-    <name>serial</name>
+    <name>LinkThread</name>
     <message>
         <source>Send</source>
         <translation>Передача</translation>
@@ -3396,7 +3396,7 @@ Battery voltage low</source>
     </message>
 </context>
 <context>
-    <name>sms_thread</name>
+    <name>SmsThread</name>
     <message>
         <source>Receive</source>
         <translation>Приём</translation>

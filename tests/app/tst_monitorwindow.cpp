@@ -1,6 +1,6 @@
 #include "tests/support/monitorsession.h"
 
-#include "widgets/customizedmgr.h"
+#include "widgets/branding.h"
 
 #include <QImage>
 #include <QLabel>
@@ -50,8 +50,8 @@ void MonitorWindowTest::windowFollowsTheLink()
         QCOMPARE(w->windowTitle(), QStringLiteral("CorvaneV2.0(20181030)"));
         auto *tray = w->findChild<QSystemTrayIcon *>();
         QVERIFY(tray);
-        const QImage logo = argb(CustomizedMgr::logo());
-        const QImage crossed = argb(CustomizedMgr::crossedLogo());
+        const QImage logo = argb(Branding::logo());
+        const QImage crossed = argb(Branding::crossedLogo());
         QVERIFY(!logo.isNull());
         QVERIFY(logo != crossed);
         const auto trayPicture = [&] { return argb(tray->icon().pixmap(logo.size())); };

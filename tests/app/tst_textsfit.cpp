@@ -3,12 +3,12 @@
 #include "core/settingsrecords.h"
 #include "logs/cleardialog.h"
 #include "logs/logwindow.h"
-#include "logs/qdebugform.h"
+#include "logs/tracepage.h"
 #include "notify/authdialog.h"
-#include "notify/emailuserdlg.h"
-#include "notify/eventsetdlg.h"
+#include "notify/emailuserdialog.h"
+#include "notify/eventsetdialog.h"
 #include "notify/alarmpopup.h"
-#include "notify/smsphonedlg.h"
+#include "notify/smsphonedialog.h"
 #include "platform/fakeplatform.h"
 #include "power/closedialog.h"
 #include "power/poweroffreadiness.h"
@@ -18,7 +18,7 @@
 #include "power/timedialog.h"
 #include "settings/aboutdialog.h"
 #include "settings/constantpowerdischargetabledialog.h"
-#include "settings/paramsetdlg.h"
+#include "settings/paramsetdialog.h"
 #include "settings/snmpdialog.h"
 #include "settings/wizard.h"
 #include "tests/support/windowsupport.h"
@@ -603,7 +603,7 @@ int runChild(int argc, char **argv)
         walkStatusBar(type, &out);
     // The settings pages show as tabs of the settings dialog, the SMS page as a tab of the
     // main window.
-    walkDialog<ParamSetDlg>(&out);
+    walkDialog<ParamSetDialog>(&out);
     walkDialog<ConstantPowerDischargeTableDialog>(&out);
     walkDialog<SnmpDialog>(&out);
     walkDialog<AboutDialog>(&out);
@@ -613,13 +613,13 @@ int runChild(int argc, char **argv)
     walkDialog<TimeDialog>(&out);
     walkDialog<CloseDialog>(&out);
     walkDialog<ControlDialog>(&out);
-    walkDialog<EmailUserDlg>(&out);
-    walkDialog<EventSetDlg>(&out);
-    walkDialog<authDialog>(&out);
-    walkDialog<SmsPhoneDlg>(&out);
+    walkDialog<EmailUserDialog>(&out);
+    walkDialog<EventSetDialog>(&out);
+    walkDialog<AuthDialog>(&out);
+    walkDialog<SmsPhoneDialog>(&out);
     walkDialog<LogWindow>(&out);
-    walkDialog<clearDialog>(&out);
-    walkDialog<QDebugForm>(&out);
+    walkDialog<ClearDialog>(&out);
+    walkDialog<TracePage>(&out);
     // The countdown pop-up with its longest texts.
     for (const char *text : {"Utility supply fault\nBattery voltage low\nSchedule shutdown",
                              "Battery voltage low\nUtility supply\nSchedule shutdown",

@@ -4,7 +4,7 @@
 
 #include "core/debugmemory.h"
 #include "link/comport.h"
-#include "link/serial.h"
+#include "link/linkthread.h"
 #include "tests/support/linktestsupport.h"
 #include "tests/support/replywindow.h"
 #include "upssimulator.h"
@@ -155,7 +155,7 @@ void ComTransportTest::openLines()
     QVERIFY(comm.open(QIODevice::ReadOnly));
     const QByteArray holder = comm.readAll().trimmed() + " (process "
         + QByteArray::number(QCoreApplication::applicationPid()) + ")";
-    serial s;
+    LinkThread s;
     QCOMPARE(s.openComPort(), opens);
     QList<QByteArray> expected;
     for (const QByteArray &line : lines)
@@ -175,7 +175,7 @@ void ComTransportTest::sendLinesAndTrace()
     UpsSimulator sim;
     QVERIFY(sim.start());
     setLink(sim.slavePath(), 1);
-    serial s;
+    LinkThread s;
     QVERIFY(s.comSend("Q1\r"));
     const QByteArray reply = s.comReceive(47);
     QCOMPARE(reply, UpsSimulator::q1Reply(sim.singlePhase()));
@@ -200,7 +200,7 @@ void ComTransportTest::sendLinesAndTrace()
 void ComTransportTest::missingPortRetriedEverySecondSend()
 {
     setLink(missingDevice(), 1);
-    serial s;
+    LinkThread s;
     QVERIFY(!s.comSend("Q1\r")); // no port object: open, fails
     QVERIFY(!s.comSend("Q1\r")); // closed object: deleted
     QVERIFY(!s.comSend("Q1\r")); // none again: open, fails
@@ -237,7 +237,7 @@ void ComTransportTest::replyTiming()
     late.delayMs = delayMs;
     sim.setFault(late);
     setLink(sim.slavePath(), 1);
-    serial s;
+    LinkThread s;
     QVERIFY(s.comSend("Q1\r"));
     newTraceRows();
     QElapsedTimer t;
@@ -270,7 +270,7 @@ void ComTransportTest::lateReplyDrainedByNextSend()
     late.delayMs = 650;
     sim.setFault(late);
     setLink(sim.slavePath(), 1);
-    serial s;
+    LinkThread s;
     QVERIFY(s.comSend("Q1\r"));
     QVERIFY(s.comReceive(47).isEmpty());
     // The late reply lands in the driver before the next tick's send.
@@ -289,7 +289,7 @@ void ComTransportTest::splitReplyAndTrailingBytes()
     UpsSimulator sim;
     QVERIFY(sim.start());
     setLink(sim.slavePath(), 1);
-    serial s;
+    LinkThread s;
 
     SimFault pieces;
     pieces.pieces = 6;
@@ -334,7 +334,7 @@ void ComTransportTest::replyInPieces()
     UpsSimulator sim;
     QVERIFY(sim.start());
     setLink(sim.slavePath(), 1);
-    serial s;
+    LinkThread s;
     SimFault split;
     split.pieces = pieces;
     split.pieceGapMs = gapMs;
@@ -400,7 +400,7 @@ void ComTransportTest::vanishedPortIsReopened()
     auto first = std::make_unique<UpsSimulator>();
     QVERIFY(plug(*first));
     setLink(link, 1);
-    serial s;
+    LinkThread s;
     QVERIFY(s.comSend("Q1\r"));
     QCOMPARE(s.comReceive(47).size(), 47);
 
@@ -454,7 +454,7 @@ void ComTransportTest::floodStaysBoundedAndTheLinkReturns()
         sim.setProfile(UpsSimulator::Profile::ThreePhase);
     QVERIFY(sim.start());
     setLink(sim.slavePath(), mode);
-    serial s;
+    LinkThread s;
     s.startLink();
     tickFitted(s, sim, 100); // Q1 or G1: up
     QCOMPARE(commState(), int(CommOk));

@@ -1,7 +1,7 @@
 // Communication state setters, status edges with their categories, the order of a
 // published batch, and the clearing of the live values.
 
-#include "link/serial.h"
+#include "link/linkthread.h"
 #include "tests/support/linktestsupport.h"
 
 #include <QtTest>
@@ -93,7 +93,7 @@ void LinkStateTest::commStateEvents()
     QFETCH(int, family);
     QFETCH(QList<int>, states);
     QFETCH(QList<int>, codes);
-    serial s;
+    LinkThread s;
     for (int state : states) {
         if (family == 1)
             s.setSphCommState(state);
@@ -146,7 +146,7 @@ void LinkStateTest::singlePhaseEdges()
     QFETCH(int, offCode);
     QFETCH(int, category);
     QFETCH(bool, hasActive);
-    serial s;
+    LinkThread s;
     s.GetAndSaveSphUPSAlarm(2);
     clearEventQueues();
 
@@ -170,7 +170,7 @@ void LinkStateTest::singlePhaseEdges()
 
 void LinkStateTest::singlePhaseBatchOrder()
 {
-    serial s;
+    LinkThread s;
     // First good Q1 after start with utility fail and battery low: 15, 13, then 73.
     setSphItem(7, 1);
     setSphItem(6, 1);
@@ -187,7 +187,7 @@ void LinkStateTest::singlePhaseBatchOrder()
 
 void LinkStateTest::edgeReportedOncePerChange()
 {
-    serial s;
+    LinkThread s;
     setSphItem(7, 1);
     s.GetAndSaveSphUPSAlarm(2);
     s.GetAndSaveSphUPSAlarm(2);
@@ -210,7 +210,7 @@ void LinkStateTest::edgeReportedOncePerChange()
 
 void LinkStateTest::setSphCommStateScansNothing()
 {
-    serial s;
+    LinkThread s;
     setSphItem(7, 1);
     s.setSphCommState(2);
     QCOMPARE(alarmCodes(), (QList<int>{73}));
@@ -264,7 +264,7 @@ void LinkStateTest::threePhaseEdges()
     QFETCH(int, category);
     QFETCH(int, awayActive);
     QFETCH(int, backActive);
-    serial s;
+    LinkThread s;
     s.setTphCommStateAndEvents(2);
     clearEventQueues();
 
@@ -293,7 +293,7 @@ void LinkStateTest::threePhaseEdges()
 
 void LinkStateTest::threePhaseRestingStatesPostNothing()
 {
-    serial s;
+    LinkThread s;
     for (int item : {0, 1, 7, 8, 9, 10})
         setTphItem(item, 1);
     s.setTphCommStateAndEvents(2);
@@ -311,7 +311,7 @@ void LinkStateTest::threePhaseRestingStatesPostNothing()
 
 void LinkStateTest::saveTphStatusEventsHasNoLinkEvent()
 {
-    serial s;
+    LinkThread s;
     setTphItem(21, 1);
     s.saveTphStatusEvents();
     QCOMPARE(alarmCodes(), (QList<int>{63}));
@@ -321,7 +321,7 @@ void LinkStateTest::saveTphStatusEventsHasNoLinkEvent()
 
 void LinkStateTest::threeQueuesGetTheSameBatch()
 {
-    serial s;
+    LinkThread s;
     setSphItem(7, 1);
     setSphItem(4, 1);
     s.GetAndSaveSphUPSAlarm(2);
@@ -343,7 +343,7 @@ void LinkStateTest::threeQueuesGetTheSameBatch()
 
 void LinkStateTest::resetSinglePhaseKeepsStatusAndState()
 {
-    serial s;
+    LinkThread s;
     fillSphSentinels();
     setSphItem(7, 1);
     s.GetAndSaveSphUPSAlarm(2);
@@ -365,7 +365,7 @@ void LinkStateTest::resetSinglePhaseKeepsStatusAndState()
 
 void LinkStateTest::resetThreePhaseKeepsStatusAndState()
 {
-    serial s;
+    LinkThread s;
     {
         QWriteLocker l(&tphUpsData.lock);
         for (auto &v : tphUpsData.analog) v.setValue(5.0f);

@@ -6,7 +6,7 @@
 #include "core/apppaths.h"
 #include "recording/recordingthread.h"
 #include "recording/logfiles.h"
-#include "link/serial.h"
+#include "link/linkthread.h"
 #include "tests/support/linktestsupport.h"
 #include "tests/support/replywindow.h"
 #include "upssimulator.h"
@@ -54,12 +54,12 @@ private slots:
     void realThreadPollsAtOnceThenOnceASecond();
 
 private:
-    void tick(serial &s, int n = 1);
+    void tick(LinkThread &s, int n = 1);
     // Ticks with the reply window fitted to what the simulator does: a query it leaves
     // unanswered is given up after SilenceMs.
-    void tick(serial &s, const UpsSimulator &sim, int n = 1);
+    void tick(LinkThread &s, const UpsSimulator &sim, int n = 1);
     // One tick of the link, then the analog row the recording thread would write.
-    void tickAndRecord(serial &s, const UpsSimulator &sim, RecordingThread &recorder);
+    void tickAndRecord(LinkThread &s, const UpsSimulator &sim, RecordingThread &recorder);
     QStringList analogFiles() const;
 
     QTemporaryDir m_dir;
@@ -89,18 +89,18 @@ void PollCycleTest::cleanup()
     clearCommandQueue();
 }
 
-void PollCycleTest::tick(serial &s, int n)
+void PollCycleTest::tick(LinkThread &s, int n)
 {
     for (int i = 0; i < n; ++i)
         s.threadTimer();
 }
 
-void PollCycleTest::tick(serial &s, const UpsSimulator &sim, int n)
+void PollCycleTest::tick(LinkThread &s, const UpsSimulator &sim, int n)
 {
     tickFitted(s, sim, SilenceMs, n);
 }
 
-void PollCycleTest::tickAndRecord(serial &s, const UpsSimulator &sim, RecordingThread &recorder)
+void PollCycleTest::tickAndRecord(LinkThread &s, const UpsSimulator &sim, RecordingThread &recorder)
 {
     tick(s, sim);
     recorder.recordAnalog(QDateTime::currentDateTime());
@@ -124,7 +124,7 @@ void PollCycleTest::frameOrderAndStoredValues()
     st.batteryLevel = 93;
     sim.setSinglePhase(st);
     setLink(sim.slavePath(), 1);
-    serial s;
+    LinkThread s;
     s.startLink();
     QCOMPARE(BattEstimatorIo.phaseFamily.load(), 1);
 
@@ -157,7 +157,7 @@ void PollCycleTest::silentUpsIsLostAfterTwoCountedFailures()
     silent.silent = true;
     sim.setFault(silent);
     setLink(sim.slavePath(), 1);
-    serial s;
+    LinkThread s;
     s.startLink();
     fillSphSentinels();
 
@@ -229,7 +229,7 @@ void PollCycleTest::failureGoodFailureNeverLosesTheLink()
     UpsSimulator sim;
     QVERIFY(sim.start());
     setLink(sim.slavePath(), 1);
-    serial s;
+    LinkThread s;
     s.startLink();
 
     // Q1 (step 0) fails, BL (step 2) is good, Q1 (step 4) fails, Q1 (step 5) is
@@ -280,7 +280,7 @@ void PollCycleTest::statusBitsThroughTheCycle()
     UpsSimulator sim;
     QVERIFY(sim.start());
     setLink(sim.slavePath(), 1);
-    serial s;
+    LinkThread s;
     s.startLink();
     tick(s); // link up
     clearEventQueues();
@@ -316,7 +316,7 @@ void PollCycleTest::comNameChangeReopensTheNewPort()
     bs.inputVolt = 117.0;
     b.setSinglePhase(bs);
     setLink(a.slavePath(), 1);
-    serial s;
+    LinkThread s;
     s.startLink();
     tick(s, 3); // Q1, F, BL at a
     QCOMPARE(s.nextStep(), 3);
@@ -339,7 +339,7 @@ void PollCycleTest::comNameChangeUnderUsbTypeOpensNoPort()
     UpsSimulator sim;
     QVERIFY(sim.start());
     setLink(sim.slavePath(), 3);
-    serial s;
+    LinkThread s;
     s.startLink();
     tick(s, 2);
     QCOMPARE(s.nextStep(), 2);
@@ -359,7 +359,7 @@ void PollCycleTest::typeChangeClosesAndReopens()
     UpsSimulator sim;
     QVERIFY(sim.start());
     setLink(sim.slavePath(), 1);
-    serial s;
+    LinkThread s;
     s.startLink();
     tick(s, sim, 2);
     setLink(sim.slavePath(), 3); // to USB: the COM port is closed
@@ -384,7 +384,7 @@ void PollCycleTest::nameAndTypeChangeInOneTick()
     UpsSimulator sim;
     QVERIFY(sim.start());
     setLink(QStringLiteral("/dev/corvane-usb-name"), 3);
-    serial s;
+    LinkThread s;
     s.startLink();
     tick(s, 2);
     fillSphSentinels();
@@ -406,7 +406,7 @@ void PollCycleTest::queuedCommandTakesTheTick()
     UpsSimulator sim;
     QVERIFY(sim.start());
     setLink(sim.slavePath(), 1);
-    serial s;
+    LinkThread s;
     s.startLink();
     tick(s, 2);
     queueUpsCommand(UpsCommand());
@@ -431,7 +431,7 @@ void PollCycleTest::typeOutsideRangePollsNothing()
     UpsSimulator sim;
     QVERIFY(sim.start());
     setLink(sim.slavePath(), mode);
-    serial s;
+    LinkThread s;
     s.startLink();
     QList<int> steps;
     for (int i = 0; i < 7; ++i) {
@@ -454,7 +454,7 @@ void PollCycleTest::startLinkAndRestart()
         sphUpsData.commState = 3;
         sphUpsData.previousCommState = 3;
     }
-    serial s;
+    LinkThread s;
     s.startLink();
     {
         QReadLocker l(&sphUpsData.lock);
@@ -479,7 +479,7 @@ void PollCycleTest::statusCountsAgainOnlyOnceRead()
     QVERIFY(sim.start());
     sim.setStatusBit(7, true);
     setLink(sim.slavePath(), 1);
-    serial s;
+    LinkThread s;
     s.startLink();
     QVERIFY(!current());
     tick(s, sim); // Q1
@@ -529,7 +529,7 @@ void PollCycleTest::sideRepliesAloneNeverRaiseTheLink()
     UpsSimulator sim;
     QVERIFY(sim.start());
     setLink(sim.slavePath(), 1);
-    serial s;
+    LinkThread s;
     s.startLink();
     RecordingThread recorder;
     SimFault silent;
@@ -593,7 +593,7 @@ void PollCycleTest::garbageNeverRestoresALostLink()
     UpsSimulator sim;
     QVERIFY(sim.start());
     setLink(sim.slavePath(), 1);
-    serial s;
+    LinkThread s;
     s.startLink();
     tick(s, sim); // Q1: up
     SimFault silent;
@@ -623,7 +623,7 @@ void PollCycleTest::realThreadPollsAtOnceThenOnceASecond()
     UpsSimulator sim;
     QVERIFY(sim.start());
     setLink(sim.slavePath(), 1);
-    serial s;
+    LinkThread s;
     const qint64 started = QDateTime::currentMSecsSinceEpoch();
     s.start();
     const bool gotTwo = sim.waitForFrames(2, 4000);

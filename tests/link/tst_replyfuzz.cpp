@@ -3,7 +3,7 @@
 // when an independent reading of its format says so, and a rejected reply stores
 // nothing.
 
-#include "link/serial.h"
+#include "link/linkthread.h"
 #include "tests/support/linktestsupport.h"
 #include "tests/support/replywindow.h"
 #include "tests/support/tphtestsupport.h"
@@ -193,7 +193,7 @@ void ReplyFuzzTest::init()
 
 void ReplyFuzzTest::parsersAgainstRandomReplies()
 {
-    serial s;
+    LinkThread s;
     Fuzzer fuzz(20240611);
     QElapsedTimer t;
     t.start();
@@ -263,7 +263,7 @@ void ReplyFuzzTest::randomRepliesThroughThePort()
     UpsSimulator sim;
     QVERIFY(sim.start());
     setLink(sim.slavePath(), 1);
-    serial s;
+    LinkThread s;
     // Every reply comes whole: the window is never waited out.
     s.setReplyWindow(AnsweredWindowMs);
     Fuzzer fuzz(7);
@@ -292,7 +292,7 @@ void ReplyFuzzTest::randomRepliesThroughThePort()
 
 void ReplyFuzzTest::threePhaseParsersAgainstRandomReplies()
 {
-    serial s;
+    LinkThread s;
     Fuzzer fuzz(20240612, kThreePhaseBases);
     QElapsedTimer t;
     t.start();
@@ -404,7 +404,7 @@ void ReplyFuzzTest::threePhaseRandomRepliesThroughThePort()
     sim.setProfile(UpsSimulator::Profile::ThreePhase);
     QVERIFY(sim.start());
     setLink(sim.slavePath(), 2);
-    serial s;
+    LinkThread s;
     // Every reply comes whole: the window is never waited out.
     s.setReplyWindow(AnsweredWindowMs);
     Fuzzer fuzz(11, kThreePhaseBases);
@@ -413,14 +413,14 @@ void ReplyFuzzTest::threePhaseRandomRepliesThroughThePort()
     struct Query {
         QByteArray command;
         int length;
-        bool (serial::*op)(ComType);
+        bool (LinkThread::*op)(ComType);
         bool (*holds)(const QByteArray &);
     };
     const Query queries[] = {
-        {"G1", 41, &serial::GetG1CommandData, g1FormatHolds},
-        {"G2", 28, &serial::GetG2CommandData, g2FormatHolds},
-        {"G3", 73, &serial::GetG3CommandData, g3FormatHolds},
-        {"Q1", 47, &serial::ThGetQ1CommandData, tphQ1FormatHolds},
+        {"G1", 41, &LinkThread::GetG1CommandData, g1FormatHolds},
+        {"G2", 28, &LinkThread::GetG2CommandData, g2FormatHolds},
+        {"G3", 73, &LinkThread::GetG3CommandData, g3FormatHolds},
+        {"Q1", 47, &LinkThread::ThGetQ1CommandData, tphQ1FormatHolds},
     };
     for (int i = 0; i < 120; ++i) {
         const Query &q = queries[i % 4];
@@ -469,7 +469,7 @@ void ReplyFuzzTest::nearMissesAtEveryCheckedColumn()
 {
     QFETCH(int, kind);
     QFETCH(QByteArray, base);
-    serial s;
+    LinkThread s;
     const auto parse = [&s, kind](const QByteArray &r) {
         switch (kind) {
         case NearQ1: return s.parseQ1Reply(r);

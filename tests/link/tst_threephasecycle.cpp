@@ -5,7 +5,7 @@
 #include "core/apppaths.h"
 #include "recording/recordingthread.h"
 #include "recording/logfiles.h"
-#include "link/serial.h"
+#include "link/linkthread.h"
 #include "tests/support/linktestsupport.h"
 #include "tests/support/replywindow.h"
 #include "tests/support/tphtestsupport.h"
@@ -39,12 +39,12 @@ private slots:
     void onlyG1RaisesTheLink();
 
 private:
-    void tick(serial &s, int n = 1);
+    void tick(LinkThread &s, int n = 1);
     // Ticks with the reply window fitted to what the simulator does: a query it leaves
     // unanswered is given up after 80 ms.
-    void tick(serial &s, const UpsSimulator &sim, int n = 1);
+    void tick(LinkThread &s, const UpsSimulator &sim, int n = 1);
     // A simulator playing a three-phase UPS and a link of the given type on it.
-    void startThreePhase(UpsSimulator &sim, serial &s, int type = 2);
+    void startThreePhase(UpsSimulator &sim, LinkThread &s, int type = 2);
 
     QTemporaryDir m_dir;
     QString m_log;
@@ -68,18 +68,18 @@ void ThreePhaseCycleTest::init()
     QFile::remove(m_log);
 }
 
-void ThreePhaseCycleTest::tick(serial &s, int n)
+void ThreePhaseCycleTest::tick(LinkThread &s, int n)
 {
     for (int i = 0; i < n; ++i)
         s.threadTimer();
 }
 
-void ThreePhaseCycleTest::tick(serial &s, const UpsSimulator &sim, int n)
+void ThreePhaseCycleTest::tick(LinkThread &s, const UpsSimulator &sim, int n)
 {
     tickFitted(s, sim, 80, n);
 }
 
-void ThreePhaseCycleTest::startThreePhase(UpsSimulator &sim, serial &s, int type)
+void ThreePhaseCycleTest::startThreePhase(UpsSimulator &sim, LinkThread &s, int type)
 {
     sim.setProfile(UpsSimulator::Profile::ThreePhase);
     QVERIFY(sim.start());
@@ -109,7 +109,7 @@ void ThreePhaseCycleTest::frameOrderAndRecord()
     t.model = "T-20";
     t.version = "V3.1";
     sim.setThreePhase(t);
-    serial s;
+    LinkThread s;
     startThreePhase(sim, s);
     QCOMPARE(BattEstimatorIo.phaseFamily.load(), 2);
     QCOMPARE(tphCommState(), 1);
@@ -143,7 +143,7 @@ void ThreePhaseCycleTest::linkLostWithOnlyGfAndIBetween()
 {
     QFETCH(bool, gfAndIAnswer);
     UpsSimulator sim;
-    serial s;
+    LinkThread s;
     startThreePhase(sim, s);
     tick(s, sim, 3); // G1, G2, Q1: the link is up
     QCOMPARE(tphCommState(), 2);
@@ -186,7 +186,7 @@ void ThreePhaseCycleTest::linkLostWithOnlyGfAndIBetween()
 void ThreePhaseCycleTest::failureGoodFailureKeepsTheLink()
 {
     UpsSimulator sim;
-    serial s;
+    LinkThread s;
     startThreePhase(sim, s);
     SimFault damaged;
     damaged.damageColumn = 5;
@@ -206,7 +206,7 @@ void ThreePhaseCycleTest::failureGoodFailureKeepsTheLink()
 void ThreePhaseCycleTest::restingUpsPostsOnlyTheLinkEvent()
 {
     UpsSimulator sim;
-    serial s;
+    LinkThread s;
     startThreePhase(sim, s);
     tick(s, sim, 18);
     QCOMPARE(alarmCodes(), QList<int>{73});
@@ -265,7 +265,7 @@ void ThreePhaseCycleTest::statusItemEvents()
     QFETCH(bool, hasActive);
     QFETCH(int, reportStep);
     UpsSimulator sim;
-    serial s;
+    LinkThread s;
     startThreePhase(sim, s);
     tick(s, sim, 6);
     QCOMPARE(alarmCodes(), QList<int>{73});
@@ -305,7 +305,7 @@ void ThreePhaseCycleTest::statusItemEvents()
 void ThreePhaseCycleTest::lowBatteryFromQ1ReachesTheItemAtTheNextG2()
 {
     UpsSimulator sim;
-    serial s;
+    LinkThread s;
     startThreePhase(sim, s);
     tick(s, sim, 6);
     clearEventQueues();
@@ -338,7 +338,7 @@ void ThreePhaseCycleTest::lowBatteryFromQ1ReachesTheItemAtTheNextG2()
 void ThreePhaseCycleTest::q1LogLines()
 {
     UpsSimulator sim;
-    serial s;
+    LinkThread s;
     startThreePhase(sim, s);
     sim.setThreePhaseQ1Bit(7, true);
     tick(s, sim, 3);
@@ -362,7 +362,7 @@ void ThreePhaseCycleTest::q1LogLines()
 void ThreePhaseCycleTest::usbTypeWithoutDeviceIsLost()
 {
     setLink(QStringLiteral("unused"), 4);
-    serial s;
+    LinkThread s;
     s.startLink();
     QCOMPARE(BattEstimatorIo.phaseFamily.load(), 2);
     tick(s);
@@ -380,7 +380,7 @@ void ThreePhaseCycleTest::statusCountsAgainOnceG2AndQ1AreRead()
         return tphUpsData.statusCurrent;
     };
     UpsSimulator sim;
-    serial s;
+    LinkThread s;
     startThreePhase(sim, s);
     QVERIFY(!current());
     const QList<bool> start{false, false, true}; // after G1, G2, Q1
@@ -422,7 +422,7 @@ void ThreePhaseCycleTest::onlyG1RaisesTheLink()
     ensureLogDirs();
     const auto analogFiles = [] { return QDir(appPaths[analogLogDir]).entryList(QDir::Files); };
     UpsSimulator sim;
-    serial s;
+    LinkThread s;
     startThreePhase(sim, s);
     RecordingThread recorder;
     SimFault silent;

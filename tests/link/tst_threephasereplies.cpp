@@ -2,7 +2,7 @@
 // three-phase reading of Q1; the estimator's figures in G1; the low-battery item
 // that G2 and Q1 share.
 
-#include "link/serial.h"
+#include "link/linkthread.h"
 #include "tests/support/linktestsupport.h"
 #include "tests/support/tphtestsupport.h"
 
@@ -101,7 +101,7 @@ void ThreePhaseRepliesTest::g1Values()
     QCOMPARE(reply.size(), 41);
     fillTphSentinels();
     const TphCopy before = copyTph();
-    serial s;
+    LinkThread s;
     QVERIFY(s.parseG1Reply(reply));
     const TphCopy after = copyTph();
     for (int i = 0; i < 8; ++i) {
@@ -146,7 +146,7 @@ void ThreePhaseRepliesTest::g1EveryColumn()
     QFETCH(bool, accepted);
     fillTphSentinels();
     const TphCopy before = copyTph();
-    serial s;
+    LinkThread s;
     QCOMPARE(s.parseG1Reply(withByte(g1(), column, byte)), accepted);
     if (accepted)
         QCOMPARE(tphAnalog(TphTemperature), -25.5f);
@@ -185,7 +185,7 @@ void ThreePhaseRepliesTest::g1EstimatorFigures()
     QFETCH(bool, accepted);
     QFETCH(float, storedCapacity);
     QFETCH(float, storedRemain);
-    serial s;
+    LinkThread s;
     BattEstimatorIo.estimateEnabled = estimate;
     BattEstimatorIo.socEstimate = 64;
     BattEstimatorIo.remainEstimate = 41;
@@ -226,7 +226,7 @@ void ThreePhaseRepliesTest::g2EachColumnCarriesItsItem()
     reply[column] = bit;
     fillTphSentinels();
     const TphCopy before = copyTph();
-    serial s;
+    LinkThread s;
     QVERIFY(s.parseG2Reply(reply));
     const TphCopy after = copyTph();
     const int item = expectedG2Item(column);
@@ -262,7 +262,7 @@ void ThreePhaseRepliesTest::g2Rejected()
 {
     QFETCH(QByteArray, reply);
     QCOMPARE(reply.size(), 28);
-    serial s;
+    LinkThread s;
     // The low-battery column of a rejected reply must not linger either.
     QVERIFY(s.parseG2Reply(g2("00000011", "00001111", "00000000")));
     fillTphSentinels();
@@ -296,7 +296,7 @@ void ThreePhaseRepliesTest::lowBatteryFromG2OrQ1()
     QFETCH(QStringList, steps);
     QFETCH(QList<int>, item4);
     QCOMPARE(steps.size(), item4.size());
-    serial s;
+    LinkThread s;
     for (int i = 0; i < steps.size(); ++i) {
         const QString &step = steps.at(i);
         const char bit = step.endsWith(QLatin1Char('1')) ? '1' : '0';
@@ -348,7 +348,7 @@ void ThreePhaseRepliesTest::g3Columns()
         tphUpsData.phasesCurrent = false;
     }
     const TphCopy before = copyTph();
-    serial s;
+    LinkThread s;
     QCOMPARE(s.parseG3Reply(reply), accepted);
     const TphCopy after = copyTph();
     // Only an accepted reply makes the phase readings the UPS's.
@@ -416,7 +416,7 @@ void ThreePhaseRepliesTest::gfFields()
     QCOMPARE(reply.size(), 73);
     fillTphSentinels();
     const TphCopy before = copyTph();
-    serial s;
+    LinkThread s;
     QVERIFY(s.parseGFReply(reply));
     const TphCopy after = copyTph();
     QCOMPARE(after.rating, ratings);
@@ -462,7 +462,7 @@ void ThreePhaseRepliesTest::threePhaseQ1Columns()
     fillSphSentinels();
     const SphCopy sphBefore = copySph();
     const TphCopy before = copyTph();
-    serial s;
+    LinkThread s;
     QCOMPARE(s.parseThreePhaseQ1Reply(reply), accepted);
     const TphCopy after = copyTph();
     // The single-phase record is never touched.
@@ -502,7 +502,7 @@ void ThreePhaseRepliesTest::wrongLengthNeverStores()
 {
     QFETCH(QByteArray, reply);
     QFETCH(QByteArray, kind);
-    serial s;
+    LinkThread s;
     fillTphSentinels();
     const TphCopy before = copyTph();
     bool ok = true;

@@ -8,7 +8,7 @@
 #include "core/apppaths.h"
 #include "core/settingsloader.h"
 #include "link/commandframes.h"
-#include "link/serial.h"
+#include "link/linkthread.h"
 #include "platform/fakeplatform.h"
 #include "platform/platform.h"
 #include "power/shutdownclock.h"
@@ -132,7 +132,7 @@ private slots:
 
 private:
     int powerOffCalls() const;
-    void tick(serial &s, int n = 1);
+    void tick(LinkThread &s, int n = 1);
 
     QTemporaryDir m_dir;
     QString m_log;
@@ -175,7 +175,7 @@ int UpsCommandsTest::powerOffCalls() const
     return f.readAll().count("call\n");
 }
 
-void UpsCommandsTest::tick(serial &s, int n)
+void UpsCommandsTest::tick(LinkThread &s, int n)
 {
     for (int i = 0; i < n; ++i)
         s.threadTimer();
@@ -265,9 +265,9 @@ void UpsCommandsTest::comFrameOfEveryCommand()
     QVERIFY(sim.start());
     setLink(sim.slavePath(), 1);
     setShutdownSettings(offOutput, false, delayOff);
-    serial s;
+    LinkThread s;
     s.startLink();
-    QSignalSpy spy(&s, &serial::sigLogId);
+    QSignalSpy spy(&s, &LinkThread::sigLogId);
 
     queueUpsCommand(cmd);
     tick(s);
@@ -349,10 +349,10 @@ void UpsCommandsTest::outletAnswer()
         sim.setFault(frame.chopped(1), late);
     }
     setLink(sim.slavePath(), 1);
-    serial s;
+    LinkThread s;
     s.setReplyWindow(windowMs);
     s.startLink();
-    QSignalSpy spy(&s, &serial::sigLogId);
+    QSignalSpy spy(&s, &LinkThread::sigLogId);
 
     queueUpsCommand(cmd);
     QElapsedTimer t;
@@ -380,9 +380,9 @@ void UpsCommandsTest::outletAnswer()
 void UpsCommandsTest::outletWithoutPortFailsAtOnce()
 {
     setLink(m_dir.filePath(QStringLiteral("no-such-port")), 1);
-    serial s;
+    LinkThread s;
     s.startLink();
-    QSignalSpy spy(&s, &serial::sigLogId);
+    QSignalSpy spy(&s, &LinkThread::sigLogId);
     queueUpsCommand(command(8, 0, 2, 0, 30));
     QElapsedTimer t;
     t.start();
@@ -461,9 +461,9 @@ void UpsCommandsTest::outputOffAndShutdown()
     QVERIFY(sim.start());
     setLink(sim.slavePath(), mode);
     setShutdownSettings(offOutput, shutDown, 3, save);
-    serial s;
+    LinkThread s;
     s.startLink();
-    QSignalSpy spy(&s, &serial::sigLogId);
+    QSignalSpy spy(&s, &LinkThread::sigLogId);
 
     queueUpsCommand(cmd);
     tick(s);
@@ -499,7 +499,7 @@ void UpsCommandsTest::twoShutdownsDueInOneMinuteGiveOnePowerOff()
     setShutdownSettings(true, true, 2);
     scheduletest::setLiveSchedule({scheduletest::task(1, 1, "2024-05-06 23:59 Monday")},
                                   {scheduletest::weekly(1, "2024-05-06 23:59 Monday", QString())});
-    serial s;
+    LinkThread s;
     s.startLink();
 
     // The schedule's ticks and the link's ticks take turns through the minute.
@@ -534,7 +534,7 @@ void UpsCommandsTest::shutdownQueuedDuringAShutdownIsDropped()
     QVERIFY(sim.start());
     setLink(sim.slavePath(), 1);
     setShutdownSettings(true, true, 4);
-    serial s;
+    LinkThread s;
     s.startLink();
     queueUpsCommand(command(6));
     queueUpsCommand(command(7, 30));
@@ -576,7 +576,7 @@ void UpsCommandsTest::oneShutdownPerMinute()
     setLink(sim.slavePath(), 1);
     setShutdownSettings(offOutput, true, 3);
     ManualClock clock;
-    serial s;
+    LinkThread s;
     s.setShutdownClock(&clock);
     s.startLink();
 
@@ -638,7 +638,7 @@ void UpsCommandsTest::minuteCountsFromTheEndOfALongPass()
     setLink(sim.slavePath(), 1);
     setShutdownSettings(offOutput, true, 3, true);
     ManualClock clock;
-    serial s;
+    LinkThread s;
     s.setShutdownClock(&clock);
     s.startLink();
 
@@ -695,9 +695,9 @@ void UpsCommandsTest::startupRowsGoOutOnConsecutiveTicks()
     QVERIFY(sim.start());
     setLink(sim.slavePath(), 1);
     setShutdownSettings(true, false, 4);
-    serial s;
+    LinkThread s;
     s.startLink();
-    QSignalSpy spy(&s, &serial::sigLogId);
+    QSignalSpy spy(&s, &LinkThread::sigLogId);
     tick(s, 2); // Q1, F: the cycle stands at BL
     QCOMPARE(s.nextStep(), 2);
     clearEventQueues();
@@ -759,9 +759,9 @@ void UpsCommandsTest::usbAndStringTransportsDropWhatTheyCannotCarry()
     UpsSimulator sim;
     QVERIFY(sim.start());
     setLink(sim.slavePath(), mode);
-    serial s;
+    LinkThread s;
     s.startLink();
-    QSignalSpy spy(&s, &serial::sigLogId);
+    QSignalSpy spy(&s, &LinkThread::sigLogId);
     queueUpsCommand(cmd);
     tick(s);
     QCOMPARE(queuedCommands(), 0);
@@ -836,11 +836,11 @@ void UpsCommandsTest::realThreadRunsShutdownAndQueuesTheResult()
     p.powerOff = &powerOff;
     installPlatform(p);
 
-    serial s;
+    LinkThread s;
     QList<int> received;
     QThread *receivedOn = nullptr;
     // As the control dialog connects: queued, into the GUI thread.
-    connect(&s, &serial::sigLogId, this,
+    connect(&s, &LinkThread::sigLogId, this,
             [&](int id) {
                 received << id;
                 receivedOn = QThread::currentThread();

@@ -2,7 +2,7 @@
 // lengths, bad replies of every kind, the battery-level effects of BL, and the
 // "serial.log" lines they write.
 
-#include "link/serial.h"
+#include "link/linkthread.h"
 #include "tests/support/linktestsupport.h"
 #include "tests/support/replywindow.h"
 #include "upssimulator.h"
@@ -82,7 +82,7 @@ void UpsQueriesTest::q1FailureLines()
     QVERIFY(sim.start());
     sim.setFault(fault);
     setLink(sim.slavePath(), 1);
-    serial s;
+    LinkThread s;
     fitReplyWindow(s, sim, "Q1", 150);
     fillSphSentinels();
     const SphCopy before = copySph();
@@ -95,7 +95,7 @@ void UpsQueriesTest::q1FailureLines()
 void UpsQueriesTest::q1SendFailureLine()
 {
     setLink(missingDevice(), 1);
-    serial s;
+    LinkThread s;
     QVERIFY(!s.GetQ1CommandData(ComTypeCom));
     QCOMPARE(serialLogTexts(m_log),
              (QList<QByteArray>{"open failure",
@@ -121,7 +121,7 @@ void UpsQueriesTest::fLines()
     QVERIFY(sim.start());
     sim.setReply("F", reply);
     setLink(sim.slavePath(), 1);
-    serial s;
+    LinkThread s;
     fitReplyWindow(s, sim, "F", 150);
     QCOMPARE(s.GetFCommandData(ComTypeCom), accepted);
     QList<QByteArray> lines{"open ok", "SendData:F\r"};
@@ -141,7 +141,7 @@ void UpsQueriesTest::iStoresWithoutLines()
     st.version = "9.9";
     sim.setSinglePhase(st);
     setLink(sim.slavePath(), 1);
-    serial s;
+    LinkThread s;
     QVERIFY(s.GetICommandData(ComTypeCom, 0));
     QCOMPARE(sphInfo(0), QStringLiteral("Maker          "));
     QCOMPARE(sphInfo(1), QStringLiteral("M-2       "));
@@ -183,7 +183,7 @@ void UpsQueriesTest::blEffects()
     if (case_ == "empty")
         sim.setReply("BL", QByteArray("\0L087\r", 6));
     setLink(case_ == "nosend" ? missingDevice() : sim.slavePath(), 1);
-    serial s;
+    LinkThread s;
     fitReplyWindow(s, sim, "BL", 150);
     BattEstimatorIo.blLevel = 55;
     BattEstimatorIo.blValid = true;
@@ -197,7 +197,7 @@ void UpsQueriesTest::unknownTransportSendsNothing()
     UpsSimulator sim;
     QVERIFY(sim.start());
     setLink(sim.slavePath(), 1);
-    serial s;
+    LinkThread s;
     QVERIFY(s.openComPort());
     BattEstimatorIo.blLevel = 55;
     QVERIFY(!s.GetQ1CommandData(ComType(2)));
@@ -258,7 +258,7 @@ void UpsQueriesTest::badRepliesThenCleanFrame()
     sim.setReply("Q1", reply);
     sim.setFault(fault);
     setLink(sim.slavePath(), 1);
-    serial s;
+    LinkThread s;
     fitReplyWindow(s, sim, "Q1", 200);
     fillSphSentinels();
     const SphCopy before = copySph();
@@ -291,7 +291,7 @@ void UpsQueriesTest::lateReplyThenGoodOne()
     late.delayMs = 400;
     sim.setFault(late);
     setLink(sim.slavePath(), 1);
-    serial s;
+    LinkThread s;
     s.setReplyWindow(200);
     QVERIFY(!s.GetQ1CommandData(ComTypeCom));
     // The late reply arrives between two ticks.

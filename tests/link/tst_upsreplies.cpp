@@ -1,7 +1,7 @@
 // Column checks and stored values of the single-phase replies Q1, F, I and BL, and
 // the battery capacity chosen from the UPS's level and the estimate.
 
-#include "link/serial.h"
+#include "link/linkthread.h"
 #include "tests/support/linktestsupport.h"
 
 #include <QtTest>
@@ -109,7 +109,7 @@ void UpsRepliesTest::q1Columns()
 
     fillSphSentinels();
     const SphCopy before = copySph();
-    serial s;
+    LinkThread s;
     QCOMPARE(s.parseQ1Reply(reply), accepted);
     if (!accepted) {
         QVERIFY(copySph() == before);
@@ -154,7 +154,7 @@ void UpsRepliesTest::q1EveryCheckedColumn()
     reply[column] = byte;
     fillSphSentinels();
     const SphCopy before = copySph();
-    serial s;
+    LinkThread s;
     QCOMPARE(s.parseQ1Reply(reply), accepted);
     if (!accepted)
         QVERIFY(copySph() == before);
@@ -164,7 +164,7 @@ void UpsRepliesTest::q1EveryCheckedColumn()
 
 void UpsRepliesTest::q1RejectedReplyLeavesBatteryVoltage()
 {
-    serial s;
+    LinkThread s;
     BattEstimatorIo.batteryVoltage = 12.5f;
     QVERIFY(!s.parseQ1Reply(q1("54.4", "1000000X")));
     QCOMPARE(BattEstimatorIo.batteryVoltage.load(), 12.5f);
@@ -201,7 +201,7 @@ void UpsRepliesTest::batteryCapacity()
     QFETCH(int, blLevel);
     QFETCH(int, soc);
     QFETCH(int, capacity);
-    serial s; // resets the level: construct before setting it
+    LinkThread s; // resets the level: construct before setting it
     BattEstimatorIo.estimateEnabled = estimate;
     BattEstimatorIo.blValid = blValid;
     BattEstimatorIo.blLevel = blLevel;
@@ -248,7 +248,7 @@ void UpsRepliesTest::fColumns()
     QCOMPARE(reply.size(), 22);
     fillSphSentinels();
     const SphCopy before = copySph();
-    serial s;
+    LinkThread s;
     QCOMPARE(s.parseFReply(reply), accepted);
     if (!accepted) {
         QVERIFY(copySph() == before);
@@ -291,7 +291,7 @@ void UpsRepliesTest::iColumns()
     QCOMPARE(reply.size(), 39);
     fillSphSentinels();
     const SphCopy before = copySph();
-    serial s;
+    LinkThread s;
     QVERIFY(s.parseIReply(reply, family));
     QStringList stored;
     if (family == 1) {
@@ -344,7 +344,7 @@ void UpsRepliesTest::blColumns()
     QFETCH(int, level);
     QFETCH(bool, validAfter);
     QCOMPARE(reply.size(), 6);
-    serial s;
+    LinkThread s;
     BattEstimatorIo.blLevel = 55;
     BattEstimatorIo.blValid = validBefore;
     QCOMPARE(s.parseBLReply(reply), accepted);
@@ -369,7 +369,7 @@ void UpsRepliesTest::wrongLengthNeverStores()
 {
     QFETCH(QByteArray, reply);
     QFETCH(int, kind);
-    serial s;
+    LinkThread s;
     fillSphSentinels();
     BattEstimatorIo.blLevel = 55;
     BattEstimatorIo.blValid = true;

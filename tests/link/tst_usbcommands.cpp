@@ -3,7 +3,7 @@
 // the ranges of its minutes and delay, the output-off setting, and the events.
 
 #include "core/debugmemory.h"
-#include "link/serial.h"
+#include "link/linkthread.h"
 #include "tests/support/fakeusbups.h"
 #include "tests/support/linktestsupport.h"
 
@@ -117,7 +117,7 @@ void UsbCommandsTest::usbReports()
     setOutputOff(outputOff, delay);
     FakeUsbUps ups;
     ScopedUsbBackend use(ups);
-    serial s;
+    LinkThread s;
     QVERIFY(s.openUsbHid());
 
     s.sendUsbControlCommand(type, minutes, 0, 0, 0, 0);
@@ -137,7 +137,7 @@ void UsbCommandsTest::usbEventPostedWhenTheDeviceIsMissing()
     FakeUsbUps ups;
     ups.setPresent(false);
     ScopedUsbBackend use(ups);
-    serial s;
+    LinkThread s;
     s.sendUsbControlCommand(0, 0, 0, 0, 0, 0);
     setOutputOff(true, 1);
     s.sendUsbControlCommand(6, 0, 0, 0, 0, 0);
@@ -220,7 +220,7 @@ void UsbCommandsTest::megaRequests()
     setOutputOff(outputOff, delay);
     FakeUsbUps ups;
     ScopedUsbBackend use(ups);
-    serial s;
+    LinkThread s;
 
     s.sendMegaControlCommand(type, minutes, 0, 0, 0, 0);
     if (index < 0) {
@@ -241,7 +241,7 @@ void UsbCommandsTest::megaRequestTrace()
     setOutputOff(true, 10);
     FakeUsbUps ups;
     ScopedUsbBackend use(ups);
-    serial s;
+    LinkThread s;
     s.sendMegaControlCommand(7, 5000, 0, 0, 0, 0);
     s.sendMegaControlCommand(5, 45, 0, 0, 0, 0);
     const QList<TraceRow> rows = DebugMemory::rows(QStringLiteral("usb")).mid(seen);
@@ -267,7 +267,7 @@ void UsbCommandsTest::megaRestoreMinutesReadBack()
     setOutputOff(true, delay);
     FakeUsbUps ups;
     ScopedUsbBackend use(ups);
-    serial s;
+    LinkThread s;
     const int base = (16 * delay + 80) % 256;
     int mismatches = 0;
     for (int m = 0; m <= 9999; ++m) {
@@ -293,7 +293,7 @@ void UsbCommandsTest::megaEventPostedWhenTheRequestFails()
     FakeUsbUps ups;
     ups.setStringError(QStringLiteral("Pipe error"));
     ScopedUsbBackend use(ups);
-    serial s;
+    LinkThread s;
     s.sendMegaControlCommand(3, 0, 0, 0, 0, 0);
     QCOMPARE(ups.calls(), (QStringList{"open", "nonblocking 1", "string 11 100", "close", "exit"}));
     QCOMPARE(alarmCodes(), QList<int>{66});

@@ -3,7 +3,7 @@
 // three-phase over HID reports (type 4) and Reza(VUD) (type 5), with the device
 // unplugged and plugged in again, and the device following the link settings.
 
-#include "link/serial.h"
+#include "link/linkthread.h"
 #include "tests/support/fakeusbups.h"
 #include "tests/support/linktestsupport.h"
 
@@ -110,7 +110,7 @@ void UsbPollCycleTest::singlePhaseCycleOverReports()
     ups.simulator().setSinglePhase(st);
     ScopedUsbBackend use(ups);
     setLink(QStringLiteral("None"), 3);
-    serial s;
+    LinkThread s;
     s.startLink();
     QCOMPARE(ups.calls(), (QStringList{"open", "nonblocking 1"}));
     QCOMPARE(BattEstimatorIo.phaseFamily.load(), 1);
@@ -141,7 +141,7 @@ void UsbPollCycleTest::rezaCycleOverStringRequests()
     ups.simulator().setSinglePhase(st);
     ScopedUsbBackend use(ups);
     setLink(QStringLiteral("None"), 5);
-    serial s;
+    LinkThread s;
     s.startLink();
 
     for (int i = 0; i < 7; ++i)
@@ -175,7 +175,7 @@ void UsbPollCycleTest::unpluggedLinkIsLostAndReturns()
     FakeUsbUps ups;
     ScopedUsbBackend use(ups);
     setLink(QStringLiteral("None"), type);
-    serial s;
+    LinkThread s;
     s.startLink();
     s.threadTimer(); // Q1: the link is up
     QCOMPARE(sphCommState(), 2);
@@ -212,7 +212,7 @@ void UsbPollCycleTest::threePhaseFrameOrderAndLossOnSilence()
     FakeUsbUps ups; // answers no three-phase query
     ScopedUsbBackend use(ups);
     setLink(QStringLiteral("None"), 4);
-    serial s;
+    LinkThread s;
     s.startLink();
     QCOMPARE(BattEstimatorIo.phaseFamily.load(), 2);
     QCOMPARE(tphCommState(), 1);
@@ -246,7 +246,7 @@ void UsbPollCycleTest::threePhaseCycleWithReplies()
     });
     ScopedUsbBackend use(ups);
     setLink(QStringLiteral("None"), 4);
-    serial s;
+    LinkThread s;
     QCOMPARE(g1Reply().size(), 41);
     QCOMPARE(g2Reply().size(), 28);
     QCOMPARE(g3Reply().size(), 73);
@@ -273,7 +273,7 @@ void UsbPollCycleTest::typeChangesCloseAndOpenTheDevice()
     FakeUsbUps ups;
     ScopedUsbBackend use(ups);
     setLink(QStringLiteral("/dev/corvane-none"), 3);
-    serial s;
+    LinkThread s;
     s.setReplyWindow(20);
     s.startLink();
     s.threadTimer();
@@ -318,7 +318,7 @@ void UsbPollCycleTest::silentDeviceCountsLikeAMissingOne()
     ups.setFault("BL", shorter);
     ScopedUsbBackend use(ups);
     setLink(QStringLiteral("None"), type);
-    serial s;
+    LinkThread s;
     s.startLink();
     fillSphSentinels();
 

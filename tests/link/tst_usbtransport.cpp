@@ -5,7 +5,7 @@
 // on a machine without the UPS.
 
 #include "core/debugmemory.h"
-#include "link/serial.h"
+#include "link/linkthread.h"
 #include "link/usbhid.h"
 #include "link/usbhidapibackend.h"
 #include "tests/support/fakeusbups.h"
@@ -21,7 +21,7 @@ namespace {
 
 enum class Op { Q1, F, I, BL, G1, G2, ThQ1, G3, GF };
 
-bool runQuery(serial &s, Op op)
+bool runQuery(LinkThread &s, Op op)
 {
     switch (op) {
     case Op::Q1: return s.GetQ1CommandData(ComTypeUsb);
@@ -137,7 +137,7 @@ void UsbTransportTest::queryReports()
     QCOMPARE(report.size(), 9);
     FakeUsbUps ups;
     ScopedUsbBackend use(ups);
-    serial s;
+    LinkThread s;
     QVERIFY(s.openUsbHid());
     QCOMPARE(ups.calls(), (QStringList{"open", "nonblocking 1"}));
     ups.clearRecord();
@@ -176,7 +176,7 @@ void UsbTransportTest::replyFromSeveralReports()
     ups.simulator().setSinglePhase(st);
     const QByteArray reply = ups.simulator().replyFor(command);
     ScopedUsbBackend use(ups);
-    serial s;
+    LinkThread s;
     QVERIFY(s.openUsbHid());
     ups.clearRecord();
     newUsbRows();
@@ -213,7 +213,7 @@ void UsbTransportTest::nulPaddedReplies()
     FakeUsbUps ups;
     ups.setPadTo(padTo);
     ScopedUsbBackend use(ups);
-    serial s;
+    LinkThread s;
     QVERIFY(s.openUsbHid());
     ups.clearRecord();
 
@@ -230,7 +230,7 @@ void UsbTransportTest::fullBufferEndsTheReply()
 {
     FakeUsbUps ups;
     ScopedUsbBackend use(ups);
-    serial s;
+    LinkThread s;
     QVERIFY(s.openUsbHid());
     QList<QByteArray> flood;
     for (int i = 0; i < 20; ++i)
@@ -250,7 +250,7 @@ void UsbTransportTest::readErrorEndsTheReply()
     FakeUsbUps ups;
     ups.setReadErrorAfter(2);
     ScopedUsbBackend use(ups);
-    serial s;
+    LinkThread s;
     QVERIFY(s.openUsbHid());
     ups.clearRecord();
 
@@ -278,7 +278,7 @@ void UsbTransportTest::shortWriteClosesAndNextSendReopens()
     QFETCH(int, written);
     FakeUsbUps ups;
     ScopedUsbBackend use(ups);
-    serial s;
+    LinkThread s;
     QVERIFY(s.openUsbHid());
     ups.clearRecord();
     ups.setWriteResult(written);
@@ -299,7 +299,7 @@ void UsbTransportTest::missingDeviceRetriedAtEverySend()
     FakeUsbUps ups;
     ups.setPresent(false);
     ScopedUsbBackend use(ups);
-    serial s;
+    LinkThread s;
     QVERIFY(!s.openUsbHid());
     QVERIFY(!s.GetQ1CommandData(ComTypeUsb));
     QVERIFY(!s.GetBLCommandData(ComTypeUsb));
@@ -336,7 +336,7 @@ void UsbTransportTest::openClosesAnOpenDeviceFirst()
     FakeUsbUps ups;
     ScopedUsbBackend use(ups);
     {
-        serial s;
+        LinkThread s;
         s.closeUsbHid(); // nothing open: nothing to do
         QVERIFY(ups.calls().isEmpty());
         QVERIFY(s.openUsbHid());
@@ -372,7 +372,7 @@ void UsbTransportTest::stringRequestTraceAndSize()
     FakeUsbUps ups;
     ups.setStringReply(index, QStringLiteral("(ok\r"));
     ScopedUsbBackend use(ups);
-    serial s;
+    LinkThread s;
 
     QCOMPARE(s.megaGetString(uchar(index), length), QStringLiteral("(ok\r"));
     QCOMPARE(ups.calls(), (QStringList{"open", "nonblocking 1", QStringLiteral("string %1 %2").arg(index).arg(length - 2)}));
@@ -389,7 +389,7 @@ void UsbTransportTest::failedStringRequestClosesTheDevice()
 {
     FakeUsbUps ups;
     ScopedUsbBackend use(ups);
-    serial s;
+    LinkThread s;
     QVERIFY(s.openUsbHid());
     ups.clearRecord();
     ups.setStringError(QStringLiteral("Pipe error\r\ndetail"));
@@ -442,7 +442,7 @@ void UsbTransportTest::megaDispatchByLength()
     FakeUsbUps ups;
     ups.setStringReply(index, QString::fromLatin1(reply));
     ScopedUsbBackend use(ups);
-    serial s;
+    LinkThread s;
     fillSphSentinels();
     const SphCopy before = copySph();
 
@@ -475,7 +475,7 @@ void UsbTransportTest::programBackendWithoutDevice()
     if (upsPresent)
         QSKIP("a device with the UPS's IDs is attached");
     setUsbBackend(nullptr);
-    serial s;
+    LinkThread s;
     QVERIFY(!s.openUsbHid());
     QVERIFY(!s.hidWriteReport({0x00, 0x80, 0x06, 0x03, 0x03, 0x51, 0x31, 0x00, 0x2F}));
     QVERIFY(s.megaGetString(3, 102).isEmpty());

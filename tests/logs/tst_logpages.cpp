@@ -6,7 +6,7 @@
 #include "logs/logfilereader.h"
 #include "logs/logwindow.h"
 #include "logs/logprintjob.h"
-#include "logs/qdebugform.h"
+#include "logs/tracepage.h"
 #include "logs/singlephaseanalogpage.h"
 #include "logs/eventlogpage.h"
 #include "logs/smslogpage.h"
@@ -420,7 +420,7 @@ private slots:
             QCOMPARE(tabs->widget(1)->metaObject()->className(), dataPage.toLatin1());
             QVERIFY(qobject_cast<EventLogPage *>(tabs->widget(0)));
             QVERIFY(qobject_cast<SmsLogPage *>(tabs->widget(2)));
-            QVERIFY(qobject_cast<QDebugForm *>(tabs->widget(3)));
+            QVERIFY(qobject_cast<TracePage *>(tabs->widget(3)));
         }
         QCOMPARE(window.findChild<QLabel *>(QStringLiteral("availableLabelName"))->text(),
                  QStringLiteral("Available space:"));
@@ -490,7 +490,7 @@ private slots:
         auto *event = qobject_cast<EventLogPage *>(tabs->widget(0));
         auto *data = qobject_cast<SinglePhaseAnalogPage *>(tabs->widget(1));
         auto *sms = qobject_cast<SmsLogPage *>(tabs->widget(2));
-        auto *debug = qobject_cast<QDebugForm *>(tabs->widget(3));
+        auto *debug = qobject_cast<TracePage *>(tabs->widget(3));
         auto active = [&] {
             int n = 0;
             for (QTimer *t : window.findChildren<QTimer *>())
@@ -962,7 +962,7 @@ private slots:
         QVERIFY(DebugMemory::insert(QStringLiteral("sms"), QStringLiteral("Send"), QStringLiteral("AT+CSQ"),
                                     QDateTime::currentSecsSinceEpoch()));
 
-        QDebugForm page;
+        TracePage page;
         const LogRows &rows = page.loadedRows();
         QCOMPARE(rows.size(), 140);
         QSet<QString> texts;

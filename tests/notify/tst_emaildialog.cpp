@@ -20,7 +20,7 @@
 #include "core/vocabulary.h"
 #include "notify/authdialog.h"
 #include "notify/emaildialog.h"
-#include "notify/emailuserdlg.h"
+#include "notify/emailuserdialog.h"
 #include "tests/support/boxanswer.h"
 #include "tests/support/smtptestserver.h"
 
@@ -227,7 +227,7 @@ void EmailDialogTest::receiverDialog()
     editBuffers.email.recipients = QStringList{"a@example.com", "b@example.com"};
     selectedReceiverRow = row;
     modifyReceiver = modify;
-    EmailUserDlg dialog;
+    EmailUserDialog dialog;
     auto *field = child<QLineEdit>(&dialog, "AddrEdit");
     const QStringList start{"a@example.com", "b@example.com"};
     QCOMPARE(field->text(), modify && row < start.size() ? start.at(row) : QString());
@@ -251,7 +251,7 @@ void EmailDialogTest::loginDialog()
     editBuffers.email.SenderUsername = QStringLiteral("old");
     editBuffers.email.SenderPassword = QStringLiteral("pw");
     editBuffers.email.Emailsecureflag = false;
-    authDialog dialog;
+    AuthDialog dialog;
     auto *name = child<QLineEdit>(&dialog, "AccountNameEdit");
     auto *password = child<QLineEdit>(&dialog, "PasswordEdit");
     QCOMPARE(name->text(), QStringLiteral("old"));

@@ -1,6 +1,6 @@
 // The e-mail thread's tick with an injected clock, against aiosmtpd on loopback: the
 // daily and monthly reports, the event mails, the queue and the results in the alarm log.
-#include "notify/email.h"
+#include "notify/emailthread.h"
 
 #include "core/apppaths.h"
 #include "core/events.h"
@@ -139,7 +139,7 @@ void EmailThreadTest::dailyReportOncePerDay()
     QVERIFY(execOnLog(log, "insert into data values('2018-03-05 08:00:00','230.0','0.0',"
                            "'229.5','35.0','50.0','27.1','30.5','100.0','45.0')"));
 
-    email thread;
+    EmailThread thread;
     thread.tick(at(2018, 3, 5, 8, 29, 59));
     QCOMPARE(m_server->mailCount(), 0);
     // 08:30:00 itself was missed: the next tick still sends, and only once.
@@ -170,7 +170,7 @@ void EmailThreadTest::monthlyReportOnReportDay()
 {
     { QWriteLocker l(&emailConfig.lock); emailConfig.ServerHostPort = m_server->port; }
     configure(true, QString(), 20, 0, {"ops@example.com"});
-    email thread;
+    EmailThread thread;
     thread.tick(at(2018, 3, 19, 23, 59, 59));
     // The first tick of the day sends; the rest of the day does not.
     thread.tick(at(2018, 3, 20, 10, 0, 0));
@@ -194,7 +194,7 @@ void EmailThreadTest::selectedEventsMailedOthersDropped()
     // command event and always goes.
     configure(true, QString(), 0, 1 << 7, {"ops@example.com"});
     queueEvents({15, 2, 64});
-    email thread;
+    EmailThread thread;
     thread.tick(at(2018, 3, 5, 9, 7, 4));
     QCOMPARE(emailQueueSize(), 0);
     QTRY_COMPARE(m_server->mailCount(), 2);
@@ -228,7 +228,7 @@ void EmailThreadTest::selectionHoldsForEveryCode()
     { QWriteLocker l(&emailConfig.lock); emailConfig.ServerHostPort = m_server->port; }
     configure(true, QString(), 0, mask, {"ops@example.com"});
     queueEvents(eventselection::deselectableCodes(mode) + QList<int>{64});
-    email thread;
+    EmailThread thread;
     thread.tick(at(2018, 3, 5, 9, 7, 4));
     QCOMPARE(emailQueueSize(), 0);
     QStringList expected;
@@ -243,7 +243,7 @@ void EmailThreadTest::queueKeptWhileEmailOff()
     { QWriteLocker l(&emailConfig.lock); emailConfig.ServerHostPort = m_server->port; }
     configure(false, "08:30:00", 5, 1 << 7, {"ops@example.com"});
     queueEvents({15, 14});
-    email thread;
+    EmailThread thread;
     thread.tick(at(2018, 3, 5, 8, 30, 0));
     thread.tick(at(2018, 3, 5, 8, 30, 1));
     QCOMPARE(emailQueueSize(), 2);
@@ -274,7 +274,7 @@ void EmailThreadTest::backlogBoundedWhenEmailOff()
     queueEvents(codes);
     QCOMPARE(emailQueueSize(), 30);
     configure(false, QString(), 0, 0, {"ops@example.com"});
-    email thread;
+    EmailThread thread;
     thread.tick(at(2018, 3, 5, 9, 7, 4));
     thread.tick(at(2018, 3, 5, 9, 7, 5));
     QList<int> kept;
@@ -295,7 +295,7 @@ void EmailThreadTest::everyFailedSendLogged()
     { QWriteLocker l(&emailConfig.lock); emailConfig.ServerHostPort = m_server->port; }
     configure(true, QString(), 0, 0, {"refused@example.com"});
     queueEvents({64, 65, 66});
-    email thread;
+    EmailThread thread;
     thread.tick(at(2018, 3, 5, 9, 7, 4));
     QCOMPARE(emailQueueSize(), 0);
     QCOMPARE(m_server->mailCount(), 0);
@@ -309,7 +309,7 @@ void EmailThreadTest::noRecipientsDropsOneSelectedEvent()
     { QWriteLocker l(&emailConfig.lock); emailConfig.ServerHostPort = m_server->port; }
     configure(true, QString(), 0, 0, {});
     queueEvents({2, 64, 65});
-    email thread;
+    EmailThread thread;
     thread.tick(at(2018, 3, 5, 9, 7, 4));
     // The unselected 2 and the selected 64 are gone; 65 waits for the next tick.
     QCOMPARE(emailQueueSize(), 1);
@@ -325,7 +325,7 @@ void EmailThreadTest::threadTicksAndStops()
     { QWriteLocker l(&emailConfig.lock); emailConfig.ServerHostPort = m_server->port; }
     configure(true, QString(), 0, 0, {"ops@example.com"});
     queueEvents({64});
-    email thread;
+    EmailThread thread;
     thread.start();
     QTRY_COMPARE_WITH_TIMEOUT(m_server->mailCount(), 1, 10000);
     QTRY_COMPARE(alarmCodes(), (QList<int>{64, 79}));
@@ -339,7 +339,7 @@ void EmailThreadTest::offThreadSleepsUntilWoken()
     { QWriteLocker l(&emailConfig.lock); emailConfig.ServerHostPort = m_server->port; }
     configure(false, QString(), 0, 0, {"ops@example.com"});
     queueEvents({64});
-    email thread;
+    EmailThread thread;
     thread.start();
     const auto stop = qScopeGuard([&thread] { thread.stopAndWait(); });
     QTRY_VERIFY(threadtest::voluntarySwitches(QStringLiteral("email")) >= 0);
@@ -353,7 +353,7 @@ void EmailThreadTest::offThreadSleepsUntilWoken()
     QCOMPARE(emailQueueSize(), 1);
 
     { QWriteLocker l(&emailConfig.lock); emailConfig.Emailflag = true; }
-    email::wake();
+    EmailThread::wake();
     QTRY_COMPARE_WITH_TIMEOUT(m_server->mailCount(), 1, 10000);
     QTRY_COMPARE(alarmCodes(), (QList<int>{64, 79}));
 }

@@ -37,12 +37,12 @@ void setRecord(bool enabled, int modemState, int simState, int quality)
     smsConfig.smsCentre = QStringLiteral("+8613800000000");
 }
 
-QLineEdit *edit(SMSDialog &d, const char *name)
+QLineEdit *edit(SmsDialog &d, const char *name)
 {
     return d.findChild<QLineEdit *>(QLatin1String(name));
 }
 
-void refresh(SMSDialog &d)
+void refresh(SmsDialog &d)
 {
     QVERIFY(QMetaObject::invokeMethod(&d, "forTimer"));
 }
@@ -51,7 +51,7 @@ void refresh(SMSDialog &d)
 
 void SmsDialogTest::captions()
 {
-    SMSDialog d(nullptr);
+    SmsDialog d(nullptr);
     QCOMPARE(d.findChild<QLabel *>("cStatelabel")->text(), QStringLiteral("Communication Status"));
     QCOMPARE(d.findChild<QLabel *>("sQuqlitylabel")->text(), QStringLiteral("The Signal Quality"));
     QCOMPARE(d.findChild<QLabel *>("smcAddresslabel")->text(), QStringLiteral("Short Message Center Address"));
@@ -92,7 +92,7 @@ void SmsDialogTest::status()
     QFETCH(int, simState);
     QFETCH(QString, text);
     QFETCH(QString, style);
-    SMSDialog d(nullptr);
+    SmsDialog d(nullptr);
     setRecord(enabled, modemState, simState, 50);
     refresh(d);
     QCOMPARE(edit(d, "cStatelineEdit")->text(), text);
@@ -122,7 +122,7 @@ void SmsDialogTest::qualityColour()
 {
     QFETCH(int, quality);
     QFETCH(QString, style);
-    SMSDialog d(nullptr);
+    SmsDialog d(nullptr);
     setRecord(true, 4, 2, quality);
     refresh(d);
     QCOMPARE(edit(d, "sQulitylineEdit")->text(), QString::number(quality));
@@ -131,7 +131,7 @@ void SmsDialogTest::qualityColour()
 
 void SmsDialogTest::setUpKeepsLineAndQuality()
 {
-    SMSDialog d(nullptr);
+    SmsDialog d(nullptr);
     setRecord(true, 4, 2, 87);
     refresh(d);
     // Fallen back to set-up with no signal: the line keeps its text, the number stays,

@@ -5,7 +5,7 @@
 #include "core/seriallog.h"
 #include "core/settingsrecords.h"
 #include "core/vocabulary.h"
-#include "notify/sms_thread.h"
+#include "notify/smsthread.h"
 #include "tests/support/eventselectionrows.h"
 #include "tests/support/threadwakesupport.h"
 
@@ -55,7 +55,7 @@ private:
     QProcess m_modem;
     QString m_pty;
     QMap<QString, QString> m_control;
-    sms_thread *m_thread = nullptr;
+    SmsThread *m_thread = nullptr;
 };
 
 namespace {
@@ -230,7 +230,7 @@ void SmsModemTest::readySendsTestAndEvents()
         smsConfig.enabled = true;
         smsConfig.port = m_pty;
     }
-    m_thread = new sms_thread;
+    m_thread = new SmsThread;
     m_thread->setTimeDivisor(fastTimes);
     m_thread->start();
     QTRY_COMPARE_WITH_TIMEOUT(modemState(), 4, 60000);
@@ -336,7 +336,7 @@ void SmsModemTest::simNotUsable()
         smsConfig.simState = 2;
     }
     post(75, QDateTime::currentDateTime());
-    m_thread = new sms_thread;
+    m_thread = new SmsThread;
     m_thread->setTimeDivisor(fastTimes);
     m_thread->start();
     QTRY_COMPARE_WITH_TIMEOUT(modemLog("CMD").count("AT+CPIN?"), 2, 10000);
@@ -357,7 +357,7 @@ void SmsModemTest::notRegisteredKeepsQueue()
         smsConfig.port = m_pty;
     }
     post(75, QDateTime::currentDateTime());
-    m_thread = new sms_thread;
+    m_thread = new SmsThread;
     m_thread->start();
     // Asked again within a tenth of a second, without the one-second pause.
     QTRY_VERIFY_WITH_TIMEOUT(modemLog("CMD").count("AT+CREG?") >= 4, 4000);
@@ -414,7 +414,7 @@ void SmsModemTest::selectionHoldsForEveryCode()
     for (int code : eventselection::deselectableCodes(mode))
         post(code, time);
     post(64, time);
-    m_thread = new sms_thread;
+    m_thread = new SmsThread;
     m_thread->setTimeDivisor(fastTimes);
     m_thread->start();
     // 64 is the last one queued: once its row is there, every other one has been judged.
@@ -442,7 +442,7 @@ void SmsModemTest::twoLongMessagesTakeTwoReferences()
     enableSms(m_pty, mask, QStringList{"4444"});
     post(15, QDateTime(QDate(2018, 10, 30), QTime(14, 5, 9)));
     post(15, QDateTime(QDate(2018, 10, 30), QTime(14, 6, 10)));
-    m_thread = new sms_thread;
+    m_thread = new SmsThread;
     m_thread->setTimeDivisor(fastTimes);
     m_thread->start();
     QTRY_COMPARE_WITH_TIMEOUT(smsLogRows().size(), 6, 60000);
@@ -479,7 +479,7 @@ void SmsModemTest::portNoneFails()
         smsConfig.port = QStringLiteral("None");
     }
     post(15, QDateTime::currentDateTime());
-    m_thread = new sms_thread;
+    m_thread = new SmsThread;
     m_thread->start();
     QTRY_COMPARE_WITH_TIMEOUT(modemState(), 1, 5000);
     QTRY_VERIFY_WITH_TIMEOUT([] { QReadLocker l(&smsConfig.lock); return smsConfig.SmsEventQueue.isEmpty(); }(),
@@ -495,7 +495,7 @@ void SmsModemTest::offBlocksUntilWoken()
         smsConfig.port = m_pty;
     }
     post(15, QDateTime::currentDateTime());
-    m_thread = new sms_thread;
+    m_thread = new SmsThread;
     m_thread->setTimeDivisor(fastTimes);
     m_thread->start();
     QTRY_VERIFY(threadtest::voluntarySwitches(QStringLiteral("sms")) >= 0);
@@ -508,7 +508,7 @@ void SmsModemTest::offBlocksUntilWoken()
         QWriteLocker l(&smsConfig.lock);
         smsConfig.enabled = true;
     }
-    sms_thread::wake();
+    SmsThread::wake();
     QTRY_VERIFY_WITH_TIMEOUT(modemLog("CMD").contains("AT+CPIN?"), 5000);
     // Switched off again: the port closes, the queue and the information are emptied.
     {
@@ -529,7 +529,7 @@ void SmsModemTest::stopDuringReplyWait()
         smsConfig.enabled = true;
         smsConfig.port = m_pty;
     }
-    m_thread = new sms_thread;
+    m_thread = new SmsThread;
     m_thread->start();
     // Into the set-up, whose pauses and reply waits the stop must cut short.
     QTRY_VERIFY_WITH_TIMEOUT(modemLog("CMD").contains("ATE0"), 10000);
@@ -547,7 +547,7 @@ void SmsModemTest::confirmationAfterPauseSentOnce()
     const int mask = maskSelecting(15);
     QVERIFY(mask);
     enableSms(m_pty, mask, QStringList{"111", "2222", "33333"});
-    m_thread = new sms_thread;
+    m_thread = new SmsThread;
     m_thread->setTimeDivisor(fastTimes);
     m_thread->start();
     QTRY_COMPARE_WITH_TIMEOUT(modemState(), 4, 60000);
@@ -631,7 +631,7 @@ void SmsModemTest::unplugAndReturn()
     const int mask = maskSelecting(15);
     QVERIFY(mask);
     enableSms(m_pty, mask, QStringList{"111", "2222"});
-    m_thread = new sms_thread;
+    m_thread = new SmsThread;
     m_thread->start();
     QTRY_COMPARE_WITH_TIMEOUT(modemState(), 4, 90000);
     const QString firstSlave = modemLog("SLAVE").value(0);

@@ -1,6 +1,6 @@
 #include "core/seriallog.h"
 #include "core/settingsrecords.h"
-#include "notify/sms_thread.h"
+#include "notify/smsthread.h"
 #include "tests/support/threadwakesupport.h"
 
 #include <QElapsedTimer>
@@ -41,7 +41,7 @@ private:
     QString m_portPath;
     int m_master = -1;
     int m_slave = -1;
-    std::unique_ptr<sms_thread> m_thread;
+    std::unique_ptr<SmsThread> m_thread;
 };
 
 namespace {
@@ -88,7 +88,7 @@ bool SmsThreadTest::startOnMissingPort(int timeDivisor)
         smsConfig.enabled = true;
         smsConfig.port = m_portPath;
     }
-    m_thread = std::make_unique<sms_thread>();
+    m_thread = std::make_unique<SmsThread>();
     m_thread->setTimeDivisor(timeDivisor);
     m_thread->start();
     return QTest::qWaitFor([] { return modemState() == SmsPortFailed; }, 5000);
@@ -104,7 +104,7 @@ bool SmsThreadTest::plugModem()
 
 void SmsThreadTest::blocksBetweenPasses()
 {
-    sms_thread t;
+    SmsThread t;
     t.start();
     QTRY_VERIFY(threadtest::voluntarySwitches(QStringLiteral("sms")) >= 0);
     const qint64 before = threadtest::voluntarySwitches(QStringLiteral("sms"));
@@ -119,7 +119,7 @@ void SmsThreadTest::blocksBetweenPasses()
 
 void SmsThreadTest::stopEndsTheWait()
 {
-    sms_thread t;
+    SmsThread t;
     t.start();
     QTest::qWait(100);   // into its pause; were it slower, it sees the flag before it
     QElapsedTimer clock;
@@ -132,7 +132,7 @@ void SmsThreadTest::stopEndsTheWait()
 
 void SmsThreadTest::stopBeforeStart()
 {
-    sms_thread t;
+    SmsThread t;
     t.stopThread();
     QElapsedTimer clock;
     clock.start();
@@ -167,7 +167,7 @@ void SmsThreadTest::wakeTriesTheMissingPortAtOnce()
     QVERIFY(startOnMissingPort());
     // Just asleep after its first try: the next one would be seconds away.
     QVERIFY(plugModem());
-    sms_thread::wake();
+    SmsThread::wake();
     QTRY_COMPARE_WITH_TIMEOUT(modemState(), int(SmsPortOpen), 1500);
 }
 
@@ -186,7 +186,7 @@ void SmsThreadTest::backlogBoundedWhenSmsOff()
             smsConfig.SmsEventQueue.append(e);
         }
     }
-    m_thread = std::make_unique<sms_thread>();
+    m_thread = std::make_unique<SmsThread>();
     m_thread->start();
     QTRY_VERIFY_WITH_TIMEOUT([] { QReadLocker l(&smsConfig.lock); return smsConfig.SmsEventQueue.size() <= 20; }(),
                              5000);

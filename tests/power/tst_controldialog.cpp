@@ -8,7 +8,7 @@
 #include "core/vocabulary.h"
 #include "power/controldialog.h"
 #include "tests/support/boxanswer.h"
-#include "widgets/qtsvgpushbutton.h"
+#include "widgets/svgbutton.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -178,7 +178,7 @@ void ControlDialogTest::manualCommands()
     ControlDialog d(nullptr);
     child<QSpinBox>(d, "Ctrl_5_Time")->setValue(minutes);
     BoxAnswerer answerer(yes ? QMessageBox::Yes : QMessageBox::No);
-    child<QtSvgPushButton>(d, button.toLatin1().constData())->click();
+    child<SvgButton>(d, button.toLatin1().constData())->click();
 
     QCOMPARE(answerer.seen.size(), 1);
     const SeenBox box = answerer.seen.at(0);
@@ -419,7 +419,7 @@ void ControlDialogTest::setButtonsArmAndDisarm()
     QCOMPARE(answerer.seen.size(), 0);
     // The manual commands are not gated.
     answerer.setAnswer(QMessageBox::Yes);
-    child<QtSvgPushButton>(d, "Ctrl_3")->click();
+    child<SvgButton>(d, "Ctrl_3")->click();
     QCOMPARE(describe(takeQueued()), QStringLiteral("3 min 0"));
     answerer.seen.clear();
 

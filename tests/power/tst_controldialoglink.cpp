@@ -5,7 +5,7 @@
 #include "core/seriallog.h"
 #include "core/upscommand.h"
 #include "core/vocabulary.h"
-#include "link/serial.h"
+#include "link/linkthread.h"
 #include "power/controldialog.h"
 #include "tests/support/linktestsupport.h"
 #include "tests/support/boxanswer.h"
@@ -61,10 +61,10 @@ void ControlDialogLinkTest::settingReachesTheUpsAndItsResultTheDialog()
     sim.setOutletAnswer(SimOutletAnswer(answer));
     setLink(sim.slavePath(), 1);
 
-    serial link;
+    LinkThread link;
     ControlDialog dialog(nullptr);
     // As the main window connects them.
-    connect(&link, &serial::sigLogId, &dialog, &ControlDialog::onLogId, Qt::QueuedConnection);
+    connect(&link, &LinkThread::sigLogId, &dialog, &ControlDialog::onLogId, Qt::QueuedConnection);
     link.start();
 
     BoxAnswerer answerer;

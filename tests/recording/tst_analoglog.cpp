@@ -10,7 +10,7 @@
 #include "core/settingsrecords.h"
 #include "core/upsrecords.h"
 #include "recording/recordingthread.h"
-#include "link/serial.h"
+#include "link/linkthread.h"
 #include "tests/support/tphtestsupport.h"
 #include "tests/support/zonescope.h"
 
@@ -328,7 +328,7 @@ void AnalogLogTest::g1TemperatureInLog()
     // From the reply through the live record into the three-phase row; the zero battery
     // current shows that an unsigned zero stays unsigned.
     setLink(2, CommConnecting, CommOk);
-    serial s;
+    LinkThread s;
     QVERIFY(s.parseG1Reply(tphtest::g1("384", "087", "0123", "000.0", temperature)));
     RecordingThread thread;
     thread.tick(t0);

@@ -10,7 +10,7 @@
 #include "settings/sidetable.h"
 #include "battery/battbridge.h"
 #include "battery/batterythread.h"
-#include "notify/email.h"
+#include "notify/emailthread.h"
 #include "tests/support/settingstestsupport.h"
 
 #include <QSqlDatabase>
@@ -454,7 +454,7 @@ void ParamSaveTest::turningOnWakesSleepingThreads()
     EventRecord event;
     event.code = 2;
     postEventRecords({event});
-    email mail;
+    EmailThread mail;
     BatteryThread battery;
     mail.start();
     battery.start();

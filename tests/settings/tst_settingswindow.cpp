@@ -3,7 +3,7 @@
 #include "core/settingsrecords.h"
 #include "platform/linuxplatform.h"
 #include "platform/platform.h"
-#include "settings/paramsetdlg.h"
+#include "settings/paramsetdialog.h"
 #include "settings/syssetdialog.h"
 #include "tests/support/boxanswer.h"
 #include "tests/support/settingstestsupport.h"
@@ -95,7 +95,7 @@ void SettingsWindowTest::escapeIsCancel()
 {
     QFETCH(int, tab);
     const QByteArray before = readAll(appPaths[paramIniPath]);
-    ParamSetDlg dlg(nullptr);
+    ParamSetDialog dlg(nullptr);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     auto *tabs = dlg.findChild<QTabWidget *>(QStringLiteral("SetTab"));
@@ -138,7 +138,7 @@ void SettingsWindowTest::goodThenBadImportsKeepTheImportedFile()
         f.write("[General]\nRInterval=1\n");
     }
 
-    ParamSetDlg dlg(nullptr);
+    ParamSetDialog dlg(nullptr);
     dlg.show();
     auto *page = dlg.findChild<SysSetDialog *>();
     QVERIFY(page);

@@ -6,7 +6,7 @@
 
 #include "core/devicemode.h"
 #include "core/settingsrecords.h"
-#include "link/serial.h"
+#include "link/linkthread.h"
 #include "upssimulator.h"
 
 #include <QByteArray>
@@ -20,7 +20,7 @@ constexpr int AnsweredWindowMs = 2000;
 
 // The query the link sends at its next tick, from its step. A queued UPS command or a
 // settings change since the last tick comes first: then it is a guess.
-inline QByteArray nextQuery(const serial &s)
+inline QByteArray nextQuery(const LinkThread &s)
 {
     int mode;
     {
@@ -33,14 +33,14 @@ inline QByteArray nextQuery(const serial &s)
     return QByteArray(isThreePhase(mode) ? three[step] : single[step]);
 }
 
-inline void fitReplyWindow(serial &s, const UpsSimulator &sim, const QByteArray &query,
+inline void fitReplyWindow(LinkThread &s, const UpsSimulator &sim, const QByteArray &query,
                            int unansweredMs)
 {
     s.setReplyWindow(sim.answersInFull(query) ? AnsweredWindowMs : unansweredMs);
 }
 
 // n ticks of the link, each with the window fitted to its query.
-inline void tickFitted(serial &s, const UpsSimulator &sim, int unansweredMs, int n = 1)
+inline void tickFitted(LinkThread &s, const UpsSimulator &sim, int unansweredMs, int n = 1)
 {
     for (int i = 0; i < n; ++i) {
         fitReplyWindow(s, sim, nextQuery(s), unansweredMs);

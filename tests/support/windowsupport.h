@@ -6,7 +6,7 @@
 
 #include "core/settingsrecords.h"
 #include "core/upsrecords.h"
-#include "notify/sms_thread.h"
+#include "notify/smsthread.h"
 #include "ui/liveview.h"
 #include "ui/mainwindow.h"
 
@@ -40,7 +40,7 @@ inline std::unique_ptr<MainWindow> makeQuietWindow(int type, const QString &port
     link->wait();
     // The SMS thread too: a first pass that came after a test switched SMS on would open
     // the port and write the modem state the test is reading.
-    static_cast<sms_thread *>(w->workerThreads().at(2))->stopAndWait();
+    static_cast<SmsThread *>(w->workerThreads().at(2))->stopAndWait();
     for (QTimer *t : w->findChildren<QTimer *>())
         t->stop();
     return w;

@@ -7,7 +7,7 @@
 #include "tests/support/windowsupport.h"
 #include "ui/liveview.h"
 #include "ui/mainwindow.h"
-#include "widgets/customizedmgr.h"
+#include "widgets/branding.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -123,7 +123,7 @@ void MainWindowTest::initTestCase()
     }
     m_logoPath = m_dir.path() + "/logo.png";
     QVERIFY(logo.save(m_logoPath));
-    QVERIFY(CustomizedMgr::setLogo(m_logoPath));
+    QVERIFY(Branding::setLogo(m_logoPath));
 }
 
 void MainWindowTest::init()
@@ -355,8 +355,8 @@ void MainWindowTest::trayPictureFollowsLink()
     auto w = makeWindow(type);
     auto *tray = w->findChild<QSystemTrayIcon *>();
     QVERIFY(tray);
-    const QImage logo = argb(CustomizedMgr::logo());
-    const QImage crossedLogo = argb(CustomizedMgr::crossedLogo());
+    const QImage logo = argb(Branding::logo());
+    const QImage crossedLogo = argb(Branding::crossedLogo());
     QVERIFY(!logo.isNull());
     QVERIFY(logo != crossedLogo);
     // The start shows the plain logo.
@@ -595,7 +595,7 @@ void MainWindowTest::initAppliesTitleAndAutoStart()
         sysConfig.AutoStart = true;
         sysConfig.trayAuto = true;
     }
-    CustomizedMgr::setTitle(QStringLiteral("CorvaneV2.0(20181030)"));
+    Branding::setTitle(QStringLiteral("CorvaneV2.0(20181030)"));
     MainWindow w;
     QCOMPARE(w.windowTitle(), QStringLiteral("MainWindow"));
     QCOMPARE(w.objectName(), QStringLiteral("MainWindow"));

@@ -10,7 +10,7 @@
 #include "core/settingsrecords.h"
 #include "core/upscommand.h"
 #include "core/upsrecords.h"
-#include "link/serial.h"
+#include "link/linkthread.h"
 #include "notify/alarmpopup.h"
 #include "platform/fakeplatform.h"
 #include "power/schedulestate.h"
@@ -487,7 +487,7 @@ void ShutdownCountdownTest::hostileSettingsFileNeverShutsDown()
     loadSettings();
 
     FakePlatform fakes;
-    serial link;
+    LinkThread link;
     Rig rig;
     auto second = [&] {
         rig.tick(inputs(mains, !mains, QString(), ShutdownCountdown::readSettings()));
@@ -660,7 +660,7 @@ void ShutdownCountdownTest::conditionSequences()
     { QWriteLocker l(&sysConfig.lock); sysConfig.ShutDownFlag = true; }
 
     FakePlatform fakes;
-    serial link;
+    LinkThread link;
     Rig rig;
     const QDateTime due(QDate(2024, 3, 5), QTime(12, 0));
     rig.now = due.addSecs(-1800);

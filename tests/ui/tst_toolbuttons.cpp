@@ -3,13 +3,13 @@
 #include "core/upsrecords.h"
 #include "notify/smsdialog.h"
 #include "core/vocabulary.h"
-#include "link/serial.h"
+#include "link/linkthread.h"
 #include "platform/fakeplatform.h"
 #include "tests/support/boxanswer.h"
 #include "tests/support/windowsupport.h"
 #include "ui/mainwindow.h"
 #include "ui/singlephasedataview.h"
-#include "widgets/rtoolbutton.h"
+#include "widgets/numberedtoolbutton.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -64,14 +64,14 @@ QImage resourceImage(const QString &folder, int n)
     return image(QPixmap(QStringLiteral(":/image/%1/%2.png").arg(folder).arg(n)));
 }
 
-QImage shownImage(RToolButton *button)
+QImage shownImage(NumberedToolButton *button)
 {
     return image(button->icon().pixmap(button->iconSize()));
 }
 
-RToolButton *toolButton(MainWindow &w, int id)
+NumberedToolButton *toolButton(MainWindow &w, int id)
 {
-    return dynamic_cast<RToolButton *>(w.findChild<QWidget *>(QStringLiteral("toolButton%1").arg(id)));
+    return dynamic_cast<NumberedToolButton *>(w.findChild<QWidget *>(QStringLiteral("toolButton%1").arg(id)));
 }
 
 // Runs 'answer' on the next modal dialog once it shows; gives up after ten seconds.
@@ -135,7 +135,7 @@ void ToolButtonsTest::buttonsAndCaptions()
     auto w = makeQuietWindow(1);
     const QStringList captions{"Settings", "Schedule", "Log File", "Close File", "Control", "About"};
     for (int i = 0; i < 6; ++i) {
-        RToolButton *button = toolButton(*w, i);
+        NumberedToolButton *button = toolButton(*w, i);
         QVERIFY(button);
         QCOMPARE(button->id, i);
         QCOMPARE(button->geometry(), QRect(210 + 80 * i, -7, 64, 64));
@@ -160,7 +160,7 @@ void ToolButtonsTest::pictureFollowsPointer()
 {
     QFETCH(int, id);
     auto w = makeQuietWindow(1);
-    RToolButton *button = toolButton(*w, id);
+    NumberedToolButton *button = toolButton(*w, id);
     const QString folder = folders[id];
 
     // Outside the button, so that a press and release make no click.
@@ -189,7 +189,7 @@ void ToolButtonsTest::launchers_data()
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("className");
-    QTest::newRow("settings") << 0 << "Settings" << "ParamSetDlg";
+    QTest::newRow("settings") << 0 << "Settings" << "ParamSetDialog";
     QTest::newRow("schedule") << 1 << "Schedule management" << "ScheduleDialog";
     QTest::newRow("log") << 2 << "Log File" << "LogWindow";
     QTest::newRow("close") << 3 << "Close File" << "CloseDialog";
@@ -296,7 +296,7 @@ void ToolButtonsTest::settingsFollowUp()
     QCOMPARE(tphUpsData.commState, threeRestarted ? int(CommConnecting) : int(CommOk));
     QCOMPARE(w->findChild<QLabel *>("portLabel")->text(), portLabel);
     QCOMPARE(!data.findChild<QWidget *>("remainingCaption")->isHidden(), remainingRow);
-    QCOMPARE(w->findChild<SMSDialog *>("singleSmsPage") != nullptr, smsPage);
+    QCOMPARE(w->findChild<SmsDialog *>("singleSmsPage") != nullptr, smsPage);
     auto *displayTimer = w->findChild<QTimer *>("displayTimer");
     QCOMPARE(displayTimer->isActive(), accept);
     if (accept) {
@@ -311,7 +311,7 @@ void ToolButtonsTest::controlDialogHearsTheLink()
     // The result of an automatic start-up setting reaches the open control dialog from
     // the communication thread's signal.
     auto w = makeQuietWindow(1);
-    auto *link = qobject_cast<serial *>(w->workerThreads().at(1));
+    auto *link = qobject_cast<LinkThread *>(w->workerThreads().at(1));
     QVERIFY(link);
     BoxAnswerer boxes;
     answerNextDialog([&](QDialog *dialog) {

@@ -187,7 +187,7 @@ void ViewTabsTest::smsPagesAtStart()
     QCOMPARE(captions(single), singleCaptions + QStringList{"SMS"});
     QCOMPARE(captions(three), threeCaptions + QStringList{"SMS"});
     for (QTabWidget *t : {single, three}) {
-        auto *sms = qobject_cast<SMSDialog *>(t->widget(t->count() - 1));
+        auto *sms = qobject_cast<SmsDialog *>(t->widget(t->count() - 1));
         QVERIFY(sms);
         // A page inside the tab, not a window of its own; the dialog's own background.
         QVERIFY(!sms->isWindow());
@@ -203,10 +203,10 @@ void ViewTabsTest::smsPagesUnmadeUntilShown()
     setSmsEnabled(true);
     auto w = makeQuietWindow(1);
     w->startHidden();
-    QVERIFY(!w->findChild<SMSDialog *>());
+    QVERIFY(!w->findChild<SmsDialog *>());
     w->updateSmsTab(1);
     w->updateSmsTab(2);
-    QVERIFY(!w->findChild<SMSDialog *>());
+    QVERIFY(!w->findChild<SmsDialog *>());
     QVERIFY(w->findChild<QLabel *>("smsLabel")->isEnabled());
 
     if (w->isMinimized())
@@ -217,9 +217,9 @@ void ViewTabsTest::smsPagesUnmadeUntilShown()
     QTabWidget *three = tabs(*w, "threeTabs");
     QCOMPARE(captions(single), singleCaptions + QStringList{"SMS"});
     QCOMPARE(captions(three), threeCaptions + QStringList{"SMS"});
-    QCOMPARE(w->findChildren<SMSDialog *>().size(), 2);
+    QCOMPARE(w->findChildren<SmsDialog *>().size(), 2);
     for (QTabWidget *t : {single, three}) {
-        auto *sms = qobject_cast<SMSDialog *>(t->widget(t->count() - 1));
+        auto *sms = qobject_cast<SmsDialog *>(t->widget(t->count() - 1));
         QVERIFY(sms);
         QVERIFY(!sms->autoFillBackground());
     }
@@ -276,7 +276,7 @@ void ViewTabsTest::smsSwitchedOn()
     QCOMPARE(captions(single), singleCaptions + QStringList{"SMS"});
     QCOMPARE(captions(three), threeCaptions);
     QVERIFY(smsLabel->isEnabled());
-    auto *sms = qobject_cast<SMSDialog *>(single->widget(3));
+    auto *sms = qobject_cast<SmsDialog *>(single->widget(3));
     QVERIFY(sms);
     QVERIFY(!sms->isWindow());
     // A page added later has the curve background picture.

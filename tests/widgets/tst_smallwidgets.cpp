@@ -4,7 +4,7 @@
 
 #include "widgets/datefield.h"
 #include "widgets/clickablelabel.h"
-#include "widgets/qtsvgpushbutton.h"
+#include "widgets/svgbutton.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -142,7 +142,7 @@ void TstSmallWidgets::dateFieldPopsUpCalendar()
 
 void TstSmallWidgets::svgButtonFace()
 {
-    QtSvgPushButton button;
+    SvgButton button;
     button.resize(200, 50);
     QCOMPARE(button.sizeHint(), QSize(100, 24));
     QSignalSpy clicked(&button, &QAbstractButton::clicked);

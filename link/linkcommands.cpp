@@ -1,0 +1,185 @@
+// UPS control commands of the communication thread: one queued command per tick,
+// over the transport of the configured UPS type.
+
+#include "link/linkthread.h"
+
+#include "core/devicemode.h"
+#include "core/events.h"
+#include "core/seriallog.h"
+#include "core/settingsrecords.h"
+#include "core/upscommand.h"
+#include "link/commandframes.h"
+#include "power/shutdownclock.h"
+#include "power/shutdownguard.h"
+#include "power/shutdownwindows.h"
+
+#include <QReadLocker>
+#include <QWriteLocker>
+
+namespace {
+
+// OFFOutputFlag and DelayOFFTime as they are now; read only for the output-off
+// commands, so that a change made after queuing takes effect.
+ControlCommandPlan planWithSettings(int type, int minutes)
+{
+    bool offOutput = false;
+    int delayOff = 0;
+    if (type == 6 || type == 7) {
+        const SysConfig sys = sysConfig.snapshot();
+        offOutput = sys.OFFOutputFlag;
+        delayOff = sys.DelayOFFTime;
+    }
+    return planControlCommand(type, minutes, offOutput, delayOff);
+}
+
+// When the guard asks for the power-off: upsCutMarginMs before the UPS cuts its output.
+qint64 guardSeconds(int delayOffMinutes)
+{
+    return qMax<qint64>(0, (qint64(delayOffMinutes) * 60000 - upsCutMarginMs) / 1000);
+}
+
+} // namespace
+
+bool LinkThread::executeQueuedCommand(int deviceComMode)
+{
+    UpsCommand c;
+    {
+        QWriteLocker lock(&UpsCommandQueue.lock);
+        if (UpsCommandQueue.items.isEmpty())
+            return false;
+        c = UpsCommandQueue.items.takeFirst();
+    }
+
+    ShutdownClock &clock = m_shutdownClock ? *m_shutdownClock : systemShutdownClock();
+    const bool shutdownCommand = c.type == 6 || c.type == 7;
+    int upsDelayMinutes = 0;   // the delay of the output-off frame sent, 0 for none
+    bool shutDown = false;
+    if (shutdownCommand) {
+        {
+            QReadLocker lock(&sysConfig.lock);
+            shutDown = sysConfig.ShutDownFlag;
+        }
+        const ControlCommandPlan plan = planWithSettings(c.type, c.minutes);
+        if (plan.send || shutDown) {
+            // One shutdown per minute: a second one due meanwhile (two schedule entries of
+            // one minute, a schedule and a mains failure) would send a second frame and
+            // run a second pass over the first one's record.
+            const qint64 sinceMs = clock.elapsedMs() - m_shutdownAtMs;
+            if (m_shutdownRan && sinceMs < 60000) {
+                serialLog(QStringLiteral("shutdown command (type %1) dropped: another shutdown ran %2 s ago")
+                              .arg(c.type)
+                              .arg(sinceMs / 1000));
+                return true;
+            }
+            m_shutdownRan = true;
+            m_shutdownAtMs = clock.elapsedMs();
+        }
+        if (plan.send)
+            upsDelayMinutes = plan.delayOff;
+        // From the frame on the UPS cuts the power whatever becomes of this process: the
+        // guard asks for the power-off before that if nobody else has.
+        if (plan.send && shutDown && isDeviceMode(deviceComMode))
+            ShutdownGuard::instance().arm(guardSeconds(plan.delayOff));
+    }
+
+    switch (DeviceMode(deviceComMode)) {
+    case DeviceMode::SinglePhaseCom:
+    case DeviceMode::ThreePhaseCom:
+        sendComControlCommand(c.type, c.minutes, c.subtype, c.loadpercent, c.delaytime, c.enable);
+        break;
+    case DeviceMode::SinglePhaseUsb:
+    case DeviceMode::ThreePhaseUsb:
+        sendUsbControlCommand(c.type, c.minutes, c.subtype, c.loadpercent, c.delaytime, c.enable);
+        break;
+    case DeviceMode::RezaVud:
+        sendMegaControlCommand(c.type, c.minutes, c.subtype, c.loadpercent, c.delaytime, c.enable);
+        break;
+    default:
+        break;
+    }
+
+    // A cancel takes back the output-off: the guard stands down, and a shutdown asked
+    // after it is a new one, not a repeat within the minute.
+    if (c.type == 4 && isDeviceMode(deviceComMode) && planWithSettings(c.type, c.minutes).send) {
+        ShutdownGuard::instance().disarm();
+        m_shutdownRan = false;
+    }
+
+    // Whether or not the UPS was told anything: the computer goes down when asked to.
+    if (shutdownCommand && shutDown) {
+        PostEvent(77);
+        // Blocks this tick until the windows are closed and the power-off is asked for;
+        // after an output-off frame the pass ends in time for the UPS's delay.
+        shutdownWindows(clock, isDeviceMode(deviceComMode) ? upsDelayMinutes : 0);
+        // The minute counts from the power-off: commands queued while the pass ran are
+        // the ones to drop.
+        m_shutdownRan = true;
+        m_shutdownAtMs = clock.elapsedMs();
+    }
+    return true;
+}
+
+void LinkThread::sendComControlCommand(int type, int minutes, int subtype, int loadpercent, int delaytime,
+                                   int enable)
+{
+    if (type == 8) {
+        sendOutletCommand(subtype, loadpercent, delaytime, enable);
+        return;
+    }
+    const ControlCommandPlan plan = planWithSettings(type, minutes);
+    if (!plan.send)
+        return;
+    // No reply is awaited; the event records that the command was issued.
+    comSend(comControlFrame(plan));
+    PostEvent(plan.event);
+}
+
+void LinkThread::sendOutletCommand(int subtype, int loadpercent, int delaytime, int enable)
+{
+    if (subtype < 0 || subtype > 5)
+        return;
+    const QByteArray frame = outletFrame(subtype, loadpercent, delaytime, enable);
+    bool acknowledged = false;
+    if (frame.isEmpty()) {
+        // A value the digits cannot carry would set the UPS to something nobody asked for.
+        serialLog(QStringLiteral("auto setting %1 refused: value out of range (load %2, delay %3, enable %4)")
+                      .arg(subtype)
+                      .arg(loadpercent)
+                      .arg(delaytime)
+                      .arg(enable));
+    } else if (comSend(frame)) {
+        acknowledged = comReceive(4).contains("ACK");
+    }
+    const int code = outletResultEvent(subtype, acknowledged);
+    PostEvent(code);
+    emit sigLogId(code);
+}
+
+// The USB senders build their bytes here; hidWriteReport and megaGetString carry them.
+
+void LinkThread::sendUsbControlCommand(int type, int minutes, int, int, int, int)
+{
+    // Auto settings are not carried over USB: dropped without an event.
+    if (type == 8)
+        return;
+    const ControlCommandPlan plan = planWithSettings(type, minutes);
+    if (!plan.send)
+        return;
+    const ControlReport bytes = usbControlReport(plan);
+    HidReport report;
+    std::copy(bytes.begin(), bytes.end(), report.begin());
+    hidWriteReport(report);
+    PostEvent(plan.event);
+}
+
+void LinkThread::sendMegaControlCommand(int type, int minutes, int, int, int, int)
+{
+    if (type == 8)
+        return;
+    const ControlCommandPlan plan = planWithSettings(type, minutes);
+    const MegaControlRequest request = megaControlRequest(plan);
+    if (!request.send)
+        return;
+    megaGetString(request.index, request.length);
+    PostEvent(plan.event);
+}

@@ -1,0 +1,482 @@
+// Query operations and the single- and three-phase replies of the communication thread.
+
+#include "link/linkthread.h"
+
+#include "core/seriallog.h"
+#include "core/upsrecords.h"
+#include "battery/battbridge.h"
+#include "link/replytext.h"
+
+#include <QWriteLocker>
+
+#include <cstdlib>
+
+namespace {
+
+// The USB output report of each query, in the order of the query enumeration.
+const LinkThread::HidReport kQueryReports[] = {
+    {0x00, 0x80, 0x06, 0x03, 0x03, 0x51, 0x31, 0x00, 0x2F}, // Q1
+    {0x00, 0x80, 0x06, 0x02, 0x03, 0x46, 0x00, 0x00, 0x16}, // F
+    {0x00, 0x80, 0x06, 0x02, 0x03, 0x49, 0x00, 0x00, 0x27}, // I
+    {0x00, 0x80, 0x06, 0x03, 0x03, 0x47, 0x31, 0x00, 0x29}, // G1
+    {0x00, 0x80, 0x06, 0x03, 0x03, 0x47, 0x32, 0x00, 0x1C}, // G2
+    {0x00, 0x80, 0x06, 0x03, 0x03, 0x47, 0x33, 0x00, 0x49}, // G3
+    {0x00, 0x80, 0x06, 0x03, 0x03, 0x47, 0x46, 0x00, 0x49}, // GF
+    {0x00, 0x80, 0x06, 0x03, 0x03, 0x42, 0x4C, 0x00, 0x06}, // BL
+};
+
+constexpr int kQ1Length = 47;
+constexpr int kFLength = 22;
+constexpr int kILength = 39;
+constexpr int kBLLength = 6;
+constexpr int kG1Length = 41;
+constexpr int kG2Length = 28;
+constexpr int kG3Length = 73;
+constexpr int kGFLength = 73;
+
+// The battery voltage at 28-31: "d.dd", "dd.d" or "dddd"; never two points.
+bool batteryVoltValid(const QByteArray &r)
+{
+    if (!isDigitAt(r, 28) || !isDigitAt(r, 31))
+        return false;
+    return (charAt(r, 29, '.') && isDigitAt(r, 30)) || (isDigitAt(r, 29) && charAt(r, 30, '.'))
+        || digitsAt(r, 29, 30);
+}
+
+// The fixed columns of a single-phase Q1 reply (column 0 is not checked).
+bool q1FrameValid(const QByteArray &r)
+{
+    if (r.size() != kQ1Length)
+        return false;
+    const bool values = digitsAt(r, 1, 3) && charAt(r, 4, '.') && isDigitAt(r, 5)
+        && digitsAt(r, 7, 9) && charAt(r, 10, '.') && isDigitAt(r, 11)
+        && digitsAt(r, 13, 15) && charAt(r, 16, '.') && isDigitAt(r, 17)
+        && digitsAt(r, 19, 21)
+        && digitsAt(r, 23, 24) && charAt(r, 25, '.') && isDigitAt(r, 26)
+        && batteryVoltValid(r)
+        && digitsAt(r, 33, 34) && charAt(r, 35, '.') && isDigitAt(r, 36);
+    if (!values)
+        return false;
+    for (int pos : {6, 12, 18, 22, 27, 32, 37}) {
+        if (!charAt(r, pos, ' '))
+            return false;
+    }
+    for (int pos = 38; pos <= 45; ++pos) {
+        if (!bitAt(r, pos))
+            return false;
+    }
+    return charAt(r, 46, '\r');
+}
+
+// A rating of F: digits and at most one point, nothing else (no sign, no space).
+bool ratingValid(const QByteArray &r, int pos, int len)
+{
+    int points = 0;
+    for (int i = pos; i < pos + len; ++i) {
+        if (charAt(r, i, '.'))
+            ++points;
+        else if (!isDigitAt(r, i))
+            return false;
+    }
+    return points <= 1 && points < len;
+}
+
+bool fFrameValid(const QByteArray &r)
+{
+    return r.size() == kFLength && charAt(r, 0, '#') && ratingValid(r, 1, 5) && ratingValid(r, 7, 3)
+        && ratingValid(r, 11, 5) && ratingValid(r, 17, 4);
+}
+
+// "BL", a level of 000 to 100 and the carriage return.
+bool blFrameValid(const QByteArray &r)
+{
+    return r.size() == kBLLength && charAt(r, 0, 'B') && charAt(r, 1, 'L') && digitsAt(r, 2, 4)
+        && charAt(r, 5, '\r') && r.mid(2, 3).toInt() <= 100;
+}
+
+// The battery capacity shown for a single-phase UPS: the UPS's own level, the
+// estimate, or the level when the two disagree by 6 points or more.
+int selectBatteryCapacity(bool estimateEnabled, bool blValid, int blLevel, int socEstimate)
+{
+    if (!estimateEnabled)
+        return blLevel;
+    if (!blValid)
+        return socEstimate;
+    return std::abs(blLevel - socEstimate) >= 6 ? blLevel : socEstimate;
+}
+
+} // namespace
+
+LinkThread::Exchange LinkThread::exchange(ComType comType, Query query, int length, QByteArray *reply)
+{
+    const int index = int(query);
+    if (comType == ComTypeCom) {
+        if (!comSend(comFrames[size_t(index)]))
+            return Exchange::SendFailed;
+        *reply = comReceive(length);
+        return Exchange::Replied;
+    }
+    if (comType == ComTypeUsb) {
+        if (!hidWriteReport(kQueryReports[index]))
+            return Exchange::SendFailed;
+        *reply = hidReadReply();
+        return Exchange::Replied;
+    }
+    return Exchange::NoTransport;
+}
+
+bool LinkThread::GetQ1CommandData(ComType comType)
+{
+    QByteArray reply;
+    const Exchange e = exchange(comType, Query::Q1, kQ1Length, &reply);
+    if (e == Exchange::NoTransport)
+        return false;
+    if (e == Exchange::SendFailed) {
+        if (comType == ComTypeCom)
+            serialLog(QStringLiteral("GetQ1CommandData SendData  failure"));
+        return false;
+    }
+    if (reply.size() == kQ1Length && parseQ1Reply(reply))
+        return true;
+    serialLog(QStringLiteral("Q1RecDataFrame  failure:%1").arg(replyText(reply)));
+    return false;
+}
+
+bool LinkThread::GetFCommandData(ComType comType)
+{
+    QByteArray reply;
+    if (exchange(comType, Query::F, kFLength, &reply) != Exchange::Replied)
+        return false;
+    if (reply.size() != kFLength || !parseFReply(reply))
+        return false;
+    serialLog(QStringLiteral("GetFCommandData:%1").arg(replyText(reply)));
+    return true;
+}
+
+bool LinkThread::GetICommandData(ComType comType, int family)
+{
+    QByteArray reply;
+    if (exchange(comType, Query::I, kILength, &reply) != Exchange::Replied)
+        return false;
+    return reply.size() == kILength && parseIReply(reply, family);
+}
+
+bool LinkThread::GetBLCommandData(ComType comType)
+{
+    QByteArray reply;
+    const Exchange e = exchange(comType, Query::BL, kBLLength, &reply);
+    if (e == Exchange::NoTransport)
+        return false;
+    if (e == Exchange::SendFailed) {
+        if (comType == ComTypeCom)
+            BattEstimatorIo.blLevel = 0;
+        return false;
+    }
+    if (reply.size() != kBLLength)
+        return false;
+    if (parseBLReply(reply)) {
+        BattEstimatorIo.blValid = true;
+        return true;
+    }
+    BattEstimatorIo.blLevel = 0;
+    BattEstimatorIo.blValid = false;
+    return false;
+}
+
+bool LinkThread::GetG1CommandData(ComType comType)
+{
+    QByteArray reply;
+    if (exchange(comType, Query::G1, kG1Length, &reply) != Exchange::Replied)
+        return false;
+    return reply.size() == kG1Length && parseG1Reply(reply);
+}
+
+bool LinkThread::GetG2CommandData(ComType comType)
+{
+    QByteArray reply;
+    if (exchange(comType, Query::G2, kG2Length, &reply) != Exchange::Replied)
+        return false;
+    return reply.size() == kG2Length && parseG2Reply(reply);
+}
+
+bool LinkThread::ThGetQ1CommandData(ComType comType)
+{
+    QByteArray reply;
+    if (exchange(comType, Query::Q1, kQ1Length, &reply) != Exchange::Replied)
+        return false;
+    if (reply.size() != kQ1Length)
+        return false;
+    if (!parseThreePhaseQ1Reply(reply)) {
+        serialLog(QStringLiteral("%1:%2")
+                      .arg(QStringLiteral("bool serial::ThGetQ1CommandData(ComType)"), hexText(reply)));
+        return false;
+    }
+    serialLog(QStringLiteral("ThGetQ1CommandData:%1").arg(replyText(reply)));
+    return true;
+}
+
+bool LinkThread::GetG3CommandData(ComType comType)
+{
+    QByteArray reply;
+    if (exchange(comType, Query::G3, kG3Length, &reply) != Exchange::Replied)
+        return false;
+    return reply.size() == kG3Length && parseG3Reply(reply);
+}
+
+bool LinkThread::GetGFCommandData(ComType comType)
+{
+    QByteArray reply;
+    if (exchange(comType, Query::GF, kGFLength, &reply) != Exchange::Replied)
+        return false;
+    return reply.size() == kGFLength && parseGFReply(reply);
+}
+
+bool LinkThread::parseQ1Reply(const QByteArray &reply)
+{
+    if (!q1FrameValid(reply))
+        return false;
+    // Only a reply that passed its checks moves the estimator's battery voltage.
+    const float batteryVolt = battUpdateVoltage(reply.mid(28, 4));
+    const int capacity = selectBatteryCapacity(BattEstimatorIo.estimateEnabled, BattEstimatorIo.blValid,
+                                               BattEstimatorIo.blLevel, BattEstimatorIo.socEstimate);
+    const int remaining = BattEstimatorIo.remainEstimate;
+
+    QWriteLocker lock(&sphUpsData.lock);
+    sphUpsData.analog[SphInputVolt].setValue(midToFloat(reply, 1, 5));
+    sphUpsData.analog[SphInputUnnormalVolt].setValue(midToFloat(reply, 7, 5));
+    sphUpsData.analog[SphOutputVolt].setValue(midToFloat(reply, 13, 5));
+    sphUpsData.analog[SphLoad].setValue(midToFloat(reply, 19, 3));
+    sphUpsData.analog[SphInputFreq].setValue(midToFloat(reply, 23, 4));
+    sphUpsData.analog[SphBatteryVolt].setValue(batteryVolt);
+    sphUpsData.analog[SphTemperature].setValue(midToFloat(reply, 33, 4));
+    sphUpsData.analog[SphBatteryCapacity].setValue(float(capacity));
+    sphUpsData.analog[SphBatteryRemainingtime].setValue(float(remaining));
+    for (int column = 38; column <= 45; ++column)
+        sphUpsData.status[size_t(45 - column)].setValue(midToShort(reply, column));
+    sphUpsData.statusCurrent = true;
+    sphUpsData.readingsCurrent = true;
+    return true;
+}
+
+bool LinkThread::parseFReply(const QByteArray &reply)
+{
+    if (!fFrameValid(reply))
+        return false;
+    QWriteLocker lock(&sphUpsData.lock);
+    sphUpsData.rating[0].setValue(midToFloat(reply, 1, 5));
+    sphUpsData.rating[1].setValue(midToFloat(reply, 7, 3));
+    sphUpsData.rating[2].setValue(midToFloat(reply, 11, 5));
+    sphUpsData.rating[3].setValue(midToFloat(reply, 17, 4));
+    return true;
+}
+
+bool LinkThread::parseIReply(const QByteArray &reply, int family)
+{
+    if (reply.size() != kILength)
+        return false;
+    const QString manufacturer = midToText(reply, 1, 15);
+    const QString model = midToText(reply, 17, 10);
+    const QString version = midToText(reply, 28, 10);
+    if (family == 1) {
+        QWriteLocker lock(&tphUpsData.lock);
+        tphUpsData.info[0].setValue(manufacturer);
+        tphUpsData.info[1].setValue(model);
+        tphUpsData.info[2].setValue(version);
+    } else {
+        QWriteLocker lock(&sphUpsData.lock);
+        sphUpsData.info[0].setValue(manufacturer);
+        sphUpsData.info[1].setValue(model);
+        sphUpsData.info[2].setValue(version);
+    }
+    return true;
+}
+
+bool LinkThread::parseBLReply(const QByteArray &reply)
+{
+    if (reply.size() != kBLLength)
+        return false;
+    // An empty text or a level out of its range: no level.
+    if (!blFrameValid(reply)) {
+        BattEstimatorIo.blLevel = 0;
+        return false;
+    }
+    BattEstimatorIo.blLevel = reply.mid(2, 3).toInt();
+    BattEstimatorIo.blValid = true;
+    return true;
+}
+
+namespace {
+
+// Column checks of the three-phase replies. Each states exactly the columns it
+// looks at; the others are read without a check or not at all.
+
+// intDigits digits, a point and one digit, from pos on.
+bool tenthsAt(const QByteArray &r, int pos, int intDigits)
+{
+    return digitsAt(r, pos, pos + intDigits - 1) && charAt(r, pos + intDigits, '.')
+        && isDigitAt(r, pos + intDigits + 1);
+}
+
+bool g1FrameValid(const QByteArray &r)
+{
+    if (r.size() != kG1Length || !charAt(r, 0, '!'))
+        return false;
+    for (int pos : {4, 8, 13, 19, 25, 30, 35}) {
+        if (!charAt(r, pos, ' '))
+            return false;
+    }
+    return digitsAt(r, 1, 3) && digitsAt(r, 5, 7) && digitsAt(r, 9, 12)
+        && tenthsAt(r, 14, 3)
+        && (charAt(r, 20, '+') || charAt(r, 20, '-')) && tenthsAt(r, 21, 2)
+        && tenthsAt(r, 26, 2) && tenthsAt(r, 31, 2) && tenthsAt(r, 36, 2)
+        && charAt(r, 40, '\r');
+}
+
+bool g2FrameValid(const QByteArray &r)
+{
+    if (r.size() != kG2Length || !charAt(r, 0, '!'))
+        return false;
+    for (int group : {1, 10, 19}) {
+        for (int pos = group; pos < group + 8; ++pos) {
+            if (!bitAt(r, pos))
+                return false;
+        }
+    }
+    return charAt(r, 9, ' ') && charAt(r, 18, ' ') && charAt(r, 27, '\r');
+}
+
+// G3: twelve values "ddd.d" at 6i+1; spaces between the groups of three only.
+bool g3FrameValid(const QByteArray &r)
+{
+    if (r.size() != kG3Length || !charAt(r, 0, '!'))
+        return false;
+    for (int i = 0; i < 12; ++i) {
+        if (!tenthsAt(r, 6 * i + 1, 3))
+            return false;
+    }
+    return charAt(r, 18, ' ') && charAt(r, 36, ' ') && charAt(r, 54, ' ') && charAt(r, 72, '\r');
+}
+
+bool threePhaseQ1FrameValid(const QByteArray &r)
+{
+    if (r.size() != kQ1Length || !charAt(r, 0, '('))
+        return false;
+    for (int pos : {38, 39, 40, 41, 43, 44}) {
+        if (!bitAt(r, pos))
+            return false;
+    }
+    return true;
+}
+
+// The status item of each G2 column; -1 for the columns that carry none. Column 4
+// (low battery) is combined with the three-phase Q1's bit before it is stored.
+int g2ItemOfColumn(int column)
+{
+    if (column >= 2 && column <= 8)
+        return 8 - column;          // 6 .. 0
+    if (column >= 13 && column <= 17)
+        return 24 - column;         // 11 .. 7
+    if (column >= 20 && column <= 26)
+        return 38 - column;         // 18 .. 12
+    return -1;
+}
+
+// The text fields of a GF reply: first column and width of ratings 0 to 7.
+struct TextField {
+    int pos;
+    int len;
+};
+const TextField kGFFields[TphUpsData::RatingCount] = {
+    {1, 14}, {16, 3}, {20, 14}, {35, 3}, {39, 14}, {54, 3}, {58, 3}, {62, 10},
+};
+
+} // namespace
+
+bool LinkThread::parseG1Reply(const QByteArray &reply)
+{
+    if (!g1FrameValid(reply))
+        return false;
+    // With estimation on, the estimator's figures replace the UPS's own, whose
+    // columns are then only checked.
+    const bool estimate = BattEstimatorIo.estimateEnabled;
+    const int soc = BattEstimatorIo.socEstimate;
+    const int remain = BattEstimatorIo.remainEstimate;
+    const float capacity = estimate ? float(soc) : midToFloat(reply, 5, 3);
+    const float remaining = estimate ? float(remain) : midToFloat(reply, 9, 4);
+    // "-00.0" keeps its sign, as any other reading below zero.
+    float temperature = midToFloat(reply, 21, 4);
+    if (reply.at(20) == '-')
+        temperature = -temperature;
+
+    QWriteLocker lock(&tphUpsData.lock);
+    tphUpsData.readingsCurrent = true;
+    tphUpsData.analog[TphBatteryVolt].setValue(midToFloat(reply, 1, 3));
+    tphUpsData.analog[TphBatteryCapacity].setValue(capacity);
+    tphUpsData.analog[TphBatRemainTime].setValue(remaining);
+    tphUpsData.analog[TphBatDisChargeCur].setValue(midToFloat(reply, 14, 5));
+    tphUpsData.analog[TphTemperature].setValue(temperature);
+    tphUpsData.analog[TphInputFreq].setValue(midToFloat(reply, 26, 4));
+    tphUpsData.analog[TphBypassFreq].setValue(midToFloat(reply, 31, 4));
+    tphUpsData.analog[TphOutputFreq].setValue(midToFloat(reply, 36, 4));
+    return true;
+}
+
+bool LinkThread::parseG2Reply(const QByteArray &reply)
+{
+    if (!g2FrameValid(reply))
+        return false;
+    g2LowBattery = midToShort(reply, 4);
+    const short lowBattery = (g2LowBattery == 1 || q1LowBattery == 1) ? 1 : 0;
+    tphG2Read = true;
+
+    QWriteLocker lock(&tphUpsData.lock);
+    if (tphQ1Read)
+        tphUpsData.statusCurrent = true;
+    for (int column = 1; column <= 26; ++column) {
+        const int item = g2ItemOfColumn(column);
+        if (item < 0)
+            continue;
+        const short value = item == 4 ? lowBattery : midToShort(reply, column);
+        tphUpsData.status[size_t(item)].setValue(value);
+    }
+    return true;
+}
+
+bool LinkThread::parseG3Reply(const QByteArray &reply)
+{
+    if (!g3FrameValid(reply))
+        return false;
+    QWriteLocker lock(&tphUpsData.lock);
+    tphUpsData.phasesCurrent = true;
+    for (int i = 0; i < 12; ++i)
+        tphUpsData.analog[size_t(TphInputVoltR + i)].setValue(midToFloat(reply, 6 * i + 1, 5));
+    return true;
+}
+
+bool LinkThread::parseGFReply(const QByteArray &reply)
+{
+    // Any reply of the right length is taken as it is.
+    if (reply.size() != kGFLength)
+        return false;
+    QWriteLocker lock(&tphUpsData.lock);
+    for (int i = 0; i < TphUpsData::RatingCount; ++i)
+        tphUpsData.rating[size_t(i)].setValue(midToText(reply, kGFFields[i].pos, kGFFields[i].len));
+    return true;
+}
+
+bool LinkThread::parseThreePhaseQ1Reply(const QByteArray &reply)
+{
+    if (!threePhaseQ1FrameValid(reply))
+        return false;
+    // Low battery joins item 4 at the next accepted G2 reply.
+    q1LowBattery = midToShort(reply, 39);
+    tphQ1Read = true;
+    QWriteLocker lock(&tphUpsData.lock);
+    if (tphG2Read)
+        tphUpsData.statusCurrent = true;
+    tphUpsData.status[19].setValue(midToShort(reply, 38));
+    tphUpsData.status[22].setValue(midToShort(reply, 40));
+    tphUpsData.status[20].setValue(midToShort(reply, 43));
+    tphUpsData.status[21].setValue(midToShort(reply, 44));
+    return true;
+}

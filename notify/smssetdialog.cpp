@@ -1,0 +1,295 @@
+#include "notify/smssetdialog.h"
+
+#include "core/apppaths.h"
+#include "core/events.h"
+#include "core/helpers.h"
+#include "core/parameditbuffers.h"
+#include "core/paramkeys.h"
+#include "notify/eventsetdialog.h"
+#include "notify/smsthread.h"
+#include "notify/smspdu.h"
+#include "notify/smsphonedialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegExpValidator>
+#include <QSettings>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QWriteLocker>
+
+int selectedPhoneRow = 0;
+bool modifyPhone = false;
+
+namespace {
+
+const QString noPort = QStringLiteral("None");
+
+// The country code as the SMS thread accepts it: digits, after an optional "+" or "00".
+class CountryCodeValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        return SmsPdu::normaliseCountryCode(input).isNull() ? Invalid : Acceptable;
+    }
+};
+
+} // namespace
+
+SmsSetDialog::SmsSetDialog(QWidget *parent)
+    : QDialog(parent)
+{
+    buildForm();
+    initControls();
+    QMetaObject::connectSlotsByName(this);
+    loadSettings();
+}
+
+SmsSetDialog::~SmsSetDialog() = default;
+
+void SmsSetDialog::buildForm()
+{
+    setObjectName(QStringLiteral("SmsSetDialog"));
+    resize(452, 402);
+    auto *grid = new QGridLayout(this);
+    auto named = [](auto *w, const char *name) {
+        w->setObjectName(QLatin1String(name));
+        return w;
+    };
+
+    SMSEnabled = named(new QCheckBox(tr("SMS-enabled"), this), "SMSEnabled");
+    grid->addWidget(SMSEnabled, 0, 0);
+
+    SmsTab = named(new QGroupBox(tr("SMS Setting"), this), "SmsTab");
+    auto *smsGrid = new QGridLayout(SmsTab);
+    smsGrid->addWidget(new QLabel(tr("Communication Port:"), SmsTab), 0, 0);
+    ComPort = named(new QComboBox(SmsTab), "ComPort");
+    smsGrid->addWidget(ComPort, 0, 1);
+    smsGrid->addWidget(new QLabel(tr("Modem Type:"), SmsTab), 1, 0);
+    ModemType = named(new QComboBox(SmsTab), "ModemType");
+    smsGrid->addWidget(ModemType, 1, 1);
+    grid->addWidget(SmsTab, 1, 0);
+
+    PhoneTab = named(new QGroupBox(tr("Phone No"), this), "PhoneTab");
+    auto *phoneRow = new QHBoxLayout(PhoneTab);
+    PhoneTable = named(new QTableWidget(PhoneTab), "PhoneTable");
+    PhoneTable->setMaximumHeight(160);
+    phoneRow->addWidget(PhoneTable);
+    auto *buttons = new QVBoxLayout;
+    SMSAdd = named(new QPushButton(tr("Add"), PhoneTab), "SMSAdd");
+    SMSModify = named(new QPushButton(tr("Modify"), PhoneTab), "SMSModify");
+    SMSDel = named(new QPushButton(tr("Delete"), PhoneTab), "SMSDel");
+    EventSel = named(new QPushButton(tr("Events Setting"), PhoneTab), "EventSel");
+    buttons->addWidget(SMSAdd);
+    buttons->addWidget(SMSModify);
+    buttons->addWidget(SMSDel);
+    buttons->addStretch();
+    buttons->addWidget(EventSel);
+    phoneRow->addLayout(buttons);
+    grid->addWidget(PhoneTab, 2, 0);
+
+    auto *testRow = new QHBoxLayout;
+    TestTxt = named(new QLabel(tr("Test Phone No.:"), this), "TestTxt");
+    countrycode_lineedit = named(new QLineEdit(this), "countrycode_lineedit");
+    countrycode_lineedit->setPlaceholderText(tr("86"));
+    countrycode_lineedit->setMaximumWidth(60);
+    TestNumber = named(new QLineEdit(this), "TestNumber");
+    Sendbtn = named(new QPushButton(tr("Send"), this), "Sendbtn");
+    testRow->addWidget(TestTxt);
+    testRow->addWidget(countrycode_lineedit);
+    testRow->addWidget(TestNumber);
+    testRow->addWidget(Sendbtn);
+    grid->addLayout(testRow, 3, 0);
+    auto *tip = named(new QLabel(tr("(Tip:Add country code before the phone number!)"), this), "label_3");
+    tip->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    grid->addWidget(tip, 4, 0);
+    grid->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Expanding), 5, 0);
+    setWindowTitle(QStringLiteral("Dialog"));
+}
+
+void SmsSetDialog::initControls()
+{
+    // Each item carries the name the SMS thread opens; the first one shows translated.
+    ComPort->setEditable(false);
+    ComPort->addItem(tr("None"), noPort);
+    comPortCount = countComPorts();
+    for (int i = 0; i < comPortCount; ++i) {
+        const QString port = readSerialCommEntry(i, QStringLiteral("value"));
+        ComPort->addItem(port, port);
+    }
+    ModemType->addItem(QStringLiteral("9600"), 0);
+    ModemType->addItem(QStringLiteral("115200"), 1);
+    ModemType->addItem(QStringLiteral("CDMA"), 2);
+    TestNumber->setValidator(new QRegExpValidator(
+        QRegExp(QStringLiteral("^[0-9]{1,15}$"), Qt::CaseSensitive), TestNumber));
+    countrycode_lineedit->setValidator(new CountryCodeValidator(countrycode_lineedit));
+    PhoneTable->setColumnCount(1);
+    PhoneTable->horizontalHeader()->hide();
+    PhoneTable->verticalHeader()->hide();
+    PhoneTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    PhoneTable->setShowGrid(false);
+    PhoneTable->verticalHeader()->setDefaultSectionSize(18);
+    PhoneTable->horizontalHeader()->setStretchLastSection(true);
+}
+
+void SmsSetDialog::loadSettings()
+{
+    SmsParamLoad();
+    SmsConfig &copy = editBuffers.sms;
+    modifyPhone = false;
+    SMSEnabled->setChecked(copy.enabled);
+    applyEnabled(SMSEnabled->isChecked());
+    // A stored port that is no longer listed keeps its name in the copy while the box
+    // shows "None".
+    const QString stored = copy.port;
+    const int index = ComPort->findData(stored);
+    ComPort->setCurrentIndex(index >= 0 ? index : 0);
+    copy.port = stored;
+    ModemType->setCurrentIndex(copy.modemType);
+    TestNumber->setText(copy.testNumber);
+    countrycode_lineedit->setText(copy.countryCode);
+    refreshPhoneTable();
+}
+
+void SmsSetDialog::refreshPhoneTable()
+{
+    const QStringList &phones = editBuffers.sms.phones;
+    PhoneTable->clearContents();
+    PhoneTable->setRowCount(phones.size());
+    for (int i = 0; i < phones.size(); ++i)
+        PhoneTable->setItem(i, 0, new QTableWidgetItem(phones.at(i)));
+    const bool enable = !phones.isEmpty() && modifyPhone;
+    SMSModify->setEnabled(enable);
+    SMSDel->setEnabled(enable);
+}
+
+void SmsSetDialog::applyEnabled(bool on)
+{
+    for (QWidget *w : {static_cast<QWidget *>(SmsTab), static_cast<QWidget *>(PhoneTab),
+                       static_cast<QWidget *>(TestTxt), static_cast<QWidget *>(countrycode_lineedit),
+                       static_cast<QWidget *>(TestNumber), static_cast<QWidget *>(Sendbtn)})
+        w->setEnabled(on);
+}
+
+QString SmsSetDialog::currentPortName() const
+{
+    const QVariant data = ComPort->currentData();
+    return data.isValid() ? data.toString() : ComPort->currentText();
+}
+
+void SmsSetDialog::on_SMSEnabled_clicked(bool checked)
+{
+    editBuffers.sms.enabled = checked;
+    applyEnabled(checked);
+}
+
+void SmsSetDialog::on_ComPort_currentIndexChanged(QString)
+{
+    editBuffers.sms.port = currentPortName();
+}
+
+void SmsSetDialog::on_ComPort_editTextChanged(QString arg1)
+{
+    editBuffers.sms.port = arg1;
+}
+
+void SmsSetDialog::on_ModemType_currentIndexChanged(int index)
+{
+    editBuffers.sms.modemType = index;
+}
+
+void SmsSetDialog::on_TestNumber_editingFinished()
+{
+    editBuffers.sms.testNumber = TestNumber->text();
+}
+
+void SmsSetDialog::on_countrycode_lineedit_editingFinished()
+{
+    editBuffers.sms.countryCode = countrycode_lineedit->text();
+}
+
+void SmsSetDialog::on_PhoneTable_clicked(QModelIndex index)
+{
+    selectedPhoneRow = index.row();
+    if (!editBuffers.sms.phones.isEmpty()) {
+        SMSModify->setEnabled(true);
+        SMSDel->setEnabled(true);
+    }
+}
+
+void SmsSetDialog::on_SMSAdd_clicked()
+{
+    modifyPhone = false;
+    SmsPhoneDialog dialog(this);
+    dialog.setWindowTitle(tr("Add Phone Number"));
+    if (dialog.exec() == QDialog::Accepted)
+        refreshPhoneTable();
+}
+
+void SmsSetDialog::on_SMSModify_clicked()
+{
+    modifyPhone = true;
+    SmsPhoneDialog dialog(nullptr);
+    dialog.setWindowTitle(tr("Modify Phone Number"));
+    if (dialog.exec() == QDialog::Accepted)
+        refreshPhoneTable();
+}
+
+void SmsSetDialog::on_SMSDel_clicked()
+{
+    QStringList &phones = editBuffers.sms.phones;
+    if (selectedPhoneRow < 0 || selectedPhoneRow >= phones.size())
+        return;
+    modifyPhone = true;
+    phones.removeAt(selectedPhoneRow);
+    refreshPhoneTable();
+}
+
+void SmsSetDialog::on_EventSel_clicked()
+{
+    EventSetDialog dialog(this);
+    dialog.exec();
+}
+
+void SmsSetDialog::on_Sendbtn_clicked()
+{
+    const QString code = countrycode_lineedit->text();
+    const QString number = TestNumber->text();
+    if (code.isEmpty()) {
+        QMessageBox::warning(this, tr("Tip"), tr("Please input country code before test phone NO.!"),
+                             QMessageBox::Ok);
+        return;
+    }
+    if (number.isEmpty()) {
+        QMessageBox::warning(this, tr("Tip"), tr("Please input the test phone NO.!"),
+                             QMessageBox::Ok);
+        return;
+    }
+    const QString port = currentPortName();
+    {
+        QWriteLocker lock(&smsConfig.lock);
+        smsConfig.enabled = SMSEnabled->isChecked();
+        smsConfig.port = port;
+        smsConfig.modemType = ModemType->currentIndex();
+        smsConfig.testNumber = number;
+        smsConfig.countryCode = code;
+    }
+    {
+        QSettings ini(appPaths[paramIniPath], QSettings::IniFormat);
+        ini.setValue(QLatin1String(ParamKey::SMScomName), port);
+        ini.setValue(QLatin1String(ParamKey::SMSflag), int(SMSEnabled->checkState()));
+        ini.setValue(QLatin1String(ParamKey::smsType), ModemType->currentIndex());
+    }
+    PostTestSms(code, number);
+    // A thread that sleeps while SMS was off has to see the switch and the queued test.
+    SmsThread::wake();
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "core/stopflag.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+
+class QSerialPort;
+
+// How far the modem has come (SmsConfig::modemState).
+enum SmsModemState {
+    SmsPortClosed = 0,
+    SmsPortFailed = 1,
+    SmsPortOpen = 2,
+    SmsModemSetUp = 3,
+    SmsModemReady = 4
+};
+
+// SIM and network registration (SmsConfig::simState).
+enum SmsSimState {
+    SmsNoSim = 0,
+    SmsSimNotRegistered = 1,
+    SmsSimRegistered = 2
+};
+
+// The GSM modem thread: follows the SMS settings in smsConfig, brings the modem up,
+// polls its signal and sends the queued events as SMS. It has no event loop: the serial
+// port moves bytes only inside its blocking waits, and every time-out is measured here.
+// While SMS is off it blocks until wake() or stopThread(); while its port cannot be
+// opened it tries again every few seconds, or at once after wake(). A port that fails
+// under it (write error, hang-up, device gone) is closed and goes the same way.
+class SmsThread : public QThread {
+    Q_OBJECT
+public:
+    explicit SmsThread(QObject *parent = nullptr);
+    ~SmsThread() override;
+    void stopThread();
+    // stopThread, then waits: the loop ends within about a second.
+    void stopAndWait()
+    {
+        stopThread();
+        exit(0);
+        wait();
+    }
+    // Wakes every SMS thread that sleeps because SMS is off or its port cannot be
+    // opened, so that it reads the settings again; the settings commits call it.
+    static void wake();
+    // Divides every pause by divisor (1 keeps them as they are); tests shorten the waits
+    // with it. Reply windows keep their length: a modem that answers is never cut off
+    // because its host is busy. Call it before start().
+    void setTimeDivisor(int divisor);
+
+    // Appends one row to the month's SMS log in folder dir; false when nothing was written.
+    static bool logSmsAt(const QString &dir, const QDateTime &now, const QString &number,
+                         int code, int flag);
+
+protected:
+    void run() override;
+
+private:
+    bool openPort(const QString &name, int modemType);
+    void closePort();
+    bool portUsable() const;
+    // True, after portFailed, when the port reports a read, write or resource error.
+    bool portBroken();
+    // Closes a port that failed, sets the state to open-failed and empties the queue.
+    void portFailed(const QString &why);
+    bool writeCommand(const QString &command);
+    QByteArray readReply(int timeoutMs);
+    bool checkSim();
+    bool checkRegistration();
+    bool initModem();
+    bool readModemInfo();
+    bool readSignalQuality();
+    // Sends the text in as many parts as it needs, one log row per part.
+    void sendSms(const QString &number, const QString &text, int code);
+    bool sendPdu(const QString &pdu);
+    void restartModem();
+    void logSms(const QString &number, int code, int flag);
+    void logModemTraffic(bool receive, const QString &text);
+
+    // One pass of the loop; false to leave it. pauseAfter tells whether the pass
+    // ends with the one-second pause or only a short one.
+    bool pass(quint64 wakeCount);
+    void runState(bool *pauseAfter);
+    void sendQueue();
+    void setModemState(int state);
+    int currentModemState() const;
+    void clearAfterFailure();
+    bool pause(int ms);
+    // Blocks until wake() came after seen, a stop or, unless it is negative, timeoutMs.
+    void sleepUntilWoken(quint64 seen, int timeoutMs = -1);
+    int scaled(int ms) const;
+    static quint64 wakeCount();
+
+    StopFlag stopFlag;
+    QString openPortName;
+    std::atomic<bool> replyTimedOut{false};
+    int openModemType = 100;
+    quint8 m_reference = 0;
+    int m_timeDivisor = 1;
+    std::unique_ptr<QSerialPort> modemPort;
+};

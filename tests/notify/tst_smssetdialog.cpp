@@ -1,0 +1,378 @@
+// The SMS settings page offscreen: the fields and the edit copy they write, the phone
+// dialog's checks, the event selection masks of both channels, and the test message,
+// queued and sent by an SMS thread to the scripted modem of tests/support/fakemodem.py.
+
+#include "tests/support/widgettestsupport.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+#include "core/apppaths.h"
+#include "core/debugmemory.h"
+#include "core/languageindex.h"
+#include "core/parameditbuffers.h"
+#include "core/settingsrecords.h"
+#include "core/vocabulary.h"
+#include "notify/eventsetdialog.h"
+#include "notify/smsthread.h"
+#include "notify/smsphonedialog.h"
+#include "notify/smssetdialog.h"
+#include "platform/fakeplatform.h"
+#include "tests/support/boxanswer.h"
+
+namespace {
+
+void setLive(bool enabled, const QString &port, const QStringList &phones = {})
+{
+    {
+        QWriteLocker lock(&commConfig.lock);
+        commConfig.DeviceComMode = 3;
+        commConfig.ComName = QStringLiteral("None");
+    }
+    QWriteLocker lock(&smsConfig.lock);
+    smsConfig.enabled = enabled;
+    smsConfig.port = port;
+    smsConfig.modemType = 1;
+    smsConfig.eventMask = 0;
+    smsConfig.phones = phones;
+    smsConfig.testNumber.clear();
+    smsConfig.countryCode.clear();
+    smsConfig.SmsEventQueue.clear();
+    smsConfig.modemState = 0;
+}
+
+int queuedTests()
+{
+    QReadLocker lock(&smsConfig.lock);
+    int n = 0;
+    for (const EventRecord &e : smsConfig.SmsEventQueue)
+        n += e.code == 75;
+    return n;
+}
+
+} // namespace
+
+class SmsSetDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void loadsAndEditsTheCopy();
+    void noneIsStoredUntranslated();
+    void countryCodeDigitsOnly_data();
+    void countryCodeDigitsOnly();
+    void phoneDialog_data();
+    void phoneDialog();
+    void eventRows_data();
+    void eventRows();
+    void eventButtonsKeepUpperBits();
+    void testNeedsBothFields();
+    void testQueuedAndSent();
+
+private:
+    QTemporaryDir m_dir;
+    FakePlatform m_platform;
+};
+
+void SmsSetDialogTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    languageIndex = 0;
+    initEventTexts();
+    initAnalogTexts();
+    QVERIFY(DebugMemory::create());
+    appPaths[paramIniPath] = m_dir.filePath(QStringLiteral("param.ini"));
+    QVERIFY(QDir().mkpath(m_dir.filePath("alarmLogdb")));
+    appPaths[alarmLogDir] = m_dir.filePath("alarmLogdb");
+    m_platform.serialPorts.list = {{"serial0", "/dev/ttyS0"}, {"usb0", "/dev/ttyUSB0"}};
+}
+
+void SmsSetDialogTest::init()
+{
+    QFile::remove(appPaths[paramIniPath]);
+    selectedPhoneRow = 0;
+    modifyPhone = false;
+    editBuffers.sms.countryCode.clear();
+    setLive(false, "None");
+}
+
+void SmsSetDialogTest::loadsAndEditsTheCopy()
+{
+    setLive(true, "/dev/ttyUSB0", {"111", "2222"});
+    SmsSetDialog page;
+    auto *port = child<QComboBox>(&page, "ComPort");
+    QCOMPARE(port->count(), 3);
+    QCOMPARE(port->currentText(), QStringLiteral("/dev/ttyUSB0"));
+    QCOMPARE(child<QComboBox>(&page, "ModemType")->currentText(), QStringLiteral("115200"));
+    QCOMPARE(child<QTableWidget>(&page, "PhoneTable")->rowCount(), 2);
+    QVERIFY(child<QCheckBox>(&page, "SMSEnabled")->isChecked());
+    QVERIFY(!child<QPushButton>(&page, "SMSModify")->isEnabled());
+
+    port->setCurrentIndex(1);
+    child<QComboBox>(&page, "ModemType")->setCurrentIndex(2);
+    typeAndFinish(child<QLineEdit>(&page, "TestNumber"), "139x12345678");
+    child<QCheckBox>(&page, "SMSEnabled")->click();
+    QCOMPARE(editBuffers.sms.port, QStringLiteral("/dev/ttyS0"));
+    QCOMPARE(editBuffers.sms.modemType, 2);
+    QCOMPARE(editBuffers.sms.testNumber, QStringLiteral("13912345678"));
+    QVERIFY(!editBuffers.sms.enabled);
+    QVERIFY(!child<QWidget>(&page, "PhoneTab")->isEnabled());
+    QVERIFY(!child<QWidget>(&page, "Sendbtn")->isEnabled());
+
+    auto *table = child<QTableWidget>(&page, "PhoneTable");
+    child<QCheckBox>(&page, "SMSEnabled")->click();
+    table->show();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(0, 0)).center());
+    QCOMPARE(selectedPhoneRow, 0);
+    child<QPushButton>(&page, "SMSDel")->click();
+    QCOMPARE(editBuffers.sms.phones, QStringList{"2222"});
+    QCOMPARE(table->rowCount(), 1);
+
+    // A port no longer listed shows "None" but stays in the copy.
+    setLive(true, "/dev/ttyACM9");
+    SmsSetDialog again;
+    QCOMPARE(child<QComboBox>(&again, "ComPort")->currentIndex(), 0);
+    QCOMPARE(editBuffers.sms.port, QStringLiteral("/dev/ttyACM9"));
+    QReadLocker lock(&smsConfig.lock);
+    QCOMPARE(smsConfig.modemType, 1);
+}
+
+void SmsSetDialogTest::noneIsStoredUntranslated()
+{
+    QTranslator chinese;
+    QVERIFY(chinese.load(QStringLiteral(":/language/zh.qm")));
+    QCoreApplication::installTranslator(&chinese);
+    setLive(true, "/dev/ttyS0");
+    {
+        SmsSetDialog page;
+        auto *port = child<QComboBox>(&page, "ComPort");
+        QVERIFY2(port->itemText(0) != QLatin1String("None"), qPrintable(port->itemText(0)));
+        port->setCurrentIndex(0);
+        QCOMPARE(editBuffers.sms.port, QStringLiteral("None"));
+    }
+    QCoreApplication::removeTranslator(&chinese);
+}
+
+void SmsSetDialogTest::countryCodeDigitsOnly_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("digits") << "86" << "86";
+    QTest::newRow("plus") << "+44" << "+44";
+    QTest::newRow("letters dropped") << "4a9" << "49";
+    QTest::newRow("only letters") << "xy" << "";
+}
+
+void SmsSetDialogTest::countryCodeDigitsOnly()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    setLive(true, "None");
+    SmsSetDialog page;
+    typeAndFinish(child<QLineEdit>(&page, "countrycode_lineedit"), typed);
+    QCOMPARE(child<QLineEdit>(&page, "countrycode_lineedit")->text(), stored);
+    if (!stored.isEmpty())
+        QCOMPARE(editBuffers.sms.countryCode, stored);
+}
+
+void SmsSetDialogTest::phoneDialog_data()
+{
+    QTest::addColumn<bool>("modify");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<bool>("repeatBox");
+    const QStringList start{"111", "2222"};
+    QTest::newRow("append") << false << 0 << "333" << true << QStringList{"111", "2222", "333"} << false;
+    QTest::newRow("replace") << true << 1 << "444" << true << QStringList{"111", "444"} << false;
+    QTest::newRow("duplicate") << false << 0 << "2222" << false << start << true;
+    QTest::newRow("unchanged modify") << true << 0 << "111" << false << start << true;
+    QTest::newRow("empty stays open") << false << 0 << "" << false << start << false;
+    QTest::newRow("gone row appends") << true << 2 << "555" << true << QStringList{"111", "2222", "555"} << false;
+    QTest::newRow("letters dropped") << false << 0 << "6a6" << true << QStringList{"111", "2222", "66"} << false;
+}
+
+void SmsSetDialogTest::phoneDialog()
+{
+    QFETCH(bool, modify);
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    QFETCH(QStringList, after);
+    QFETCH(bool, repeatBox);
+    editBuffers.sms.phones = QStringList{"111", "2222"};
+    selectedPhoneRow = row;
+    modifyPhone = modify;
+    SmsPhoneDialog dialog;
+    auto *field = child<QLineEdit>(&dialog, "SMSNumber");
+    const QStringList start{"111", "2222"};
+    QCOMPARE(field->text(), modify && row < start.size() ? start.at(row) : QString());
+    field->clear();
+    QTest::keyClicks(field, typed);
+    BoxAnswerer boxes(QStringLiteral("OK"));
+    child<QPushButton>(&dialog, "SMSOk")->click();
+    QCOMPARE(dialog.result() == QDialog::Accepted, accepted);
+    QCOMPARE(editBuffers.sms.phones, after);
+    QCOMPARE(boxes.seen.size(), repeatBox ? 1 : 0);
+    if (repeatBox)
+        QCOMPARE(boxes.seen.at(0).text, QStringLiteral("The telephone number repeat!"));
+    if (typed.isEmpty())
+        QCOMPARE(field->placeholderText(), QStringLiteral("Please input the phone number!"));
+}
+
+void SmsSetDialogTest::eventRows_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QList<int>>("checked");
+    QTest::addColumn<QString>("lastRow");
+    QTest::newRow("e-mail single-phase 0x81") << 2 << 1 << 0x81 << 8 << QList<int>{0, 7} << "Utility Status";
+    QTest::newRow("SMS three-phase") << 3 << 4 << 0x200008 << 22 << QList<int>{3, 21} << "Shutdown Active";
+    QTest::newRow("other tab shows unchecked") << 0 << 2 << 0 << 22 << QList<int>{} << "Shutdown Active";
+    QTest::newRow("unknown UPS type") << 2 << 7 << 0xff << 0 << QList<int>{} << "";
+}
+
+void SmsSetDialogTest::eventRows()
+{
+    QFETCH(int, tab);
+    QFETCH(int, mode);
+    QFETCH(int, mask);
+    QFETCH(int, rows);
+    QFETCH(QList<int>, checked);
+    QFETCH(QString, lastRow);
+    currentSettingsTab = tab;
+    editBuffers.comm.DeviceComMode = mode;
+    editBuffers.email.EventFlag = tab == 2 ? mask : 0x5;
+    editBuffers.sms.eventMask = tab == 3 ? mask : 0x5;
+    EventSetDialog dialog;
+    auto *table = child<QTableWidget>(&dialog, "EventTable");
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Event Setting"));
+    QCOMPARE(table->rowCount(), rows);
+    QList<int> on;
+    for (int i = 0; i < rows; ++i) {
+        if (table->item(i, 0)->checkState() == Qt::Checked)
+            on << i;
+    }
+    QCOMPARE(on, checked);
+    if (rows)
+        QCOMPARE(table->item(rows - 1, 0)->text(), lastRow);
+    // "OK" with the rows as shown changes nothing.
+    child<QPushButton>(&dialog, "EventOk")->click();
+    QCOMPARE(editBuffers.email.EventFlag, tab == 2 ? mask : 0x5);
+    QCOMPARE(editBuffers.sms.eventMask, tab == 3 ? mask : 0x5);
+}
+
+void SmsSetDialogTest::eventButtonsKeepUpperBits()
+{
+    editBuffers.comm.DeviceComMode = 2;
+    currentSettingsTab = 3;
+    editBuffers.sms.eventMask = 0x40000000;
+    editBuffers.email.EventFlag = 0;
+    {
+        EventSetDialog dialog;
+        child<QPushButton>(&dialog, "slectAllBtn")->click();
+        QCOMPARE(editBuffers.sms.eventMask, 0x403fffff);
+        dialog.reject();
+    }
+    QCOMPARE(editBuffers.sms.eventMask, 0x403fffff);
+    {
+        // Row 3 unchecked by hand, then OK: only bit 3 goes.
+        EventSetDialog dialog;
+        child<QTableWidget>(&dialog, "EventTable")->item(3, 0)->setCheckState(Qt::Unchecked);
+        child<QPushButton>(&dialog, "EventOk")->click();
+        QCOMPARE(editBuffers.sms.eventMask, 0x403ffff7);
+    }
+    editBuffers.comm.DeviceComMode = 5;
+    currentSettingsTab = 2;
+    editBuffers.email.EventFlag = 0x100;
+    {
+        EventSetDialog dialog;
+        child<QPushButton>(&dialog, "slectAllBtn")->click();
+        QCOMPARE(editBuffers.email.EventFlag, 0x1ff);
+        child<QPushButton>(&dialog, "cancelAllBtn")->click();
+        QCOMPARE(editBuffers.email.EventFlag, 0);
+        QCOMPARE(child<QTableWidget>(&dialog, "EventTable")->item(0, 0)->checkState(), Qt::Unchecked);
+    }
+    QCOMPARE(editBuffers.sms.eventMask, 0x403ffff7);
+}
+
+void SmsSetDialogTest::testNeedsBothFields()
+{
+    setLive(true, "None");
+    SmsSetDialog page;
+    BoxAnswerer boxes(QStringLiteral("OK"));
+    child<QPushButton>(&page, "Sendbtn")->click();
+    typeAndFinish(child<QLineEdit>(&page, "countrycode_lineedit"), "86");
+    child<QPushButton>(&page, "Sendbtn")->click();
+    QTRY_COMPARE(boxes.seen.size(), 2);
+    QCOMPARE(boxes.seen.at(0).text, QStringLiteral("Please input country code before test phone NO.!"));
+    QCOMPARE(boxes.seen.at(1).text, QStringLiteral("Please input the test phone NO.!"));
+    QCOMPARE(queuedTests(), 0);
+    QVERIFY(!QFile::exists(appPaths[paramIniPath]));
+}
+
+void SmsSetDialogTest::testQueuedAndSent()
+{
+    QProcess modem;
+    {
+        QFile control(m_dir.filePath("control"));
+        QVERIFY(control.open(QIODevice::WriteOnly));
+        control.write("rssi=20\n");
+    }
+    modem.start(QStringLiteral("/usr/bin/python3"),
+                {QFINDTESTDATA("../support/fakemodem.py"), m_dir.filePath("control"), m_dir.filePath("modem.log")});
+    QVERIFY(modem.waitForReadyRead(10000));
+    const QString pty = QString::fromLocal8Bit(modem.readLine()).trimmed();
+    QVERIFY(pty.startsWith(QLatin1String("/dev/")));
+    m_platform.serialPorts.list.append({"modem", pty});
+
+    // The thread starts with SMS off and sleeps until the page wakes it.
+    setLive(false, "None");
+    SmsThread thread;
+    thread.start();
+    {
+        SmsSetDialog page;
+        auto *port = child<QComboBox>(&page, "ComPort");
+        port->setCurrentIndex(port->findText(pty));
+        child<QCheckBox>(&page, "SMSEnabled")->click();
+        typeAndFinish(child<QLineEdit>(&page, "countrycode_lineedit"), "+86");
+        typeAndFinish(child<QLineEdit>(&page, "TestNumber"), "13912345678");
+        child<QPushButton>(&page, "Sendbtn")->click();
+    }
+    {
+        QSettings ini(appPaths[paramIniPath], QSettings::IniFormat);
+        QCOMPARE(ini.value("SMSflag").toInt(), 2);
+        QCOMPARE(ini.value("SMScomName").toString(), pty);
+        QCOMPARE(ini.value("smsType").toInt(), 1);
+    }
+    auto smsRows = [this] {
+        const QString file = QStringLiteral("%1/sms_log_s%2.db")
+                                 .arg(appPaths[alarmLogDir], QDate::currentDate().toString("yyyyMM"));
+        QProcess p;
+        p.start(QStringLiteral("sqlite3"), {file, QStringLiteral("select user,event,flag from sms")});
+        p.waitForFinished(10000);
+        return QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(smsRows(), QStringList{"8613912345678|75|1"}, 90000);
+    QCOMPARE(queuedTests(), 0);
+    // The test wrote the live record only; the edit copy keeps the page's own edits.
+    QCOMPARE(editBuffers.sms.enabled, true);
+    thread.stopThread();
+    QVERIFY(thread.wait(10000));
+    modem.kill();
+    modem.waitForFinished(5000);
+    m_platform.serialPorts.list.removeLast();
+}
+
+QTEST_MAIN(SmsSetDialogTest)
+#include "tst_smssetdialog.moc"

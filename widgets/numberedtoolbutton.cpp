@@ -1,0 +1,6 @@
+#include "widgets/numberedtoolbutton.h"
+
+NumberedToolButton::NumberedToolButton(QWidget *parent)
+    : QToolButton(parent)
+{
+}

@@ -1,6 +1,0 @@
-#include "widgets/rtoolbutton.h"
-
-RToolButton::RToolButton(QWidget *parent)
-    : QToolButton(parent)
-{
-}
