@@ -2,7 +2,7 @@
 
 #include "core/apppaths.h"
 #include "core/dbscope.h"
-#include "core/helpers.h"
+#include "core/scramble.h"
 #include "core/logging.h"
 #include "core/paramkeys.h"
 #include "core/seriallog.h"

@@ -2,7 +2,7 @@
 
 #include "core/apppaths.h"
 #include "core/devicemode.h"
-#include "core/helpers.h"
+#include "core/diskspace.h"
 #include "core/settingsrecords.h"
 #include "logs/tracepage.h"
 #include "logs/singlephaseanalogpage.h"

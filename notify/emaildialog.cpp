@@ -1,7 +1,6 @@
 #include "notify/emaildialog.h"
 
 #include "core/apppaths.h"
-#include "core/helpers.h"
 #include "core/parameditbuffers.h"
 #include "core/vocabulary.h"
 #include "notify/authdialog.h"

@@ -3,7 +3,7 @@
 #include "core/apppaths.h"
 #include "core/csvfield.h"
 #include "core/dbscope.h"
-#include "core/helpers.h"
+#include "core/logkind.h"
 #include "core/vocabulary.h"
 #include "recording/logfiles.h"
 

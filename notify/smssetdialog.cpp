@@ -2,7 +2,7 @@
 
 #include "core/apppaths.h"
 #include "core/events.h"
-#include "core/helpers.h"
+#include "core/serialportentry.h"
 #include "core/parameditbuffers.h"
 #include "core/paramkeys.h"
 #include "notify/eventsetdialog.h"

@@ -2,7 +2,7 @@
 
 #include "core/apppaths.h"
 #include "core/devicemode.h"
-#include "core/helpers.h"
+#include "core/logkind.h"
 #include "core/settingsrecords.h"
 #include "core/upsrecords.h"
 

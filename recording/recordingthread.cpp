@@ -3,7 +3,7 @@
 #include "core/countdownstate.h"
 #include "core/dbscope.h"
 #include "core/events.h"
-#include "core/helpers.h"
+#include "core/logkind.h"
 #include "core/logging.h"
 #include "core/seriallog.h"
 #include "core/settingsrecords.h"

@@ -6,7 +6,7 @@
 
 #include "core/apppaths.h"
 #include "core/countdownstate.h"
-#include "core/helpers.h"
+#include "core/scramble.h"
 #include "core/logging.h"
 #include "core/parameditbuffers.h"
 #include "core/paramkeys.h"

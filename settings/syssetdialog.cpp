@@ -7,7 +7,7 @@
 
 #include "core/apppaths.h"
 #include "core/devicemode.h"
-#include "core/helpers.h"
+#include "core/serialportentry.h"
 #include "core/languageindex.h"
 #include "core/logging.h"
 #include "core/parameditbuffers.h"

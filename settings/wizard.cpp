@@ -4,7 +4,7 @@
 
 #include "core/apppaths.h"
 #include "core/devicemode.h"
-#include "core/helpers.h"
+#include "core/serialportentry.h"
 #include "core/parameditbuffers.h"
 #include "core/paramkeys.h"
 #include "core/settingsrecords.h"

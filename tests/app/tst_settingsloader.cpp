@@ -1,5 +1,5 @@
 #include "core/apppaths.h"
-#include "core/helpers.h"
+#include "core/scramble.h"
 #include "app/monitor.h"
 #include "core/seriallog.h"
 #include "core/settingsloader.h"

@@ -13,7 +13,6 @@
 #include <QtTest>
 
 #include "core/apppaths.h"
-#include "core/helpers.h"
 #include "core/languageindex.h"
 #include "core/parameditbuffers.h"
 #include "core/settingsrecords.h"

@@ -4,7 +4,7 @@
 
 #include "core/apppaths.h"
 #include "core/events.h"
-#include "core/helpers.h"
+#include "core/logkind.h"
 #include "core/seriallog.h"
 #include "core/settingsrecords.h"
 #include "core/vocabulary.h"

@@ -4,7 +4,7 @@
 
 #include "core/apppaths.h"
 #include "core/csvfield.h"
-#include "core/helpers.h"
+#include "core/logkind.h"
 #include "core/vocabulary.h"
 #include "recording/logfiles.h"
 

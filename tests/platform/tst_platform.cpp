@@ -5,7 +5,8 @@
 // this one against ps. A fake stands in only where the machine cannot give a known answer
 // (a 500 GiB volume, a given port list).
 
-#include "core/helpers.h"
+#include "core/diskspace.h"
+#include "core/serialportentry.h"
 #include "platform/fakeplatform.h"
 #include "platform/linuxplatform.h"
 

@@ -6,7 +6,6 @@
 #include "core/apppaths.h"
 #include "core/countdownstate.h"
 #include "core/events.h"
-#include "core/helpers.h"
 #include "core/settingsrecords.h"
 #include "core/upsrecords.h"
 #include "recording/recordingthread.h"

@@ -7,7 +7,7 @@
 
 #include "core/apppaths.h"
 #include "core/events.h"
-#include "core/helpers.h"
+#include "core/logkind.h"
 #include "core/settingsrecords.h"
 #include "core/upsrecords.h"
 #include "recording/recordingthread.h"

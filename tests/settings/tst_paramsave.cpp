@@ -1,7 +1,7 @@
 #include "core/apppaths.h"
 #include "core/countdownstate.h"
 #include "core/events.h"
-#include "core/helpers.h"
+#include "core/scramble.h"
 #include "core/parameditbuffers.h"
 #include "core/settingsfields.h"
 #include "core/settingsloader.h"

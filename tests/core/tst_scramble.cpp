@@ -1,13 +1,11 @@
-#include "core/helpers.h"
+#include "core/scramble.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <climits>
-
-// Password scrambling, the UTF-8 conversions and the log kind names.
-class HelpersTest : public QObject {
+// Password scrambling and the UTF-8 conversions.
+class ScrambleTest : public QObject {
     Q_OBJECT
 private slots:
     void scrambleVectors_data();
@@ -16,8 +14,6 @@ private slots:
     void roundTrip();
     void roundTripThroughSettingsFile();
     void utf8Conversions();
-    void logKindNames_data();
-    void logKindNames();
 };
 
 namespace {
@@ -30,7 +26,7 @@ QString printableAscii()
 }
 }
 
-void HelpersTest::scrambleVectors_data()
+void ScrambleTest::scrambleVectors_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("decode");
@@ -66,7 +62,7 @@ void HelpersTest::scrambleVectors_data()
                                                      "7f7d7b79777573716f6d6b69676563");   // 0x1e .. 0x02
 }
 
-void HelpersTest::scrambleVectors()
+void ScrambleTest::scrambleVectors()
 {
     QFETCH(QString, text);
     QFETCH(int, decode);
@@ -76,7 +72,7 @@ void HelpersTest::scrambleVectors()
     QCOMPARE(result.size(), expected.size());
 }
 
-void HelpersTest::roundTrip_data()
+void ScrambleTest::roundTrip_data()
 {
     QTest::addColumn<QString>("password");
     QTest::newRow("one char") << "x";
@@ -91,7 +87,7 @@ void HelpersTest::roundTrip_data()
     QTest::newRow("zero byte inside") << QString(24, QLatin1Char(' ')) + "2tail";
 }
 
-void HelpersTest::roundTrip()
+void ScrambleTest::roundTrip()
 {
     QFETCH(QString, password);
     const QString stored = scrambleString(password, 0);
@@ -100,7 +96,7 @@ void HelpersTest::roundTrip()
     QCOMPARE(scrambleString(stored, 1), password);
 }
 
-void HelpersTest::roundTripThroughSettingsFile()
+void ScrambleTest::roundTripThroughSettingsFile()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -117,7 +113,7 @@ void HelpersTest::roundTripThroughSettingsFile()
         QCOMPARE(scrambleString(ini.value(QStringLiteral("P%1").arg(i), QString()).toString(), 1), passwords.at(i));
 }
 
-void HelpersTest::utf8Conversions()
+void ScrambleTest::utf8Conversions()
 {
     QCOMPARE(toUtf8Bytes(QString()), QByteArray());
     QCOMPARE(fromUtf8Bytes(QByteArray()), QString());
@@ -125,28 +121,5 @@ void HelpersTest::utf8Conversions()
     QCOMPARE(fromUtf8Bytes(QByteArray("\xe5\xaf\x86")), QStringLiteral("\u5bc6"));
 }
 
-void HelpersTest::logKindNames_data()
-{
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<QString>("name");
-    QTest::newRow("0") << 0 << "NoDataBaseType";
-    QTest::newRow("1") << 1 << "SPhUPSAnalog";
-    QTest::newRow("2") << 2 << "SPhUPSAlarm";
-    QTest::newRow("3") << 3 << "TPhUPSAnalog";
-    QTest::newRow("4") << 4 << "TPhUPSAlarm";
-    QTest::newRow("5") << 5 << "schedule";
-    QTest::newRow("6") << 6 << "";
-    QTest::newRow("-1") << -1 << "";
-    QTest::newRow("INT_MIN") << INT_MIN << "";
-    QTest::newRow("INT_MAX") << INT_MAX << "";
-}
-
-void HelpersTest::logKindNames()
-{
-    QFETCH(int, kind);
-    QFETCH(QString, name);
-    QCOMPARE(logKindName(kind), name);
-}
-
-QTEST_GUILESS_MAIN(HelpersTest)
-#include "tst_helpers.moc"
+QTEST_GUILESS_MAIN(ScrambleTest)
+#include "tst_scramble.moc"
