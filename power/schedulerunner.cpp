@@ -7,7 +7,6 @@
 #include "power/schedulestate.h"
 #include "power/schedulestore.h"
 
-#include <QReadLocker>
 #include <QWriteLocker>
 
 std::atomic<bool> shutdownWarningSent{false};
@@ -76,17 +75,12 @@ void rollDueScheduleTime(ScheduleTimeKind kind, const QString &dueTime)
 
 void runScheduleCheck(const QDateTime &time)
 {
-    QString sd, su, st;
-    int testType;
-    int testMinutes;
-    {
-        QReadLocker lock(&scheduleState.lock);
-        sd = scheduleState.NextSD_Time;
-        su = scheduleState.NextSU_Time;
-        st = scheduleState.NextST_Time;
-        testType = scheduleState.NextTType;
-        testMinutes = scheduleState.TestTime;
-    }
+    const ScheduleNextTimes next = scheduleState.nextTimesSnapshot();
+    const QString &sd = next.NextSD_Time;
+    QString su = next.NextSU_Time;
+    const QString &st = next.NextST_Time;
+    const int testType = next.NextTType;
+    const int testMinutes = next.TestTime;
     // No time to compare with: nothing to format either.
     if (sd.isEmpty() && su.isEmpty() && st.isEmpty())
         return;

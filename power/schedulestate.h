@@ -21,6 +21,15 @@ struct ScheduleEntry {
 bool operator==(const ScheduleEntry &a, const ScheduleEntry &b);
 inline bool operator!=(const ScheduleEntry &a, const ScheduleEntry &b) { return !(a == b); }
 
+// The next times of the schedule block, without its lists.
+struct ScheduleNextTimes {
+    QString NextSD_Time;
+    QString NextSU_Time;
+    QString NextST_Time;
+    int NextTType = -1;
+    int TestTime = 0;
+};
+
 // The schedule block: the two lists and the next times derived from them. The live
 // instance is shared by the GUI thread and the recording thread's schedule runner; every
 // access to it, and every save of it, goes through its lock.
@@ -37,6 +46,8 @@ struct ScheduleState {
     mutable RecordLock lock;
 
     ScheduleState snapshot() const { return lockedCopy(*this, lock); }
+    // The five next-time fields, copied together under the read lock.
+    ScheduleNextTimes nextTimesSnapshot() const;
 };
 
 extern ScheduleState scheduleState;

@@ -4,7 +4,8 @@
 #include "core/corvaneservice.h"
 #include "core/countdownstate.h"
 #include "ui/flowmovie.h"
-#include "ui/shutdowncountdown.h"
+#include "power/shutdowncountdown.h"
+#include "ui/alarmpopupfactory.h"
 #include "core/debugmemory.h"
 #include "core/devicemode.h"
 #include "core/settingsrecords.h"
@@ -71,7 +72,7 @@ MainWindow::MainWindow(QWidget *parent)
     threeSmsPage = nullptr;
     smsLabel = nullptr;
 
-    m_countdown = new ShutdownCountdown(this);
+    m_countdown = new ShutdownCountdown(std::make_unique<AlarmPopupFactory>(), this);
 
     displayTimer = new QTimer(this);
     displayTimer->setObjectName(QStringLiteral("displayTimer"));

@@ -1,6 +1,6 @@
 // The live schedule block: schedule time texts are read by their date and minute alone,
 // rolled by frequency, the next times derived from both lists, and the next shutdown
-// time copied whole while another thread rewrites the block.
+// time and the five next times copied whole while another thread rewrites the block.
 
 #include "power/schedulestate.h"
 #include "tests/support/scheduletestsupport.h"
@@ -26,6 +26,7 @@ private slots:
     void nextTimes_data();
     void nextTimes();
     void nextShutdownCopiedWhole();
+    void nextTimesCopiedTogether();
 };
 
 Q_DECLARE_METATYPE(QList<ScheduleEntry>)
@@ -242,6 +243,46 @@ void ScheduleStateTest::nextShutdownCopiedWhole()
     QVERIFY(seenB >= 1000);
     QWriteLocker lock(&scheduleState.lock);
     scheduleState = ScheduleState();
+}
+
+// One thread writes the five next times as one set under the write lock while this one
+// copies them: every copy must hold one set.
+void ScheduleStateTest::nextTimesCopiedTogether()
+{
+    constexpr int rounds = 20000;
+    const auto write = [](ScheduleState &state, int i) {
+        const QString text = QStringLiteral("2030-01-01 00:00 ") + QString::number(i);
+        state.NextSD_Time = text + QLatin1Char('d');
+        state.NextSU_Time = text + QLatin1Char('u');
+        state.NextST_Time = text + QLatin1Char('t');
+        state.NextTType = i;
+        state.TestTime = -i;
+    };
+    const auto oneSet = [](const ScheduleNextTimes &next) {
+        const QString text = QStringLiteral("2030-01-01 00:00 ") + QString::number(next.NextTType);
+        return next.NextSD_Time == text + QLatin1Char('d') && next.NextSU_Time == text + QLatin1Char('u')
+            && next.NextST_Time == text + QLatin1Char('t') && next.TestTime == -next.NextTType;
+    };
+
+    ScheduleState state;
+    write(state, 0);
+    std::atomic<bool> done{false};
+    std::unique_ptr<QThread> writer(QThread::create([&] {
+        for (int i = 1; i <= rounds; ++i) {
+            QWriteLocker lock(&state.lock);
+            write(state, i);
+        }
+        done = true;
+    }));
+    writer->start();
+    int torn = 0;
+    while (!done)
+        torn += oneSet(state.nextTimesSnapshot()) ? 0 : 1;
+    QVERIFY(writer->wait(60000));
+    QCOMPARE(torn, 0);
+    const ScheduleNextTimes last = state.nextTimesSnapshot();
+    QVERIFY(oneSet(last));
+    QCOMPARE(last.NextTType, rounds);
 }
 
 QTEST_GUILESS_MAIN(ScheduleStateTest)

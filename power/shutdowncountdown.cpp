@@ -1,19 +1,17 @@
-#include "ui/shutdowncountdown.h"
+#include "power/shutdowncountdown.h"
 
 #include <algorithm>
 #include <limits>
 
 #include <QProcess>
 #include <QReadLocker>
-#include <QWriteLocker>
 
 #include "core/countdownstate.h"
-#include "core/events.h"
 #include "core/devicemode.h"
+#include "core/events.h"
 #include "core/settingsrecords.h"
 #include "core/upscommand.h"
 #include "core/upsrecords.h"
-#include "notify/alarmpopup.h"
 #include "power/schedulestate.h"
 
 namespace {
@@ -53,33 +51,11 @@ void copyFamily(const Record &live, FamilyStatus &family)
 
 } // namespace
 
-QObject *AlarmPopupFactory::createPopup(const QString &title)
+ShutdownCountdown::ShutdownCountdown(std::unique_ptr<CountdownPopupFactory> popups,
+                                     QObject *parent)
+    : ShutdownCountdown(readSettings().PInterval, popups.get(), parent)
 {
-    return new AlarmPopup(title, QString(), nullptr);
-}
-
-void AlarmPopupFactory::setCountdown(QObject *popup, const QString &text,
-                                       const QTime &remaining, int days)
-{
-    if (auto *msg = qobject_cast<AlarmPopup *>(popup))
-        msg->setCountdown(text, remaining, days);
-}
-
-void AlarmPopupFactory::showPopup(QObject *popup)
-{
-    if (auto *msg = qobject_cast<AlarmPopup *>(popup))
-        msg->show();
-}
-
-void AlarmPopupFactory::onClose(QObject *popup, QObject *context, const std::function<void()> &closed)
-{
-    if (auto *msg = qobject_cast<AlarmPopup *>(popup))
-        QObject::connect(msg, &AlarmPopup::CloseBtn_clicked, context, closed);
-}
-
-ShutdownCountdown::ShutdownCountdown(QObject *parent)
-    : ShutdownCountdown(readSettings().PInterval, nullptr, parent)
-{
+    m_ownFactory = std::move(popups);
 }
 
 ShutdownCountdown::ShutdownCountdown(int popupInterval, CountdownPopupFactory *popups,
@@ -92,10 +68,6 @@ ShutdownCountdown::ShutdownCountdown(int popupInterval, CountdownPopupFactory *p
     , m_popups(popups)
 {
     m_vars.popupInterval = popupInterval;
-    if (!m_popups) {
-        m_ownFactory = std::make_unique<AlarmPopupFactory>();
-        m_popups = m_ownFactory.get();
-    }
 }
 
 ShutdownCountdown::~ShutdownCountdown()

@@ -1,13 +1,14 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include <QDateTime>
 #include <QObject>
 #include <QString>
-#include <QTime>
 #include <QVector>
 
-#include <functional>
-#include <memory>
+#include "power/countdownpopupfactory.h"
 
 // The shutdown settings that the countdown reads each second.
 struct CountdownSettings {
@@ -54,41 +55,20 @@ struct CountdownVars {
     int popupInterval = 0;
 };
 
-// Makes, fills and shows the countdown pop-ups.
-class CountdownPopupFactory {
-public:
-    virtual ~CountdownPopupFactory() = default;
-    virtual QObject *createPopup(const QString &title) = 0;
-    virtual void setCountdown(QObject *popup, const QString &text, const QTime &remaining,
-                              int days) = 0;
-    virtual void showPopup(QObject *popup) = 0;
-    // Calls closed, in context's thread, each time the user closes the pop-up.
-    virtual void onClose(QObject *popup, QObject *context, const std::function<void()> &closed) = 0;
-};
-
-// The real pop-ups: top-level AlarmPopup windows.
-class AlarmPopupFactory final : public CountdownPopupFactory {
-public:
-    QObject *createPopup(const QString &title) override;
-    void setCountdown(QObject *popup, const QString &text, const QTime &remaining,
-                      int days) override;
-    void showPopup(QObject *popup) override;
-    void onClose(QObject *popup, QObject *context, const std::function<void()> &closed) override;
-};
-
 // The shutdown countdown (mains failure, battery low, scheduled shutdown) and the battery
 // discharge counter. Decides once a second what to show, when to warn, when to start the
-// external program and when to queue the output-off command; the pop-up windows are made
-// by a factory. GUI thread only.
+// external program and when to queue the output-off command, and when a pop-up shows, is
+// refreshed and goes; the pop-up windows are made by a factory. GUI thread only.
 class ShutdownCountdown final : public QObject {
     Q_OBJECT
 public:
     using Clock = std::function<QDateTime()>;
     using ProgramStarter = std::function<void(const QString &program)>;
 
-    // Takes the pop-up interval from the live settings and shows AlarmPopup windows.
-    explicit ShutdownCountdown(QObject *parent = nullptr);
-    // popups is not owned; null means AlarmPopup windows.
+    // Takes the pop-up interval from the live settings and owns popups.
+    explicit ShutdownCountdown(std::unique_ptr<CountdownPopupFactory> popups,
+                               QObject *parent = nullptr);
+    // popups is not owned and outlives the countdown.
     ShutdownCountdown(int popupInterval, CountdownPopupFactory *popups,
                       QObject *parent = nullptr);
     ~ShutdownCountdown() override;

@@ -11,19 +11,16 @@
 #include "core/upscommand.h"
 #include "core/upsrecords.h"
 #include "link/linkthread.h"
-#include "notify/alarmpopup.h"
 #include "platform/fakeplatform.h"
 #include "power/schedulestate.h"
+#include "power/shutdowncountdown.h"
 #include "tests/support/zonescope.h"
-#include "ui/shutdowncountdown.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 #include <QPointer>
 #include <QReadLocker>
 #include <QTemporaryDir>
-#include <QToolButton>
 #include <QWriteLocker>
 #include <QtTest>
 
@@ -213,7 +210,6 @@ private slots:
     void dischargeCounts_data();
     void dischargeCounts();
     void dischargeTimeAccumulates();
-    void realPopupReleasedAfterItsSignal();
 };
 
 void ShutdownCountdownTest::initTestCase()
@@ -1194,50 +1190,5 @@ void ShutdownCountdownTest::dischargeTimeAccumulates()
     QCOMPARE(batteryDischargeTime, QTime(1, 1, 1));
 }
 
-void ShutdownCountdownTest::realPopupReleasedAfterItsSignal()
-{
-    CountdownSettings settings;
-    settings.MainFaileTime = 5;
-    settings.PopupAlarmFlag = true;
-    ShutdownCountdown countdown(0, nullptr);
-    countdown.setClock([] { return startTime; });
-
-    // By its close button, by the window system, then by Escape: each the same close.
-    for (int round = 0; round < 3; ++round) {
-        countdown.sDeskAlarm_Parsing(inputs(true, false, QString(), settings));
-        countdown.sDeskAlarm_Parsing(inputs(true, false, QString(), settings));
-        QPointer<AlarmPopup> popup = qobject_cast<AlarmPopup *>(countdownState.alarmPopup);
-        QVERIFY(popup);
-        QVERIFY(popup->isVisible());
-        QCOMPARE(popup->findChild<QLabel *>(QStringLiteral("textBrowser"))->text(),
-                 QStringLiteral("Utility supply fault"));
-        QSignalSpy closed(popup.data(), SIGNAL(CloseBtn_clicked()));
-        if (round == 0) {
-            auto *close = popup->findChild<QToolButton *>(QStringLiteral("m_pButtonClose"));
-            QVERIFY(close);
-            QTest::mouseClick(close, Qt::LeftButton);
-        } else if (round == 1) {
-            QVERIFY(popup->close());
-        } else {
-            QTest::keyClick(popup.data(), Qt::Key_Escape);
-        }
-        QCOMPARE(closed.count(), 1);
-        QVERIFY(!countdownState.alarmPopup);
-        QVERIFY(countdownState.popupClosedByUser);
-        QCOMPARE(countdownState.popupReshowCounter, 0);
-        QCOMPARE(countdownState.mainsFailElapsed, 2);
-        QVERIFY(popup);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!popup);
-        // The countdown runs on without a pop-up until the re-show interval is up.
-        countdown.sDeskAlarm_Parsing(inputs(true, false, QString(), settings));
-        QVERIFY(!countdownState.alarmPopup);
-        QCOMPARE(countdownState.popupReshowCounter, 1);
-        QCOMPARE(countdownState.mainsFailElapsed, 3);
-        // Let a new countdown show a pop-up again.
-        countdown.sDeskAlarm_Parsing(inputs(false, false, QString(), settings));
-    }
-}
-
-QTEST_MAIN(ShutdownCountdownTest)
+QTEST_GUILESS_MAIN(ShutdownCountdownTest)
 #include "tst_shutdowncountdown.moc"
