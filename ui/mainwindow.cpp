@@ -1,35 +1,13 @@
 #include "ui/mainwindow.h"
 
-#include "core/apppaths.h"
-#include "core/corvaneservice.h"
-#include "core/countdownstate.h"
-#include "ui/flowmovie.h"
-#include "power/shutdowncountdown.h"
-#include "ui/alarmpopupfactory.h"
-#include "core/debugmemory.h"
-#include "core/devicemode.h"
-#include "core/settingsrecords.h"
-#include "core/upsrecords.h"
-#include "core/vocabulary.h"
-#include "notify/smsdialog.h"
-#include "core/autostart.h"
-#include "platform/platform.h"
-#include "ui/windowtexts.h"
-#include "widgets/branding.h"
-#include "widgets/elidedlabel.h"
-
 #include <QAbstractButton>
-#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopWidget>
 #include <QDir>
 #include <QEvent>
 #include <QHideEvent>
 #include <QImageReader>
-#include <QIcon>
 #include <QLabel>
-#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -39,6 +17,24 @@
 #include <QTimer>
 #include <QWindow>
 #include <QWriteLocker>
+
+#include "core/apppaths.h"
+#include "core/autostart.h"
+#include "core/corvaneservice.h"
+#include "core/countdownstate.h"
+#include "core/debugmemory.h"
+#include "core/devicemode.h"
+#include "core/settingsrecords.h"
+#include "core/upsrecords.h"
+#include "core/vocabulary.h"
+#include "notify/smsdialog.h"
+#include "platform/platform.h"
+#include "power/shutdowncountdown.h"
+#include "ui/alarmpopupfactory.h"
+#include "ui/trayicon.h"
+#include "ui/windowtexts.h"
+#include "widgets/branding.h"
+#include "widgets/elidedlabel.h"
 
 QString stateCaption;
 int runSeconds = 0;
@@ -119,12 +115,9 @@ MainWindow::~MainWindow()
     recordingThread.writeLeftoverEvents(QDateTime::currentDateTime());
     // Only now: the link and the SMS thread wrote their traffic into it until they stopped.
     DebugMemory::destroy();
-    // What the window holds without a parent: the pop-up, the movie, the tray menu.
+    // What the window holds without a parent: the pop-up. The picture's movie and the
+    // tray's menu go with their owners.
     deleteAlarmPopup();
-    // The movie has no parent: the labels only show it.
-    delete flowMovie;
-    // The menu hangs on the desktop widget, not on the window.
-    delete trayMenu;
 }
 
 void MainWindow::setupForm()
@@ -258,7 +251,7 @@ void MainWindow::initLayoutMetrics()
 void MainWindow::loadPortSettings()
 {
     const CommConfig comm = commConfig.snapshot();
-    deviceType = comm.DeviceComMode;
+    setDeviceType(comm.DeviceComMode);
     currentComName = comm.ComName;
     lastDeviceType = deviceType;
     lastComName = currentComName;
@@ -369,7 +362,7 @@ void MainWindow::restartCommunication(bool restart)
         portLabel->setFullText(port);
     fitStatusBar();
 
-    setTrayPicture(false);
+    m_tray->setCrossed(false);
 
     if (restart && (isSinglePhase(deviceType) || isThreePhase(deviceType))) {
         // Stopped before the records are set back: its tick would write over them.
@@ -441,7 +434,7 @@ int MainWindow::takeSnapshot()
         commState = tphDisplaySnapshot.commState;
     }
     if (commState != -1)
-        setTrayPicture(commState != CommOk);
+        m_tray->setCrossed(commState != CommOk);
     return commState;
 }
 
@@ -542,17 +535,48 @@ void MainWindow::seeingChanged()
     fitStatusBar();
     if (!tabsSeen && singleTabs)
         showFamilyTabs();
-    loadFlowMovie();
+    // A tray or minimised start leaves the window unseen, so the picture's first frame
+    // is decoded only when the window is first seen.
+    if (displayShown())
+        m_flow.load();
     catchUpDisplay();
-    syncFlowMovie();
+    m_flow.sync();
 }
 
 void MainWindow::hideEvent(QHideEvent *event)
 {
     QMainWindow::hideEvent(event);
     // A window the window manager unmaps may still count as visible: pause regardless.
-    if (flowMovie && flowMovie->state() == QMovie::Running)
-        flowMovie->setPaused(true);
+    m_flow.pause();
+}
+
+void MainWindow::windowExposeChanged()
+{
+    exposeAnswered = true;
+    const QWindow *handle = windowHandle();
+    // The desktop is asked about the window once it stands on the screen.
+    WindowVisibility *desktop = platform().visibility;
+    if (desktop && handle && handle->isExposed() && watchedWindow != quint64(winId())) {
+        watchedWindow = quint64(winId());
+        windowUnseen = false;
+        desktop->watch(watchedWindow, [this](bool unseen) { windowUnseenChanged(unseen); });
+    }
+    catchUpDisplay();
+    m_flow.sync();
+}
+
+void MainWindow::windowUnseenChanged(bool unseen)
+{
+    windowUnseen = unseen;
+    catchUpDisplay();
+    m_flow.sync();
+}
+
+void MainWindow::resetFlowPicture()
+{
+    // A picture set back from another animation leaves the curve view without a link.
+    if (m_flow.reset() && singleViews.curve)
+        singleViews.curve->showNoLink();
 }
 
 void MainWindow::catchUpDisplay()
@@ -567,55 +591,12 @@ void MainWindow::catchUpDisplay()
 
 void MainWindow::createTrayIcon()
 {
-    trayIcon = new QSystemTrayIcon(this);
-    trayIcon->setObjectName(QStringLiteral("trayIcon"));
-    createTrayMenu();
-    if (!QSystemTrayIcon::isSystemTrayAvailable())
-        return;
-    setTrayPicture(false);
-    trayToolTip = productName;
-    trayIcon->setToolTip(trayToolTip);
-    trayIcon->setContextMenu(trayMenu);
-    trayIcon->setVisible(true);
-    connect(trayIcon, &QSystemTrayIcon::activated, this, &MainWindow::iconActivated);
-}
-
-void MainWindow::createTrayMenu()
-{
-    minimizeAction = new QAction(tr("Minimize(&N)"), this);
-    minimizeAction->setIcon(QIcon(QStringLiteral(":/image/gtk-remove.png")));
-    connect(minimizeAction, &QAction::triggered, this, &MainWindow::hide);
-
-    aboutAction = new QAction(tr("About(&A)"), this);
-    aboutAction->setIcon(QIcon(QStringLiteral(":/image/gtk-about.png")));
-    connect(aboutAction, &QAction::triggered, this, &MainWindow::forAbout);
-
-    restoreAction = new QAction(tr("Resume(&R)"), this);
-    restoreAction->setIcon(QIcon(QStringLiteral(":/image/gtk-fullscreen.png")));
-    connect(restoreAction, &QAction::triggered, this, &MainWindow::showNormal);
-
-    quitAction = new QAction(tr("Exit(&Q)"), this);
-    quitAction->setIcon(QIcon(QStringLiteral(":/image/stop.png")));
-    connect(quitAction, &QAction::triggered, this, &MainWindow::onExit);
-
-    trayMenu = new QMenu(QApplication::desktop());
-    trayMenu->setObjectName(QStringLiteral("trayMenu"));
-    trayMenu->addAction(restoreAction);
-    trayMenu->addAction(minimizeAction);
-    trayMenu->addSeparator();
-    trayMenu->addAction(aboutAction);
-    trayMenu->addSeparator();
-    trayMenu->addAction(quitAction);
-}
-
-void MainWindow::setTrayPicture(bool crossed)
-{
-    // The picture is replaced only when it changes: a tray redraws on every change.
-    if (trayPictureSet && crossed == trayCrossed)
-        return;
-    trayCrossed = crossed;
-    trayPictureSet = true;
-    trayIcon->setIcon(QIcon(crossed ? Branding::crossedLogo() : Branding::logo()));
+    m_tray = new TrayIcon(productName, this);
+    connect(m_tray, &TrayIcon::activated, this, &MainWindow::iconActivated);
+    connect(m_tray, &TrayIcon::restoreRequested, this, &MainWindow::showNormal);
+    connect(m_tray, &TrayIcon::minimizeRequested, this, &MainWindow::hide);
+    connect(m_tray, &TrayIcon::aboutRequested, this, &MainWindow::forAbout);
+    connect(m_tray, &TrayIcon::quitRequested, this, &MainWindow::onExit);
 }
 
 void MainWindow::iconActivated(QSystemTrayIcon::ActivationReason reason)
@@ -632,7 +613,7 @@ void MainWindow::forAbout()
 void MainWindow::recheckPortSettings()
 {
     const CommConfig comm = commConfig.snapshot();
-    deviceType = comm.DeviceComMode;
+    setDeviceType(comm.DeviceComMode);
     currentComName = comm.ComName;
     if (deviceType != lastDeviceType) {
         lastDeviceType = deviceType;
@@ -668,7 +649,13 @@ void MainWindow::ShowMessageClicked()
 
 void MainWindow::handleBCountdown()
 {
-    deviceType = m_countdown->handleBCountdown();
+    setDeviceType(m_countdown->handleBCountdown());
+}
+
+void MainWindow::setDeviceType(int type)
+{
+    deviceType = type;
+    m_flow.setDeviceType(type);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

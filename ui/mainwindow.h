@@ -1,11 +1,6 @@
 #pragma once
 
-#include "battery/batterythread.h"
-#include "recording/recordingthread.h"
-#include "link/linkthread.h"
-#include "notify/emailthread.h"
-#include "notify/smsthread.h"
-#include "ui/liveview.h"
+#include <array>
 
 #include <QList>
 #include <QMainWindow>
@@ -14,22 +9,26 @@
 #include <QStringList>
 #include <QSystemTrayIcon>
 
-#include <array>
+#include "battery/batterythread.h"
+#include "link/linkthread.h"
+#include "notify/emailthread.h"
+#include "notify/smsthread.h"
+#include "recording/recordingthread.h"
+#include "ui/liveview.h"
+#include "ui/powerflowpicture.h"
 
-class QAction;
+class ElidedLabel;
+class NumberedToolButton;
 class QCloseEvent;
 class QDialog;
 class QHideEvent;
-class QShowEvent;
 class QLabel;
-class QMenu;
-class ElidedLabel;
-class FlowMovie;
+class QShowEvent;
 class QTabWidget;
 class QTimer;
-class NumberedToolButton;
-class SmsDialog;
 class ShutdownCountdown;
+class SmsDialog;
+class TrayIcon;
 
 // "State", translated when the first window is built.
 extern QString stateCaption;
@@ -51,7 +50,8 @@ struct ToolButtonMetrics {
 };
 
 // The monitor's main window: owner of the five worker threads, the three one-second
-// timers, the live views, the status bar and the tray icon. GUI thread.
+// timers, the tool buttons and their dialogs, the tabs of live views with the power-flow
+// picture, the status bar and the tray icon. GUI thread.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -77,9 +77,8 @@ public:
     // The worker threads in the order they are held: recording, communication, SMS,
     // e-mail, battery.
     QList<QThread *> workerThreads();
-    QMenu *trayContextMenu() const { return trayMenu; }
-    // True while the tray shows the crossed-out logo of a link that is not up.
-    bool trayShowsCrossedLogo() const { return trayCrossed; }
+    // The tray icon shows the crossed-out logo while the link is not up.
+    TrayIcon &trayIcon() const { return *m_tray; }
     // Adds or removes the SMS page of the device type's tab set by the SMS setting.
     void updateSmsTab(int type);
     // Shows in the status bar that a power-off would fail; an empty text hides it.
@@ -103,7 +102,7 @@ protected:
     // Showing or restoring the window brings its display up to date at once.
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
-    // The power-flow movie pauses while the window cannot be seen.
+    // The power-flow picture pauses while the window cannot be seen.
     void hideEvent(QHideEvent *event) override;
     // Starts one worker thread; the seam through which the start order is observed.
     virtual void startWorker(QThread &thread);
@@ -126,8 +125,7 @@ private:
     void seeingChanged();
     void showTabsForDevice();
     void createTrayIcon();
-    void createTrayMenu();
-    void setTrayPicture(bool crossed);
+    // Fills or empties the family's live views and sets the power-flow picture.
     void updateStateDiagram();
     // The refresh in parts: the display copy and the tray picture (every second), and
     // the window's labels and views (only while the window is seen).
@@ -139,20 +137,8 @@ private:
     bool windowSeen() const;
     void catchUpDisplay();
     void resetFlowPicture();
-    void loadFlowMovie();
     void showFamilyTabs();
-    // The power-flow picture of each family; deciding is apart in the plain rules.
-    void createSingleFlowWidgets(QWidget *page);
-    void createThreeFlowWidgets(QWidget *page);
-    void updateSingleFlow();
-    void updateThreeFlow();
-    void chooseFlow(const QString &path);
-    QLabel *familyFlowLabel() const;
-    void setBatteryTexts(QLabel *count, QLabel *group);
-    // Runs the movie while it should play and its picture can be seen, pauses it otherwise.
-    void syncFlowMovie();
-    // The picture can be seen: the window seen and the picture's page the current one.
-    bool flowSeen() const;
+    void setDeviceType(int type);
     // The window system's answers about the window: exposed or not (unmapped by the
     // window manager, say), and from the desktop, covered or elsewhere.
     void windowExposeChanged();
@@ -211,15 +197,7 @@ private:
     ElidedLabel *powerOffLabel = nullptr;
     QLabel *logoLabel = nullptr;
 
-    QSystemTrayIcon *trayIcon = nullptr;
-    QMenu *trayMenu = nullptr;
-    QAction *restoreAction = nullptr;
-    QAction *minimizeAction = nullptr;
-    QAction *aboutAction = nullptr;
-    QAction *quitAction = nullptr;
-    QString trayToolTip;
-    bool trayCrossed = false;
-    bool trayPictureSet = false;
+    TrayIcon *m_tray = nullptr;
     // False while ticks have passed that the window's widgets did not show.
     bool displayCurrent = false;
 
@@ -228,23 +206,9 @@ private:
     SmsDialog *singleSmsPage = nullptr;
     SmsDialog *threeSmsPage = nullptr;
 
-    // Power-flow picture: the single-phase widgets on the single-phase data page, the
-    // three-phase ones on the three-phase data page; one movie shared by both.
-    QLabel *singleFlowLabel = nullptr;
-    QLabel *singleCellCountLabel = nullptr;
-    QLabel *singleCellGroupLabel = nullptr;
-    QLabel *singleBatteryLabel = nullptr;
-    QLabel *threeFlowLabel = nullptr;
-    QLabel *bypassLabel = nullptr;
-    QLabel *rectifierLabel = nullptr;
-    QLabel *inverterLabel = nullptr;
-    QLabel *threeBatteryLabel = nullptr;
-    QLabel *threeCellCountLabel = nullptr;
-    QLabel *threeCellGroupLabel = nullptr;
-    FlowMovie *flowMovie = nullptr;
+    // On the data pages; goes before the pages do.
+    PowerFlowPicture m_flow{[this] { return windowSeen(); }};
     bool tabsSeen = false;
-    // True while the chosen animation should play (false: a still first frame).
-    bool flowPlaying = false;
     // False from a show until the window system first says whether the window is
     // exposed; until then it counts as exposed.
     bool exposeAnswered = false;

@@ -1,27 +1,29 @@
 // The main window's two tab sets of live views, one per UPS family, each with an
-// optional SMS page. GUI thread.
+// optional SMS page, and their refresh. GUI thread.
 
 #include "ui/mainwindow.h"
 
-#include "core/devicemode.h"
-#include "core/settingsrecords.h"
-#include "notify/smsdialog.h"
-#include "ui/rateform.h"
-#include "ui/singlephasedataview.h"
-#include "ui/threephasedataview.h"
-#include "ui/singlephasecurveview.h"
-#include "ui/threephasestateview.h"
-#include "ui/threephasecurveview.h"
-#include "ui/threerateform.h"
-#include "widgets/elidedlabel.h"
+#include <initializer_list>
 
 #include <QBrush>
 #include <QLabel>
-#include <QMovie>
 #include <QPalette>
 #include <QPixmap>
 #include <QReadLocker>
 #include <QTabWidget>
+
+#include "core/devicemode.h"
+#include "core/settingsrecords.h"
+#include "core/upsrecords.h"
+#include "notify/smsdialog.h"
+#include "ui/rateform.h"
+#include "ui/singlephasecurveview.h"
+#include "ui/singlephasedataview.h"
+#include "ui/threephasecurveview.h"
+#include "ui/threephasedataview.h"
+#include "ui/threephasestateview.h"
+#include "ui/threerateform.h"
+#include "widgets/elidedlabel.h"
 
 namespace {
 const QString tabStyle = QStringLiteral("QTabBar::tab {font:12px ;width:100px;height:23px;")
@@ -60,6 +62,23 @@ void resetView(LiveView *view)
     if (view)
         view->clearData();
 }
+
+// In the order given; a role without a view is skipped.
+void fillViews(std::initializer_list<LiveView *> views)
+{
+    for (LiveView *view : views) {
+        if (view)
+            view->updateData();
+    }
+}
+
+void emptyViews(std::initializer_list<LiveView *> views)
+{
+    for (LiveView *view : views) {
+        if (view)
+            view->showNoLink();
+    }
+}
 }
 
 void MainWindow::createTabs()
@@ -68,9 +87,9 @@ void MainWindow::createTabs()
     // builds them.
     singleTabs = newTabs(this, "singleTabs", toolButtonMetrics.tabArea);
     // The power-flow picture is on the data page: it plays only while that page shows.
-    connect(singleTabs, &QTabWidget::currentChanged, this, &MainWindow::syncFlowMovie);
+    connect(singleTabs, &QTabWidget::currentChanged, &m_flow, &PowerFlowPicture::sync);
     threeTabs = newTabs(this, "threeTabs", toolButtonMetrics.tabArea);
-    connect(threeTabs, &QTabWidget::currentChanged, this, &MainWindow::syncFlowMovie);
+    connect(threeTabs, &QTabWidget::currentChanged, &m_flow, &PowerFlowPicture::sync);
 }
 
 void MainWindow::createViewPages()
@@ -89,13 +108,12 @@ void MainWindow::createViewPages()
     singleTabs->insertTab(1, singleCurve, tr("Curve View"));
     singleTabs->insertTab(2, singleRate, tr("Rate View"));
     singleTabs->setCurrentIndex(0);
-    createSingleFlowWidgets(singleData);
 
     auto *threeData = asViewPage(new ThreePhaseDataView(this), white);
     auto *threeCurve = asViewPage(new ThreePhaseCurveView(this), white);
     auto *threeState = asViewPage(new ThreePhaseStateView(this), white);
     auto *threeRate = asViewPage(new ThreeRateForm(this), white);
-    createThreeFlowWidgets(threeData);
+    m_flow.build(singleData, threeData);
     threeTabs->insertTab(0, threeData, tr("Data View"));
     threeTabs->insertTab(1, threeCurve, tr("Curve View"));
     threeTabs->insertTab(2, threeState, tr("State View"));
@@ -115,6 +133,25 @@ void MainWindow::createViewPages()
     if (!liveViewsInjected) {
         singleViews = FamilyViews{singleData, singleCurve, nullptr, singleRate};
         threeViews = FamilyViews{threeData, threeCurve, threeState, threeRate};
+    }
+}
+
+void MainWindow::updateStateDiagram()
+{
+    if (isSinglePhase(deviceType)) {
+        const SphDisplaySnapshot &s = sphDisplaySnapshot;
+        if (s.commState == CommOk)
+            fillViews({singleViews.data, singleViews.rating, singleViews.curve});
+        else
+            emptyViews({singleViews.data, singleViews.curve, singleViews.rating});
+        m_flow.showSingle(s);
+    } else if (isThreePhase(deviceType)) {
+        const TphDisplaySnapshot &s = tphDisplaySnapshot;
+        if (s.commState == CommOk)
+            fillViews({threeViews.data, threeViews.rating, threeViews.state, threeViews.curve});
+        else
+            emptyViews({threeViews.state, threeViews.data, threeViews.curve, threeViews.rating});
+        m_flow.showThree(s);
     }
 }
 

@@ -1492,22 +1492,6 @@ in &apos;Impostazioni&apos; prima di eseguire il comando </translation>
         <translation>Modem connesso</translation>
     </message>
     <message>
-        <source>Minimize(&amp;N)</source>
-        <translation>Ri&amp;duci a icona</translation>
-    </message>
-    <message>
-        <source>About(&amp;A)</source>
-        <translation>&amp;Informazioni</translation>
-    </message>
-    <message>
-        <source>Resume(&amp;R)</source>
-        <translation>&amp;Ripristina</translation>
-    </message>
-    <message>
-        <source>Exit(&amp;Q)</source>
-        <translation>&amp;Esci</translation>
-    </message>
-    <message>
         <source>Exit</source>
         <translation>Esci</translation>
     </message>
@@ -3404,6 +3388,25 @@ Tensione della batteria bassa</translation>
     <message>
         <source>Send</source>
         <translation>Invio</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>Ri&amp;duci a icona</translation>
+    </message>
+    <message>
+        <source>About(&amp;A)</source>
+        <translation>&amp;Informazioni</translation>
+    </message>
+    <message>
+        <source>Resume(&amp;R)</source>
+        <translation>&amp;Ripristina</translation>
+    </message>
+    <message>
+        <source>Exit(&amp;Q)</source>
+        <translation>&amp;Esci</translation>
     </message>
 </context>
 </TS>

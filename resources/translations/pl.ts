@@ -1492,22 +1492,6 @@ wyłączania w „Ustawieniach” </translation>
         <translation>Modem połączony</translation>
     </message>
     <message>
-        <source>Minimize(&amp;N)</source>
-        <translation>Mi&amp;nimalizuj</translation>
-    </message>
-    <message>
-        <source>About(&amp;A)</source>
-        <translation>&amp;O programie</translation>
-    </message>
-    <message>
-        <source>Resume(&amp;R)</source>
-        <translation>&amp;Przywróć</translation>
-    </message>
-    <message>
-        <source>Exit(&amp;Q)</source>
-        <translation>&amp;Zakończ</translation>
-    </message>
-    <message>
         <source>Exit</source>
         <translation>Zakończ</translation>
     </message>
@@ -3404,6 +3388,25 @@ Niskie napięcie baterii</translation>
     <message>
         <source>Send</source>
         <translation>Wysyłanie</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>Mi&amp;nimalizuj</translation>
+    </message>
+    <message>
+        <source>About(&amp;A)</source>
+        <translation>&amp;O programie</translation>
+    </message>
+    <message>
+        <source>Resume(&amp;R)</source>
+        <translation>&amp;Przywróć</translation>
+    </message>
+    <message>
+        <source>Exit(&amp;Q)</source>
+        <translation>&amp;Zakończ</translation>
     </message>
 </context>
 </TS>

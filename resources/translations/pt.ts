@@ -1492,22 +1492,6 @@ em &apos;Definições&apos; antes de executar o comando </translation>
         <translation>Modem ligado</translation>
     </message>
     <message>
-        <source>Minimize(&amp;N)</source>
-        <translation>Mi&amp;nimizar</translation>
-    </message>
-    <message>
-        <source>About(&amp;A)</source>
-        <translation>S&amp;obre</translation>
-    </message>
-    <message>
-        <source>Resume(&amp;R)</source>
-        <translation>&amp;Restaurar</translation>
-    </message>
-    <message>
-        <source>Exit(&amp;Q)</source>
-        <translation>&amp;Sair</translation>
-    </message>
-    <message>
         <source>Exit</source>
         <translation>Sair</translation>
     </message>
@@ -3404,6 +3388,25 @@ Tensão da bateria baixa</translation>
     <message>
         <source>Send</source>
         <translation>Enviar</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>Mi&amp;nimizar</translation>
+    </message>
+    <message>
+        <source>About(&amp;A)</source>
+        <translation>S&amp;obre</translation>
+    </message>
+    <message>
+        <source>Resume(&amp;R)</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>Exit(&amp;Q)</source>
+        <translation>&amp;Sair</translation>
     </message>
 </context>
 </TS>

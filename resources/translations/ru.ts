@@ -1492,22 +1492,6 @@ in &apos;Settings&apos; before execute the command </source>
         <translation>Модем подключён</translation>
     </message>
     <message>
-        <source>Minimize(&amp;N)</source>
-        <translation>&amp;Свернуть</translation>
-    </message>
-    <message>
-        <source>About(&amp;A)</source>
-        <translation>&amp;О программе</translation>
-    </message>
-    <message>
-        <source>Resume(&amp;R)</source>
-        <translation>&amp;Восстановить</translation>
-    </message>
-    <message>
-        <source>Exit(&amp;Q)</source>
-        <translation>В&amp;ыход</translation>
-    </message>
-    <message>
         <source>Exit</source>
         <translation>Выход</translation>
     </message>
@@ -3404,6 +3388,25 @@ Battery voltage low</source>
     <message>
         <source>Send</source>
         <translation>Отправка</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>&amp;Свернуть</translation>
+    </message>
+    <message>
+        <source>About(&amp;A)</source>
+        <translation>&amp;О программе</translation>
+    </message>
+    <message>
+        <source>Resume(&amp;R)</source>
+        <translation>&amp;Восстановить</translation>
+    </message>
+    <message>
+        <source>Exit(&amp;Q)</source>
+        <translation>В&amp;ыход</translation>
     </message>
 </context>
 </TS>

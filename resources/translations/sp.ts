@@ -1492,22 +1492,6 @@ en &apos;Configuración&apos; antes de ejecutar el comando </translation>
         <translation>Módem conectado</translation>
     </message>
     <message>
-        <source>Minimize(&amp;N)</source>
-        <translation>Mi&amp;nimizar</translation>
-    </message>
-    <message>
-        <source>About(&amp;A)</source>
-        <translation>&amp;Acerca de</translation>
-    </message>
-    <message>
-        <source>Resume(&amp;R)</source>
-        <translation>&amp;Restaurar</translation>
-    </message>
-    <message>
-        <source>Exit(&amp;Q)</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
@@ -3404,6 +3388,25 @@ Tensión de la batería baja</translation>
     <message>
         <source>Send</source>
         <translation>Enviar</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>Mi&amp;nimizar</translation>
+    </message>
+    <message>
+        <source>About(&amp;A)</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>Resume(&amp;R)</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>Exit(&amp;Q)</source>
+        <translation>&amp;Salir</translation>
     </message>
 </context>
 </TS>

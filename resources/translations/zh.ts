@@ -1492,22 +1492,6 @@ in &apos;Settings&apos; before execute the command </source>
         <translation>调制解调器连接成功</translation>
     </message>
     <message>
-        <source>Minimize(&amp;N)</source>
-        <translation>最小化(&amp;N)</translation>
-    </message>
-    <message>
-        <source>About(&amp;A)</source>
-        <translation>关于(&amp;A)</translation>
-    </message>
-    <message>
-        <source>Resume(&amp;R)</source>
-        <translation>还原(&amp;R)</translation>
-    </message>
-    <message>
-        <source>Exit(&amp;Q)</source>
-        <translation>退出(&amp;Q)</translation>
-    </message>
-    <message>
         <source>Exit</source>
         <translation>退出</translation>
     </message>
@@ -3404,6 +3388,25 @@ Battery voltage low</source>
     <message>
         <source>Send</source>
         <translation>发送</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>最小化(&amp;N)</translation>
+    </message>
+    <message>
+        <source>About(&amp;A)</source>
+        <translation>关于(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Resume(&amp;R)</source>
+        <translation>还原(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Exit(&amp;Q)</source>
+        <translation>退出(&amp;Q)</translation>
     </message>
 </context>
 </TS>

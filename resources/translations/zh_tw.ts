@@ -1492,22 +1492,6 @@ in &apos;Settings&apos; before execute the command </source>
         <translation>數據機連線成功</translation>
     </message>
     <message>
-        <source>Minimize(&amp;N)</source>
-        <translation>最小化(&amp;N)</translation>
-    </message>
-    <message>
-        <source>About(&amp;A)</source>
-        <translation>關於(&amp;A)</translation>
-    </message>
-    <message>
-        <source>Resume(&amp;R)</source>
-        <translation>還原(&amp;R)</translation>
-    </message>
-    <message>
-        <source>Exit(&amp;Q)</source>
-        <translation>結束(&amp;Q)</translation>
-    </message>
-    <message>
         <source>Exit</source>
         <translation>結束</translation>
     </message>
@@ -3404,6 +3388,25 @@ Battery voltage low</source>
     <message>
         <source>Send</source>
         <translation>傳送</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>最小化(&amp;N)</translation>
+    </message>
+    <message>
+        <source>About(&amp;A)</source>
+        <translation>關於(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Resume(&amp;R)</source>
+        <translation>還原(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Exit(&amp;Q)</source>
+        <translation>結束(&amp;Q)</translation>
     </message>
 </context>
 </TS>

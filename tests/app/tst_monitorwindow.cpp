@@ -1,5 +1,6 @@
 #include "tests/support/monitorsession.h"
 
+#include "ui/trayicon.h"
 #include "widgets/branding.h"
 
 #include <QImage>
@@ -59,7 +60,7 @@ void MonitorWindowTest::windowFollowsTheLink()
         QVERIFY2(waitFor([&] { return labelText(w, "stateLabel") == successful; }, 10000),
                  qPrintable(labelText(w, "stateLabel")));
         QCOMPARE(labelText(w, "portLabel"), QStringLiteral("Port:") + session.sim.slavePath());
-        QVERIFY(!w->trayShowsCrossedLogo());
+        QVERIFY(!w->trayIcon().showsCrossedLogo());
         QCOMPARE(trayPicture(), logo);
         QVERIFY(QRegularExpression(QStringLiteral("^Run time:00:00:\\d\\d$"))
                     .match(labelText(w, "runTimeLabel")).hasMatch());
@@ -70,13 +71,13 @@ void MonitorWindowTest::windowFollowsTheLink()
         session.sim.setFault(silent);
         QVERIFY2(waitFor([&] { return labelText(w, "stateLabel") == failure; }, 10000),
                  qPrintable(labelText(w, "stateLabel")));
-        QVERIFY(w->trayShowsCrossedLogo());
+        QVERIFY(w->trayIcon().showsCrossedLogo());
         QCOMPARE(trayPicture(), crossed);
 
         session.sim.clearFaults();
         QVERIFY2(waitFor([&] { return labelText(w, "stateLabel") == successful; }, 10000),
                  qPrintable(labelText(w, "stateLabel")));
-        QVERIFY(!w->trayShowsCrossedLogo());
+        QVERIFY(!w->trayIcon().showsCrossedLogo());
         QCOMPARE(trayPicture(), logo);
         QVERIFY(waitFor([&] { return inOrder(session.alarmLogCodes(), {73, 74, 73}); }, 5000));
         played = true;

@@ -7,6 +7,7 @@
 #include "tests/support/windowsupport.h"
 #include "ui/liveview.h"
 #include "ui/mainwindow.h"
+#include "ui/trayicon.h"
 #include "widgets/branding.h"
 
 #include <QAbstractButton>
@@ -263,7 +264,7 @@ void MainWindowTest::statusBar()
     w->mainTimer();
     QCOMPARE(label(*w, "portLabel")->text(), port);
     QCOMPARE(stateLabel->text(), state);
-    QCOMPARE(w->trayShowsCrossedLogo(), crossed);
+    QCOMPARE(w->trayIcon().showsCrossedLogo(), crossed);
 
     // The port follows the settings each second.
     setWindowLink(type, QStringLiteral("/dev/ttyUSB1"));
@@ -312,7 +313,7 @@ void MainWindowTest::smsLabel()
 void MainWindowTest::trayMenuEntries()
 {
     MainWindow w;
-    QMenu *menu = w.trayContextMenu();
+    QMenu *menu = w.trayIcon().contextMenu();
     QVERIFY(menu);
     QStringList entries;
     for (QAction *a : menu->actions())
@@ -329,7 +330,7 @@ void MainWindowTest::trayMenuMinimizeAndResume()
     auto w = makeWindow(1);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    const QList<QAction *> actions = w->trayContextMenu()->actions();
+    const QList<QAction *> actions = w->trayIcon().contextMenu()->actions();
     actions.at(1)->trigger();   // Minimize
     QVERIFY(w->isHidden());
     actions.at(0)->trigger();   // Resume
@@ -367,12 +368,12 @@ void MainWindowTest::trayPictureFollowsLink()
         else
             setCommState(states[i], 2);
         w->mainTimer();
-        QCOMPARE(w->trayShowsCrossedLogo(), crossed[i]);
+        QCOMPARE(w->trayIcon().showsCrossedLogo(), crossed[i]);
         QCOMPARE(argb(tray->icon().pixmap(logo.size())), crossed[i] ? crossedLogo : logo);
     }
     // The communication restart puts the plain logo back.
     w->restartCommunication(false);
-    QVERIFY(!w->trayShowsCrossedLogo());
+    QVERIFY(!w->trayIcon().showsCrossedLogo());
     QCOMPARE(argb(tray->icon().pixmap(logo.size())), logo);
 }
 
@@ -474,7 +475,7 @@ void MainWindowTest::unseenWindowWaitsForShow()
     QCOMPARE(sms->text(), smsBefore);
     QVERIFY(log.isEmpty());
     QCOMPARE(runSeconds, unseen.startsWith("shown") ? 4 : 3);
-    QVERIFY(w->trayShowsCrossedLogo());
+    QVERIFY(w->trayIcon().showsCrossedLogo());
     QCOMPARE(sphDisplaySnapshot.commState, int(CommLost));
 
     // Shown again: up to date at once, before any tick, from the records as they are now.
@@ -489,7 +490,7 @@ void MainWindowTest::unseenWindowWaitsForShow()
     QCOMPARE(sms->text(), QStringLiteral("SMS:Serial port close"));
     QCOMPARE(label(*w, "portLabel")->text(), QStringLiteral("Port:COM3"));
     QCOMPARE(log, (QStringList{"sd:fill", "sr:fill", "sc:fill"}));
-    QVERIFY(!w->trayShowsCrossedLogo());
+    QVERIFY(!w->trayIcon().showsCrossedLogo());
 }
 
 void MainWindowTest::restartSinglePhase()
@@ -760,7 +761,7 @@ void MainWindowTest::trayExitQuitsWithoutQuestion()
 {
     auto w = makeWindow(1);
     QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
-    QTimer::singleShot(0, w.get(), [&w] { w->trayContextMenu()->actions().last()->trigger(); });
+    QTimer::singleShot(0, w.get(), [&w] { w->trayIcon().contextMenu()->actions().last()->trigger(); });
     // A question would hold the loop until this guard ends it with another code.
     QTimer guard;
     guard.setSingleShot(true);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QSystemTrayIcon>
+
+class QAction;
+class QMenu;
+
+// The monitor's tray icon: the logo, crossed out while the link is not up, and the menu
+// that restores, minimises, opens About or exits; the window answers its requests.
+// GUI thread.
+class TrayIcon final : public QObject {
+    Q_OBJECT
+public:
+    // The menu's actions belong to parent (the window) when there is one.
+    explicit TrayIcon(const QString &toolTip, QObject *parent = nullptr);
+    ~TrayIcon() override;
+
+    QMenu *contextMenu() const { return m_menu; }
+    // The logo, or crossed out; the picture is replaced only when it changes.
+    void setCrossed(bool crossed);
+    // True while the tray shows the crossed-out logo.
+    bool showsCrossedLogo() const { return m_crossed; }
+
+signals:
+    void activated(QSystemTrayIcon::ActivationReason reason);
+    void restoreRequested();
+    void minimizeRequested();
+    void aboutRequested();
+    void quitRequested();
+
+private:
+    void createMenu();
+
+    QSystemTrayIcon *m_icon = nullptr;
+    // Hangs on the desktop widget, not on the window.
+    QMenu *m_menu = nullptr;
+    QAction *m_restoreAction = nullptr;
+    QAction *m_minimizeAction = nullptr;
+    QAction *m_aboutAction = nullptr;
+    QAction *m_quitAction = nullptr;
+    bool m_crossed = false;
+    bool m_pictureSet = false;
+};
