@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QtGlobal>
-
 #include <array>
+
+#include <QtGlobal>
 
 // One step's inputs, already in the estimator's units: voltages per 12 V battery in
 // Q12 (4096 = 12 V), table rows truncated to whole minutes and watts per cell.

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/paramkeys.h"
-#include "core/settingsrecords.h"
-
-#include <QString>
-
 #include <array>
 #include <cstddef>
 #include <variant>
+
+#include <QString>
+
+#include "core/paramkeys.h"
+#include "core/settingsrecords.h"
 
 // The param.ini keys of each settings group, one table per group: the key, the field it
 // lands in, its default and range. The start-up load, the settings dialog's load into its

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/eventrecord.h"
-#include "core/recordlock.h"
+#include <array>
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-#include <array>
+#include "core/eventrecord.h"
+#include "core/recordlock.h"
 
 // The settings groups: one process-wide instance each, filled at start from param.ini,
 // changed by the settings dialogs' commit. Copies (the dialogs' edit copies) are plain

@@ -1,15 +1,14 @@
 // Query operations and the single- and three-phase replies of the communication thread.
 
-#include "link/linkthread.h"
-
-#include "core/seriallog.h"
-#include "core/upsrecords.h"
-#include "battery/battbridge.h"
-#include "link/replytext.h"
+#include <cstdlib>
 
 #include <QWriteLocker>
 
-#include <cstdlib>
+#include "battery/battbridge.h"
+#include "core/seriallog.h"
+#include "core/upsrecords.h"
+#include "link/linkthread.h"
+#include "link/replytext.h"
 
 namespace {
 

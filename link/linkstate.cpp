@@ -1,11 +1,10 @@
 // Link state, status edges and event publication of the communication thread.
 
-#include "link/linkthread.h"
+#include <QWriteLocker>
 
 #include "core/events.h"
 #include "core/upsrecords.h"
-
-#include <QWriteLocker>
+#include "link/linkthread.h"
 
 namespace {
 

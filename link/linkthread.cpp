@@ -1,16 +1,16 @@
 #include "link/linkthread.h"
 
+#include <QReadLocker>
+#include <QTimer>
+#include <QWriteLocker>
+
+#include "battery/battbridge.h"
 #include "core/devicemode.h"
 #include "core/seriallog.h"
 #include "core/settingsrecords.h"
 #include "core/upscommand.h"
 #include "core/upsrecords.h"
-#include "battery/battbridge.h"
 #include "link/comport.h"
-
-#include <QReadLocker>
-#include <QTimer>
-#include <QWriteLocker>
 
 LinkThread::LinkThread(QObject *parent)
     : QThread(parent)

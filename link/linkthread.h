@@ -1,14 +1,14 @@
 #pragma once
 
-#include "core/eventrecord.h"
+#include <array>
+#include <memory>
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QThread>
 
-#include <array>
-#include <memory>
+#include "core/eventrecord.h"
 
 class ComPort;
 class ShutdownClock;

@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "widgets/branding.h"
+
 #include "ui_alarmpopup.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include <QDialog>
 #include <QPoint>
 #include <QRect>
 #include <QTime>
-
-#include <memory>
 
 namespace Ui { class AlarmPopup; }
 

@@ -1,13 +1,5 @@
 #include "notify/emaildialog.h"
 
-#include "core/apppaths.h"
-#include "core/parameditbuffers.h"
-#include "core/vocabulary.h"
-#include "notify/authdialog.h"
-#include "notify/emailuserdialog.h"
-#include "notify/eventsetdialog.h"
-#include "notify/smtp.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
@@ -28,6 +20,14 @@
 #include <QVBoxLayout>
 #include <QValidator>
 #include <QWriteLocker>
+
+#include "core/apppaths.h"
+#include "core/parameditbuffers.h"
+#include "core/vocabulary.h"
+#include "notify/authdialog.h"
+#include "notify/emailuserdialog.h"
+#include "notify/eventsetdialog.h"
+#include "notify/smtp.h"
 
 namespace {
 

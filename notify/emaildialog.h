@@ -1,9 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include <QDialog>
 #include <QModelIndex>
-
-#include <memory>
 
 class QCheckBox;
 class QComboBox;

@@ -1,5 +1,12 @@
 #include "notify/smsthread.h"
 
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSerialPort>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
 #include "core/apppaths.h"
 #include "core/dbscope.h"
 #include "core/debugmemory.h"
@@ -12,13 +19,6 @@
 #include "core/wakesignal.h"
 #include "notify/modemreply.h"
 #include "notify/smspdu.h"
-
-#include <QDeadlineTimer>
-#include <QElapsedTimer>
-#include <QFileInfo>
-#include <QSerialPort>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 
 namespace {
 

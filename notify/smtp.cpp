@@ -1,5 +1,17 @@
 #include "notify/smtp.h"
 
+#include <functional>
+
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QHostInfo>
+#include <QReadLocker>
+#include <QSslSocket>
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+
 #include "core/apppaths.h"
 #include "core/languageindex.h"
 #include "core/seriallog.h"
@@ -7,18 +19,6 @@
 #include "notify/attachment.h"
 #include "notify/maillayout.h"
 #include "notify/reportcsv.h"
-
-#include <QDateTime>
-#include <QDeadlineTimer>
-#include <QEventLoop>
-#include <QTimer>
-#include <QHostInfo>
-#include <QReadLocker>
-#include <QSslSocket>
-#include <QTcpSocket>
-#include <QThread>
-
-#include <functional>
 
 namespace {
 // A reply longer than this without a line end is no SMTP reply.

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include <QByteArray>
 #include <QFile>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-
-#include <memory>
 
 class QTcpSocket;
 

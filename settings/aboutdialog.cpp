@@ -1,17 +1,17 @@
 #include "settings/aboutdialog.h"
 
-#include "ui_aboutdialog.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include "core/languageindex.h"
 #include "platform/platform.h"
 #include "settings/wizard.h"
 #include "widgets/branding.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QMessageBox>
-#include <QPushButton>
+#include "ui_aboutdialog.h"
 
 AboutDialog::AboutDialog(QWidget *parent)
     : QDialog(parent)

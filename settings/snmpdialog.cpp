@@ -1,15 +1,15 @@
 #include "settings/snmpdialog.h"
 
-#include "ui_snmpdialog.h"
-
-#include "core/settingsrecords.h"
-
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRegExp>
 #include <QRegExpValidator>
 #include <QStringList>
+
+#include "core/settingsrecords.h"
+
+#include "ui_snmpdialog.h"
 
 namespace {
 // What a masked IP edit returns when no digit was typed.

@@ -7,12 +7,13 @@
 
 #include "core/apppaths.h"
 #include "core/devicemode.h"
-#include "core/serialportentry.h"
 #include "core/languageindex.h"
 #include "core/logging.h"
 #include "core/parameditbuffers.h"
+#include "core/serialportentry.h"
 #include "settings/packzip.h"
 #include "settings/settingsfolder.h"
+
 #include "ui_syssetdialog.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QDialog>
-
 #include <functional>
 #include <memory>
+
+#include <QDialog>
 
 namespace Ui { class SysSetDialog; }
 

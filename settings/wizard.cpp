@@ -1,17 +1,17 @@
 #include "settings/wizard.h"
 
-#include "ui_wizard.h"
-
-#include "core/apppaths.h"
-#include "core/devicemode.h"
-#include "core/serialportentry.h"
-#include "core/parameditbuffers.h"
-#include "core/paramkeys.h"
-#include "core/settingsrecords.h"
-
 #include <QReadLocker>
 #include <QSettings>
 #include <QWriteLocker>
+
+#include "core/apppaths.h"
+#include "core/devicemode.h"
+#include "core/parameditbuffers.h"
+#include "core/paramkeys.h"
+#include "core/serialportentry.h"
+#include "core/settingsrecords.h"
+
+#include "ui_wizard.h"
 
 Wizard::Wizard(QWidget *parent)
     : QWizard(parent)

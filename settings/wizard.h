@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QWizard>
-
 #include <memory>
+
+#include <QWizard>
 
 namespace Ui { class Wizard; }
 

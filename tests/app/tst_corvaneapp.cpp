@@ -1,4 +1,6 @@
-#include "app/corvaneapp.h"
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,9 +16,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
+#include "app/corvaneapp.h"
 
 // The application object's exit notice and its local-socket instance channel. The
 // channel tests run this program again as a monitor (child mode) with its own TMPDIR,

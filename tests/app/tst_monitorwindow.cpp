@@ -1,10 +1,9 @@
-#include "tests/support/monitorsession.h"
-
-#include "widgets/branding.h"
-
 #include <QImage>
 #include <QLabel>
 #include <QSystemTrayIcon>
+
+#include "tests/support/monitorsession.h"
+#include "widgets/branding.h"
 
 // The whole monitor in the test process against the simulated UPS, for what only the
 // window shows: its title, the status bar's state and port texts and the tray picture

@@ -1,10 +1,10 @@
-#include "core/settingsrecords.h"
-#include "core/upsrecords.h"
+#include <atomic>
+#include <memory>
 
 #include <QtTest>
 
-#include <atomic>
-#include <memory>
+#include "core/settingsrecords.h"
+#include "core/upsrecords.h"
 
 class RecordsTest : public QObject {
     Q_OBJECT
