@@ -142,7 +142,9 @@ const QHash<QString, Getter> &fields()
         m["LangFlag"] = sys(&SysConfig::LangFlag);
         m["firststart"] = sys(&SysConfig::firststart);
 
-        auto sms = [](auto field) { return Getter([field] { return read(smsConfig, smsConfig.lock, field); }); };
+        auto sms = [](auto field) {
+            return Getter([field] { return read<SmsSettings>(smsConfig, smsConfig.lock, field); });
+        };
         m["SMScomName"] = sms(&SmsConfig::port);
         m["SMSflag"] = sms(&SmsConfig::enabled);
         m["SMSlog_choose"] = sms(&SmsConfig::eventMask);
