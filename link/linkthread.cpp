@@ -63,8 +63,8 @@ void LinkThread::startLink()
         sphUpsData.statusCurrent = false;
         sphUpsData.readingsCurrent = false;
     } else {
-        tphG2Read = false;
-        tphQ1Read = false;
+        m_tphG2Read = false;
+        m_tphQ1Read = false;
         QWriteLocker lock(&tphUpsData.lock);
         tphUpsData.setCommState(CommConnecting);
         tphUpsData.statusCurrent = false;

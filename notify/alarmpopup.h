@@ -59,7 +59,7 @@ private:
     void updateResizeCursor(const QPoint &pointer);
     QRect screenRect() const;
 
-    std::unique_ptr<Ui::AlarmPopup> ui;
+    std::unique_ptr<Ui::AlarmPopup> m_ui;
     bool leftButtonDown = false;
     QPoint dragOffset;
     int resizeRegion = Inside;

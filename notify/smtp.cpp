@@ -225,7 +225,7 @@ void Smtp::send(const QStringList &receivers, const QString &text)
     m_open = false;
     m_finished = false;
     m_reply.clear();
-    message = text;
+    m_message = text;
 
     // Nothing that could put a second command on the line reaches the server.
     m_receivers = checkedReceivers(m_receivers);
@@ -340,7 +340,7 @@ void Smtp::PutSendLine()
     }
     if (!expect(QStringLiteral("DATA"), "354"))
         return;
-    if (!expect(message + QStringLiteral("\r\n."), "250"))
+    if (!expect(m_message + QStringLiteral("\r\n."), "250"))
         return;
     sendLine(QStringLiteral("QUIT"));
     if (eventReportFile.exists())

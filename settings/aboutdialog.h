@@ -29,6 +29,6 @@ private slots:
     void recoverColorLabelHelp();
 
 private:
-    Wizard *wizard = nullptr;
-    std::unique_ptr<Ui::AboutDialog> ui;
+    Wizard *m_wizard = nullptr;
+    std::unique_ptr<Ui::AboutDialog> m_ui;
 };

@@ -46,7 +46,7 @@ private:
     void inform(const QString &text);
     void warn(const QString &text);
 
-    std::unique_ptr<Ui::SysSetDialog> ui;
+    std::unique_ptr<Ui::SysSetDialog> m_ui;
     FileNameAsker m_askSave;
     FileNameAsker m_askOpen;
 };

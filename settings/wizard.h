@@ -31,5 +31,5 @@ private:
     void buildForm();
     void preselectLiveValues();
 
-    std::unique_ptr<Ui::Wizard> ui;
+    std::unique_ptr<Ui::Wizard> m_ui;
 };

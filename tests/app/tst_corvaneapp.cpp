@@ -131,7 +131,7 @@ class Monitor {
 public:
     // loggingRules: QT_LOGGING_RULES of the monitor, none when empty.
     Monitor(const QString &tmp, const QStringList &args, const QString &loggingRules = QString())
-        : m_stop(tmp + "/stop-" + QString::number(++s_count))
+        : m_stop(tmp + "/stop-" + QString::number(++m_count))
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove("QT_MESSAGE_PATTERN");
@@ -182,11 +182,11 @@ public:
     }
 
 private:
-    static int s_count;
+    static int m_count;
     QString m_stop;
     QProcess m_process;
 };
-int Monitor::s_count = 0;
+int Monitor::m_count = 0;
 
 QString channelPath(const QString &tmp)
 {
