@@ -310,7 +310,8 @@ void BattEstimator::battSocCharge()
         if (chargeStartVolt >= m_runBag.uiVoltRms_Q) {
             soc = chargeStartSoc;
         } else if (soc <= 89 && chargeStartVolt < m_setBag.uiVoltCharge_Q) {
-            const qint64 rise = (qint64(90) - chargeStartSoc) * (qint64(m_runBag.uiVoltRms_Q) - chargeStartVolt)
+            const qint64 rise = (qint64(90) - chargeStartSoc)
+                * (qint64(m_runBag.uiVoltRms_Q) - chargeStartVolt)
                 / (qint64(m_setBag.uiVoltCharge_Q) - chargeStartVolt);
             soc = quint16(chargeStartSoc + rise);
         }

@@ -36,8 +36,8 @@ AlarmPopup::AlarmPopup(const QString &title, const QString &, QWidget *parent)
     // The title takes the room up to the close button where it needs it.
     m_ui->label_title->ensurePolished();
     const int titleWidth = m_ui->label_title->fontMetrics().horizontalAdvance(title) + 4;
-    m_ui->label_title->resize(qBound(m_ui->label_title->minimumWidth(), titleWidth, m_ui->label_title->maximumWidth()),
-                            m_ui->label_title->height());
+    QLabel *label = m_ui->label_title;
+    label->resize(qBound(label->minimumWidth(), titleWidth, label->maximumWidth()), label->height());
     showAnimated(slideEnd(workArea, size()));
 
     QFont font = m_ui->textBrowser->font();

@@ -359,7 +359,8 @@ void EmailDialog::sendTestMail()
 {
     if (m_testSend && m_testSend->isRunning())
         return;   // one test mail at a time; its answer is still to come
-    const SmtpAuthConfig config{m_senderName, m_senderAddress, m_host, m_port, m_user, m_password, m_authFlag, m_secureFlag};
+    const SmtpAuthConfig config{m_senderName, m_senderAddress, m_host, m_port,
+                                m_user, m_password, m_authFlag, m_secureFlag};
     const QString event = eventText(testEventCode);
     const QString body = tr("Time:")
                          + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))

@@ -85,7 +85,8 @@ void SnmpDialog::initForm()
     m_ui->tipLabel->setText(tr("<font color=red>Tip: Community must be the same as with the host computer,or can't communicate</font>"));
     m_ui->checkBox->setChecked(snmpSettings.snmpStartupFlagEdit);
     m_ui->trapNofiyGroupBox->setEnabled(snmpSettings.snmpStartupFlagEdit);
-    m_communityValidator = new QRegExpValidator(QRegExp(QStringLiteral("[a-zA-Z]+$"), Qt::CaseSensitive), this);
+    m_communityValidator =
+        new QRegExpValidator(QRegExp(QStringLiteral("[a-zA-Z]+$"), Qt::CaseSensitive), this);
     for (int row = 1; row <= 8; ++row) {
         const RowWidgets w = rowWidgets(row);
         w.community->setValidator(m_communityValidator);

@@ -107,7 +107,8 @@ void SysSetDialog::on_SP_Mode_currentIndexChanged(int index)
     editBuffers.comm.DeviceComMode = index + firstDeviceMode;
     const bool com = index == 0 || index == 1;
     m_ui->SP_Port->setEnabled(com);
-    m_ui->label_Port->setStyleSheet(com ? QStringLiteral("color:#000000;") : QStringLiteral("color:#666666;"));
+    m_ui->label_Port->setStyleSheet(com ? QStringLiteral("color:#000000;")
+                                        : QStringLiteral("color:#666666;"));
 }
 
 void SysSetDialog::on_SP_Port_currentIndexChanged(QString arg1)
