@@ -1,13 +1,13 @@
 #include "app/corvaneapp.h"
 
-#include "core/logging.h"
-#include "platform/platform.h"
-
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTcpSocket>
 #include <QTextStream>
+
+#include "core/logging.h"
+#include "platform/platform.h"
 
 namespace {
 const char *const channelName = "Corvane";

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/corvaneservice.h"
-
 #include <QApplication>
 #include <QDateTime>
 #include <QHostAddress>
 #include <QString>
+
+#include "core/corvaneservice.h"
 
 class QLocalServer;
 

@@ -1,12 +1,12 @@
 #include "app/language.h"
 
-#include "core/languageindex.h"
-#include "core/settingsrecords.h"
-
 #include <QApplication>
 #include <QFile>
 #include <QFont>
 #include <QTranslator>
+
+#include "core/languageindex.h"
+#include "core/settingsrecords.h"
 
 QTranslator *appTranslator = nullptr;
 QTranslator *qtTranslator = nullptr;

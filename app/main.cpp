@@ -1,8 +1,8 @@
+#include <QtGlobal>
+
 #include "app/corvaneapp.h"
 #include "app/monitor.h"
 #include "platform/linuxhelpviewer.h"
-
-#include <QtGlobal>
 
 int main(int argc, char **argv)
 {

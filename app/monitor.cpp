@@ -2,26 +2,6 @@
 
 #include <cmath>
 
-#include "core/apppaths.h"
-#include "core/countdownstate.h"
-#include "app/corvaneapp.h"
-#include "app/language.h"
-#include "app/quitonsignal.h"
-#include "core/logging.h"
-#include "core/paramkeys.h"
-#include "core/settingsloader.h"
-#include "core/seriallog.h"
-#include "core/settingsrecords.h"
-#include "core/upscommand.h"
-#include "platform/platform.h"
-#include "power/poweroffreadiness.h"
-#include "power/shutdownguard.h"
-#include "power/schedulecatchup.h"
-#include "power/schedulestate.h"
-#include "settings/wizard.h"
-#include "ui/mainwindow.h"
-#include "widgets/branding.h"
-
 #include <QDesktopWidget>
 #include <QDir>
 #include <QIcon>
@@ -31,6 +11,26 @@
 #include <QReadLocker>
 #include <QSettings>
 #include <QWriteLocker>
+
+#include "app/corvaneapp.h"
+#include "app/language.h"
+#include "app/quitonsignal.h"
+#include "core/apppaths.h"
+#include "core/countdownstate.h"
+#include "core/logging.h"
+#include "core/paramkeys.h"
+#include "core/seriallog.h"
+#include "core/settingsloader.h"
+#include "core/settingsrecords.h"
+#include "core/upscommand.h"
+#include "platform/platform.h"
+#include "power/poweroffreadiness.h"
+#include "power/schedulecatchup.h"
+#include "power/schedulestate.h"
+#include "power/shutdownguard.h"
+#include "settings/wizard.h"
+#include "ui/mainwindow.h"
+#include "widgets/branding.h"
 
 ScaleDecision decideScale(int argc, char **argv)
 {

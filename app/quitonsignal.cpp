@@ -1,10 +1,10 @@
 #include "app/quitonsignal.h"
 
-#include <QSocketNotifier>
-
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <QSocketNotifier>
 
 namespace {
 int signalPipe[2] = {-1, -1};

@@ -1,14 +1,14 @@
 #include "battery/battbridge.h"
 
-#include "core/devicemode.h"
-#include "core/settingsrecords.h"
-#include "core/upsrecords.h"
+#include <climits>
+#include <cmath>
 
 #include <QReadLocker>
 #include <QString>
 
-#include <climits>
-#include <cmath>
+#include "core/devicemode.h"
+#include "core/settingsrecords.h"
+#include "core/upsrecords.h"
 
 BattEstimatorIoRecord BattEstimatorIo;
 

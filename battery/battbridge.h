@@ -1,10 +1,10 @@
 #pragma once
 
-#include "battery/battestimator.h"
+#include <atomic>
 
 #include <QByteArray>
 
-#include <atomic>
+#include "battery/battestimator.h"
 
 struct BatteryParam;
 

@@ -1,15 +1,15 @@
 #include "battery/batterythread.h"
 
+#include <QElapsedTimer>
+#include <QSettings>
+#include <QWriteLocker>
+
+#include "battery/battbridge.h"
 #include "core/apppaths.h"
 #include "core/logging.h"
 #include "core/paramkeys.h"
 #include "core/settingsrecords.h"
 #include "core/wakesignal.h"
-#include "battery/battbridge.h"
-
-#include <QElapsedTimer>
-#include <QSettings>
-#include <QWriteLocker>
 
 namespace {
 // wake() and stop() rouse a thread asleep while estimation is off.

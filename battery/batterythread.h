@@ -1,11 +1,11 @@
 #pragma once
 
-#include "battery/battestimator.h"
-#include "core/stopflag.h"
+#include <functional>
 
 #include <QThread>
 
-#include <functional>
+#include "battery/battestimator.h"
+#include "core/stopflag.h"
 
 // What the battery thread keeps from one pass to the next.
 struct BattThreadState {

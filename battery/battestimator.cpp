@@ -63,26 +63,26 @@ void BattEstimator::battEstimatorInit(const BattEstimatorInputs &in)
 void BattEstimator::battLoadSetBag(const BattEstimatorInputs &in)
 {
     unFlagBatManageLocal = BattLocalFlags{};
-    setBag.VA = in.va;
-    setBag.groups = in.groups;
-    setBag.batteries = in.batteries;
-    setBag.cellsPerBattery = 6;
-    setBag.uiVoltEOD_Q = in.uiVoltEOD_Q;
-    setBag.uiVoltCharge_Q = in.uiVoltCharge_Q;
-    setBag.boostTime = in.boostTime;
-    setBag.floatTime = in.floatTime;
-    setBag.loadReference = 90;
+    m_setBag.VA = in.va;
+    m_setBag.groups = in.groups;
+    m_setBag.batteries = in.batteries;
+    m_setBag.cellsPerBattery = 6;
+    m_setBag.uiVoltEOD_Q = in.uiVoltEOD_Q;
+    m_setBag.uiVoltCharge_Q = in.uiVoltCharge_Q;
+    m_setBag.boostTime = in.boostTime;
+    m_setBag.floatTime = in.floatTime;
+    m_setBag.loadReference = 90;
 }
 
 void BattEstimator::battInitRunBag(const BattEstimatorInputs &in)
 {
-    runBag.uiSOC = in.saveSoc > 99 ? 100 : in.saveSoc;
-    runBag.uiSOH = in.saveSoh > 99 ? 100 : in.saveSoh;
-    savedCounter = in.savePt;
+    m_runBag.uiSOC = in.saveSoc > 99 ? 100 : in.saveSoc;
+    m_runBag.uiSOH = in.saveSoh > 99 ? 100 : in.saveSoh;
+    m_savedCounter = in.savePt;
 
     // The product as 16 bits; no cells leave no rated power per cell.
-    const quint16 cells = quint16(quint32(setBag.batteries) * setBag.groups * setBag.cellsPerBattery);
-    runBag.strCellPower.ulRatePower = cells ? setBag.VA / cells : 0;
+    const quint16 cells = quint16(quint32(m_setBag.batteries) * m_setBag.groups * m_setBag.cellsPerBattery);
+    m_runBag.strCellPower.ulRatePower = cells ? m_setBag.VA / cells : 0;
 }
 
 void BattEstimator::battEstimatorTick(const BattEstimatorInputs &in)
@@ -93,21 +93,21 @@ void BattEstimator::battEstimatorTick(const BattEstimatorInputs &in)
 
 void BattEstimator::battSampleInputs(const BattEstimatorInputs &in)
 {
-    BattManageFlags &flags = runBag.unFlagManage;
-    runBag.uiVoltRms_Q = in.uiVoltRms_Q;
-    setBag.uiVoltEOD_Q = in.uiVoltEOD_Q;
+    BattManageFlags &flags = m_runBag.unFlagManage;
+    m_runBag.uiVoltRms_Q = in.uiVoltRms_Q;
+    m_setBag.uiVoltEOD_Q = in.uiVoltEOD_Q;
 
     flags.bMainState = in.discharging ? MainDischarge : MainCharge;
     flags.bChargeState = unFlagBatManageLocal.localChargeState;
     if (flags.bMainState == MainCharge)
         flags.bChargeFull = unFlagBatManageLocal.localChargeFull;
 
-    setBag.capacity = in.capacity;
-    runBag.load = in.loadPercent;
+    m_setBag.capacity = in.capacity;
+    m_runBag.load = in.loadPercent;
 
     // A row count outside the table would read past it.
-    userTable = in.constPowerSelectFlag != 0;
-    uiWtNumber = userTable ? std::clamp<quint16>(in.paramEffectiveNum, 1, TableRows) : BuiltinRows;
+    m_userTable = in.constPowerSelectFlag != 0;
+    uiWtNumber = m_userTable ? std::clamp<quint16>(in.paramEffectiveNum, 1, TableRows) : BuiltinRows;
 
     if (in.eod) {
         flags.bEOD = 1;
@@ -125,29 +125,29 @@ void BattEstimator::battSampleInputs(const BattEstimatorInputs &in)
 
 void BattEstimator::battBuildTable(const BattEstimatorInputs &in)
 {
-    bool rebuild = setBag.capacity != builtCapacity || setBag.uiVoltEOD_Q != builtVoltEOD_Q;
+    bool rebuild = m_setBag.capacity != m_builtCapacity || m_setBag.uiVoltEOD_Q != m_builtVoltEOD_Q;
     // A new table choice or row count must not wait for a restart either.
-    if (tableBuilt && (uiWtNumber != builtRows || userTable != builtUserTable))
+    if (m_tableBuilt && (uiWtNumber != m_builtRows || m_userTable != m_builtUserTable))
         rebuild = true;
     if (!rebuild)
         return;
 
-    tableBuilt = true;
-    builtCapacity = setBag.capacity;
-    builtVoltEOD_Q = setBag.uiVoltEOD_Q;
-    builtRows = uiWtNumber;
-    builtUserTable = userTable;
+    m_tableBuilt = true;
+    m_builtCapacity = m_setBag.capacity;
+    m_builtVoltEOD_Q = m_setBag.uiVoltEOD_Q;
+    m_builtRows = uiWtNumber;
+    m_builtUserTable = m_userTable;
 
-    const quint32 factor = setBag.uiVoltEOD_Q ? EodFactorBase / setBag.uiVoltEOD_Q : 0;
+    const quint32 factor = m_setBag.uiVoltEOD_Q ? EodFactorBase / m_setBag.uiVoltEOD_Q : 0;
     const quint32 half = 1u << (FixedShift - 1);
-    BattWtTable &table = setBag.strWT_Table;
-    if (userTable) {
+    BattWtTable &table = m_setBag.strWT_Table;
+    if (m_userTable) {
         for (size_t i = 0; i < uiWtNumber; ++i) {
             table.minutes[i] = in.tableMinutes[i];
             table.uiPowerByWatt[i] = quint16((quint32(in.tablePower[i]) * factor + half) >> FixedShift);
         }
     } else {
-        const quint16 *row = constantPowerTables[builtinTableIndex(setBag.capacity)];
+        const quint16 *row = constantPowerTables[builtinTableIndex(m_setBag.capacity)];
         const size_t n = std::min<size_t>(uiWtNumber, BuiltinRows);
         for (size_t i = 0; i < n; ++i) {
             table.minutes[i] = constantPowerMinutes[i];
@@ -175,7 +175,7 @@ void BattEstimator::battChargeStateStep()
     }
     // A state entered on this tick is judged with 0 seconds.
     auto secondsIn = [&](unsigned state) { return counted == state ? seconds : 0u; };
-    const bool discharging = runBag.unFlagManage.bMainState == MainDischarge;
+    const bool discharging = m_runBag.unFlagManage.bMainState == MainDischarge;
 
     if (local.localChargeState == 0 && !discharging) {
         local.localChargeState = 1;
@@ -184,19 +184,19 @@ void BattEstimator::battChargeStateStep()
     if (local.localChargeState == 1) {
         if (discharging)
             local.localChargeState = 0;
-        else if (runBag.uiVoltRms_Q >= setBag.uiVoltCharge_Q)
+        else if (m_runBag.uiVoltRms_Q >= m_setBag.uiVoltCharge_Q)
             local.localChargeState = 2;
     }
     if (local.localChargeState == 2) {
         if (discharging)
             local.localChargeState = 0;
-        else if (secondsIn(2) > quint32(setBag.boostTime) * 60)
+        else if (secondsIn(2) > quint32(m_setBag.boostTime) * 60)
             local.localChargeState = 3;
     }
     if (local.localChargeState == 3) {
         if (discharging)
             local.localChargeState = 0;
-        else if (secondsIn(3) > quint32(setBag.floatTime) * 60 && !local.localChargeFull)
+        else if (secondsIn(3) > quint32(m_setBag.floatTime) * 60 && !local.localChargeFull)
             local.localChargeFull = 1;
     }
 }
@@ -221,8 +221,8 @@ void BattEstimator::battEstimatorCalc()
 
 void BattEstimator::battCalcPower()
 {
-    BattCellPower &cell = runBag.strCellPower;
-    cell.uiRealPower_Q = quint16((quint32(runBag.load) << FixedShift) / setBag.loadReference);
+    BattCellPower &cell = m_runBag.strCellPower;
+    cell.uiRealPower_Q = quint16((quint32(m_runBag.load) << FixedShift) / m_setBag.loadReference);
     cell.uiRealPower = quint16((quint32(cell.uiRealPower_Q) * cell.ulRatePower) >> FixedShift);
 }
 
@@ -231,18 +231,18 @@ void BattEstimator::battLookupTime()
     const size_t n = uiWtNumber;
     if (n < 1)
         return;
-    const auto &W = setBag.strWT_Table.uiPowerByWatt;
-    const auto &M = setBag.strWT_Table.minutes;
-    const quint16 P = runBag.strCellPower.uiRealPower;
-    BattManageFlags &flags = runBag.unFlagManage;
+    const auto &W = m_setBag.strWT_Table.uiPowerByWatt;
+    const auto &M = m_setBag.strWT_Table.minutes;
+    const quint16 P = m_runBag.strCellPower.uiRealPower;
+    BattManageFlags &flags = m_runBag.unFlagManage;
 
     if (P > W[0]) {
-        runBag.tableTime = M[0];
+        m_runBag.tableTime = M[0];
         flags.bSystemNoLoad = 0;
         return;
     }
     if (P < W[n - 1]) {
-        runBag.tableTime = M[n - 1];
+        m_runBag.tableTime = M[n - 1];
         flags.bSystemNoLoad = 1;
         return;
     }
@@ -252,7 +252,7 @@ void BattEstimator::battLookupTime()
             // W[k-1] >= P > W[k]: the span is positive.
             const qint64 span = qint64(W[k - 1]) - W[k];
             const qint64 t = (qint64(M[k - 1]) * (P - W[k]) + qint64(M[k]) * (W[k - 1] - P)) / span;
-            runBag.tableTime = quint16(t);
+            m_runBag.tableTime = quint16(t);
             return;
         }
     }
@@ -260,7 +260,7 @@ void BattEstimator::battLookupTime()
 
 void BattEstimator::battUpdateSoc()
 {
-    if (runBag.unFlagManage.bMainState == MainCharge)
+    if (m_runBag.unFlagManage.bMainState == MainCharge)
         battSocCharge();
     else
         battSocDischarge();
@@ -268,50 +268,51 @@ void BattEstimator::battUpdateSoc()
 
 void BattEstimator::battSocDischarge()
 {
-    BattManageFlags &flags = runBag.unFlagManage;
+    BattManageFlags &flags = m_runBag.unFlagManage;
     unFlagBatManageLocal.bStateFromDischargeToCharge = 0;
     if (!unFlagBatManageLocal.bStateFromChargeToDischarge) {
         unFlagBatManageLocal.bStateFromChargeToDischarge = 1;
         ulConstPowerTimeCnt = 0;
-        dischargeStartSoc = runBag.uiSOC;
-        runBag.uiWT_ConstTimer = runBag.tableTime;
+        dischargeStartSoc = m_runBag.uiSOC;
+        m_runBag.uiWT_ConstTimer = m_runBag.tableTime;
     }
 
     if (!flags.bSystemNoLoad) {
         ++ulConstPowerTimeCnt;
-        const quint32 divisor = quint32(runBag.uiWT_ConstTimer) * runBag.uiSOH * 60;
+        const quint32 divisor = quint32(m_runBag.uiWT_ConstTimer) * m_runBag.uiSOH * 60;
         // In 64 bits: the 32-bit product would wrap after about five days on battery.
         const quint64 used = divisor ? (quint64(ulConstPowerTimeCnt) * CalcPeriodSeconds * 10000) / divisor : 0;
-        runBag.uiSOC = quint16(dischargeStartSoc - std::min<quint64>(used, dischargeStartSoc));
+        m_runBag.uiSOC = quint16(dischargeStartSoc - std::min<quint64>(used, dischargeStartSoc));
     }
 
-    runBag.energyCounter = savedCounter;
+    m_runBag.energyCounter = m_savedCounter;
 
     if (flags.bEOD)
-        runBag.uiSOC = 0;
+        m_runBag.uiSOC = 0;
     if (flags.bChargeFull)
-        runBag.uiSOC = 100;
+        m_runBag.uiSOC = 100;
 }
 
 void BattEstimator::battSocCharge()
 {
-    quint16 &soc = runBag.uiSOC;
+    quint16 &soc = m_runBag.uiSOC;
     unFlagBatManageLocal.bStateFromChargeToDischarge = 0;
     if (!unFlagBatManageLocal.bStateFromDischargeToCharge) {
         unFlagBatManageLocal.bStateFromDischargeToCharge = 1;
-        chargeStartVolt = runBag.uiVoltRms_Q;
+        chargeStartVolt = m_runBag.uiVoltRms_Q;
         chargeStartSoc = soc;
     }
 
-    switch (runBag.unFlagManage.bChargeState) {
+    switch (m_runBag.unFlagManage.bChargeState) {
     case 1:
         // Rises with the voltage, reaching 90 at the boost voltage.
         boostStepCount = 0;
-        if (chargeStartVolt >= runBag.uiVoltRms_Q) {
+        if (chargeStartVolt >= m_runBag.uiVoltRms_Q) {
             soc = chargeStartSoc;
-        } else if (soc <= 89 && chargeStartVolt < setBag.uiVoltCharge_Q) {
-            const qint64 rise = (qint64(90) - chargeStartSoc) * (qint64(runBag.uiVoltRms_Q) - chargeStartVolt)
-                / (qint64(setBag.uiVoltCharge_Q) - chargeStartVolt);
+        } else if (soc <= 89 && chargeStartVolt < m_setBag.uiVoltCharge_Q) {
+            const qint64 rise = (qint64(90) - chargeStartSoc)
+                * (qint64(m_runBag.uiVoltRms_Q) - chargeStartVolt)
+                / (qint64(m_setBag.uiVoltCharge_Q) - chargeStartVolt);
             soc = quint16(chargeStartSoc + rise);
         }
         break;
@@ -327,7 +328,7 @@ void BattEstimator::battSocCharge()
         }
         break;
     case 3:
-        if (runBag.unFlagManage.bChargeFull)
+        if (m_runBag.unFlagManage.bChargeFull)
             soc = 100;
         break;
     default:
@@ -342,8 +343,8 @@ void BattEstimator::battSocCharge()
 
 void BattEstimator::battCalcSoh()
 {
-    BattManageFlags &flags = runBag.unFlagManage;
-    const quint16 tableTime = runBag.tableTime;
+    BattManageFlags &flags = m_runBag.unFlagManage;
+    const quint16 tableTime = m_runBag.tableTime;
 
     if (flags.bMainState == MainCharge && !flags.bEOD) {
         flags.bSohCaculateStatus = SohIdle;
@@ -383,7 +384,7 @@ void BattEstimator::battCalcSoh()
         // A reference of 0 minutes (a user row of 0) measures nothing.
         if (sohRefTime != 0) {
             const quint64 health = minutes * 100 / sohRefTime;
-            runBag.uiSOH = health > 99 ? 100 : quint16(health);
+            m_runBag.uiSOH = health > 99 ? 100 : quint16(health);
         }
         flags.bSohCaculateStatus = SohDone;
         sohTimer = 0;
@@ -393,6 +394,6 @@ void BattEstimator::battCalcSoh()
 void BattEstimator::battCalcRemainTime()
 {
     // About tableTime x SOH/100 x SOC/100.
-    const quint32 scaled = (quint32(runBag.tableTime) * (quint32(runBag.uiSOH) * 656)) >> 16;
-    runBag.remainMinutes = quint16(((scaled * 655 + 328) * runBag.uiSOC) >> 16);
+    const quint32 scaled = (quint32(m_runBag.tableTime) * (quint32(m_runBag.uiSOH) * 656)) >> 16;
+    m_runBag.remainMinutes = quint16(((scaled * 655 + 328) * m_runBag.uiSOC) >> 16);
 }

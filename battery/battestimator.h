@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QtGlobal>
-
 #include <array>
+
+#include <QtGlobal>
 
 // One step's inputs, already in the estimator's units: voltages per 12 V battery in
 // Q12 (4096 = 12 V), table rows truncated to whole minutes and watts per cell.
@@ -110,14 +110,14 @@ public:
     // Every 100 ms; the calculation runs on every 21st call (2 s of battery time).
     void battEstimatorPeriodic();
 
-    quint16 battGetSoc() const { return runBag.uiSOC; }
-    quint16 battGetSoh() const { return runBag.uiSOH; }
-    quint16 battGetRemainTime() const { return runBag.remainMinutes; }
-    quint32 battGetCounter() const { return runBag.energyCounter; }
+    quint16 battGetSoc() const { return m_runBag.uiSOC; }
+    quint16 battGetSoh() const { return m_runBag.uiSOH; }
+    quint16 battGetRemainTime() const { return m_runBag.remainMinutes; }
+    quint32 battGetCounter() const { return m_runBag.energyCounter; }
 
     // The blocks themselves, for diagnostics and tests.
-    const BattSetBag &settingsBlock() const { return setBag; }
-    const BattRunBag &runningBlock() const { return runBag; }
+    const BattSetBag &settingsBlock() const { return m_setBag; }
+    const BattRunBag &runningBlock() const { return m_runBag; }
     const BattLocalFlags &localFlags() const { return unFlagBatManageLocal; }
     quint16 rowCount() const { return uiWtNumber; }
 
@@ -139,11 +139,11 @@ private:
     void battCalcSoh();
     void battCalcRemainTime();
 
-    BattSetBag setBag;
-    BattRunBag runBag;
+    BattSetBag m_setBag;
+    BattRunBag m_runBag;
     BattLocalFlags unFlagBatManageLocal{};
     quint16 uiWtNumber = 0;
-    bool userTable = false;
+    bool m_userTable = false;
 
     // Module counters. The tick and calculation counters are 32 bits: 16 bits of
     // 20 ms ticks end at 1299 s, short of the default 30-minute boost, and 16 bits of
@@ -152,11 +152,11 @@ private:
     quint32 floatTicks = 0;
     quint32 eodClearTicks = 0;
     quint32 calcDivider = 0;
-    bool tableBuilt = false;
-    quint16 builtCapacity = 0;
-    quint16 builtVoltEOD_Q = 0;
-    quint16 builtRows = 0;
-    bool builtUserTable = false;
+    bool m_tableBuilt = false;
+    quint16 m_builtCapacity = 0;
+    quint16 m_builtVoltEOD_Q = 0;
+    quint16 m_builtRows = 0;
+    bool m_builtUserTable = false;
     quint32 ulConstPowerTimeCnt = 0;
     quint16 dischargeStartSoc = 0;
     quint16 chargeStartVolt = 0;
@@ -165,5 +165,5 @@ private:
     quint32 sohTimer = 0;
     quint16 sohRefTime = 0;
     quint16 uiWTTimeChange = 0;
-    quint16 savedCounter = 0;   // SavePt as taken at initialisation
+    quint16 m_savedCounter = 0;   // SavePt as taken at initialisation
 };

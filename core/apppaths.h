@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
-
 #include <array>
+
+#include <QString>
 
 // Folder and file paths derived once at start; read without a lock afterwards.
 enum AppPathSlot {

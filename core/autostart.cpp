@@ -1,10 +1,10 @@
 #include "core/autostart.h"
 
+#include <QCoreApplication>
+
 #include "core/logging.h"
 #include "core/settingsrecords.h"
 #include "platform/platform.h"
-
-#include <QCoreApplication>
 
 void applyAutoStart()
 {

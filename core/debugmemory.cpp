@@ -1,5 +1,11 @@
 #include "core/debugmemory.h"
 
+#include <algorithm>
+#include <deque>
+#include <limits>
+#include <memory>
+#include <utility>
+
 #include <QCoreApplication>
 #include <QMutex>
 #include <QMutexLocker>
@@ -9,12 +15,6 @@
 #include <QThread>
 #include <QThreadStorage>
 #include <QVariant>
-
-#include <algorithm>
-#include <deque>
-#include <limits>
-#include <memory>
-#include <utility>
 
 namespace {
 const char *const kGuiConnection = "debug_memory";

@@ -1,13 +1,13 @@
 #include "core/events.h"
 
-#include "core/devicemode.h"
-#include "core/seriallog.h"
-#include "core/settingsrecords.h"
+#include <atomic>
 
 #include <QReadLocker>
 #include <QWriteLocker>
 
-#include <atomic>
+#include "core/devicemode.h"
+#include "core/seriallog.h"
+#include "core/settingsrecords.h"
 
 AlarmQueue AlarmEventQueue;
 MailQueue EmailEventQueue;

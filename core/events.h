@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/eventrecord.h"
-#include "core/recordlock.h"
-
 #include <QList>
 #include <QObject>
 #include <QString>
+
+#include "core/eventrecord.h"
+#include "core/recordlock.h"
 
 // A queue of events: producers append under the write lock, the consumer takes from
 // the front under the write lock.

@@ -1,9 +1,9 @@
 #include "core/parameditbuffers.h"
 
+#include <QReadLocker>
+
 #include "core/devicemode.h"
 #include "core/settingsfields.h"
-
-#include <QReadLocker>
 
 ParamEditBuffers editBuffers;
 int currentSettingsTab = -1;

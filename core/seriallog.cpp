@@ -1,14 +1,13 @@
 #include "core/seriallog.h"
 
+#include <mutex>
+#include <sys/stat.h>
+#include <time.h>
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QLocale>
-
-#include <mutex>
-
-#include <sys/stat.h>
-#include <time.h>
 
 namespace {
 // The file stays open between lines; every member is guarded by the mutex.

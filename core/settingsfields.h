@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/paramkeys.h"
-#include "core/settingsrecords.h"
-
-#include <QString>
-
 #include <array>
 #include <cstddef>
 #include <variant>
+
+#include <QString>
+
+#include "core/paramkeys.h"
+#include "core/settingsrecords.h"
 
 // The param.ini keys of each settings group, one table per group: the key, the field it
 // lands in, its default and range. The start-up load, the settings dialog's load into its
@@ -214,11 +214,11 @@ inline constexpr ParamField<SnmpSettings> snmpSettingsFields[] = {
 
 // A modem port the UPS link uses shows as free in the edit copy: loaded into it by hand.
 inline constexpr ParamField<SmsConfig> smsConfigFields[] = {
-    textKey(ParamKey::SMScomName, &SmsConfig::port, "None",
-            ParamPass::Load | ParamPass::Commit | ParamPass::Write),
-    checkBoxKey(ParamKey::SMSflag, &SmsConfig::enabled, false),
-    intKey(ParamKey::SMSlog_choose, &SmsConfig::eventMask, 0, 0, maxEventMask),
-    intKey(ParamKey::smsType, &SmsConfig::modemType, 0, 0, 2),
+    textKey<SmsConfig>(ParamKey::SMScomName, &SmsConfig::port, "None",
+                       ParamPass::Load | ParamPass::Commit | ParamPass::Write),
+    checkBoxKey<SmsConfig>(ParamKey::SMSflag, &SmsConfig::enabled, false),
+    intKey<SmsConfig>(ParamKey::SMSlog_choose, &SmsConfig::eventMask, 0, 0, maxEventMask),
+    intKey<SmsConfig>(ParamKey::smsType, &SmsConfig::modemType, 0, 0, 2),
 };
 
 // The password is stored scrambled: loaded and written by hand. The test address is

@@ -1,14 +1,10 @@
 #include "core/settingsloader.h"
 
-#include "core/apppaths.h"
-#include "core/dbscope.h"
-#include "core/scramble.h"
-#include "core/logging.h"
-#include "core/paramkeys.h"
-#include "core/seriallog.h"
-#include "core/settingsfields.h"
-#include "core/settingsrecords.h"
-#include "core/upscommand.h"
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <sqlite3.h>
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -21,12 +17,15 @@
 #include <QVariant>
 #include <QWriteLocker>
 
-#include <sqlite3.h>
-
-#include <algorithm>
-#include <cmath>
-#include <functional>
-#include <memory>
+#include "core/apppaths.h"
+#include "core/dbscope.h"
+#include "core/logging.h"
+#include "core/paramkeys.h"
+#include "core/scramble.h"
+#include "core/seriallog.h"
+#include "core/settingsfields.h"
+#include "core/settingsrecords.h"
+#include "core/upscommand.h"
 
 namespace {
 // Far beyond any voltage, power or time the settings hold.

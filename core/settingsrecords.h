@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/eventrecord.h"
-#include "core/recordlock.h"
+#include <array>
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-#include <array>
+#include "core/eventrecord.h"
+#include "core/recordlock.h"
 
 // The settings groups: one process-wide instance each, filled at start from param.ini,
 // changed by the settings dialogs' commit. Copies (the dialogs' edit copies) are plain
@@ -117,9 +117,8 @@ struct SnmpSettings {
     mutable RecordLock lock;
 };
 
-// SMS settings with the modem's state and the SMS event queue.
-struct SmsConfig {
-    mutable RecordLock lock;
+// The SMS settings, as the user sets them.
+struct SmsSettings {
     bool enabled = false;
     QString port;
     int modemType = 0;
@@ -127,6 +126,11 @@ struct SmsConfig {
     QStringList phones;
     QString testNumber;
     QString countryCode;
+};
+
+// SMS settings with the modem's state and the SMS event queue.
+struct SmsConfig : SmsSettings {
+    mutable RecordLock lock;
     int modemState = 0;
     int simState = 0;
     QList<EventRecord> SmsEventQueue;
@@ -142,6 +146,8 @@ struct SmsConfig {
     int signalQuality = 0;
 
     SmsConfig snapshot() const { return lockedCopy(*this, lock); }
+    // The settings alone, without the queue and the modem's state.
+    SmsSettings settingsSnapshot() const { return lockedCopy<SmsSettings>(*this, lock); }
 };
 
 extern CommConfig commConfig;

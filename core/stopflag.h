@@ -1,9 +1,9 @@
 #pragma once
 
+#include <atomic>
+
 #include <QMutex>
 #include <QWaitCondition>
-
-#include <atomic>
 
 // A worker thread's stop request, which the thread can also sleep on: wait returns at its
 // time-out, or at once when stop is asked. stop may be called from any thread, also

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/recordlock.h"
-
 #include <QList>
+
+#include "core/recordlock.h"
 
 // One UPS control request. type: 0 battery test 10 s, 1 test until battery low,
 // 2 buzzer toggle, 3 cancel test, 4 cancel shutdown, 5 timed test, 6 output off after

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "core/recordlock.h"
 #include "core/valueholders.h"
-
-#include <array>
 
 // Communication state of one UPS family.
 enum CommStateValue { CommConnecting = 1, CommOk = 2, CommLost = 3 };

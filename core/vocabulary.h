@@ -1,9 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include <QString>
 #include <QStringList>
-
-#include <array>
 
 // One row of a label table: value rows fill label and unit, status rows fill
 // statusLabel and the names of values 0, 1 and 2.

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/stopflag.h"
-
 #include <QDeadlineTimer>
 #include <QMutex>
 #include <QWaitCondition>
+
+#include "core/stopflag.h"
 
 // What a worker asleep while its feature is off waits on: wake() counts and rouses it,
 // rouse() only rouses it (after its stop flag was set). Any thread may call either.

@@ -20,12 +20,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <string>
-
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/socket.h>
+#include <string>
 #include <sys/signalfd.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>

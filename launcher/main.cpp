@@ -1,8 +1,8 @@
-#include "launcher/launcher.h"
-
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
+
+#include "launcher/launcher.h"
 
 // Starts the monitor beside this program with the screen's scale factor and ends; shows
 // and writes nothing, and ends with 0 whether or not the monitor started.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QByteArray>
-
 #include <array>
+
+#include <QByteArray>
 
 // The bytes of the UPS control commands on the three transports, kept apart from the
 // sending so that every encoding can be checked without a UPS.

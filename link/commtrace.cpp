@@ -1,9 +1,9 @@
 #include "link/commtrace.h"
 
-#include "core/debugmemory.h"
-
 #include <QCoreApplication>
 #include <QDateTime>
+
+#include "core/debugmemory.h"
 
 void logCommTrace(int table, int direction, const QString &text)
 {

@@ -1,13 +1,13 @@
 #include "link/comport.h"
 
+#include <cerrno>
+#include <poll.h>
+#include <unistd.h>
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSerialPort>
-
-#include <cerrno>
-#include <poll.h>
-#include <unistd.h>
 
 ComPort::ComPort(const QString &name)
     : m_name(name)

@@ -1,19 +1,18 @@
 // The COM transport of the communication thread.
 
-#include "link/linkthread.h"
-
-#include "core/seriallog.h"
-#include "core/settingsrecords.h"
-#include "link/comport.h"
-#include "link/commtrace.h"
-#include "link/replytext.h"
+#include <grp.h>
+#include <sys/stat.h>
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QReadLocker>
 
-#include <grp.h>
-#include <sys/stat.h>
+#include "core/seriallog.h"
+#include "core/settingsrecords.h"
+#include "link/commtrace.h"
+#include "link/comport.h"
+#include "link/linkthread.h"
+#include "link/replytext.h"
 
 namespace {
 // The group whose members may read and write the device the name leads to; empty when

@@ -1,7 +1,8 @@
 // UPS control commands of the communication thread: one queued command per tick,
 // over the transport of the configured UPS type.
 
-#include "link/linkthread.h"
+#include <QReadLocker>
+#include <QWriteLocker>
 
 #include "core/devicemode.h"
 #include "core/events.h"
@@ -9,12 +10,10 @@
 #include "core/settingsrecords.h"
 #include "core/upscommand.h"
 #include "link/commandframes.h"
+#include "link/linkthread.h"
 #include "power/shutdownclock.h"
 #include "power/shutdownguard.h"
 #include "power/shutdownwindows.h"
-
-#include <QReadLocker>
-#include <QWriteLocker>
 
 namespace {
 

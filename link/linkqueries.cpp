@@ -1,15 +1,14 @@
 // Query operations and the single- and three-phase replies of the communication thread.
 
-#include "link/linkthread.h"
-
-#include "core/seriallog.h"
-#include "core/upsrecords.h"
-#include "battery/battbridge.h"
-#include "link/replytext.h"
+#include <cstdlib>
 
 #include <QWriteLocker>
 
-#include <cstdlib>
+#include "battery/battbridge.h"
+#include "core/seriallog.h"
+#include "core/upsrecords.h"
+#include "link/linkthread.h"
+#include "link/replytext.h"
 
 namespace {
 
@@ -427,10 +426,10 @@ bool LinkThread::parseG2Reply(const QByteArray &reply)
         return false;
     g2LowBattery = midToShort(reply, 4);
     const short lowBattery = (g2LowBattery == 1 || q1LowBattery == 1) ? 1 : 0;
-    tphG2Read = true;
+    m_tphG2Read = true;
 
     QWriteLocker lock(&tphUpsData.lock);
-    if (tphQ1Read)
+    if (m_tphQ1Read)
         tphUpsData.statusCurrent = true;
     for (int column = 1; column <= 26; ++column) {
         const int item = g2ItemOfColumn(column);
@@ -470,9 +469,9 @@ bool LinkThread::parseThreePhaseQ1Reply(const QByteArray &reply)
         return false;
     // Low battery joins item 4 at the next accepted G2 reply.
     q1LowBattery = midToShort(reply, 39);
-    tphQ1Read = true;
+    m_tphQ1Read = true;
     QWriteLocker lock(&tphUpsData.lock);
-    if (tphG2Read)
+    if (m_tphG2Read)
         tphUpsData.statusCurrent = true;
     tphUpsData.status[19].setValue(midToShort(reply, 38));
     tphUpsData.status[22].setValue(midToShort(reply, 40));

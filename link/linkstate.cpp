@@ -1,11 +1,10 @@
 // Link state, status edges and event publication of the communication thread.
 
-#include "link/linkthread.h"
+#include <QWriteLocker>
 
 #include "core/events.h"
 #include "core/upsrecords.h"
-
-#include <QWriteLocker>
+#include "link/linkthread.h"
 
 namespace {
 
@@ -152,8 +151,8 @@ void LinkThread::resetThreePhaseData()
 {
     g2LowBattery = 0;
     q1LowBattery = 0;
-    tphG2Read = false;
-    tphQ1Read = false;
+    m_tphG2Read = false;
+    m_tphQ1Read = false;
     QWriteLocker lock(&tphUpsData.lock);
     tphUpsData.statusCurrent = false;
     tphUpsData.readingsCurrent = false;

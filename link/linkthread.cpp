@@ -1,16 +1,16 @@
 #include "link/linkthread.h"
 
+#include <QReadLocker>
+#include <QTimer>
+#include <QWriteLocker>
+
+#include "battery/battbridge.h"
 #include "core/devicemode.h"
 #include "core/seriallog.h"
 #include "core/settingsrecords.h"
 #include "core/upscommand.h"
 #include "core/upsrecords.h"
-#include "battery/battbridge.h"
 #include "link/comport.h"
-
-#include <QReadLocker>
-#include <QTimer>
-#include <QWriteLocker>
 
 LinkThread::LinkThread(QObject *parent)
     : QThread(parent)
@@ -63,8 +63,8 @@ void LinkThread::startLink()
         sphUpsData.statusCurrent = false;
         sphUpsData.readingsCurrent = false;
     } else {
-        tphG2Read = false;
-        tphQ1Read = false;
+        m_tphG2Read = false;
+        m_tphQ1Read = false;
         QWriteLocker lock(&tphUpsData.lock);
         tphUpsData.setCommState(CommConnecting);
         tphUpsData.statusCurrent = false;

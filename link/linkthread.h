@@ -1,14 +1,14 @@
 #pragma once
 
-#include "core/eventrecord.h"
+#include <array>
+#include <memory>
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QThread>
 
-#include <array>
-#include <memory>
+#include "core/eventrecord.h"
 
 class ComPort;
 class ShutdownClock;
@@ -155,8 +155,8 @@ private:
     int g2LowBattery = 0;
     int q1LowBattery = 0;
     // Three-phase status replies read since the status went out of date.
-    bool tphG2Read = false;
-    bool tphQ1Read = false;
+    bool m_tphG2Read = false;
+    bool m_tphQ1Read = false;
 
     int m_replyWindowMs = 550;
     // The last open failure's reason as logged; empty once the port opened.

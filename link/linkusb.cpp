@@ -1,16 +1,15 @@
 // The USB HID and Reza(VUD) transports of the communication thread.
 
-#include "link/linkthread.h"
+#include <vector>
 
 #include "core/logging.h"
 #include "core/seriallog.h"
 #include "core/upsrecords.h"
 #include "link/commtrace.h"
+#include "link/linkthread.h"
 #include "link/replytext.h"
 #include "link/usbbackend.h"
 #include "link/usbhid.h"
-
-#include <vector>
 
 namespace {
 constexpr unsigned short kUpsVendorId = 0x0001;

@@ -1,8 +1,8 @@
 #include "link/usbbackend.h"
 
-#include "link/usbhidapibackend.h"
-
 #include <atomic>
+
+#include "link/usbhidapibackend.h"
 
 namespace {
 

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QString>
-
+#include <cstddef>
 #include <hidapi.h>
 
-#include <cstddef>
+#include <QString>
 
 // The USB calls of the communication thread: the HID device by vendor and product ID,
 // its output and input reports, and the string-descriptor request made beside it.

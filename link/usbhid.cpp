@@ -1,14 +1,13 @@
 #include "link/usbhid.h"
 
-#include "link/usbbackend.h"
+#include <algorithm>
+#include <vector>
 
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
 
-#include <algorithm>
-
-#include <vector>
+#include "link/usbbackend.h"
 
 namespace {
 

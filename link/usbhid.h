@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QString>
-
+#include <cstddef>
 #include <hidapi.h>
 
-#include <cstddef>
+#include <QString>
 
 // The indexed string request of the Reza(VUD) transport, beside hidapi. It asks the
 // open device for string descriptor `index` with a buffer of exactly `length` - 2

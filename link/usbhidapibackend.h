@@ -1,8 +1,8 @@
 #pragma once
 
-#include "link/usbbackend.h"
-
 #include <map>
+
+#include "link/usbbackend.h"
 
 struct libusb_context;
 struct libusb_device_handle;

@@ -1,12 +1,5 @@
 #include "logs/datedlogpage.h"
 
-#include "core/apppaths.h"
-#include "core/settingsrecords.h"
-#include "logs/cleardialog.h"
-#include "logs/logfilereader.h"
-#include "logs/logprintjob.h"
-#include "widgets/tablewidget.h"
-
 #include <QDateEdit>
 #include <QDir>
 #include <QFileDialog>
@@ -18,6 +11,13 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include "core/apppaths.h"
+#include "core/settingsrecords.h"
+#include "logs/cleardialog.h"
+#include "logs/logfilereader.h"
+#include "logs/logprintjob.h"
+#include "widgets/tablewidget.h"
 
 DatedLogPage::DatedLogPage(QWidget *parent, bool monthField)
     : QDialog(parent)

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "logs/logpageio.h"
+#include <functional>
+#include <memory>
 
 #include <QDialog>
 #include <QPointer>
 
-#include <functional>
-#include <memory>
+#include "logs/logpageio.h"
 
 class QDateTimeEdit;
 class QLabel;

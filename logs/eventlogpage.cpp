@@ -1,11 +1,11 @@
 #include "logs/eventlogpage.h"
 
-#include "core/apppaths.h"
-
 #include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+
+#include "core/apppaths.h"
 
 EventLogPage::EventLogPage(QWidget *parent)
     : DatedLogPage(parent, true)

@@ -1,14 +1,12 @@
 #include "logs/logfilereader.h"
 
-#include "logs/logrowreader.h"
-
+#include <cstring>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <QFile>
 
-#include <sys/stat.h>
-
-#include <cstring>
+#include "logs/logrowreader.h"
 
 namespace {
 struct StatementFinalizer {

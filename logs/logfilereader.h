@@ -1,11 +1,11 @@
 #pragma once
 
-#include "logs/logpageio.h"
+#include <memory>
 
 #include <QByteArray>
 #include <QString>
 
-#include <memory>
+#include "logs/logpageio.h"
 
 struct sqlite3;
 

@@ -1,10 +1,6 @@
 #include "logs/logpageio.h"
 
-#include "core/csvfield.h"
-#include "core/vocabulary.h"
-#include "logs/logprintjob.h"
-#include "logs/logrowreader.h"
-
+#include <memory>
 #include <sqlite3.h>
 
 #include <QDir>
@@ -17,7 +13,10 @@
 #include <QTextDocument>
 #include <QVariant>
 
-#include <memory>
+#include "core/csvfield.h"
+#include "core/vocabulary.h"
+#include "logs/logprintjob.h"
+#include "logs/logrowreader.h"
 
 namespace {
 struct SqliteCloser {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "logs/logpageio.h"
+#include <memory>
 
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 
-#include <memory>
+#include "logs/logpageio.h"
 
 class QFontMetrics;
 class QPainter;

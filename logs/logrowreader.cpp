@@ -1,12 +1,11 @@
 #include "logs/logrowreader.h"
 
+#include <cstring>
+#include <limits>
 #include <sqlite3.h>
 
 #include <QHashFunctions>
 #include <QLocale>
-
-#include <cstring>
-#include <limits>
 
 // The texts met in one column, looked up by their UTF-8 bytes (open addressing). It holds
 // at most kMaxTexts texts; a column whose values hardly repeat, such as the time, stops

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "logs/logpageio.h"
+#include <memory>
+#include <vector>
 
 #include <QByteArray>
 
-#include <memory>
-#include <vector>
+#include "logs/logpageio.h"
 
 struct sqlite3_stmt;
 

@@ -1,19 +1,19 @@
 #include "logs/logwindow.h"
 
-#include "core/apppaths.h"
-#include "core/devicemode.h"
-#include "core/diskspace.h"
-#include "core/settingsrecords.h"
-#include "logs/tracepage.h"
-#include "logs/singlephaseanalogpage.h"
-#include "logs/eventlogpage.h"
-#include "logs/smslogpage.h"
-#include "logs/threephaseanalogpage.h"
-
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include "core/apppaths.h"
+#include "core/devicemode.h"
+#include "core/diskspace.h"
+#include "core/settingsrecords.h"
+#include "logs/eventlogpage.h"
+#include "logs/singlephaseanalogpage.h"
+#include "logs/smslogpage.h"
+#include "logs/threephaseanalogpage.h"
+#include "logs/tracepage.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>

@@ -1,11 +1,11 @@
 #include "logs/singlephaseanalogpage.h"
 
-#include "core/apppaths.h"
-
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+
+#include "core/apppaths.h"
 
 SinglePhaseAnalogPage::SinglePhaseAnalogPage(QWidget *parent)
     : DatedLogPage(parent, false)

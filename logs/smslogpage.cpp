@@ -1,11 +1,11 @@
 #include "logs/smslogpage.h"
 
-#include "core/apppaths.h"
-
 #include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+
+#include "core/apppaths.h"
 
 SmsLogPage::SmsLogPage(QWidget *parent)
     : DatedLogPage(parent, true)

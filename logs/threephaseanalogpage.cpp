@@ -1,11 +1,11 @@
 #include "logs/threephaseanalogpage.h"
 
-#include "core/apppaths.h"
-
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+
+#include "core/apppaths.h"
 
 ThreePhaseAnalogPage::ThreePhaseAnalogPage(QWidget *parent)
     : DatedLogPage(parent, false)

@@ -1,6 +1,6 @@
 #include "logs/tracepage.h"
 
-#include "core/debugmemory.h"
+#include <algorithm>
 
 #include <QComboBox>
 #include <QDate>
@@ -15,7 +15,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <algorithm>
+#include "core/debugmemory.h"
 
 TracePage::TracePage(QWidget *parent)
     : QWidget(parent)

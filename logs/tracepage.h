@@ -1,8 +1,8 @@
 #pragma once
 
-#include "logs/logpageio.h"
-
 #include <QWidget>
+
+#include "logs/logpageio.h"
 
 class QComboBox;
 class QLabel;

@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "widgets/branding.h"
+
 #include "ui_alarmpopup.h"
 
 namespace {
@@ -17,11 +18,11 @@ constexpr int band = 3;   // width of the edge bands, in pixels
 
 AlarmPopup::AlarmPopup(const QString &title, const QString &, QWidget *parent)
     : QDialog(parent)
-    , ui(std::make_unique<Ui::AlarmPopup>())
+    , m_ui(std::make_unique<Ui::AlarmPopup>())
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
                    | Qt::WindowStaysOnTopHint);
-    ui->setupUi(this);
+    m_ui->setupUi(this);
     QPalette pal = palette();
     pal.setBrush(backgroundRole(), QBrush(QPixmap(QStringLiteral(":/image/countdown_backg.png"))));
     setPalette(pal);
@@ -31,21 +32,21 @@ AlarmPopup::AlarmPopup(const QString &title, const QString &, QWidget *parent)
     if (QScreen *screen = QGuiApplication::primaryScreen())
         workArea = screen->availableGeometry();
     move(slideStart(workArea, size()));
-    ui->label_title->setText(title);
+    m_ui->label_title->setText(title);
     // The title takes the room up to the close button where it needs it.
-    ui->label_title->ensurePolished();
-    const int titleWidth = ui->label_title->fontMetrics().horizontalAdvance(title) + 4;
-    ui->label_title->resize(qBound(ui->label_title->minimumWidth(), titleWidth, ui->label_title->maximumWidth()),
-                            ui->label_title->height());
+    m_ui->label_title->ensurePolished();
+    const int titleWidth = m_ui->label_title->fontMetrics().horizontalAdvance(title) + 4;
+    QLabel *label = m_ui->label_title;
+    label->resize(qBound(label->minimumWidth(), titleWidth, label->maximumWidth()), label->height());
     showAnimated(slideEnd(workArea, size()));
 
-    QFont font = ui->textBrowser->font();
+    QFont font = m_ui->textBrowser->font();
     font.setBold(true);
     font.setPixelSize(13);
-    ui->textBrowser->setFont(font);
-    ui->textBrowser->setWordWrap(true);
+    m_ui->textBrowser->setFont(font);
+    m_ui->textBrowser->setWordWrap(true);
 
-    ui->lb_logo->setPixmap(Branding::logo().scaled(ui->lb_logo->size()));
+    m_ui->lb_logo->setPixmap(Branding::logo().scaled(m_ui->lb_logo->size()));
 }
 
 AlarmPopup::~AlarmPopup() = default;
@@ -88,8 +89,8 @@ QString AlarmPopup::countdownText(const QTime &remaining, int days)
 
 void AlarmPopup::setCountdown(const QString &text, const QTime &remaining, int days)
 {
-    ui->textBrowser->setText(text);
-    ui->countdown_label->setText(countdownText(remaining, days));
+    m_ui->textBrowser->setText(text);
+    m_ui->countdown_label->setText(countdownText(remaining, days));
 }
 
 void AlarmPopup::on_m_pButtonClose_clicked()

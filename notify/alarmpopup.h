@@ -1,11 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include <QDialog>
 #include <QPoint>
 #include <QRect>
 #include <QTime>
-
-#include <memory>
 
 namespace Ui { class AlarmPopup; }
 
@@ -59,7 +59,7 @@ private:
     void updateResizeCursor(const QPoint &pointer);
     QRect screenRect() const;
 
-    std::unique_ptr<Ui::AlarmPopup> ui;
+    std::unique_ptr<Ui::AlarmPopup> m_ui;
     bool leftButtonDown = false;
     QPoint dragOffset;
     int resizeRegion = Inside;

@@ -12,6 +12,6 @@ public:
     QString &content() override;
 
 private:
-    QString partHeader;
-    QString partText;
+    QString m_partHeader;
+    QString m_partText;
 };

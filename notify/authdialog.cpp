@@ -1,7 +1,5 @@
 #include "notify/authdialog.h"
 
-#include "core/parameditbuffers.h"
-
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -13,6 +11,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "core/parameditbuffers.h"
 
 AuthDialog::AuthDialog(QWidget *parent)
     : QDialog(parent)

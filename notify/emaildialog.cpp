@@ -1,13 +1,5 @@
 #include "notify/emaildialog.h"
 
-#include "core/apppaths.h"
-#include "core/parameditbuffers.h"
-#include "core/vocabulary.h"
-#include "notify/authdialog.h"
-#include "notify/emailuserdialog.h"
-#include "notify/eventsetdialog.h"
-#include "notify/smtp.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
@@ -28,6 +20,14 @@
 #include <QVBoxLayout>
 #include <QValidator>
 #include <QWriteLocker>
+
+#include "core/apppaths.h"
+#include "core/parameditbuffers.h"
+#include "core/vocabulary.h"
+#include "notify/authdialog.h"
+#include "notify/emailuserdialog.h"
+#include "notify/eventsetdialog.h"
+#include "notify/smtp.h"
 
 namespace {
 
@@ -68,9 +68,9 @@ EmailDialog::EmailDialog(QWidget *parent)
 EmailDialog::~EmailDialog()
 {
     // A test mail still under way gives up at its next wait (every 50 ms at most).
-    if (testSend) {
-        testSend->requestInterruption();
-        testSend->wait();
+    if (m_testSend) {
+        m_testSend->requestInterruption();
+        m_testSend->wait();
     }
     setCursor(Qt::ArrowCursor);
 }
@@ -343,32 +343,33 @@ void EmailDialog::on_TestSend_clicked()
     // The test uses the fields as they stand; the live settings and param.ini change only
     // with OK.
     const EmailConfig &copy = editBuffers.email;
-    authFlag = copy.Emailauthflag;
-    secureFlag = copy.Emailsecureflag;
-    senderName = senderNameEdit->text();
-    senderAddress = sAddressEdit->text();
-    host = serverAddrEdit->text();
-    port = serverPortEdit->text().toInt();
-    user = copy.SenderUsername;
-    password = copy.SenderPassword;
+    m_authFlag = copy.Emailauthflag;
+    m_secureFlag = copy.Emailsecureflag;
+    m_senderName = senderNameEdit->text();
+    m_senderAddress = sAddressEdit->text();
+    m_host = serverAddrEdit->text();
+    m_port = serverPortEdit->text().toInt();
+    m_user = copy.SenderUsername;
+    m_password = copy.SenderPassword;
     setCursor(Qt::BusyCursor);
     sendTestMail();
 }
 
 void EmailDialog::sendTestMail()
 {
-    if (testSend && testSend->isRunning())
+    if (m_testSend && m_testSend->isRunning())
         return;   // one test mail at a time; its answer is still to come
-    const SmtpAuthConfig config{senderName, senderAddress, host, port, user, password, authFlag, secureFlag};
+    const SmtpAuthConfig config{m_senderName, m_senderAddress, m_host, m_port,
+                                m_user, m_password, m_authFlag, m_secureFlag};
     const QString event = eventText(testEventCode);
     const QString body = tr("Time:")
                          + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
                          + QStringLiteral("<br/>") + tr("Log Event:") + event;
     // The test mail goes to the sender's own address.
-    const QStringList receivers{senderAddress};
+    const QStringList receivers{m_senderAddress};
     const QString subject = QStringLiteral("%1:%2").arg(QStringLiteral("Corvane"), event);
-    const QString name = senderName;
-    testSend.reset(QThread::create([this, config, name, receivers, subject, body] {
+    const QString name = m_senderName;
+    m_testSend.reset(QThread::create([this, config, name, receivers, subject, body] {
         const std::unique_ptr<Smtp> client = Smtp::create(config);
         QString result;   // the client's first word only
         connect(client.get(), &Smtp::ErrorCloseAll, client.get(), [&result](const QString &word) {
@@ -380,7 +381,7 @@ void EmailDialog::sendTestMail()
         if (!QThread::currentThread()->isInterruptionRequested())
             QMetaObject::invokeMethod(this, [this, result] { receiverSmtpSignal(result); }, Qt::QueuedConnection);
     }));
-    testSend->start();
+    m_testSend->start();
 }
 
 void EmailDialog::receiverSmtpSignal(QString str)

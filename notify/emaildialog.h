@@ -1,9 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include <QDialog>
 #include <QModelIndex>
-
-#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -69,14 +69,14 @@ private:
 
     // The test mail's own thread: the window's thread runs the shutdown countdown and
     // never waits for a mail server.
-    std::unique_ptr<QThread> testSend;
+    std::unique_ptr<QThread> m_testSend;
     // The live sender settings as the test mail uses them.
-    bool authFlag = false;
-    bool secureFlag = false;
-    QString senderName;
-    QString senderAddress;
-    QString host;
-    int port = 0;
-    QString user;
-    QString password;
+    bool m_authFlag = false;
+    bool m_secureFlag = false;
+    QString m_senderName;
+    QString m_senderAddress;
+    QString m_host;
+    int m_port = 0;
+    QString m_user;
+    QString m_password;
 };

@@ -1,10 +1,5 @@
 #include "notify/emailthread.h"
 
-#include "core/events.h"
-#include "core/settingsrecords.h"
-#include "core/vocabulary.h"
-#include "notify/smtp.h"
-
 #include <QLocale>
 #include <QMutex>
 #include <QMutexLocker>
@@ -12,6 +7,11 @@
 #include <QSet>
 #include <QTimer>
 #include <QWriteLocker>
+
+#include "core/events.h"
+#include "core/settingsrecords.h"
+#include "core/vocabulary.h"
+#include "notify/smtp.h"
 
 namespace {
 QString eventText(int code)

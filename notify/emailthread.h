@@ -1,12 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QThread>
-
-#include <memory>
 
 class QTimer;
 class Smtp;

@@ -1,7 +1,5 @@
 #include "notify/emailuserdialog.h"
 
-#include "core/parameditbuffers.h"
-
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,6 +7,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegExp>
+
+#include "core/parameditbuffers.h"
 
 int selectedReceiverRow = 0;
 bool modifyReceiver = false;

@@ -1,14 +1,14 @@
 #include "notify/eventsetdialog.h"
 
-#include "core/devicemode.h"
-#include "core/parameditbuffers.h"
-#include "core/vocabulary.h"
-
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QTableWidget>
+
+#include "core/devicemode.h"
+#include "core/parameditbuffers.h"
+#include "core/vocabulary.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 MailFile::MailFile(QFile *file)
 {
-    fileName = QFileInfo(file->fileName()).fileName();
+    m_fileName = QFileInfo(file->fileName()).fileName();
     if (file->open(QIODevice::ReadOnly)) {
-        encoded = QString::fromLatin1(file->readAll().toBase64());
+        m_encoded = QString::fromLatin1(file->readAll().toBase64());
         file->close();
     }
 }
@@ -17,7 +17,7 @@ MailFile::~MailFile() = default;
 QString &MailFile::content()
 {
     // The step of 76 counts the two characters just inserted.
-    for (int p = 75; p < encoded.size(); p += 76)
-        encoded.insert(p, QStringLiteral("\r\n"));
-    return encoded;
+    for (int p = 75; p < m_encoded.size(); p += 76)
+        m_encoded.insert(p, QStringLiteral("\r\n"));
+    return m_encoded;
 }

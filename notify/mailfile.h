@@ -17,6 +17,6 @@ public:
     virtual QString &content();
 
 protected:
-    QString encoded;
-    QString fileName;
+    QString m_encoded;
+    QString m_fileName;
 };

@@ -1,11 +1,6 @@
 #include "notify/reportcsv.h"
 
-#include "core/apppaths.h"
-#include "core/csvfield.h"
-#include "core/dbscope.h"
-#include "core/logkind.h"
-#include "core/vocabulary.h"
-#include "recording/logfiles.h"
+#include <functional>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -15,7 +10,12 @@
 #include <QSqlRecord>
 #include <QVariant>
 
-#include <functional>
+#include "core/apppaths.h"
+#include "core/csvfield.h"
+#include "core/dbscope.h"
+#include "core/logkind.h"
+#include "core/vocabulary.h"
+#include "recording/logfiles.h"
 
 namespace {
 const char *const sphHeader[] = {

@@ -1,11 +1,11 @@
 #include "notify/smsdialog.h"
 
+#include <QTimer>
+
 #include "core/settingsrecords.h"
 #include "notify/smsthread.h"
 
 #include "ui_smsdialog.h"
-
-#include <QTimer>
 
 namespace {
 

@@ -1,8 +1,5 @@
 #include "notify/smsphonedialog.h"
 
-#include "core/parameditbuffers.h"
-#include "notify/smssetdialog.h"
-
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +7,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegExpValidator>
+
+#include "core/parameditbuffers.h"
+#include "notify/smssetdialog.h"
 
 SmsPhoneDialog::SmsPhoneDialog(QWidget *parent)
     : QDialog(parent)

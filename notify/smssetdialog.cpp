@@ -1,15 +1,5 @@
 #include "notify/smssetdialog.h"
 
-#include "core/apppaths.h"
-#include "core/events.h"
-#include "core/serialportentry.h"
-#include "core/parameditbuffers.h"
-#include "core/paramkeys.h"
-#include "notify/eventsetdialog.h"
-#include "notify/smsthread.h"
-#include "notify/smspdu.h"
-#include "notify/smsphonedialog.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -25,6 +15,16 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QWriteLocker>
+
+#include "core/apppaths.h"
+#include "core/events.h"
+#include "core/parameditbuffers.h"
+#include "core/paramkeys.h"
+#include "core/serialportentry.h"
+#include "notify/eventsetdialog.h"
+#include "notify/smspdu.h"
+#include "notify/smsphonedialog.h"
+#include "notify/smsthread.h"
 
 int selectedPhoneRow = 0;
 bool modifyPhone = false;

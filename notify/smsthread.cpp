@@ -1,5 +1,12 @@
 #include "notify/smsthread.h"
 
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSerialPort>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
 #include "core/apppaths.h"
 #include "core/dbscope.h"
 #include "core/debugmemory.h"
@@ -12,13 +19,6 @@
 #include "core/wakesignal.h"
 #include "notify/modemreply.h"
 #include "notify/smspdu.h"
-
-#include <QDeadlineTimer>
-#include <QElapsedTimer>
-#include <QFileInfo>
-#include <QSerialPort>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 
 namespace {
 
@@ -108,16 +108,10 @@ bool SmsThread::pass(quint64 seenWakes)
 {
     if (stopFlag.stopped())
         return false;
-    QString port;
-    bool enabled;
-    int modemType;
-    {
-        QReadLocker lock(&smsConfig.lock);
-        port = smsConfig.port;
-        enabled = smsConfig.enabled;
-        modemType = smsConfig.modemType;
-    }
-    if (!enabled) {
+    const SmsSettings settings = smsConfig.settingsSnapshot();
+    const QString &port = settings.port;
+    const int modemType = settings.modemType;
+    if (!settings.enabled) {
         if (modemPort) {
             closePort();
             QWriteLocker lock(&smsConfig.lock);
@@ -243,13 +237,9 @@ void SmsThread::sendQueue()
                                  .arg(event.time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
                                       eventTexts.at(event.code));
         if (event.code == 75) {
-            QString code;
-            QString number;
-            {
-                QReadLocker lock(&smsConfig.lock);
-                code = smsConfig.countryCode;
-                number = smsConfig.testNumber;
-            }
+            const SmsSettings settings = smsConfig.settingsSnapshot();
+            const QString &code = settings.countryCode;
+            const QString &number = settings.testNumber;
             const QString digits = SmsPdu::normaliseCountryCode(code);
             const QString destination = digits.isNull() ? code + number : digits + number;
             if (digits.isNull() || !SmsPdu::isValidNumber(destination)) {
@@ -261,15 +251,10 @@ void SmsThread::sendQueue()
             }
             continue;
         }
-        int mask;
-        int count;
-        {
-            QReadLocker lock(&smsConfig.lock);
-            mask = smsConfig.eventMask;
-            count = smsConfig.phones.size();
-        }
-        if (!IsEventSelected(mask, event.code))
+        const SmsSettings settings = smsConfig.settingsSnapshot();
+        if (!IsEventSelected(settings.eventMask, event.code))
             continue;
+        const int count = settings.phones.size();
         for (int i = 0; i < count && portUsable(); ++i) {
             QString number;
             {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/stopflag.h"
+#include <atomic>
+#include <memory>
 
 #include <QByteArray>
 #include <QDateTime>
@@ -8,8 +9,7 @@
 #include <QStringList>
 #include <QThread>
 
-#include <atomic>
-#include <memory>
+#include "core/stopflag.h"
 
 class QSerialPort;
 

@@ -1,5 +1,17 @@
 #include "notify/smtp.h"
 
+#include <functional>
+
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QHostInfo>
+#include <QReadLocker>
+#include <QSslSocket>
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+
 #include "core/apppaths.h"
 #include "core/languageindex.h"
 #include "core/seriallog.h"
@@ -7,18 +19,6 @@
 #include "notify/attachment.h"
 #include "notify/maillayout.h"
 #include "notify/reportcsv.h"
-
-#include <QDateTime>
-#include <QDeadlineTimer>
-#include <QEventLoop>
-#include <QTimer>
-#include <QHostInfo>
-#include <QReadLocker>
-#include <QSslSocket>
-#include <QTcpSocket>
-#include <QThread>
-
-#include <functional>
 
 namespace {
 // A reply longer than this without a line end is no SMTP reply.
@@ -225,7 +225,7 @@ void Smtp::send(const QStringList &receivers, const QString &text)
     m_open = false;
     m_finished = false;
     m_reply.clear();
-    message = text;
+    m_message = text;
 
     // Nothing that could put a second command on the line reaches the server.
     m_receivers = checkedReceivers(m_receivers);
@@ -340,7 +340,7 @@ void Smtp::PutSendLine()
     }
     if (!expect(QStringLiteral("DATA"), "354"))
         return;
-    if (!expect(message + QStringLiteral("\r\n."), "250"))
+    if (!expect(m_message + QStringLiteral("\r\n."), "250"))
         return;
     sendLine(QStringLiteral("QUIT"));
     if (eventReportFile.exists())

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include <QByteArray>
 #include <QFile>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-
-#include <memory>
 
 class QTcpSocket;
 
@@ -78,7 +78,7 @@ public:
     void buildEventReport();
 
     // The mail text of the last send, as written after DATA.
-    const QString &mailText() const { return message; }
+    const QString &mailText() const { return m_message; }
 
     QFile dataReportFile;
     QFile eventReportFile;
@@ -108,7 +108,7 @@ private:
     int m_port = 25;
     bool m_auth = false;
     bool m_secure = false;
-    QString message;
+    QString m_message;
     QString m_greetingCode;
     QTcpSocket *m_socket = nullptr;
     QString m_senderAddress;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/platform.h"
+#include <functional>
 
 #include <QMap>
 #include <QRecursiveMutex>
 #include <QSet>
 #include <QStringList>
 
-#include <functional>
+#include "platform/platform.h"
 
 // Test doubles of the platform services: each records its calls and returns a preset result.
 

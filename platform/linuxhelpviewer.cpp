@@ -1,11 +1,11 @@
 #include "platform/linuxhelpviewer.h"
 
-#include "platform/linuxplatform.h"
-#include "platform/linuxwindowvisibility.h"
-
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
+
+#include "platform/linuxplatform.h"
+#include "platform/linuxwindowvisibility.h"
 
 bool LinuxHelpViewer::open(const QString &file)
 {

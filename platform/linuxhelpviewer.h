@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/platform.h"
-
 #include <QString>
+
+#include "platform/platform.h"
 
 // The Linux help viewer: the desktop user's program for the file's type, through Qt Gui.
 // Kept out of corvane_platform, with the window visibility, so that the programs below the

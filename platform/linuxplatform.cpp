@@ -1,5 +1,7 @@
 #include "platform/linuxplatform.h"
 
+#include <algorithm>
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -14,8 +16,6 @@
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTimer>
-
-#include <algorithm>
 
 LinuxSingleInstance::LinuxSingleInstance() = default;
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/linuxwindowsystem.h"
-#include "platform/platform.h"
+#include <memory>
 
 #include <QString>
 
-#include <memory>
+#include "platform/linuxwindowsystem.h"
+#include "platform/platform.h"
 
 class QLockFile;
 

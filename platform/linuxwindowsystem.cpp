@@ -6,6 +6,7 @@
 #include <QMutexLocker>
 #include <QThread>
 
+// X11 after Qt: its macros (None, Bool, Status) clash with Qt's headers.
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -13,9 +14,8 @@
 #include <X11/extensions/XRes.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
-
-#include <csignal>
 #include <cerrno>
+#include <csignal>
 #include <sys/types.h>
 #include <sys/utsname.h>
 #include <unistd.h>

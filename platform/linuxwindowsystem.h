@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/platform.h"
-
 #include <QString>
+
+#include "platform/platform.h"
 
 // The desktop's windows under X11. Top-level client windows come from the window
 // manager's _NET_CLIENT_LIST, or are the root's children when no manager runs; a close

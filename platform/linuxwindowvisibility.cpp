@@ -1,13 +1,12 @@
 #include "platform/linuxwindowvisibility.h"
 
-#include <QGuiApplication>
-#include <QSocketNotifier>
-
-#include <xcb/xcb.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <QSocketNotifier>
 
 namespace {
 // _NET_WM_DESKTOP of a window on every desktop.

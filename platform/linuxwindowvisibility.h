@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/platform.h"
-
 #include <QPointer>
 #include <QString>
+
+#include "platform/platform.h"
 
 class QSocketNotifier;
 struct xcb_connection_t;

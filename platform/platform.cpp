@@ -1,10 +1,10 @@
 #include "platform/platform.h"
 
-#include "platform/linuxplatform.h"
-
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+
+#include "platform/linuxplatform.h"
 
 namespace {
 Platform &installed()

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-#include <functional>
 
 // Operating-system services the monitor calls on. Each has a Linux side and a fake
 // for tests; start-up installs one set and everything else reaches it through platform().

@@ -1,14 +1,14 @@
 #include "recording/logfiles.h"
 
+#include <QDir>
+#include <QLocale>
+#include <QReadLocker>
+
 #include "core/apppaths.h"
 #include "core/devicemode.h"
 #include "core/logkind.h"
 #include "core/settingsrecords.h"
 #include "core/upsrecords.h"
-
-#include <QDir>
-#include <QLocale>
-#include <QReadLocker>
 
 const QString logTypeVarchar = QStringLiteral("varchar");
 const QString logTypeInteger = QStringLiteral("INTEGER");

@@ -1,14 +1,8 @@
 #include "recording/recordingthread.h"
 
-#include "core/countdownstate.h"
-#include "core/dbscope.h"
-#include "core/events.h"
-#include "core/logkind.h"
-#include "core/logging.h"
-#include "core/seriallog.h"
-#include "core/settingsrecords.h"
-#include "core/upsrecords.h"
-#include "power/schedulerunner.h"
+#include <array>
+#include <cmath>
+#include <functional>
 
 #include <QLocale>
 #include <QReadLocker>
@@ -18,9 +12,15 @@
 #include <QTimer>
 #include <QWriteLocker>
 
-#include <array>
-#include <cmath>
-#include <functional>
+#include "core/countdownstate.h"
+#include "core/dbscope.h"
+#include "core/events.h"
+#include "core/logging.h"
+#include "core/logkind.h"
+#include "core/seriallog.h"
+#include "core/settingsrecords.h"
+#include "core/upsrecords.h"
+#include "power/schedulerunner.h"
 
 namespace {
 // A locked log file must not stall the tick (and with it the schedule runner) for

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "recording/logfiles.h"
-
 #include <QDateTime>
 #include <QString>
 #include <QThread>
 #include <QVariantList>
+
+#include "recording/logfiles.h"
 
 // One insert statement of a log file and the values bound to its placeholders.
 struct LogInsert {

@@ -1,34 +1,34 @@
 #include "settings/aboutdialog.h"
 
-#include "ui_aboutdialog.h"
-
-#include "core/languageindex.h"
-#include "platform/platform.h"
-#include "settings/wizard.h"
-#include "widgets/branding.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "core/languageindex.h"
+#include "platform/platform.h"
+#include "settings/wizard.h"
+#include "widgets/branding.h"
+
+#include "ui_aboutdialog.h"
+
 AboutDialog::AboutDialog(QWidget *parent)
     : QDialog(parent)
-    , ui(new Ui::AboutDialog)
+    , m_ui(new Ui::AboutDialog)
 {
-    ui->setupUi(this);
-    ui->lb_verinfo->setText(QCoreApplication::applicationVersion());
-    ui->label_2->setText(tr("Shows the UPS's readings and events, keeps their logs and runs the "
+    m_ui->setupUi(this);
+    m_ui->lb_verinfo->setText(QCoreApplication::applicationVersion());
+    m_ui->label_2->setText(tr("Shows the UPS's readings and events, keeps their logs and runs the "
                             "shutdown settings of the monitor."));
-    connect(ui->label_help, &ClickableLabel::entered, this, &AboutDialog::for_label_enter);
-    connect(ui->label_help, &ClickableLabel::clicked, this, &AboutDialog::for_label_click);
-    connect(ui->label_help, &ClickableLabel::leaved, this, &AboutDialog::recoverColorLabelHelp);
-    ui->lb_logo->setPixmap(Branding::logo());
-    ui->lb_logo->setScaledContents(true);
+    connect(m_ui->label_help, &ClickableLabel::entered, this, &AboutDialog::for_label_enter);
+    connect(m_ui->label_help, &ClickableLabel::clicked, this, &AboutDialog::for_label_click);
+    connect(m_ui->label_help, &ClickableLabel::leaved, this, &AboutDialog::recoverColorLabelHelp);
+    m_ui->lb_logo->setPixmap(Branding::logo());
+    m_ui->lb_logo->setScaledContents(true);
     // The buttons keep their right edge and grow leftwards where a language needs it.
-    int right = ui->pushButton->geometry().right();
-    for (QPushButton *button : {ui->pushButton, ui->QuickSetButton}) {
+    int right = m_ui->pushButton->geometry().right();
+    for (QPushButton *button : {m_ui->pushButton, m_ui->QuickSetButton}) {
         const QRect place = button->geometry();
         const int width = qMax(place.width(), button->sizeHint().width());
         button->setGeometry(right + 1 - width, place.y(), width, place.height());
@@ -38,7 +38,7 @@ AboutDialog::AboutDialog(QWidget *parent)
 
 AboutDialog::~AboutDialog()
 {
-    delete wizard;
+    delete m_wizard;
 }
 
 QString AboutDialog::helpFile(const QString &programDir, int language)
@@ -54,7 +54,7 @@ void AboutDialog::on_pushButton_clicked()
 
 void AboutDialog::for_label_click()
 {
-    ui->label_help->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
+    m_ui->label_help->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
     const QString file = helpFile(QCoreApplication::applicationDirPath(), languageIndex);
     HelpViewer *viewer = platform().help;
     if (viewer && viewer->open(file))
@@ -69,15 +69,15 @@ void AboutDialog::for_label_click()
 
 void AboutDialog::for_label_enter()
 {
-    ui->label_help->setStyleSheet(QStringLiteral("color:red;"));
+    m_ui->label_help->setStyleSheet(QStringLiteral("color:red;"));
 }
 
 void AboutDialog::on_QuickSetButton_clicked()
 {
-    delete wizard;
-    wizard = new Wizard(this);
-    connect(wizard, &Wizard::quickset, this, &AboutDialog::handlequickset);
-    wizard->show();
+    delete m_wizard;
+    m_wizard = new Wizard(this);
+    connect(m_wizard, &Wizard::quickset, this, &AboutDialog::handlequickset);
+    m_wizard->show();
 }
 
 void AboutDialog::handlequickset()
@@ -87,5 +87,5 @@ void AboutDialog::handlequickset()
 
 void AboutDialog::recoverColorLabelHelp()
 {
-    ui->label_help->setStyleSheet(QStringLiteral("color:rgb(0,0,255);"));
+    m_ui->label_help->setStyleSheet(QStringLiteral("color:rgb(0,0,255);"));
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QDialog>
-
 #include <memory>
+
+#include <QDialog>
 
 class Wizard;
 namespace Ui { class AboutDialog; }
@@ -29,6 +29,6 @@ private slots:
     void recoverColorLabelHelp();
 
 private:
-    Wizard *wizard = nullptr;
-    std::unique_ptr<Ui::AboutDialog> ui;
+    Wizard *m_wizard = nullptr;
+    std::unique_ptr<Ui::AboutDialog> m_ui;
 };

@@ -1,11 +1,11 @@
 #include "settings/batterysetdialog.h"
 
-#include "ui_batterysetdialog.h"
+#include <QDialog>
 
 #include "core/parameditbuffers.h"
 #include "settings/constantpowerdischargetabledialog.h"
 
-#include <QDialog>
+#include "ui_batterysetdialog.h"
 
 namespace {
 constexpr int maxChargeMinutes = 65535;

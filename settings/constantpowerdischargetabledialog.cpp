@@ -1,16 +1,16 @@
 #include "settings/constantpowerdischargetabledialog.h"
 
-#include "ui_constantpowerdischargetabledialog.h"
-
-#include "core/logging.h"
+#include <cmath>
 
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPalette>
 #include <QPixmap>
+#include <QPushButton>
 
-#include <cmath>
+#include "core/logging.h"
+
+#include "ui_constantpowerdischargetabledialog.h"
 
 namespace {
 constexpr int minRows = 2;

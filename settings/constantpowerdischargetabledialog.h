@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/settingsrecords.h"
-
 #include <QDialog>
 #include <QString>
+
+#include "core/settingsrecords.h"
 
 namespace Ui { class ConstantPowerDischargeTableDialog; }
 class QLineEdit;

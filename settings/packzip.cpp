@@ -1,15 +1,15 @@
 #include "settings/packzip.h"
 
-#include "core/logging.h"
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipnewinfo.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-#include <quazip/quazipnewinfo.h>
+#include "core/logging.h"
 
 PackZip::PackZip(QObject *parent)
     : QObject(parent)

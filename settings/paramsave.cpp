@@ -1,25 +1,24 @@
 #include "settings/paramsave.h"
 
-#include "battery/batterythread.h"
-#include "notify/emailthread.h"
-#include "notify/smsthread.h"
-
-#include "core/apppaths.h"
-#include "core/countdownstate.h"
-#include "core/scramble.h"
-#include "core/logging.h"
-#include "core/parameditbuffers.h"
-#include "core/paramkeys.h"
-#include "core/settingsfields.h"
-#include "core/settingsrecords.h"
-#include "settings/sidetable.h"
+#include <utility>
+#include <vector>
 
 #include <QSettings>
 #include <QVariant>
 #include <QWriteLocker>
 
-#include <utility>
-#include <vector>
+#include "battery/batterythread.h"
+#include "core/apppaths.h"
+#include "core/countdownstate.h"
+#include "core/logging.h"
+#include "core/parameditbuffers.h"
+#include "core/paramkeys.h"
+#include "core/scramble.h"
+#include "core/settingsfields.h"
+#include "core/settingsrecords.h"
+#include "notify/emailthread.h"
+#include "notify/smsthread.h"
+#include "settings/sidetable.h"
 
 namespace {
 using Keys = std::vector<std::pair<QString, QVariant>>;

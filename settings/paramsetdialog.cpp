@@ -1,5 +1,16 @@
 #include "settings/paramsetdialog.h"
 
+#include <QCloseEvent>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
 #include "core/apppaths.h"
 #include "core/autostart.h"
 #include "core/devicemode.h"
@@ -12,17 +23,6 @@
 #include "settings/paramsave.h"
 #include "settings/snmpdialog.h"
 #include "settings/syssetdialog.h"
-
-#include <QCloseEvent>
-#include <QDir>
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QSpacerItem>
-#include <QTabBar>
-#include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace {
 // Latched once an import or restore replaced the settings folder in this run. From then on

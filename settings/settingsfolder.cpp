@@ -1,21 +1,19 @@
 #include "settings/settingsfolder.h"
 
+#include <cstdio>
+#include <fcntl.h>
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipfileinfo.h>
+#include <unistd.h>
+#include <zlib.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <QSet>
 #include <QTemporaryDir>
-
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-#include <quazip/quazipfileinfo.h>
-
-#include <zlib.h>
-
-#include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 
 bool isSafeEntryName(const QString &name)
 {

@@ -1,15 +1,15 @@
 #include "settings/sidetable.h"
 
-#include "core/apppaths.h"
-#include "core/dbscope.h"
-#include "core/logging.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+
+#include "core/apppaths.h"
+#include "core/dbscope.h"
+#include "core/logging.h"
 
 namespace {
 bool fillTable(QSqlDatabase &db, const QString &table, const QString &createStatement,

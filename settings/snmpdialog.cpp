@@ -1,15 +1,15 @@
 #include "settings/snmpdialog.h"
 
-#include "ui_snmpdialog.h"
-
-#include "core/settingsrecords.h"
-
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRegExp>
 #include <QRegExpValidator>
 #include <QStringList>
+
+#include "core/settingsrecords.h"
+
+#include "ui_snmpdialog.h"
 
 namespace {
 // What a masked IP edit returns when no digit was typed.
@@ -51,9 +51,9 @@ bool checkTrapIp(const QString &ip)
 
 SnmpDialog::SnmpDialog(QWidget *parent)
     : QDialog(parent, Qt::WindowFlags())
-    , ui(new Ui::SnmpDialog)
+    , m_ui(new Ui::SnmpDialog)
 {
-    ui->setupUi(this);
+    m_ui->setupUi(this);
     snmpSettings.trapListChanged = false;
     initForm();
     loadTrapList();
@@ -61,34 +61,35 @@ SnmpDialog::SnmpDialog(QWidget *parent)
 
 SnmpDialog::~SnmpDialog()
 {
-    delete ui;
+    delete m_ui;
 }
 
 SnmpDialog::RowWidgets SnmpDialog::rowWidgets(int row) const
 {
     switch (row) {
-    case 1: return {ui->lineEdit_2, ui->lineEdit_9, ui->comboBox};
-    case 2: return {ui->lineEdit_3, ui->lineEdit_10, ui->comboBox_8};
-    case 3: return {ui->lineEdit_4, ui->lineEdit_11, ui->comboBox_2};
-    case 4: return {ui->lineEdit_5, ui->lineEdit_12, ui->comboBox_3};
-    case 5: return {ui->lineEdit_6, ui->lineEdit_13, ui->comboBox_4};
-    case 6: return {ui->lineEdit_7, ui->lineEdit_14, ui->comboBox_5};
-    case 7: return {ui->lineEdit_8, ui->lineEdit_15, ui->comboBox_6};
-    default: return {ui->lineEdit, ui->lineEdit_16, ui->comboBox_7};
+    case 1: return {m_ui->lineEdit_2, m_ui->lineEdit_9, m_ui->comboBox};
+    case 2: return {m_ui->lineEdit_3, m_ui->lineEdit_10, m_ui->comboBox_8};
+    case 3: return {m_ui->lineEdit_4, m_ui->lineEdit_11, m_ui->comboBox_2};
+    case 4: return {m_ui->lineEdit_5, m_ui->lineEdit_12, m_ui->comboBox_3};
+    case 5: return {m_ui->lineEdit_6, m_ui->lineEdit_13, m_ui->comboBox_4};
+    case 6: return {m_ui->lineEdit_7, m_ui->lineEdit_14, m_ui->comboBox_5};
+    case 7: return {m_ui->lineEdit_8, m_ui->lineEdit_15, m_ui->comboBox_6};
+    default: return {m_ui->lineEdit, m_ui->lineEdit_16, m_ui->comboBox_7};
     }
 }
 
 void SnmpDialog::initForm()
 {
-    ui->tipLabel->setWordWrap(true);
-    ui->tipLabel->setAlignment(Qt::AlignTop);
-    ui->tipLabel->setText(tr("<font color=red>Tip: Community must be the same as with the host computer,or can't communicate</font>"));
-    ui->checkBox->setChecked(snmpSettings.snmpStartupFlagEdit);
-    ui->trapNofiyGroupBox->setEnabled(snmpSettings.snmpStartupFlagEdit);
-    communityValidator = new QRegExpValidator(QRegExp(QStringLiteral("[a-zA-Z]+$"), Qt::CaseSensitive), this);
+    m_ui->tipLabel->setWordWrap(true);
+    m_ui->tipLabel->setAlignment(Qt::AlignTop);
+    m_ui->tipLabel->setText(tr("<font color=red>Tip: Community must be the same as with the host computer,or can't communicate</font>"));
+    m_ui->checkBox->setChecked(snmpSettings.snmpStartupFlagEdit);
+    m_ui->trapNofiyGroupBox->setEnabled(snmpSettings.snmpStartupFlagEdit);
+    m_communityValidator =
+        new QRegExpValidator(QRegExp(QStringLiteral("[a-zA-Z]+$"), Qt::CaseSensitive), this);
     for (int row = 1; row <= 8; ++row) {
         const RowWidgets w = rowWidgets(row);
-        w.community->setValidator(communityValidator);
+        w.community->setValidator(m_communityValidator);
         w.ip->setInputMask(QStringLiteral("000.000.000.000"));
     }
 }
@@ -109,7 +110,7 @@ void SnmpDialog::loadTrapList()
 
 void SnmpDialog::on_checkBox_clicked(bool checked)
 {
-    ui->trapNofiyGroupBox->setEnabled(checked);
+    m_ui->trapNofiyGroupBox->setEnabled(checked);
     snmpSettings.snmpStartupFlagEdit = checked;
 }
 

@@ -61,6 +61,6 @@ private:
     RowWidgets rowWidgets(int row) const;
     void rowEdited(int row, bool fromIpEdit);
 
-    Ui::SnmpDialog *ui = nullptr;
-    QRegExpValidator *communityValidator = nullptr;
+    Ui::SnmpDialog *m_ui = nullptr;
+    QRegExpValidator *m_communityValidator = nullptr;
 };

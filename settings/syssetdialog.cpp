@@ -7,12 +7,13 @@
 
 #include "core/apppaths.h"
 #include "core/devicemode.h"
-#include "core/serialportentry.h"
 #include "core/languageindex.h"
 #include "core/logging.h"
 #include "core/parameditbuffers.h"
+#include "core/serialportentry.h"
 #include "settings/packzip.h"
 #include "settings/settingsfolder.h"
+
 #include "ui_syssetdialog.h"
 
 namespace {
@@ -24,7 +25,7 @@ const QString noPort = QStringLiteral("None");
 
 SysSetDialog::SysSetDialog(QWidget *parent)
     : QDialog(parent)
-    , ui(new Ui::SysSetDialog)
+    , m_ui(new Ui::SysSetDialog)
     , m_askSave([](QWidget *p, const QString &caption, const QString &start, const QString &filter) {
         return QFileDialog::getSaveFileName(p, caption, start, filter);
     })
@@ -32,7 +33,7 @@ SysSetDialog::SysSetDialog(QWidget *parent)
         return QFileDialog::getOpenFileName(p, caption, start, filter);
     })
 {
-    ui->setupUi(this);
+    m_ui->setupUi(this);
     fillLists();
     loadValues();
 }
@@ -47,20 +48,20 @@ void SysSetDialog::setFileNameAskers(FileNameAsker save, FileNameAsker open)
 
 void SysSetDialog::fillLists()
 {
-    ui->SP_Mode->addItem(tr("Single-phase UPS(COM)"));
-    ui->SP_Mode->addItem(tr("Three-Phase UPS(COM)"));
-    ui->SP_Mode->addItem(tr("Single-phase UPS(USB)"));
-    ui->SP_Mode->addItem(tr("Three-phase UPS(USB)"));
-    ui->SP_Mode->addItem(QStringLiteral("Reza(VUD)"));
+    m_ui->SP_Mode->addItem(tr("Single-phase UPS(COM)"));
+    m_ui->SP_Mode->addItem(tr("Three-Phase UPS(COM)"));
+    m_ui->SP_Mode->addItem(tr("Single-phase UPS(USB)"));
+    m_ui->SP_Mode->addItem(tr("Three-phase UPS(USB)"));
+    m_ui->SP_Mode->addItem(QStringLiteral("Reza(VUD)"));
 
     // Each item carries the name the link opens; the first one shows translated.
-    ui->SP_Port->addItem(tr("None"), noPort);
+    m_ui->SP_Port->addItem(tr("None"), noPort);
     comPortCount = countComPorts();
     for (int i = 0; i < comPortCount; ++i) {
         const QString port = readSerialCommEntry(i, QStringLiteral("value"));
-        ui->SP_Port->addItem(port, port);
+        m_ui->SP_Port->addItem(port, port);
     }
-    ui->SP_Port->setEditable(false);
+    m_ui->SP_Port->setEditable(false);
 }
 
 void SysSetDialog::loadValues()
@@ -70,16 +71,16 @@ void SysSetDialog::loadValues()
 
     const CommConfig comm = editBuffers.comm.snapshot();
     const QString port = comm.ComName;
-    ui->SP_Mode->setCurrentIndex(comm.DeviceComMode - firstDeviceMode);
-    int shown = ui->SP_Port->findData(port);
+    m_ui->SP_Mode->setCurrentIndex(comm.DeviceComMode - firstDeviceMode);
+    int shown = m_ui->SP_Port->findData(port);
     if (shown < 0 && !port.isEmpty()) {
         // A port the system does not list now (unplugged, or a link by another name)
         // stays shown as what the monitor uses.
-        ui->SP_Port->addItem(port, port);
-        shown = ui->SP_Port->count() - 1;
+        m_ui->SP_Port->addItem(port, port);
+        shown = m_ui->SP_Port->count() - 1;
     }
     if (shown >= 0)
-        ui->SP_Port->setCurrentIndex(shown);
+        m_ui->SP_Port->setCurrentIndex(shown);
 
     const SysConfig &sys = editBuffers.sys;
     const bool popup = sys.PopupAlarmFlag;
@@ -88,33 +89,34 @@ void SysSetDialog::loadValues()
     const bool langFlag = sys.LangFlag;
     const int pInterval = sys.PInterval;
     const int alarmTime = sys.AlarmTime;
-    ui->SP_Record_Time->setValue(sys.RInterval);
-    ui->SP_Alarm_Time->setValue(pInterval);
-    ui->SP_Alarm->setChecked(popup);
-    ui->SP_Alarm_Time->setEnabled(popup);
-    ui->Alarm_Time->setValue(alarmTime);
-    ui->Auto_Start->setChecked(autoStart);
-    ui->trayAutoCheck->setChecked(tray);
-    ui->trayAutoCheck->setEnabled(autoStart);
-    ui->checkBox_en_lang->setChecked(langFlag);
-    ui->comboBox_lang->setEnabled(langFlag);
-    ui->comboBox_lang->setCurrentIndex(languageIndex);
+    m_ui->SP_Record_Time->setValue(sys.RInterval);
+    m_ui->SP_Alarm_Time->setValue(pInterval);
+    m_ui->SP_Alarm->setChecked(popup);
+    m_ui->SP_Alarm_Time->setEnabled(popup);
+    m_ui->Alarm_Time->setValue(alarmTime);
+    m_ui->Auto_Start->setChecked(autoStart);
+    m_ui->trayAutoCheck->setChecked(tray);
+    m_ui->trayAutoCheck->setEnabled(autoStart);
+    m_ui->checkBox_en_lang->setChecked(langFlag);
+    m_ui->comboBox_lang->setEnabled(langFlag);
+    m_ui->comboBox_lang->setCurrentIndex(languageIndex);
 }
 
 void SysSetDialog::on_SP_Mode_currentIndexChanged(int index)
 {
     editBuffers.comm.DeviceComMode = index + firstDeviceMode;
     const bool com = index == 0 || index == 1;
-    ui->SP_Port->setEnabled(com);
-    ui->label_Port->setStyleSheet(com ? QStringLiteral("color:#000000;") : QStringLiteral("color:#666666;"));
+    m_ui->SP_Port->setEnabled(com);
+    m_ui->label_Port->setStyleSheet(com ? QStringLiteral("color:#000000;")
+                                        : QStringLiteral("color:#666666;"));
 }
 
 void SysSetDialog::on_SP_Port_currentIndexChanged(QString arg1)
 {
     // The stored name is the item's own, never the translated text of "None".
-    const int index = ui->SP_Port->currentIndex();
-    if (index >= 0 && ui->SP_Port->itemText(index) == arg1)
-        editBuffers.comm.ComName = ui->SP_Port->itemData(index).toString();
+    const int index = m_ui->SP_Port->currentIndex();
+    if (index >= 0 && m_ui->SP_Port->itemText(index) == arg1)
+        editBuffers.comm.ComName = m_ui->SP_Port->itemData(index).toString();
     else
         editBuffers.comm.ComName = arg1;
 }
@@ -136,15 +138,15 @@ void SysSetDialog::on_Alarm_Time_valueChanged(int arg1)
 
 void SysSetDialog::on_SP_Alarm_clicked()
 {
-    const bool checked = ui->SP_Alarm->isChecked();
-    ui->SP_Alarm_Time->setEnabled(checked);
+    const bool checked = m_ui->SP_Alarm->isChecked();
+    m_ui->SP_Alarm_Time->setEnabled(checked);
     editBuffers.sys.PopupAlarmFlag = checked;
 }
 
 void SysSetDialog::on_Auto_Start_clicked(bool checked)
 {
     editBuffers.sys.AutoStart = checked;
-    ui->trayAutoCheck->setEnabled(checked);
+    m_ui->trayAutoCheck->setEnabled(checked);
 }
 
 void SysSetDialog::on_trayAutoCheck_clicked(bool checked)
@@ -155,7 +157,7 @@ void SysSetDialog::on_trayAutoCheck_clicked(bool checked)
 void SysSetDialog::on_checkBox_en_lang_clicked(bool checked)
 {
     editBuffers.sys.LangFlag = checked;
-    ui->comboBox_lang->setEnabled(checked);
+    m_ui->comboBox_lang->setEnabled(checked);
 }
 
 void SysSetDialog::on_comboBox_lang_currentIndexChanged(int index)

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QDialog>
-
 #include <functional>
 #include <memory>
+
+#include <QDialog>
 
 namespace Ui { class SysSetDialog; }
 
@@ -46,7 +46,7 @@ private:
     void inform(const QString &text);
     void warn(const QString &text);
 
-    std::unique_ptr<Ui::SysSetDialog> ui;
+    std::unique_ptr<Ui::SysSetDialog> m_ui;
     FileNameAsker m_askSave;
     FileNameAsker m_askOpen;
 };

@@ -1,17 +1,17 @@
 #include "settings/wizard.h"
 
-#include "ui_wizard.h"
-
-#include "core/apppaths.h"
-#include "core/devicemode.h"
-#include "core/serialportentry.h"
-#include "core/parameditbuffers.h"
-#include "core/paramkeys.h"
-#include "core/settingsrecords.h"
-
 #include <QReadLocker>
 #include <QSettings>
 #include <QWriteLocker>
+
+#include "core/apppaths.h"
+#include "core/devicemode.h"
+#include "core/parameditbuffers.h"
+#include "core/paramkeys.h"
+#include "core/serialportentry.h"
+#include "core/settingsrecords.h"
+
+#include "ui_wizard.h"
 
 Wizard::Wizard(QWidget *parent)
     : QWizard(parent)
@@ -29,23 +29,23 @@ void Wizard::setVisible(bool visible)
 
 void Wizard::buildForm()
 {
-    if (ui)
+    if (m_ui)
         return;
-    ui = std::make_unique<Ui::Wizard>();
+    m_ui = std::make_unique<Ui::Wizard>();
 
-    ui->setupUi(this);
+    m_ui->setupUi(this);
 
     const QString back = tr("< Back");
     const QString next = tr("Next >");
-    ui->wizardPage->setButtonText(QWizard::BackButton, back);
-    ui->wizardPage->setButtonText(QWizard::NextButton, next);
-    ui->wizardPage1->setButtonText(QWizard::BackButton, back);
-    ui->wizardPage1->setButtonText(QWizard::NextButton, next);
-    ui->wizardPage2->setButtonText(QWizard::BackButton, back);
-    ui->wizardPage2->setButtonText(QWizard::FinishButton, tr("Finish >"));
+    m_ui->wizardPage->setButtonText(QWizard::BackButton, back);
+    m_ui->wizardPage->setButtonText(QWizard::NextButton, next);
+    m_ui->wizardPage1->setButtonText(QWizard::BackButton, back);
+    m_ui->wizardPage1->setButtonText(QWizard::NextButton, next);
+    m_ui->wizardPage2->setButtonText(QWizard::BackButton, back);
+    m_ui->wizardPage2->setButtonText(QWizard::FinishButton, tr("Finish >"));
     setWindowTitle(tr("Setup Wizard"));
     setStyleSheet(QStringLiteral("background-image: url(:/image/dcurve.png);"));
-    ui->label_desc->setAttribute(Qt::WA_TranslucentBackground);
+    m_ui->label_desc->setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint & ~Qt::WindowMinimizeButtonHint);
     setButtonLayout({QWizard::Stretch, QWizard::BackButton, QWizard::NextButton, QWizard::FinishButton});
 
@@ -55,28 +55,28 @@ void Wizard::buildForm()
     }
 
     // Adding the first entry makes it current, which runs the slot and sets the mode.
-    ui->ModeCombox->addItem(tr("Single-phase UPS(COM)"));
-    ui->ModeCombox->addItem(tr("Three-Phase UPS(COM)"));
-    ui->ModeCombox->addItem(tr("Single-phase UPS(USB)"));
-    ui->ModeCombox->addItem(tr("Three-phase UPS(USB)"));
-    ui->ModeCombox->addItem(QStringLiteral("Reza(VUD)"));
+    m_ui->ModeCombox->addItem(tr("Single-phase UPS(COM)"));
+    m_ui->ModeCombox->addItem(tr("Three-Phase UPS(COM)"));
+    m_ui->ModeCombox->addItem(tr("Single-phase UPS(USB)"));
+    m_ui->ModeCombox->addItem(tr("Three-phase UPS(USB)"));
+    m_ui->ModeCombox->addItem(QStringLiteral("Reza(VUD)"));
 
-    ui->desLabel->setText(tr("This wizard is used to configure parameters of the communication and the "
+    m_ui->desLabel->setText(tr("This wizard is used to configure parameters of the communication and the "
                              "number of cells, click Next to continue."));
-    ui->desLabel_1->setText(tr("To set a specific function or parameters in detail, please click the "
+    m_ui->desLabel_1->setText(tr("To set a specific function or parameters in detail, please click the "
                                "button above the relevant section."));
-    ui->CommunicationLabel->setText(
+    m_ui->CommunicationLabel->setText(
         tr("Supported communication protocols: single-phase UPS over a serial port, three-phase UPS "
            "over a serial port, our own single-phase USB protocol, our own three-phase USB protocol "
            "and the Reza (VUD) single-phase USB protocol."));
-    ui->BatManLabel->setText(tr("For on-line machine, you need to set the number of batteries to get "
+    m_ui->BatManLabel->setText(tr("For on-line machine, you need to set the number of batteries to get "
                                 "the total battery voltage section."));
 
     const int ports = countComPorts();
-    ui->ComCombox->addItem(tr("None"));
+    m_ui->ComCombox->addItem(tr("None"));
     for (int i = 0; i < ports; ++i)
-        ui->ComCombox->addItem(readSerialCommEntry(i, QStringLiteral("value")));
-    ui->ComCombox->setEditable(false);
+        m_ui->ComCombox->addItem(readSerialCommEntry(i, QStringLiteral("value")));
+    m_ui->ComCombox->setEditable(false);
 
     preselectLiveValues();
 }
@@ -91,29 +91,29 @@ void Wizard::preselectLiveValues()
     const QString comName = comm.ComName;
     const int mode = comm.DeviceComMode;
     if (isDeviceMode(mode))
-        ui->ModeCombox->setCurrentIndex(mode - firstDeviceMode);
+        m_ui->ModeCombox->setCurrentIndex(mode - firstDeviceMode);
 
     if (!comName.isEmpty()) {
-        int index = ui->ComCombox->findText(comName, Qt::MatchExactly);
+        int index = m_ui->ComCombox->findText(comName, Qt::MatchExactly);
         // A port the list does not know (a link name, an unplugged adapter) is still the
         // configured one: offer it rather than fall back to "None".
         if (index < 0) {
-            ui->ComCombox->addItem(comName);
-            index = ui->ComCombox->count() - 1;
+            m_ui->ComCombox->addItem(comName);
+            index = m_ui->ComCombox->count() - 1;
         }
-        ui->ComCombox->setCurrentIndex(index);
+        m_ui->ComCombox->setCurrentIndex(index);
     }
 
     const int cells = editBuffers.battery.CellCount;
     if (cells >= 1 && cells <= 99)
-        ui->BNlineEdit->setText(QString::number(cells));
+        m_ui->BNlineEdit->setText(QString::number(cells));
 }
 
 void Wizard::on_ModeCombox_currentIndexChanged(int index)
 {
     const bool com = index == 0 || index == 1;
-    ui->ComCombox->setEnabled(com);
-    ui->ComLabel->setStyleSheet(com ? QStringLiteral("color:#000000;") : QStringLiteral("color:#666666;"));
+    m_ui->ComCombox->setEnabled(com);
+    m_ui->ComLabel->setStyleSheet(com ? QStringLiteral("color:#000000;") : QStringLiteral("color:#666666;"));
     editBuffers.comm.DeviceComMode = index + firstDeviceMode;
 }
 
@@ -125,15 +125,15 @@ void Wizard::on_ComCombox_currentIndexChanged(QString arg1)
 void Wizard::on_BNlineEdit_editingFinished()
 {
     bool ok = false;
-    int value = ui->BNlineEdit->text().toInt(&ok, 10);
+    int value = m_ui->BNlineEdit->text().toInt(&ok, 10);
     if (!ok)
         value = 0;
     if (value >= 1 && value <= 99) {
         editBuffers.battery.CellCount = value;
-        ui->label_desc->setStyleSheet(QStringLiteral("color: #666666;"));
+        m_ui->label_desc->setStyleSheet(QStringLiteral("color: #666666;"));
     } else {
-        ui->BNlineEdit->clear();
-        ui->label_desc->setStyleSheet(QStringLiteral("color: red;"));
+        m_ui->BNlineEdit->clear();
+        m_ui->label_desc->setStyleSheet(QStringLiteral("color: red;"));
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QWizard>
-
 #include <memory>
+
+#include <QWizard>
 
 namespace Ui { class Wizard; }
 
@@ -31,5 +31,5 @@ private:
     void buildForm();
     void preselectLiveValues();
 
-    std::unique_ptr<Ui::Wizard> ui;
+    std::unique_ptr<Ui::Wizard> m_ui;
 };

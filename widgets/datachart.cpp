@@ -1,10 +1,10 @@
 #include "widgets/datachart.h"
 
+#include <cmath>
+
 #include <QPainter>
 #include <QRadialGradient>
 #include <QTimer>
-
-#include <cmath>
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "widgets/dynamicchart.h"
 
+#include <cmath>
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
-
-#include <cmath>
 
 namespace {
 

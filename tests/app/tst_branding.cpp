@@ -1,13 +1,13 @@
-#include "widgets/branding.h"
-#include "app/monitor.h"
-#include "core/apppaths.h"
-
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include "app/monitor.h"
+#include "core/apppaths.h"
+#include "widgets/branding.h"
 
 // Title, logo file and the crossed-out logo of a lost link.
 class CustomizedMgrTest : public QObject {

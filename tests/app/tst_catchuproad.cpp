@@ -1,8 +1,7 @@
-#include "tests/support/monitorsession.h"
-#include "tests/support/scheduletestsupport.h"
-
 #include "power/schedulecatchup.h"
 #include "power/schedulestate.h"
+#include "tests/support/monitorsession.h"
+#include "tests/support/scheduletestsupport.h"
 
 // Ten thousand monthly shutdowns from 1990 in schedule.db, started through the whole
 // monitor in the test process against the simulated UPS: the link asks the UPS before the

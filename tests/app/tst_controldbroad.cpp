@@ -1,7 +1,6 @@
+#include "core/seriallog.h"
 #include "tests/support/monitorsession.h"
 #include "tests/support/scheduletestsupport.h"
-
-#include "core/seriallog.h"
 
 // A control.db row through the whole monitor in the test process: an output-off row
 // reaches the UPS and powers the computer off once; the file it leaves behind gives the

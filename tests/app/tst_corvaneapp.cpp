@@ -1,4 +1,6 @@
-#include "app/corvaneapp.h"
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,9 +16,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
+#include "app/corvaneapp.h"
 
 // The application object's exit notice and its local-socket instance channel. The
 // channel tests run this program again as a monitor (child mode) with its own TMPDIR,
@@ -131,7 +131,7 @@ class Monitor {
 public:
     // loggingRules: QT_LOGGING_RULES of the monitor, none when empty.
     Monitor(const QString &tmp, const QStringList &args, const QString &loggingRules = QString())
-        : m_stop(tmp + "/stop-" + QString::number(++s_count))
+        : m_stop(tmp + "/stop-" + QString::number(++m_count))
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove("QT_MESSAGE_PATTERN");
@@ -182,11 +182,11 @@ public:
     }
 
 private:
-    static int s_count;
+    static int m_count;
     QString m_stop;
     QProcess m_process;
 };
-int Monitor::s_count = 0;
+int Monitor::m_count = 0;
 
 QString channelPath(const QString &tmp)
 {

@@ -1,7 +1,3 @@
-#include "app/language.h"
-#include "core/languageindex.h"
-#include "core/settingsrecords.h"
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -12,6 +8,10 @@
 #include <QTranslator>
 #include <QWriteLocker>
 #include <QtTest>
+
+#include "app/language.h"
+#include "core/languageindex.h"
+#include "core/settingsrecords.h"
 
 // The UI language of a start: the choice, the catalogues, the style sheet and the font.
 // Each start is a run of this program in child mode, with the settings and the system

@@ -1,11 +1,10 @@
-#include "tests/support/monitorsession.h"
-
-#include "ui/trayicon.h"
-#include "widgets/branding.h"
-
 #include <QImage>
 #include <QLabel>
 #include <QSystemTrayIcon>
+
+#include "tests/support/monitorsession.h"
+#include "ui/trayicon.h"
+#include "widgets/branding.h"
 
 // The whole monitor in the test process against the simulated UPS, for what only the
 // window shows: its title, the status bar's state and port texts and the tray picture

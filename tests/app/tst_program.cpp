@@ -1,5 +1,5 @@
-#include "tests/support/programsupport.h"
-#include "tests/support/smtptestserver.h"
+#include <csignal>
+#include <sys/types.h>
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/types.h>
+#include "tests/support/programsupport.h"
+#include "tests/support/smtptestserver.h"
 
 // The built monitor, copied into a folder of its own and run offscreen against a
 // pseudo-terminal, quits on SIGTERM and SIGINT the way the tray's Exit does: the

@@ -1,5 +1,6 @@
-#include "tests/support/logdbreader.h"
-#include "tests/support/programsupport.h"
+#include <csignal>
+#include <functional>
+#include <sys/types.h>
 
 #include <QDate>
 #include <QDir>
@@ -10,9 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
-#include <functional>
-#include <sys/types.h>
+#include "tests/support/logdbreader.h"
+#include "tests/support/programsupport.h"
 
 // The built monitor, copied into a folder of its own and run offscreen against the upssim
 // program on a pseudo-terminal: readings reach the daily analog log, the link's coming and

@@ -1,5 +1,9 @@
-#include "tests/support/logdbreader.h"
-#include "tests/support/programsupport.h"
+#include <csignal>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
 
 #include <QDate>
 #include <QDir>
@@ -11,12 +15,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
-#include <grp.h>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <sys/types.h>
-#include <unistd.h>
+#include "tests/support/logdbreader.h"
+#include "tests/support/programsupport.h"
 
 // The built monitor run as an unprivileged user of its own, offscreen, against the upssim
 // program: a terminal it may not open is named in serial.log with the reason and, where a

@@ -1,9 +1,8 @@
-#include "tests/support/monitorsession.h"
-#include "tests/support/scheduletestsupport.h"
+#include <QElapsedTimer>
 
 #include "power/schedulestate.h"
-
-#include <QElapsedTimer>
+#include "tests/support/monitorsession.h"
+#include "tests/support/scheduletestsupport.h"
 
 // A scheduled shutdown stored in schedule.db, followed through the whole monitor in the
 // test process against the simulated UPS: the start-up catch-up fills the live schedule,

@@ -1,14 +1,10 @@
-#include "core/apppaths.h"
-#include "core/scramble.h"
-#include "app/monitor.h"
-#include "core/seriallog.h"
-#include "core/settingsloader.h"
-#include "core/settingsrecords.h"
-#include "core/upscommand.h"
+#include <functional>
+#include <memory>
 
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QReadLocker>
 #include <QSettings>
@@ -17,11 +13,15 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QWriteLocker>
-#include <QProcess>
 #include <QtTest>
 
-#include <functional>
-#include <memory>
+#include "app/monitor.h"
+#include "core/apppaths.h"
+#include "core/scramble.h"
+#include "core/seriallog.h"
+#include "core/settingsloader.h"
+#include "core/settingsrecords.h"
+#include "core/upscommand.h"
 
 // Loading param.ini and the side tables of the settings folder at start.
 class SettingsLoaderTest : public QObject {
@@ -142,7 +142,9 @@ const QHash<QString, Getter> &fields()
         m["LangFlag"] = sys(&SysConfig::LangFlag);
         m["firststart"] = sys(&SysConfig::firststart);
 
-        auto sms = [](auto field) { return Getter([field] { return read(smsConfig, smsConfig.lock, field); }); };
+        auto sms = [](auto field) {
+            return Getter([field] { return read<SmsSettings>(smsConfig, smsConfig.lock, field); });
+        };
         m["SMScomName"] = sms(&SmsConfig::port);
         m["SMSflag"] = sms(&SmsConfig::enabled);
         m["SMSlog_choose"] = sms(&SmsConfig::eventMask);

@@ -1,10 +1,10 @@
-#include "tests/support/shutdownrun.h"
+#include <csignal>
+#include <sys/types.h>
 
 #include <QRegularExpression>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/types.h>
+#include "tests/support/shutdownrun.h"
 
 // After the output-off frame the power-off is asked for in time, once, whatever happens to
 // the monitor or its desktop on the way: the copied monitor, shown on a private X server,

@@ -1,12 +1,6 @@
-#include "app/corvaneapp.h"
-#include "app/monitor.h"
-#include "core/apppaths.h"
-#include "core/settingsrecords.h"
-#include "platform/fakeplatform.h"
-
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
-#include <QAbstractButton>
 #include <QMessageBox>
 #include <QSettings>
 #include <QSystemTrayIcon>
@@ -14,6 +8,12 @@
 #include <QTimer>
 #include <QWriteLocker>
 #include <QtTest>
+
+#include "app/corvaneapp.h"
+#include "app/monitor.h"
+#include "core/apppaths.h"
+#include "core/settingsrecords.h"
+#include "platform/fakeplatform.h"
 
 class StartupTest : public QObject {
     Q_OBJECT

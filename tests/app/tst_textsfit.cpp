@@ -1,31 +1,5 @@
-#include "app/language.h"
-#include "core/apppaths.h"
-#include "core/settingsrecords.h"
-#include "logs/cleardialog.h"
-#include "logs/logwindow.h"
-#include "logs/tracepage.h"
-#include "notify/authdialog.h"
-#include "notify/emailuserdialog.h"
-#include "notify/eventsetdialog.h"
-#include "notify/alarmpopup.h"
-#include "notify/smsphonedialog.h"
-#include "platform/fakeplatform.h"
-#include "power/closedialog.h"
-#include "power/poweroffreadiness.h"
-#include "power/controldialog.h"
-#include "power/scheduledialog.h"
-#include "power/taskeditordialog.h"
-#include "power/timedialog.h"
-#include "settings/aboutdialog.h"
-#include "settings/constantpowerdischargetabledialog.h"
-#include "settings/paramsetdialog.h"
-#include "settings/snmpdialog.h"
-#include "settings/wizard.h"
-#include "tests/support/windowsupport.h"
-#include "ui/singlephasedataview.h"
-#include "ui/threephasedataview.h"
-#include "ui/threephasestateview.h"
-#include "ui/windowtexts.h"
+#include <functional>
+#include <memory>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -51,8 +25,34 @@
 #include <QWriteLocker>
 #include <QtTest>
 
-#include <functional>
-#include <memory>
+#include "app/language.h"
+#include "core/apppaths.h"
+#include "core/settingsrecords.h"
+#include "logs/cleardialog.h"
+#include "logs/logwindow.h"
+#include "logs/tracepage.h"
+#include "notify/alarmpopup.h"
+#include "notify/authdialog.h"
+#include "notify/emailuserdialog.h"
+#include "notify/eventsetdialog.h"
+#include "notify/smsphonedialog.h"
+#include "platform/fakeplatform.h"
+#include "power/closedialog.h"
+#include "power/controldialog.h"
+#include "power/poweroffreadiness.h"
+#include "power/scheduledialog.h"
+#include "power/taskeditordialog.h"
+#include "power/timedialog.h"
+#include "settings/aboutdialog.h"
+#include "settings/constantpowerdischargetabledialog.h"
+#include "settings/paramsetdialog.h"
+#include "settings/snmpdialog.h"
+#include "settings/wizard.h"
+#include "tests/support/windowsupport.h"
+#include "ui/singlephasedataview.h"
+#include "ui/threephasedataview.h"
+#include "ui/threephasestateview.h"
+#include "ui/windowtexts.h"
 
 // Every window and dialog in each of the eight languages, with the catalogues, style
 // sheet and font loaded as a start loads them: no caption, check box, radio button, push

@@ -1,9 +1,6 @@
-#include "core/apppaths.h"
-#include "core/settingsrecords.h"
-#include "core/upsrecords.h"
-#include "battery/batterythread.h"
-#include "battery/battbridge.h"
-#include "tests/support/batterytestsupport.h"
+#include <atomic>
+#include <memory>
+#include <vector>
 
 #include <QDeadlineTimer>
 #include <QReadLocker>
@@ -12,9 +9,12 @@
 #include <QWriteLocker>
 #include <QtTest>
 
-#include <atomic>
-#include <memory>
-#include <vector>
+#include "battery/battbridge.h"
+#include "battery/batterythread.h"
+#include "core/apppaths.h"
+#include "core/settingsrecords.h"
+#include "core/upsrecords.h"
+#include "tests/support/batterytestsupport.h"
 
 // The bridge between the live records, the battery settings and the estimator.
 

@@ -1,6 +1,6 @@
-#include "battery/battestimator.h"
-
 #include <QtTest>
+
+#include "battery/battestimator.h"
 
 // The estimator driven directly, pass by pass as the battery thread drives it.
 

@@ -1,10 +1,4 @@
-#include "core/apppaths.h"
-#include "core/settingsrecords.h"
-#include "core/upsrecords.h"
-#include "battery/batterythread.h"
-#include "battery/battbridge.h"
-#include "tests/support/batterytestsupport.h"
-#include "tests/support/threadwakesupport.h"
+#include <memory>
 
 #include <QElapsedTimer>
 #include <QReadLocker>
@@ -14,7 +8,13 @@
 #include <QWriteLocker>
 #include <QtTest>
 
-#include <memory>
+#include "battery/battbridge.h"
+#include "battery/batterythread.h"
+#include "core/apppaths.h"
+#include "core/settingsrecords.h"
+#include "core/upsrecords.h"
+#include "tests/support/batterytestsupport.h"
+#include "tests/support/threadwakesupport.h"
 
 // The battery thread's pass: stepping, publishing, storing; driven pass by pass.
 

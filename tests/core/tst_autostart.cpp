@@ -1,12 +1,12 @@
-#include "core/settingsrecords.h"
-#include "platform/linuxplatform.h"
-#include "core/autostart.h"
-
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QWriteLocker>
 #include <QtTest>
+
+#include "core/autostart.h"
+#include "core/settingsrecords.h"
+#include "platform/linuxplatform.h"
 
 // The log-in start entry follows AutoStart and trayAuto, through the Linux entry in a
 // private XDG_CONFIG_HOME.

@@ -1,9 +1,9 @@
-#include "core/dbscope.h"
-
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include "core/dbscope.h"
 
 // The open-work-close-remove scope of the SQLite files.
 class DbScopeTest : public QObject {

@@ -1,6 +1,6 @@
-#include "core/devicemode.h"
-
 #include <QtTest>
+
+#include "core/devicemode.h"
 
 // The UPS type numbers as stored in param.ini, and what each one selects.
 class DeviceModeTest : public QObject {

@@ -1,8 +1,5 @@
-#include "core/countdownstate.h"
-#include "core/events.h"
-#include "core/seriallog.h"
-#include "core/settingsrecords.h"
-#include "core/upscommand.h"
+#include <atomic>
+#include <vector>
 
 #include <QFile>
 #include <QReadLocker>
@@ -11,8 +8,11 @@
 #include <QWriteLocker>
 #include <QtTest>
 
-#include <atomic>
-#include <vector>
+#include "core/countdownstate.h"
+#include "core/events.h"
+#include "core/seriallog.h"
+#include "core/settingsrecords.h"
+#include "core/upscommand.h"
 
 class EventsTest : public QObject {
     Q_OBJECT

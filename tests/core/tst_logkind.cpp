@@ -1,8 +1,8 @@
-#include "core/logkind.h"
+#include <climits>
 
 #include <QtTest>
 
-#include <climits>
+#include "core/logkind.h"
 
 // The connection name of each log kind; nothing for a kind that does not exist.
 class LogKindTest : public QObject {

@@ -1,10 +1,10 @@
-#include "core/settingsrecords.h"
-#include "core/upsrecords.h"
+#include <atomic>
+#include <memory>
 
 #include <QtTest>
 
-#include <atomic>
-#include <memory>
+#include "core/settingsrecords.h"
+#include "core/upsrecords.h"
 
 class RecordsTest : public QObject {
     Q_OBJECT
@@ -155,13 +155,35 @@ void RecordsTest::recordSnapshotCopiesValues()
     QVERIFY(tcopy.phasesCurrent);
     QCOMPARE(tcopy.status[4].value(), short(1));
     QCOMPARE(tcopy.status[8].value(), short(1));
+
+    // The SMS settings alone: every settings field, without the queue or the modem.
+    SmsConfig sms;
+    sms.enabled = true;
+    sms.port = QStringLiteral("/dev/ttyUSB2");
+    sms.modemType = 1;
+    sms.eventMask = 12;
+    sms.phones = QStringList{QStringLiteral("+4915100000001"), QStringLiteral("+4915100000002")};
+    sms.testNumber = QStringLiteral("15100000003");
+    sms.countryCode = QStringLiteral("49");
+    sms.modemState = 3;
+    sms.SmsEventQueue.append(EventRecord());
+    QReadLocker smsHeld(&sms.lock);
+    const SmsSettings settings = sms.settingsSnapshot();
+    smsHeld.unlock();
+    QVERIFY(settings.enabled);
+    QCOMPARE(settings.port, QStringLiteral("/dev/ttyUSB2"));
+    QCOMPARE(settings.modemType, 1);
+    QCOMPARE(settings.eventMask, 12);
+    QCOMPARE(settings.phones, sms.phones);
+    QCOMPARE(settings.testNumber, QStringLiteral("15100000003"));
+    QCOMPARE(settings.countryCode, QStringLiteral("49"));
 }
 
 namespace {
 // One thread writes two fields as a pair under the write lock while this one takes
 // snapshots: every snapshot must hold a matching pair.
-template <typename Record, typename Write, typename Pair>
-bool snapshotsMatch(Record &record, Write write, Pair matches)
+template <typename Record, typename Write, typename Pair, typename Take>
+bool snapshotsMatch(Record &record, Write write, Pair matches, Take take)
 {
     constexpr int rounds = 20000;
     write(record, 0);
@@ -176,9 +198,15 @@ bool snapshotsMatch(Record &record, Write write, Pair matches)
     writer->start();
     bool ok = true;
     while (!done && ok)
-        ok = matches(record.snapshot());
+        ok = matches(take(record));
     writer->wait();
-    return ok && matches(record.snapshot());
+    return ok && matches(take(record));
+}
+
+template <typename Record, typename Write, typename Pair>
+bool snapshotsMatch(Record &record, Write write, Pair matches)
+{
+    return snapshotsMatch(record, write, matches, [](const Record &r) { return r.snapshot(); });
 }
 } // namespace
 
@@ -198,6 +226,12 @@ void RecordsTest::recordSnapshotNeverTorn()
     QVERIFY(snapshotsMatch(
         mail, [](EmailConfig &r, int i) { r.ReportDay = i; r.recipients = QStringList{QString::number(i)}; },
         [](const EmailConfig &c) { return c.recipients == QStringList{QString::number(c.ReportDay)}; }));
+
+    SmsConfig sms;
+    QVERIFY(snapshotsMatch(
+        sms, [](SmsConfig &r, int i) { r.port = QString::number(i); r.modemType = i; },
+        [](const SmsSettings &c) { return c.port == QString::number(c.modemType); },
+        [](const SmsConfig &r) { return r.settingsSnapshot(); }));
 }
 
 QTEST_GUILESS_MAIN(RecordsTest)

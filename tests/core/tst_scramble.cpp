@@ -1,8 +1,8 @@
-#include "core/scramble.h"
-
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include "core/scramble.h"
 
 // Password scrambling and the UTF-8 conversions.
 class ScrambleTest : public QObject {

@@ -1,10 +1,10 @@
-#include "core/seriallog.h"
-#include "tests/support/zonescope.h"
-
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include "core/seriallog.h"
+#include "tests/support/zonescope.h"
 
 // The diagnostic file: a fresh file for the first line of a run and after 1 MiB.
 class SerialLogTest : public QObject {

@@ -1,11 +1,11 @@
-#include "core/settingsfields.h"
+#include <type_traits>
 
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
 #include <QtTest>
 
-#include <type_traits>
+#include "core/settingsfields.h"
 
 // The key tables of the settings groups: every key of a group in exactly one table, every
 // field behind at most one key.

@@ -1,7 +1,7 @@
-#include "core/vocabulary.h"
-
 #include <QTranslator>
 #include <QtTest>
+
+#include "core/vocabulary.h"
 
 // The vocabulary tables, in English and through an installed catalogue.
 class VocabularyTest : public QObject {

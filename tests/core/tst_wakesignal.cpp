@@ -1,13 +1,13 @@
 // The wake-up of workers asleep while their feature is off: a wake given before the
 // sleep starts is not lost, a stop ends the sleep, and a deadline ends it too.
 
-#include "core/wakesignal.h"
+#include <atomic>
 
 #include <QElapsedTimer>
 #include <QThread>
 #include <QtTest>
 
-#include <atomic>
+#include "core/wakesignal.h"
 
 class WakeSignalTest : public QObject {
     Q_OBJECT

@@ -1,11 +1,11 @@
-#include "launcher/launcher.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include "launcher/launcher.h"
 
 class LauncherTest : public QObject {
     Q_OBJECT

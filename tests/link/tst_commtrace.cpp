@@ -1,5 +1,7 @@
-#include "core/debugmemory.h"
-#include "link/commtrace.h"
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <vector>
 
 #include <QDateTime>
 #include <QSemaphore>
@@ -8,10 +10,8 @@
 #include <QThread>
 #include <QtTest>
 
-#include <algorithm>
-#include <atomic>
-#include <memory>
-#include <vector>
+#include "core/debugmemory.h"
+#include "link/commtrace.h"
 
 // The in-memory traffic trace: rows land from several threads, text is stored as it is,
 // and each table keeps the last 100 seconds.

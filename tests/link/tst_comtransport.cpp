@@ -2,12 +2,11 @@
 // open, send and receive discipline, reply timing, the "serial.log" lines and the
 // traffic trace.
 
-#include "core/debugmemory.h"
-#include "link/comport.h"
-#include "link/linkthread.h"
-#include "tests/support/linktestsupport.h"
-#include "tests/support/replywindow.h"
-#include "upssimulator.h"
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <thread>
+#include <unistd.h>
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -16,12 +15,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <thread>
-
-#include <fcntl.h>
-#include <sys/ioctl.h>
-#include <termios.h>
-#include <unistd.h>
+#include "core/debugmemory.h"
+#include "link/comport.h"
+#include "link/linkthread.h"
+#include "tests/support/linktestsupport.h"
+#include "tests/support/replywindow.h"
+#include "tools/upssim/upssimulator.h"
 
 using namespace linktest;
 

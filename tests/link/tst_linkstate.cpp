@@ -1,10 +1,10 @@
 // Communication state setters, status edges with their categories, the order of a
 // published batch, and the clearing of the live values.
 
+#include <QtTest>
+
 #include "link/linkthread.h"
 #include "tests/support/linktestsupport.h"
-
-#include <QtTest>
 
 using namespace linktest;
 

@@ -1,15 +1,15 @@
 // The indexed string request: what reaches the device, how the descriptor is turned
 // into text, the device's error text, and the function's export from the program.
 
-#include "link/usbhid.h"
-#include "tests/support/fakeusbups.h"
+#include <vector>
 
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
 
-#include <vector>
+#include "link/usbhid.h"
+#include "tests/support/fakeusbups.h"
 
 namespace {
 

@@ -3,14 +3,6 @@
 // settings, queued commands, status edges through the whole path; and one run of
 // the real thread.
 
-#include "core/apppaths.h"
-#include "recording/recordingthread.h"
-#include "recording/logfiles.h"
-#include "link/linkthread.h"
-#include "tests/support/linktestsupport.h"
-#include "tests/support/replywindow.h"
-#include "upssimulator.h"
-
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,6 +10,14 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include "core/apppaths.h"
+#include "link/linkthread.h"
+#include "recording/logfiles.h"
+#include "recording/recordingthread.h"
+#include "tests/support/linktestsupport.h"
+#include "tests/support/replywindow.h"
+#include "tools/upssim/upssimulator.h"
 
 using namespace linktest;
 

@@ -3,11 +3,7 @@
 // when an independent reading of its format says so, and a rejected reply stores
 // nothing.
 
-#include "link/linkthread.h"
-#include "tests/support/linktestsupport.h"
-#include "tests/support/replywindow.h"
-#include "tests/support/tphtestsupport.h"
-#include "upssimulator.h"
+#include <cmath>
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -15,7 +11,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cmath>
+#include "link/linkthread.h"
+#include "tests/support/linktestsupport.h"
+#include "tests/support/replywindow.h"
+#include "tests/support/tphtestsupport.h"
+#include "tools/upssim/upssimulator.h"
 
 using namespace linktest;
 using namespace tphtest;

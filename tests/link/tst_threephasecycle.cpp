@@ -2,19 +2,19 @@
 // pseudo-terminal: frame order, the record filled with what the UPS sent, failure
 // counting and link loss, and every status item's events through the whole path.
 
-#include "core/apppaths.h"
-#include "recording/recordingthread.h"
-#include "recording/logfiles.h"
-#include "link/linkthread.h"
-#include "tests/support/linktestsupport.h"
-#include "tests/support/replywindow.h"
-#include "tests/support/tphtestsupport.h"
-#include "upssimulator.h"
-
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include "core/apppaths.h"
+#include "link/linkthread.h"
+#include "recording/logfiles.h"
+#include "recording/recordingthread.h"
+#include "tests/support/linktestsupport.h"
+#include "tests/support/replywindow.h"
+#include "tests/support/tphtestsupport.h"
+#include "tools/upssim/upssimulator.h"
 
 using namespace linktest;
 using namespace tphtest;

@@ -2,15 +2,15 @@
 // three-phase reading of Q1; the estimator's figures in G1; the low-battery item
 // that G2 and Q1 share.
 
-#include "link/linkthread.h"
-#include "tests/support/linktestsupport.h"
-#include "tests/support/tphtestsupport.h"
+#include <cmath>
 
 #include <QReadLocker>
 #include <QWriteLocker>
 #include <QtTest>
 
-#include <cmath>
+#include "link/linkthread.h"
+#include "tests/support/linktestsupport.h"
+#include "tests/support/tphtestsupport.h"
 
 using namespace linktest;
 using namespace tphtest;

@@ -5,17 +5,7 @@
 // records the call), the order of queued commands, and the string requests of the
 // Mega USB transport.
 
-#include "core/apppaths.h"
-#include "core/settingsloader.h"
-#include "link/commandframes.h"
-#include "link/linkthread.h"
-#include "platform/fakeplatform.h"
-#include "platform/platform.h"
-#include "power/shutdownclock.h"
-#include "power/schedulerunner.h"
-#include "tests/support/linktestsupport.h"
-#include "tests/support/scheduletestsupport.h"
-#include "upssimulator.h"
+#include <atomic>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -26,7 +16,17 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <atomic>
+#include "core/apppaths.h"
+#include "core/settingsloader.h"
+#include "link/commandframes.h"
+#include "link/linkthread.h"
+#include "platform/fakeplatform.h"
+#include "platform/platform.h"
+#include "power/schedulerunner.h"
+#include "power/shutdownclock.h"
+#include "tests/support/linktestsupport.h"
+#include "tests/support/scheduletestsupport.h"
+#include "tools/upssim/upssimulator.h"
 
 using namespace linktest;
 

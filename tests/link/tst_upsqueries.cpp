@@ -2,14 +2,14 @@
 // lengths, bad replies of every kind, the battery-level effects of BL, and the
 // "serial.log" lines they write.
 
-#include "link/linkthread.h"
-#include "tests/support/linktestsupport.h"
-#include "tests/support/replywindow.h"
-#include "upssimulator.h"
-
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include "link/linkthread.h"
+#include "tests/support/linktestsupport.h"
+#include "tests/support/replywindow.h"
+#include "tools/upssim/upssimulator.h"
 
 using namespace linktest;
 

@@ -1,10 +1,10 @@
 // Column checks and stored values of the single-phase replies Q1, F, I and BL, and
 // the battery capacity chosen from the UPS's level and the estimate.
 
+#include <QtTest>
+
 #include "link/linkthread.h"
 #include "tests/support/linktestsupport.h"
-
-#include <QtTest>
 
 using namespace linktest;
 

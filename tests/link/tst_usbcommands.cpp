@@ -2,13 +2,13 @@
 // report of every command byte for byte, the index and length of every command across
 // the ranges of its minutes and delay, the output-off setting, and the events.
 
+#include <QTemporaryDir>
+#include <QtTest>
+
 #include "core/debugmemory.h"
 #include "link/linkthread.h"
 #include "tests/support/fakeusbups.h"
 #include "tests/support/linktestsupport.h"
-
-#include <QTemporaryDir>
-#include <QtTest>
 
 using namespace linktest;
 

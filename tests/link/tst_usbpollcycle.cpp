@@ -3,12 +3,12 @@
 // three-phase over HID reports (type 4) and Reza(VUD) (type 5), with the device
 // unplugged and plugged in again, and the device following the link settings.
 
+#include <QTemporaryDir>
+#include <QtTest>
+
 #include "link/linkthread.h"
 #include "tests/support/fakeusbups.h"
 #include "tests/support/linktestsupport.h"
-
-#include <QTemporaryDir>
-#include <QtTest>
 
 using namespace linktest;
 

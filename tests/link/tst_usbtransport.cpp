@@ -4,16 +4,16 @@
 // by length, the trace rows and the "serial.log" lines; and the program's own backend
 // on a machine without the UPS.
 
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
 #include "core/debugmemory.h"
 #include "link/linkthread.h"
 #include "link/usbhid.h"
 #include "link/usbhidapibackend.h"
 #include "tests/support/fakeusbups.h"
 #include "tests/support/linktestsupport.h"
-
-#include <QFile>
-#include <QTemporaryDir>
-#include <QtTest>
 
 using namespace linktest;
 

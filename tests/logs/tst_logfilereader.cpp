@@ -2,16 +2,16 @@
 // records give the rows a whole read gives, any other change reads the file whole, and a
 // file that is gone or unreadable gives no rows.
 
-#include "core/vocabulary.h"
-#include "logs/logfilereader.h"
-#include "logs/logpageio.h"
-#include "tests/support/logfixtures.h"
+#include <cstdio>
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cstdio>
+#include "core/vocabulary.h"
+#include "logs/logfilereader.h"
+#include "logs/logpageio.h"
+#include "tests/support/logfixtures.h"
 
 using Outcome = LogFileReader::Outcome;
 Q_DECLARE_METATYPE(LogFileReader::Outcome)

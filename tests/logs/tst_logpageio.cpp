@@ -1,8 +1,3 @@
-#include "core/csvfield.h"
-#include "core/vocabulary.h"
-#include "logs/logpageio.h"
-#include "tests/support/logfixtures.h"
-
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
@@ -10,6 +5,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include "core/csvfield.h"
+#include "core/vocabulary.h"
+#include "logs/logpageio.h"
+#include "tests/support/logfixtures.h"
 
 // The plain work behind the log pages: loading, CSV, printouts and clearing by age.
 class TestLogPageIo : public QObject {

@@ -1,30 +1,16 @@
-#include "core/apppaths.h"
-#include "core/debugmemory.h"
-#include "core/settingsrecords.h"
-#include "core/vocabulary.h"
-#include "link/commtrace.h"
-#include "logs/logfilereader.h"
-#include "logs/logwindow.h"
-#include "logs/logprintjob.h"
-#include "logs/tracepage.h"
-#include "logs/singlephaseanalogpage.h"
-#include "logs/eventlogpage.h"
-#include "logs/smslogpage.h"
-#include "logs/threephaseanalogpage.h"
-#include "platform/fakeplatform.h"
-#include "tests/support/logfixtures.h"
-#include "tests/support/spoolprinter.h"
-#include "widgets/tablewidget.h"
+#include <algorithm>
+#include <cstdio>
+#include <memory>
 
 #include <QApplication>
 #include <QComboBox>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QProcess>
 #include <QDateEdit>
 #include <QDir>
 #include <QLabel>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -37,9 +23,23 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include <algorithm>
-#include <cstdio>
-#include <memory>
+#include "core/apppaths.h"
+#include "core/debugmemory.h"
+#include "core/settingsrecords.h"
+#include "core/vocabulary.h"
+#include "link/commtrace.h"
+#include "logs/eventlogpage.h"
+#include "logs/logfilereader.h"
+#include "logs/logprintjob.h"
+#include "logs/logwindow.h"
+#include "logs/singlephaseanalogpage.h"
+#include "logs/smslogpage.h"
+#include "logs/threephaseanalogpage.h"
+#include "logs/tracepage.h"
+#include "platform/fakeplatform.h"
+#include "tests/support/logfixtures.h"
+#include "tests/support/spoolprinter.h"
+#include "widgets/tablewidget.h"
 
 namespace {
 void setMode(int mode)

@@ -1,8 +1,6 @@
 // The slide-in pop-up, offscreen: its countdown line, where it slides, its close signal and
 // dragging it by the inside and by an edge.
 
-#include "notify/alarmpopup.h"
-
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -12,6 +10,8 @@
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
+
+#include "notify/alarmpopup.h"
 
 namespace {
 

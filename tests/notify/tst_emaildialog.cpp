@@ -1,7 +1,6 @@
 // The e-mail settings page offscreen: the fields and the edit copy they write, the receiver
 // and login dialogs with their checks, and the test mail against a loopback aiosmtpd.
 
-#include "tests/support/widgettestsupport.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -22,6 +21,7 @@
 #include "notify/emailuserdialog.h"
 #include "tests/support/boxanswer.h"
 #include "tests/support/smtptestserver.h"
+#include "tests/support/widgettestsupport.h"
 
 namespace {
 

@@ -1,6 +1,11 @@
 // The e-mail thread's tick with an injected clock, against aiosmtpd on loopback: the
 // daily and monthly reports, the event mails, the queue and the results in the alarm log.
-#include "notify/emailthread.h"
+#include <QFile>
+#include <QJsonArray>
+#include <QReadLocker>
+#include <QScopeGuard>
+#include <QWriteLocker>
+#include <QtTest>
 
 #include "core/apppaths.h"
 #include "core/events.h"
@@ -8,19 +13,12 @@
 #include "core/seriallog.h"
 #include "core/settingsrecords.h"
 #include "core/vocabulary.h"
+#include "notify/emailthread.h"
 #include "recording/logfiles.h"
-
 #include "tests/support/eventselectionrows.h"
 #include "tests/support/logdbreader.h"
 #include "tests/support/smtptestserver.h"
 #include "tests/support/threadwakesupport.h"
-
-#include <QFile>
-#include <QJsonArray>
-#include <QReadLocker>
-#include <QScopeGuard>
-#include <QWriteLocker>
-#include <QtTest>
 
 class EmailThreadTest : public QObject {
     Q_OBJECT

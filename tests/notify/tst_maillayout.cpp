@@ -1,12 +1,12 @@
 // The mail text: Date line, header block, line ends, dot doubling and the Base64
 // attachment lines.
-#include "notify/attachment.h"
-#include "notify/maillayout.h"
-
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QtTest>
+
+#include "notify/attachment.h"
+#include "notify/maillayout.h"
 
 class MailLayoutTest : public QObject {
     Q_OBJECT

@@ -1,18 +1,16 @@
 // The report CSVs against log files written here: headers, rows newest first, quoting,
 // CR LF, UTF-8 and unknown event codes.
-#include "notify/reportcsv.h"
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
 
 #include "core/apppaths.h"
 #include "core/csvfield.h"
 #include "core/logkind.h"
 #include "core/vocabulary.h"
+#include "notify/reportcsv.h"
 #include "recording/logfiles.h"
-
 #include "tests/support/logdbreader.h"
-
-#include <QFile>
-#include <QTemporaryDir>
-#include <QtTest>
 
 class ReportCsvTest : public QObject {
     Q_OBJECT

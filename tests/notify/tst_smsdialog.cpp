@@ -1,10 +1,10 @@
-#include "core/settingsrecords.h"
-#include "notify/smsdialog.h"
-
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <QtTest>
+
+#include "core/settingsrecords.h"
+#include "notify/smsdialog.h"
 
 // The SMS tab, offscreen: its status line and quality colours per modem state.
 class SmsDialogTest : public QObject {

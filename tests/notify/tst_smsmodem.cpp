@@ -1,3 +1,11 @@
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
 #include "core/apppaths.h"
 #include "core/debugmemory.h"
 #include "core/events.h"
@@ -8,14 +16,6 @@
 #include "notify/smsthread.h"
 #include "tests/support/eventselectionrows.h"
 #include "tests/support/threadwakesupport.h"
-
-#include <QDirIterator>
-#include <QElapsedTimer>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QtTest>
 
 // The SMS thread against a scripted GSM modem on a pseudo-terminal
 // (tests/support/fakemodem.py): bring-up, sends, failures, the SMS log and the trace.

@@ -1,12 +1,12 @@
-#include "core/languageindex.h"
-#include "core/vocabulary.h"
-#include "notify/modemreply.h"
-#include "notify/smspdu.h"
-
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QtTest>
+
+#include "core/languageindex.h"
+#include "core/vocabulary.h"
+#include "notify/modemreply.h"
+#include "notify/smspdu.h"
 
 // SMS-SUBMIT PDUs, checked against the worked examples and decoded by gammu; the modem
 // replies: when one is whole, its tests and fields.

@@ -2,7 +2,6 @@
 // dialog's checks, the event selection masks of both channels, and the test message,
 // queued and sent by an SMS thread to the scripted modem of tests/support/fakemodem.py.
 
-#include "tests/support/widgettestsupport.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -21,11 +20,12 @@
 #include "core/settingsrecords.h"
 #include "core/vocabulary.h"
 #include "notify/eventsetdialog.h"
-#include "notify/smsthread.h"
 #include "notify/smsphonedialog.h"
 #include "notify/smssetdialog.h"
+#include "notify/smsthread.h"
 #include "platform/fakeplatform.h"
 #include "tests/support/boxanswer.h"
+#include "tests/support/widgettestsupport.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
-#include "core/seriallog.h"
-#include "core/settingsrecords.h"
-#include "notify/smsthread.h"
-#include "tests/support/threadwakesupport.h"
+#include <memory>
+#include <pty.h>
+#include <unistd.h>
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -9,10 +8,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <pty.h>
-#include <unistd.h>
-
-#include <memory>
+#include "core/seriallog.h"
+#include "core/settingsrecords.h"
+#include "notify/smsthread.h"
+#include "tests/support/threadwakesupport.h"
 
 // The SMS thread blocks between its one-second passes and ends at once when stopped;
 // with a port that cannot be opened it tries again only every few seconds.

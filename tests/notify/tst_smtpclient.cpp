@@ -1,9 +1,11 @@
 // The SMTP client against a real aiosmtpd on loopback: the lines it writes, the replies
 // it accepts, implicit TLS with a verified certificate, and the failures.
-#include "core/seriallog.h"
-#include "notify/smtp.h"
-
-#include "tests/support/smtptestserver.h"
+#include <arpa/inet.h>
+#include <atomic>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -13,13 +15,9 @@
 #include <QTcpServer>
 #include <QtTest>
 
-#include <atomic>
-#include <thread>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include "core/seriallog.h"
+#include "notify/smtp.h"
+#include "tests/support/smtptestserver.h"
 
 class SmtpClientTest : public QObject {
     Q_OBJECT

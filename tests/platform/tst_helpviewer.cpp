@@ -1,11 +1,11 @@
 // The set of services the monitor installs at start: the Linux services of the platform
 // layer and the help viewer, kept in a library of its own because it needs Qt Gui.
 
-#include "platform/linuxhelpviewer.h"
-#include "platform/linuxplatform.h"
-
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include "platform/linuxhelpviewer.h"
+#include "platform/linuxplatform.h"
 
 class HelpViewerTest : public QObject {
     Q_OBJECT

@@ -5,10 +5,9 @@
 // this one against ps. A fake stands in only where the machine cannot give a known answer
 // (a 500 GiB volume, a given port list).
 
-#include "core/diskspace.h"
-#include "core/serialportentry.h"
-#include "platform/fakeplatform.h"
-#include "platform/linuxplatform.h"
+#include <cmath>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QProcess>
@@ -16,11 +15,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sys/statvfs.h>
-
-#include <cmath>
-
-#include <unistd.h>
+#include "core/diskspace.h"
+#include "core/serialportentry.h"
+#include "platform/fakeplatform.h"
+#include "platform/linuxplatform.h"
 
 class PlatformTest : public QObject {
     Q_OBJECT

@@ -2,17 +2,16 @@
 // test plays the other windows and the window manager's desktop properties, and the
 // watcher answers on its own connection.
 
-#include "platform/linuxwindowvisibility.h"
-#include "tests/support/xcbproperties.h"
-#include "tests/support/xvfbserver.h"
-
-#include <QtTest>
-
-#include <xcb/xcb.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <xcb/xcb.h>
+
+#include <QtTest>
+
+#include "platform/linuxwindowvisibility.h"
+#include "tests/support/xcbproperties.h"
+#include "tests/support/xvfbserver.h"
 
 class WindowVisibilityTest : public QObject {
     Q_OBJECT

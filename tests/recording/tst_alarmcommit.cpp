@@ -3,14 +3,7 @@
 // COMMIT answers "database is locked". The events must stay queued and be written
 // once, in posting order, at the first tick after the reader lets go.
 
-#include "tests/support/alarmqueuesupport.h"
-#include "tests/support/logdbreader.h"
-
-#include "core/apppaths.h"
-#include "core/events.h"
-#include "core/settingsrecords.h"
-#include "core/upsrecords.h"
-#include "recording/recordingthread.h"
+#include <memory>
 
 #include <QDir>
 #include <QReadLocker>
@@ -19,7 +12,13 @@
 #include <QWriteLocker>
 #include <QtTest>
 
-#include <memory>
+#include "core/apppaths.h"
+#include "core/events.h"
+#include "core/settingsrecords.h"
+#include "core/upsrecords.h"
+#include "recording/recordingthread.h"
+#include "tests/support/alarmqueuesupport.h"
+#include "tests/support/logdbreader.h"
 
 namespace {
 const QDateTime t0(QDate(2024, 3, 5), QTime(8, 15, 30));

@@ -2,16 +2,9 @@
 // families, that no event is lost or doubled while the file cannot be written, and the
 // bound of the queue while it cannot.
 
-#include "tests/support/alarmqueuesupport.h"
-#include "tests/support/logdbreader.h"
-#include "tests/support/zonescope.h"
-
-#include "core/apppaths.h"
-#include "core/events.h"
-#include "core/seriallog.h"
-#include "core/settingsrecords.h"
-#include "core/upsrecords.h"
-#include "recording/recordingthread.h"
+#include <atomic>
+#include <memory>
+#include <vector>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,9 +14,15 @@
 #include <QWriteLocker>
 #include <QtTest>
 
-#include <atomic>
-#include <memory>
-#include <vector>
+#include "core/apppaths.h"
+#include "core/events.h"
+#include "core/seriallog.h"
+#include "core/settingsrecords.h"
+#include "core/upsrecords.h"
+#include "recording/recordingthread.h"
+#include "tests/support/alarmqueuesupport.h"
+#include "tests/support/logdbreader.h"
+#include "tests/support/zonescope.h"
 
 class AlarmLogTest : public QObject {
     Q_OBJECT

@@ -1,17 +1,7 @@
 // The analog log: file names, table layouts, value and time texts, the row interval
 // and the link condition, driven tick by tick with an injected clock.
 
-#include "tests/support/logdbreader.h"
-
-#include "core/apppaths.h"
-#include "core/countdownstate.h"
-#include "core/events.h"
-#include "core/settingsrecords.h"
-#include "core/upsrecords.h"
-#include "recording/recordingthread.h"
-#include "link/linkthread.h"
-#include "tests/support/tphtestsupport.h"
-#include "tests/support/zonescope.h"
+#include <memory>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,7 +10,16 @@
 #include <QWriteLocker>
 #include <QtTest>
 
-#include <memory>
+#include "core/apppaths.h"
+#include "core/countdownstate.h"
+#include "core/events.h"
+#include "core/settingsrecords.h"
+#include "core/upsrecords.h"
+#include "link/linkthread.h"
+#include "recording/recordingthread.h"
+#include "tests/support/logdbreader.h"
+#include "tests/support/tphtestsupport.h"
+#include "tests/support/zonescope.h"
 
 using Columns = QList<QPair<QString, QString>>;
 Q_DECLARE_METATYPE(Columns)

@@ -3,14 +3,7 @@
 // event wakes it: the row is written without waiting for a tick. Its failures are
 // warnings of its own logging category.
 
-#include "tests/support/logdbreader.h"
-
-#include "core/apppaths.h"
-#include "core/events.h"
-#include "core/logkind.h"
-#include "core/settingsrecords.h"
-#include "core/upsrecords.h"
-#include "recording/recordingthread.h"
+#include <functional>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -24,7 +17,13 @@
 #include <QWriteLocker>
 #include <QtTest>
 
-#include <functional>
+#include "core/apppaths.h"
+#include "core/events.h"
+#include "core/logkind.h"
+#include "core/settingsrecords.h"
+#include "core/upsrecords.h"
+#include "recording/recordingthread.h"
+#include "tests/support/logdbreader.h"
 
 namespace {
 // Polls without running this thread's event loop, so only the worker's own loop can

@@ -3,17 +3,17 @@
 // pre-warnings once per time, two entries of one minute, past times moved on without a
 // command, due self-tests; every move saved to schedule.db.
 
-#include "core/apppaths.h"
-#include "core/seriallog.h"
-#include "power/schedulerunner.h"
-#include "recording/recordingthread.h"
-#include "tests/support/scheduletestsupport.h"
-
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QWriteLocker>
 #include <QtTest>
+
+#include "core/apppaths.h"
+#include "core/seriallog.h"
+#include "power/schedulerunner.h"
+#include "recording/recordingthread.h"
+#include "tests/support/scheduletestsupport.h"
 
 using namespace scheduletest;
 

@@ -1,6 +1,8 @@
 // The compiled-in pictures: every path the monitor opens loads, with the size its widget
 // expects; the animations move; states stay apart without colour; texts stay legible.
 
+#include <cmath>
+
 #include <QDirIterator>
 #include <QImageReader>
 #include <QMovie>
@@ -11,8 +13,6 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <cmath>
 
 namespace {
 

@@ -1,12 +1,3 @@
-#include "core/apppaths.h"
-#include "core/languageindex.h"
-#include "core/settingsrecords.h"
-#include "platform/fakeplatform.h"
-#include "settings/aboutdialog.h"
-#include "settings/wizard.h"
-#include "tests/support/boxanswer.h"
-#include "widgets/clickablelabel.h"
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -17,6 +8,15 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include "core/apppaths.h"
+#include "core/languageindex.h"
+#include "core/settingsrecords.h"
+#include "platform/fakeplatform.h"
+#include "settings/aboutdialog.h"
+#include "settings/wizard.h"
+#include "tests/support/boxanswer.h"
+#include "widgets/clickablelabel.h"
 
 class AboutDialogTest : public QObject {
     Q_OBJECT

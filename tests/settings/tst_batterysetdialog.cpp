@@ -1,11 +1,3 @@
-#include "core/parameditbuffers.h"
-#include "settings/batterysetdialog.h"
-#include "settings/constantpowerdischargetabledialog.h"
-#include "widgets/datefield.h"
-
-#include "tests/support/boxanswer.h"
-#include "tests/support/settingstestsupport.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -14,6 +6,13 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
+
+#include "core/parameditbuffers.h"
+#include "settings/batterysetdialog.h"
+#include "settings/constantpowerdischargetabledialog.h"
+#include "tests/support/boxanswer.h"
+#include "tests/support/settingstestsupport.h"
+#include "widgets/datefield.h"
 
 // The battery page offscreen: its range rules, the switches and the discharge-table button,
 // all against the battery edit copy.

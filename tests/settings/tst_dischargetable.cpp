@@ -1,11 +1,10 @@
-#include "settings/constantpowerdischargetabledialog.h"
-
-#include "tests/support/boxanswer.h"
-#include "tests/support/settingstestsupport.h"
-
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+
+#include "settings/constantpowerdischargetabledialog.h"
+#include "tests/support/boxanswer.h"
+#include "tests/support/settingstestsupport.h"
 
 // The constant-power discharge table dialog offscreen: the rows it shows for a count, what
 // OK hands back, and the counts it refuses.

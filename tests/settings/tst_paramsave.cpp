@@ -1,23 +1,23 @@
+#include <QScopeGuard>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QWriteLocker>
+#include <QtTest>
+
+#include "battery/battbridge.h"
+#include "battery/batterythread.h"
 #include "core/apppaths.h"
 #include "core/countdownstate.h"
 #include "core/events.h"
-#include "core/scramble.h"
 #include "core/parameditbuffers.h"
+#include "core/scramble.h"
 #include "core/settingsfields.h"
 #include "core/settingsloader.h"
 #include "core/settingsrecords.h"
+#include "notify/emailthread.h"
 #include "settings/paramsave.h"
 #include "settings/sidetable.h"
-#include "battery/battbridge.h"
-#include "battery/batterythread.h"
-#include "notify/emailthread.h"
 #include "tests/support/settingstestsupport.h"
-
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QScopeGuard>
-#include <QWriteLocker>
-#include <QtTest>
 
 // The load functions' rules and the commit-and-save functions: what reaches the live
 // records, exactly which keys each writes to param.ini, and the side tables.

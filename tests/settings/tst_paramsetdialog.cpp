@@ -1,14 +1,3 @@
-#include "core/apppaths.h"
-#include "core/parameditbuffers.h"
-#include "core/settingsrecords.h"
-#include "platform/linuxplatform.h"
-#include "platform/platform.h"
-#include "power/shutdownsettingspage.h"
-#include "settings/paramsetdialog.h"
-#include "settings/snmpdialog.h"
-#include "tests/support/boxanswer.h"
-#include "tests/support/settingstestsupport.h"
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -19,6 +8,17 @@
 #include <QTimer>
 #include <QWriteLocker>
 #include <QtTest>
+
+#include "core/apppaths.h"
+#include "core/parameditbuffers.h"
+#include "core/settingsrecords.h"
+#include "platform/linuxplatform.h"
+#include "platform/platform.h"
+#include "power/shutdownsettingspage.h"
+#include "settings/paramsetdialog.h"
+#include "settings/snmpdialog.h"
+#include "tests/support/boxanswer.h"
+#include "tests/support/settingstestsupport.h"
 
 // The settings dialog offscreen: its pages and edit copies, the checks of OK with their
 // boxes, what OK commits and writes, Cancel, and OK after an import. The visited tabs are

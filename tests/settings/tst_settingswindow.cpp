@@ -1,3 +1,10 @@
+#include <QApplication>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QWriteLocker>
+#include <QtTest>
+
 #include "core/apppaths.h"
 #include "core/parameditbuffers.h"
 #include "core/settingsrecords.h"
@@ -7,13 +14,6 @@
 #include "settings/syssetdialog.h"
 #include "tests/support/boxanswer.h"
 #include "tests/support/settingstestsupport.h"
-
-#include <QApplication>
-#include <QPushButton>
-#include <QSpinBox>
-#include <QTabWidget>
-#include <QWriteLocker>
-#include <QtTest>
 
 // The settings dialog as a window: Escape from any page is Cancel and never hides a
 // page in its tab; an import that wrote the folder keeps OK from saving for the rest of

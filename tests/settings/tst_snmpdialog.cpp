@@ -1,14 +1,13 @@
-#include "core/settingsrecords.h"
-#include "settings/snmpdialog.h"
-
-#include "tests/support/boxanswer.h"
-#include "tests/support/settingstestsupport.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QtTest>
+
+#include "core/settingsrecords.h"
+#include "settings/snmpdialog.h"
+#include "tests/support/boxanswer.h"
+#include "tests/support/settingstestsupport.h"
 
 Q_DECLARE_METATYPE(QList<SnmpTrapEntry>)
 

@@ -2,7 +2,6 @@
 // export, import and restore of the settings folder against real files, real zips (checked
 // with unzip) and hostile archives made with python's zipfile.
 
-#include "tests/support/widgettestsupport.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -26,6 +25,7 @@
 #include "platform/fakeplatform.h"
 #include "settings/syssetdialog.h"
 #include "tests/support/boxanswer.h"
+#include "tests/support/widgettestsupport.h"
 
 namespace {
 

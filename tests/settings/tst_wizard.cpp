@@ -1,10 +1,3 @@
-#include "tests/support/widgettestsupport.h"
-#include "core/apppaths.h"
-#include "core/parameditbuffers.h"
-#include "core/settingsrecords.h"
-#include "platform/fakeplatform.h"
-#include "settings/wizard.h"
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -13,6 +6,13 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include "core/apppaths.h"
+#include "core/parameditbuffers.h"
+#include "core/settingsrecords.h"
+#include "platform/fakeplatform.h"
+#include "settings/wizard.h"
+#include "tests/support/widgettestsupport.h"
 
 class WizardTest : public QObject {
     Q_OBJECT

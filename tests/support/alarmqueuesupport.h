@@ -3,13 +3,13 @@
 // The alarm queue as the recording tests see it: post with a given time, read the queue,
 // read a month's file back.
 
-#include "core/events.h"
-#include "tests/support/logdbreader.h"
-
 #include <QDateTime>
 #include <QList>
 #include <QReadLocker>
 #include <QWriteLocker>
+
+#include "core/events.h"
+#include "tests/support/logdbreader.h"
 
 // Appends one event with a given time, as a producer does (without waking a writer).
 inline void postAt(int code, const QDateTime &time)

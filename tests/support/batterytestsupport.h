@@ -3,9 +3,9 @@
 // The battery settings the estimator tests start from, and setting them as the
 // settings dialog does.
 
-#include "core/settingsrecords.h"
-
 #include <QWriteLocker>
+
+#include "core/settingsrecords.h"
 
 namespace batterytest {
 

@@ -2,12 +2,12 @@
 
 // Reads close_file.db back for the window-closing tests.
 
-#include "core/apppaths.h"
-
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
+
+#include "core/apppaths.h"
 
 // The first column of every row of one table of close_file.db, or {"missing"} when the
 // table cannot be read.

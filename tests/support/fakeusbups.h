@@ -4,14 +4,14 @@
 // of HID reports and string descriptors, with the simulator's replies, and records what
 // it was asked.
 
-#include "link/usbbackend.h"
-#include "upssimulator.h"
-
 #include <QByteArray>
 #include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
+
+#include "link/usbbackend.h"
+#include "tools/upssim/upssimulator.h"
 
 struct StringRequest {
     int index = 0;

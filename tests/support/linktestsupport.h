@@ -3,12 +3,8 @@
 // Helpers shared by the tests of the UPS link: resetting the process-wide records,
 // reading the published events and the lines of "serial.log".
 
-#include "core/events.h"
-#include "core/seriallog.h"
-#include "core/settingsrecords.h"
-#include "core/upscommand.h"
-#include "core/upsrecords.h"
-#include "battery/battbridge.h"
+#include <cstring>
+#include <vector>
 
 #include <QFile>
 #include <QList>
@@ -18,8 +14,12 @@
 #include <QWriteLocker>
 #include <QtTest>
 
-#include <cstring>
-#include <vector>
+#include "battery/battbridge.h"
+#include "core/events.h"
+#include "core/seriallog.h"
+#include "core/settingsrecords.h"
+#include "core/upscommand.h"
+#include "core/upsrecords.h"
 
 namespace linktest {
 

@@ -2,9 +2,9 @@
 
 // Log files as the recording and SMS threads write them, for the log page tests.
 
-#include "tests/support/logdbreader.h"
-
 #include <QStringList>
+
+#include "tests/support/logdbreader.h"
 
 inline bool writeEventLog(const QString &file, const QList<QPair<QString, QString>> &events)
 {

@@ -5,18 +5,7 @@
 // (which runs CORVANE_SHUTDOWN_COMMAND), and a scenario played from inside the monitor's
 // event loop.
 
-#include "tests/support/linktestsupport.h"
-#include "tests/support/logdbreader.h"
-#include "tests/support/programsupport.h"
-
-#include "app/corvaneapp.h"
-#include "app/monitor.h"
-#include "core/apppaths.h"
-#include "core/countdownstate.h"
-#include "platform/fakeplatform.h"
-#include "platform/linuxplatform.h"
-#include "ui/mainwindow.h"
-#include "upssimulator.h"
+#include <functional>
 
 #include <QApplication>
 #include <QDate>
@@ -28,7 +17,17 @@
 #include <QVariantMap>
 #include <QtTest>
 
-#include <functional>
+#include "app/corvaneapp.h"
+#include "app/monitor.h"
+#include "core/apppaths.h"
+#include "core/countdownstate.h"
+#include "platform/fakeplatform.h"
+#include "platform/linuxplatform.h"
+#include "tests/support/linktestsupport.h"
+#include "tests/support/logdbreader.h"
+#include "tests/support/programsupport.h"
+#include "tools/upssim/upssimulator.h"
+#include "ui/mainwindow.h"
 
 namespace monitortest {
 

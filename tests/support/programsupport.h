@@ -3,6 +3,8 @@
 // Helpers of the tests that run the monitor: waiting on a condition with the event loop
 // running, the signal handlers of a process, and a folder to run the copied monitor in.
 
+#include <functional>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -11,8 +13,6 @@
 #include <QString>
 #include <QVariantMap>
 #include <QtTest>
-
-#include <functional>
 
 namespace programtest {
 

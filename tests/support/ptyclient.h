@@ -2,15 +2,15 @@
 
 // The program side of the cable for the simulator tests, with plain file descriptors.
 
-#include <QByteArray>
-#include <QElapsedTimer>
-#include <QList>
-#include <QString>
-
 #include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QList>
+#include <QString>
 
 namespace ptytest {
 

@@ -4,13 +4,13 @@
 // answers in full, so that a busy machine never makes a good reply late; short where it
 // will not, so that silence costs the test little.
 
+#include <QByteArray>
+#include <QReadLocker>
+
 #include "core/devicemode.h"
 #include "core/settingsrecords.h"
 #include "link/linkthread.h"
-#include "upssimulator.h"
-
-#include <QByteArray>
-#include <QReadLocker>
+#include "tools/upssim/upssimulator.h"
 
 namespace linktest {
 

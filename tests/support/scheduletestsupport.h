@@ -3,10 +3,7 @@
 // Shared by the schedule tests: a fixed time zone and locale, entries made in one line,
 // the live schedule block set and cleared, and the sqlite3 tool to look at schedule.db.
 
-#include "core/events.h"
-#include "core/settingsrecords.h"
-#include "core/upscommand.h"
-#include "power/schedulestate.h"
+#include <ctime>
 
 #include <QLocale>
 #include <QProcess>
@@ -14,7 +11,10 @@
 #include <QWriteLocker>
 #include <QtTest>
 
-#include <ctime>
+#include "core/events.h"
+#include "core/settingsrecords.h"
+#include "core/upscommand.h"
+#include "power/schedulestate.h"
 
 namespace scheduletest {
 

@@ -3,9 +3,6 @@
 // Shared fixture of the settings tests: a settings folder in a temporary program folder,
 // param.ini read back key by key, side tables read back with the sqlite3 tool.
 
-#include "core/apppaths.h"
-#include "tests/support/widgettestsupport.h"
-
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -13,6 +10,9 @@
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include "core/apppaths.h"
+#include "tests/support/widgettestsupport.h"
 
 // Every top-level key of param.ini with its text as the file holds it.
 inline QMap<QString, QString> iniLines()

@@ -6,9 +6,11 @@
 // command that appends one line per call. Every process started here, and every one run
 // from the folder, is ended when the run is destroyed, whatever the test's outcome.
 
-#include "tests/support/programsupport.h"
-
-#include "platform/linuxwindowsystem.h"
+#include <csignal>
+#include <functional>
+#include <memory>
+#include <sys/types.h>
+#include <vector>
 
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -23,12 +25,8 @@
 #include <QVariantMap>
 #include <QtTest>
 
-#include <csignal>
-#include <functional>
-#include <memory>
-#include <vector>
-
-#include <sys/types.h>
+#include "platform/linuxwindowsystem.h"
+#include "tests/support/programsupport.h"
 
 namespace shutdownrun {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QPaintEngine>
+#include <climits>
+
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPaintEngine>
 #include <QPrintEngine>
 #include <QPrinter>
-
-#include <climits>
 
 // A printer with a print queue of its own: the sheets painted are held until the painter
 // ends, and only then reach the printer; an abort empties the queue, as a spooler does.

@@ -4,12 +4,12 @@
 // record for before/after comparisons, sentinel values no reply produces, and
 // replies built column by column.
 
-#include "core/upsrecords.h"
-#include "tests/support/linktestsupport.h"
-
 #include <QByteArray>
 #include <QStringList>
 #include <QWriteLocker>
+
+#include "core/upsrecords.h"
+#include "tests/support/linktestsupport.h"
 
 namespace tphtest {
 

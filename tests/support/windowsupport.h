@@ -4,18 +4,18 @@
 // link settings, with the communication and SMS threads and the window's timers stopped,
 // so that only the test writes the live records and drives the refresh.
 
-#include "core/settingsrecords.h"
-#include "core/upsrecords.h"
-#include "notify/smsthread.h"
-#include "ui/liveview.h"
-#include "ui/mainwindow.h"
+#include <memory>
 
 #include <QStringList>
 #include <QThread>
 #include <QTimer>
 #include <QWriteLocker>
 
-#include <memory>
+#include "core/settingsrecords.h"
+#include "core/upsrecords.h"
+#include "notify/smsthread.h"
+#include "ui/liveview.h"
+#include "ui/mainwindow.h"
 
 inline void setWindowLink(int type, const QString &port = QStringLiteral("COM3"))
 {

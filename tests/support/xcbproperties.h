@@ -2,12 +2,11 @@
 
 // Window properties on a test's own xcb connection, as a window manager would set them.
 
-#include <QtGlobal>
-
-#include <xcb/xcb.h>
-
 #include <cstdlib>
 #include <cstring>
+#include <xcb/xcb.h>
+
+#include <QtGlobal>
 
 // The atom of name, interned if new; 0 when the server does not answer.
 inline quint32 xcbAtom(xcb_connection_t *x, const char *name)

@@ -4,17 +4,16 @@
 // (-displayfd), ended with this object. Plain POSIX, so that it can start before the
 // test's application object, which may need the display.
 
-#include <QByteArray>
-#include <QString>
-
 #include <csignal>
-#include <string>
-
 #include <fcntl.h>
 #include <poll.h>
+#include <string>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
+
+#include <QByteArray>
+#include <QString>
 
 class XvfbServer {
 public:

@@ -2,10 +2,10 @@
 
 // A time zone for one scope: TZ set and the former value put back at its end.
 
+#include <ctime>
+
 #include <QByteArray>
 #include <QtGlobal>
-
-#include <ctime>
 
 namespace zonetest {
 

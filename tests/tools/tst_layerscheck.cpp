@@ -2,7 +2,9 @@
 // (direct, through a library of no layer, or written in another folder's file) that points
 // to a folder of the same or a higher layer fails the check, and so does Qt Gui reaching a
 // library without widgets (linked itself, through Widgets or Svg, or through a lower
-// library); a tree that only points down passes.
+// library); a tree that only points down passes. With --includes, a file whose includes
+// are out of order fails too, and tools/includes --fix puts them in order, leaving alone
+// the includes that must stay where they are.
 
 #include <QDir>
 #include <QFile>
@@ -19,9 +21,12 @@ private slots:
     void initTestCase();
     void check_data();
     void check();
+    void fix_data();
+    void fix();
 
 private:
     QString m_script;
+    QString m_includes;
 };
 
 namespace {
@@ -85,72 +90,75 @@ void LayersCheckTest::initTestCase()
 {
     m_script = qEnvironmentVariable("CORVANE_SOURCE_DIR") + QStringLiteral("/tools/layers");
     QVERIFY2(QFile::exists(m_script), qPrintable(m_script));
+    m_includes = qEnvironmentVariable("CORVANE_SOURCE_DIR") + QStringLiteral("/tools/includes");
+    QVERIFY2(QFile::exists(m_includes), qPrintable(m_includes));
 }
 
 void LayersCheckTest::check_data()
 {
     QTest::addColumn<Files>("changes");
+    QTest::addColumn<QStringList>("options");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QByteArray>("output");
 
     const QByteArray passed = "layers: every include and link points down\n";
     const QByteArray higher = ": a folder of the same or a higher layer\n";
     const QByteArray noGui = ": a library without Qt Gui\n";
-    QTest::newRow("points down") << Files() << 0 << passed;
+    QTest::newRow("points down") << Files() << QStringList() << 0 << passed;
 
     // Includes.
     QTest::newRow("upward include")
         << Files{{"core/records.cpp", "#include \"core/records.h\"\n#include \"app/monitor.h\"\n"}}
-        << 1 << "core/records.cpp includes app/" + higher;
+        << QStringList() << 1 << "core/records.cpp includes app/" + higher;
     QTest::newRow("upward include in angle brackets")
         << Files{{"core/records.cpp", "#include \"core/records.h\"\n#include <ui/texts.h>\n"}}
-        << 1 << "core/records.cpp includes ui/" + higher;
+        << QStringList() << 1 << "core/records.cpp includes ui/" + higher;
     QTest::newRow("upward include by ../")
         << Files{{"core/records.cpp", "#include \"core/records.h\"\n#  include \"../notify/mail.h\"\n"}}
-        << 1 << "core/records.cpp includes notify/" + higher;
+        << QStringList() << 1 << "core/records.cpp includes notify/" + higher;
     QTest::newRow("include beside by ../")
         << Files{{"notify/mail.cpp", "#include \"../logs/page.h\"\n"}}
-        << 1 << "notify/mail.cpp includes logs/" + higher;
+        << QStringList() << 1 << "notify/mail.cpp includes logs/" + higher;
 
     // Links.
     QTest::newRow("upward link over two lines")
         << Files{{"core/CMakeLists.txt", "add_library(corvane_core STATIC records.cpp)\n"
                                          "target_link_libraries(corvane_core PUBLIC Qt5::Core\n"
                                          "    corvane_ui_base)\n"}}
-        << 1 << "core/CMakeLists.txt links corvane_ui_base of ui/" + higher;
+        << QStringList() << 1 << "core/CMakeLists.txt links corvane_ui_base of ui/" + higher;
     QTest::newRow("link beside, in the same layer")
         << Files{{"notify/CMakeLists.txt", "add_library(corvane_notify STATIC mail.cpp)\n"
                                            "target_link_libraries(corvane_notify PUBLIC corvane_core corvane_logs)\n"}}
-        << 1 << "notify/CMakeLists.txt links corvane_logs of logs/" + higher;
+        << QStringList() << 1 << "notify/CMakeLists.txt links corvane_logs of logs/" + higher;
     QTest::newRow("upward link through a library of no layer")
         << Files{{"core/CMakeLists.txt", "add_library(corvane_core STATIC records.cpp)\n"
                                          "target_link_libraries(corvane_core PUBLIC Qt5::Core corvane_shim)\n"},
                  {"third/CMakeLists.txt", "add_library(corvane_shim STATIC shim.cpp)\n"
                                           "target_link_libraries(corvane_shim PRIVATE corvane_logs)\n"},
                  {"third/shim.cpp", ""}}
-        << 1 << "core/CMakeLists.txt links corvane_logs of logs/ through corvane_shim" + higher;
+        << QStringList() << 1 << "core/CMakeLists.txt links corvane_logs of logs/ through corvane_shim" + higher;
     QTest::newRow("upward link written in the higher folder")
         << Files{{"logs/CMakeLists.txt", "add_library(corvane_logs STATIC page.cpp)\n"
                                          "target_link_libraries(corvane_core PRIVATE corvane_logs)\n"}}
-        << 1 << "core/CMakeLists.txt links corvane_logs of logs/" + higher;
+        << QStringList() << 1 << "core/CMakeLists.txt links corvane_logs of logs/" + higher;
 
     // Qt Gui in a library without widgets.
     QTest::newRow("widgets in core")
         << Files{{"core/CMakeLists.txt", "add_library(corvane_core STATIC records.cpp)\n"
                                          "target_link_libraries(corvane_core PUBLIC Qt5::Core Qt5::Gui)\n"}}
-        << 1 << "core/CMakeLists.txt links Qt5::Gui to corvane_core" + noGui;
+        << QStringList() << 1 << "core/CMakeLists.txt links Qt5::Gui to corvane_core" + noGui;
     QTest::newRow("Qt Widgets in core")
         << Files{{"core/CMakeLists.txt", "add_library(corvane_core STATIC records.cpp)\n"
                                          "target_link_libraries(corvane_core PRIVATE Qt5::Widgets)\n"}}
-        << 1 << "core/CMakeLists.txt links Qt5::Widgets to corvane_core" + noGui;
+        << QStringList() << 1 << "core/CMakeLists.txt links Qt5::Widgets to corvane_core" + noGui;
     QTest::newRow("Qt Svg in core")
         << Files{{"core/CMakeLists.txt", "add_library(corvane_core STATIC records.cpp)\n"
                                          "target_link_libraries(corvane_core PUBLIC corvane_platform Qt5::Svg)\n"}}
-        << 1 << "core/CMakeLists.txt links Qt5::Svg to corvane_core" + noGui;
+        << QStringList() << 1 << "core/CMakeLists.txt links Qt5::Svg to corvane_core" + noGui;
     QTest::newRow("Qt Gui through a lower library")
         << Files{{"platform/CMakeLists.txt", "add_library(corvane_platform STATIC services.cpp)\n"
                                              "target_link_libraries(corvane_platform PUBLIC Qt5::Core PRIVATE Qt5::Gui)\n"}}
-        << 1
+        << QStringList() << 1
         << "core/CMakeLists.txt links Qt5::Gui to corvane_core through corvane_platform" + noGui
                + "platform/CMakeLists.txt links Qt5::Gui to corvane_platform" + noGui;
     QTest::newRow("texts library of a folder with widgets")
@@ -159,12 +167,76 @@ void LayersCheckTest::check_data()
                                        "add_library(corvane_ui STATIC window.cpp)\n"
                                        "target_link_libraries(corvane_ui PUBLIC corvane_ui_base corvane_notify Qt5::Widgets)\n"
                                        "target_link_libraries(corvane_ui_base PRIVATE Qt5::Svg)\n"}}
-        << 1 << "ui/CMakeLists.txt links Qt5::Svg to corvane_ui_base" + noGui;
+        << QStringList() << 1 << "ui/CMakeLists.txt links Qt5::Svg to corvane_ui_base" + noGui;
+
+    // Include order, with --includes, on the clean tree with its includes put in order
+    // (its ../ include, which the layers accept, named from the root).
+    const QStringList order{QStringLiteral("--includes")};
+    const QByteArray ordered = passed + "layers: every file includes in order\n";
+    const auto inOrder = [](const Files &changes) {
+        Files files{{"core/records.cpp", "#include \"core/records.h\"\n"},
+                    {"notify/mail.cpp", "#include \"core/records.h\"\n"},
+                    {"ui/window.cpp", "#include \"notify/mail.h\"\n#include \"ui/texts.h\"\n"}};
+        for (auto it = changes.cbegin(); it != changes.cend(); ++it)
+            files[it.key()] = it.value();
+        return files;
+    };
+    const auto records = [&](const QByteArray &text) { return inOrder({{"core/records.cpp", text}}); };
+    QTest::newRow("includes in order")
+        << records("#include \"core/records.h\"\n\n#include <cstring>\n#include <vector>\n\n"
+                   "#include <QString>\n#include <QTimer>\n\n#include \"platform/clock.h\"\n"
+                   "#include \"platform/services.h\"\n\n#include \"ui_records.h\"\n\n"
+                   "#ifdef Q_OS_LINUX\n#include <unistd.h>\n#endif\n"
+                   "// X11 after Qt.\n#include <X11/Xlib.h>\n\nint x;\n#include \"records.moc\"\n")
+        << order << 0 << ordered;
+    QTest::newRow("includes unchecked without the option")
+        << records("#include <QString>\n#include \"core/records.h\"\n") << QStringList() << 0 << passed;
+    QTest::newRow("own header not first")
+        << records("#include <QString>\n\n#include \"core/records.h\"\n") << order << 1
+        << QByteArray("core/records.cpp: core/records.h is not the first include\n"
+           "core/records.cpp:1: own header include \"core/records.h\" after Qt ones\n");
+    QTest::newRow("Qt before the standard headers")
+        << records("#include \"core/records.h\"\n\n#include <QString>\n\n#include <vector>\n") << order << 1
+        << QByteArray("core/records.cpp:1: standard and system include <vector> after Qt ones\n");
+    QTest::newRow("ours before Qt")
+        << records("#include \"core/records.h\"\n\n#include \"platform/services.h\"\n\n#include <QString>\n")
+        << order << 1 << QByteArray("core/records.cpp:1: Qt include <QString> after ours ones\n");
+    QTest::newRow("generated before ours")
+        << records("#include \"core/records.h\"\n\n#include \"ui_records.h\"\n\n#include \"platform/services.h\"\n")
+        << order << 1 << QByteArray("core/records.cpp:1: ours include \"platform/services.h\" after generated ones\n");
+    QTest::newRow("groups without a blank line")
+        << records("#include \"core/records.h\"\n\n#include <QString>\n#include \"platform/services.h\"\n")
+        << order << 1
+        << QByteArray("core/records.cpp:1: no blank line between the Qt and ours groups, before platform/services.h\n");
+    QTest::newRow("blank line inside a group")
+        << records("#include \"core/records.h\"\n\n#include <QString>\n\n#include <QTimer>\n") << order << 1
+        << QByteArray("core/records.cpp:1: a blank line inside the Qt group, before QTimer\n");
+    QTest::newRow("two blank lines")
+        << records("#include \"core/records.h\"\n\n\n#include <QString>\n") << order << 1
+        << QByteArray("core/records.cpp:1: two blank lines between includes\n");
+    QTest::newRow("group not sorted")
+        << records("#include \"core/records.h\"\n\n#include \"platform/services.h\"\n#include \"core/time.h\"\n")
+        << order << 1 << QByteArray("core/records.cpp:1: ours not sorted: core/time.h after platform/services.h\n");
+    QTest::newRow("in a header")
+        << inOrder({{"core/records.h", "#pragma once\n\n#include <QString>\n\n#include <memory>\n"}})
+        << order << 1 << QByteArray("core/records.h:3: standard and system include <memory> after Qt ones\n");
+    QTest::newRow("ours by ../, pointing down")
+        << inOrder({{"notify/mail.cpp", "#include \"../core/records.h\"\n"}})
+        << order << 1 << QByteArray("notify/mail.cpp:1: ../core/records.h: names a header by ../\n");
+    QTest::newRow("ours not from the root")
+        << records("#include \"records.h\"\n") << order << 1
+        << QByteArray("core/records.cpp:1: records.h: names a header of ours not from the repository root\n");
+    QTest::newRow("ours in angle brackets")
+        << inOrder({{"core/records.cpp", "#include \"core/records.h\"\n\n#include <platform/services.h>\n"},
+                    {"platform/services.h", ""}})
+        << order << 1
+        << QByteArray("core/records.cpp:3: platform/services.h: names a header of ours in angle brackets\n");
 }
 
 void LayersCheckTest::check()
 {
     QFETCH(Files, changes);
+    QFETCH(QStringList, options);
     QFETCH(int, exitCode);
     QFETCH(QByteArray, output);
 
@@ -177,11 +249,79 @@ void LayersCheckTest::check()
 
     // The check configures the tree (cmake --graphviz) before it reads the links.
     QProcess layers;
-    layers.start(QStringLiteral("bash"), {m_script, dir.path()});
+    layers.start(QStringLiteral("bash"), QStringList{m_script} + options + QStringList{dir.path()});
     QVERIFY(layers.waitForFinished(60000));
     QCOMPARE(layers.exitStatus(), QProcess::NormalExit);
     QCOMPARE(layers.readAllStandardOutput(), output);
     QCOMPARE(layers.exitCode(), exitCode);
+}
+
+// The fixer on one file of a tree: what it writes, and that the check then passes.
+void LayersCheckTest::fix_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+
+    QTest::newRow("groups and order")
+        << "core/records.cpp"
+        << QByteArray("#include \"ui_records.h\"\n#include \"platform/services.h\"\n#include <QTimer>\n"
+                      "#include \"core/records.h\"\n\n\n#include <vector>\n#include <QString>\n"
+                      "#include \"core/clock.h\" // the tick\n#include <cstring>\n\nint x;\n")
+        << QByteArray("#include \"core/records.h\"\n\n#include <cstring>\n#include <vector>\n\n"
+                      "#include <QString>\n#include <QTimer>\n\n#include \"core/clock.h\" // the tick\n"
+                      "#include \"platform/services.h\"\n\n#include \"ui_records.h\"\n\nint x;\n");
+    QTest::newRow("includes that stay where they are")
+        << "core/records.cpp"
+        << QByteArray("#include \"core/records.h\"\n\n#include <QTimer>\n\n#ifdef Q_OS_LINUX\n"
+                      "#include <unistd.h>\n#include <fcntl.h>\n#endif\n#define LEGACY 1\n"
+                      "#include \"platform/services.h\"\n// X11 after Qt.\n#include <X11/Xlib.h>\n\n"
+                      "int x;\n#include \"records.moc\"\n")
+        << QByteArray("#include \"core/records.h\"\n\n#include <QTimer>\n\n#ifdef Q_OS_LINUX\n"
+                      "#include <unistd.h>\n#include <fcntl.h>\n#endif\n#define LEGACY 1\n"
+                      "#include \"platform/services.h\"\n// X11 after Qt.\n#include <X11/Xlib.h>\n\n"
+                      "int x;\n#include \"records.moc\"\n");
+    QTest::newRow("a header")
+        << "core/records.h"
+        << QByteArray("#pragma once\n\n#include \"platform/services.h\"\n#include <memory>\n#include <QString>\n")
+        << QByteArray("#pragma once\n\n#include <memory>\n\n#include <QString>\n\n#include \"platform/services.h\"\n");
+    QTest::newRow("by ../")
+        << "notify/mail.cpp" << QByteArray("#include \"../core/records.h\"\n")
+        << QByteArray("#include \"core/records.h\"\n");
+    QTest::newRow("bare own header")
+        << "core/records.cpp" << QByteArray("#include <QString>\n#include \"records.h\"\n")
+        << QByteArray("#include \"core/records.h\"\n\n#include <QString>\n");
+    QTest::newRow("ours in angle brackets")
+        << "ui/window.cpp" << QByteArray("#include <core/records.h>\n#include <QString>\n")
+        << QByteArray("#include <QString>\n\n#include \"core/records.h\"\n");
+}
+
+void LayersCheckTest::fix()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Files files = cleanTree();
+    files[file] = before;
+    QVERIFY(writeTree(dir.path(), files));
+
+    QProcess includes;
+    includes.start(QStringLiteral("python3"), {m_includes, QStringLiteral("--fix"), QStringLiteral("--tree"),
+                                              dir.path(), file});
+    QVERIFY(includes.waitForFinished(60000));
+    QCOMPARE(includes.exitCode(), 0);
+    QFile fixed(dir.filePath(file));
+    QVERIFY(fixed.open(QIODevice::ReadOnly));
+    QCOMPARE(fixed.readAll(), after);
+
+    includes.start(QStringLiteral("python3"), {m_includes, QStringLiteral("--check"), QStringLiteral("--tree"),
+                                              dir.path(), file});
+    QVERIFY(includes.waitForFinished(60000));
+    QCOMPARE(includes.readAllStandardOutput(), QByteArray("includes: every file in order\n"));
+    QCOMPARE(includes.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(LayersCheckTest)

@@ -5,8 +5,12 @@
 // folder and the user's auto-start entry stay as they were. A real monitor of another
 // folder runs beside the demo, and still refuses a second monitor of its own folder.
 
-#include "tests/support/logdbreader.h"
-#include "tests/support/programsupport.h"
+#include <cerrno>
+#include <csignal>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
 
 #include <QCryptographicHash>
 #include <QDate>
@@ -21,12 +25,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cerrno>
-#include <csignal>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <sys/types.h>
-#include <unistd.h>
+#include "tests/support/logdbreader.h"
+#include "tests/support/programsupport.h"
 
 class TryItTest : public QObject {
     Q_OBJECT

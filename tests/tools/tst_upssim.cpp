@@ -1,14 +1,14 @@
 // The UPS simulator itself: its replies, faults and frame record, in-process on a
 // pseudo-terminal and as the upssim program.
 
-#include "upssimulator.h"
-#include "tests/support/ptyclient.h"
+#include <csignal>
 
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QtTest>
 
-#include <csignal>
+#include "tests/support/ptyclient.h"
+#include "tools/upssim/upssimulator.h"
 
 Q_DECLARE_METATYPE(SinglePhaseState)
 Q_DECLARE_METATYPE(ThreePhaseState)

@@ -2,12 +2,12 @@
 // answers to them on the pseudo-terminal, and the upssim program's switch for the
 // answer to the auto settings.
 
-#include "upssimulator.h"
-#include "tests/support/ptyclient.h"
-
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QtTest>
+
+#include "tests/support/ptyclient.h"
+#include "tools/upssim/upssimulator.h"
 
 using ptytest::Client;
 

@@ -2,11 +2,11 @@
 // bound, the clamp at the maximum, one repaint per change of value and a timer that runs
 // for the first step only, and only while shown.
 
-#include "widgets/datachart.h"
-
 #include <QImage>
 #include <QTimer>
 #include <QtTest>
+
+#include "widgets/datachart.h"
 
 namespace {
 

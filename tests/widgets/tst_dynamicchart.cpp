@@ -2,10 +2,10 @@
 // hidden; the doubled first value; the value labels; where a value is drawn; the time
 // labels, whose right edge is now.
 
-#include "widgets/dynamicchart.h"
-
 #include <QImage>
 #include <QtTest>
+
+#include "widgets/dynamicchart.h"
 
 namespace {
 // The text size the program's style sheets give every widget.

@@ -2,16 +2,16 @@
 // leave; the date field's pop-up calendar and returnDate; the SVG button's square face,
 // its size hint and the face setPressed chooses.
 
-#include "widgets/datefield.h"
-#include "widgets/clickablelabel.h"
-#include "widgets/svgbutton.h"
-
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
+
+#include "widgets/clickablelabel.h"
+#include "widgets/datefield.h"
+#include "widgets/svgbutton.h"
 
 namespace {
 

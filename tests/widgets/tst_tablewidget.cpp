@@ -2,14 +2,14 @@
 // for 0, 10, 20 and 21 rows; which page buttons are enabled; turning pages with the
 // buttons and the drop-down; a refresh that keeps the page or goes back to the first.
 
-#include "widgets/tablewidget.h"
-
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
+
+#include "widgets/tablewidget.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-
 #include <fcntl.h>
 #include <poll.h>
 #include <termios.h>

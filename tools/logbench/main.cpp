@@ -10,17 +10,11 @@
 // usage: logbench [--print [single|three]] [--keep-pdf FILE] [--idle SECONDS]
 //        (runs offscreen unless QT_QPA_PLATFORM says otherwise)
 
-#include "core/apppaths.h"
-#include "core/dbscope.h"
-#include "core/devicemode.h"
-#include "core/settingsrecords.h"
-#include "core/vocabulary.h"
-#include "logs/logwindow.h"
-#include "logs/logpageio.h"
-#include "logs/logprintjob.h"
-#include "logs/singlephaseanalogpage.h"
-#include "logs/threephaseanalogpage.h"
-#include "widgets/tablewidget.h"
+#include <atomic>
+#include <cstdio>
+#include <ctime>
+#include <sqlite3.h>
+#include <sys/resource.h>
 
 #include <QApplication>
 #include <QDate>
@@ -33,19 +27,22 @@
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QVariant>
 
-#include <QThread>
-
-#include <sqlite3.h>
-
-#include <sys/resource.h>
-
-#include <atomic>
-#include <cstdio>
-#include <ctime>
+#include "core/apppaths.h"
+#include "core/dbscope.h"
+#include "core/devicemode.h"
+#include "core/settingsrecords.h"
+#include "core/vocabulary.h"
+#include "logs/logpageio.h"
+#include "logs/logprintjob.h"
+#include "logs/logwindow.h"
+#include "logs/singlephaseanalogpage.h"
+#include "logs/threephaseanalogpage.h"
+#include "widgets/tablewidget.h"
 
 namespace {
 bool withBenchDb(const QString &file, const std::function<bool(QSqlDatabase &)> &work)

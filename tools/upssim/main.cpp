@@ -4,16 +4,15 @@
 // three-phase UPS), SIGUSR2 clears it; with --trace each change prints "status" and
 // the new bits.
 
-#include "upssimulator.h"
+#include <csignal>
+#include <cstdio>
+#include <pthread.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 
-#include <csignal>
-#include <cstdio>
-
-#include <pthread.h>
+#include "tools/upssim/upssimulator.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "simcommands.h"
+#include "tools/upssim/simcommands.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "simcommands.h"
-
-#include <QByteArray>
-#include <QList>
-#include <QMap>
-#include <QString>
-
 #include <array>
 #include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <thread>
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include "tools/upssim/simcommands.h"
 
 // Readings, status bits, ratings and identity of a simulated single-phase UPS.
 struct SinglePhaseState {
