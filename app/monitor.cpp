@@ -149,7 +149,7 @@ int runMonitor(CorvaneApp &app, const QStringList &args, const QString &programD
     QObject::connect(&ShutdownGuard::instance(), &ShutdownGuard::powerOffFailed, &powerOffReadiness,
                      &PowerOffReadiness::powerOffFailed);
     // Quitting waits for the link thread: an exit asked during the closing pass says so.
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] {
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [] {
         const ShutdownGuard &guard = ShutdownGuard::instance();
         if (guard.passRunning())
             serialLog(QStringLiteral("exit asked during the closing pass: the pass goes on until %1 at the "

@@ -208,7 +208,7 @@ void LinuxPowerOffPermission::ask(std::function<void(const PowerOffAnswer &)> do
         QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
         QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("CanPowerOff"));
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 10000));
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [done](QDBusPendingCallWatcher *w) {
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [done](QDBusPendingCallWatcher *w) {
         const QDBusPendingReply<QString> reply = *w;
         PowerOffAnswer a;
         if (reply.isError()) {

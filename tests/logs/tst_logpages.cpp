@@ -645,7 +645,7 @@ private slots:
         int sheets = 0;
         QTimer tick;
         tick.setInterval(0);
-        connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+        connect(&tick, &QTimer::timeout, &tick, [&] { ++ticks; });
         tick.start();
         page.findChild<QPushButton *>(QStringLiteral("SphEventPrintBtn"))->click();
         auto *job = page.findChild<LogPrintJob *>();
@@ -653,7 +653,7 @@ private slots:
         QCOMPARE(job->sheetsPrinted(), 0);
         sheets = job->sheetCount();
         bool complete = false;
-        connect(job, &LogPrintJob::finished, [&](bool ok) {
+        connect(job, &LogPrintJob::finished, job, [&](bool ok) {
             complete = ok;
             ticksAtEnd = ticks;
         });
@@ -698,7 +698,7 @@ private slots:
         const int sheets = job->sheetCount();
         int printed = -1;
         bool complete = true;
-        connect(job, &LogPrintJob::finished, [&](bool ok) {
+        connect(job, &LogPrintJob::finished, job, [&](bool ok) {
             complete = ok;
             printed = job->sheetsPrinted();
         });
@@ -846,7 +846,7 @@ private slots:
                      qPrintable(QStringLiteral("%1: %2 > %3").arg(shown.at(c)).arg(needs.at(c)).arg(widths.at(c))));
         }
         bool complete = false;
-        connect(job, &LogPrintJob::finished, [&](bool ok) { complete = ok; });
+        connect(job, &LogPrintJob::finished, job, [&](bool ok) { complete = ok; });
         QTRY_VERIFY(!job);
         QVERIFY(complete);
         QProcess text;
@@ -875,7 +875,7 @@ private slots:
         const int sheets = job->sheetCount();
         int printed = -1;
         bool complete = true;
-        connect(job, &LogPrintJob::finished, [&](bool ok) {
+        connect(job, &LogPrintJob::finished, job, [&](bool ok) {
             complete = ok;
             printed = job->sheetsPrinted();
         });
@@ -914,7 +914,7 @@ private slots:
         QPointer<LogPrintJob> job =
             new LogPrintJob(std::make_unique<SpoolPrinter>(&record), QStringLiteral("Events"), columns, rows, &window);
         bool complete = !cancel;
-        connect(job, &LogPrintJob::finished, [&](bool ok) { complete = ok; });
+        connect(job, &LogPrintJob::finished, job, [&](bool ok) { complete = ok; });
         job->start();
         const int sheets = job->sheetCount();
         QVERIFY2(sheets >= 4, qPrintable(QString::number(sheets)));

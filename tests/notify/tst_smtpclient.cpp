@@ -524,7 +524,8 @@ void SmtpClientTest::stopEndsEveryWait()
                               QStringLiteral("127.0.0.1"), peer.port, QString(), QString(), false, secure};
         std::unique_ptr<Smtp> client = Smtp::create(config);
         client->setTimeout(60000);
-        QObject::connect(client.get(), &Smtp::ErrorCloseAll, [&result](const QString &r) { result += r; });
+        QObject::connect(client.get(), &Smtp::ErrorCloseAll, client.get(),
+                         [&result](const QString &r) { result += r; });
         sending = true;
         client->sendMail(QStringLiteral("UPS"), {QStringLiteral("ops@example.com")}, QStringLiteral("s"),
                          QStringLiteral("b"));

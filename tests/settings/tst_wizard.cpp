@@ -245,7 +245,7 @@ void WizardTest::finishCommitsAndSavesThreeKeys()
     Wizard w;
     w.show();
     int signals_ = 0;
-    connect(&w, &Wizard::quickset, [&] {
+    connect(&w, &Wizard::quickset, &w, [&] {
         ++signals_;
         // The receivers see the new live values before the file is written.
         QReadLocker lock(&commConfig.lock);

@@ -48,7 +48,7 @@ private:
     void start()
     {
         m_poll.setInterval(5);
-        QObject::connect(&m_poll, &QTimer::timeout, [this] { answer(); });
+        QObject::connect(&m_poll, &QTimer::timeout, &m_poll, [this] { answer(); });
         m_poll.start();
     }
 

@@ -247,7 +247,7 @@ int runPrint(QApplication &app, bool three, const QString &keep, const QTemporar
     qint64 worstGap = 0;
     QTimer tick;
     tick.setInterval(1000);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
+    QObject::connect(&tick, &QTimer::timeout, &tick, [&] {
         worstGap = qMax(worstGap, sinceTick.restart());
     });
     bool done = false;
@@ -266,7 +266,7 @@ int runPrint(QApplication &app, bool three, const QString &keep, const QTemporar
         return 1;
     }
     sheets = job->sheetCount();
-    QObject::connect(job, &LogPrintJob::finished, [&](bool ok) {
+    QObject::connect(job, &LogPrintJob::finished, job, [&](bool ok) {
         complete = ok;
         done = true;
         peakPrinting = peakMB();
