@@ -33,15 +33,15 @@ void showTitles(QLabel *count, QListWidget *list, const QStringList &titles)
 
 CloseDialog::CloseDialog(QWidget *parent)
     : QDialog(parent)
-    , ui(std::make_unique<Ui::CloseDialog>())
+    , m_ui(std::make_unique<Ui::CloseDialog>())
 {
-    ui->setupUi(this);
-    ui->numberofclosedfile->setText(QStringLiteral("0"));
-    ui->numberofsavedfile->setText(QStringLiteral("0"));
-    ui->time->setText(QString());
+    m_ui->setupUi(this);
+    m_ui->numberofclosedfile->setText(QStringLiteral("0"));
+    m_ui->numberofsavedfile->setText(QStringLiteral("0"));
+    m_ui->time->setText(QString());
     // The time comes from a file: markup in it is shown, never rendered (an image tag
     // would make the label read whatever file it names).
-    ui->time->setTextFormat(Qt::PlainText);
+    m_ui->time->setTextFormat(Qt::PlainText);
     loadLastShutdownReport();
 }
 
@@ -58,10 +58,10 @@ void CloseDialog::loadLastShutdownReport()
         // One row per pass; should there be more, the last one is the latest.
         const QStringList times = firstColumn(db, QStringLiteral("time"));
         if (!times.isEmpty())
-            ui->time->setText(times.last());
-        showTitles(ui->numberofclosedfile, ui->closedfileListWidget,
+            m_ui->time->setText(times.last());
+        showTitles(m_ui->numberofclosedfile, m_ui->closedfileListWidget,
                    firstColumn(db, QStringLiteral("closedfile")));
-        showTitles(ui->numberofsavedfile, ui->savedfileListWidget,
+        showTitles(m_ui->numberofsavedfile, m_ui->savedfileListWidget,
                    firstColumn(db, QStringLiteral("savedfile")));
         return true;
     });

@@ -20,5 +20,5 @@ private slots:
 private:
     void loadLastShutdownReport();
 
-    std::unique_ptr<Ui::CloseDialog> ui;
+    std::unique_ptr<Ui::CloseDialog> m_ui;
 };

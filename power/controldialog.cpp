@@ -63,40 +63,40 @@ void inform(const QString &text)
 
 ControlDialog::ControlDialog(QWidget *parent)
     : QDialog(parent)
-    , ui(new Ui::ControlDialog)
+    , m_ui(new Ui::ControlDialog)
 {
-    ui->setupUi(this);
+    m_ui->setupUi(this);
     setWindowIcon(QIcon(QStringLiteral(":/image/1.png")));
     // The tabs, the tip, the OK button and the dialog grow wider where a language's texts
     // need more than the designed room.
     // A page has the tab widget's width less its frame.
-    const int pageWidth = ui->CtrlTab->width() - 4;
+    const int pageWidth = m_ui->CtrlTab->width() - 4;
     int extra = 0;
-    for (int i = 0; i < ui->CtrlTab->count(); ++i) {
-        if (QLayout *pageLayout = ui->CtrlTab->widget(i)->layout())
+    for (int i = 0; i < m_ui->CtrlTab->count(); ++i) {
+        if (QLayout *pageLayout = m_ui->CtrlTab->widget(i)->layout())
             extra = qMax(extra, pageLayout->minimumSize().width() - pageWidth);
     }
-    extra = qMax(extra, ui->CtrlTab->tabBar()->sizeHint().width() - ui->CtrlTab->width());
+    extra = qMax(extra, m_ui->CtrlTab->tabBar()->sizeHint().width() - m_ui->CtrlTab->width());
     if (extra > 0) {
-        ui->CtrlTab->resize(ui->CtrlTab->width() + extra, ui->CtrlTab->height());
-        ui->label_tip->resize(ui->label_tip->width() + extra, ui->label_tip->height());
-        ui->CtrlOK->move(ui->CtrlOK->x() + extra, ui->CtrlOK->y());
+        m_ui->CtrlTab->resize(m_ui->CtrlTab->width() + extra, m_ui->CtrlTab->height());
+        m_ui->label_tip->resize(m_ui->label_tip->width() + extra, m_ui->label_tip->height());
+        m_ui->CtrlOK->move(m_ui->CtrlOK->x() + extra, m_ui->CtrlOK->y());
         const QSize grown(width() + extra, height());
         setMinimumWidth(minimumWidth() + extra);
         resize(grown);
     }
     {
         QReadLocker lock(&controlTimeLock);
-        ui->Ctrl_5_Time->setValue(controlTime);
+        m_ui->Ctrl_5_Time->setValue(controlTime);
     }
-    on_CtrlTab_currentChanged(ui->CtrlTab->currentIndex());
-    on_spinBox_valueChanged(ui->spinBox->value());
+    on_CtrlTab_currentChanged(m_ui->CtrlTab->currentIndex());
+    on_spinBox_valueChanged(m_ui->spinBox->value());
     autoSettingArmed = true;
 }
 
 ControlDialog::~ControlDialog()
 {
-    delete ui;
+    delete m_ui;
 }
 
 void ControlDialog::confirmAndQueue(SvgButton *button, const QString &question, int type, int minutes)
@@ -115,40 +115,40 @@ void ControlDialog::confirmAndQueue(SvgButton *button, const QString &question, 
 
 void ControlDialog::on_Ctrl_0_clicked()
 {
-    confirmAndQueue(ui->Ctrl_0, tr("Battery test 10 seconds ?"), 0, 0);
+    confirmAndQueue(m_ui->Ctrl_0, tr("Battery test 10 seconds ?"), 0, 0);
 }
 
 void ControlDialog::on_Ctrl_1_clicked()
 {
-    confirmAndQueue(ui->Ctrl_1, tr("Battery low voltage test ?"), 1, 0);
+    confirmAndQueue(m_ui->Ctrl_1, tr("Battery low voltage test ?"), 1, 0);
 }
 
 void ControlDialog::on_Ctrl_2_clicked()
 {
-    confirmAndQueue(ui->Ctrl_2, tr("Switch buzzer?"), 2, 0);
+    confirmAndQueue(m_ui->Ctrl_2, tr("Switch buzzer?"), 2, 0);
 }
 
 void ControlDialog::on_Ctrl_3_clicked()
 {
-    confirmAndQueue(ui->Ctrl_3, tr("Cancel test ?"), 3, 0);
+    confirmAndQueue(m_ui->Ctrl_3, tr("Cancel test ?"), 3, 0);
 }
 
 void ControlDialog::on_Ctrl_4_clicked()
 {
-    confirmAndQueue(ui->Ctrl_4, tr("Cancel shutdown ?"), 4, 0);
+    confirmAndQueue(m_ui->Ctrl_4, tr("Cancel shutdown ?"), 4, 0);
 }
 
 void ControlDialog::on_Ctrl_5_clicked()
 {
-    const QString minutes = ui->Ctrl_5_Time->text();
-    confirmAndQueue(ui->Ctrl_5,
+    const QString minutes = m_ui->Ctrl_5_Time->text();
+    confirmAndQueue(m_ui->Ctrl_5,
                     QStringLiteral("%1 %2 %3 ?").arg(tr("Battery test"), minutes, tr("minutes")), 5,
                     minutes.toInt(nullptr, 10));
 }
 
 void ControlDialog::on_Ctrl_6_clicked()
 {
-    confirmAndQueue(ui->Ctrl_6,
+    confirmAndQueue(m_ui->Ctrl_6,
                     tr("Shutdown OS and UPS ?\nTip:you had checked shutdown parameters \n"
                        "in 'Settings' before execute the command "),
                     6, 0);
@@ -156,7 +156,7 @@ void ControlDialog::on_Ctrl_6_clicked()
 
 void ControlDialog::on_CtrlOK_clicked()
 {
-    const int minutes = ui->Ctrl_5_Time->value();
+    const int minutes = m_ui->Ctrl_5_Time->value();
     {
         QWriteLocker lock(&controlTimeLock);
         controlTime = minutes;
@@ -171,12 +171,12 @@ void ControlDialog::on_CtrlOK_clicked()
 
 void ControlDialog::on_CtrlTab_currentChanged(int)
 {
-    switch (ui->CtrlTab->currentIndex()) {
+    switch (m_ui->CtrlTab->currentIndex()) {
     case 0:
-        ui->label_tip->setText(tr("Tip:some machines don't support for those command!"));
+        m_ui->label_tip->setText(tr("Tip:some machines don't support for those command!"));
         break;
     case 1:
-        ui->label_tip->setText(
+        m_ui->label_tip->setText(
             tr("Tip:The function support for high frequency series only and work on Bypass or Standby mode!"));
         break;
     default:
@@ -188,9 +188,9 @@ void ControlDialog::on_spinBox_valueChanged(int arg1)
 {
     const qint64 p = activePower(arg1);
     // Setting the starting up power also refreshes the shutdown power's tooltip.
-    ui->startinguppower->setText(number(p * 30 / 100));
-    ui->shutdownpower->setText(number(p * 10 / 100));
-    ui->startinguppower->setToolTip(
+    m_ui->startinguppower->setText(number(p * 30 / 100));
+    m_ui->shutdownpower->setText(number(p * 10 / 100));
+    m_ui->startinguppower->setToolTip(
         QStringLiteral("%1~%2").arg(number(startingUpLow(arg1)), number(startingUpHigh(arg1))));
     updateShutdownPowerTip();
 }
@@ -202,9 +202,9 @@ void ControlDialog::on_startinguppower_textChanged(const QString &)
 
 void ControlDialog::updateShutdownPowerTip()
 {
-    const int kva = ui->spinBox->value();
+    const int kva = m_ui->spinBox->value();
     const qint64 high = shutdownHigh(kva, m_givenStartingUpPercent);
-    ui->shutdownpower->setToolTip(QStringLiteral("%1~%2").arg(number(shutdownLow(kva)), number(high)));
+    m_ui->shutdownpower->setToolTip(QStringLiteral("%1~%2").arg(number(shutdownLow(kva)), number(high)));
 }
 
 bool ControlDialog::queueSetting(qint64 value, qint64 low, qint64 high, int subtype, int field)
@@ -238,7 +238,7 @@ void ControlDialog::on_startingupset_clicked()
 {
     if (!autoSettingArmed)
         return;
-    const int enable = ui->comboBox_startingup->currentIndex() != 0 ? 1 : 0;
+    const int enable = m_ui->comboBox_startingup->currentIndex() != 0 ? 1 : 0;
     queueSetting(enable, 0, 1, 0, enable);
 }
 
@@ -246,8 +246,8 @@ void ControlDialog::on_startinguppowerset_clicked()
 {
     if (!autoSettingArmed)
         return;
-    const int kva = ui->spinBox->value();
-    const qint64 v = powerValue(ui->startinguppower->text());
+    const int kva = m_ui->spinBox->value();
+    const qint64 v = powerValue(m_ui->startinguppower->text());
     const qint64 low = startingUpLow(kva);
     const qint64 high = startingUpHigh(kva);
     const int percent = v >= low && v <= high ? percentOf(v, kva) : 0;
@@ -259,7 +259,7 @@ void ControlDialog::on_startingupdelayset_clicked()
 {
     if (!autoSettingArmed)
         return;
-    const int d = delayValue(ui->startingupdelay->text());
+    const int d = delayValue(m_ui->startingupdelay->text());
     queueSetting(d, 2, 99, 2, d);
 }
 
@@ -267,7 +267,7 @@ void ControlDialog::on_shutdownset_clicked()
 {
     if (!autoSettingArmed)
         return;
-    const int enable = ui->comboBox_shutdown->currentIndex() != 0 ? 1 : 0;
+    const int enable = m_ui->comboBox_shutdown->currentIndex() != 0 ? 1 : 0;
     queueSetting(enable, 0, 1, 3, enable);
 }
 
@@ -275,8 +275,8 @@ void ControlDialog::on_shutdownpowerset_clicked()
 {
     if (!autoSettingArmed)
         return;
-    const int kva = ui->spinBox->value();
-    const qint64 v = powerValue(ui->shutdownpower->text());
+    const int kva = m_ui->spinBox->value();
+    const qint64 v = powerValue(m_ui->shutdownpower->text());
     const qint64 low = shutdownLow(kva);
     // From the starting up power the UPS has, not from text that was never sent.
     const qint64 high = shutdownHigh(kva, m_givenStartingUpPercent);
@@ -289,7 +289,7 @@ void ControlDialog::on_shutdowndelayset_clicked()
 {
     if (!autoSettingArmed)
         return;
-    const int d = delayValue(ui->shutdowndelay->text());
+    const int d = delayValue(m_ui->shutdowndelay->text());
     queueSetting(d, 2, 99, 5, d);
 }
 

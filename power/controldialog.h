@@ -45,7 +45,7 @@ private:
     bool queueSetting(qint64 value, qint64 low, qint64 high, int subtype, int field);
     void updateShutdownPowerTip();
 
-    Ui::ControlDialog *ui;
+    Ui::ControlDialog *m_ui;
     // False from a queued setting until its result arrives: the set buttons do nothing.
     bool autoSettingArmed = false;
     // The starting up power in percent: the one the UPS last acknowledged (before any, the

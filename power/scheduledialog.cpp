@@ -71,18 +71,18 @@ const char *const headerStyle =
 
 ScheduleDialog::ScheduleDialog(QWidget *parent)
     : QDialog(parent)
-    , ui(std::make_unique<Ui::ScheduleDialog>())
+    , m_ui(std::make_unique<Ui::ScheduleDialog>())
 {
-    ui->setupUi(this);
-    ui->label_4->setText(tr("Tip:can't alone setup time of startup UPS,and make sure that you had\n"
+    m_ui->setupUi(this);
+    m_ui->label_4->setText(tr("Tip:can't alone setup time of startup UPS,and make sure that you had\n"
                             "setup shutdown parameters in Settings before schedule manager")
                              .simplified());
-    ui->tabWidget->setCurrentIndex(0);
-    ui->nShutdownEdit->setEnabled(false);
-    ui->nStartupEdit->setEnabled(false);
-    ui->nSelftestEdit->setEnabled(false);
+    m_ui->tabWidget->setCurrentIndex(0);
+    m_ui->nShutdownEdit->setEnabled(false);
+    m_ui->nStartupEdit->setEnabled(false);
+    m_ui->nSelftestEdit->setEnabled(false);
 
-    QTableWidget *table = ui->timeShedTableWidget;
+    QTableWidget *table = m_ui->timeShedTableWidget;
     table->setRowCount(weekdayRows);
     table->setColumnCount(weeklyColumns);
     table->setHorizontalHeaderLabels({tr("Time of shutdown"), tr("Time of startup")});
@@ -103,7 +103,7 @@ ScheduleDialog::ScheduleDialog(QWidget *parent)
     table->setSelectionBehavior(QAbstractItemView::SelectItems);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ui->SpecialShedDelete->setEnabled(false);
+    m_ui->SpecialShedDelete->setEnabled(false);
 
     loadWorkingCopy();
     refreshAll();
@@ -125,9 +125,9 @@ void ScheduleDialog::refreshAll()
 
 void ScheduleDialog::showNextTimes()
 {
-    ui->nShutdownEdit->setText(scheduleWorkingCopy.NextSD_Time);
-    ui->nStartupEdit->setText(scheduleWorkingCopy.NextSU_Time);
-    ui->nSelftestEdit->setText(scheduleWorkingCopy.NextST_Time);
+    m_ui->nShutdownEdit->setText(scheduleWorkingCopy.NextSD_Time);
+    m_ui->nStartupEdit->setText(scheduleWorkingCopy.NextSU_Time);
+    m_ui->nSelftestEdit->setText(scheduleWorkingCopy.NextST_Time);
 }
 
 void ScheduleDialog::recomputeAndShow()
@@ -142,15 +142,15 @@ void ScheduleDialog::fillWeeklyTable()
         if (e.weekday < 0 || e.weekday >= weekdayRows)
             continue;
         if (e.SchelTast == 1)
-            ui->timeShedTableWidget->setItem(e.weekday, 0, new QTableWidgetItem(e.nowtime));
+            m_ui->timeShedTableWidget->setItem(e.weekday, 0, new QTableWidgetItem(e.nowtime));
         else if (e.SchelTast == 0)
-            ui->timeShedTableWidget->setItem(e.weekday, 1, new QTableWidgetItem(e.nowtime));
+            m_ui->timeShedTableWidget->setItem(e.weekday, 1, new QTableWidgetItem(e.nowtime));
     }
 }
 
 void ScheduleDialog::fillTaskListText()
 {
-    ui->SpecialShedDelete->setEnabled(!scheduleWorkingCopy.taskList.isEmpty());
+    m_ui->SpecialShedDelete->setEnabled(!scheduleWorkingCopy.taskList.isEmpty());
 
     auto frequencyWord = [](int frequency) {
         switch (frequency) {
@@ -207,7 +207,7 @@ void ScheduleDialog::fillTaskListText()
         for (const QString &text : qAsConst(lines)) {
             auto *item = new QListWidgetItem(text);
             item->setData(entryRole, i);
-            ui->SpecialShedlistWidget->addItem(item);
+            m_ui->SpecialShedlistWidget->addItem(item);
         }
     }
 }
@@ -236,7 +236,7 @@ void ScheduleDialog::buildWeeklyList()
     scheduleWorkingCopy.weeklyList.clear();
     for (int row = 0; row < weekdayRows; ++row) {
         for (int column = 0; column < weeklyColumns; ++column) {
-            const QTableWidgetItem *cell = ui->timeShedTableWidget->item(row, column);
+            const QTableWidgetItem *cell = m_ui->timeShedTableWidget->item(row, column);
             const QString text = cell ? cell->text() : QString();
             if (text.isEmpty())
                 continue;
@@ -275,7 +275,7 @@ void ScheduleDialog::clearTime()
     for (int i = weeks.size() - 1; i >= 0; --i)
         if (weeks.at(i).weekday == clickedRow && weeks.at(i).SchelTast == task)
             weeks.removeAt(i);
-    ui->timeShedTableWidget->setItem(clickedRow, clickedColumn, new QTableWidgetItem(QString()));
+    m_ui->timeShedTableWidget->setItem(clickedRow, clickedColumn, new QTableWidgetItem(QString()));
     recomputeAndShow();
 }
 
@@ -284,21 +284,21 @@ void ScheduleDialog::on_SpecialShedAdd_clicked()
     TaskEditorDialog editor(this);
     if (editor.exec() != QDialog::Accepted)
         return;
-    ui->SpecialShedlistWidget->clear();
+    m_ui->SpecialShedlistWidget->clear();
     fillTaskListText();
     recomputeAndShow();
 }
 
 void ScheduleDialog::on_SpecialShedDelete_clicked()
 {
-    const QListWidgetItem *current = ui->SpecialShedlistWidget->currentItem();
+    const QListWidgetItem *current = m_ui->SpecialShedlistWidget->currentItem();
     if (current) {
         bool ok = false;
         const int entry = current->data(entryRole).toInt(&ok);
         if (ok && entry >= 0 && entry < scheduleWorkingCopy.taskList.size())
             scheduleWorkingCopy.taskList.removeAt(entry);
     }
-    ui->SpecialShedlistWidget->clear();
+    m_ui->SpecialShedlistWidget->clear();
     fillTaskListText();
     recomputeAndShow();
 }

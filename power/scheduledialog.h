@@ -39,7 +39,7 @@ private:
     void showNextTimes();
     void recomputeAndShow();
 
-    std::unique_ptr<Ui::ScheduleDialog> ui;
+    std::unique_ptr<Ui::ScheduleDialog> m_ui;
     int clickedRow = 0;
     int clickedColumn = 0;
     QString clickedText;

@@ -15,39 +15,39 @@
 
 TaskEditorDialog::TaskEditorDialog(QWidget *parent)
     : QDialog(parent)
-    , ui(std::make_unique<Ui::TaskEditorDialog>())
+    , m_ui(std::make_unique<Ui::TaskEditorDialog>())
 {
-    ui->setupUi(this);
+    m_ui->setupUi(this);
     QPalette pal = palette();
     pal.setBrush(backgroundRole(), QBrush(QPixmap(QStringLiteral(":/image/dcurve.png"))));
     setPalette(pal);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setWindowTitle(tr("Task management"));
 
-    ui->TaskGroup->setId(ui->Tast_0, 0);
-    ui->TaskGroup->setId(ui->Tast_1, 1);
-    ui->TaskGroup->setId(ui->Tast_2, 2);
-    ui->TaskGroup->setId(ui->Tast_3, 3);
-    ui->TaskGroup->setId(ui->Tast_4, 4);
-    ui->FreqGroup->setId(ui->Freq_0, 0);
-    ui->FreqGroup->setId(ui->Freq_1, 1);
-    ui->FreqGroup->setId(ui->Freq_2, 2);
-    ui->FreqGroup->setId(ui->Freq_3, 3);
+    m_ui->TaskGroup->setId(m_ui->Tast_0, 0);
+    m_ui->TaskGroup->setId(m_ui->Tast_1, 1);
+    m_ui->TaskGroup->setId(m_ui->Tast_2, 2);
+    m_ui->TaskGroup->setId(m_ui->Tast_3, 3);
+    m_ui->TaskGroup->setId(m_ui->Tast_4, 4);
+    m_ui->FreqGroup->setId(m_ui->Freq_0, 0);
+    m_ui->FreqGroup->setId(m_ui->Freq_1, 1);
+    m_ui->FreqGroup->setId(m_ui->Freq_2, 2);
+    m_ui->FreqGroup->setId(m_ui->Freq_3, 3);
 
     // Local time throughout: the minimum, the value and the stored text all read the
     // same clock, so the field never lets a past local minute through.
-    ui->dateTimeEdit->setTimeSpec(Qt::LocalTime);
+    m_ui->dateTimeEdit->setTimeSpec(Qt::LocalTime);
     // The field and its calendar name the days in the UI language, not the system's.
-    ui->dateTimeEdit->setLocale(uiLocale());
+    m_ui->dateTimeEdit->setLocale(uiLocale());
     const QDateTime now = scheduleNow();
-    ui->dateTimeEdit->setMinimumDateTime(now);
-    ui->dateTimeEdit->setDateTime(now);
-    ui->Tast_1->setChecked(true);
-    ui->Freq_0->setChecked(true);
-    ui->dateTimeEdit->setCalendarPopup(true);
-    ui->dateTimeEdit->calendarWidget()->setLocale(uiLocale());
+    m_ui->dateTimeEdit->setMinimumDateTime(now);
+    m_ui->dateTimeEdit->setDateTime(now);
+    m_ui->Tast_1->setChecked(true);
+    m_ui->Freq_0->setChecked(true);
+    m_ui->dateTimeEdit->setCalendarPopup(true);
+    m_ui->dateTimeEdit->calendarWidget()->setLocale(uiLocale());
     // Room for the language's longest day name, whichever day is shown.
-    const QFontMetrics fm = ui->dateTimeEdit->fontMetrics();
+    const QFontMetrics fm = m_ui->dateTimeEdit->fontMetrics();
     int longest = 0;
     int shortest = INT_MAX;
     for (int day = 1; day <= 7; ++day) {
@@ -55,9 +55,9 @@ TaskEditorDialog::TaskEditorDialog(QWidget *parent)
         longest = qMax(longest, width);
         shortest = qMin(shortest, width);
     }
-    ui->dateTimeEdit->setMinimumWidth(ui->dateTimeEdit->sizeHint().width() + longest - shortest);
+    m_ui->dateTimeEdit->setMinimumWidth(m_ui->dateTimeEdit->sizeHint().width() + longest - shortest);
     TastGroupCheck();
-    connect(ui->TaskGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
+    connect(m_ui->TaskGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
             &TaskEditorDialog::TastGroupCheck);
 }
 
@@ -65,7 +65,7 @@ TaskEditorDialog::~TaskEditorDialog() = default;
 
 void TaskEditorDialog::TastGroupCheck()
 {
-    ui->Tast_4_Time->setEnabled(ui->TaskGroup->checkedId() == 4);
+    m_ui->Tast_4_Time->setEnabled(m_ui->TaskGroup->checkedId() == 4);
 }
 
 void TaskEditorDialog::on_TastClose_clicked()
@@ -79,20 +79,20 @@ void TaskEditorDialog::on_TaskOK_clicked()
     const QString nowText = formatScheduleTime(scheduleNow());
     // The field's minute in the schedule format (its display format): readable whatever
     // digits the locale would show.
-    QDateTime picked = ui->dateTimeEdit->dateTime();
+    QDateTime picked = m_ui->dateTimeEdit->dateTime();
     picked.setTime(QTime(picked.time().hour(), picked.time().minute()));
     const QString pickedText = formatScheduleTime(picked);
 
     entry.nowtime = pickedText;
-    entry.Frequency = ui->FreqGroup->checkedId();
-    entry.SchelTast = ui->TaskGroup->checkedId();
+    entry.Frequency = m_ui->FreqGroup->checkedId();
+    entry.SchelTast = m_ui->TaskGroup->checkedId();
     QString &target = entry.SchelTast == 0   ? entry.nextStartupTime
                       : entry.SchelTast == 1 ? entry.nextShutdownTime
                                              : entry.nextSelftestTime;
     target = scheduleTimeEarlier(nowText, pickedText) ? pickedText
                                                       : rollScheduleTime(pickedText, entry.Frequency);
     if (entry.SchelTast >= 2)
-        entry.testTime = entry.SchelTast == 4 ? ui->Tast_4_Time->value() : 0;
+        entry.testTime = entry.SchelTast == 4 ? m_ui->Tast_4_Time->value() : 0;
 
     scheduleWorkingCopy.taskList.append(entry);
     accept();

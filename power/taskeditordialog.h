@@ -20,5 +20,5 @@ private slots:
     void on_TaskOK_clicked();
 
 private:
-    std::unique_ptr<Ui::TaskEditorDialog> ui;
+    std::unique_ptr<Ui::TaskEditorDialog> m_ui;
 };

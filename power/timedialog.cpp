@@ -5,13 +5,13 @@
 
 TimeDialog::TimeDialog(QWidget *parent)
     : QDialog(parent)
-    , ui(std::make_unique<Ui::TimeDialog>())
+    , m_ui(std::make_unique<Ui::TimeDialog>())
 {
-    ui->setupUi(this);
+    m_ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setWindowTitle(tr("Time Setting"));
-    ui->timeEdit->setDisplayFormat(tr("HH:mm"));
-    ui->timeEdit->setTime(scheduleNow().time());
+    m_ui->timeEdit->setDisplayFormat(tr("HH:mm"));
+    m_ui->timeEdit->setTime(scheduleNow().time());
     // Made before any connection of the caller's, so the picker is closed first.
     connect(this, &TimeDialog::clearItem, this, &TimeDialog::handleClear);
 }
@@ -20,7 +20,7 @@ TimeDialog::~TimeDialog() = default;
 
 void TimeDialog::on_pushButton_clicked()
 {
-    selectedTime = ui->timeEdit->time();
+    selectedTime = m_ui->timeEdit->time();
     accept();
 }
 

@@ -27,5 +27,5 @@ private slots:
     void handleClear();
 
 private:
-    std::unique_ptr<Ui::TimeDialog> ui;
+    std::unique_ptr<Ui::TimeDialog> m_ui;
 };

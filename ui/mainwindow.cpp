@@ -94,25 +94,25 @@ MainWindow::MainWindow(QWidget *parent)
 MainWindow::~MainWindow()
 {
     // The desktop stops telling whether the window can be seen: nothing calls back into it.
-    if (watchedWindow && platform().visibility)
+    if (m_watchedWindow && platform().visibility)
         platform().visibility->stop();
     // The recording thread first: while it runs it owns the alarm log's connection, and
     // writeLeftoverEvents writes nothing; from here on this thread writes the queue.
-    recordingThread.stopAndWait();
+    m_recordingThread.stopAndWait();
     // The link posts events and trace rows until it stops. What it posted after the
     // recording thread stopped (a utility failure read just before a SIGTERM) is written
     // at once, before the slower stops below could hang or be cut short by a kill.
-    linkThread.stopAndWait();
-    recordingThread.writeLeftoverEvents(QDateTime::currentDateTime());
+    m_linkThread.stopAndWait();
+    m_recordingThread.writeLeftoverEvents(QDateTime::currentDateTime());
     // SMS: the stop flag (with a rouse of its sleep) ends its loop within about a second.
-    smsThread.stopAndWait();
+    m_smsThread.stopAndWait();
     // E-mail: a drain in progress ends after its current mail, whose result it posts.
-    emailThread.stopAndWait();
+    m_emailThread.stopAndWait();
     // Battery: only a running one (a stop left over would end a later start); the stop
     // cuts its one-second wait short.
-    batteryThread.stopAndWait();
+    m_batteryThread.stopAndWait();
     // And the e-mail results posted while those threads stopped.
-    recordingThread.writeLeftoverEvents(QDateTime::currentDateTime());
+    m_recordingThread.writeLeftoverEvents(QDateTime::currentDateTime());
     // Only now: the link and the SMS thread wrote their traffic into it until they stopped.
     DebugMemory::destroy();
     // What the window holds without a parent: the pop-up. The picture's movie and the
@@ -156,11 +156,11 @@ void MainWindow::init()
     initBatteryParamTexts();
     initMainTexts();
 
-    startWorker(recordingThread);
-    startWorker(linkThread);
-    startWorker(emailThread);
-    startWorker(smsThread);
-    startWorker(batteryThread);
+    startWorker(m_recordingThread);
+    startWorker(m_linkThread);
+    startWorker(m_emailThread);
+    startWorker(m_smsThread);
+    startWorker(m_batteryThread);
 
     singleSmsPage = nullptr;
     applyAutoStart();
@@ -189,7 +189,7 @@ void MainWindow::startWorker(QThread &thread)
 
 QList<QThread *> MainWindow::workerThreads()
 {
-    return {&recordingThread, &linkThread, &smsThread, &emailThread, &batteryThread};
+    return {&m_recordingThread, &m_linkThread, &m_smsThread, &m_emailThread, &m_batteryThread};
 }
 
 void MainWindow::startHidden()
@@ -206,9 +206,9 @@ void MainWindow::startHidden()
 
 void MainWindow::setLiveViews(const FamilyViews &single, const FamilyViews &three)
 {
-    singleViews = single;
-    threeViews = three;
-    liveViewsInjected = true;
+    m_singleViews = single;
+    m_threeViews = three;
+    m_liveViewsInjected = true;
 }
 
 void MainWindow::initAnalogTexts()
@@ -327,7 +327,7 @@ void MainWindow::fitStatusBar()
     // The run time keeps its room; the texts left of it share the rest of the window's
     // width, less the bar's margins and the spacing beside each item.
     QList<ElidedLabel *> texts;
-    for (ElidedLabel *label : {portLabel, stateLabel, smsLabel, powerOffLabel}) {
+    for (ElidedLabel *label : {portLabel, stateLabel, smsLabel, m_powerOffLabel}) {
         if (label && !label->isHidden())
             texts.append(label);
     }
@@ -338,15 +338,15 @@ void MainWindow::fitStatusBar()
 
 void MainWindow::setPowerOffWarning(const QString &text, const QString &detail)
 {
-    if (!powerOffLabel) {
+    if (!m_powerOffLabel) {
         if (text.isEmpty())
             return;
-        powerOffLabel = newStatusLabel<ElidedLabel>(this, "powerOffLabel");
-        powerOffLabel->setStyleSheet(QStringLiteral("color: rgb(255, 200, 0);font: 11;"));
-        statusBar()->addWidget(powerOffLabel);
+        m_powerOffLabel = newStatusLabel<ElidedLabel>(this, "powerOffLabel");
+        m_powerOffLabel->setStyleSheet(QStringLiteral("color: rgb(255, 200, 0);font: 11;"));
+        statusBar()->addWidget(m_powerOffLabel);
     }
-    powerOffLabel->setFullText(text, detail);
-    powerOffLabel->setVisible(!text.isEmpty());
+    m_powerOffLabel->setFullText(text, detail);
+    m_powerOffLabel->setVisible(!text.isEmpty());
     fitStatusBar();
 }
 
@@ -366,7 +366,7 @@ void MainWindow::restartCommunication(bool restart)
 
     if (restart && (isSinglePhase(deviceType) || isThreePhase(deviceType))) {
         // Stopped before the records are set back: its tick would write over them.
-        linkThread.stopAndWait();
+        m_linkThread.stopAndWait();
         int commState;
         if (isSinglePhase(deviceType)) {
             {
@@ -391,8 +391,8 @@ void MainWindow::restartCommunication(bool restart)
         }
         if (stateLabel)
             stateLabel->setFullText(stateText(commState));
-        if (linkThread.isFinished())
-            linkThread.start(QThread::InheritPriority);
+        if (m_linkThread.isFinished())
+            m_linkThread.start(QThread::InheritPriority);
     }
 
     resetFlowPicture();
@@ -406,8 +406,8 @@ void MainWindow::mainTimer()
     ++runSeconds;
     takeSnapshot();
     // The tray stays on show; the window's own widgets wait until it is seen.
-    displayCurrent = windowSeen();
-    if (displayCurrent)
+    m_displayCurrent = windowSeen();
+    if (m_displayCurrent)
         refreshDisplay();
 }
 
@@ -419,8 +419,8 @@ bool MainWindow::displayShown() const
 bool MainWindow::windowSeen() const
 {
     const QWindow *handle = windowHandle();
-    const bool exposed = !exposeAnswered || (handle && handle->isExposed());
-    return displayShown() && exposed && !windowUnseen;
+    const bool exposed = !m_exposeAnswered || (handle && handle->isExposed());
+    return displayShown() && exposed && !m_windowUnseen;
 }
 
 int MainWindow::takeSnapshot()
@@ -488,7 +488,7 @@ void MainWindow::setBackgroundPicture(const QString &path)
     const QSize size = QImageReader(path).size();
     if (!size.isValid())
         return;
-    backgroundPath = path;
+    m_backgroundPath = path;
     resize(size);
     setMinimumSize(size);
     setMaximumSize(size);
@@ -498,12 +498,12 @@ void MainWindow::setBackgroundPicture(const QString &path)
 
 void MainWindow::applyBackground()
 {
-    if (backgroundApplied || backgroundPath.isEmpty() || !displayShown())
+    if (m_backgroundApplied || m_backgroundPath.isEmpty() || !displayShown())
         return;
-    const QPixmap background(backgroundPath);
+    const QPixmap background(m_backgroundPath);
     if (background.isNull())
         return;
-    backgroundApplied = true;
+    m_backgroundApplied = true;
     QPalette picture = palette();
     picture.setBrush(QPalette::Window, QBrush(background));
     setPalette(picture);
@@ -513,7 +513,7 @@ void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     // Shown or restored: exposed, unless the window system says otherwise.
-    exposeAnswered = false;
+    m_exposeAnswered = false;
     if (QWindow *handle = windowHandle())
         handle->installEventFilter(this);
     seeingChanged();
@@ -533,7 +533,7 @@ void MainWindow::seeingChanged()
         setUpdatesEnabled(true);
     applyBackground();
     fitStatusBar();
-    if (!tabsSeen && singleTabs)
+    if (!m_tabsSeen && singleTabs)
         showFamilyTabs();
     // A tray or minimised start leaves the window unseen, so the picture's first frame
     // is decoded only when the window is first seen.
@@ -552,14 +552,14 @@ void MainWindow::hideEvent(QHideEvent *event)
 
 void MainWindow::windowExposeChanged()
 {
-    exposeAnswered = true;
+    m_exposeAnswered = true;
     const QWindow *handle = windowHandle();
     // The desktop is asked about the window once it stands on the screen.
     WindowVisibility *desktop = platform().visibility;
-    if (desktop && handle && handle->isExposed() && watchedWindow != quint64(winId())) {
-        watchedWindow = quint64(winId());
-        windowUnseen = false;
-        desktop->watch(watchedWindow, [this](bool unseen) { windowUnseenChanged(unseen); });
+    if (desktop && handle && handle->isExposed() && m_watchedWindow != quint64(winId())) {
+        m_watchedWindow = quint64(winId());
+        m_windowUnseen = false;
+        desktop->watch(m_watchedWindow, [this](bool unseen) { windowUnseenChanged(unseen); });
     }
     catchUpDisplay();
     m_flow.sync();
@@ -567,7 +567,7 @@ void MainWindow::windowExposeChanged()
 
 void MainWindow::windowUnseenChanged(bool unseen)
 {
-    windowUnseen = unseen;
+    m_windowUnseen = unseen;
     catchUpDisplay();
     m_flow.sync();
 }
@@ -575,16 +575,16 @@ void MainWindow::windowUnseenChanged(bool unseen)
 void MainWindow::resetFlowPicture()
 {
     // A picture set back from another animation leaves the curve view without a link.
-    if (m_flow.reset() && singleViews.curve)
-        singleViews.curve->showNoLink();
+    if (m_flow.reset() && m_singleViews.curve)
+        m_singleViews.curve->showNoLink();
 }
 
 void MainWindow::catchUpDisplay()
 {
     // What the hidden seconds left out, at once rather than at the next tick.
-    if (!runTimeLabel || displayCurrent || !windowSeen())
+    if (!runTimeLabel || m_displayCurrent || !windowSeen())
         return;
-    displayCurrent = true;
+    m_displayCurrent = true;
     takeSnapshot();
     refreshDisplay();
 }

@@ -162,11 +162,11 @@ private:
     QString stateText(int commState) const;
 
     // Worker threads, constructed in this order.
-    RecordingThread recordingThread;
-    LinkThread linkThread;
-    SmsThread smsThread;
-    EmailThread emailThread;
-    BatteryThread batteryThread;
+    RecordingThread m_recordingThread;
+    LinkThread m_linkThread;
+    SmsThread m_smsThread;
+    EmailThread m_emailThread;
+    BatteryThread m_batteryThread;
 
     // The shutdown countdown and the battery discharge counter; owns the pop-up.
     ShutdownCountdown *m_countdown = nullptr;
@@ -194,12 +194,12 @@ private:
     ElidedLabel *stateLabel = nullptr;
     ElidedLabel *portLabel = nullptr;
     ElidedLabel *smsLabel = nullptr;
-    ElidedLabel *powerOffLabel = nullptr;
+    ElidedLabel *m_powerOffLabel = nullptr;
     QLabel *logoLabel = nullptr;
 
     TrayIcon *m_tray = nullptr;
     // False while ticks have passed that the window's widgets did not show.
-    bool displayCurrent = false;
+    bool m_displayCurrent = false;
 
     QTabWidget *singleTabs = nullptr;
     QTabWidget *threeTabs = nullptr;
@@ -208,18 +208,18 @@ private:
 
     // On the data pages; goes before the pages do.
     PowerFlowPicture m_flow{[this] { return windowSeen(); }};
-    bool tabsSeen = false;
+    bool m_tabsSeen = false;
     // False from a show until the window system first says whether the window is
     // exposed; until then it counts as exposed.
-    bool exposeAnswered = false;
+    bool m_exposeAnswered = false;
     // True while the desktop says the window cannot be seen, and the window it watches.
-    bool windowUnseen = false;
-    quint64 watchedWindow = 0;
+    bool m_windowUnseen = false;
+    quint64 m_watchedWindow = 0;
 
-    FamilyViews singleViews;
-    FamilyViews threeViews;
-    bool viewPagesMade = false;
-    QString backgroundPath;
-    bool backgroundApplied = false;
-    bool liveViewsInjected = false;
+    FamilyViews m_singleViews;
+    FamilyViews m_threeViews;
+    bool m_viewPagesMade = false;
+    QString m_backgroundPath;
+    bool m_backgroundApplied = false;
+    bool m_liveViewsInjected = false;
 };

@@ -94,9 +94,9 @@ void MainWindow::createTabs()
 
 void MainWindow::createViewPages()
 {
-    if (viewPagesMade || !singleTabs)
+    if (m_viewPagesMade || !singleTabs)
         return;
-    viewPagesMade = true;
+    m_viewPagesMade = true;
 
     QPalette white;
     white.setBrush(QPalette::All, QPalette::Window, QBrush(QColor(255, 255, 255, 255)));
@@ -130,9 +130,9 @@ void MainWindow::createViewPages()
     }
 
     // Views that a test put in place stay.
-    if (!liveViewsInjected) {
-        singleViews = FamilyViews{singleData, singleCurve, nullptr, singleRate};
-        threeViews = FamilyViews{threeData, threeCurve, threeState, threeRate};
+    if (!m_liveViewsInjected) {
+        m_singleViews = FamilyViews{singleData, singleCurve, nullptr, singleRate};
+        m_threeViews = FamilyViews{threeData, threeCurve, threeState, threeRate};
     }
 }
 
@@ -141,26 +141,26 @@ void MainWindow::updateStateDiagram()
     if (isSinglePhase(deviceType)) {
         const SphDisplaySnapshot &s = sphDisplaySnapshot;
         if (s.commState == CommOk)
-            fillViews({singleViews.data, singleViews.rating, singleViews.curve});
+            fillViews({m_singleViews.data, m_singleViews.rating, m_singleViews.curve});
         else
-            emptyViews({singleViews.data, singleViews.curve, singleViews.rating});
+            emptyViews({m_singleViews.data, m_singleViews.curve, m_singleViews.rating});
         m_flow.showSingle(s);
     } else if (isThreePhase(deviceType)) {
         const TphDisplaySnapshot &s = tphDisplaySnapshot;
         if (s.commState == CommOk)
-            fillViews({threeViews.data, threeViews.rating, threeViews.state, threeViews.curve});
+            fillViews({m_threeViews.data, m_threeViews.rating, m_threeViews.state, m_threeViews.curve});
         else
-            emptyViews({threeViews.state, threeViews.data, threeViews.curve, threeViews.rating});
+            emptyViews({m_threeViews.state, m_threeViews.data, m_threeViews.curve, m_threeViews.rating});
         m_flow.showThree(s);
     }
 }
 
 void MainWindow::showTabsForDevice()
 {
-    resetView(singleViews.data);
-    resetView(threeViews.data);
-    resetView(singleViews.curve);
-    resetView(threeViews.curve);
+    resetView(m_singleViews.data);
+    resetView(m_threeViews.data);
+    resetView(m_singleViews.curve);
+    resetView(m_threeViews.curve);
     if (!singleTabs)
         return;
     singleTabs->setCurrentIndex(0);
@@ -172,13 +172,13 @@ void MainWindow::showFamilyTabs()
 {
     // Until the window is first seen neither set is laid out or painted (a minimised
     // window may still be drawn); then both stand as built until a family is known.
-    if (!tabsSeen) {
+    if (!m_tabsSeen) {
         if (!displayShown()) {
             singleTabs->setVisible(false);
             threeTabs->setVisible(false);
             return;
         }
-        tabsSeen = true;
+        m_tabsSeen = true;
         createViewPages();
         singleTabs->setVisible(true);
         threeTabs->setVisible(true);
@@ -216,7 +216,7 @@ void MainWindow::updateSmsTab(int type)
             smsLabel->setEnabled(true);
         // Before the window is first seen there are no pages: the SMS page comes with the
         // views.
-        if (!*page && viewPagesMade) {
+        if (!*page && m_viewPagesMade) {
             auto *sms = new SmsDialog(this);
             sms->setObjectName(QLatin1String(name));
             QPalette palette;

@@ -159,7 +159,7 @@ void MainWindow::openControl()
 {
     ControlDialog dialog(this);
     // The result of an automatic start-up or shutdown setting comes from the link thread.
-    connect(&linkThread, &LinkThread::sigLogId, &dialog, &ControlDialog::onLogId, Qt::QueuedConnection);
+    connect(&m_linkThread, &LinkThread::sigLogId, &dialog, &ControlDialog::onLogId, Qt::QueuedConnection);
     runToolDialog(dialog, tr("UPS Control"), QStringLiteral(":/image/control/1.png"));
 }
 
@@ -181,7 +181,7 @@ void MainWindow::applySettingsFollowUp()
     }
     if (flag != battFlag) {
         battFlag = flag;
-        if (auto *data = dynamic_cast<SinglePhaseDataView *>(singleViews.data))
+        if (auto *data = dynamic_cast<SinglePhaseDataView *>(m_singleViews.data))
             data->applyBattLayout(battFlag);
     }
     updateSmsTab(deviceType);

@@ -68,15 +68,15 @@ void SinglePhaseCurveView::setupForm()
     for (int c = 0; c < 4; ++c) {
         auto *column = new QVBoxLayout();
         column->setObjectName(QLatin1String(columnNames[c]));
-        gauges[c] = new DataChart(this);
-        gauges[c]->setObjectName(QStringLiteral("widget_%1").arg(c + 1));
-        gauges[c]->setMinimumSize(0, 100);
-        column->addWidget(gauges[c]);
-        gaugeCaptions[c] = new QLabel(this);
-        gaugeCaptions[c]->setObjectName(QStringLiteral("label_%1").arg(c + 1));
-        gaugeCaptions[c]->setStyleSheet(QStringLiteral("background:transparent;border:0px;"));
-        gaugeCaptions[c]->setAlignment(Qt::AlignCenter);
-        column->addWidget(gaugeCaptions[c]);
+        m_gauges[c] = new DataChart(this);
+        m_gauges[c]->setObjectName(QStringLiteral("widget_%1").arg(c + 1));
+        m_gauges[c]->setMinimumSize(0, 100);
+        column->addWidget(m_gauges[c]);
+        m_gaugeCaptions[c] = new QLabel(this);
+        m_gaugeCaptions[c]->setObjectName(QStringLiteral("label_%1").arg(c + 1));
+        m_gaugeCaptions[c]->setStyleSheet(QStringLiteral("background:transparent;border:0px;"));
+        m_gaugeCaptions[c]->setAlignment(Qt::AlignCenter);
+        column->addWidget(m_gaugeCaptions[c]);
         gridLayout->addLayout(column, 0, c);
     }
     gridLayout3->addLayout(gridLayout, 0, 0);
@@ -85,10 +85,10 @@ void SinglePhaseCurveView::setupForm()
     gridLayout2->setObjectName(QStringLiteral("gridLayout_2"));
     auto *chartColumn = new QVBoxLayout();
     chartColumn->setObjectName(QStringLiteral("verticalLayout_12"));
-    chart = new DynamicChart(this);
-    chart->setObjectName(QStringLiteral("widget_single"));
-    chart->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    chartColumn->addWidget(chart);
+    m_chart = new DynamicChart(this);
+    m_chart->setObjectName(QStringLiteral("widget_single"));
+    m_chart->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    chartColumn->addWidget(m_chart);
 
     auto *legend = new QHBoxLayout();
     legend->setObjectName(QStringLiteral("horizontalLayout_6"));
@@ -104,12 +104,12 @@ void SinglePhaseCurveView::setupForm()
             legend->addItem(legendSpacer());
         auto *pair = new QHBoxLayout();
         pair->setObjectName(QLatin1String(pairNames[i]));
-        legendCaptions[i] = new QLabel(this);
-        legendCaptions[i]->setObjectName(QLatin1String(captionNames[i]));
-        pair->addWidget(legendCaptions[i]);
-        legendValues[i] = new QLabel(this);
-        legendValues[i]->setObjectName(QLatin1String(valueNames[i]));
-        pair->addWidget(legendValues[i]);
+        m_legendCaptions[i] = new QLabel(this);
+        m_legendCaptions[i]->setObjectName(QLatin1String(captionNames[i]));
+        pair->addWidget(m_legendCaptions[i]);
+        m_legendValues[i] = new QLabel(this);
+        m_legendValues[i]->setObjectName(QLatin1String(valueNames[i]));
+        pair->addWidget(m_legendValues[i]);
         legend->addLayout(pair);
     }
     legend->addItem(legendSpacer());
@@ -123,20 +123,20 @@ void SinglePhaseCurveView::initCharts()
 {
     for (int c = 0; c < 4; ++c) {
         const GaugeSetup &setup = gaugeSetups[c];
-        gauges[c]->setMinimum(0);
-        gauges[c]->setMaximum(setup.maximum);
-        gauges[c]->setZones(setup.colours, setup.bounds);
+        m_gauges[c]->setMinimum(0);
+        m_gauges[c]->setMaximum(setup.maximum);
+        m_gauges[c]->setZones(setup.colours, setup.bounds);
         const TextRow &row = sphAnalogTexts[setup.slot];
-        gaugeCaptions[c]->setText(row.label + QLatin1Char('(') + row.unit + QLatin1Char(')'));
-        gaugeCaptions[c]->setAttribute(Qt::WA_TranslucentBackground);
+        m_gaugeCaptions[c]->setText(row.label + QLatin1Char('(') + row.unit + QLatin1Char(')'));
+        m_gaugeCaptions[c]->setAttribute(Qt::WA_TranslucentBackground);
     }
     for (int i = 0; i < 3; ++i) {
-        legendValues[i]->setAttribute(Qt::WA_TranslucentBackground);
-        legendValues[i]->setStyleSheet(QLatin1String(legendStyles[i]));
+        m_legendValues[i]->setAttribute(Qt::WA_TranslucentBackground);
+        m_legendValues[i]->setStyleSheet(QLatin1String(legendStyles[i]));
     }
     for (int i = 0; i < 3; ++i) {
-        legendCaptions[i]->setAttribute(Qt::WA_TranslucentBackground);
-        legendCaptions[i]->setText(sphAnalogTexts[legendSlots[i]].label + QLatin1Char(':'));
+        m_legendCaptions[i]->setAttribute(Qt::WA_TranslucentBackground);
+        m_legendCaptions[i]->setText(sphAnalogTexts[legendSlots[i]].label + QLatin1Char(':'));
     }
     const SphDisplaySnapshot &snap = sphDisplaySnapshot;
     showLegend(snap.analog[SphInputVolt].value(), snap.analog[SphOutputVolt].value(),
@@ -147,7 +147,7 @@ void SinglePhaseCurveView::showLegend(double input, double output, double batter
 {
     const double values[3] = {input, output, battery};
     for (int i = 0; i < 3; ++i)
-        legendValues[i]->setText(QString::number(values[i], 'g', 6)
+        m_legendValues[i]->setText(QString::number(values[i], 'g', 6)
                                  + sphAnalogTexts[legendSlots[i]].unit);
 }
 
@@ -155,21 +155,21 @@ void SinglePhaseCurveView::updateData()
 {
     const SphDisplaySnapshot &snap = sphDisplaySnapshot;
     for (int c = 0; c < 4; ++c)
-        gauges[c]->setValue(snap.analog[gaugeSetups[c].slot].value());
+        m_gauges[c]->setValue(snap.analog[gaugeSetups[c].slot].value());
     const double input = snap.analog[SphInputVolt].value();
     const double output = snap.analog[SphOutputVolt].value();
     const double battery = snap.analog[SphBatteryVolt].value();
     showLegend(input, output, battery);
-    chart->addValue(1, input);
-    chart->addValue(2, output);
-    chart->addValue(3, battery);
+    m_chart->addValue(1, input);
+    m_chart->addValue(2, output);
+    m_chart->addValue(3, battery);
 }
 
 void SinglePhaseCurveView::resetData()
 {
     for (int c = 0; c < 4; ++c)
-        gauges[c]->setValue(0);
-    chart->clearAllSeries();
+        m_gauges[c]->setValue(0);
+    m_chart->clearAllSeries();
     for (int i = 0; i < 3; ++i)
-        legendValues[i]->setText(QStringLiteral("0") + sphAnalogTexts[legendSlots[i]].unit);
+        m_legendValues[i]->setText(QStringLiteral("0") + sphAnalogTexts[legendSlots[i]].unit);
 }

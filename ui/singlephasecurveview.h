@@ -26,9 +26,9 @@ private:
     void initCharts();
     void showLegend(double input, double output, double battery);
 
-    DataChart *gauges[4] = {};
-    QLabel *gaugeCaptions[4] = {};
-    DynamicChart *chart = nullptr;
-    QLabel *legendCaptions[3] = {};
-    QLabel *legendValues[3] = {};
+    DataChart *m_gauges[4] = {};
+    QLabel *m_gaugeCaptions[4] = {};
+    DynamicChart *m_chart = nullptr;
+    QLabel *m_legendCaptions[3] = {};
+    QLabel *m_legendValues[3] = {};
 };

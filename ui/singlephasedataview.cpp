@@ -61,7 +61,7 @@ SinglePhaseDataView::SinglePhaseDataView(QWidget *parent)
     gridLayout = new QGridLayout(this);
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
 
-    linkTexts = QStringList{tr("No Communication"), tr("Connecting"), tr("Successful Communication"),
+    m_linkTexts = QStringList{tr("No Communication"), tr("Connecting"), tr("Successful Communication"),
                             tr("Communication Failure"), tr("Disconnecting")};
     buildWidgets();
 
@@ -77,12 +77,12 @@ SinglePhaseDataView::~SinglePhaseDataView() = default;
 
 void SinglePhaseDataView::buildWidgets()
 {
-    statusBox = new QGroupBox(this);
-    statusBox->setObjectName(QStringLiteral("statusBox"));
-    statusBox->setTitle(QString());
-    statusBox->setAlignment(Qt::AlignHCenter);
-    statusBox->setStyleSheet(QStringLiteral("border-image: url(:/image/bg1.png);"));
-    statusBox->setGeometry(10, 302, 655, 85);
+    m_statusBox = new QGroupBox(this);
+    m_statusBox->setObjectName(QStringLiteral("statusBox"));
+    m_statusBox->setTitle(QString());
+    m_statusBox->setAlignment(Qt::AlignHCenter);
+    m_statusBox->setStyleSheet(QStringLiteral("border-image: url(:/image/bg1.png);"));
+    m_statusBox->setGeometry(10, 302, 655, 85);
 
     QPalette captionPalette(QColor(255, 255, 255, 255));
 
@@ -101,20 +101,20 @@ void SinglePhaseDataView::buildWidgets()
         value->setProperty("line", false);
         value->setGeometry(place.value);
         value->setText(QLatin1String(place.zeroText));
-        valuePairs[i] = {caption, value};
+        m_valuePairs[i] = {caption, value};
     }
 
     for (int k = 0; k < 6; ++k) {
         const int column = k % 3;
         const int y = k < 3 ? 10 : 48;
-        auto *caption = new QLabel(statusBox);
+        auto *caption = new QLabel(m_statusBox);
         caption->setGeometry(70 + 220 * column, y, 240, 28);
         caption->setProperty("infotxt", true);
-        auto *picture = new QLabel(statusBox);
+        auto *picture = new QLabel(m_statusBox);
         picture->setGeometry(30 + 220 * column, y, 30, 30);
         picture->setPixmap(QPixmap(gray));
         picture->setProperty("picture", gray);
-        lamps[k] = {caption, picture};
+        m_lamps[k] = {caption, picture};
     }
 
     for (int i = 0; i < 3; ++i) {
@@ -131,35 +131,35 @@ void SinglePhaseDataView::buildWidgets()
         value->setText(i < 2 ? QStringLiteral("00:00:00")
                              : QStringLiteral("0 ") + minutesUnit());
         value->setGeometry(11 + 217 * i, 266, 216, 23);
-        timeRows[i] = {caption, value};
+        m_timeRows[i] = {caption, value};
     }
     static const char *const rowNames[3] = {"discharge", "countdown", "remaining"};
     for (int i = 0; i < 3; ++i) {
-        timeRows[i].caption->setObjectName(QLatin1String(rowNames[i]) + QLatin1String("Caption"));
-        timeRows[i].value->setObjectName(QLatin1String(rowNames[i]) + QLatin1String("Value"));
+        m_timeRows[i].caption->setObjectName(QLatin1String(rowNames[i]) + QLatin1String("Caption"));
+        m_timeRows[i].value->setObjectName(QLatin1String(rowNames[i]) + QLatin1String("Value"));
     }
     for (int i = 0; i < 7; ++i) {
         const QString name = QStringLiteral("analog%1").arg(valuePlaces[i].slot);
-        valuePairs[i].caption->setObjectName(name + QLatin1String("Caption"));
-        valuePairs[i].value->setObjectName(name + QLatin1String("Value"));
+        m_valuePairs[i].caption->setObjectName(name + QLatin1String("Caption"));
+        m_valuePairs[i].value->setObjectName(name + QLatin1String("Value"));
     }
     for (int k = 0; k < 6; ++k) {
-        lamps[k].caption->setObjectName(QStringLiteral("lamp%1Caption").arg(k));
-        lamps[k].picture->setObjectName(QStringLiteral("lamp%1Picture").arg(k));
+        m_lamps[k].caption->setObjectName(QStringLiteral("lamp%1Caption").arg(k));
+        m_lamps[k].picture->setObjectName(QStringLiteral("lamp%1Picture").arg(k));
     }
 }
 
 void SinglePhaseDataView::applyBattLayout(bool battflag)
 {
     qCDebug(lcUi) << "flagflagflag" << (battflag ? "true" : "false");
-    timeRows[2].caption->setVisible(battflag);
-    timeRows[2].value->setVisible(battflag);
+    m_timeRows[2].caption->setVisible(battflag);
+    m_timeRows[2].value->setVisible(battflag);
     const int x0 = battflag ? 11 : 132;
     const int step = battflag ? 220 : 222;
     const int width = battflag ? 219 : 221;
     for (int i = 0; i < 3; ++i) {
-        timeRows[i].caption->setGeometry(x0 + step * i, 244, width, 23);
-        timeRows[i].value->setGeometry(x0 + step * i, 266, width, 23);
+        m_timeRows[i].caption->setGeometry(x0 + step * i, 244, width, 23);
+        m_timeRows[i].value->setGeometry(x0 + step * i, 266, width, 23);
     }
 }
 
@@ -177,20 +177,20 @@ void setLamp(QLabel *picture, const QString &file)
 void SinglePhaseDataView::updateData()
 {
     const SphDisplaySnapshot &snap = sphDisplaySnapshot;
-    timeRows[0].value->setText(batteryDischargeTime.toString(Qt::TextDate));
+    m_timeRows[0].value->setText(batteryDischargeTime.toString(Qt::TextDate));
     if (shutdownCountdownDays != 0)
-        timeRows[1].value->setText(QString::number(shutdownCountdownDays) + tr("Day,")
+        m_timeRows[1].value->setText(QString::number(shutdownCountdownDays) + tr("Day,")
                                    + shutdownCountdownTime.toString(Qt::TextDate));
     else
-        timeRows[1].value->setText(shutdownCountdownTime.toString(Qt::TextDate));
-    timeRows[2].value->setText(QString::number(BattEstimatorIo.remainEstimate.load()));
+        m_timeRows[1].value->setText(shutdownCountdownTime.toString(Qt::TextDate));
+    m_timeRows[2].value->setText(QString::number(BattEstimatorIo.remainEstimate.load()));
 
-    lamps[0].caption->setText(linkTexts.value(snap.commState));
-    setLamp(lamps[0].picture, green);
+    m_lamps[0].caption->setText(m_linkTexts.value(snap.commState));
+    setLamp(m_lamps[0].picture, green);
 
     for (int i = 0; i < 7; ++i) {
         const int slot = valuePlaces[i].slot;
-        valuePairs[i].value->setText(QString::number(double(snap.analog[slot].value()), 'f', 1)
+        m_valuePairs[i].value->setText(QString::number(double(snap.analog[slot].value()), 'f', 1)
                                      + QLatin1Char(' ') + sphAnalogTexts[slot].unit);
     }
 
@@ -199,11 +199,11 @@ void SinglePhaseDataView::updateData()
         const short v = snap.status[lampItems[k - 1]].value();
         if (k <= 2) {
             // UPS and utility status name their state; the other rows keep their label.
-            lamps[k].caption->setText(v >= 0 && v < 3 ? row.stateTexts[v] : QString());
-            setLamp(lamps[k].picture, v == 0 ? green : red);
+            m_lamps[k].caption->setText(v >= 0 && v < 3 ? row.stateTexts[v] : QString());
+            setLamp(m_lamps[k].picture, v == 0 ? green : red);
         } else {
-            lamps[k].caption->setText(row.statusLabel);
-            setLamp(lamps[k].picture, v == 0 ? gray : red);
+            m_lamps[k].caption->setText(row.statusLabel);
+            setLamp(m_lamps[k].picture, v == 0 ? gray : red);
         }
     }
 }
@@ -211,33 +211,33 @@ void SinglePhaseDataView::updateData()
 void SinglePhaseDataView::showZeroValues()
 {
     for (int i = 0; i < 7; ++i)
-        valuePairs[i].value->setText(QLatin1String(valuePlaces[i].zeroText));
-    timeRows[2].value->setText(QStringLiteral("0 ") + minutesUnit());
+        m_valuePairs[i].value->setText(QLatin1String(valuePlaces[i].zeroText));
+    m_timeRows[2].value->setText(QStringLiteral("0 ") + minutesUnit());
 }
 
 void SinglePhaseDataView::showStatusLabels()
 {
     for (int k = 1; k < 6; ++k) {
-        lamps[k].caption->setText(sphStatusTexts[lampItems[k - 1]].statusLabel);
-        setLamp(lamps[k].picture, gray);
+        m_lamps[k].caption->setText(sphStatusTexts[lampItems[k - 1]].statusLabel);
+        setLamp(m_lamps[k].picture, gray);
     }
 }
 
 void SinglePhaseDataView::showNoComm()
 {
     const int state = sphDisplaySnapshot.commState;
-    lamps[0].caption->setText(linkTexts.value(state));
-    setLamp(lamps[0].picture, state == CommConnecting ? yellow : red);
+    m_lamps[0].caption->setText(m_linkTexts.value(state));
+    setLamp(m_lamps[0].picture, state == CommConnecting ? yellow : red);
     showZeroValues();
     showStatusLabels();
-    timeRows[0].value->setText(batteryDischargeTime.toString(Qt::TextDate));
-    timeRows[1].value->setText(shutdownCountdownTime.toString(Qt::TextDate));
+    m_timeRows[0].value->setText(batteryDischargeTime.toString(Qt::TextDate));
+    m_timeRows[1].value->setText(shutdownCountdownTime.toString(Qt::TextDate));
 }
 
 void SinglePhaseDataView::clearData()
 {
     showZeroValues();
     showStatusLabels();
-    lamps[0].caption->setText(tr("Communication status"));
-    setLamp(lamps[0].picture, gray);
+    m_lamps[0].caption->setText(tr("Communication status"));
+    setLamp(m_lamps[0].picture, gray);
 }

@@ -49,9 +49,9 @@ private:
     };
 
     QGridLayout *gridLayout = nullptr;
-    std::array<ValuePair, 7> valuePairs;   // in the order of valueSlots
-    std::array<TimeRow, 3> timeRows;
-    QGroupBox *statusBox = nullptr;
-    std::array<Lamp, 6> lamps;
-    QStringList linkTexts;
+    std::array<ValuePair, 7> m_valuePairs;   // in the order of valueSlots
+    std::array<TimeRow, 3> m_timeRows;
+    QGroupBox *m_statusBox = nullptr;
+    std::array<Lamp, 6> m_lamps;
+    QStringList m_linkTexts;
 };

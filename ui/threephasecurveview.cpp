@@ -72,10 +72,10 @@ void ThreePhaseCurveView::buildForm()
     auto *grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
 
-    gaugeArea = new QWidget(this);
-    gaugeArea->setObjectName(QStringLiteral("widget"));
-    gaugeArea->setMinimumSize(0, 100);
-    grid->addWidget(gaugeArea, 0, 0);
+    m_gaugeArea = new QWidget(this);
+    m_gaugeArea->setObjectName(QStringLiteral("widget"));
+    m_gaugeArea->setMinimumSize(0, 100);
+    grid->addWidget(m_gaugeArea, 0, 0);
 
     tabWidget = new QTabWidget(this);
     tabWidget->setObjectName(QStringLiteral("tabWidget"));
@@ -133,7 +133,7 @@ void ThreePhaseCurveView::buildForm()
         auto *row = new QHBoxLayout;
         row->setObjectName(QStringLiteral("horizontalLayout_%1").arg(18 + k));
         row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-        Tab &tab = tabs[k];
+        Tab &tab = m_tabs[k];
         tab.chart = chart;
         for (int i = 0; i < 4; ++i) {
             tab.sources[i] = chartTab.sources[i];
@@ -152,28 +152,28 @@ void ThreePhaseCurveView::buildForm()
 
 void ThreePhaseCurveView::initCharts()
 {
-    tabs[0].chart->setYAxisMax(400);
-    tabs[1].chart->setYAxisMax(400);
-    tabs[3].chart->setYAxisMax(200);
-    tabs[2].chart->setYAxisMax(400);
+    m_tabs[0].chart->setYAxisMax(400);
+    m_tabs[1].chart->setYAxisMax(400);
+    m_tabs[3].chart->setYAxisMax(200);
+    m_tabs[2].chart->setYAxisMax(400);
 
-    gaugeLeft = 0;
-    gaugeTop = -40;
-    gaugeWidth = 150;
-    gaugeHeight = 120;
-    gaugeStep = 160;
+    m_gaugeLeft = 0;
+    m_gaugeTop = -40;
+    m_gaugeWidth = 150;
+    m_gaugeHeight = 120;
+    m_gaugeStep = 160;
 
     const int gaugeSlots[4] = {TphTemperature, TphLoadR, TphLoadS, TphLoadT};
     for (int i = 0; i < 4; ++i) {
         const int s = gaugeSlots[i];
-        auto *caption = new QLabel(gaugeArea);
+        auto *caption = new QLabel(m_gaugeArea);
         caption->setAttribute(Qt::WA_TranslucentBackground);
         caption->setAlignment(Qt::AlignHCenter);
-        caption->setGeometry(gaugeLeft + i * gaugeStep, gaugeHeight - 35, gaugeWidth, 20);
+        caption->setGeometry(m_gaugeLeft + i * m_gaugeStep, m_gaugeHeight - 35, m_gaugeWidth, 20);
         fitText(caption, tphAnalogTexts[s].label + QLatin1Char('(') + tphAnalogTexts[s].unit + QLatin1Char(')'));
         gaugeCaptions[i] = caption;
 
-        auto *gauge = new DataChart(gaugeArea);
+        auto *gauge = new DataChart(m_gaugeArea);
         gauges[i] = gauge;
         if (i == 0)
             gauge->setZones({0, 2}, {100, 120});
@@ -182,19 +182,19 @@ void ThreePhaseCurveView::initCharts()
         gauge->setMinimum(0);
         gauge->setMaximum(i == 0 ? 120 : 150);
         gauge->setValue(0);
-        gauge->setGeometry(gaugeLeft + i * gaugeStep, gaugeTop, gaugeWidth, gaugeHeight);
+        gauge->setGeometry(m_gaugeLeft + i * m_gaugeStep, m_gaugeTop, m_gaugeWidth, m_gaugeHeight);
     }
 
     for (int k = 0; k < 4; ++k) {
         const QString unit = k == 3 ? QStringLiteral(" %)") : QStringLiteral(" V)");
         const char *const phases[3] = {"R(0", "S(0", "T(0"};
-        if (tabs[k].values[3]) {
-            tabs[k].values[3]->setText(QStringLiteral("F(0 Hz)"));
-            tabs[k].values[3]->setAttribute(Qt::WA_TranslucentBackground);
+        if (m_tabs[k].values[3]) {
+            m_tabs[k].values[3]->setText(QStringLiteral("F(0 Hz)"));
+            m_tabs[k].values[3]->setAttribute(Qt::WA_TranslucentBackground);
         }
         for (int i = 0; i < 3; ++i) {
-            tabs[k].values[i]->setText(QLatin1String(phases[i]) + unit);
-            tabs[k].values[i]->setAttribute(Qt::WA_TranslucentBackground);
+            m_tabs[k].values[i]->setText(QLatin1String(phases[i]) + unit);
+            m_tabs[k].values[i]->setAttribute(Qt::WA_TranslucentBackground);
         }
     }
     for (const char *name : {"label_in", "label_by", "label_out", "label_other"})
@@ -220,7 +220,7 @@ void ThreePhaseCurveView::updateData()
 
 void ThreePhaseCurveView::refreshTab(int k)
 {
-    Tab &tab = tabs[k];
+    Tab &tab = m_tabs[k];
     // R, S and T come from the phase readings reply: until it has been read on this link
     // they are zeros, not readings, and their curves wait for it.
     for (int series = 0; series < 4; ++series) {
@@ -247,8 +247,8 @@ void ThreePhaseCurveView::resetData()
 {
     for (DataChart *gauge : gauges)
         gauge->setValue(0);
-    tabs[0].chart->clearAllSeries();
-    tabs[1].chart->clearAllSeries();
-    tabs[2].chart->clearAllSeries();
-    tabs[3].chart->clearAllSeries();
+    m_tabs[0].chart->clearAllSeries();
+    m_tabs[1].chart->clearAllSeries();
+    m_tabs[2].chart->clearAllSeries();
+    m_tabs[3].chart->clearAllSeries();
 }

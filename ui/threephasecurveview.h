@@ -36,14 +36,14 @@ private:
     void initCharts();
     void refreshTab(int index);
 
-    QWidget *gaugeArea = nullptr;
+    QWidget *m_gaugeArea = nullptr;
     QTabWidget *tabWidget = nullptr;
-    Tab tabs[4];
+    Tab m_tabs[4];
     QLabel *gaugeCaptions[4] = {};
     DataChart *gauges[4] = {};
-    int gaugeLeft = 0;
-    int gaugeTop = 0;
-    int gaugeWidth = 0;
-    int gaugeHeight = 0;
-    int gaugeStep = 0;
+    int m_gaugeLeft = 0;
+    int m_gaugeTop = 0;
+    int m_gaugeWidth = 0;
+    int m_gaugeHeight = 0;
+    int m_gaugeStep = 0;
 };

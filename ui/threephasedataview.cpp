@@ -61,12 +61,12 @@ ThreePhaseDataView::~ThreePhaseDataView() = default;
 
 void ThreePhaseDataView::initGeometry()
 {
-    batteryBoxRect = QRect(60, 250, 535, 75);
-    batteryTop = 6;
-    batteryCaptionWidth = 125;
-    batteryCaptionHeight = 23;
-    batteryRowSpacing = 25;
-    batteryLeft = 10;
+    m_batteryBoxRect = QRect(60, 250, 535, 75);
+    m_batteryTop = 6;
+    m_batteryCaptionWidth = 125;
+    m_batteryCaptionHeight = 23;
+    m_batteryRowSpacing = 25;
+    m_batteryLeft = 10;
 }
 
 ThreePhaseDataView::Pair ThreePhaseDataView::newPair(QWidget *parent, const QString &caption,
@@ -107,57 +107,57 @@ ThreePhaseDataView::TimePair ThreePhaseDataView::newTimePair(const QString &capt
 
 void ThreePhaseDataView::buildWidgets()
 {
-    batteryBox = new QGroupBox(this);
-    batteryBox->setGeometry(batteryBoxRect);
-    batteryBox->setTitle(QString());
-    batteryBox->setAlignment(Qt::AlignHCenter);
-    batteryBox->setStyleSheet(QStringLiteral("border-image: url(:/image/bg1.png);"));
+    m_batteryBox = new QGroupBox(this);
+    m_batteryBox->setGeometry(m_batteryBoxRect);
+    m_batteryBox->setTitle(QString());
+    m_batteryBox->setAlignment(Qt::AlignHCenter);
+    m_batteryBox->setStyleSheet(QStringLiteral("border-image: url(:/image/bg1.png);"));
 
-    inputVolt = newPair(this, tr("Input Voltage"), QRect(10, 70, 150, 23), QRect(10, 95, 150, 30),
+    m_inputVolt = newPair(this, tr("Input Voltage"), QRect(10, 70, 150, 23), QRect(10, 95, 150, 30),
                         zeroTriple(TphInputVoltR), true);
-    inputFreq = newPair(this, tr("Input Frequency"), QRect(10, 125, 150, 23),
+    m_inputFreq = newPair(this, tr("Input Frequency"), QRect(10, 125, 150, 23),
                         QRect(10, 150, 150, 30), zeroSingle(TphInputFreq), true);
     // The right-hand captions start clear of the power-flow picture, which ends at x 509.
-    outputVolt = newPair(this, tr("Output Voltage"), QRect(511, 70, 148, 23),
+    m_outputVolt = newPair(this, tr("Output Voltage"), QRect(511, 70, 148, 23),
                          QRect(505, 95, 150, 30), zeroTriple(TphOutputVoltR), true);
-    load = newPair(this, tr("Load Percentage"), QRect(511, 125, 148, 23), QRect(505, 150, 150, 30),
+    m_load = newPair(this, tr("Load Percentage"), QRect(511, 125, 148, 23), QRect(505, 150, 150, 30),
                    zeroTriple(TphLoadR), true);
-    outputFreq = newPair(this, tr("Output Frequency"), QRect(511, 180, 148, 23),
+    m_outputFreq = newPair(this, tr("Output Frequency"), QRect(511, 180, 148, 23),
                          QRect(505, 205, 150, 30), zeroSingle(TphOutputFreq), true);
-    bypassVolt = newPair(this, tr("Bypass Voltage"), QRect(169, 6, 160, 23), QRect(169, 31, 150, 30),
+    m_bypassVolt = newPair(this, tr("Bypass Voltage"), QRect(169, 6, 160, 23), QRect(169, 31, 150, 30),
                          zeroTriple(TphBypassVoltR), true);
-    bypassFreq = newPair(this, tr("Bypass Frequency"), QRect(334, 6, 160, 23),
+    m_bypassFreq = newPair(this, tr("Bypass Frequency"), QRect(334, 6, 160, 23),
                          QRect(334, 31, 150, 30), zeroSingle(TphBypassFreq), true);
 
     // The battery grid: two columns of two rows inside the box.
     auto batteryPair = [this](int slot, int column, int row) {
-        const int x = batteryLeft + (column == 0 ? 10 : 270);
-        const int y = batteryTop + 5 + (batteryRowSpacing + 5) * row;
-        return newPair(batteryBox, tphAnalogTexts[slot].label,
-                       QRect(x, y, batteryCaptionWidth, batteryCaptionHeight),
-                       QRect(x + 130, y, batteryCaptionWidth - 10, batteryCaptionHeight + 2),
+        const int x = m_batteryLeft + (column == 0 ? 10 : 270);
+        const int y = m_batteryTop + 5 + (m_batteryRowSpacing + 5) * row;
+        return newPair(m_batteryBox, tphAnalogTexts[slot].label,
+                       QRect(x, y, m_batteryCaptionWidth, m_batteryCaptionHeight),
+                       QRect(x + 130, y, m_batteryCaptionWidth - 10, m_batteryCaptionHeight + 2),
                        zeroSingle(slot), false);
     };
-    batteryVolt = batteryPair(TphBatteryVolt, 0, 0);
-    chargeCurrent = batteryPair(TphBatDisChargeCur, 0, 1);
-    temperature = batteryPair(TphTemperature, 1, 0);
-    batteryCapacity = batteryPair(TphBatteryCapacity, 1, 1);
+    m_batteryVolt = batteryPair(TphBatteryVolt, 0, 0);
+    m_chargeCurrent = batteryPair(TphBatDisChargeCur, 0, 1);
+    m_temperature = batteryPair(TphTemperature, 1, 0);
+    m_batteryCapacity = batteryPair(TphBatteryCapacity, 1, 1);
 
     // The main window's caption texts for the three times.
-    dischargeTime = newTimePair(QCoreApplication::translate("MainWindow", "Battery Discharge Time"), 10);
-    countdown = newTimePair(QCoreApplication::translate("MainWindow", "Shutdown System Countdown"), 220);
-    remainTime = newTimePair(QCoreApplication::translate("MainWindow", "Battery Remaining Time"), 430);
+    m_dischargeTime = newTimePair(QCoreApplication::translate("MainWindow", "Battery Discharge Time"), 10);
+    m_countdown = newTimePair(QCoreApplication::translate("MainWindow", "Shutdown System Countdown"), 220);
+    m_remainTime = newTimePair(QCoreApplication::translate("MainWindow", "Battery Remaining Time"), 430);
 }
 
 void ThreePhaseDataView::updateData()
 {
     const TphDisplaySnapshot &s = tphDisplaySnapshot;
-    dischargeTime.value->setText(batteryDischargeTime.toString(Qt::TextDate));
-    countdown.value->setText(shutdownCountdownTime.toString(Qt::TextDate));
-    remainTime.value->setText(QString::number(double(s.analog[TphBatRemainTime].value()), 'g', 6)
+    m_dischargeTime.value->setText(batteryDischargeTime.toString(Qt::TextDate));
+    m_countdown.value->setText(shutdownCountdownTime.toString(Qt::TextDate));
+    m_remainTime.value->setText(QString::number(double(s.analog[TphBatRemainTime].value()), 'g', 6)
                               + unitOf(TphBatRemainTime));
-    inputVolt.value->setText(withUnit(triple(TphInputVoltR), TphInputVoltR));
-    inputFreq.value->setText(withUnit(f1(TphInputFreq), TphInputFreq));
+    m_inputVolt.value->setText(withUnit(triple(TphInputVoltR), TphInputVoltR));
+    m_inputFreq.value->setText(withUnit(f1(TphInputFreq), TphInputFreq));
 
     short upsType;
     {
@@ -165,38 +165,38 @@ void ThreePhaseDataView::updateData()
         upsType = tphUpsData.status[3].value();
     }
     if (upsType == 0) {
-        outputVolt.value->setText(withUnit(triple(TphOutputVoltR), TphOutputVoltR));
-        load.value->setText(withUnit(triple(TphLoadR), TphLoadR));
+        m_outputVolt.value->setText(withUnit(triple(TphOutputVoltR), TphOutputVoltR));
+        m_load.value->setText(withUnit(triple(TphLoadR), TphLoadR));
     } else {
         // Three in, one out: only the R phase carries the output.
-        outputVolt.value->setText(withUnit(QStringLiteral("%1").arg(f1(TphOutputVoltR)), TphOutputVoltR));
-        load.value->setText(withUnit(QStringLiteral("%1").arg(f1(TphLoadR)), TphLoadR));
+        m_outputVolt.value->setText(withUnit(QStringLiteral("%1").arg(f1(TphOutputVoltR)), TphOutputVoltR));
+        m_load.value->setText(withUnit(QStringLiteral("%1").arg(f1(TphLoadR)), TphLoadR));
     }
-    outputFreq.value->setText(withUnit(f1(TphOutputFreq), TphOutputFreq));
-    bypassVolt.value->setText(withUnit(triple(TphBypassVoltR), TphBypassVoltR));
-    bypassFreq.value->setText(withUnit(f1(TphBypassFreq), TphBypassFreq));
-    batteryVolt.value->setText(withUnit(f1(TphBatteryVolt), TphBatteryVolt));
-    chargeCurrent.value->setText(withUnit(f1(TphBatDisChargeCur), TphBatDisChargeCur));
-    temperature.value->setText(withUnit(f1(TphTemperature), TphTemperature));
-    batteryCapacity.value->setText(withUnit(f1(TphBatteryCapacity), TphBatteryCapacity));
+    m_outputFreq.value->setText(withUnit(f1(TphOutputFreq), TphOutputFreq));
+    m_bypassVolt.value->setText(withUnit(triple(TphBypassVoltR), TphBypassVoltR));
+    m_bypassFreq.value->setText(withUnit(f1(TphBypassFreq), TphBypassFreq));
+    m_batteryVolt.value->setText(withUnit(f1(TphBatteryVolt), TphBatteryVolt));
+    m_chargeCurrent.value->setText(withUnit(f1(TphBatDisChargeCur), TphBatDisChargeCur));
+    m_temperature.value->setText(withUnit(f1(TphTemperature), TphTemperature));
+    m_batteryCapacity.value->setText(withUnit(f1(TphBatteryCapacity), TphBatteryCapacity));
 }
 
 void ThreePhaseDataView::showZeros(const QString &discharge, const QString &count)
 {
-    dischargeTime.value->setText(discharge);
-    countdown.value->setText(count);
-    remainTime.value->setText(QStringLiteral("0 ") + unitOf(TphBatRemainTime));
-    inputVolt.value->setText(zeroTriple(TphInputVoltR));
-    outputVolt.value->setText(zeroTriple(TphOutputVoltR));
-    load.value->setText(zeroTriple(TphLoadR));
-    bypassVolt.value->setText(zeroTriple(TphBypassVoltR));
-    inputFreq.value->setText(zeroSingle(TphInputFreq));
-    outputFreq.value->setText(zeroSingle(TphOutputFreq));
-    bypassFreq.value->setText(zeroSingle(TphBypassFreq));
-    batteryVolt.value->setText(zeroSingle(TphBatteryVolt));
-    chargeCurrent.value->setText(zeroSingle(TphBatDisChargeCur));
-    temperature.value->setText(zeroSingle(TphTemperature));
-    batteryCapacity.value->setText(zeroSingle(TphBatteryCapacity));
+    m_dischargeTime.value->setText(discharge);
+    m_countdown.value->setText(count);
+    m_remainTime.value->setText(QStringLiteral("0 ") + unitOf(TphBatRemainTime));
+    m_inputVolt.value->setText(zeroTriple(TphInputVoltR));
+    m_outputVolt.value->setText(zeroTriple(TphOutputVoltR));
+    m_load.value->setText(zeroTriple(TphLoadR));
+    m_bypassVolt.value->setText(zeroTriple(TphBypassVoltR));
+    m_inputFreq.value->setText(zeroSingle(TphInputFreq));
+    m_outputFreq.value->setText(zeroSingle(TphOutputFreq));
+    m_bypassFreq.value->setText(zeroSingle(TphBypassFreq));
+    m_batteryVolt.value->setText(zeroSingle(TphBatteryVolt));
+    m_chargeCurrent.value->setText(zeroSingle(TphBatDisChargeCur));
+    m_temperature.value->setText(zeroSingle(TphTemperature));
+    m_batteryCapacity.value->setText(zeroSingle(TphBatteryCapacity));
 }
 
 void ThreePhaseDataView::showNoComm()

@@ -40,15 +40,15 @@ private:
     // The zero texts; the display times come from the caller.
     void showZeros(const QString &dischargeTime, const QString &countdown);
 
-    QGroupBox *batteryBox = nullptr;
-    Pair inputVolt, inputFreq, bypassVolt, bypassFreq, outputVolt, load, outputFreq;
-    Pair batteryVolt, chargeCurrent, temperature, batteryCapacity;
-    TimePair dischargeTime, countdown, remainTime;
+    QGroupBox *m_batteryBox = nullptr;
+    Pair m_inputVolt, m_inputFreq, m_bypassVolt, m_bypassFreq, m_outputVolt, m_load, m_outputFreq;
+    Pair m_batteryVolt, m_chargeCurrent, m_temperature, m_batteryCapacity;
+    TimePair m_dischargeTime, m_countdown, m_remainTime;
 
-    QRect batteryBoxRect;
-    int batteryTop = 0;
-    int batteryCaptionWidth = 0;
-    int batteryCaptionHeight = 0;
-    int batteryRowSpacing = 0;
-    int batteryLeft = 0;
+    QRect m_batteryBoxRect;
+    int m_batteryTop = 0;
+    int m_batteryCaptionWidth = 0;
+    int m_batteryCaptionHeight = 0;
+    int m_batteryRowSpacing = 0;
+    int m_batteryLeft = 0;
 };

@@ -132,13 +132,13 @@ int ThreePhaseStateView::statusItemGroup(int item)
 
 void ThreePhaseStateView::initGeometry()
 {
-    statusBoxRect = QRect(20, 5, 645, 135);
-    alarmBoxRect = QRect(20, 140, 645, 250);
+    m_statusBoxRect = QRect(20, 5, 645, 135);
+    m_alarmBoxRect = QRect(20, 140, 645, 250);
     // The first row clear of the group frame's top edge and title.
-    statusCaptionColumn = QRect(33, 27, 190, 25);
-    statusValueColumn = QRect(230, 27, 420, 25);
-    statusRowPitch = 27;
-    panelOrigin = QPoint(27, 185);
+    m_statusCaptionColumn = QRect(33, 27, 190, 25);
+    m_statusValueColumn = QRect(230, 27, 420, 25);
+    m_statusRowPitch = 27;
+    m_panelOrigin = QPoint(27, 185);
 }
 
 void ThreePhaseStateView::setLamp(QLabel *lamp, Lamp colour)
@@ -164,36 +164,36 @@ void ThreePhaseStateView::buildWidgets()
     small.setPixelSize(11);
     const QString boxSheet = QStringLiteral("border-image: url(:/image/bg1.png);");
 
-    statusBox = new QGroupBox(tr("Status"), this);
-    statusBox->setGeometry(statusBoxRect);
-    statusBox->setFont(small);
-    statusBox->setStyleSheet(boxSheet);
-    alarmBox = new QGroupBox(tr("Alarm"), this);
-    alarmBox->setGeometry(alarmBoxRect);
-    alarmBox->setFont(small);
-    alarmBox->setStyleSheet(boxSheet);
+    m_statusBox = new QGroupBox(tr("Status"), this);
+    m_statusBox->setGeometry(m_statusBoxRect);
+    m_statusBox->setFont(small);
+    m_statusBox->setStyleSheet(boxSheet);
+    m_alarmBox = new QGroupBox(tr("Alarm"), this);
+    m_alarmBox->setGeometry(m_alarmBoxRect);
+    m_alarmBox->setFont(small);
+    m_alarmBox->setStyleSheet(boxSheet);
 
     for (int i = 0; i < statusBoxItems.size(); ++i) {
         auto *caption = new QLabel(this);
-        caption->setGeometry(statusCaptionColumn.translated(0, statusRowPitch * i));
+        caption->setGeometry(m_statusCaptionColumn.translated(0, m_statusRowPitch * i));
         caption->setFont(small);
         fitCaption(caption, tphStatusTexts[statusBoxItems[i]].statusLabel + QLatin1Char(':'));
         auto *value = new QLineEdit(this);
-        value->setGeometry(statusValueColumn.translated(0, statusRowPitch * i));
+        value->setGeometry(m_statusValueColumn.translated(0, m_statusRowPitch * i));
         value->setEnabled(false);
         value->setStyleSheet(QStringLiteral(
             "QLineEdit{border: 1px solid #666666;background-color:#f0f8ff;font: 12px ;color: #006699;}"));
-        statusCaptions.append(caption);
-        statusValues.append(value);
+        m_statusCaptions.append(caption);
+        m_statusValues.append(value);
     }
 
     const QRect panelRects[3] = {QRect(24, 162, 260, 220), QRect(286, 162, 178, 220),
                                  QRect(466, 162, 192, 220)};
     for (int p = 0; p < 3; ++p) {
-        panels[p] = new QWidget(this);
-        panels[p]->setGeometry(panelRects[p]);
-        panels[p]->setProperty("state", true);
-        panelRows[p].resize(6);
+        m_panels[p] = new QWidget(this);
+        m_panels[p]->setGeometry(panelRects[p]);
+        m_panels[p]->setProperty("state", true);
+        m_panelRows[p].resize(6);
     }
 
     const int lampWidths[3] = {24, 171, 183};
@@ -203,12 +203,12 @@ void ThreePhaseStateView::buildWidgets()
     for (int r = 0; r < 6; ++r) {
         const int y = 8 + 35 * r;
         for (int p = 0; p < 3; ++p) {
-            auto *lamp = new QLabel(panels[p]);
+            auto *lamp = new QLabel(m_panels[p]);
             lamp->setGeometry(4, y, lampWidths[p], 28);
             lamp->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             lamp->setStyleSheet(lampSheet);
             setLamp(lamp, Gray);
-            panelRows[p][r].lamp = lamp;
+            m_panelRows[p][r].lamp = lamp;
         }
         for (int p = 0; p < 3; ++p) {
             QString text;
@@ -218,7 +218,7 @@ void ThreePhaseStateView::buildWidgets()
                 text = r == 0 ? tr("Battery Status") : tphStatusTexts[batteryPanelItems[r - 1]].statusLabel;
             else
                 text = tphStatusTexts[shutdownPanelItems[r]].statusLabel;
-            auto *caption = new QLabel(panels[p]);
+            auto *caption = new QLabel(m_panels[p]);
             caption->setGeometry(captionX[p], y, captionWidths[p], 28);
             // A bordered cell keeps its text a few pixels off the border: as contents
             // margins, which the fitting below measures, not as style padding.
@@ -229,31 +229,31 @@ void ThreePhaseStateView::buildWidgets()
                 caption->setIndent(0);
             }
             fitCaption(caption, text);
-            panelRows[p][r].caption = caption;
+            m_panelRows[p][r].caption = caption;
         }
         auto *value = new QLabel(r == 0 ? QStringLiteral("DisConnect")
                                         : tphStatusTexts[commPanelItems[r - 1]].stateTexts[0],
-                                 panels[0]);
+                                 m_panels[0]);
         value->setGeometry(161, y, 94, 28);
         value->setStyleSheet(QStringLiteral("border: 1px solid #ffffff;color:#006699;border-color:#006699;"));
         // The text a fixed two pixels off the left border, none added beside it.
         value->setContentsMargins(2, 0, 1, 0);
         value->setIndent(0);
-        panelRows[0][r].value = value;
+        m_panelRows[0][r].value = value;
     }
-    fitLinkValue(panelRows[0][0].value, commStateTexts);
+    fitLinkValue(m_panelRows[0][0].value, commStateTexts);
 }
 
 void ThreePhaseStateView::updateData()
 {
     const int comm = tphDisplaySnapshot.commState;
-    panelRows[0][0].value->setText(commStateTexts.value(comm));
-    setLamp(panelRows[0][0].lamp, Green);
+    m_panelRows[0][0].value->setText(commStateTexts.value(comm));
+    setLamp(m_panelRows[0][0].lamp, Green);
 
     for (int i = 0; i < statusBoxItems.size(); ++i) {
         const int item = statusBoxItems[i];
         if (item != 2) {
-            statusValues[i]->setText(stateText(item));
+            m_statusValues[i]->setText(stateText(item));
             continue;
         }
         QString mode;
@@ -265,20 +265,20 @@ void ThreePhaseStateView::updateData()
             mode = tr("Battery Mode");
         else
             mode = tr("Line Mode");
-        statusValues[i]->setText(mode);
+        m_statusValues[i]->setText(mode);
     }
 
     for (int r = 1; r < 6; ++r) {
         const int item = commPanelItems[r - 1];
-        fitText(panelRows[0][r].value, stateText(item));
+        fitText(m_panelRows[0][r].value, stateText(item));
         const int group = statusItemGroup(item);
         if (group == 1)
-            setLamp(panelRows[0][r].lamp, itemValue(item) == 0 ? Red : Green);
+            setLamp(m_panelRows[0][r].lamp, itemValue(item) == 0 ? Red : Green);
         else if (group == 2)
-            setLamp(panelRows[0][r].lamp, itemValue(item) == 1 ? Red : Green);
+            setLamp(m_panelRows[0][r].lamp, itemValue(item) == 1 ? Red : Green);
     }
 
-    Row &summary = panelRows[1][0];
+    Row &summary = m_panelRows[1][0];
     if (itemValue(5) == 1) {
         setLamp(summary.lamp, Red);
         fitCaption(summary.caption, tphStatusTexts[5].statusLabel);
@@ -291,23 +291,23 @@ void ThreePhaseStateView::updateData()
     }
 
     for (int r = 1; r < 6; ++r)
-        setLamp(panelRows[1][r].lamp, itemValue(batteryPanelItems[r - 1]) == 1 ? Red : Gray);
+        setLamp(m_panelRows[1][r].lamp, itemValue(batteryPanelItems[r - 1]) == 1 ? Red : Gray);
     for (int r = 0; r < 6; ++r)
-        setLamp(panelRows[2][r].lamp, itemValue(shutdownPanelItems[r]) == 1 ? Red : Gray);
+        setLamp(m_panelRows[2][r].lamp, itemValue(shutdownPanelItems[r]) == 1 ? Red : Gray);
 }
 
 void ThreePhaseStateView::showNoComm()
 {
     const int comm = tphDisplaySnapshot.commState;
-    panelRows[0][0].value->setText(commStateTexts.value(comm));
-    setLamp(panelRows[0][0].lamp, comm == CommConnecting ? Yellow : Red);
+    m_panelRows[0][0].value->setText(commStateTexts.value(comm));
+    setLamp(m_panelRows[0][0].lamp, comm == CommConnecting ? Yellow : Red);
     for (int r = 1; r < 6; ++r) {
-        panelRows[0][r].value->setText(QString());
-        setLamp(panelRows[0][r].lamp, Gray);
+        m_panelRows[0][r].value->setText(QString());
+        setLamp(m_panelRows[0][r].lamp, Gray);
     }
     for (int p = 1; p < 3; ++p)
-        for (Row &row : panelRows[p])
+        for (Row &row : m_panelRows[p])
             setLamp(row.lamp, Gray);
-    for (QLineEdit *value : statusValues)
+    for (QLineEdit *value : m_statusValues)
         value->clear();
 }

@@ -46,17 +46,17 @@ private:
     QVector<int> batteryPanelItems;
     QVector<int> shutdownPanelItems;
 
-    QGroupBox *statusBox = nullptr;
-    QGroupBox *alarmBox = nullptr;
-    QVector<QLabel *> statusCaptions;
-    QVector<QLineEdit *> statusValues;
-    QWidget *panels[3] = {};
-    QVector<Row> panelRows[3];
+    QGroupBox *m_statusBox = nullptr;
+    QGroupBox *m_alarmBox = nullptr;
+    QVector<QLabel *> m_statusCaptions;
+    QVector<QLineEdit *> m_statusValues;
+    QWidget *m_panels[3] = {};
+    QVector<Row> m_panelRows[3];
 
-    QRect statusBoxRect;
-    QRect alarmBoxRect;
-    QRect statusCaptionColumn;   // first row; rows follow at statusRowPitch
-    QRect statusValueColumn;
-    int statusRowPitch = 0;
-    QPoint panelOrigin;
+    QRect m_statusBoxRect;
+    QRect m_alarmBoxRect;
+    QRect m_statusCaptionColumn;   // first row; rows follow at m_statusRowPitch
+    QRect m_statusValueColumn;
+    int m_statusRowPitch = 0;
+    QPoint m_panelOrigin;
 };

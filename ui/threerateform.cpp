@@ -44,9 +44,9 @@ ThreeRateForm::ThreeRateForm(QWidget *parent)
     auto *deviceBox = new QGroupBox(tr("Device Information"), this);
     deviceBox->setObjectName(QStringLiteral("groupBox_2"));
     auto *deviceGrid = new QGridLayout(deviceBox);
-    addEntry(deviceGrid, 2, "upsModel", info[1].label, info[1].value);
-    addEntry(deviceGrid, 4, "manu", info[0].label, info[0].value);
-    addEntry(deviceGrid, 5, "version", info[2].label, info[2].value);
+    addEntry(deviceGrid, 2, "upsModel", m_info[1].label, m_info[1].value);
+    addEntry(deviceGrid, 4, "manu", m_info[0].label, m_info[0].value);
+    addEntry(deviceGrid, 5, "version", m_info[2].label, m_info[2].value);
     grid->addWidget(deviceBox, 0, 0);
 
     auto *rateBox = new QGroupBox(tr("Rate Information"), this);
@@ -54,7 +54,7 @@ ThreeRateForm::ThreeRateForm(QWidget *parent)
     auto *rateGrid = new QGridLayout(rateBox);
     const char *const names[8] = {"recVol", "recFre", "byVol", "byFreq", "opVol", "opFreq", "battVol", "power"};
     for (int k = 0; k < 8; ++k)
-        addEntry(rateGrid, k, names[k], rating[k].label, rating[k].value);
+        addEntry(rateGrid, k, names[k], m_rating[k].label, m_rating[k].value);
     grid->addWidget(rateBox, 1, 0);
     grid->addItem(new QSpacerItem(20, 96, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 0);
 
@@ -66,13 +66,13 @@ ThreeRateForm::~ThreeRateForm() = default;
 void ThreeRateForm::retranslate()
 {
     for (int i = 0; i < 3; ++i)
-        info[i].label->setText(tphInfoTexts[i].label);
+        m_info[i].label->setText(tphInfoTexts[i].label);
     for (int k = 0; k < 8; ++k)
-        rating[k].label->setText(tphRatingTexts[k].label);
+        m_rating[k].label->setText(tphRatingTexts[k].label);
     QList<QLabel *> column;
-    for (const Entry &e : info)
+    for (const Entry &e : m_info)
         column.append(e.label);
-    for (const Entry &e : rating)
+    for (const Entry &e : m_rating)
         column.append(e.label);
     fitColumn(column, 155);
 }
@@ -80,15 +80,15 @@ void ThreeRateForm::retranslate()
 void ThreeRateForm::updateData()
 {
     for (int i = 0; i < 3; ++i)
-        info[i].value->setText(tphDisplaySnapshot.info[i].value());
+        m_info[i].value->setText(tphDisplaySnapshot.info[i].value());
     for (int k = 0; k < 8; ++k)
-        rating[k].value->setText(tphDisplaySnapshot.rating[k].value() + QLatin1Char(' ') + tphRatingTexts[k].unit);
+        m_rating[k].value->setText(tphDisplaySnapshot.rating[k].value() + QLatin1Char(' ') + tphRatingTexts[k].unit);
 }
 
 void ThreeRateForm::clearData()
 {
-    for (Entry &e : info)
+    for (Entry &e : m_info)
         e.value->setText(QString());
-    for (Entry &e : rating)
+    for (Entry &e : m_rating)
         e.value->setText(QString());
 }

@@ -25,6 +25,6 @@ private:
         QLabel *label = nullptr;
         QLineEdit *value = nullptr;
     };
-    Entry info[3];     // manufacturer, model, version (information strings 0 to 2)
-    Entry rating[8];   // rating strings 0 to 7
+    Entry m_info[3];     // manufacturer, model, version (information strings 0 to 2)
+    Entry m_rating[8];   // rating strings 0 to 7
 };

@@ -28,10 +28,10 @@ private slots:
     void noLink();
 
 private:
-    std::unique_ptr<RateForm> form;
+    std::unique_ptr<RateForm> m_form;
     QString field(const char *name)
     {
-        return form->findChild<QLineEdit *>(QLatin1String(name))->text();
+        return m_form->findChild<QLineEdit *>(QLatin1String(name))->text();
     }
 };
 
@@ -53,12 +53,12 @@ void RateFormTest::init()
     s.info[0].setValue("ACME");
     s.info[1].setValue("ZX-1000");
     s.info[2].setValue("V2.01");
-    form = std::make_unique<RateForm>();
+    m_form = std::make_unique<RateForm>();
 }
 
 void RateFormTest::labels()
 {
-    QCOMPARE(form->objectName(), QString("RateForm"));
+    QCOMPARE(m_form->objectName(), QString("RateForm"));
     const QList<QPair<const char *, QString>> expected{
         {"lb_upsType", "UPS Type"}, {"lb_opSource", "Output Source"},
         {"lb_upsModel", "UPS Model"}, {"lb_version", "Version"},
@@ -66,7 +66,7 @@ void RateFormTest::labels()
         {"lb_rateCur", "Rating Current"}, {"lb_battVol", "Battery Voltage"},
         {"lb_freq", "Frequency"}};
     for (const auto &e : expected) {
-        QLabel *label = form->findChild<QLabel *>(QLatin1String(e.first));
+        QLabel *label = m_form->findChild<QLabel *>(QLatin1String(e.first));
         QCOMPARE(label->text(), e.second);
         // 110 wide, or as wide as the widest caption of its group where the font needs more.
         QVERIFY(label->width() >= 110);
@@ -76,12 +76,12 @@ void RateFormTest::labels()
                               "lb_rateVol|lb_rateCur|lb_battVol|lb_freq"}) {
         QSet<int> widths;
         for (const QString &name : QString::fromLatin1(group).split('|'))
-            widths.insert(form->findChild<QLabel *>(name)->width());
+            widths.insert(m_form->findChild<QLabel *>(name)->width());
         QCOMPARE(widths.size(), 1);
     }
-    for (QLineEdit *f : form->findChildren<QLineEdit *>())
+    for (QLineEdit *f : m_form->findChildren<QLineEdit *>())
         QVERIFY(!f->isEnabled());
-    QCOMPARE(form->findChildren<QLineEdit *>().size(), 9);
+    QCOMPARE(m_form->findChildren<QLineEdit *>().size(), 9);
 }
 
 void RateFormTest::outputSource_data()
@@ -113,7 +113,7 @@ void RateFormTest::outputSource()
     sphDisplaySnapshot.status[7].setValue(utilityFault);
     sphDisplaySnapshot.status[5].setValue(operatingMode);
     sphDisplaySnapshot.status[2].setValue(testing);
-    form->updateData();
+    m_form->updateData();
     QTEST(field("val_upsType"), "typeText");
     QTEST(field("val_opSource"), "source");
 }
@@ -135,7 +135,7 @@ void RateFormTest::ratings()
     QFETCH(QStringList, texts);
     for (int i = 0; i < 4; ++i)
         sphDisplaySnapshot.rating[i].setValue(float(ratings.at(i)));
-    form->updateData();
+    m_form->updateData();
     QCOMPARE(field("val_rateVol"), texts.at(0));
     QCOMPARE(field("val_rateCur"), texts.at(1));
     QCOMPARE(field("val_battVol"), texts.at(2));
@@ -154,7 +154,7 @@ void RateFormTest::identity()
     QFETCH(QStringList, info);
     for (int i = 0; i < 3; ++i)
         sphDisplaySnapshot.info[i].setValue(info.at(i));
-    form->updateData();
+    m_form->updateData();
     QCOMPARE(field("val_manu"), info.at(0));
     QCOMPARE(field("val_upsModel"), info.at(1));
     QCOMPARE(field("val_version"), info.at(2));
@@ -162,13 +162,13 @@ void RateFormTest::identity()
 
 void RateFormTest::noLink()
 {
-    form->updateData();
+    m_form->updateData();
     QCOMPARE(field("val_manu"), QString("ACME"));
     sphDisplaySnapshot.commState = CommLost;
-    form->showNoLink();
-    for (QLineEdit *f : form->findChildren<QLineEdit *>())
+    m_form->showNoLink();
+    for (QLineEdit *f : m_form->findChildren<QLineEdit *>())
         QCOMPARE(f->text(), QString());
-    QCOMPARE(form->findChild<QLabel *>("lb_version")->text(), QString("Version"));
+    QCOMPARE(m_form->findChild<QLabel *>("lb_version")->text(), QString("Version"));
 }
 
 QTEST_MAIN(RateFormTest)

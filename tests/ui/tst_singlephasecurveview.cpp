@@ -35,8 +35,8 @@ private slots:
     void reset();
 
 private:
-    std::unique_ptr<SinglePhaseCurveView> form;
-    template <class T> T *child(const char *name) { return form->findChild<T *>(QLatin1String(name)); }
+    std::unique_ptr<SinglePhaseCurveView> m_form;
+    template <class T> T *child(const char *name) { return m_form->findChild<T *>(QLatin1String(name)); }
 };
 
 void SinglePhaseCurveViewTest::initTestCase()
@@ -48,13 +48,13 @@ void SinglePhaseCurveViewTest::initTestCase()
 void SinglePhaseCurveViewTest::init()
 {
     setSnapshot({230, 0, 220, 40, 50, 13.6f, 30, 90, 0});
-    form = std::make_unique<SinglePhaseCurveView>();
+    m_form = std::make_unique<SinglePhaseCurveView>();
 }
 
 void SinglePhaseCurveViewTest::captions()
 {
-    QCOMPARE(form->objectName(), QString("SinglePhaseCurveView"));
-    QCOMPARE(form->windowTitle(), QString("Form"));
+    QCOMPARE(m_form->objectName(), QString("SinglePhaseCurveView"));
+    QCOMPARE(m_form->windowTitle(), QString("Form"));
     QCOMPARE(child<QLabel>("label_1")->text(), QString("Load Level(%)"));
     QCOMPARE(child<QLabel>("label_2")->text(), QString("Temperature(C)"));
     QCOMPARE(child<QLabel>("label_3")->text(), QString("Battery Capacity(%)"));
@@ -90,7 +90,7 @@ void SinglePhaseCurveViewTest::gauges()
     for (int i = 0; i < 9; ++i)
         v[i] = float(values.at(i));
     setSnapshot(v);
-    form->updateData();
+    m_form->updateData();
     QCOMPARE(child<DataChart>("widget_1")->value(), shown.at(0));
     QCOMPARE(child<DataChart>("widget_2")->value(), shown.at(1));
     QCOMPARE(child<DataChart>("widget_3")->value(), shown.at(2));
@@ -117,8 +117,8 @@ void SinglePhaseCurveViewTest::legend()
     sphDisplaySnapshot.analog[SphInputVolt].setValue(input);
     sphDisplaySnapshot.analog[SphOutputVolt].setValue(output);
     sphDisplaySnapshot.analog[SphBatteryVolt].setValue(battery);
-    form->updateData();
-    form->updateData();
+    m_form->updateData();
+    m_form->updateData();
     QCOMPARE(child<QLabel>("label_input_vol")->text(), texts.at(0));
     QCOMPARE(child<QLabel>("label_output_vol")->text(), texts.at(1));
     QCOMPARE(child<QLabel>("label_batt_vol")->text(), texts.at(2));
@@ -140,8 +140,8 @@ void SinglePhaseCurveViewTest::legend()
 
 void SinglePhaseCurveViewTest::reset()
 {
-    form->updateData();
-    form->resetData();
+    m_form->updateData();
+    m_form->resetData();
     for (const char *name : {"widget_1", "widget_2", "widget_3", "widget_4"})
         QCOMPARE(child<DataChart>(name)->value(), 0.0);
     auto *chart = child<DynamicChart>("widget_single");

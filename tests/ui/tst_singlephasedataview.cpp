@@ -67,9 +67,9 @@ private slots:
     void layouts();
 
 private:
-    std::unique_ptr<SinglePhaseDataView> form;
-    QLineEdit *edit(const QString &name) { return form->findChild<QLineEdit *>(name); }
-    QLabel *label(const QString &name) { return form->findChild<QLabel *>(name); }
+    std::unique_ptr<SinglePhaseDataView> m_form;
+    QLineEdit *edit(const QString &name) { return m_form->findChild<QLineEdit *>(name); }
+    QLabel *label(const QString &name) { return m_form->findChild<QLabel *>(name); }
 };
 
 void SinglePhaseDataViewTest::initTestCase()
@@ -88,14 +88,14 @@ void SinglePhaseDataViewTest::init()
     shutdownCountdownTime = QTime(0, 0, 0);
     shutdownCountdownDays = 0;
     BattEstimatorIo.remainEstimate = 0;
-    form = std::make_unique<SinglePhaseDataView>();
+    m_form = std::make_unique<SinglePhaseDataView>();
 }
 
 void SinglePhaseDataViewTest::construction()
 {
-    QCOMPARE(form->objectName(), QString("SinglePhaseDataView"));
-    QCOMPARE(form->size(), QSize(382, 281));
-    QCOMPARE(form->windowTitle(), QString("Form"));
+    QCOMPARE(m_form->objectName(), QString("SinglePhaseDataView"));
+    QCOMPARE(m_form->size(), QSize(382, 281));
+    QCOMPARE(m_form->windowTitle(), QString("Form"));
     QLabel *caption = label("analog0Caption");
     QCOMPARE(caption->text(), QString("Input Voltage"));
     QCOMPARE(caption->geometry(), QRect(20, 40, 130, 28));
@@ -112,7 +112,7 @@ void SinglePhaseDataViewTest::construction()
     QCOMPARE(edit("remainingValue")->property("value"), QVariant(true));
     QCOMPARE(edit("countdownCaption")->text(), QString("Shutdown System Countdown"));
     QCOMPARE(edit("countdownCaption")->property("value"), QVariant(false));
-    auto *box2 = form->findChild<QGroupBox *>();
+    auto *box2 = m_form->findChild<QGroupBox *>();
     QCOMPARE(box2->geometry(), QRect(10, 302, 655, 85));
     QCOMPARE(label("lamp4Picture")->parentWidget(), box2);
     QCOMPARE(label("lamp4Picture")->geometry(), QRect(250, 48, 30, 30));
@@ -122,7 +122,7 @@ void SinglePhaseDataViewTest::construction()
 
 void SinglePhaseDataViewTest::values()
 {
-    form->updateData();
+    m_form->updateData();
     QCOMPARE(edit("analog0Value")->text(), QString("229.5 V"));
     QCOMPARE(edit("analog4Value")->text(), QString("50.0 Hz"));
     QCOMPARE(edit("analog2Value")->text(), QString("230.0 V"));
@@ -164,7 +164,7 @@ void SinglePhaseDataViewTest::lamps()
     QFETCH(QStringList, pictures);
     if (item >= 0)
         sphDisplaySnapshot.status[item].setValue(1);
-    form->updateData();
+    m_form->updateData();
     for (int k = 0; k < 6; ++k) {
         QCOMPARE(label(QStringLiteral("lamp%1Caption").arg(k))->text(), captions.at(k));
         QCOMPARE(lampFile(label(QStringLiteral("lamp%1Picture").arg(k))), pictures.at(k));
@@ -189,14 +189,14 @@ void SinglePhaseDataViewTest::noLink()
     sphDisplaySnapshot.status[4].setValue(1);
     sphDisplaySnapshot.status[1].setValue(1);
     BattEstimatorIo.remainEstimate = 37;
-    form->updateData();
+    m_form->updateData();
     QCOMPARE(edit("remainingValue")->text(), QString("37"));
 
     sphDisplaySnapshot.commState = state;
     batteryDischargeTime = QTime(0, 12, 5);
     shutdownCountdownTime = QTime(2, 3, 4);
     shutdownCountdownDays = 1;
-    form->showNoComm();
+    m_form->showNoComm();
     QCOMPARE(label("lamp0Caption")->text(), text);
     QCOMPARE(lampFile(label("lamp0Picture")), picture);
     const QStringList labels{"UPS Status", "Utility Status", "Battery Low", "Test in Progress",
@@ -237,7 +237,7 @@ void SinglePhaseDataViewTest::timeRows()
     batteryDischargeTime = discharge;
     shutdownCountdownTime = countdown;
     shutdownCountdownDays = days;
-    form->updateData();
+    m_form->updateData();
     QTEST(edit("dischargeValue")->text(), "dischargeText");
     QTEST(edit("countdownValue")->text(), "countdownText");
 }
@@ -248,9 +248,9 @@ void SinglePhaseDataViewTest::clearKeepsTimes()
     shutdownCountdownTime = QTime(0, 1, 30);
     BattEstimatorIo.remainEstimate = 12;
     sphDisplaySnapshot.status[7].setValue(1);
-    form->updateData();
+    m_form->updateData();
     batteryDischargeTime = QTime(0, 9, 0);
-    form->clearData();
+    m_form->clearData();
     QCOMPARE(edit("dischargeValue")->text(), QString("00:05:00"));
     QCOMPARE(edit("countdownValue")->text(), QString("00:01:30"));
     QCOMPARE(edit("remainingValue")->text(), QString("0 min"));
@@ -279,12 +279,12 @@ void SinglePhaseDataViewTest::layouts()
     for (bool rebuilt : {true, false}) {
         if (rebuilt) {
             setBattflag(battflag);
-            form = std::make_unique<SinglePhaseDataView>();
+            m_form = std::make_unique<SinglePhaseDataView>();
         } else {
-            form->applyBattLayout(!battflag);
-            form->applyBattLayout(battflag);
+            m_form->applyBattLayout(!battflag);
+            m_form->applyBattLayout(battflag);
         }
-        form->show();
+        m_form->show();
         const char *const names[3] = {"discharge", "countdown", "remaining"};
         for (int i = 0; i < 3; ++i) {
             QLineEdit *caption = edit(QLatin1String(names[i]) + QLatin1String("Caption"));
@@ -298,7 +298,7 @@ void SinglePhaseDataViewTest::layouts()
     }
     // The hidden remaining-time box still follows the estimate.
     BattEstimatorIo.remainEstimate = 41;
-    form->updateData();
+    m_form->updateData();
     QCOMPARE(edit("remainingValue")->text(), QString("41"));
 }
 
