@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/platform.h"
-
 #include <QString>
+
+#include "platform/platform.h"
 
 // One window found by the closing pass or the save-prompt thread, copied by value.
 struct AppWindowRecord {

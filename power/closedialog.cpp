@@ -1,14 +1,15 @@
 #include "power/closedialog.h"
 
-#include "core/apppaths.h"
-#include "core/dbscope.h"
-#include "ui_closedialog.h"
-
 #include <QLabel>
 #include <QListWidget>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariant>
+
+#include "core/apppaths.h"
+#include "core/dbscope.h"
+
+#include "ui_closedialog.h"
 
 namespace {
 // The first column of every row of the table, in table order; none for a missing table.

@@ -1,6 +1,12 @@
 #include "power/controldialog.h"
 
-#include "ui_controldialog.h"
+#include <QIcon>
+#include <QLayout>
+#include <QMessageBox>
+#include <QReadLocker>
+#include <QSettings>
+#include <QTabBar>
+#include <QWriteLocker>
 
 #include "core/apppaths.h"
 #include "core/logging.h"
@@ -9,13 +15,7 @@
 #include "core/upscommand.h"
 #include "core/vocabulary.h"
 
-#include <QIcon>
-#include <QLayout>
-#include <QMessageBox>
-#include <QTabBar>
-#include <QReadLocker>
-#include <QSettings>
-#include <QWriteLocker>
+#include "ui_controldialog.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "power/poweroffreadiness.h"
 
-#include "core/seriallog.h"
-
 #include <QPointer>
+
+#include "core/seriallog.h"
 
 PowerOffReadiness::PowerOffReadiness(PowerOffPermission *permission, QObject *parent)
     : QObject(parent)

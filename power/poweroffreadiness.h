@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/platform.h"
-
 #include <QObject>
 #include <QString>
 #include <QTimer>
+
+#include "platform/platform.h"
 
 // Whether a power-off would work, as systemd-logind answers for this user: asked at start
 // and once a minute after, without waiting on the answer. A new answer that would make a

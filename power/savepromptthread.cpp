@@ -1,15 +1,15 @@
 #include "power/savepromptthread.h"
 
+#include <QDir>
+#include <QMutexLocker>
+#include <QReadLocker>
+
 #include "core/apppaths.h"
 #include "core/seriallog.h"
 #include "core/settingsrecords.h"
 #include "platform/platform.h"
 #include "power/shutdownclock.h"
 #include "power/shutdownwindows.h"
-
-#include <QDir>
-#include <QMutexLocker>
-#include <QReadLocker>
 
 namespace {
 

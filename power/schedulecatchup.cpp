@@ -1,10 +1,10 @@
 #include "power/schedulecatchup.h"
 
+#include <QWriteLocker>
+
 #include "core/apppaths.h"
 #include "core/seriallog.h"
 #include "power/schedulestore.h"
-
-#include <QWriteLocker>
 
 namespace {
 

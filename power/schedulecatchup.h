@@ -1,8 +1,8 @@
 #pragma once
 
-#include "power/schedulestate.h"
-
 #include <QDateTime>
+
+#include "power/schedulestate.h"
 
 // Brings the stored schedules up to date at start: repeating times in the past move on
 // to their first occurrence after the current minute, one-time times in the past and

@@ -1,17 +1,18 @@
 #include "power/scheduledialog.h"
 
+#include <QHeaderView>
+#include <QListWidgetItem>
+#include <QTableWidgetItem>
+#include <QWriteLocker>
+
 #include "core/apppaths.h"
 #include "power/schedulecatchup.h"
 #include "power/scheduleclock.h"
 #include "power/schedulestore.h"
 #include "power/taskeditordialog.h"
 #include "power/timedialog.h"
-#include "ui_scheduledialog.h"
 
-#include <QHeaderView>
-#include <QListWidgetItem>
-#include <QTableWidgetItem>
-#include <QWriteLocker>
+#include "ui_scheduledialog.h"
 
 ScheduleState scheduleWorkingCopy;
 

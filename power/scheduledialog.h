@@ -1,11 +1,11 @@
 #pragma once
 
-#include "power/schedulestate.h"
+#include <memory>
 
 #include <QDialog>
 #include <QTime>
 
-#include <memory>
+#include "power/schedulestate.h"
 
 class QTableWidgetItem;
 namespace Ui { class ScheduleDialog; }

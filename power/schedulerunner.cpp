@@ -1,13 +1,13 @@
 #include "power/schedulerunner.h"
 
+#include <QWriteLocker>
+
 #include "core/events.h"
 #include "core/seriallog.h"
 #include "core/settingsrecords.h"
 #include "core/upscommand.h"
 #include "power/schedulestate.h"
 #include "power/schedulestore.h"
-
-#include <QWriteLocker>
 
 std::atomic<bool> shutdownWarningSent{false};
 std::atomic<bool> selfTestWarningSent{false};

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <atomic>
+
 #include <QDateTime>
 #include <QString>
-
-#include <atomic>
 
 // The schedule runner: once a second, on the recording thread, it compares the current
 // minute with the live next times, posts the pre-warnings (71 shutdown, 72 self-test),

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/recordlock.h"
-
 #include <QDateTime>
 #include <QList>
 #include <QString>
+
+#include "core/recordlock.h"
 
 // One schedule element. Times are text "yyyy-MM-dd hh:mm dddd"; empty means none.
 struct ScheduleEntry {

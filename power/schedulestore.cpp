@@ -1,10 +1,6 @@
 #include "power/schedulestore.h"
 
-#include "core/apppaths.h"
-#include "core/dbscope.h"
-#include "core/logging.h"
-#include "core/paramkeys.h"
-#include "core/seriallog.h"
+#include <functional>
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +12,11 @@
 #include <QSqlRecord>
 #include <QVariant>
 
-#include <functional>
+#include "core/apppaths.h"
+#include "core/dbscope.h"
+#include "core/logging.h"
+#include "core/paramkeys.h"
+#include "core/seriallog.h"
 
 namespace {
 constexpr int scheduleColumns = 8;

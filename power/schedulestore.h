@@ -1,10 +1,10 @@
 #pragma once
 
-#include "power/schedulestate.h"
-
 #include <QList>
 #include <QString>
 #include <QVariant>
+
+#include "power/schedulestate.h"
 
 // The two stores of the schedules: seven keys of param.ini and table schedule of
 // schedule.db. Plain functions on a given state; the callers hold the state's lock.

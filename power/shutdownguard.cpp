@@ -1,22 +1,21 @@
 #include "power/shutdownguard.h"
 
-#include "core/seriallog.h"
-
-#include <QCoreApplication>
-#include <QFile>
-
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
-
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include "core/seriallog.h"
 
 extern char **environ;
 

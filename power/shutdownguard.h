@@ -1,11 +1,11 @@
 #pragma once
 
+#include <atomic>
+#include <mutex>
+
 #include <QDateTime>
 #include <QObject>
 #include <QString>
-
-#include <atomic>
-#include <mutex>
 
 // The promise made to the UPS by an output-off frame, kept by a process of its own: the
 // guard (corvaneguard, beside the program) asks for the power-off at the deadline, or at

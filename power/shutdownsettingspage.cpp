@@ -1,8 +1,5 @@
 #include "power/shutdownsettingspage.h"
 
-#include "core/parameditbuffers.h"
-#include "core/settingsrecords.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -16,6 +13,9 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include "core/parameditbuffers.h"
+#include "core/settingsrecords.h"
 
 namespace {
 QLabel *namedLabel(const char *name, const QString &text, QWidget *parent)

@@ -1,14 +1,7 @@
 #include "power/shutdownwindows.h"
 
-#include "core/apppaths.h"
-#include "core/dbscope.h"
-#include "core/logging.h"
-#include "core/seriallog.h"
-#include "core/settingsrecords.h"
-#include "platform/platform.h"
-#include "power/shutdownclock.h"
-#include "power/savepromptthread.h"
-#include "power/shutdownguard.h"
+#include <functional>
+#include <memory>
 
 #include <QCoreApplication>
 #include <QReadLocker>
@@ -18,8 +11,15 @@
 #include <QSqlQuery>
 #include <QStringList>
 
-#include <functional>
-#include <memory>
+#include "core/apppaths.h"
+#include "core/dbscope.h"
+#include "core/logging.h"
+#include "core/seriallog.h"
+#include "core/settingsrecords.h"
+#include "platform/platform.h"
+#include "power/savepromptthread.h"
+#include "power/shutdownclock.h"
+#include "power/shutdownguard.h"
 
 // Qt's X11 plugin may call exit() while the pass runs on the communication thread: the
 // pass's state lives on the heap and is never destroyed, its fixed lists are plain arrays.

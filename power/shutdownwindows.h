@@ -1,11 +1,11 @@
 #pragma once
 
-#include "power/appwindowrecord.h"
-#include "power/windowcollection.h"
+#include <atomic>
 
 #include <QString>
 
-#include <atomic>
+#include "power/appwindowrecord.h"
+#include "power/windowcollection.h"
 
 class ShutdownClock;
 class SavePromptThread;

@@ -2,16 +2,17 @@
 
 #include <climits>
 
-#include "core/languageindex.h"
-#include "power/scheduledialog.h"
-#include "power/scheduleclock.h"
-#include "power/schedulestate.h"
-#include "ui_taskeditordialog.h"
-
 #include <QCalendarWidget>
 #include <QFontMetrics>
 #include <QPalette>
 #include <QPixmap>
+
+#include "core/languageindex.h"
+#include "power/scheduleclock.h"
+#include "power/scheduledialog.h"
+#include "power/schedulestate.h"
+
+#include "ui_taskeditordialog.h"
 
 TaskEditorDialog::TaskEditorDialog(QWidget *parent)
     : QDialog(parent)

@@ -1,6 +1,7 @@
 #include "power/timedialog.h"
 
 #include "power/scheduleclock.h"
+
 #include "ui_timedialog.h"
 
 TimeDialog::TimeDialog(QWidget *parent)

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include <QDialog>
 #include <QTime>
-
-#include <memory>
 
 namespace Ui { class TimeDialog; }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "power/appwindowrecord.h"
-
 #include <array>
 #include <functional>
+
+#include "power/appwindowrecord.h"
 
 // The windows one enumeration found, in the order found, in a store of fixed size:
 // records beyond it are dropped and counted, never written past the end.

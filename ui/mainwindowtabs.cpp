@@ -1,8 +1,6 @@
 // The main window's two tab sets of live views, one per UPS family, each with an
 // optional SMS page, and their refresh. GUI thread.
 
-#include "ui/mainwindow.h"
-
 #include <initializer_list>
 
 #include <QBrush>
@@ -16,6 +14,7 @@
 #include "core/settingsrecords.h"
 #include "core/upsrecords.h"
 #include "notify/smsdialog.h"
+#include "ui/mainwindow.h"
 #include "ui/rateform.h"
 #include "ui/singlephasecurveview.h"
 #include "ui/singlephasedataview.h"

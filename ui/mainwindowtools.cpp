@@ -1,15 +1,3 @@
-#include "ui/mainwindow.h"
-
-#include "core/settingsrecords.h"
-#include "logs/logwindow.h"
-#include "power/closedialog.h"
-#include "power/controldialog.h"
-#include "power/scheduledialog.h"
-#include "settings/aboutdialog.h"
-#include "settings/paramsetdialog.h"
-#include "ui/singlephasedataview.h"
-#include "widgets/numberedtoolbutton.h"
-
 #include <QBrush>
 #include <QDialog>
 #include <QEvent>
@@ -21,6 +9,17 @@
 #include <QReadLocker>
 #include <QTimer>
 #include <QWindow>
+
+#include "core/settingsrecords.h"
+#include "logs/logwindow.h"
+#include "power/closedialog.h"
+#include "power/controldialog.h"
+#include "power/scheduledialog.h"
+#include "settings/aboutdialog.h"
+#include "settings/paramsetdialog.h"
+#include "ui/mainwindow.h"
+#include "ui/singlephasedataview.h"
+#include "widgets/numberedtoolbutton.h"
 
 void MainWindow::createToolButtons()
 {

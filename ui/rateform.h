@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/liveview.h"
-
 #include <QWidget>
+
+#include "ui/liveview.h"
 
 class QLabel;
 class QLineEdit;

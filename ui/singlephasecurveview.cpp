@@ -1,15 +1,15 @@
 #include "ui/singlephasecurveview.h"
 
-#include "core/upsrecords.h"
-#include "core/vocabulary.h"
-#include "widgets/datachart.h"
-#include "widgets/dynamicchart.h"
-
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSpacerItem>
 #include <QVBoxLayout>
+
+#include "core/upsrecords.h"
+#include "core/vocabulary.h"
+#include "widgets/datachart.h"
+#include "widgets/dynamicchart.h"
 
 namespace {
 struct GaugeSetup {

@@ -1,5 +1,11 @@
 #include "ui/singlephasedataview.h"
-#include "widgets/fittext.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QReadLocker>
 
 #include "battery/battbridge.h"
 #include "core/countdownstate.h"
@@ -8,13 +14,7 @@
 #include "core/upsrecords.h"
 #include "core/vocabulary.h"
 #include "ui/windowtexts.h"
-
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPalette>
-#include <QReadLocker>
+#include "widgets/fittext.h"
 
 namespace {
 struct ValuePlace {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/liveview.h"
+#include <array>
 
 #include <QStringList>
 #include <QWidget>
 
-#include <array>
+#include "ui/liveview.h"
 
 class QGridLayout;
 class QGroupBox;

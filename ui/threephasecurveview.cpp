@@ -1,16 +1,16 @@
 #include "ui/threephasecurveview.h"
-#include "widgets/fittext.h"
-
-#include "core/upsrecords.h"
-#include "core/vocabulary.h"
-#include "widgets/datachart.h"
-#include "widgets/dynamicchart.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSpacerItem>
 #include <QTabWidget>
+
+#include "core/upsrecords.h"
+#include "core/vocabulary.h"
+#include "widgets/datachart.h"
+#include "widgets/dynamicchart.h"
+#include "widgets/fittext.h"
 
 namespace {
 

@@ -1,9 +1,4 @@
 #include "ui/threephasedataview.h"
-#include "widgets/fittext.h"
-
-#include "core/countdownstate.h"
-#include "core/upsrecords.h"
-#include "core/vocabulary.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -11,6 +6,11 @@
 #include <QLineEdit>
 #include <QReadLocker>
 #include <QVariant>
+
+#include "core/countdownstate.h"
+#include "core/upsrecords.h"
+#include "core/vocabulary.h"
+#include "widgets/fittext.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/liveview.h"
-
 #include <QRect>
 #include <QWidget>
+
+#include "ui/liveview.h"
 
 class QGroupBox;
 class QLabel;

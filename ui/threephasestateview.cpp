@@ -1,9 +1,5 @@
 #include "ui/threephasestateview.h"
 
-#include "core/upsrecords.h"
-#include "core/vocabulary.h"
-#include "widgets/fittext.h"
-
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,6 +7,10 @@
 #include <QPixmap>
 #include <QTextDocument>
 #include <QVariant>
+
+#include "core/upsrecords.h"
+#include "core/vocabulary.h"
+#include "widgets/fittext.h"
 
 namespace {
 

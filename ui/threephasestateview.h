@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/liveview.h"
-
 #include <QRect>
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
+
+#include "ui/liveview.h"
 
 class QGroupBox;
 class QLabel;

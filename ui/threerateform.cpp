@@ -1,15 +1,15 @@
 #include "ui/threerateform.h"
 
-#include "core/upsrecords.h"
-#include "core/vocabulary.h"
-#include "widgets/fittext.h"
-
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpacerItem>
+
+#include "core/upsrecords.h"
+#include "core/vocabulary.h"
+#include "widgets/fittext.h"
 
 namespace {
 

@@ -2,8 +2,7 @@
 // closed and saved windows, a pass that found none, tables missing, and titles with
 // quotes and non-Latin letters shown as stored.
 
-#include "core/apppaths.h"
-#include "power/closedialog.h"
+#include <memory>
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +16,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <memory>
+#include "core/apppaths.h"
+#include "power/closedialog.h"
 
 namespace {
 // Writes the tables as the closing pass does; a table given as null is left out.

@@ -2,14 +2,6 @@
 // manual commands and their confirmations, the power fields and their ranges for
 // several power rates, the set buttons' arming, the results and the stored test minutes.
 
-#include "core/apppaths.h"
-#include "core/settingsrecords.h"
-#include "core/upscommand.h"
-#include "core/vocabulary.h"
-#include "power/controldialog.h"
-#include "tests/support/boxanswer.h"
-#include "widgets/svgbutton.h"
-
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -22,6 +14,14 @@
 #include <QTemporaryDir>
 #include <QWriteLocker>
 #include <QtTest>
+
+#include "core/apppaths.h"
+#include "core/settingsrecords.h"
+#include "core/upscommand.h"
+#include "core/vocabulary.h"
+#include "power/controldialog.h"
+#include "tests/support/boxanswer.h"
+#include "widgets/svgbutton.h"
 
 namespace {
 

@@ -2,20 +2,20 @@
 // pseudo-terminal: a starting up power set in the dialog goes out as its frame, and the
 // UPS's answer comes back through the queued result signal as the dialog's message.
 
-#include "core/seriallog.h"
-#include "core/upscommand.h"
-#include "core/vocabulary.h"
-#include "link/linkthread.h"
-#include "power/controldialog.h"
-#include "tests/support/linktestsupport.h"
-#include "tests/support/boxanswer.h"
-#include "upssimulator.h"
-
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include "core/seriallog.h"
+#include "core/upscommand.h"
+#include "core/vocabulary.h"
+#include "link/linkthread.h"
+#include "power/controldialog.h"
+#include "tests/support/boxanswer.h"
+#include "tests/support/linktestsupport.h"
+#include "tools/upssim/upssimulator.h"
 
 using namespace linktest;
 

@@ -3,9 +3,7 @@
 // a cancel disarmed it, asks again after the monitor's power-off failed, and only one of
 // the two ever asks. Its arguments are checked before it arms.
 
-#include "core/seriallog.h"
-#include "power/shutdownguard.h"
-#include "tests/support/programsupport.h"
+#include <csignal>
 
 #include <QFile>
 #include <QProcess>
@@ -13,7 +11,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
+#include "core/seriallog.h"
+#include "power/shutdownguard.h"
+#include "tests/support/programsupport.h"
 
 using programtest::waitFor;
 

@@ -2,19 +2,19 @@
 // serial.log's lines, the question skipped for a power-off command of the environment's
 // own, and the Linux side asking CanPowerOff over a private bus that plays logind.
 
-#include "core/seriallog.h"
-#include "platform/fakeplatform.h"
-#include "platform/linuxplatform.h"
-#include "power/poweroffreadiness.h"
-#include "tests/support/linktestsupport.h"
-#include "tests/support/programsupport.h"
-
 #include <QDBusConnection>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include "core/seriallog.h"
+#include "platform/fakeplatform.h"
+#include "platform/linuxplatform.h"
+#include "power/poweroffreadiness.h"
+#include "tests/support/linktestsupport.h"
+#include "tests/support/programsupport.h"
 
 Q_DECLARE_METATYPE(PowerOffAnswer)
 

@@ -4,17 +4,17 @@
 // file gives an empty table, and a file that cannot be read is kept as it is. Also the
 // save's round trip through the table and the seven param.ini keys.
 
-#include "core/apppaths.h"
-#include "core/seriallog.h"
-#include "power/schedulecatchup.h"
-#include "power/schedulestore.h"
-#include "tests/support/scheduletestsupport.h"
-
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include "core/apppaths.h"
+#include "core/seriallog.h"
+#include "power/schedulecatchup.h"
+#include "power/schedulestore.h"
+#include "tests/support/scheduletestsupport.h"
 
 using namespace scheduletest;
 

@@ -4,14 +4,8 @@
 // without OK writing nothing, and OK neither bringing back a shutdown that the runner ran
 // while the dialog was open nor skipping one that fell due but the runner has not reached.
 
-#include "core/apppaths.h"
-#include "core/seriallog.h"
-#include "power/scheduledialog.h"
-#include "power/scheduleclock.h"
-#include "power/schedulerunner.h"
-#include "power/taskeditordialog.h"
-#include "power/timedialog.h"
-#include "tests/support/scheduletestsupport.h"
+#include <functional>
+#include <memory>
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -30,8 +24,14 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <functional>
-#include <memory>
+#include "core/apppaths.h"
+#include "core/seriallog.h"
+#include "power/scheduleclock.h"
+#include "power/scheduledialog.h"
+#include "power/schedulerunner.h"
+#include "power/taskeditordialog.h"
+#include "power/timedialog.h"
+#include "tests/support/scheduletestsupport.h"
 
 using namespace scheduletest;
 
@@ -51,7 +51,7 @@ void whenShown(std::function<void(D *)> act)
 {
     auto *timer = new QTimer;
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
         for (QWidget *w : QApplication::topLevelWidgets()) {
             auto *d = qobject_cast<D *>(w);
             if (d && d->isVisible()) {

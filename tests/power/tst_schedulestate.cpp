@@ -2,8 +2,8 @@
 // rolled by frequency, the next times derived from both lists, and the next shutdown
 // time and the five next times copied whole while another thread rewrites the block.
 
-#include "power/schedulestate.h"
-#include "tests/support/scheduletestsupport.h"
+#include <atomic>
+#include <memory>
 
 #include <QElapsedTimer>
 #include <QReadLocker>
@@ -12,8 +12,8 @@
 #include <QWriteLocker>
 #include <QtTest>
 
-#include <atomic>
-#include <memory>
+#include "power/schedulestate.h"
+#include "tests/support/scheduletestsupport.h"
 
 class ScheduleStateTest : public QObject {
     Q_OBJECT

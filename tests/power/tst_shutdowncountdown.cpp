@@ -2,6 +2,17 @@
 // and text it shows, when it warns, starts the external program and queues the output-off
 // command, how its pop-ups come and go, and the battery discharge counter.
 
+#include <limits>
+#include <memory>
+
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QReadLocker>
+#include <QTemporaryDir>
+#include <QWriteLocker>
+#include <QtTest>
+
 #include "core/apppaths.h"
 #include "core/countdownstate.h"
 #include "core/events.h"
@@ -15,17 +26,6 @@
 #include "power/schedulestate.h"
 #include "power/shutdowncountdown.h"
 #include "tests/support/zonescope.h"
-
-#include <QDir>
-#include <QFile>
-#include <QPointer>
-#include <QReadLocker>
-#include <QTemporaryDir>
-#include <QWriteLocker>
-#include <QtTest>
-
-#include <limits>
-#include <memory>
 
 // Stands in for the pop-up window: records what it was given.
 class FakePopup : public QObject {

@@ -1,7 +1,3 @@
-#include "core/parameditbuffers.h"
-#include "core/settingsrecords.h"
-#include "power/shutdownsettingspage.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -13,6 +9,10 @@
 #include <QTemporaryDir>
 #include <QWriteLocker>
 #include <QtTest>
+
+#include "core/parameditbuffers.h"
+#include "core/settingsrecords.h"
+#include "power/shutdownsettingspage.h"
 
 // The shutdown page offscreen: what it shows of the system edit copy, the values it
 // clamps on the way in, its disabled rows, and every edit reaching the copy.

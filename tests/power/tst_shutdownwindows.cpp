@@ -5,27 +5,27 @@
 // once. The clock is a fake that moves on when the pass sleeps, so the times below are
 // the pass's own: 3 s settle, 2 s after each close request, 2 s after each prompt answer.
 
-#include "core/apppaths.h"
-#include "core/seriallog.h"
-#include "tests/support/closefilereader.h"
-#include "core/settingsrecords.h"
-#include "platform/fakeplatform.h"
-#include "power/shutdownclock.h"
-#include "power/shutdownwindows.h"
+#include <atomic>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWriteLocker>
 #include <QtTest>
 
-#include <atomic>
+#include "core/apppaths.h"
+#include "core/seriallog.h"
+#include "core/settingsrecords.h"
+#include "platform/fakeplatform.h"
+#include "power/shutdownclock.h"
+#include "power/shutdownwindows.h"
+#include "tests/support/closefilereader.h"
 
 namespace {
 

@@ -5,13 +5,7 @@
 // ignores the close request is ended only when it is a local client naming itself (the
 // forwarder of ssh -X is the whole-program shutdown guard test's case).
 
-#include "core/apppaths.h"
-#include "tests/support/closefilereader.h"
-#include "core/settingsrecords.h"
-#include "platform/linuxwindowsystem.h"
-#include "platform/platform.h"
-#include "power/shutdownclock.h"
-#include "power/shutdownwindows.h"
+#include <memory>
 
 #include <QDir>
 #include <QFile>
@@ -23,8 +17,15 @@
 #include <QWriteLocker>
 #include <QtTest>
 
-#include <memory>
+#include "core/apppaths.h"
+#include "core/settingsrecords.h"
+#include "platform/linuxwindowsystem.h"
+#include "platform/platform.h"
+#include "power/shutdownclock.h"
+#include "power/shutdownwindows.h"
+#include "tests/support/closefilereader.h"
 
+// X11 after Qt: its macros clash with Qt's headers.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 

@@ -3,13 +3,6 @@
 // ahead when OK is pressed, the minutes field following the task, and the date field
 // running in local time.
 
-#include "power/scheduledialog.h"
-#include "power/scheduleclock.h"
-#include "power/taskeditordialog.h"
-#include "tests/support/scheduletestsupport.h"
-
-#include "core/languageindex.h"
-
 #include <QCalendarWidget>
 #include <QDateTimeEdit>
 #include <QLineEdit>
@@ -17,6 +10,12 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QtTest>
+
+#include "core/languageindex.h"
+#include "power/scheduleclock.h"
+#include "power/scheduledialog.h"
+#include "power/taskeditordialog.h"
+#include "tests/support/scheduletestsupport.h"
 
 using namespace scheduletest;
 

@@ -3,7 +3,7 @@
 // _NET_WM_PID name the same process and WM_CLIENT_MACHINE names this machine. Anything
 // else names none, so that the closing pass never ends a process it cannot be sure of.
 
-#include "platform/linuxwindowsystem.h"
+#include <memory>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -11,7 +11,7 @@
 #include <QStandardPaths>
 #include <QtTest>
 
-#include <memory>
+#include "platform/linuxwindowsystem.h"
 
 class WindowOwnerTest : public QObject {
     Q_OBJECT

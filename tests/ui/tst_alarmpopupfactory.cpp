@@ -1,15 +1,15 @@
 // The shutdown countdown with its real pop-up windows: each way the user closes one
 // releases it after its close signal, and the countdown runs on without it.
 
-#include "core/countdownstate.h"
-#include "notify/alarmpopup.h"
-#include "power/shutdowncountdown.h"
-#include "ui/alarmpopupfactory.h"
-
 #include <QLabel>
 #include <QPointer>
 #include <QToolButton>
 #include <QtTest>
+
+#include "core/countdownstate.h"
+#include "notify/alarmpopup.h"
+#include "power/shutdowncountdown.h"
+#include "ui/alarmpopupfactory.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ void AlarmPopupFactoryTest::realPopupReleasedAfterItsSignal()
         QVERIFY(popup->isVisible());
         QCOMPARE(popup->findChild<QLabel *>(QStringLiteral("textBrowser"))->text(),
                  QStringLiteral("Utility supply fault"));
-        QSignalSpy closed(popup.data(), SIGNAL(CloseBtn_clicked()));
+        QSignalSpy closed(popup.data(), &AlarmPopup::CloseBtn_clicked);
         if (round == 0) {
             auto *close = popup->findChild<QToolButton *>(QStringLiteral("m_pButtonClose"));
             QVERIFY(close);

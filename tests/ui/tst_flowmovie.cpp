@@ -2,8 +2,6 @@
 // the label that changed (in small squares), and the loop goes on playing from the kept
 // frames.
 
-#include "ui/flowmovie.h"
-
 #include <QEvent>
 #include <QImageReader>
 #include <QLabel>
@@ -11,6 +9,8 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include "ui/flowmovie.h"
 
 namespace {
 const QString onInverter = QStringLiteral(":/image/gif/On_inv.gif");

@@ -5,15 +5,12 @@
 // iconified or marked hidden, and goes on once the window is seen again; each frame
 // reaches the X server in one write.
 
-#include "tests/support/windowsupport.h"
-#include "tests/support/xcbproperties.h"
-#include "tests/support/xvfbserver.h"
-
-#include "core/apppaths.h"
-#include "core/upsrecords.h"
-#include "platform/fakeplatform.h"
-#include "platform/linuxwindowvisibility.h"
-#include "ui/mainwindow.h"
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <sys/syscall.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <QApplication>
 #include <QFile>
@@ -23,14 +20,14 @@
 #include <QWriteLocker>
 #include <QtTest>
 
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <cstring>
-#include <memory>
-
-#include <sys/syscall.h>
-#include <unistd.h>
+#include "core/apppaths.h"
+#include "core/upsrecords.h"
+#include "platform/fakeplatform.h"
+#include "platform/linuxwindowvisibility.h"
+#include "tests/support/windowsupport.h"
+#include "tests/support/xcbproperties.h"
+#include "tests/support/xvfbserver.h"
+#include "ui/mainwindow.h"
 
 namespace {
 enum class Hiding { Covered, Unmapped, OtherDesktop, Iconified, HiddenState };

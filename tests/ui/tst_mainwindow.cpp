@@ -1,14 +1,4 @@
-#include "core/apppaths.h"
-#include "core/countdownstate.h"
-#include "core/settingsrecords.h"
-#include "core/upsrecords.h"
-#include "platform/fakeplatform.h"
-#include "tests/support/boxanswer.h"
-#include "tests/support/windowsupport.h"
-#include "ui/liveview.h"
-#include "ui/mainwindow.h"
-#include "ui/trayicon.h"
-#include "widgets/branding.h"
+#include <memory>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -28,7 +18,17 @@
 #include <QWriteLocker>
 #include <QtTest>
 
-#include <memory>
+#include "core/apppaths.h"
+#include "core/countdownstate.h"
+#include "core/settingsrecords.h"
+#include "core/upsrecords.h"
+#include "platform/fakeplatform.h"
+#include "tests/support/boxanswer.h"
+#include "tests/support/windowsupport.h"
+#include "ui/liveview.h"
+#include "ui/mainwindow.h"
+#include "ui/trayicon.h"
+#include "widgets/branding.h"
 
 // The main window offscreen: status bar, tray icon and menu, the refresh of the live
 // views, the communication restart, the exit question and the exit path.
@@ -736,7 +736,7 @@ void MainWindowTest::exitQuestionYesQuitsAndDeletesPopupOnce()
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     auto *popup = new QWidget;
     int destroyed = 0;
-    connect(popup, &QObject::destroyed, [&destroyed] { ++destroyed; });
+    connect(popup, &QObject::destroyed, popup, [&destroyed] { ++destroyed; });
     countdownState.alarmPopup = popup;
 
     QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
@@ -744,7 +744,7 @@ void MainWindowTest::exitQuestionYesQuitsAndDeletesPopupOnce()
     QTimer::singleShot(0, w.get(), [&w] { w->close(); });
     QTimer guard;
     guard.setSingleShot(true);
-    connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    connect(&guard, &QTimer::timeout, &guard, [] { QCoreApplication::exit(99); });
     guard.start(5000);
     QCOMPARE(QApplication::exec(), 0);
     QCOMPARE(boxes.seen.size(), 1);
@@ -765,7 +765,7 @@ void MainWindowTest::trayExitQuitsWithoutQuestion()
     // A question would hold the loop until this guard ends it with another code.
     QTimer guard;
     guard.setSingleShot(true);
-    connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    connect(&guard, &QTimer::timeout, &guard, [] { QCoreApplication::exit(99); });
     guard.start(3000);
     QCOMPARE(QApplication::exec(), 0);
     QCOMPARE(quitting.count(), 1);

@@ -3,14 +3,7 @@
 // texts, and the movie that plays only while its picture can be seen, one paint pass a
 // frame.
 
-#include "tests/support/windowsupport.h"
-
-#include "core/apppaths.h"
-#include "core/countdownstate.h"
-#include "core/settingsrecords.h"
-#include "core/upsrecords.h"
-#include "platform/fakeplatform.h"
-#include "ui/mainwindow.h"
+#include <memory>
 
 #include <QLabel>
 #include <QMovie>
@@ -20,7 +13,13 @@
 #include <QWriteLocker>
 #include <QtTest>
 
-#include <memory>
+#include "core/apppaths.h"
+#include "core/countdownstate.h"
+#include "core/settingsrecords.h"
+#include "core/upsrecords.h"
+#include "platform/fakeplatform.h"
+#include "tests/support/windowsupport.h"
+#include "ui/mainwindow.h"
 
 namespace {
 const QString battGray = QStringLiteral("border-image: url(:/image/batt/gray.png)");

@@ -2,14 +2,13 @@
 // the window is said to be seen and the family's page shows, and setting the picture
 // back tells whether another animation was replaced.
 
-#include "ui/powerflowpicture.h"
-
 #include <QLabel>
 #include <QMovie>
 #include <QtTest>
 
 #include "core/devicemode.h"
 #include "core/upsrecords.h"
+#include "ui/powerflowpicture.h"
 
 namespace {
 // Backup UPS on mains: the normal backup animation, read from the display copy alone.

@@ -1,16 +1,16 @@
 // The single-phase rating view: labels, the output source of online and backup UPSs,
 // ratings that truncate to 0, identity strings as stored, and the no-link picture.
 
-#include "core/upsrecords.h"
-#include "core/vocabulary.h"
-#include "ui/rateform.h"
+#include <memory>
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QSet>
 #include <QtTest>
 
-#include <memory>
+#include "core/upsrecords.h"
+#include "core/vocabulary.h"
+#include "ui/rateform.h"
 
 class RateFormTest : public QObject {
     Q_OBJECT

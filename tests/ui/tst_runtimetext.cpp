@@ -1,6 +1,6 @@
-#include "ui/windowtexts.h"
-
 #include <QtTest>
+
+#include "ui/windowtexts.h"
 
 // The status bar's run-time text.
 class RunTimeTextTest : public QObject {

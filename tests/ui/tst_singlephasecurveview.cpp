@@ -1,16 +1,16 @@
 // The single-phase curve view: gauge captions and values, the voltage legend and its
 // colours, the chart series it feeds, and its reset.
 
+#include <memory>
+
+#include <QLabel>
+#include <QtTest>
+
 #include "core/upsrecords.h"
 #include "core/vocabulary.h"
 #include "ui/singlephasecurveview.h"
 #include "widgets/datachart.h"
 #include "widgets/dynamicchart.h"
-
-#include <QLabel>
-#include <QtTest>
-
-#include <memory>
 
 namespace {
 void setSnapshot(const std::array<float, 9> &values)

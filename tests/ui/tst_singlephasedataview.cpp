@@ -1,13 +1,7 @@
 // The single-phase data view: readings, time rows and lamps for the states of a UPS
 // and its link, and the two layouts of the time rows.
 
-#include "battery/battbridge.h"
-#include "core/countdownstate.h"
-#include "core/settingsrecords.h"
-#include "core/upsrecords.h"
-#include "core/vocabulary.h"
-#include "ui/singlephasedataview.h"
-#include "ui/windowtexts.h"
+#include <memory>
 
 #include <QGroupBox>
 #include <QImage>
@@ -16,7 +10,13 @@
 #include <QWriteLocker>
 #include <QtTest>
 
-#include <memory>
+#include "battery/battbridge.h"
+#include "core/countdownstate.h"
+#include "core/settingsrecords.h"
+#include "core/upsrecords.h"
+#include "core/vocabulary.h"
+#include "ui/singlephasedataview.h"
+#include "ui/windowtexts.h"
 
 namespace {
 void setBattflag(bool on)

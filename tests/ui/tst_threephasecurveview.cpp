@@ -1,16 +1,16 @@
 // The three-phase curve view: the gauges and the R gauge's one-way range change, the
 // value labels, the chart samples per refresh and per tab change, and the reset.
 
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QtTest>
+
 #include "core/upsrecords.h"
 #include "core/vocabulary.h"
 #include "ui/threephasecurveview.h"
 #include "widgets/datachart.h"
 #include "widgets/dynamicchart.h"
-
-#include <QLabel>
-#include <QTabBar>
-#include <QTabWidget>
-#include <QtTest>
 
 namespace {
 

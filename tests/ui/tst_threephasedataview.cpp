@@ -1,14 +1,14 @@
 // The three-phase data view: number formats, the one-output case, the remaining time,
 // and the texts without a link and after the tabs were selected.
 
+#include <QLineEdit>
+#include <QWriteLocker>
+#include <QtTest>
+
 #include "core/countdownstate.h"
 #include "core/upsrecords.h"
 #include "core/vocabulary.h"
 #include "ui/threephasedataview.h"
-
-#include <QLineEdit>
-#include <QWriteLocker>
-#include <QtTest>
 
 namespace {
 

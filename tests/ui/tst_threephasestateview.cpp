@@ -2,14 +2,14 @@
 // every lamp rule, the link texts and the look without a link, and a refresh that
 // repaints only what changed.
 
-#include "core/upsrecords.h"
-#include "core/vocabulary.h"
-#include "ui/threephasestateview.h"
-
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QtTest>
+
+#include "core/upsrecords.h"
+#include "core/vocabulary.h"
+#include "ui/threephasestateview.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The three-phase rating view: strings as stored, with a blank and the unit, and empty
 // fields without a link.
 
-#include "core/upsrecords.h"
-#include "core/vocabulary.h"
-#include "ui/threerateform.h"
-
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
+
+#include "core/upsrecords.h"
+#include "core/vocabulary.h"
+#include "ui/threerateform.h"
 
 namespace {
 QString text(const QWidget &form, const char *name)

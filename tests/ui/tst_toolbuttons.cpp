@@ -1,15 +1,5 @@
-#include "core/apppaths.h"
-#include "core/settingsrecords.h"
-#include "core/upsrecords.h"
-#include "notify/smsdialog.h"
-#include "core/vocabulary.h"
-#include "link/linkthread.h"
-#include "platform/fakeplatform.h"
-#include "tests/support/boxanswer.h"
-#include "tests/support/windowsupport.h"
-#include "ui/mainwindow.h"
-#include "ui/singlephasedataview.h"
-#include "widgets/numberedtoolbutton.h"
+#include <functional>
+#include <memory>
 
 #include <QApplication>
 #include <QDialog>
@@ -25,8 +15,18 @@
 #include <QWriteLocker>
 #include <QtTest>
 
-#include <functional>
-#include <memory>
+#include "core/apppaths.h"
+#include "core/settingsrecords.h"
+#include "core/upsrecords.h"
+#include "core/vocabulary.h"
+#include "link/linkthread.h"
+#include "notify/smsdialog.h"
+#include "platform/fakeplatform.h"
+#include "tests/support/boxanswer.h"
+#include "tests/support/windowsupport.h"
+#include "ui/mainwindow.h"
+#include "ui/singlephasedataview.h"
+#include "widgets/numberedtoolbutton.h"
 
 // The six tool buttons: their pictures, the dialogs they open and what an accepted
 // settings dialog changes in the window.
@@ -80,7 +80,7 @@ void answerNextDialog(std::function<void(QDialog *)> answer)
     auto *poll = new QTimer(qApp);
     auto *clock = new QElapsedTimer;
     clock->start();
-    QObject::connect(poll, &QTimer::timeout, [poll, clock, answer] {
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, clock, answer] {
         auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         if (dialog || clock->elapsed() > 10000) {
             poll->stop();

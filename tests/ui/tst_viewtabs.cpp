@@ -1,12 +1,7 @@
 // The main window's two tab sets: captions and order by UPS type, the visible set, the
 // SMS page that comes and goes with the SMS setting, and the switch between families.
 
-#include "tests/support/windowsupport.h"
-
-#include "core/apppaths.h"
-#include "core/countdownstate.h"
-#include "notify/smsdialog.h"
-#include "platform/fakeplatform.h"
+#include <memory>
 
 #include <QLabel>
 #include <QPointer>
@@ -15,7 +10,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <memory>
+#include "core/apppaths.h"
+#include "core/countdownstate.h"
+#include "notify/smsdialog.h"
+#include "platform/fakeplatform.h"
+#include "tests/support/windowsupport.h"
 
 namespace {
 QTabWidget *tabs(MainWindow &w, const char *name)

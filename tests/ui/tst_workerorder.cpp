@@ -1,22 +1,21 @@
-#include "tests/support/logdbreader.h"
+#include <memory>
+
+#include <QDir>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QReadLocker>
+#include <QTemporaryDir>
+#include <QWriteLocker>
+#include <QtTest>
 
 #include "core/apppaths.h"
 #include "core/debugmemory.h"
 #include "core/events.h"
 #include "core/settingsrecords.h"
 #include "platform/fakeplatform.h"
+#include "tests/support/logdbreader.h"
 #include "ui/mainwindow.h"
 #include "ui/windowtexts.h"
-
-#include <QDir>
-#include <QMutex>
-#include <QMutexLocker>
-#include <QReadLocker>
-#include <QWriteLocker>
-#include <QTemporaryDir>
-#include <QtTest>
-
-#include <memory>
 
 // The window starts its five worker threads in its start-up order, after the trace
 // database and the text tables exist, and stops them in its teardown order, writing
