@@ -128,8 +128,8 @@ constexpr ParamField<BatteryParam> realRowsKey(const char *prefix,
     return {prefix, RealRowsField{member, defaults}, passes};
 }
 
-// Copies the fields of a table that take part in pass. The caller holds the live group's
-// lock around it.
+// Copies the fields of a table that take part in pass. When from or to is the live group
+// itself (not a snapshot of it), the caller holds its lock around it.
 template <class R, std::size_t N>
 void copyFields(const ParamField<R> (&table)[N], unsigned pass, const R &from, R &to)
 {
