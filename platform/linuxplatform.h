@@ -56,6 +56,6 @@ public:
     void ask(std::function<void(const PowerOffAnswer &)> done) override;
 };
 
-// One process-wide set of the Linux services. The help viewer needs Qt Gui and is not
-// among them: desktopPlatform() adds it for the monitor.
+// One process-wide set of the Linux services. The help viewer and the window visibility
+// need Qt Gui and are not among them: desktopPlatform() adds them for the monitor.
 Platform linuxPlatform();

@@ -155,6 +155,6 @@ struct Platform {
 };
 
 // The installed services. Before installation every pointer is the Linux side, and
-// there is no help viewer.
+// there is neither a help viewer nor a window visibility.
 Platform &platform();
 void installPlatform(const Platform &services);

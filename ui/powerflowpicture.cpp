@@ -225,11 +225,7 @@ void PowerFlowPicture::load()
     if (m_movie || !m_singleBatteryLabel)
         return;
     m_movie = new FlowMovie(singleInit);
-    if (QLabel *label = familyFlowLabel())
-        m_movie->showOn(label);
-    m_movie->start();
-    m_movie->stop();
-    m_playing = false;
+    standStill();
 }
 
 bool PowerFlowPicture::reset()
@@ -244,13 +240,18 @@ bool PowerFlowPicture::reset()
         m_singleBatteryLabel->setGeometry(singleBatteryOnline);
         replaced = true;
     }
+    standStill();
+    return replaced;
+}
+
+void PowerFlowPicture::standStill()
+{
     if (QLabel *label = familyFlowLabel())
         m_movie->showOn(label);
     // The first frame stands still until a state is chosen.
     m_movie->start();
     m_movie->stop();
     m_playing = false;
-    return replaced;
 }
 
 void PowerFlowPicture::setBatteryTexts(QLabel *count, QLabel *group)

@@ -45,6 +45,8 @@ public:
 private:
     QLabel *familyFlowLabel() const;
     void chooseFlow(const QString &path);
+    // Shows the movie's first frame on the family's label, not playing.
+    void standStill();
     // The picture can be seen: the window seen and the picture's page the current one.
     bool flowSeen() const;
     void setBatteryTexts(QLabel *count, QLabel *group);
