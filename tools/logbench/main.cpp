@@ -13,7 +13,6 @@
 #include <atomic>
 #include <cstdio>
 #include <ctime>
-#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -136,17 +135,15 @@ protected:
         while (!stop) {
             const double before = threadCpu();
             m_next = m_next.addSecs(1);
-            sqlite3 *db = nullptr;
-            if (sqlite3_open_v2(QFile::encodeName(m_file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-                sqlite3_busy_timeout(db, 2000);
-                const QByteArray sql = QStringLiteral("insert into data values('%1',%2)")
-                                           .arg(m_next.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")))
-                                           .arg(written % 90)
-                                           .toUtf8();
-                if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK)
-                    ++written;
-            }
-            sqlite3_close(db);
+            const bool added = withDb(m_file, QStringLiteral("bench-writer"), QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"),
+                                      [&](QSqlDatabase &db) {
+                                          return QSqlQuery(db).exec(
+                                              QStringLiteral("insert into data values('%1',%2)")
+                                                  .arg(m_next.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")))
+                                                  .arg(written % 90));
+                                      });
+            if (added)
+                ++written;
             cpuNs += qint64((threadCpu() - before) * 1e9);
             for (int i = 0; i < 10 && !stop; ++i)
                 msleep(100);
