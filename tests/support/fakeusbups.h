@@ -105,7 +105,7 @@ private:
 };
 
 // Puts a backend in place for one scope and returns to hidapi after it. Declare it
-// after the backend and before the serial object, so the object closes its device
+// after the backend and before the LinkThread, so the thread closes its device
 // through the backend before either goes.
 class ScopedUsbBackend final {
 public:

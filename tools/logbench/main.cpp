@@ -13,7 +13,6 @@
 #include <atomic>
 #include <cstdio>
 #include <ctime>
-#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -72,7 +71,15 @@ bool writeDay(const QString &file, const QDate &day, int columns)
     });
 }
 
-// A month of events, one every 26 s.
+// The month of events: kMonthEvents from its first midnight, one every kEventGapS.
+constexpr int kMonthEvents = 100000;
+constexpr qint64 kEventGapS = 26;
+
+QDateTime monthEvent(const QDate &month, int i)
+{
+    return QDateTime(QDate(month.year(), month.month(), 1), QTime(0, 0)).addSecs(i * kEventGapS);
+}
+
 bool writeMonth(const QString &file, const QDate &month, int count)
 {
     return withBenchDb(file, [&](QSqlDatabase &db) {
@@ -80,9 +87,8 @@ bool writeMonth(const QString &file, const QDate &month, int count)
         q.exec(QStringLiteral("create table data(Time varchar,Event varchar)"));
         db.transaction();
         q.prepare(QStringLiteral("insert into data values(?,?)"));
-        const QDateTime start(QDate(month.year(), month.month(), 1), QTime(0, 0));
         for (int i = 0; i < count; ++i) {
-            q.addBindValue(start.addSecs(qint64(i) * 26).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+            q.addBindValue(monthEvent(month, i).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
             q.addBindValue(QString::number(i % 90));
             q.exec();
         }
@@ -105,7 +111,11 @@ double procStatus(const char *key)
 double rssMB() { return procStatus("VmRSS:"); }
 double peakMB() { return procStatus("VmHWM:"); }
 
-void setMode(DeviceMode mode);
+void setMode(DeviceMode mode)
+{
+    QWriteLocker lock(&commConfig.lock);
+    commConfig.DeviceComMode = int(mode);
+}
 
 // CPU seconds of the whole process and of the calling thread.
 double processCpu()
@@ -136,17 +146,15 @@ protected:
         while (!stop) {
             const double before = threadCpu();
             m_next = m_next.addSecs(1);
-            sqlite3 *db = nullptr;
-            if (sqlite3_open_v2(QFile::encodeName(m_file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-                sqlite3_busy_timeout(db, 2000);
-                const QByteArray sql = QStringLiteral("insert into data values('%1',%2)")
-                                           .arg(m_next.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")))
-                                           .arg(written % 90)
-                                           .toUtf8();
-                if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK)
-                    ++written;
-            }
-            sqlite3_close(db);
+            const bool added = withDb(m_file, QStringLiteral("bench-writer"), QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"),
+                                      [&](QSqlDatabase &db) {
+                                          return QSqlQuery(db).exec(
+                                              QStringLiteral("insert into data values('%1',%2)")
+                                                  .arg(m_next.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")))
+                                                  .arg(written % 90));
+                                      });
+            if (added)
+                ++written;
             cpuNs += qint64((threadCpu() - before) * 1e9);
             for (int i = 0; i < 10 && !stop; ++i)
                 msleep(100);
@@ -182,7 +190,7 @@ int runIdle(QApplication &app, int seconds, const QString &events, const QDateTi
             QMetaObject::invokeMethod(page, "RefreshSphEventInfo");
         std::printf("one refresh, file unchanged: %.1f us of CPU\n", (threadCpu() - before) * 1000);
     }
-    bool ok = loaded == 100000;
+    bool ok = loaded == kMonthEvents;
     for (const bool writing : {false, true}) {
         EventWriter writer(events, newest);
         if (writing)
@@ -213,12 +221,6 @@ int runIdle(QApplication &app, int seconds, const QString &events, const QDateTi
     window.close();
     app.processEvents();
     return ok ? 0 : 1;
-}
-
-void setMode(DeviceMode mode)
-{
-    QWriteLocker lock(&commConfig.lock);
-    commConfig.DeviceComMode = int(mode);
 }
 
 int runPrint(QApplication &app, bool three, const QString &keep, const QTemporaryDir &dir)
@@ -312,12 +314,11 @@ int main(int argc, char **argv)
     const QString threeDay = appPaths[analogLogDir] + "/TphUPSAnalog" + day + ".db";
     const QString events = appPaths[alarmLogDir] + "/SphUPSAlarm" + today.toString(QStringLiteral("yyyyMM")) + ".db";
     if (idleSeconds > 0) {
-        if (!writeMonth(events, today, 100000)) {
+        if (!writeMonth(events, today, kMonthEvents)) {
             std::fprintf(stderr, "logbench: cannot write the month of events\n");
             return 1;
         }
-        const QDateTime newest = QDateTime(QDate(today.year(), today.month(), 1), QTime(0, 0)).addSecs(qint64(99999) * 26);
-        return runIdle(app, idleSeconds, events, newest);
+        return runIdle(app, idleSeconds, events, monthEvent(today, kMonthEvents - 1));
     }
     if ((!print || !printThree) && !writeDay(singleDay, today, 10)) {
         std::fprintf(stderr, "logbench: cannot write the day's file\n");
@@ -327,7 +328,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "logbench: cannot write the three-phase day's file\n");
         return 1;
     }
-    if (!print && !writeMonth(events, today, 100000)) {
+    if (!print && !writeMonth(events, today, kMonthEvents)) {
         std::fprintf(stderr, "logbench: cannot write the month of events\n");
         return 1;
     }
@@ -364,7 +365,7 @@ int main(int argc, char **argv)
         std::printf("%s data tab, first page (%d rows): %.3f s, CPU %.3f s (goal < 0.5 s)\n", family, rows, dataTab,
                     dataTabCpu);
         std::printf("%s RSS while open:        %.0f MB\n", family, rssMB());
-        ok = ok && eventRows == 100000 && rows == 86400 && open < 0.5 && dataTab < 0.5;
+        ok = ok && eventRows == kMonthEvents && rows == 86400 && open < 0.5 && dataTab < 0.5;
 
         if (single) {
             // A refresh of the day: left alone, one reading added after the last, one deleted.
