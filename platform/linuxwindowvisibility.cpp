@@ -74,7 +74,14 @@ bool LinuxWindowVisibility::connectDisplay()
 
 void LinuxWindowVisibility::disconnectDisplay()
 {
-    delete m_notifier.data();
+    // Called from the notifier's own signal when the server goes away: let it go later,
+    // silenced first, so that it never fires on a closed connection or a gone watcher.
+    if (QSocketNotifier *notifier = m_notifier.data()) {
+        notifier->setEnabled(false);
+        QObject::disconnect(notifier, nullptr, nullptr, nullptr);
+        notifier->deleteLater();
+    }
+    m_notifier = nullptr;
     if (m_connection)
         xcb_disconnect(m_connection);
     m_connection = nullptr;

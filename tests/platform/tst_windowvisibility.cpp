@@ -28,6 +28,7 @@ private slots:
     void hiddenState();
     void stopEndsAnswers();
     void noSuchWindow();
+    void serverGoneAnswersSeen();
 
 private:
     quint32 newWindow(int x, int y, int width, int height);
@@ -272,5 +273,39 @@ void WindowVisibilityTest::noSuchWindow()
     sync();
 }
 
-QTEST_GUILESS_MAIN(WindowVisibilityTest)
+// The X server ends under a covered window: the watcher answers seen once, lets its
+// socket watch go from inside that watch's own signal, and is then destroyed cleanly.
+void WindowVisibilityTest::serverGoneAnswersSeen()
+{
+    auto server = std::make_unique<XvfbServer>();
+    QVERIFY(!server->display().isEmpty());
+    xcb_connection_t *x = xcb_connect(server->display().toLatin1().constData(), nullptr);
+    QVERIFY(!xcb_connection_has_error(x));
+    xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
+    const uint32_t values[] = {screen->black_pixel, 1};
+    const auto makeWindow = [&](int16_t at, uint16_t width, uint16_t height) {
+        const quint32 id = xcb_generate_id(x);
+        xcb_create_window(x, XCB_COPY_FROM_PARENT, id, screen->root, at, at, width, height, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT,
+                          values);
+        xcb_map_window(x, id);
+        std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
+        return id;
+    };
+    const quint32 window = makeWindow(100, 200, 150);
+    QList<bool> answers;
+    auto watcher = std::make_unique<LinuxWindowVisibility>(server->display());
+    watcher->watch(window, [&answers](bool unseen) { answers.append(unseen); });
+    makeWindow(0, 800, 600);
+    QTRY_COMPARE(answers, QList<bool>{true});
+
+    server.reset();
+    QTRY_COMPARE(answers, (QList<bool>{true, false}));
+    QTest::qWait(100);   // the deferred deletion runs; nothing fires after it
+    QCOMPARE(answers, (QList<bool>{true, false}));
+    watcher.reset();
+    xcb_disconnect(x);
+}
+
+QTEST_MAIN(WindowVisibilityTest)
 #include "tst_windowvisibility.moc"
