@@ -118,15 +118,17 @@ void DatedLogPage::loadLogFile(const QString &date)
     // its own reference.
     LogRows rows;
     rows.swap(m_table->rows);
-    const LogFileReader::Outcome outcome = m_reader->update(file, &rows);
+    if (m_reader->update(file, &rows) == LogFileReader::Outcome::Unchanged) {
+        // The table already shows these rows, an empty file's none too: nothing to redraw.
+        m_table->rows.swap(rows);
+        setButtonsEnabled(!m_table->rows.isEmpty());
+        return;
+    }
     if (rows.isEmpty()) {
         clearTable();
         return;
     }
-    if (outcome == LogFileReader::Outcome::Unchanged)
-        m_table->rows.swap(rows);
-    else
-        m_table->updata_data(std::move(rows));
+    m_table->updata_data(std::move(rows));
     setButtonsEnabled(true);
 }
 

@@ -1,35 +1,19 @@
 #include "logs/logfilereader.h"
 
-#include <cstring>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <QFile>
 
 #include "logs/logrowreader.h"
+#include "logs/sqlitehandles.h"
 
 namespace {
-struct StatementFinalizer {
-    void operator()(sqlite3_stmt *st) const { sqlite3_finalize(st); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
-
-Statement prepare(sqlite3 *db, const QString &sql)
-{
-    sqlite3_stmt *st = nullptr;
-    const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &st, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(st);
-        return nullptr;
-    }
-    return Statement(st);
-}
-
 // The first value of sql's first record as an integer; false when the query fails or
 // gives no record.
 bool queryInteger(sqlite3 *db, const QString &sql, qint64 *value)
 {
-    const Statement st = prepare(db, sql);
+    const SqliteStatement st = prepareStatement(db, sql);
     if (!st || sqlite3_step(st.get()) != SQLITE_ROW)
         return false;
     *value = sqlite3_column_int64(st.get(), 0);
@@ -108,7 +92,7 @@ namespace {
 bool recordAt(sqlite3 *db, const QString &table, qint64 rowid, QByteArray *record)
 {
     record->clear();
-    const Statement st = prepare(db, QStringLiteral("select * from %1 where rowid = ?1").arg(table));
+    const SqliteStatement st = prepareStatement(db, QStringLiteral("select * from %1 where rowid = ?1").arg(table));
     if (!st)
         return false;
     sqlite3_bind_int64(st.get(), 1, rowid);
@@ -152,21 +136,14 @@ void LogFileReader::forget()
     m_state.reset();
     m_stamp.reset();
     m_file.clear();
-    if (m_db)
-        sqlite3_close(m_db);
-    m_db = nullptr;
+    m_db.reset();
 }
 
 bool LogFileReader::open(const QString &file)
 {
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);   // a failed open still hands back a handle
+    m_db = openLogFileReadOnly(file);
+    if (!m_db)
         return false;
-    }
-    // The writer may be inside its insert: wait for it rather than fail the read.
-    sqlite3_busy_timeout(db, 500);
-    m_db = db;
     m_file = file;
     return true;
 }
@@ -180,8 +157,8 @@ LogFileReader::Outcome LogFileReader::update(const QString &file, LogRows *rows)
     Outcome outcome = Outcome::Failed;
     qint64 version = -1;
     if (held) {
-        ReadTransaction transaction(m_db);
-        queryInteger(m_db, QStringLiteral("PRAGMA data_version"), &version);
+        ReadTransaction transaction(m_db.get());
+        queryInteger(m_db.get(), QStringLiteral("PRAGMA data_version"), &version);
         if (version >= 0 && version == m_state->dataVersion && now == *m_stamp)
             return Outcome::Unchanged;
         ++m_changeChecks;
@@ -199,8 +176,8 @@ LogFileReader::Outcome LogFileReader::update(const QString &file, LogRows *rows)
     } else {
         forget();
         if (open(file)) {
-            ReadTransaction transaction(m_db);
-            queryInteger(m_db, QStringLiteral("PRAGMA data_version"), &version);
+            ReadTransaction transaction(m_db.get());
+            queryInteger(m_db.get(), QStringLiteral("PRAGMA data_version"), &version);
             outcome = readWhole(rows);
         } else {
             rows->clear();
@@ -217,7 +194,7 @@ LogFileReader::Outcome LogFileReader::update(const QString &file, LogRows *rows)
     if (!held && (!stamped || !Stamp::of(file, &after) || !after.sameFile(now)))
         m_state.reset();
     // What SQLite cached while reading is not needed until the file changes again.
-    sqlite3_db_release_memory(m_db);
+    sqlite3_db_release_memory(m_db.get());
     return outcome;
 }
 
@@ -227,13 +204,13 @@ LogFileReader::Outcome LogFileReader::readWhole(LogRows *rows)
     const QString &table = m_query.table;
     qint64 maxRowid = 0;
     // The records are counted as they are read, in the same state of the file.
-    state->appendable = queryInteger(m_db, QStringLiteral("PRAGMA schema_version"), &state->schemaVersion)
-                        && queryInteger(m_db, QStringLiteral("select ifnull(max(rowid), 0) from %1").arg(table), &maxRowid)
-                        && recordAt(m_db, table, maxRowid, &state->lastRecord);
+    state->appendable = queryInteger(m_db.get(), QStringLiteral("PRAGMA schema_version"), &state->schemaVersion)
+                        && queryInteger(m_db.get(), QStringLiteral("select ifnull(max(rowid), 0) from %1").arg(table), &maxRowid)
+                        && recordAt(m_db.get(), table, maxRowid, &state->lastRecord);
     state->maxRowid = maxRowid;
     qint64 indexes = 1;
     {
-        const Statement st = prepare(m_db, QStringLiteral("select count(*) from sqlite_master where type = 'index' and tbl_name = ?1"));
+        const SqliteStatement st = prepareStatement(m_db.get(), QStringLiteral("select count(*) from sqlite_master where type = 'index' and tbl_name = ?1"));
         const QByteArray name = table.toUtf8();
         if (st && sqlite3_bind_text(st.get(), 1, name.constData(), int(name.size()), SQLITE_STATIC) == SQLITE_OK
             && sqlite3_step(st.get()) == SQLITE_ROW)
@@ -246,7 +223,7 @@ LogFileReader::Outcome LogFileReader::readWhole(LogRows *rows)
         LogRows none;
         rows->swap(none);
     }
-    const Statement st = prepare(m_db, QStringLiteral("select * from %1 order by %2 desc").arg(table, m_query.timeColumn));
+    const SqliteStatement st = prepareStatement(m_db.get(), QStringLiteral("select * from %1 order by %2 desc").arg(table, m_query.timeColumn));
     if (!st)
         return Outcome::Failed;
     for (int c = 0; c < sqlite3_column_count(st.get()); ++c) {
@@ -279,9 +256,9 @@ LogFileReader::Check LogFileReader::readAdded(LogRows *rows)
     qint64 schema = -1;
     qint64 count = -1;
     QByteArray last;
-    if (!queryInteger(m_db, QStringLiteral("PRAGMA schema_version"), &schema) || schema != s.schemaVersion
-        || !queryInteger(m_db, QStringLiteral("select count(*) from %1").arg(table), &count)
-        || !recordAt(m_db, table, s.maxRowid, &last) || last != s.lastRecord)
+    if (!queryInteger(m_db.get(), QStringLiteral("PRAGMA schema_version"), &schema) || schema != s.schemaVersion
+        || !queryInteger(m_db.get(), QStringLiteral("select count(*) from %1").arg(table), &count)
+        || !recordAt(m_db.get(), table, s.maxRowid, &last) || last != s.lastRecord)
         return Check::ReadWhole;
 
     // The records past the last one held: how many, how many of them would not come
@@ -291,8 +268,8 @@ LogFileReader::Check LogFileReader::readAdded(LogRows *rows)
     qint64 notNewer = 0;
     qint64 times = 0;
     {
-        const Statement st = prepare(
-            m_db, QStringLiteral("select count(*), ifnull(max(rowid), 0), ifnull(sum(typeof(%2) <> 'text' or %2 <= ?1), 0), "
+        const SqliteStatement st = prepareStatement(
+            m_db.get(), QStringLiteral("select count(*), ifnull(max(rowid), 0), ifnull(sum(typeof(%2) <> 'text' or %2 <= ?1), 0), "
                                  "count(distinct %2) from %1 where rowid > ?2")
                       .arg(table, time));
         if (!st)
@@ -320,15 +297,15 @@ LogFileReader::Check LogFileReader::readAdded(LogRows *rows)
     LogRows fresh;
     LogRowReader reader(m_query.columns, m_query.eventColumn, s.timeIndex);
     {
-        const Statement st = prepare(
-            m_db, QStringLiteral("select * from %1 where rowid > ?1 order by %2 desc").arg(table, time));
+        const SqliteStatement st = prepareStatement(
+            m_db.get(), QStringLiteral("select * from %1 where rowid > ?1 order by %2 desc").arg(table, time));
         if (!st)
             return Check::ReadWhole;
         sqlite3_bind_int64(st.get(), 1, s.maxRowid);
         if (!reader.readAll(st.get(), &fresh) || fresh.size() != added || reader.firstKeyType() != SQLITE_TEXT)
             return Check::ReadWhole;
     }
-    if (!recordAt(m_db, table, newMaxRowid, &last))
+    if (!recordAt(m_db.get(), table, newMaxRowid, &last))
         return Check::ReadWhole;
 
     // Newer than every row held: they go on top, in their own order.

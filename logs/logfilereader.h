@@ -6,8 +6,7 @@
 #include <QString>
 
 #include "logs/logpageio.h"
-
-struct sqlite3;
+#include "logs/sqlitehandles.h"
 
 // What a log page shows of its file: every record of table, newest first by timeColumn
 // ("select * from <table> order by <timeColumn> desc"), columns texts per row, the code in
@@ -57,7 +56,7 @@ private:
 
     LogFileQuery m_query;
     QString m_file;
-    sqlite3 *m_db = nullptr;
+    SqliteConnection m_db;
     std::unique_ptr<Stamp> m_stamp;
     std::unique_ptr<State> m_state;
     int m_wholeReads = 0;

@@ -1,8 +1,5 @@
 #include "logs/logpageio.h"
 
-#include <memory>
-#include <sqlite3.h>
-
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
@@ -17,48 +14,23 @@
 #include "core/vocabulary.h"
 #include "logs/logprintjob.h"
 #include "logs/logrowreader.h"
-
-namespace {
-struct SqliteCloser {
-    void operator()(sqlite3 *db) const { sqlite3_close(db); }
-};
-struct SqliteFinalizer {
-    void operator()(sqlite3_stmt *st) const { sqlite3_finalize(st); }
-};
-using SqliteConnection = std::unique_ptr<sqlite3, SqliteCloser>;
-using SqliteStatement = std::unique_ptr<sqlite3_stmt, SqliteFinalizer>;
-}
+#include "logs/sqlitehandles.h"
 
 bool loadLogRows(const QString &file, const QString &sql, int columns, int eventColumn, LogRows *rows)
 {
     // SQLite directly: a day of one-second readings is 86,400 rows, which the Qt driver's
     // per-value variants make several times slower to read. Opened and closed per load.
     rows->clear();
-    bool ok = false;
-    {
-        // Declared in this order so that the statement is finalized before the
-        // connection closes, on every path.
-        SqliteConnection db;
-        SqliteStatement st;
-        sqlite3 *opened = nullptr;
-        const int openRc = sqlite3_open_v2(QFile::encodeName(file).constData(), &opened,
-                                           SQLITE_OPEN_READONLY, nullptr);
-        db.reset(opened);   // a failed open still hands back a handle to close
-        if (openRc != SQLITE_OK)
-            return false;
-        // The writer may be inside its insert: wait for it rather than fail the reload.
-        sqlite3_busy_timeout(db.get(), 500);
-        sqlite3_stmt *prepared = nullptr;
-        const QByteArray text = sql.toUtf8();
-        const int prepareRc = sqlite3_prepare_v2(db.get(), text.constData(), int(text.size()),
-                                                 &prepared, nullptr);
-        st.reset(prepared);
-        if (prepareRc == SQLITE_OK)
-            ok = LogRowReader(columns, eventColumn).readAll(st.get(), rows);
-    }
-    if (!ok)
-        rows->clear();
-    return ok;
+    // Declared in this order so that the statement is finalized before the connection
+    // closes.
+    const SqliteConnection db = openLogFileReadOnly(file);
+    if (!db)
+        return false;
+    const SqliteStatement st = prepareStatement(db.get(), sql);
+    if (st && LogRowReader(columns, eventColumn).readAll(st.get(), rows))
+        return true;
+    rows->clear();
+    return false;
 }
 
 QString eventTextFor(int code)

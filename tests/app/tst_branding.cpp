@@ -10,7 +10,7 @@
 #include "widgets/branding.h"
 
 // Title, logo file and the crossed-out logo of a lost link.
-class CustomizedMgrTest : public QObject {
+class BrandingTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -70,14 +70,14 @@ QList<QPair<QRgb, int>> runs(const QImage &image, int y)
 }
 }
 
-void CustomizedMgrTest::initTestCase()
+void BrandingTest::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     m_validLogo = writePicture(m_dir.filePath("valid.png"), 64, 48, logoColour);
     QVERIFY(!m_validLogo.isEmpty());
 }
 
-void CustomizedMgrTest::title_data()
+void BrandingTest::title_data()
 {
     QTest::addColumn<QString>("set");
     QTest::addColumn<QString>("expected");
@@ -87,7 +87,7 @@ void CustomizedMgrTest::title_data()
     QTest::newRow("a blank is a title") << " " << " ";
 }
 
-void CustomizedMgrTest::title()
+void BrandingTest::title()
 {
     QFETCH(QString, set);
     QFETCH(QString, expected);
@@ -96,7 +96,7 @@ void CustomizedMgrTest::title()
     QCOMPARE(Branding::title(), expected);
 }
 
-void CustomizedMgrTest::logoFile_data()
+void BrandingTest::logoFile_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("loads");
@@ -109,7 +109,7 @@ void CustomizedMgrTest::logoFile_data()
     QTest::newRow("empty path") << QString() << false;
 }
 
-void CustomizedMgrTest::logoFile()
+void BrandingTest::logoFile()
 {
     QFETCH(QString, path);
     QFETCH(bool, loads);
@@ -130,7 +130,7 @@ void CustomizedMgrTest::logoFile()
     }
 }
 
-void CustomizedMgrTest::crossedLogoPixels()
+void BrandingTest::crossedLogoPixels()
 {
     QVERIFY(Branding::setLogo(m_validLogo));
     const QImage crossed = Branding::crossedLogo().toImage();
@@ -165,7 +165,7 @@ void CustomizedMgrTest::crossedLogoPixels()
     QVERIFY(qAbs(secondCentre - 50) <= 1);
 }
 
-void CustomizedMgrTest::crossedLogoLeavesLogoAlone()
+void BrandingTest::crossedLogoLeavesLogoAlone()
 {
     QVERIFY(Branding::setLogo(m_validLogo));
     const QImage first = Branding::crossedLogo().toImage();
@@ -181,14 +181,14 @@ void CustomizedMgrTest::crossedLogoLeavesLogoAlone()
     QVERIFY(!writePicture(m_validLogo, 64, 48, logoColour).isEmpty());
 }
 
-void CustomizedMgrTest::titleAndLogoAtStartup_data()
+void BrandingTest::titleAndLogoAtStartup_data()
 {
     QTest::addColumn<bool>("withLogo");
     QTest::newRow("logo beside the program") << true;
     QTest::newRow("no logo file") << false;
 }
 
-void CustomizedMgrTest::titleAndLogoAtStartup()
+void BrandingTest::titleAndLogoAtStartup()
 {
     QFETCH(bool, withLogo);
     QTemporaryDir program;
@@ -211,5 +211,5 @@ void CustomizedMgrTest::titleAndLogoAtStartup()
     }
 }
 
-QTEST_MAIN(CustomizedMgrTest)
+QTEST_MAIN(BrandingTest)
 #include "tst_branding.moc"
