@@ -20,6 +20,7 @@
 #include "core/logging.h"
 #include "core/paramkeys.h"
 #include "core/seriallog.h"
+#include "core/serialportentry.h"
 #include "core/settingsloader.h"
 #include "core/settingsrecords.h"
 #include "core/upscommand.h"

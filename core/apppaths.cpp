@@ -1,10 +1,7 @@
 #include "core/apppaths.h"
 
-#include "platform/platform.h"
-
 std::array<QString, AppPathCount> appPaths;
 const QString appVersion = QStringLiteral("V2.0(20181030)");
-int comPortCount = 0;
 
 void derivePaths(const QString &programDir)
 {
@@ -25,10 +22,4 @@ void derivePaths(const QString &programDir)
     appPaths[paramDbPath] = folder + QStringLiteral("/param.db");
     appPaths[closeFileDbPath] = folder + QStringLiteral("/close_file.db");
     appPaths[snmpDbPath] = folder + QStringLiteral("/snmp.db");
-}
-
-int countComPorts()
-{
-    SerialPortList *ports = platform().serialPorts;
-    return ports ? ports->ports().size() : 0;
 }

@@ -24,9 +24,6 @@ enum AppPathSlot {
 
 extern std::array<QString, AppPathCount> appPaths;
 extern const QString appVersion;
-extern int comPortCount;
 
 // Fills appPaths from the program folder (backslashes become "/").
 void derivePaths(const QString &programDir);
-// The number of serial ports the platform lists.
-int countComPorts();

@@ -2,6 +2,8 @@
 
 #include "platform/platform.h"
 
+int comPortCount = 0;
+
 QString readSerialCommEntry(int index, const QString &what)
 {
     SerialPortList *list = platform().serialPorts;
@@ -15,4 +17,10 @@ QString readSerialCommEntry(int index, const QString &what)
     if (what == QLatin1String("value"))
         return ports.at(index).value;
     return QString();
+}
+
+int countComPorts()
+{
+    SerialPortList *ports = platform().serialPorts;
+    return ports ? ports->ports().size() : 0;
 }

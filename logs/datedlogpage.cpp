@@ -107,10 +107,9 @@ void DatedLogPage::clearTable()
     setButtonsEnabled(false);
 }
 
-void DatedLogPage::loadLogFile(const QString &date)
+void DatedLogPage::loadLogFile(const QString &file)
 {
-    const QString file = appPaths[m_setup.folderSlot] + QLatin1Char('/') + m_setup.filePrefix
-        + date + QLatin1String(".db");
+    m_noFileShown = false;
     // The reader brings the rows shown up to date: as they are while the file is
     // unchanged, the added records on top, or the file read whole once the rows have gone
     // (a day of readings held twice, old and new, would double the monitor's memory).
@@ -142,12 +141,15 @@ void DatedLogPage::dateChanged(const QDate &date)
     const QString folder = appPaths[m_setup.folderSlot];
     if (!QFileInfo(folder).isDir())
         return;
-    const QString key = date.toString(m_setup.fileDateFormat);
-    if (QFileInfo::exists(folder + QLatin1Char('/') + m_setup.filePrefix + key + QLatin1String(".db"))) {
-        loadLogFile(key);
-    } else {
+    const QString file = folder + QLatin1Char('/') + m_setup.filePrefix
+        + date.toString(m_setup.fileDateFormat) + QLatin1String(".db");
+    if (QFileInfo::exists(file)) {
+        loadLogFile(file);
+    } else if (!m_noFileShown) {
+        // No file for the date: the empty table is drawn once, not at every refresh.
         m_reader->forget();
         clearTable();
+        m_noFileShown = true;
     }
 }
 
@@ -197,6 +199,7 @@ void DatedLogPage::releaseRows()
     m_table->updata_data(LogRows());
     setButtonsEnabled(false);
     m_stale = true;
+    m_noFileShown = false;
 }
 
 void DatedLogPage::reject()

@@ -73,7 +73,7 @@ protected:
 
     void initTable();
     void clearTable();
-    void loadLogFile(const QString &date);
+    void loadLogFile(const QString &file);
     void dateChanged(const QDate &date);
     void refresh();
     void clearLogs();
@@ -97,6 +97,8 @@ protected:
     std::unique_ptr<LogFileReader> m_reader;
     // Nothing loaded since the page was made, released or hidden: load when shown.
     bool m_stale = true;
+    // The table stands empty for a date without a file.
+    bool m_noFileShown = false;
     // Texts the page translates in its own context.
     QString m_captionText;   // "Date/Time"
     QString m_saveCaption;   // "Save As"

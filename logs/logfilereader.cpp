@@ -126,10 +126,7 @@ LogFileReader::LogFileReader(const LogFileQuery &query)
 {
 }
 
-LogFileReader::~LogFileReader()
-{
-    forget();
-}
+LogFileReader::~LogFileReader() = default;
 
 void LogFileReader::forget()
 {

@@ -32,11 +32,11 @@ AlarmPopup::AlarmPopup(const QString &title, const QString &, QWidget *parent)
     if (QScreen *screen = QGuiApplication::primaryScreen())
         workArea = screen->availableGeometry();
     move(slideStart(workArea, size()));
-    m_ui->label_title->setText(title);
-    // The title takes the room up to the close button where it needs it.
-    m_ui->label_title->ensurePolished();
-    const int titleWidth = m_ui->label_title->fontMetrics().horizontalAdvance(title) + 4;
     QLabel *label = m_ui->label_title;
+    label->setText(title);
+    // The title takes the room up to the close button where it needs it.
+    label->ensurePolished();
+    const int titleWidth = label->fontMetrics().horizontalAdvance(title) + 4;
     label->resize(qBound(label->minimumWidth(), titleWidth, label->maximumWidth()), label->height());
     showAnimated(slideEnd(workArea, size()));
 

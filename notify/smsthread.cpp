@@ -109,8 +109,6 @@ bool SmsThread::pass(quint64 seenWakes)
     if (stopFlag.stopped())
         return false;
     const SmsSettings settings = smsConfig.settingsSnapshot();
-    const QString &port = settings.port;
-    const int modemType = settings.modemType;
     if (!settings.enabled) {
         if (modemPort) {
             closePort();
@@ -126,12 +124,12 @@ bool SmsThread::pass(quint64 seenWakes)
         return true;
     }
     // A port that failed under us (the device went away) is opened again too.
-    if (port != openPortName || modemType != openModemType || currentModemState() <= SmsPortFailed
-        || !portUsable()) {
-        const bool ok = openPort(port, modemType);
+    if (settings.port != openPortName || settings.modemType != openModemType
+        || currentModemState() <= SmsPortFailed || !portUsable()) {
+        const bool ok = openPort(settings.port, settings.modemType);
         setModemState(ok ? SmsPortOpen : SmsPortFailed);
-        openPortName = port;
-        openModemType = modemType;
+        openPortName = settings.port;
+        openModemType = settings.modemType;
     }
     qCDebug(lcNotify) << " sms.connect sms.connect" << currentModemState();
     bool pauseAfter = true;
@@ -236,12 +234,12 @@ void SmsThread::sendQueue()
         const QString text = QStringLiteral("%1,%2")
                                  .arg(event.time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
                                       eventTexts.at(event.code));
+        // One copy of the settings per event: a commit meanwhile counts from the next one.
+        const SmsSettings settings = smsConfig.settingsSnapshot();
         if (event.code == 75) {
-            const SmsSettings settings = smsConfig.settingsSnapshot();
-            const QString &code = settings.countryCode;
-            const QString &number = settings.testNumber;
-            const QString digits = SmsPdu::normaliseCountryCode(code);
-            const QString destination = digits.isNull() ? code + number : digits + number;
+            const QString digits = SmsPdu::normaliseCountryCode(settings.countryCode);
+            const QString destination = digits.isNull() ? settings.countryCode + settings.testNumber
+                                                        : digits + settings.testNumber;
             if (digits.isNull() || !SmsPdu::isValidNumber(destination)) {
                 serialLog(QStringLiteral("SMS: test destination \"%1\" is not 1 to 15 digits; not sent")
                               .arg(destination));
@@ -251,19 +249,11 @@ void SmsThread::sendQueue()
             }
             continue;
         }
-        const SmsSettings settings = smsConfig.settingsSnapshot();
         if (!IsEventSelected(settings.eventMask, event.code))
             continue;
-        const int count = settings.phones.size();
-        for (int i = 0; i < count && portUsable(); ++i) {
-            QString number;
-            {
-                QReadLocker lock(&smsConfig.lock);
-                // A settings commit may have shortened the list meanwhile.
-                if (i >= smsConfig.phones.size())
-                    break;
-                number = smsConfig.phones.at(i);
-            }
+        for (const QString &number : settings.phones) {
+            if (!portUsable())
+                break;
             sendSms(number, text, event.code);
         }
     }

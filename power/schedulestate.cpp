@@ -45,18 +45,6 @@ bool operator==(const ScheduleEntry &a, const ScheduleEntry &b)
         && a.testTime == b.testTime && a.weekday == b.weekday;
 }
 
-ScheduleNextTimes ScheduleState::nextTimesSnapshot() const
-{
-    ScheduleNextTimes next;
-    QReadLocker locker(&lock);
-    next.NextSD_Time = NextSD_Time;
-    next.NextSU_Time = NextSU_Time;
-    next.NextST_Time = NextST_Time;
-    next.NextTType = NextTType;
-    next.TestTime = TestTime;
-    return next;
-}
-
 QString nextScheduledShutdownText()
 {
     QReadLocker lock(&scheduleState.lock);

@@ -33,12 +33,7 @@ struct ScheduleNextTimes {
 // The schedule block: the two lists and the next times derived from them. The live
 // instance is shared by the GUI thread and the recording thread's schedule runner; every
 // access to it, and every save of it, goes through its lock.
-struct ScheduleState {
-    QString NextSD_Time;
-    QString NextSU_Time;
-    QString NextST_Time;
-    int NextTType = -1;
-    int TestTime = 0;
+struct ScheduleState : ScheduleNextTimes {
     QList<ScheduleEntry> weeklyList;
     QList<ScheduleEntry> taskList;
     int listorlist1StartupFlag = -1;
@@ -47,7 +42,7 @@ struct ScheduleState {
 
     ScheduleState snapshot() const { return lockedCopy(*this, lock); }
     // The five next-time fields, copied together under the read lock.
-    ScheduleNextTimes nextTimesSnapshot() const;
+    ScheduleNextTimes nextTimesSnapshot() const { return lockedCopy<ScheduleNextTimes>(*this, lock); }
 };
 
 extern ScheduleState scheduleState;

@@ -51,13 +51,6 @@ void copyFamily(const Record &live, FamilyStatus &family)
 
 } // namespace
 
-ShutdownCountdown::ShutdownCountdown(std::unique_ptr<CountdownPopupFactory> popups,
-                                     QObject *parent)
-    : ShutdownCountdown(readSettings().PInterval, popups.get(), parent)
-{
-    m_ownFactory = std::move(popups);
-}
-
 ShutdownCountdown::ShutdownCountdown(int popupInterval, CountdownPopupFactory *popups,
                                      QObject *parent)
     : QObject(parent)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 
 #include <QDateTime>
 #include <QObject>
@@ -65,9 +64,6 @@ public:
     using Clock = std::function<QDateTime()>;
     using ProgramStarter = std::function<void(const QString &program)>;
 
-    // Takes the pop-up interval from the live settings and owns popups.
-    explicit ShutdownCountdown(std::unique_ptr<CountdownPopupFactory> popups,
-                               QObject *parent = nullptr);
     // popups is not owned and outlives the countdown.
     ShutdownCountdown(int popupInterval, CountdownPopupFactory *popups,
                       QObject *parent = nullptr);
@@ -117,6 +113,5 @@ private:
     QDateTime m_now;
     Clock m_clock;
     ProgramStarter m_startProgram;
-    std::unique_ptr<CountdownPopupFactory> m_ownFactory;
     CountdownPopupFactory *m_popups = nullptr;
 };

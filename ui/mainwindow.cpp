@@ -30,7 +30,6 @@
 #include "notify/smsdialog.h"
 #include "platform/platform.h"
 #include "power/shutdowncountdown.h"
-#include "ui/alarmpopupfactory.h"
 #include "ui/trayicon.h"
 #include "ui/windowtexts.h"
 #include "widgets/branding.h"
@@ -68,7 +67,7 @@ MainWindow::MainWindow(QWidget *parent)
     threeSmsPage = nullptr;
     smsLabel = nullptr;
 
-    m_countdown = new ShutdownCountdown(std::make_unique<AlarmPopupFactory>(), this);
+    m_countdown = new ShutdownCountdown(ShutdownCountdown::readSettings().PInterval, &m_alarmPopups, this);
 
     displayTimer = new QTimer(this);
     displayTimer->setObjectName(QStringLiteral("displayTimer"));

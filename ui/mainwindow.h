@@ -14,6 +14,7 @@
 #include "notify/emailthread.h"
 #include "notify/smsthread.h"
 #include "recording/recordingthread.h"
+#include "ui/alarmpopupfactory.h"
 #include "ui/liveview.h"
 #include "ui/powerflowpicture.h"
 
@@ -168,6 +169,8 @@ private:
     EmailThread m_emailThread;
     BatteryThread m_batteryThread;
 
+    // The countdown's pop-up windows; the countdown uses it only while the window runs.
+    AlarmPopupFactory m_alarmPopups;
     // The shutdown countdown and the battery discharge counter; owns the pop-up.
     ShutdownCountdown *m_countdown = nullptr;
     QTimer *displayTimer = nullptr;

@@ -13,7 +13,24 @@ TrayIcon::TrayIcon(const QString &toolTip, QObject *parent)
 {
     m_icon = new QSystemTrayIcon(this);
     m_icon->setObjectName(QStringLiteral("trayIcon"));
-    createMenu();
+
+    // The actions belong to the owner (the window), so they end with it.
+    QObject *owner = parent ? parent : this;
+    const auto newAction = [this, owner](const char *icon, const QString &text,
+                                         void (TrayIcon::*requested)()) {
+        auto *action = new QAction(QIcon(QLatin1String(icon)), text, owner);
+        connect(action, &QAction::triggered, this, requested);
+        return action;
+    };
+    m_menu = new QMenu(QApplication::desktop());
+    m_menu->setObjectName(QStringLiteral("trayMenu"));
+    m_menu->addAction(newAction(":/image/gtk-fullscreen.png", tr("Resume(&R)"), &TrayIcon::restoreRequested));
+    m_menu->addAction(newAction(":/image/gtk-remove.png", tr("Minimize(&N)"), &TrayIcon::minimizeRequested));
+    m_menu->addSeparator();
+    m_menu->addAction(newAction(":/image/gtk-about.png", tr("About(&A)"), &TrayIcon::aboutRequested));
+    m_menu->addSeparator();
+    m_menu->addAction(newAction(":/image/stop.png", tr("Exit(&Q)"), &TrayIcon::quitRequested));
+
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         return;
     setCrossed(false);
@@ -26,36 +43,6 @@ TrayIcon::TrayIcon(const QString &toolTip, QObject *parent)
 TrayIcon::~TrayIcon()
 {
     delete m_menu;
-}
-
-void TrayIcon::createMenu()
-{
-    // The actions belong to the owner (the window), so they end with it.
-    QObject *owner = parent() ? parent() : this;
-    m_minimizeAction = new QAction(tr("Minimize(&N)"), owner);
-    m_minimizeAction->setIcon(QIcon(QStringLiteral(":/image/gtk-remove.png")));
-    connect(m_minimizeAction, &QAction::triggered, this, &TrayIcon::minimizeRequested);
-
-    m_aboutAction = new QAction(tr("About(&A)"), owner);
-    m_aboutAction->setIcon(QIcon(QStringLiteral(":/image/gtk-about.png")));
-    connect(m_aboutAction, &QAction::triggered, this, &TrayIcon::aboutRequested);
-
-    m_restoreAction = new QAction(tr("Resume(&R)"), owner);
-    m_restoreAction->setIcon(QIcon(QStringLiteral(":/image/gtk-fullscreen.png")));
-    connect(m_restoreAction, &QAction::triggered, this, &TrayIcon::restoreRequested);
-
-    m_quitAction = new QAction(tr("Exit(&Q)"), owner);
-    m_quitAction->setIcon(QIcon(QStringLiteral(":/image/stop.png")));
-    connect(m_quitAction, &QAction::triggered, this, &TrayIcon::quitRequested);
-
-    m_menu = new QMenu(QApplication::desktop());
-    m_menu->setObjectName(QStringLiteral("trayMenu"));
-    m_menu->addAction(m_restoreAction);
-    m_menu->addAction(m_minimizeAction);
-    m_menu->addSeparator();
-    m_menu->addAction(m_aboutAction);
-    m_menu->addSeparator();
-    m_menu->addAction(m_quitAction);
 }
 
 void TrayIcon::setCrossed(bool crossed)

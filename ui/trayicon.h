@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QSystemTrayIcon>
 
-class QAction;
 class QMenu;
 
 // The monitor's tray icon: the logo, crossed out while the link is not up, and the menu
@@ -30,15 +29,9 @@ signals:
     void quitRequested();
 
 private:
-    void createMenu();
-
     QSystemTrayIcon *m_icon = nullptr;
     // Hangs on the desktop widget, not on the window.
     QMenu *m_menu = nullptr;
-    QAction *m_restoreAction = nullptr;
-    QAction *m_minimizeAction = nullptr;
-    QAction *m_aboutAction = nullptr;
-    QAction *m_quitAction = nullptr;
     bool m_crossed = false;
     bool m_pictureSet = false;
 };

@@ -21,6 +21,7 @@
 #include "core/apppaths.h"
 #include "core/languageindex.h"
 #include "core/parameditbuffers.h"
+#include "core/serialportentry.h"
 #include "core/settingsrecords.h"
 #include "platform/fakeplatform.h"
 #include "settings/syssetdialog.h"
