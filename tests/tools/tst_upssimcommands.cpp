@@ -1,6 +1,6 @@
 // The simulator's control commands: which frames it takes for commands, what it
-// answers to them on the pseudo-terminal, and the upssim program's switch for the
-// answer to the auto settings.
+// answers to them on the pseudo-terminal, the shutdown-active bit they set and clear,
+// frames lost on the wire, and the upssim program's switches for these.
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -19,7 +19,38 @@ private slots:
     void answersOnTheWire_data();
     void answersOnTheWire();
     void programOutletSwitch();
+    void shutdownBitOnTheWire_data();
+    void shutdownBitOnTheWire();
+    void programShutdownBit_data();
+    void programShutdownBit();
 };
+
+namespace {
+
+// The eight Q1 status bits of a reply, as sent.
+QByteArray q1Bits(Client &c)
+{
+    if (!c.send("Q1\r"))
+        return QByteArray();
+    return c.read(47, 2000).mid(38, 8);
+}
+
+// Reads whole lines of the program's output until count came or timeoutMs passed.
+QList<QByteArray> readLines(QProcess &p, int count, int timeoutMs)
+{
+    QList<QByteArray> lines;
+    QElapsedTimer t;
+    t.start();
+    while (lines.size() < count && t.elapsed() < timeoutMs) {
+        if (!p.canReadLine())
+            p.waitForReadyRead(100);
+        while (p.canReadLine() && lines.size() < count)
+            lines.append(p.readLine().trimmed());
+    }
+    return lines;
+}
+
+} // namespace
 
 void UpsSimCommandsTest::parse_data()
 {
@@ -134,6 +165,135 @@ void UpsSimCommandsTest::programOutletSwitch()
     bad.start(program, {QStringLiteral("--outlet-answer"), QStringLiteral("maybe")});
     QVERIFY(bad.waitForFinished(3000));
     QCOMPARE(bad.exitCode(), 2);
+}
+
+void UpsSimCommandsTest::shutdownBitOnTheWire_data()
+{
+    QTest::addColumn<bool>("threePhase");
+    QTest::addColumn<bool>("shutdownBit");
+    QTest::addColumn<QList<QByteArray>>("dropped");
+    QTest::addColumn<QList<QByteArray>>("frames");
+    // Q1 bit b1 after each frame, one character per frame.
+    QTest::addColumn<QByteArray>("b1After");
+
+    const QList<QByteArray> none;
+    for (const bool three : {false, true}) {
+        const QByteArray profile = three ? "three-phase: " : "single-phase: ";
+        QTest::newRow(profile + "S01 sets") << three << true << none << QList<QByteArray>{"S01"} << QByteArray("1");
+        QTest::newRow(profile + "restore sets") << three << true << none << QList<QByteArray>{"S02R0030"}
+                                                << QByteArray("1");
+        QTest::newRow(profile + "C clears") << three << true << none << QList<QByteArray>{"S01", "C", "S05"}
+                                            << QByteArray("101");
+        QTest::newRow(profile + "C dropped") << three << true << QList<QByteArray>{"C"}
+                                             << QList<QByteArray>{"S01", "C", "C"} << QByteArray("111");
+        QTest::newRow(profile + "S01 dropped") << three << true << QList<QByteArray>{"S01"}
+                                               << QList<QByteArray>{"S01", "S02", "C"} << QByteArray("010");
+        QTest::newRow(profile + "other commands") << three << true << none
+                                                  << QList<QByteArray>{"S01", "CT", "T", "Q"}
+                                                  << QByteArray("1111");
+        QTest::newRow(profile + "option off") << three << false << none << QList<QByteArray>{"S01", "C", "S01"}
+                                              << QByteArray("000");
+    }
+}
+
+void UpsSimCommandsTest::shutdownBitOnTheWire()
+{
+    QFETCH(bool, threePhase);
+    QFETCH(bool, shutdownBit);
+    QFETCH(QList<QByteArray>, dropped);
+    QFETCH(QList<QByteArray>, frames);
+    QFETCH(QByteArray, b1After);
+    UpsSimulator sim;
+    // Utility fail and beeper on, so that a change to any other bit shows.
+    if (threePhase) {
+        ThreePhaseState t;
+        t.q1Bits = "10000001";
+        sim.setThreePhase(t);
+        sim.setProfile(UpsSimulator::Profile::ThreePhase);
+    } else {
+        SinglePhaseState s;
+        s.statusBits = "10000001";
+        sim.setSinglePhase(s);
+    }
+    sim.setShutdownBit(shutdownBit);
+    sim.setDroppedCommands(dropped);
+    QVERIFY(sim.start());
+    Client c(sim.slavePath());
+    QVERIFY(c.isOpen());
+    QCOMPARE(q1Bits(c), QByteArray("10000001"));
+    QList<QByteArray> sent{"Q1"};
+    for (int i = 0; i < frames.size(); ++i) {
+        QVERIFY(c.send(frames.at(i) + "\r"));
+        QByteArray expected("10000001");
+        expected[6] = b1After.at(i);
+        QCOMPARE(q1Bits(c), expected);
+        sent << frames.at(i) << "Q1";
+    }
+    // Dropped frames arrived all the same.
+    QCOMPARE(sim.commands(), sent);
+    QCOMPARE(sim.controlCommands().size(), frames.size());
+}
+
+void UpsSimCommandsTest::programShutdownBit_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("bitsAfterS01");
+    QTest::addColumn<QByteArray>("bitsAfterC");
+    // Trace lines after the S01 frame's, in order: a frame line as "<command>".
+    QTest::addColumn<QList<QByteArray>>("trace");
+
+    const QStringList on{QStringLiteral("--shutdown-bit"), QStringLiteral("--trace")};
+    const QStringList dropC{QStringLiteral("--drop"), QStringLiteral("C")};
+    for (const bool three : {false, true}) {
+        const QByteArray profile = three ? "three-phase: " : "single-phase: ";
+        const QStringList base = three ? QStringList{QStringLiteral("--three-phase")} : QStringList();
+        QTest::newRow(profile + "C taken")
+            << base + on << QByteArray("00000010") << QByteArray("00000000")
+            << QList<QByteArray>{"status 00000010", "Q1", "C", "status 00000000", "Q1"};
+        QTest::newRow(profile + "C dropped")
+            << base + on + dropC << QByteArray("00000010") << QByteArray("00000010") << QList<QByteArray>{"status 00000010", "Q1", "C", "Q1"};
+        QTest::newRow(profile + "option off")
+            << base + QStringList{QStringLiteral("--trace")} << QByteArray("00000000") << QByteArray("00000000")
+            << QList<QByteArray>{"Q1", "C", "Q1"};
+    }
+}
+
+void UpsSimCommandsTest::programShutdownBit()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, bitsAfterS01);
+    QFETCH(QByteArray, bitsAfterC);
+    QFETCH(QList<QByteArray>, trace);
+    const QString program = qEnvironmentVariable("CORVANE_BUILD_DIR") + QStringLiteral("/upssim");
+    QVERIFY2(QFile::exists(program), qPrintable(program));
+    QProcess p;
+    p.start(program, args);
+    QVERIFY(p.waitForStarted(3000));
+    const QList<QByteArray> first = readLines(p, 1, 3000);
+    QCOMPARE(first.size(), 1);
+    Client c(QString::fromLocal8Bit(first.first()));
+    QVERIFY(c.isOpen());
+
+    QVERIFY(c.send("S01\r"));
+    QCOMPARE(q1Bits(c), bitsAfterS01);
+    QVERIFY(c.send("C\r"));
+    QCOMPARE(q1Bits(c), bitsAfterC);
+
+    // The frame lines keep their form "<ms> <command>"; status lines stand between them.
+    static const QRegularExpression frameLine(QStringLiteral("^\\d+ (\\S+)$"));
+    QList<QByteArray> lines = readLines(p, trace.size() + 1, 3000);
+    QVERIFY(!lines.isEmpty());
+    QCOMPARE(frameLine.match(QString::fromLatin1(lines.takeFirst())).captured(1), QStringLiteral("S01"));
+    for (QByteArray &l : lines) {
+        const QRegularExpressionMatch m = frameLine.match(QString::fromLatin1(l));
+        if (m.hasMatch())
+            l = m.captured(1).toLatin1();
+    }
+    QCOMPARE(lines, trace);
+
+    p.terminate();
+    QVERIFY(p.waitForFinished(3000));
+    QCOMPARE(p.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(UpsSimCommandsTest)

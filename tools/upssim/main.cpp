@@ -1,8 +1,8 @@
 // upssim: serves a simulated UPS on a pseudo-terminal until SIGINT or SIGTERM.
 // The first line of its output is the path of the terminal to open. SIGUSR1 sets the
 // utility-fail bit of the Q1 reply (of the single-phase or, with --three-phase, the
-// three-phase UPS), SIGUSR2 clears it; with --trace each change prints "status" and
-// the new bits.
+// three-phase UPS), SIGUSR2 clears it; with --shutdown-bit, output-off commands set
+// b1 and C clears it. With --trace each change prints "status" and the new bits.
 
 #include <csignal>
 #include <cstdio>
@@ -183,6 +183,13 @@ int main(int argc, char *argv[])
         {QStringLiteral("outlet-answer"),
          QStringLiteral("Answer to the auto start-up/shutdown settings: ack (default), refuse or silent."),
          QStringLiteral("answer")},
+        {QStringLiteral("shutdown-bit"),
+         QStringLiteral("Report the output-off timer: S<nn> and S<nn>R<mmmm> set Q1 status bit b1 "
+                        "(shutdown active), C clears it. With --trace each change prints a status line.")},
+        {QStringLiteral("drop"),
+         QStringLiteral("Take no notice of this frame (e.g. C), as if lost on the wire: it shows in the "
+                        "trace but gets no reply and changes nothing. May be repeated."),
+         QStringLiteral("cmd")},
     };
     p.addOptions(options);
     p.process(app);
@@ -244,6 +251,11 @@ int main(int argc, char *argv[])
     UpsSimulator sim;
     sim.setSinglePhase(s);
     sim.setOutletAnswer(outletAnswer);
+    sim.setShutdownBit(p.isSet(QStringLiteral("shutdown-bit")));
+    QList<QByteArray> dropped;
+    for (const QString &frame : p.values(QStringLiteral("drop")))
+        dropped.append(frame.toLatin1());
+    sim.setDroppedCommands(dropped);
     if (threePhase) {
         sim.setThreePhase(three);
         sim.setProfile(UpsSimulator::Profile::ThreePhase);
@@ -255,6 +267,11 @@ int main(int argc, char *argv[])
     if (p.isSet(QStringLiteral("trace"))) {
         sim.setFrameObserver([](const SimFrame &f) {
             std::printf("%lld %s\n", static_cast<long long>(f.elapsedMs), f.command.constData());
+            std::fflush(stdout);
+        });
+        // On the serving thread; one printf per line keeps it whole beside the main thread's.
+        sim.setStatusObserver([](const QByteArray &bits) {
+            std::printf("status %s\n", bits.constData());
             std::fflush(stdout);
         });
     }

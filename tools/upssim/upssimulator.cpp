@@ -57,6 +57,13 @@ QByteArray bitsField(const QByteArray &bits)
     return out;
 }
 
+// Sets bit 0 (b0) to 7 (b7) of eight Q1 status bits.
+void setQ1Bit(QByteArray *bits, int bit, bool on)
+{
+    *bits = bitsField(*bits);
+    (*bits)[7 - bit] = on ? '1' : '0';
+}
+
 QByteArray g2BitsField(const QByteArray &bits)
 {
     QByteArray out = bits.left(24);
@@ -209,8 +216,7 @@ void UpsSimulator::setStatusBit(int bit, bool on)
     if (bit < 0 || bit > 7)
         return;
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_single.statusBits = bitsField(m_single.statusBits);
-    m_single.statusBits[7 - bit] = on ? '1' : '0';
+    setQ1Bit(&m_single.statusBits, bit, on);
 }
 
 void UpsSimulator::setThreePhase(const ThreePhaseState &state)
@@ -247,8 +253,7 @@ void UpsSimulator::setThreePhaseQ1Bit(int bit, bool on)
     if (bit < 0 || bit > 7)
         return;
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_three.q1Bits = bitsField(m_three.q1Bits);
-    m_three.q1Bits[7 - bit] = on ? '1' : '0';
+    setQ1Bit(&m_three.q1Bits, bit, on);
 }
 
 void UpsSimulator::setFault(const SimFault &fault)
@@ -375,6 +380,36 @@ SimOutletAnswer UpsSimulator::outletAnswer() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_outletAnswer;
+}
+
+void UpsSimulator::setShutdownBit(bool on)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_shutdownBit = on;
+}
+
+bool UpsSimulator::shutdownBit() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_shutdownBit;
+}
+
+void UpsSimulator::setDroppedCommands(const QList<QByteArray> &frames)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_dropped = frames;
+}
+
+QList<QByteArray> UpsSimulator::droppedCommands() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_dropped;
+}
+
+void UpsSimulator::setStatusObserver(const std::function<void(const QByteArray &bits)> &observer)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_statusObserver = observer;
 }
 
 QList<SimCommand> UpsSimulator::controlCommands() const
@@ -521,6 +556,8 @@ QByteArray UpsSimulator::replyFor(const QByteArray &command) const
     SimOutletAnswer outlet;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_dropped.contains(command))
+            return QByteArray();
         const auto fixed = m_replies.constFind(command);
         if (fixed != m_replies.constEnd())
             return fixed.value();
@@ -625,6 +662,31 @@ int UpsSimulator::answer(const QByteArray &command, qint64 now)
     return pieces;
 }
 
+void UpsSimulator::takeCommand(const QByteArray &command)
+{
+    const SimCommand c = parseSimCommand(command);
+    bool on = false;
+    switch (c.kind) {
+    case SimCommand::Kind::ShutDown:
+    case SimCommand::Kind::ShutDownRestore: on = true; break;
+    case SimCommand::Kind::CancelShutdown: on = false; break;
+    default: return;
+    }
+    QByteArray bits;
+    std::function<void(const QByteArray &)> observer;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_shutdownBit || m_dropped.contains(command))
+            return;
+        QByteArray *q1 = m_profile == Profile::ThreePhase ? &m_three.q1Bits : &m_single.statusBits;
+        setQ1Bit(q1, 1, on);
+        bits = *q1;
+        observer = m_statusObserver;
+    }
+    if (observer)
+        observer(bits);
+}
+
 void UpsSimulator::handleInput(const QByteArray &bytes)
 {
     m_input += bytes;
@@ -645,6 +707,7 @@ void UpsSimulator::handleInput(const QByteArray &bytes)
         m_framesChanged.notify_all();
         if (observer)
             observer(frame);
+        takeCommand(frame.command);
         const int pieces = answer(frame.command, frame.elapsedMs);
         {
             std::lock_guard<std::mutex> lock(m_mutex);

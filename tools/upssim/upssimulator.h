@@ -168,8 +168,19 @@ public:
     // (default "ACK").
     void setOutletAnswer(SimOutletAnswer answer);
     SimOutletAnswer outletAnswer() const;
-    // The received frames that were control commands, parsed, in order.
+    // The received frames that were control commands, parsed, in order; dropped ones too.
     QList<SimCommand> controlCommands() const;
+    // A UPS that reports its output-off timer: while on, S<nn> and S<nn>R<mmmm> set Q1 bit
+    // b1 (shutdown active) of the profile in use and C clears it. Off by default.
+    void setShutdownBit(bool on);
+    bool shutdownBit() const;
+    // Frames lost on the wire: one equal to any of these is still recorded and shown to the
+    // frame observer, but gets no reply and changes nothing.
+    void setDroppedCommands(const QList<QByteArray> &frames);
+    QList<QByteArray> droppedCommands() const;
+    // Called on the serving thread with the new Q1 bits each time a control command sets
+    // or clears one.
+    void setStatusObserver(const std::function<void(const QByteArray &bits)> &observer);
 
     // The reply to one command before faults, or an empty array for none.
     QByteArray replyFor(const QByteArray &command) const;
@@ -200,6 +211,8 @@ private:
 
     void serve();
     void handleInput(const QByteArray &bytes);
+    // The state a control command changes, before it is answered.
+    void takeCommand(const QByteArray &command);
     SimFault faultFor(const QByteArray &command) const;
     static QByteArray profileReply(Profile profile, const SinglePhaseState &single,
                                    const ThreePhaseState &three, const QByteArray &command);
@@ -223,6 +236,9 @@ private:
     int m_unsent = 0;           // frames not yet answered, and reply pieces not yet written
     std::function<void(const SimFrame &)> m_observer;
     SimOutletAnswer m_outletAnswer = SimOutletAnswer::Ack;
+    bool m_shutdownBit = false;
+    QList<QByteArray> m_dropped;
+    std::function<void(const QByteArray &)> m_statusObserver;
 
     // Serving thread only.
     QByteArray m_input;
