@@ -149,6 +149,16 @@ int runMonitor(CorvaneApp &app, const QStringList &args, const QString &programD
     // A power-off the link asked for and that failed shows where the readiness warning does.
     QObject::connect(&ShutdownGuard::instance(), &ShutdownGuard::powerOffFailed, &powerOffReadiness,
                      &PowerOffReadiness::powerOffFailed);
+    QObject::connect(&ShutdownGuard::instance(), &ShutdownGuard::guardUnavailable, &powerOffReadiness,
+                     &PowerOffReadiness::guardUnavailable);
+    // A guard that cannot run is found now, not at the first shutdown.
+    QString guardProblem;
+    if (!ShutdownGuard::instance().programReady(&guardProblem)) {
+        serialLog(QStringLiteral("shutdown guard cannot run: %1; a power-off shutdown then depends on the monitor "
+                                 "alone")
+                      .arg(guardProblem));
+        powerOffReadiness.guardUnavailable(guardProblem);
+    }
     // Quitting waits for the link thread: an exit asked during the closing pass says so.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [] {
         const ShutdownGuard &guard = ShutdownGuard::instance();

@@ -31,12 +31,6 @@ ControlCommandPlan planWithSettings(int type, int minutes)
     return planControlCommand(type, minutes, offOutput, delayOff);
 }
 
-// When the guard asks for the power-off: upsCutMarginMs before the UPS cuts its output.
-qint64 guardSeconds(int delayOffMinutes)
-{
-    return qMax<qint64>(0, (qint64(delayOffMinutes) * 60000 - upsCutMarginMs) / 1000);
-}
-
 } // namespace
 
 bool LinkThread::executeQueuedCommand(int deviceComMode)
@@ -73,35 +67,49 @@ bool LinkThread::executeQueuedCommand(int deviceComMode)
             m_shutdownRan = true;
             m_shutdownAtMs = clock.elapsedMs();
         }
-        if (plan.send)
+        if (plan.send && isDeviceMode(deviceComMode))
             upsDelayMinutes = plan.delayOff;
-        // From the frame on the UPS cuts the power whatever becomes of this process: the
-        // guard asks for the power-off before that if nobody else has.
-        if (plan.send && shutDown && isDeviceMode(deviceComMode))
-            ShutdownGuard::instance().arm(guardSeconds(plan.delayOff));
+        // From here on the computer is to power off whatever becomes of this process: the
+        // guard asks for it in time (before the UPS cuts the power after a frame, or its
+        // battery runs down) if nobody else has.
+        if (shutDown) {
+            ShutdownGuard::instance().arm(powerOffDueMs(upsDelayMinutes) / 1000,
+                                          powerOffLastTryMs(upsDelayMinutes) / 1000,
+                                          upsDelayMinutes > 0 ? ShutdownGuard::Deadline::Replace
+                                                              : ShutdownGuard::Deadline::Sooner);
+        }
     }
 
+    bool sent = false;
     switch (DeviceMode(deviceComMode)) {
     case DeviceMode::SinglePhaseCom:
     case DeviceMode::ThreePhaseCom:
-        sendComControlCommand(c.type, c.minutes, c.subtype, c.loadpercent, c.delaytime, c.enable);
+        sent = sendComControlCommand(c.type, c.minutes, c.subtype, c.loadpercent, c.delaytime, c.enable);
         break;
     case DeviceMode::SinglePhaseUsb:
     case DeviceMode::ThreePhaseUsb:
-        sendUsbControlCommand(c.type, c.minutes, c.subtype, c.loadpercent, c.delaytime, c.enable);
+        sent = sendUsbControlCommand(c.type, c.minutes, c.subtype, c.loadpercent, c.delaytime, c.enable);
         break;
     case DeviceMode::RezaVud:
-        sendMegaControlCommand(c.type, c.minutes, c.subtype, c.loadpercent, c.delaytime, c.enable);
+        sent = sendMegaControlCommand(c.type, c.minutes, c.subtype, c.loadpercent, c.delaytime, c.enable);
         break;
     default:
         break;
     }
 
-    // A cancel takes back the output-off: the guard stands down, and a shutdown asked
-    // after it is a new one, not a repeat within the minute.
-    if (c.type == 4 && isDeviceMode(deviceComMode) && planWithSettings(c.type, c.minutes).send) {
-        ShutdownGuard::instance().disarm();
-        m_shutdownRan = false;
+    // A cancel that went out takes back the output-off: a shutdown asked after it is a new
+    // one, not a repeat within the minute. The guard stands down only once the UPS's next
+    // status shows it took the cancel.
+    if (c.type == 4) {
+        if (sent) {
+            m_shutdownRan = false;
+            m_cancelAwaited = true;
+        } else if (ShutdownGuard::instance().isArmed()) {
+            serialLog(DeviceMode(deviceComMode) == DeviceMode::RezaVud
+                          ? QStringLiteral("cancel not sent: this link has no cancel command; the shutdown guard "
+                                           "stays armed")
+                          : QStringLiteral("cancel not sent to the UPS; the shutdown guard stays armed"));
+        }
     }
 
     // Whether or not the UPS was told anything: the computer goes down when asked to.
@@ -118,19 +126,32 @@ bool LinkThread::executeQueuedCommand(int deviceComMode)
     return true;
 }
 
-void LinkThread::sendComControlCommand(int type, int minutes, int subtype, int loadpercent, int delaytime,
+bool LinkThread::sendComControlCommand(int type, int minutes, int subtype, int loadpercent, int delaytime,
                                    int enable)
 {
     if (type == 8) {
         sendOutletCommand(subtype, loadpercent, delaytime, enable);
-        return;
+        return true;
     }
     const ControlCommandPlan plan = planWithSettings(type, minutes);
     if (!plan.send)
-        return;
+        return false;
     // No reply is awaited; the event records that the command was issued.
-    comSend(comControlFrame(plan));
+    const bool sent = comSend(comControlFrame(plan));
     PostEvent(plan.event);
+    return sent;
+}
+
+void LinkThread::noteShutdownActive(int bit)
+{
+    if (!m_cancelAwaited)
+        return;
+    m_cancelAwaited = false;
+    if (bit == 0)
+        ShutdownGuard::instance().disarm();
+    else if (ShutdownGuard::instance().isArmed())
+        serialLog(QStringLiteral("the UPS still reports shutdown active after the cancel; the shutdown guard stays "
+                                 "armed"));
 }
 
 void LinkThread::sendOutletCommand(int subtype, int loadpercent, int delaytime, int enable)
@@ -156,29 +177,32 @@ void LinkThread::sendOutletCommand(int subtype, int loadpercent, int delaytime, 
 
 // The USB senders build their bytes here; hidWriteReport and megaGetString carry them.
 
-void LinkThread::sendUsbControlCommand(int type, int minutes, int, int, int, int)
+bool LinkThread::sendUsbControlCommand(int type, int minutes, int, int, int, int)
 {
     // Auto settings are not carried over USB: dropped without an event.
     if (type == 8)
-        return;
+        return false;
     const ControlCommandPlan plan = planWithSettings(type, minutes);
     if (!plan.send)
-        return;
+        return false;
     const ControlReport bytes = usbControlReport(plan);
     HidReport report;
     std::copy(bytes.begin(), bytes.end(), report.begin());
-    hidWriteReport(report);
+    const bool sent = hidWriteReport(report);
     PostEvent(plan.event);
+    return sent;
 }
 
-void LinkThread::sendMegaControlCommand(int type, int minutes, int, int, int, int)
+bool LinkThread::sendMegaControlCommand(int type, int minutes, int, int, int, int)
 {
     if (type == 8)
-        return;
+        return false;
     const ControlCommandPlan plan = planWithSettings(type, minutes);
     const MegaControlRequest request = megaControlRequest(plan);
     if (!request.send)
-        return;
+        return false;
+    // The request carries the command; its answer tells nothing of it.
     megaGetString(request.index, request.length);
     PostEvent(plan.event);
+    return true;
 }

@@ -239,6 +239,7 @@ bool LinkThread::parseQ1Reply(const QByteArray &reply)
     const int capacity = selectBatteryCapacity(BattEstimatorIo.estimateEnabled, BattEstimatorIo.blValid,
                                                BattEstimatorIo.blLevel, BattEstimatorIo.socEstimate);
     const int remaining = BattEstimatorIo.remainEstimate;
+    noteShutdownActive(midToShort(reply, 44));
 
     QWriteLocker lock(&sphUpsData.lock);
     sphUpsData.analog[SphInputVolt].setValue(midToFloat(reply, 1, 5));
@@ -470,6 +471,7 @@ bool LinkThread::parseThreePhaseQ1Reply(const QByteArray &reply)
     // Low battery joins item 4 at the next accepted G2 reply.
     q1LowBattery = midToShort(reply, 39);
     m_tphQ1Read = true;
+    noteShutdownActive(midToShort(reply, 44));
     QWriteLocker lock(&tphUpsData.lock);
     if (m_tphG2Read)
         tphUpsData.statusCurrent = true;

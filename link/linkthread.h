@@ -116,10 +116,14 @@ public:
     // (none: the system's). Tests put in one that moves on without sleeping; it must
     // outlive every pass run with it.
     void setShutdownClock(ShutdownClock *clock) { m_shutdownClock = clock; }
-    // Control command senders, one per transport; each takes the six command fields.
-    void sendComControlCommand(int type, int minutes, int subtype, int loadpercent, int delaytime, int enable);
-    void sendUsbControlCommand(int type, int minutes, int subtype, int loadpercent, int delaytime, int enable);
-    void sendMegaControlCommand(int type, int minutes, int subtype, int loadpercent, int delaytime, int enable);
+    // Control command senders, one per transport; each takes the six command fields and
+    // tells whether the command's bytes went out.
+    bool sendComControlCommand(int type, int minutes, int subtype, int loadpercent, int delaytime, int enable);
+    bool sendUsbControlCommand(int type, int minutes, int subtype, int loadpercent, int delaytime, int enable);
+    bool sendMegaControlCommand(int type, int minutes, int subtype, int loadpercent, int delaytime, int enable);
+    // The shutdown-active bit of an accepted Q1 reply: after a cancel went out, 0 tells
+    // that the UPS took it and the shutdown guard stands down.
+    void noteShutdownActive(int bit);
     // An auto start-up/shutdown setting over COM; its result goes out as event and sigLogId.
     void sendOutletCommand(int subtype, int loadpercent, int delaytime, int enable);
 
@@ -168,4 +172,6 @@ private:
     // when it asked for one); none before any.
     bool m_shutdownRan = false;
     qint64 m_shutdownAtMs = 0;
+    // A cancel went out; the next Q1 reply tells whether the UPS took it.
+    bool m_cancelAwaited = false;
 };

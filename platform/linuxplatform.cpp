@@ -10,12 +10,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QProcess>
 #include <QSaveFile>
 #include <QSerialPortInfo>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTimer>
+
+#include "platform/poweroffcommand.h"
 
 LinuxSingleInstance::LinuxSingleInstance() = default;
 
@@ -162,35 +163,12 @@ bool LinuxAutoStart::exists() const
 
 bool LinuxPowerOff::powerOff(QString *error)
 {
-    QString program;
-    QStringList args;
-    const QString command = qEnvironmentVariable("CORVANE_SHUTDOWN_COMMAND");
-    if (!command.isEmpty()) {
-        // A shell command line, as it would be typed.
-        program = QStringLiteral("/bin/sh");
-        args = QStringList{QStringLiteral("-c"), command};
-    } else {
-        program = QStringLiteral("systemctl");
-        args = QStringList{QStringLiteral("poweroff")};
-    }
-    QProcess process;
-    process.start(program, args);
-    if (!process.waitForStarted(10000)) {
-        if (error)
-            *error = process.errorString();
-        return false;
-    }
-    if (!process.waitForFinished(60000)) {
-        if (error)
-            *error = QStringLiteral("%1 did not finish").arg(program);
-        return false;
-    }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        if (error)
-            *error = QStringLiteral("%1 exited with %2").arg(program).arg(process.exitCode());
-        return false;
-    }
-    return true;
+    const std::string why = runPowerOffCommand(60000);
+    if (why.empty())
+        return true;
+    if (error)
+        *error = QString::fromStdString(why);
+    return false;
 }
 
 void LinuxPowerOffPermission::ask(std::function<void(const PowerOffAnswer &)> done)

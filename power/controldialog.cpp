@@ -9,6 +9,7 @@
 #include <QWriteLocker>
 
 #include "core/apppaths.h"
+#include "core/devicemode.h"
 #include "core/logging.h"
 #include "core/paramkeys.h"
 #include "core/settingsrecords.h"
@@ -135,6 +136,19 @@ void ControlDialog::on_Ctrl_3_clicked()
 
 void ControlDialog::on_Ctrl_4_clicked()
 {
+    int mode;
+    {
+        QReadLocker lock(&commConfig.lock);
+        mode = commConfig.DeviceComMode;
+    }
+    if (mode == int(DeviceMode::RezaVud)) {
+        // This link carries no cancel: the output-off stands, and so does the power-off.
+        m_ui->Ctrl_4->setPressed(true);
+        inform(tr("This UPS link has no cancel command. The UPS still turns its output off when its delay runs out, "
+                  "and a power-off that has begun still comes before that."));
+        m_ui->Ctrl_4->setPressed(false);
+        return;
+    }
     confirmAndQueue(m_ui->Ctrl_4, tr("Cancel shutdown ?"), 4, 0);
 }
 

@@ -68,7 +68,7 @@ void PowerOffReadiness::take(const PowerOffAnswer &answer)
     m_answered = true;
     if (!detail.isEmpty())
         serialLog(detail);
-    if (m_failed)
+    if (m_failed || m_guardMissing)
         return;
     m_warning = text;
     m_detail = detail;
@@ -80,5 +80,15 @@ void PowerOffReadiness::powerOffFailed(const QString &reason)
     m_failed = true;
     m_warning = tr("The power-off failed");
     m_detail = tr("The power-off failed: %1").arg(reason.left(200));
+    emit warningChanged(m_warning, m_detail);
+}
+
+void PowerOffReadiness::guardUnavailable(const QString &reason)
+{
+    if (m_failed)
+        return;
+    m_guardMissing = true;
+    m_warning = tr("The shutdown guard cannot run");
+    m_detail = tr("The shutdown guard cannot run: %1").arg(reason.left(200));
     emit warningChanged(m_warning, m_detail);
 }

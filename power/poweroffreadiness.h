@@ -32,6 +32,9 @@ public slots:
     // A power-off that was asked for failed: shown until the program ends, whatever
     // logind answers later.
     void powerOffFailed(const QString &reason);
+    // The shutdown guard cannot run (missing beside the program, or it could not start):
+    // shown until the program ends, unless a failed power-off is shown.
+    void guardUnavailable(const QString &reason);
 
 signals:
     // The status bar's text, and the same with its detail for a tooltip.
@@ -46,4 +49,5 @@ private:
     QString m_detail;
     bool m_answered = false;
     bool m_failed = false;
+    bool m_guardMissing = false;
 };

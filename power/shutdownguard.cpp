@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -14,8 +15,10 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 
 #include "core/seriallog.h"
+#include "platform/poweroffcommand.h"
 
 extern char **environ;
 
@@ -39,6 +42,13 @@ std::vector<QByteArray> guardEnvironment()
             env.push_back(entry);
     }
     return env;
+}
+
+qint64 steadyMs()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_MONOTONIC, &t);
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
 // True when the guard behind fd has ended (its end closed).
@@ -80,7 +90,7 @@ namespace {
 // Starts the guard program with its end of a new socket pair on descriptor 3, in a session
 // of its own, every signal at its default, nothing else inherited. Our end of the pair, or
 // -1 with the reason in why.
-int spawnGuard(const QString &path, qint64 seconds, const QString &logPath, QString *why)
+int spawnGuard(const QString &path, qint64 seconds, qint64 lastSeconds, const QString &logPath, QString *why)
 {
     int pair[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) {
@@ -96,9 +106,10 @@ int spawnGuard(const QString &path, qint64 seconds, const QString &logPath, QStr
     }
     const QByteArray file = QFile::encodeName(path);
     const QByteArray secs = QByteArray::number(qMax<qint64>(0, seconds));
+    const QByteArray last = QByteArray::number(qMax<qint64>(qMax<qint64>(0, seconds), lastSeconds));
     const QByteArray log = QFile::encodeName(logPath);
     char *argv[] = {const_cast<char *>(file.constData()), const_cast<char *>(secs.constData()),
-                    const_cast<char *>(log.constData()), nullptr};
+                    const_cast<char *>(last.constData()), const_cast<char *>(log.constData()), nullptr};
     std::vector<QByteArray> envStore = guardEnvironment();
     std::vector<char *> envp;
     for (QByteArray &e : envStore)
@@ -137,8 +148,16 @@ int spawnGuard(const QString &path, qint64 seconds, const QString &logPath, QStr
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        // The guard writes why it could not arm on the socket before it ends.
+        char text[256];
+        const ssize_t n = ::recv(pair[0], text, sizeof text, MSG_DONTWAIT);
         ::close(pair[0]);
-        *why = QStringLiteral("%1 refused to start (status %2)").arg(path).arg(status);
+        const QString said = n > 0 ? QString::fromLocal8Bit(text, int(n)).trimmed() : QString();
+        const QString how = WIFEXITED(status)
+            ? QStringLiteral("exited with %1").arg(WEXITSTATUS(status))
+            : QStringLiteral("was ended by signal %1").arg(WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+        *why = said.isEmpty() ? QStringLiteral("%1 %2 before it was armed").arg(path, how)
+                              : QStringLiteral("%1 %2 before it was armed: %3").arg(path, how, said);
         return -1;
     }
     return pair[0];
@@ -146,7 +165,20 @@ int spawnGuard(const QString &path, qint64 seconds, const QString &logPath, QStr
 
 } // namespace
 
-bool ShutdownGuard::arm(qint64 seconds, QString *error)
+bool ShutdownGuard::programReady(QString *why) const
+{
+    const QString path = program();
+    const QFileInfo info(path);
+    if (!info.exists())
+        *why = QStringLiteral("%1 is missing").arg(path);
+    else if (!info.isFile() || !info.isExecutable())
+        *why = QStringLiteral("%1 is not an executable file").arg(path);
+    else
+        return true;
+    return false;
+}
+
+bool ShutdownGuard::arm(qint64 seconds, qint64 lastSeconds, Deadline deadline, QString *error)
 {
     // The terminal that started the monitor may be closed by the pass; its hang-up must
     // not end the monitor before the power-off.
@@ -154,18 +186,33 @@ bool ShutdownGuard::arm(qint64 seconds, QString *error)
 
     const QString path = program();
     const QString logPath = serialLogPath();
+    seconds = qMax<qint64>(0, seconds);
+    lastSeconds = qMax(seconds, lastSeconds);
+    const qint64 now = steadyMs();
     QString why;
     bool armed = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        m_accepted = false;
         if (m_fd >= 0 && !guardEnded(m_fd)) {
-            // The guard of an earlier frame is still armed with an earlier deadline.
-            return true;
+            // A guard of an earlier shutdown is still alive: it gets the deadline of the
+            // UPS's cut as the latest frame set it, or a sooner one.
+            if (deadline == Deadline::Sooner && m_deadlineAt <= now + seconds * 1000)
+                return true;
+            if (deadline == Deadline::Sooner)
+                lastSeconds = qMax(seconds, (m_lastTryAt - now) / 1000);
+            const QByteArray message = "D" + QByteArray::number(seconds) + ' ' + QByteArray::number(lastSeconds) + '\n';
+            if (sendToGuard(message)) {
+                m_deadlineAt = now + seconds * 1000;
+                m_lastTryAt = now + lastSeconds * 1000;
+                return true;
+            }
         }
         closeChannel();
-        m_claimed = false;
-        m_fd = spawnGuard(path, seconds, logPath, &why);
+        m_fd = spawnGuard(path, seconds, lastSeconds, logPath, &why);
         m_exitFd = m_fd;
+        m_deadlineAt = now + seconds * 1000;
+        m_lastTryAt = now + lastSeconds * 1000;
         armed = m_fd >= 0;
     }
     if (!armed) {
@@ -173,6 +220,7 @@ bool ShutdownGuard::arm(qint64 seconds, QString *error)
                       .arg(why));
         if (error)
             *error = why;
+        emit guardUnavailable(why);
         return false;
     }
     return true;
@@ -184,18 +232,19 @@ bool ShutdownGuard::isArmed() const
     return m_fd >= 0 && !guardEnded(m_fd);
 }
 
-bool ShutdownGuard::sendToGuard(char byte)
+bool ShutdownGuard::sendToGuard(const QByteArray &bytes)
 {
     if (m_fd < 0)
         return false;
-    for (;;) {
-        const ssize_t n = ::send(m_fd, &byte, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (n == 1)
-            return true;
-        if (n < 0 && errno == EINTR)
-            continue;
-        return false;
+    qsizetype sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t n = ::send(m_fd, bytes.constData() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n > 0)
+            sent += n;
+        else if (!(n < 0 && errno == EINTR))
+            return false;
     }
+    return true;
 }
 
 void ShutdownGuard::closeChannel()
@@ -211,39 +260,64 @@ void ShutdownGuard::disarm()
     bool was = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        was = m_fd >= 0 && sendToGuard('d');
+        was = m_fd >= 0 && sendToGuard("d");
         closeChannel();
-        m_claimed = false;
     }
     if (was)
-        serialLog(QStringLiteral("shutdown guard disarmed: a cancel was sent to the UPS"));
+        serialLog(QStringLiteral("shutdown guard disarmed: the UPS took the cancel"));
 }
 
 bool ShutdownGuard::claim()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_claimed = true;
     if (m_fd < 0)
         return true;
-    // A guard that reached its deadline has left word of its own power-off.
-    char word = 0;
-    if (::recv(m_fd, &word, 1, MSG_DONTWAIT) == 1) {
-        closeChannel();
-        return word != 'a';
+    // Words the guard left after asks of its own: 'a' accepted, 'x' failed.
+    for (;;) {
+        char word = 0;
+        const ssize_t n = ::recv(m_fd, &word, 1, MSG_DONTWAIT);
+        if (n == 1 && word == 'a') {
+            closeChannel();
+            return false;
+        }
+        if (n == 1)
+            continue;
+        if (n == 0) {
+            // The guard is gone.
+            closeChannel();
+            return true;
+        }
+        if (errno != EINTR)
+            break;
     }
-    if (!sendToGuard('c'))
+    if (!sendToGuard("c"))
         return true;
-    pollfd p{m_fd, POLLIN, 0};
-    int r;
-    while ((r = ::poll(&p, 1, claimAnswerMs)) < 0 && errno == EINTR) {
+    const qint64 until = steadyMs() + claimAnswerMs;
+    for (;;) {
+        const qint64 left = until - steadyMs();
+        if (left <= 0)
+            break;
+        pollfd p{m_fd, POLLIN, 0};
+        if (::poll(&p, 1, int(left)) <= 0)
+            continue;
+        char answer = 0;
+        const ssize_t n = ::recv(m_fd, &answer, 1, MSG_DONTWAIT);
+        if (n == 0)
+            break;
+        if (n < 0)
+            continue;
+        if (answer == 'y')
+            return true;
+        if (answer == 'a') {
+            closeChannel();
+            return false;
+        }
+        // 'n': the guard is asking; its word on how it went follows, and it tries again
+        // by itself when that failed.
+        if (answer == 'n')
+            return false;
     }
-    char answer = 0;
-    if (r == 1 && ::recv(m_fd, &answer, 1, MSG_DONTWAIT) == 1 && (answer == 'n' || answer == 'a')) {
-        closeChannel();
-        return false;
-    }
-    // 'y', or no answer from a guard that is gone or whose own try failed: asking twice
-    // beats not asking.
+    // No answer from a guard that is gone or stuck: asking twice beats not asking.
     return true;
 }
 
@@ -252,11 +326,11 @@ void ShutdownGuard::report(bool accepted, const QString &error)
     bool guarded = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        guarded = sendToGuard(accepted ? 's' : 'f');
+        if (accepted)
+            m_accepted = true;
+        guarded = sendToGuard(accepted ? "s" : "f");
         if (accepted)
             closeChannel();
-        else
-            m_claimed = false;
     }
     if (accepted)
         return;
@@ -296,18 +370,30 @@ QDateTime ShutdownGuard::passLatestEnd() const
 void ShutdownGuard::onProcessExit()
 {
     ShutdownGuard &g = instance();
-    if (!g.m_passRunning.load())
+    if (!g.m_passRunning.load() || g.m_accepted.load())
         return;
     // exit() in the middle of the pass (Qt's X11 plugin when the X server goes): the
     // destructors that follow would pull the pass's ground away under the link thread.
     const int fd = g.m_exitFd.load();
-    if (fd >= 0 && !g.m_claimed.load()) {
+    if (fd >= 0) {
         const char now = 'n';
         ssize_t n = ::send(fd, &now, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
         (void)n;
+        static const char line[] = "the monitor ends during the closing pass; the shutdown guard asks for the "
+                                   "power-off\n";
+        n = ::write(2, line, sizeof line - 1);
+        (void)n;
+        ::_exit(1);
     }
-    static const char line[] = "the monitor ends during the closing pass; the shutdown guard asks for the power-off\n";
+    static const char line[] = "the monitor ends during the closing pass with no shutdown guard armed; it asks for "
+                               "the power-off itself\n";
     ssize_t n = ::write(2, line, sizeof line - 1);
     (void)n;
+    const std::string why = runPowerOffCommand(60000);
+    if (!why.empty()) {
+        const std::string failed = "power-off failed: " + why + "\n";
+        n = ::write(2, failed.data(), failed.size());
+        (void)n;
+    }
     ::_exit(1);
 }

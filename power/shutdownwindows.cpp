@@ -365,6 +365,37 @@ qint64 passLatestEndMs(int upsDelayMinutes)
     return 3000 + closePassBudgetMs + passTailMs;
 }
 
+qint64 powerOffDueMs(int upsDelayMinutes)
+{
+    if (upsDelayMinutes > 0)
+        return qMax<qint64>(0, qint64(upsDelayMinutes) * 60000 - upsCutMarginMs);
+    return passLatestEndMs(0) + passEndMarginMs;
+}
+
+qint64 powerOffLastTryMs(int upsDelayMinutes)
+{
+    if (upsDelayMinutes > 0)
+        return qint64(upsDelayMinutes) * 60000;
+    return powerOffDueMs(0) + batteryTriesMs;
+}
+
+namespace {
+
+// Asks the platform for the power-off and tells the guard how it went.
+bool askPowerOff(Platform &p)
+{
+    QString error;
+    const bool ok = p.powerOff && p.powerOff->powerOff(&error);
+    if (!p.powerOff)
+        error = QStringLiteral("no power-off service");
+    ShutdownGuard::instance().report(ok, error);
+    if (!ok)
+        qCWarning(lcPower) << "power-off failed:" << error;
+    return ok;
+}
+
+} // namespace
+
 bool shutdownWindows(ShutdownClock &clock, int upsDelayMinutes)
 {
     bool save;
@@ -388,13 +419,15 @@ bool shutdownWindows(ShutdownClock &clock, int upsDelayMinutes)
     if (save)
         serialLog(QStringLiteral("closing pass ended after %1 s; asking for the power-off")
                       .arg((clock.elapsedMs() - startMs) / 1000));
-    QString error;
-    const bool ok = p.powerOff && p.powerOff->powerOff(&error);
-    if (!p.powerOff)
-        error = QStringLiteral("no power-off service");
+    bool ok = askPowerOff(p);
+    // With no guard armed (it could not start) the monitor tries again itself, before
+    // the time the power-off is due.
+    const qint64 dueMs = startMs + powerOffDueMs(upsDelayMinutes);
+    while (!ok && !guard.isArmed() && clock.elapsedMs() + powerOffRetryMs <= dueMs) {
+        clock.sleepMs(powerOffRetryMs);
+        serialLog(QStringLiteral("no shutdown guard is armed: the monitor asks for the power-off again"));
+        ok = askPowerOff(p);
+    }
     guard.passEnds();
-    guard.report(ok, error);
-    if (!ok)
-        qCWarning(lcPower) << "power-off failed:" << error;
     return ok;
 }

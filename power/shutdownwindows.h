@@ -35,6 +35,22 @@ constexpr qint64 passTailMs = 1500 + savePromptWaitGraceMs + 500;
 
 // The time the whole pass may take after an output-off frame with this delay (minutes).
 qint64 boundedPassMs(int upsDelayMinutes);
+// The latest end of a pass with the output-off delay (minutes, 0 without a frame).
+qint64 passLatestEndMs(int upsDelayMinutes);
+
+// Without an output-off frame the power-off is due this long after the pass's latest end.
+constexpr qint64 passEndMarginMs = 10000;
+// Without a frame a failed power-off is tried again up to this long after it was due: the
+// UPS cuts nothing then, but its battery runs down.
+constexpr qint64 batteryTriesMs = 600000;
+// A failed power-off that no guard tries again is tried again after this long.
+constexpr qint64 powerOffRetryMs = 10000;
+// When the power-off is due, counted from the shutdown's start (its output-off frame):
+// upsCutMarginMs before the UPS cuts its output, or without a frame (delay 0) a margin
+// after the pass's latest end.
+qint64 powerOffDueMs(int upsDelayMinutes);
+// Until when a failed power-off is tried again, counted as powerOffDueMs: the UPS's cut.
+qint64 powerOffLastTryMs(int upsDelayMinutes);
 
 // Closes (and saves) the user's windows when SaveFlag is set, then powers the machine
 // off through the platform, unless the shutdown guard has already asked; true when the

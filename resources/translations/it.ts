@@ -370,6 +370,10 @@ in &apos;Impostazioni&apos; prima di eseguire il comando </translation>
         <source>the value out of range %1~%2 </source>
         <translation>Valore fuori intervallo %1~%2 </translation>
     </message>
+    <message>
+        <source>This UPS link has no cancel command. The UPS still turns its output off when its delay runs out, and a power-off that has begun still comes before that.</source>
+        <translation>Questo collegamento all&apos;UPS non ha un comando di annullamento. L&apos;UPS spegne comunque l&apos;uscita allo scadere del ritardo, e uno spegnimento già avviato avviene comunque prima.</translation>
+    </message>
 </context>
 <context>
     <name>DataChart</name>
@@ -1628,6 +1632,14 @@ in &apos;Impostazioni&apos; prima di eseguire il comando </translation>
     <message>
         <source>The power-off failed: %1</source>
         <translation>Lo spegnimento non è riuscito: %1</translation>
+    </message>
+    <message>
+        <source>The shutdown guard cannot run</source>
+        <translation>Il guardiano dello spegnimento non può essere eseguito</translation>
+    </message>
+    <message>
+        <source>The shutdown guard cannot run: %1</source>
+        <translation>Il guardiano dello spegnimento non può essere eseguito: %1</translation>
     </message>
 </context>
 <context>

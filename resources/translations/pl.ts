@@ -370,6 +370,10 @@ wyłączania w „Ustawieniach” </translation>
         <source>the value out of range %1~%2 </source>
         <translation>Wartość poza zakresem %1~%2 </translation>
     </message>
+    <message>
+        <source>This UPS link has no cancel command. The UPS still turns its output off when its delay runs out, and a power-off that has begun still comes before that.</source>
+        <translation>To połączenie z UPS-em nie ma polecenia anulowania. UPS i tak wyłączy wyjście po upływie opóźnienia, a rozpoczęte wyłączanie komputera i tak nastąpi wcześniej.</translation>
+    </message>
 </context>
 <context>
     <name>DataChart</name>
@@ -1628,6 +1632,14 @@ wyłączania w „Ustawieniach” </translation>
     <message>
         <source>The power-off failed: %1</source>
         <translation>Wyłączenie nie powiodło się: %1</translation>
+    </message>
+    <message>
+        <source>The shutdown guard cannot run</source>
+        <translation>Strażnik wyłączania nie może działać</translation>
+    </message>
+    <message>
+        <source>The shutdown guard cannot run: %1</source>
+        <translation>Strażnik wyłączania nie może działać: %1</translation>
     </message>
 </context>
 <context>

@@ -370,6 +370,10 @@ em &apos;Definições&apos; antes de executar o comando </translation>
         <source>the value out of range %1~%2 </source>
         <translation>O valor está fora do intervalo %1~%2 </translation>
     </message>
+    <message>
+        <source>This UPS link has no cancel command. The UPS still turns its output off when its delay runs out, and a power-off that has begun still comes before that.</source>
+        <translation>Esta ligação ao UPS não tem comando de cancelamento. O UPS continua a desligar a saída quando o atraso terminar, e um encerramento já iniciado continua a acontecer antes disso.</translation>
+    </message>
 </context>
 <context>
     <name>DataChart</name>
@@ -1628,6 +1632,14 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     <message>
         <source>The power-off failed: %1</source>
         <translation>Desligar a máquina falhou: %1</translation>
+    </message>
+    <message>
+        <source>The shutdown guard cannot run</source>
+        <translation>O guarda de encerramento não pode ser executado</translation>
+    </message>
+    <message>
+        <source>The shutdown guard cannot run: %1</source>
+        <translation>O guarda de encerramento não pode ser executado: %1</translation>
     </message>
 </context>
 <context>

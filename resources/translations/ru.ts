@@ -370,6 +370,10 @@ in &apos;Settings&apos; before execute the command </source>
         <source>the value out of range %1~%2 </source>
         <translation>Значение вне диапазона %1~%2 </translation>
     </message>
+    <message>
+        <source>This UPS link has no cancel command. The UPS still turns its output off when its delay runs out, and a power-off that has begun still comes before that.</source>
+        <translation>У этого подключения к ИБП нет команды отмены. ИБП всё равно отключит выход по истечении задержки, а уже начатое выключение компьютера всё равно произойдёт раньше.</translation>
+    </message>
 </context>
 <context>
     <name>DataChart</name>
@@ -1628,6 +1632,14 @@ in &apos;Settings&apos; before execute the command </source>
     <message>
         <source>The power-off failed: %1</source>
         <translation>Выключение не удалось: %1</translation>
+    </message>
+    <message>
+        <source>The shutdown guard cannot run</source>
+        <translation>Страж выключения не может быть запущен</translation>
+    </message>
+    <message>
+        <source>The shutdown guard cannot run: %1</source>
+        <translation>Страж выключения не может быть запущен: %1</translation>
     </message>
 </context>
 <context>

@@ -370,6 +370,10 @@ en &apos;Configuración&apos; antes de ejecutar el comando </translation>
         <source>the value out of range %1~%2 </source>
         <translation>Valor fuera del rango %1~%2 </translation>
     </message>
+    <message>
+        <source>This UPS link has no cancel command. The UPS still turns its output off when its delay runs out, and a power-off that has begun still comes before that.</source>
+        <translation>Esta conexión con el SAI no tiene orden de cancelación. El SAI seguirá apagando su salida cuando termine el retardo, y un apagado ya iniciado seguirá produciéndose antes.</translation>
+    </message>
 </context>
 <context>
     <name>DataChart</name>
@@ -1628,6 +1632,14 @@ en &apos;Configuración&apos; antes de ejecutar el comando </translation>
     <message>
         <source>The power-off failed: %1</source>
         <translation>El apagado ha fallado: %1</translation>
+    </message>
+    <message>
+        <source>The shutdown guard cannot run</source>
+        <translation>El guardián de apagado no puede ejecutarse</translation>
+    </message>
+    <message>
+        <source>The shutdown guard cannot run: %1</source>
+        <translation>El guardián de apagado no puede ejecutarse: %1</translation>
     </message>
 </context>
 <context>

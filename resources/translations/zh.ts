@@ -370,6 +370,10 @@ in &apos;Settings&apos; before execute the command </source>
         <source>the value out of range %1~%2 </source>
         <translation>数值超出范围 %1~%2 </translation>
     </message>
+    <message>
+        <source>This UPS link has no cancel command. The UPS still turns its output off when its delay runs out, and a power-off that has begun still comes before that.</source>
+        <translation>此 UPS 连接没有取消关机的命令。UPS 仍会在延时结束时关闭输出，已开始的关机仍会在此之前进行。</translation>
+    </message>
 </context>
 <context>
     <name>DataChart</name>
@@ -1628,6 +1632,14 @@ in &apos;Settings&apos; before execute the command </source>
     <message>
         <source>The power-off failed: %1</source>
         <translation>关机失败：%1</translation>
+    </message>
+    <message>
+        <source>The shutdown guard cannot run</source>
+        <translation>关机守护程序无法运行</translation>
+    </message>
+    <message>
+        <source>The shutdown guard cannot run: %1</source>
+        <translation>关机守护程序无法运行：%1</translation>
     </message>
 </context>
 <context>

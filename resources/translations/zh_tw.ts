@@ -370,6 +370,10 @@ in &apos;Settings&apos; before execute the command </source>
         <source>the value out of range %1~%2 </source>
         <translation>數值超出範圍 %1~%2 </translation>
     </message>
+    <message>
+        <source>This UPS link has no cancel command. The UPS still turns its output off when its delay runs out, and a power-off that has begun still comes before that.</source>
+        <translation>此 UPS 連線沒有取消關機的命令。UPS 仍會在延遲結束時關閉輸出，已開始的關機仍會在此之前進行。</translation>
+    </message>
 </context>
 <context>
     <name>DataChart</name>
@@ -1628,6 +1632,14 @@ in &apos;Settings&apos; before execute the command </source>
     <message>
         <source>The power-off failed: %1</source>
         <translation>關機失敗：%1</translation>
+    </message>
+    <message>
+        <source>The shutdown guard cannot run</source>
+        <translation>關機守護程式無法執行</translation>
+    </message>
+    <message>
+        <source>The shutdown guard cannot run: %1</source>
+        <translation>關機守護程式無法執行：%1</translation>
     </message>
 </context>
 <context>

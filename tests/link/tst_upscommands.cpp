@@ -24,6 +24,7 @@
 #include "platform/platform.h"
 #include "power/schedulerunner.h"
 #include "power/shutdownclock.h"
+#include "power/shutdownguard.h"
 #include "tests/support/linktestsupport.h"
 #include "tests/support/scheduletestsupport.h"
 #include "tools/upssim/upssimulator.h"
@@ -145,6 +146,10 @@ void UpsCommandsTest::initTestCase()
     m_log = m_dir.filePath(QStringLiteral("serial.log"));
     m_powerOffRecord = m_dir.filePath(QStringLiteral("poweroff.txt"));
     setSerialLogPath(m_log);
+    // The real guard: a power-off shutdown arms it, and a failed power-off is left to it.
+    ShutdownGuard::instance().setProgram(qEnvironmentVariable("CORVANE_BUILD_DIR") + "/corvaneguard");
+    QString why;
+    QVERIFY2(ShutdownGuard::instance().programReady(&why), qPrintable(why));
 }
 
 void UpsCommandsTest::init()
@@ -162,6 +167,7 @@ void UpsCommandsTest::init()
 
 void UpsCommandsTest::cleanup()
 {
+    ShutdownGuard::instance().disarm();
     qputenv("CORVANE_SHUTDOWN_COMMAND", "/bin/false");
     clearCommandQueue();
     setShutdownSettings(false, false, 0);

@@ -6,6 +6,7 @@
 // (a 500 GiB volume, a given port list).
 
 #include <cmath>
+#include <sys/socket.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -235,34 +236,45 @@ void PlatformTest::autoStartFolderCannotBeMade()
 void PlatformTest::powerOffRunsCommand_data()
 {
     QTest::addColumn<QString>("command");
-    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("error");
     QTest::addColumn<bool>("recorded");
-    QTest::newRow("recording command") << QStringLiteral("echo off >> '%1'") << true << true;
-    QTest::newRow("non-zero exit") << QStringLiteral("echo off >> '%1'; exit 3") << false << true;
-    QTest::newRow("killed by a signal") << QStringLiteral("echo off >> '%1'; kill -9 $$") << false << true;
-    QTest::newRow("missing program") << QStringLiteral("/no/such/program %1 2>/dev/null") << false << false;
+    QTest::newRow("recording command") << QStringLiteral("echo off >> '%1'") << QString() << true;
+    QTest::newRow("non-zero exit") << QStringLiteral("echo off >> '%1'; exit 3") << "/bin/sh exited with 3" << true;
+    QTest::newRow("killed by a signal") << QStringLiteral("echo off >> '%1'; kill -9 $$")
+                                        << "/bin/sh was ended by signal 9 (SIGKILL)" << true;
+    QTest::newRow("missing program") << QStringLiteral("/no/such/program %1 2>/dev/null")
+                                     << "/bin/sh exited with 127" << false;
 }
 
 void PlatformTest::powerOffRunsCommand()
 {
     QFETCH(QString, command);
-    QFETCH(bool, ok);
+    QFETCH(QString, error);
     QFETCH(bool, recorded);
     QTemporaryDir dir;
     const QString record = dir.path() + QStringLiteral("/calls");
-    qputenv("CORVANE_SHUTDOWN_COMMAND", command.arg(record).toLocal8Bit());
+    // The command also notes the sockets it was given: none of ours may leak into it.
+    const QString sockets = QStringLiteral("ls -l /proc/$$/fd | grep -c socket: > '%1.sockets'; ").arg(record);
+    // A socket of ours, open while the command runs.
+    const int held = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(held >= 0);
+    qputenv("CORVANE_SHUTDOWN_COMMAND", (sockets + command.arg(record)).toLocal8Bit());
     // Through the installed service, as the shutdown does it.
-    QString error;
-    const bool result = platform().powerOff->powerOff(&error);
+    QString why;
+    const bool result = platform().powerOff->powerOff(&why);
+    ::close(held);
     qputenv("CORVANE_SHUTDOWN_COMMAND", "/bin/false");
-    QCOMPARE(result, ok);
-    QCOMPARE(ok, error.isEmpty());
+    QCOMPARE(why, error);
+    QCOMPARE(result, error.isEmpty());
     QCOMPARE(QFile::exists(record), recorded);
     if (recorded) {
         QFile f(record);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("off\n"));   // run once
     }
+    QFile s(record + QStringLiteral(".sockets"));
+    QVERIFY(s.open(QIODevice::ReadOnly));
+    QCOMPARE(s.readAll().trimmed(), QByteArray("0"));
 }
 
 void PlatformTest::ancestorsOfThisProcess()

@@ -4,7 +4,14 @@
 // the two ever asks. Its arguments are checked before it arms.
 
 #include <csignal>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -28,12 +35,21 @@ private slots:
     void failedPowerOffIsToldAndAskedAgain();
     void hangUpNoLongerEndsTheMonitor();
     void missingProgramIsLogged();
+    void guardThatCannotArmSaysWhy();
+    void monitorEndsOrReports_data();
+    void monitorEndsOrReports();
+    void claimWhileTheGuardAsks();
+    void failedAskIsTriedAgainUntilTheCut();
+    void newDeadlineMovesTheLiveGuard_data();
+    void newDeadlineMovesTheLiveGuard();
     void badArgumentsArmNothing_data();
     void badArgumentsArmNothing();
 
 private:
     int asks() const;
     QByteArray logText() const;
+    QByteArray record() const;
+    void endGuards();
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_record;
@@ -49,7 +65,13 @@ void GuardProcessTest::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_record = m_dir->filePath("poweroff.log");
-    qputenv("CORVANE_SHUTDOWN_COMMAND", QStringLiteral("echo asked >> '%1'").arg(m_record).toLocal8Bit());
+    // Each call notes the sockets it was given (none may leak into it); it fails while the
+    // file "fail" exists and takes 3 s while "slow" does.
+    qputenv("CORVANE_SHUTDOWN_COMMAND",
+            QStringLiteral("echo \"asked sockets:$(ls -l /proc/$$/fd | grep -c socket:)\" >> '%1'; "
+                           "cd '%2'; [ -f slow ] && sleep 3; [ ! -f fail ]")
+                .arg(m_record, m_dir->path())
+                .toLocal8Bit());
     setSerialLogPath(m_dir->filePath("serial.log"));
     // A run's first line starts the file afresh, as the monitor's first line at start-up
     // does: written here, before any guard appends to it.
@@ -61,8 +83,31 @@ void GuardProcessTest::init()
 void GuardProcessTest::cleanup()
 {
     ShutdownGuard::instance().disarm();
+    endGuards();
+    // Every call the guard made had nothing of ours but its standard descriptors.
+    for (const QByteArray &line : record().split('\n'))
+        QVERIFY2(line.isEmpty() || line == "asked sockets:0", line.constData());
     setSerialLogPath(QString());
     qputenv("CORVANE_SHUTDOWN_COMMAND", "/bin/false");
+}
+
+// Ends the guards of this row that are still alive (one retrying, one whose socket
+// we closed).
+void GuardProcessTest::endGuards()
+{
+    const QByteArray folder = QFile::encodeName(m_dir->path());
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(entry));
+        if (entry.toLongLong() > 0 && cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(folder)
+            && entry.toLongLong() != QCoreApplication::applicationPid())
+            ::kill(pid_t(entry.toLongLong()), SIGKILL);
+    }
+}
+
+QByteArray GuardProcessTest::record() const
+{
+    QFile f(m_record);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 int GuardProcessTest::asks() const
@@ -96,7 +141,7 @@ void GuardProcessTest::oneAskerWhateverHappens_data()
                                                            "not finished")
                                              << 3;
     QTest::newRow("a cancel went out") << "disarm" << false << 0
-                                       << QByteArray("guard: disarmed: a cancel was sent") << 30;
+                                       << QByteArray("guard: disarmed: the UPS took a cancel") << 30;
 }
 
 void GuardProcessTest::oneAskerWhateverHappens()
@@ -107,7 +152,7 @@ void GuardProcessTest::oneAskerWhateverHappens()
     QFETCH(QByteArray, logged);
     QFETCH(int, seconds);
     ShutdownGuard &guard = ShutdownGuard::instance();
-    QVERIFY(guard.arm(seconds));
+    QVERIFY(guard.arm(seconds, seconds + 30, ShutdownGuard::Deadline::Replace));
     QVERIFY(guard.isArmed());
     QVERIFY(waitFor([&] { return logText().contains("guard: armed"); }, 10000));
 
@@ -138,7 +183,7 @@ void GuardProcessTest::failedPowerOffIsToldAndAskedAgain()
 {
     ShutdownGuard &guard = ShutdownGuard::instance();
     QSignalSpy told(&guard, &ShutdownGuard::powerOffFailed);
-    QVERIFY(guard.arm(2));
+    QVERIFY(guard.arm(2, 32, ShutdownGuard::Deadline::Replace));
     QVERIFY(guard.claim());
     guard.report(false, QStringLiteral("systemctl exited with 1"));
     QCOMPARE(told.size(), 1);
@@ -154,7 +199,7 @@ void GuardProcessTest::failedPowerOffIsToldAndAskedAgain()
 void GuardProcessTest::hangUpNoLongerEndsTheMonitor()
 {
     signal(SIGHUP, SIG_DFL);
-    QVERIFY(ShutdownGuard::instance().arm(60));
+    QVERIFY(ShutdownGuard::instance().arm(60, 90, ShutdownGuard::Deadline::Replace));
     // The terminal that started us may close now: its hang-up is ignored.
     QFile status(QStringLiteral("/proc/self/status"));
     QVERIFY(status.open(QIODevice::ReadOnly));
@@ -172,7 +217,7 @@ void GuardProcessTest::missingProgramIsLogged()
     ShutdownGuard &guard = ShutdownGuard::instance();
     guard.setProgram(m_dir->filePath("nowhere/corvaneguard"));
     QString error;
-    QVERIFY(!guard.arm(30, &error));
+    QVERIFY(!guard.arm(30, 60, ShutdownGuard::Deadline::Replace, &error));
     QVERIFY(!guard.isArmed());
     QVERIFY(error.contains("could not start"));
     QVERIFY2(logText().contains("shutdown guard not armed"), logText().constData());
@@ -184,12 +229,15 @@ void GuardProcessTest::badArgumentsArmNothing_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("no arguments") << QStringList();
-    QTest::newRow("words") << QStringList{"soon", "log"};
-    QTest::newRow("negative") << QStringList{"-5", "log"};
-    QTest::newRow("trailing text") << QStringList{"30s", "log"};
-    QTest::newRow("beyond a day") << QStringList{"99999999999", "log"};
-    QTest::newRow("no log") << QStringList{"30", ""};
-    QTest::newRow("too many") << QStringList{"30", "log", "more"};
+    QTest::newRow("words") << QStringList{"soon", "60", "log"};
+    QTest::newRow("negative") << QStringList{"-5", "60", "log"};
+    QTest::newRow("plus sign") << QStringList{"+5", "60", "log"};
+    QTest::newRow("trailing text") << QStringList{"30s", "60", "log"};
+    QTest::newRow("beyond a day") << QStringList{"99999999999", "99999999999", "log"};
+    QTest::newRow("last before the deadline") << QStringList{"30", "10", "log"};
+    QTest::newRow("no log") << QStringList{"30", "60", ""};
+    QTest::newRow("no last second") << QStringList{"30", "log"};
+    QTest::newRow("too many") << QStringList{"30", "60", "log", "more"};
 }
 
 void GuardProcessTest::badArgumentsArmNothing()
@@ -203,6 +251,248 @@ void GuardProcessTest::badArgumentsArmNothing()
     QTest::qWait(300);
     QCOMPARE(asks(), 0);
     QVERIFY(!QFile::exists(m_dir->filePath("log")));
+}
+
+namespace {
+
+// The guard program on the far end of a socket pair, with this test as its monitor.
+class GuardPeer {
+public:
+    ~GuardPeer()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+
+    bool start(int seconds, int last, const QString &log)
+    {
+        int pair[2];
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0)
+            return false;
+        const QByteArray program = QFile::encodeName(qEnvironmentVariable("CORVANE_BUILD_DIR") + "/corvaneguard");
+        const QByteArray a = QByteArray::number(seconds);
+        const QByteArray b = QByteArray::number(last);
+        const QByteArray l = QFile::encodeName(log);
+        char *argv[] = {const_cast<char *>(program.constData()), const_cast<char *>(a.constData()),
+                        const_cast<char *>(b.constData()), const_cast<char *>(l.constData()), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, pair[1], 3);
+        pid_t pid = 0;
+        const int rc = posix_spawn(&pid, program.constData(), &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(pair[1]);
+        m_fd = pair[0];
+        int status = 0;
+        return rc == 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+    void say(char byte) { QCOMPARE(::send(m_fd, &byte, 1, MSG_NOSIGNAL), ssize_t(1)); }
+
+    // The next word from the guard within ms, 0 for none.
+    char word(int ms)
+    {
+        pollfd p{m_fd, POLLIN, 0};
+        char c = 0;
+        if (::poll(&p, 1, ms) == 1 && ::recv(m_fd, &c, 1, MSG_DONTWAIT) == 1)
+            return c;
+        return 0;
+    }
+
+    void hangUp()
+    {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+
+    // True while the guard's end is open; words not read yet are dropped.
+    bool alive()
+    {
+        char c = 0;
+        ssize_t n;
+        while ((n = ::recv(m_fd, &c, 1, MSG_DONTWAIT)) == 1) {
+        }
+        return n != 0;
+    }
+
+private:
+    int m_fd = -1;
+};
+
+// The pid of the guard whose command line holds text.
+qint64 guardPid(const QString &text)
+{
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(entry));
+        if (cmdline.open(QIODevice::ReadOnly)) {
+            const QByteArray line = cmdline.readAll();
+            if (line.contains("corvaneguard") && line.contains(QFile::encodeName(text)))
+                return entry.toLongLong();
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+void GuardProcessTest::guardThatCannotArmSaysWhy()
+{
+    const QString fake = m_dir->filePath("fakeguard");
+    QFile script(fake);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nprintf 'fork: no room' >&3\nexit 3\n");
+    script.close();
+    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    ShutdownGuard &guard = ShutdownGuard::instance();
+    guard.setProgram(fake);
+    QSignalSpy unavailable(&guard, &ShutdownGuard::guardUnavailable);
+    QString error;
+    QVERIFY(!guard.arm(30, 60, ShutdownGuard::Deadline::Replace, &error));
+    QCOMPARE(error, fake + " exited with 3 before it was armed: fork: no room");
+    QCOMPARE(unavailable.size(), 1);
+    QVERIFY(logText().contains("shutdown guard not armed: " + fake.toLocal8Bit() + " exited with 3"));
+    // Ready means there and executable: a missing file and a plain file are not.
+    QString why;
+    QVERIFY(guard.programReady(&why));
+    guard.setProgram(m_dir->filePath("nowhere"));
+    QVERIFY(!guard.programReady(&why));
+    QVERIFY(why.endsWith("is missing"));
+    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+    guard.setProgram(fake);
+    QVERIFY(!guard.programReady(&why));
+    QVERIFY(why.endsWith("is not an executable file"));
+}
+
+void GuardProcessTest::monitorEndsOrReports_data()
+{
+    QTest::addColumn<QByteArray>("story");   // c: claim (answered y), s n d: sent, h: hang-up, t: SIGTERM
+    QTest::addColumn<int>("guardAsks");
+    QTest::newRow("the monitor ends after its claim") << QByteArray("ch") << 1;
+    QTest::newRow("the monitor says it ends after its claim") << QByteArray("cn") << 1;
+    QTest::newRow("SIGTERM after the claim") << QByteArray("ct") << 1;
+    QTest::newRow("SIGTERM before any claim") << QByteArray("t") << 1;
+    QTest::newRow("the monitor ends before it claims") << QByteArray("h") << 1;
+    QTest::newRow("its power-off was accepted") << QByteArray("cs") << 0;
+    QTest::newRow("accepted, then it ends") << QByteArray("csh") << 0;
+    QTest::newRow("the UPS took a cancel") << QByteArray("d") << 0;
+}
+
+// A deadline far away: whatever asks within a few seconds asks for the monitor's end, and
+// a claim only decides who asks first.
+void GuardProcessTest::monitorEndsOrReports()
+{
+    QFETCH(QByteArray, story);
+    QFETCH(int, guardAsks);
+    GuardPeer peer;
+    QVERIFY(peer.start(60, 90, m_dir->filePath("serial.log")));
+    QVERIFY(waitFor([&] { return logText().contains("guard: armed"); }, 10000));
+    const qint64 pid = guardPid(m_dir->filePath("serial.log"));
+    QVERIFY(pid > 1);
+    for (const char step : story) {
+        if (step == 'c') {
+            peer.say('c');
+            QCOMPARE(peer.word(5000), 'y');
+        } else if (step == 'h') {
+            peer.hangUp();
+        } else if (step == 't') {
+            QCOMPARE(::kill(pid_t(pid), SIGTERM), 0);
+        } else {
+            peer.say(step);
+        }
+    }
+    // Gone once it asked or stood down; nothing more after that.
+    QVERIFY2(waitFor([&] { return !QFile::exists(QStringLiteral("/proc/%1").arg(pid)) || asks() > guardAsks; }, 10000),
+             logText().constData());
+    QTest::qWait(500);
+    QCOMPARE(asks(), guardAsks);
+    if (guardAsks > 0)
+        QVERIFY2(logText().contains("guard: power-off asked: "), logText().constData());
+}
+
+// The guard's own ask takes 3 s: a claim meanwhile is answered at once with 'n', and only
+// the guard's one call is made.
+void GuardProcessTest::claimWhileTheGuardAsks()
+{
+    QFile slow(m_dir->filePath("slow"));
+    QVERIFY(slow.open(QIODevice::WriteOnly));
+    slow.close();
+    ShutdownGuard &guard = ShutdownGuard::instance();
+    QVERIFY(guard.arm(1, 31, ShutdownGuard::Deadline::Replace));
+    QVERIFY(waitFor([&] { return asks() == 1; }, 15000));
+    QElapsedTimer answered;
+    answered.start();
+    QVERIFY(!guard.claim());
+    QVERIFY2(answered.elapsed() < 1500, qPrintable(QString::number(answered.elapsed())));
+    QVERIFY(waitFor([&] { return logText().contains("guard: power-off asked: the deadline"); }, 15000));
+    QTest::qWait(500);
+    QCOMPARE(asks(), 1);
+}
+
+// Each failed ask is tried again 10 s later, each failure on one line; a try that goes
+// through ends the guard. Past the last second it was given it tries no more.
+void GuardProcessTest::failedAskIsTriedAgainUntilTheCut()
+{
+    QFile fail(m_dir->filePath("fail"));
+    QVERIFY(fail.open(QIODevice::WriteOnly));
+    fail.close();
+    GuardPeer peer;
+    QVERIFY(peer.start(0, 60, m_dir->filePath("serial.log")));
+    QVERIFY(waitFor([&] { return asks() == 1; }, 10000));
+    QCOMPARE(peer.word(5000), 'x');
+    QVERIFY(waitFor([&] { return asks() == 2; }, 20000));
+    QCOMPARE(peer.word(5000), 'x');
+    QVERIFY(waitFor([&] { return logText().count("guard: power-off failed: /bin/sh exited with 1") == 2; }, 5000));
+    QVERIFY(logText().contains("asked again in 10 s"));
+    QVERIFY(fail.remove());
+    QVERIFY(waitFor([&] { return asks() == 3; }, 20000));
+    QCOMPARE(peer.word(5000), 'a');
+    QVERIFY(waitFor([&] { return !peer.alive(); }, 5000));
+
+    // A cut 5 s away leaves room for no second try.
+    QVERIFY(fail.open(QIODevice::WriteOnly));
+    fail.close();
+    GuardPeer late;
+    QVERIFY(late.start(0, 5, m_dir->filePath("serial.log")));
+    QVERIFY(waitFor([&] { return !late.alive(); }, 15000));
+    QCOMPARE(asks(), 4);
+    QVERIFY(logText().contains("no further try"));
+}
+
+void GuardProcessTest::newDeadlineMovesTheLiveGuard_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<bool>("secondIsAFrame");
+    QTest::addColumn<bool>("asksSoon");   // within a few seconds
+    QTest::newRow("a frame with a shorter delay") << 60 << 2 << true << true;
+    QTest::newRow("a frame with a longer delay") << 2 << 60 << true << false;
+    QTest::newRow("no frame keeps a sooner deadline") << 2 << 60 << false << true;
+    QTest::newRow("no frame brings a later one forward") << 60 << 2 << false << true;
+}
+
+// One guard process throughout: the second shutdown moves its deadline, never makes it
+// ask at once.
+void GuardProcessTest::newDeadlineMovesTheLiveGuard()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(bool, secondIsAFrame);
+    QFETCH(bool, asksSoon);
+    ShutdownGuard &guard = ShutdownGuard::instance();
+    QVERIFY(guard.arm(first, first + 30, ShutdownGuard::Deadline::Replace));
+    QVERIFY(waitFor([&] { return logText().contains("guard: armed"); }, 10000));
+    QVERIFY(guard.arm(second, second + 30,
+                      secondIsAFrame ? ShutdownGuard::Deadline::Replace : ShutdownGuard::Deadline::Sooner));
+    QTest::qWait(1000);
+    QCOMPARE(asks(), 0);
+    QCOMPARE(logText().count("guard: armed"), 1);
+    if (asksSoon) {
+        QVERIFY2(waitFor([&] { return asks() == 1; }, 15000), logText().constData());
+    } else {
+        QTest::qWait(5000);
+        QCOMPARE(asks(), 0);
+        QVERIFY(guard.isArmed());
+    }
 }
 
 QTEST_GUILESS_MAIN(GuardProcessTest)

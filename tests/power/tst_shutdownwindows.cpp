@@ -193,7 +193,15 @@ void ShutdownWindowsTest::powerOffOnce()
         QTest::ignoreMessage(QtWarningMsg, "power-off failed: \"refused\"");
     FakeClock clock;
     QCOMPARE(shutdownWindows(clock), accepted);
-    QCOMPARE(fake.powerOff.calls, 1);
+    if (accepted) {
+        QCOMPARE(fake.powerOff.calls, 1);
+        return;
+    }
+    // No guard is armed here: the monitor tries again itself every powerOffRetryMs up to
+    // the time the power-off is due, and not past it.
+    QVERIFY(fake.powerOff.calls >= 2);
+    QVERIFY(clock.now <= powerOffDueMs(0));
+    QVERIFY(clock.now + powerOffRetryMs > powerOffDueMs(0));
 }
 
 void ShutdownWindowsTest::noPowerOffService()

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+
+// The power-off command as a plain process, shared by the monitor and the shutdown guard
+// (which links nothing of Qt): CORVANE_SHUTDOWN_COMMAND through /bin/sh when it is set,
+// otherwise "systemctl poweroff". The command gets descriptors 0, 1 and 2 only, every
+// signal at its default and none blocked.
+
+// The program that runs the command: "/bin/sh" or "systemctl".
+std::string powerOffProgram();
+
+// Starts the command; its pid, or -1 with the reason in why.
+pid_t startPowerOffCommand(std::string *why);
+
+// Why a command that ended with this wait status failed; empty when it exited with 0.
+std::string powerOffExitText(int status);
+
+// Starts the command and waits up to waitMs for it. Empty when it exited with 0, otherwise
+// what happened. A command still running then is left to run.
+std::string runPowerOffCommand(int waitMs);
