@@ -130,6 +130,14 @@ int runMonitor(CorvaneApp &app, const QStringList &args, const QString &programD
         scheduleState = ScheduleState();
     }
 
+    // A guard that cannot run is found now, before the link starts, not at the first
+    // shutdown.
+    QString guardProblem;
+    if (!ShutdownGuard::instance().programReady(&guardProblem))
+        serialLog(QStringLiteral("shutdown guard cannot run: %1; a power-off shutdown then depends on the monitor "
+                                 "alone")
+                      .arg(guardProblem));
+
     // Destroyed in reverse order on the way out: the wizard, a child of the window, before
     // the window could delete it a second time; then the window, whose teardown stops
     // the worker threads.
@@ -151,14 +159,8 @@ int runMonitor(CorvaneApp &app, const QStringList &args, const QString &programD
                      &PowerOffReadiness::powerOffFailed);
     QObject::connect(&ShutdownGuard::instance(), &ShutdownGuard::guardUnavailable, &powerOffReadiness,
                      &PowerOffReadiness::guardUnavailable);
-    // A guard that cannot run is found now, not at the first shutdown.
-    QString guardProblem;
-    if (!ShutdownGuard::instance().programReady(&guardProblem)) {
-        serialLog(QStringLiteral("shutdown guard cannot run: %1; a power-off shutdown then depends on the monitor "
-                                 "alone")
-                      .arg(guardProblem));
+    if (!guardProblem.isEmpty())
         powerOffReadiness.guardUnavailable(guardProblem);
-    }
     // Quitting waits for the link thread: an exit asked during the closing pass says so.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [] {
         const ShutdownGuard &guard = ShutdownGuard::instance();

@@ -25,6 +25,14 @@ private slots:
     void failedPowerOffIsLoggedAndTriedAgain();
     void plainPassAsksOnceAfterTheWindowCloses();
     void forwardedClientKeepsItsForwarder();
+    void monitorEndsDuringItsPowerOff_data();
+    void monitorEndsDuringItsPowerOff();
+    void noFrameTerminalClosedByThePass();
+    void noFrameXServerEndsDuringThePass();
+    void cancelOnlyWhenTheUpsTookIt_data();
+    void cancelOnlyWhenTheUpsTookIt();
+    void missingGuardIsFoundAndTheMonitorTriesAgain();
+    void grabEndsJustAfterTheDeadline();
 };
 
 using namespace shutdownrun;
@@ -43,9 +51,9 @@ constexpr qint64 countAtMs = deadlineMs + 10000;
 // The monitor's start-up, up to its first frame.
 constexpr int frameWaitMs = 30000;
 
-QVariantMap shutdownSettings(int delayOff = 1, bool save = true)
+QVariantMap shutdownSettings(int delayOff = 1, bool save = true, bool offOutput = true)
 {
-    return {{"SaveFlag", save}, {"ShutDownFlag", true}, {"OFFOutputFlag", true}, {"DelayOFFTime", delayOff},
+    return {{"SaveFlag", save}, {"ShutDownFlag", true}, {"OFFOutputFlag", offOutput}, {"DelayOFFTime", delayOff},
             {"RInterval", 1}};
 }
 
@@ -65,9 +73,13 @@ QString checkCallsInTime(ShutdownRun &run, qint64 frameMs, int expected)
     if (calls.isEmpty())
         return QStringLiteral("no power-off within %1 s of the frame").arg((deadlineMs + slackMs) / 1000)
             + run.report(frameMs);
-    for (const PowerOffCall &c : calls)
+    for (const PowerOffCall &c : calls) {
         if (c.atMs - frameMs > deadlineMs + slackMs)
             return QStringLiteral("a power-off came %1 ms after the frame").arg(c.atMs - frameMs) + run.report(frameMs);
+        if (c.sockets != 0)
+            return QStringLiteral("the power-off command of %1 was given %2 sockets").arg(c.caller).arg(c.sockets)
+                + run.report(frameMs);
+    }
     run.waitUntil(frameMs + countAtMs);
     calls = run.powerOffs();
     QStringList delays;
@@ -81,6 +93,12 @@ QString checkCallsInTime(ShutdownRun &run, qint64 frameMs, int expected)
                    .arg(expected)
             + run.report(frameMs);
     return QString();
+}
+
+QString readText(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
 // X server, UPS and program folder with the settings and the rows.
@@ -228,15 +246,16 @@ void ShutdownGuardTest::cancelLetsTheNextShutdownThrough()
              qPrintable(QStringLiteral("frames %1").arg(QString::fromLatin1(commands.join(' '))) + run.report(started)));
 }
 
-// The power-off command fails (exit 3): serial.log says so with the reason, and the
-// guard asks once more at the deadline.
+// The monitor's power-off command fails (exit 3): serial.log says so with the reason, and
+// the guard asks once more at the deadline.
 void ShutdownGuardTest::failedPowerOffIsLoggedAndTriedAgain()
 {
     ShutdownRun run;
     const QString error = prepare(run, true, shutdownSettings(), shutdownNow);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QString startError;
-    QVERIFY2(run.startMonitor(run.monitorEnvironment(true, run.powerOffCommand(QString(), 3)), &startError),
+    // The guard's own try goes through: a second failure would be tried again 10 s later.
+    QVERIFY2(run.startMonitor(run.monitorEnvironment(true, run.powerOffCommand(QString(), 0, "exit 3")), &startError),
              qPrintable(startError));
 
     const TracedFrame frame = run.waitForFrame("S01", frameWaitMs);
@@ -321,6 +340,196 @@ void ShutdownGuardTest::forwardedClientKeepsItsForwarder()
     QVERIFY2(afterPass.isEmpty(), qPrintable(afterPass));
     QVERIFY2(clientOut.contains("close asked"),
              qPrintable("the forwarded window was not asked to close" + run.report(frame.atMs)));
+}
+
+void ShutdownGuardTest::monitorEndsDuringItsPowerOff_data()
+{
+    QTest::addColumn<bool>("serverEnds");   // else the monitor is killed
+    QTest::newRow("monitor killed 2 s into its call") << false;
+    QTest::newRow("X server ends 2 s into the call") << true;
+}
+
+// The monitor claims the ask and calls a power-off that hangs for 8 s and then fails; it
+// ends 2 s into the call. Its claim only said who asks first: the guard asks at once.
+void ShutdownGuardTest::monitorEndsDuringItsPowerOff()
+{
+    QFETCH(bool, serverEnds);
+    ShutdownRun run;
+    const QString error = prepare(run, serverEnds, shutdownSettings(1, false), shutdownNow);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QString startError;
+    QVERIFY2(run.startMonitor(run.monitorEnvironment(serverEnds, run.powerOffCommand(QString(), 0, "sleep 8; exit 1")),
+                              &startError),
+             qPrintable(startError));
+    const TracedFrame frame = run.waitForFrame("S01", frameWaitMs);
+    QVERIFY2(frame.atMs > 0, qPrintable("no S01 frame" + run.report(0)));
+    QVERIFY2(run.waitUntil(frame.atMs + 15000, [&] { return !run.powerOffs().isEmpty(); }),
+             qPrintable("the monitor did not ask" + run.report(frame.atMs)));
+    const PowerOffCall mine = run.powerOffs().first();
+    QCOMPARE(mine.caller, QStringLiteral("CorvaneUi"));
+    run.waitUntil(mine.atMs + 2000);
+    const qint64 endedMs = nowMs();
+    if (serverEnds)
+        run.stopXServer();
+    else
+        QCOMPARE(::kill(pid_t(run.monitor().processId()), SIGKILL), 0);
+
+    run.waitUntil(endedMs + slackMs + 5000, [&] { return run.powerOffs().size() >= 2; });
+    const QList<PowerOffCall> calls = run.powerOffs();
+    QVERIFY2(calls.size() == 2 && calls.at(1).caller == "corvaneguard" && calls.at(1).atMs - endedMs <= slackMs,
+             qPrintable("the guard did not ask at once" + run.report(frame.atMs)));
+    QCOMPARE(calls.at(1).sockets, 0);
+    QVERIFY2(run.waitUntil(nowMs() + 10000,
+                           [&] { return run.serialLog().contains("guard: power-off asked: the monitor"); }),
+             qPrintable(run.report(frame.atMs)));
+}
+
+// No output-off frame (OFFOutputFlag off): the pass closes the xterm the monitor runs in,
+// whose hang-up no longer ends the monitor, which then asks.
+void ShutdownGuardTest::noFrameTerminalClosedByThePass()
+{
+    ShutdownRun run;
+    const QString error = prepare(run, true, shutdownSettings(1, true, false), shutdownNow);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QProcessEnvironment env = run.monitorEnvironment(true, run.powerOffCommand());
+    QProcess *xterm = run.startWindowedClient(
+        "xterm", {"-title", "Terminal", "-e", "/bin/sh", "-c", "\"$0\"; exit", run.root() + "/CorvaneUi"},
+        "Terminal", env);
+    QVERIFY2(xterm, "the xterm window did not show");
+    QVERIFY2(run.waitUntil(nowMs() + frameWaitMs, [&] { return run.serialLog().contains("guard: armed"); }),
+             qPrintable("no guard was armed" + run.report(0)));
+    const qint64 startMs = nowMs();
+    QVERIFY2(run.waitUntil(startMs + 45000, [&] { return !run.powerOffs().isEmpty(); }),
+             qPrintable("no power-off after the pass" + run.report(startMs)));
+    run.waitUntil(nowMs() + 5000);
+    const QList<PowerOffCall> calls = run.powerOffs();
+    QVERIFY2(calls.size() == 1 && calls.first().caller == "CorvaneUi" && calls.first().sockets == 0,
+             qPrintable("expected one call by the monitor" + run.report(startMs)));
+    QVERIFY(run.controlFrames().isEmpty());
+}
+
+// No output-off frame: the X server ends while the pass waits on a client that ignores
+// close; the guard asks at once, and nothing claims a guard that is not there.
+void ShutdownGuardTest::noFrameXServerEndsDuringThePass()
+{
+    ShutdownRun run;
+    const QString error = prepare(run, true, shutdownSettings(1, true, false), shutdownNow);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(run.startTestClient(xtestclient(),
+                                {"--title", "Unsaved work", "--windows", "3", "--ignore-close", "--ignore-term"}));
+    QString startError;
+    QVERIFY2(run.startMonitor(run.monitorEnvironment(true, run.powerOffCommand()), &startError),
+             qPrintable(startError));
+    QVERIFY2(run.waitUntil(nowMs() + frameWaitMs, [&] { return run.serialLog().contains("guard: armed"); }),
+             qPrintable("no guard was armed" + run.report(0)));
+    const qint64 startMs = nowMs();
+    run.waitUntil(startMs + 6000);
+    QVERIFY2(run.powerOffs().isEmpty(), qPrintable("the pass was over early" + run.report(startMs)));
+    const qint64 endedMs = nowMs();
+    run.stopXServer();
+    run.waitUntil(endedMs + slackMs + 5000, [&] { return !run.powerOffs().isEmpty(); });
+    run.waitUntil(nowMs() + 3000);
+    const QList<PowerOffCall> calls = run.powerOffs();
+    QVERIFY2(calls.size() == 1 && calls.first().caller == "corvaneguard" && calls.first().atMs - endedMs <= slackMs,
+             qPrintable("expected one call by the guard at once" + run.report(startMs)));
+    QVERIFY(readText(run.root() + "/monitor.err").contains("the shutdown guard asks for the power-off"));
+}
+
+void ShutdownGuardTest::cancelOnlyWhenTheUpsTookIt_data()
+{
+    QTest::addColumn<bool>("lost");
+    QTest::newRow("cancel lost on the wire") << true;
+    QTest::newRow("cancel taken") << false;
+}
+
+// Output-off, then cancel, with the monitor's own power-off failing. The UPS reports
+// shutdown active until it takes a cancel. A cancel it took stands the guard down; one lost
+// on the wire leaves the guard to ask at its deadline.
+void ShutdownGuardTest::cancelOnlyWhenTheUpsTookIt()
+{
+    QFETCH(bool, lost);
+    ShutdownRun run;
+    QString error;
+    QStringList options{"--shutdown-bit"};
+    if (lost)
+        options << "--drop" << "C";
+    QVERIFY2(run.startUps(&error, options), qPrintable(error));
+    QVERIFY2(run.prepareProgram(shutdownSettings(1, false), {{6, 0}, {4, 0}}, &error), qPrintable(error));
+    QString startError;
+    QVERIFY2(run.startMonitor(run.monitorEnvironment(false, run.powerOffCommand(QString(), 0, "exit 3")),
+                              &startError),
+             qPrintable(startError));
+    const TracedFrame frame = run.waitForFrame("S01", frameWaitMs);
+    QVERIFY2(frame.atMs > 0, qPrintable("no S01 frame" + run.report(0)));
+    QVERIFY2(run.waitForFrame("C", 15000).atMs > 0, qPrintable("no cancel" + run.report(frame.atMs)));
+    const QString outcome = lost ? QStringLiteral("still reports shutdown active after the cancel")
+                                 : QStringLiteral("shutdown guard disarmed: the UPS took the cancel");
+    QVERIFY2(run.waitUntil(nowMs() + 10000, [&] { return run.serialLog().contains(outcome); }),
+             qPrintable("serial.log does not say: " + outcome + run.report(frame.atMs)));
+    // Past the guard's deadline: it asked, or it never will.
+    run.waitUntil(frame.atMs + deadlineMs + slackMs + 5000, [&] { return run.powerOffs().size() >= 2; });
+    run.waitUntil(nowMs() + 2000);
+    QStringList callers;
+    for (const PowerOffCall &c : run.powerOffs())
+        callers << c.caller;
+    const QStringList expected = lost ? QStringList{"CorvaneUi", "corvaneguard"} : QStringList{"CorvaneUi"};
+    QVERIFY2(callers == expected, qPrintable("calls by " + callers.join(", ") + run.report(frame.atMs)));
+}
+
+// No guard beside the program: start-up says so, and at a shutdown whose power-off fails
+// the monitor tries again itself before the deadline.
+void ShutdownGuardTest::missingGuardIsFoundAndTheMonitorTriesAgain()
+{
+    ShutdownRun run;
+    QString error;
+    QVERIFY2(run.startUps(&error), qPrintable(error));
+    QVERIFY2(run.prepareProgram(shutdownSettings(1, false), shutdownNow, &error, false), qPrintable(error));
+    QString startError;
+    QVERIFY2(run.startMonitor(run.monitorEnvironment(false, run.powerOffCommand(QString(), 3)), &startError),
+             qPrintable(startError));
+    const TracedFrame frame = run.waitForFrame("S01", frameWaitMs);
+    QVERIFY2(frame.atMs > 0, qPrintable("no S01 frame" + run.report(0)));
+    QVERIFY2(run.waitUntil(nowMs() + 10000, [&] { return run.serialLog().contains("shutdown guard not armed"); }),
+             qPrintable(run.report(frame.atMs)));
+    const QString log = run.serialLog();
+    const int found = log.indexOf("shutdown guard cannot run: " + run.root() + "/corvaneguard is missing");
+    QVERIFY2(found >= 0 && found < log.indexOf("shutdown guard not armed"),
+             qPrintable("start-up did not name the missing guard" + run.report(frame.atMs)));
+    run.waitUntil(frame.atMs + deadlineMs + slackMs, [&] { return run.powerOffs().size() >= 3; });
+    const QList<PowerOffCall> calls = run.powerOffs();
+    QVERIFY2(calls.size() >= 2, qPrintable("the monitor did not try again" + run.report(frame.atMs)));
+    for (const PowerOffCall &c : calls) {
+        QCOMPARE(c.caller, QStringLiteral("CorvaneUi"));
+        QVERIFY2(c.atMs - frame.atMs <= deadlineMs + slackMs, qPrintable(run.report(frame.atMs)));
+    }
+    QVERIFY(run.serialLog().contains("the monitor asks for the power-off again"));
+}
+
+// A grab holds the pass past the guard's deadline; the guard's own call takes 10 s. The
+// pass comes back while that call runs, its claim is answered at once, and only the
+// guard's one call is made.
+void ShutdownGuardTest::grabEndsJustAfterTheDeadline()
+{
+    ShutdownRun run;
+    const QString error = prepare(run, true, shutdownSettings(), shutdownNow);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QProcess *grabber = run.startTestClient(xtestclient(), {"--windows", "0", "--grab-on-line", "33"});
+    QVERIFY(grabber);
+    QString startError;
+    QVERIFY2(run.startMonitor(run.monitorEnvironment(true, run.powerOffCommand(QString(), 0, QString(), "sleep 10")),
+                              &startError),
+             qPrintable(startError));
+    const TracedFrame frame = run.waitForFrame("S01", frameWaitMs);
+    QVERIFY2(frame.atMs > 0, qPrintable("no S01 frame" + run.report(0)));
+    QCOMPARE(grabber->write("grab\n"), qint64(5));
+    QVERIFY(run.waitUntil(nowMs() + 10000, [&] { return grabber->canReadLine(); }));
+    QCOMPARE(grabber->readLine().trimmed(), QByteArray("grabbed"));
+    QVERIFY2(run.waitUntil(nowMs() + 60000, [&] { return run.serialLog().contains("closing pass ended after"); }),
+             qPrintable("the pass did not end" + run.report(frame.atMs)));
+    run.waitUntil(frame.atMs + deadlineMs + 20000);
+    const QList<PowerOffCall> calls = run.powerOffs();
+    QVERIFY2(calls.size() == 1 && calls.first().caller == "corvaneguard",
+             qPrintable("expected the guard's one call" + run.report(frame.atMs)));
 }
 
 QTEST_GUILESS_MAIN(ShutdownGuardTest)

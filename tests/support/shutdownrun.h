@@ -39,11 +39,13 @@ struct TracedFrame {
     qint64 atMs = 0;
 };
 
-// One line of the power-off record: when, which program ran the command, and the note
-// the command was given.
+// One line of the power-off record: when, which program ran the command, how many sockets
+// the command was given (none of the caller's may leak into it), and the note the command
+// was given.
 struct PowerOffCall {
     qint64 atMs = 0;
     QString caller;
+    int sockets = -1;
     QString note;
 };
 
@@ -103,11 +105,11 @@ public:
         }
     }
 
-    // The UPS with its trace; the first line is the terminal to open.
-    bool startUps(QString *error)
+    // The UPS with its trace and the options; the first line is the terminal to open.
+    bool startUps(QString *error, const QStringList &options = {})
     {
         m_upsLaunchMs = nowMs();
-        m_ups.start(buildDir() + "/upssim", {"--trace"});
+        m_ups.start(buildDir() + "/upssim", QStringList{"--trace"} + options);
         if (!m_ups.waitForStarted(5000))
             return fail(error, "upssim did not start");
         if (!waitFor([&] { return m_ups.canReadLine(); }, 10000, 20))
@@ -116,16 +118,17 @@ public:
         return true;
     }
 
-    // The built monitor and, when built, the guard copied into the folder, param.ini with
-    // the keys, and control.db with the rows (type, minutes) when there are any.
-    bool prepareProgram(const QVariantMap &keys, const QList<QPair<int, int>> &controlRows, QString *error)
+    // The built monitor and the guard (unless left out) copied into the folder, param.ini
+    // with the keys, and control.db with the rows (type, minutes) when there are any.
+    bool prepareProgram(const QVariantMap &keys, const QList<QPair<int, int>> &controlRows, QString *error,
+                        bool withGuard = true)
     {
         if (!m_dir.isValid())
             return fail(error, "no temporary folder");
         if (!programtest::prepareProgramFolder(root(), m_upsPort, keys))
             return fail(error, "the program folder could not be prepared");
         const QString guard = buildDir() + "/corvaneguard";
-        if (QFile::exists(guard) && !QFile::copy(guard, root() + "/corvaneguard"))
+        if (withGuard && !QFile::copy(guard, root() + "/corvaneguard"))
             return fail(error, "corvaneguard could not be copied");
         if (!QDir().mkpath(root() + "/tmp"))
             return fail(error, "no tmp folder");
@@ -141,13 +144,22 @@ public:
         return true;
     }
 
-    // A shell command line that appends "<seconds.nanoseconds> <caller's program> <note>"
-    // to poweroff.log and exits with exitCode. note is shell text, expanded at the call.
-    QString powerOffCommand(const QString &note = QString(), int exitCode = 0) const
+    // A shell command line that appends "<seconds.nanoseconds> <caller's program>
+    // sockets:<count> <note>" to poweroff.log, then runs monitorThen or guardThen (shell
+    // text) for that caller, and exits with exitCode. note is shell text, expanded at the
+    // call.
+    QString powerOffCommand(const QString &note = QString(), int exitCode = 0, const QString &monitorThen = QString(),
+                            const QString &guardThen = QString()) const
     {
-        QString command = QStringLiteral("echo \"$(date +%s.%N) $(readlink /proc/$PPID/exe)")
+        QString command = QStringLiteral("echo \"$(date +%s.%N) $(readlink /proc/$PPID/exe) "
+                                         "sockets:$(ls -l /proc/$$/fd | grep -c socket:)")
             + (note.isEmpty() ? QString() : QStringLiteral(" ") + note) + QStringLiteral("\" >> '")
             + powerOffLog() + QStringLiteral("'");
+        if (!monitorThen.isEmpty() || !guardThen.isEmpty())
+            command += QStringLiteral("; case \"$(readlink /proc/$PPID/exe)\" in */CorvaneUi) %1;; "
+                                      "*/corvaneguard) %2;; esac")
+                           .arg(monitorThen.isEmpty() ? QStringLiteral(":") : monitorThen,
+                                guardThen.isEmpty() ? QStringLiteral(":") : guardThen);
         if (exitCode != 0)
             command += QStringLiteral("; exit %1").arg(exitCode);
         return command;
@@ -366,7 +378,9 @@ public:
             const QStringList time = parts.value(0).split(QLatin1Char('.'));
             call.atMs = time.value(0).toLongLong() * 1000 + time.value(1).left(3).toLongLong();
             call.caller = QFileInfo(parts.value(1)).fileName();
-            call.note = parts.mid(2).join(QLatin1Char(' '));
+            if (parts.value(2).startsWith(QLatin1String("sockets:")))
+                call.sockets = parts.value(2).mid(8).toInt();
+            call.note = parts.mid(3).join(QLatin1Char(' '));
             calls << call;
         }
         return calls;
@@ -415,7 +429,11 @@ public:
             text += QStringLiteral(" %1@%2ms").arg(QString::fromLatin1(f.command)).arg(f.atMs - fromMs);
         text += QStringLiteral("\npower-off calls:");
         for (const PowerOffCall &c : powerOffs())
-            text += QStringLiteral(" [%1 ms by %2 %3]").arg(c.atMs - fromMs).arg(c.caller, c.note);
+            text += QStringLiteral(" [%1 ms by %2 sockets:%3 %4]")
+                        .arg(c.atMs - fromMs)
+                        .arg(c.caller)
+                        .arg(c.sockets)
+                        .arg(c.note);
         text += QStringLiteral("\nrunning from the folder now:");
         for (const auto &p : programsFromFolder())
             text += QStringLiteral(" %1(%2)").arg(p.second).arg(p.first);
