@@ -277,6 +277,7 @@ bool ShutdownGuard::claim()
         char word = 0;
         const ssize_t n = ::recv(m_fd, &word, 1, MSG_DONTWAIT);
         if (n == 1 && word == 'a') {
+            m_accepted = true;
             closeChannel();
             return false;
         }
@@ -309,6 +310,7 @@ bool ShutdownGuard::claim()
         if (answer == 'y')
             return true;
         if (answer == 'a') {
+            m_accepted = true;
             closeChannel();
             return false;
         }
@@ -375,7 +377,7 @@ void ShutdownGuard::onProcessExit()
     // exit() in the middle of the pass (Qt's X11 plugin when the X server goes): the
     // destructors that follow would pull the pass's ground away under the link thread.
     const int fd = g.m_exitFd.load();
-    if (fd >= 0) {
+    if (fd >= 0 && !guardEnded(fd)) {
         const char now = 'n';
         ssize_t n = ::send(fd, &now, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
         (void)n;
