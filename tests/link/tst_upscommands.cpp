@@ -130,6 +130,10 @@ private slots:
     void stringRequests_data();
     void stringRequests();
     void realThreadRunsShutdownAndQueuesTheResult();
+    void cancelStandsTheGuardDownOnlyWhenTaken_data();
+    void cancelStandsTheGuardDownOnlyWhenTaken();
+    void guardArmedForEveryPowerOffShutdown_data();
+    void guardArmedForEveryPowerOffShutdown();
 
 private:
     int powerOffCalls() const;
@@ -865,6 +869,90 @@ void UpsCommandsTest::realThreadRunsShutdownAndQueuesTheResult()
     QCOMPARE(powerOff.thread.load(), static_cast<QThread *>(&s));
     QCOMPARE(alarmCodes(), (QList<int>{87, 68, 77}));
     QCOMPARE(sim.commands().mid(0, 2), (QList<QByteArray>{"ZLTONT<30>", "S01"}));
+}
+
+void UpsCommandsTest::cancelStandsTheGuardDownOnlyWhenTaken_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("lost");
+    QTest::newRow("single-phase, taken") << 1 << false;
+    QTest::newRow("single-phase, lost on the wire") << 1 << true;
+    QTest::newRow("three-phase, taken") << 2 << false;
+    QTest::newRow("three-phase, lost on the wire") << 2 << true;
+}
+
+// Output-off with a failed power-off leaves the guard armed; a cancel stands it down only
+// once a status reply no longer shows shutdown active.
+void UpsCommandsTest::cancelStandsTheGuardDownOnlyWhenTaken()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, lost);
+    qputenv("CORVANE_SHUTDOWN_COMMAND", QStringLiteral("echo call >> '%1'; exit 1").arg(m_powerOffRecord).toLocal8Bit());
+    UpsSimulator sim;
+    sim.setShutdownBit(true);
+    if (lost)
+        sim.setDroppedCommands({"C"});
+    if (mode == 2)
+        sim.setProfile(UpsSimulator::Profile::ThreePhase);
+    QVERIFY(sim.start());
+    setLink(sim.slavePath(), mode);
+    setShutdownSettings(true, true, 3);
+    LinkThread s;
+    s.startLink();
+    ShutdownGuard &guard = ShutdownGuard::instance();
+
+    queueUpsCommand(command(6));
+    tick(s);
+    QCOMPARE(powerOffCalls(), 1);
+    QVERIFY(guard.isArmed());
+    queueUpsCommand(command(4));
+    tick(s);
+    // A whole query cycle of either family: its Q1 reply tells.
+    tick(s, 6);
+    QVERIFY(sim.commands().contains("C"));
+    QCOMPARE(guard.isArmed(), lost);
+    QFile log(m_log);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    QVERIFY2(text.contains(lost ? "still reports shutdown active after the cancel"
+                                : "shutdown guard disarmed: the UPS took the cancel"),
+             text.constData());
+}
+
+void UpsCommandsTest::guardArmedForEveryPowerOffShutdown_data()
+{
+    QTest::addColumn<bool>("offOutput");
+    QTest::addColumn<bool>("shutDown");
+    QTest::addColumn<bool>("armed");
+    QTest::newRow("frame and power-off") << true << true << true;
+    QTest::newRow("power-off without a frame") << false << true << true;
+    QTest::newRow("frame only") << true << false << false;
+    QTest::newRow("neither") << false << false << false;
+}
+
+// The guard stands behind every shutdown that powers the computer off, frame or not, and
+// behind no other; the power-off fails here, so an armed guard stays.
+void UpsCommandsTest::guardArmedForEveryPowerOffShutdown()
+{
+    QFETCH(bool, offOutput);
+    QFETCH(bool, shutDown);
+    QFETCH(bool, armed);
+    qputenv("CORVANE_SHUTDOWN_COMMAND", QStringLiteral("echo call >> '%1'; exit 1").arg(m_powerOffRecord).toLocal8Bit());
+    UpsSimulator sim;
+    QVERIFY(sim.start());
+    setLink(sim.slavePath(), 1);
+    setShutdownSettings(offOutput, shutDown, 3);
+    LinkThread s;
+    s.startLink();
+    queueUpsCommand(command(6));
+    tick(s);
+    QCOMPARE(ShutdownGuard::instance().isArmed(), armed);
+    const auto armedLines = [&] {
+        QFile log(m_log);
+        return log.open(QIODevice::ReadOnly) ? log.readAll().count("guard: armed") : -1;
+    };
+    // The guard writes its line itself, a moment after it started.
+    QTRY_COMPARE_WITH_TIMEOUT(armedLines(), armed ? 1 : 0, 10000);
 }
 
 QTEST_GUILESS_MAIN(UpsCommandsTest)

@@ -147,24 +147,31 @@ void ControlDialogTest::manualCommands_data()
     QTest::addColumn<bool>("yes");
     QTest::addColumn<QString>("question");
     QTest::addColumn<QString>("queued"); // describe() of the queue afterwards
+    QTest::addColumn<int>("mode");       // DeviceComMode
 
-    QTest::newRow("10 s test") << "Ctrl_0" << 3 << true << "Battery test 10 seconds ?" << "0 min 0";
-    QTest::newRow("low voltage test") << "Ctrl_1" << 3 << true << "Battery low voltage test ?" << "1 min 0";
-    QTest::newRow("buzzer") << "Ctrl_2" << 3 << true << "Switch buzzer?" << "2 min 0";
-    QTest::newRow("cancel test") << "Ctrl_3" << 3 << true << "Cancel test ?" << "3 min 0";
-    QTest::newRow("cancel shutdown") << "Ctrl_4" << 3 << true << "Cancel shutdown ?" << "4 min 0";
-    QTest::newRow("timed test 7") << "Ctrl_5" << 7 << true << "Battery test 7 minutes ?" << "5 min 7";
-    QTest::newRow("timed test 99") << "Ctrl_5" << 99 << true << "Battery test 99 minutes ?" << "5 min 99";
-    QTest::newRow("timed test, No") << "Ctrl_5" << 7 << false << "Battery test 7 minutes ?" << "";
+    QTest::newRow("10 s test") << "Ctrl_0" << 3 << true << "Battery test 10 seconds ?" << "0 min 0" << 1;
+    QTest::newRow("low voltage test") << "Ctrl_1" << 3 << true << "Battery low voltage test ?" << "1 min 0" << 1;
+    QTest::newRow("buzzer") << "Ctrl_2" << 3 << true << "Switch buzzer?" << "2 min 0" << 1;
+    QTest::newRow("cancel test") << "Ctrl_3" << 3 << true << "Cancel test ?" << "3 min 0" << 1;
+    QTest::newRow("cancel shutdown") << "Ctrl_4" << 3 << true << "Cancel shutdown ?" << "4 min 0" << 1;
+    QTest::newRow("timed test 7") << "Ctrl_5" << 7 << true << "Battery test 7 minutes ?" << "5 min 7" << 1;
+    QTest::newRow("timed test 99") << "Ctrl_5" << 99 << true << "Battery test 99 minutes ?" << "5 min 99" << 1;
+    QTest::newRow("timed test, No") << "Ctrl_5" << 7 << false << "Battery test 7 minutes ?" << "" << 1;
     QTest::newRow("shutdown")
         << "Ctrl_6" << 3 << true
         << "Shutdown OS and UPS ?\nTip:you had checked shutdown parameters \nin 'Settings' before execute the command "
-        << "6 min 0";
+        << "6 min 0" << 1;
     QTest::newRow("shutdown, No")
         << "Ctrl_6" << 3 << false
         << "Shutdown OS and UPS ?\nTip:you had checked shutdown parameters \nin 'Settings' before execute the command "
-        << "";
-    QTest::newRow("buzzer, No") << "Ctrl_2" << 3 << false << "Switch buzzer?" << "";
+        << "" << 1;
+    QTest::newRow("buzzer, No") << "Ctrl_2" << 3 << false << "Switch buzzer?" << "" << 1;
+    // The string-request link has no cancel: the dialog says so and queues nothing.
+    QTest::newRow("cancel shutdown, Reza/VUD")
+        << "Ctrl_4" << 3 << true
+        << "This UPS link has no cancel command. The UPS still turns its output off when its delay runs out, and a "
+           "power-off that has begun still comes before that."
+        << "" << 5;
 }
 
 void ControlDialogTest::manualCommands()
@@ -174,7 +181,12 @@ void ControlDialogTest::manualCommands()
     QFETCH(bool, yes);
     QFETCH(QString, question);
     QFETCH(QString, queued);
+    QFETCH(int, mode);
 
+    {
+        QWriteLocker lock(&commConfig.lock);
+        commConfig.DeviceComMode = mode;
+    }
     ControlDialog d(nullptr);
     child<QSpinBox>(d, "Ctrl_5_Time")->setValue(minutes);
     BoxAnswerer answerer(yes ? QMessageBox::Yes : QMessageBox::No);
@@ -185,7 +197,7 @@ void ControlDialogTest::manualCommands()
     QCOMPARE(box.title, QStringLiteral("Corvane"));
     QCOMPARE(box.text, question);
     QCOMPARE(box.icon, QMessageBox::Information);
-    QCOMPARE(box.standardButtons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(box.standardButtons, mode == 5 ? QMessageBox::Ok : QMessageBox::Yes | QMessageBox::No);
     QVERIFY(!box.hasParent);
     QCOMPARE(describe(takeQueued()), queued);
 }
