@@ -1635,11 +1635,11 @@ in &apos;Impostazioni&apos; prima di eseguire il comando </translation>
     </message>
     <message>
         <source>The shutdown guard cannot run</source>
-        <translation>Il guardiano dello spegnimento non può essere eseguito</translation>
+        <translation>Nessun guardiano di spegnimento</translation>
     </message>
     <message>
         <source>The shutdown guard cannot run: %1</source>
-        <translation>Il guardiano dello spegnimento non può essere eseguito: %1</translation>
+        <translation>Nessun guardiano di spegnimento: %1</translation>
     </message>
 </context>
 <context>

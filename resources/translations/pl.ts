@@ -1635,11 +1635,11 @@ wyłączania w „Ustawieniach” </translation>
     </message>
     <message>
         <source>The shutdown guard cannot run</source>
-        <translation>Strażnik wyłączania nie może działać</translation>
+        <translation>Brak strażnika wyłączania</translation>
     </message>
     <message>
         <source>The shutdown guard cannot run: %1</source>
-        <translation>Strażnik wyłączania nie może działać: %1</translation>
+        <translation>Brak strażnika wyłączania: %1</translation>
     </message>
 </context>
 <context>

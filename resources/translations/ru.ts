@@ -1635,11 +1635,11 @@ in &apos;Settings&apos; before execute the command </source>
     </message>
     <message>
         <source>The shutdown guard cannot run</source>
-        <translation>Страж выключения не может быть запущен</translation>
+        <translation>Нет стража выключения</translation>
     </message>
     <message>
         <source>The shutdown guard cannot run: %1</source>
-        <translation>Страж выключения не может быть запущен: %1</translation>
+        <translation>Нет стража выключения: %1</translation>
     </message>
 </context>
 <context>

@@ -1635,11 +1635,11 @@ en &apos;Configuración&apos; antes de ejecutar el comando </translation>
     </message>
     <message>
         <source>The shutdown guard cannot run</source>
-        <translation>El guardián de apagado no puede ejecutarse</translation>
+        <translation>Sin guardián de apagado</translation>
     </message>
     <message>
         <source>The shutdown guard cannot run: %1</source>
-        <translation>El guardián de apagado no puede ejecutarse: %1</translation>
+        <translation>Sin guardián de apagado: %1</translation>
     </message>
 </context>
 <context>
