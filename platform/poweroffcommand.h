@@ -1,5 +1,6 @@
 #pragma once
 
+#include <spawn.h>
 #include <string>
 #include <sys/types.h>
 
@@ -7,6 +8,10 @@
 // (which links nothing of Qt): CORVANE_SHUTDOWN_COMMAND through /bin/sh when it is set,
 // otherwise "systemctl poweroff". The command gets descriptors 0, 1 and 2 only, every
 // signal at its default and none blocked.
+
+// Spawn attributes for a child that starts with every signal at its default and none
+// blocked, plus the given POSIX_SPAWN_* flags; destroy them with posix_spawnattr_destroy.
+void initDefaultSignals(posix_spawnattr_t *attr, short flags = 0);
 
 // The program that runs the command: "/bin/sh" or "systemctl".
 std::string powerOffProgram();

@@ -124,14 +124,7 @@ int spawnGuard(const QString &path, qint64 seconds, qint64 lastSeconds, const QS
     posix_spawn_file_actions_adddup2(&actions, pair[1], guardFd);
     posix_spawn_file_actions_addclosefrom_np(&actions, guardFd + 1);
     posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    sigset_t all;
-    sigfillset(&all);
-    sigset_t none;
-    sigemptyset(&none);
-    posix_spawnattr_setsigdefault(&attr, &all);
-    posix_spawnattr_setsigmask(&attr, &none);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSID);
+    initDefaultSignals(&attr, POSIX_SPAWN_SETSID);
     pid_t pid = 0;
     const int rc = pair[1] < 0 ? EMFILE : posix_spawn(&pid, file.constData(), &actions, &attr, argv, envp.data());
     posix_spawnattr_destroy(&attr);

@@ -101,6 +101,31 @@ QString readText(const QString &path)
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
+QString prepare(ShutdownRun &run, bool withX, const QVariantMap &keys, const QList<QPair<int, int>> &rows);
+
+// The monitor with the power-off command on the private X server, and a client that grabs
+// the server for seconds as the output-off frame arrives; empty once the grab holds.
+QString grabAtTheFrame(ShutdownRun &run, int seconds, const QString &powerOff, TracedFrame *frame,
+                       QProcess **grabber)
+{
+    QString error = prepare(run, true, shutdownSettings(), shutdownNow);
+    if (!error.isEmpty())
+        return error;
+    *grabber = run.startTestClient(xtestclient(), {"--windows", "0", "--grab-on-line", QString::number(seconds)});
+    if (!*grabber)
+        return QStringLiteral("the grabbing client did not start");
+    if (!run.startMonitor(run.monitorEnvironment(true, powerOff), &error))
+        return error;
+    *frame = run.waitForFrame("S01", frameWaitMs);
+    if (frame->atMs <= 0)
+        return "no S01 frame" + run.report(0);
+    (*grabber)->write("grab\n");
+    if (!run.waitUntil(nowMs() + 10000, [&] { return (*grabber)->canReadLine(); })
+        || (*grabber)->readLine().trimmed() != "grabbed")
+        return "the client did not grab the server" + run.report(frame->atMs);
+    return QString();
+}
+
 // X server, UPS and program folder with the settings and the rows.
 QString prepare(ShutdownRun &run, bool withX, const QVariantMap &keys, const QList<QPair<int, int>> &rows)
 {
@@ -198,19 +223,10 @@ void ShutdownGuardTest::passEndsEarly()
 void ShutdownGuardTest::serverGrabbedThroughThePass()
 {
     ShutdownRun run;
-    const QString error = prepare(run, true, shutdownSettings(), shutdownNow);
+    TracedFrame frame;
+    QProcess *grabber = nullptr;
+    const QString error = grabAtTheFrame(run, 90, run.powerOffCommand(), &frame, &grabber);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    QProcess *grabber = run.startTestClient(xtestclient(), {"--windows", "0", "--grab-on-line", "90"});
-    QVERIFY(grabber);
-    QString startError;
-    QVERIFY2(run.startMonitor(run.monitorEnvironment(true, run.powerOffCommand()), &startError),
-             qPrintable(startError));
-
-    const TracedFrame frame = run.waitForFrame("S01", frameWaitMs);
-    QVERIFY2(frame.atMs > 0, qPrintable("no S01 frame" + run.report(0)));
-    QCOMPARE(grabber->write("grab\n"), qint64(5));
-    QVERIFY(run.waitUntil(nowMs() + 10000, [&] { return grabber->canReadLine(); }));
-    QCOMPARE(grabber->readLine().trimmed(), QByteArray("grabbed"));
     QVERIFY2(run.powerOffs().isEmpty(), qPrintable("the pass was over before the grab" + run.report(frame.atMs)));
 
     const QString calls = checkCallsInTime(run, frame.atMs, 1);
@@ -511,19 +527,11 @@ void ShutdownGuardTest::missingGuardIsFoundAndTheMonitorTriesAgain()
 void ShutdownGuardTest::grabEndsJustAfterTheDeadline()
 {
     ShutdownRun run;
-    const QString error = prepare(run, true, shutdownSettings(), shutdownNow);
+    TracedFrame frame;
+    QProcess *grabber = nullptr;
+    const QString error =
+        grabAtTheFrame(run, 33, run.powerOffCommand(QString(), 0, QString(), "sleep 10"), &frame, &grabber);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    QProcess *grabber = run.startTestClient(xtestclient(), {"--windows", "0", "--grab-on-line", "33"});
-    QVERIFY(grabber);
-    QString startError;
-    QVERIFY2(run.startMonitor(run.monitorEnvironment(true, run.powerOffCommand(QString(), 0, QString(), "sleep 10")),
-                              &startError),
-             qPrintable(startError));
-    const TracedFrame frame = run.waitForFrame("S01", frameWaitMs);
-    QVERIFY2(frame.atMs > 0, qPrintable("no S01 frame" + run.report(0)));
-    QCOMPARE(grabber->write("grab\n"), qint64(5));
-    QVERIFY(run.waitUntil(nowMs() + 10000, [&] { return grabber->canReadLine(); }));
-    QCOMPARE(grabber->readLine().trimmed(), QByteArray("grabbed"));
     QVERIFY2(run.waitUntil(nowMs() + 60000, [&] { return run.serialLog().contains("closing pass ended after"); }),
              qPrintable("the pass did not end" + run.report(frame.atMs)));
     run.waitUntil(frame.atMs + deadlineMs + 20000);
