@@ -58,7 +58,7 @@ TaskEditorDialog::TaskEditorDialog(QWidget *parent)
     }
     m_ui->dateTimeEdit->setMinimumWidth(m_ui->dateTimeEdit->sizeHint().width() + longest - shortest);
     TastGroupCheck();
-    connect(m_ui->TaskGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
+    connect(m_ui->TaskGroup, &QButtonGroup::idClicked, this,
             &TaskEditorDialog::TastGroupCheck);
 }
 

@@ -79,10 +79,11 @@ void ProgramLinkTest::logsReadingsAndLinkEvents()
     QProcess ups;
     ups.start(m_buildDir + "/upssim",
               {"--input-volt", "221.5", "--fault-volt", "140", "--output-volt", "219.8", "--load", "37",
-               "--input-freq", "49.9", "--temperature", "31.5"});
+               "--input-freq", "49.9", "--temperature", "31.5", "--link", root + "/ttyUPS"});
     QVERIFY(ups.waitForStarted(5000));
     QVERIFY(waitFor([&] { return ups.canReadLine(); }, 5000, 50));
-    const QString upsPort = QString::fromLocal8Bit(ups.readLine()).trimmed();
+    // Opened through the link: a name no other run has, so no stale serial lock meets it.
+    const QString upsPort = root + "/ttyUPS";
     QVERIFY2(QFileInfo(upsPort).canonicalFilePath().startsWith("/dev/pts/"), qPrintable(upsPort));
 
     QVERIFY(prepareProgramFolder(root, upsPort, {{"RInterval", 1}}));
@@ -174,10 +175,11 @@ void ProgramLinkTest::sigtermKeepsTheLastEvents()
 
     // A UPS on battery from the start: its first Q1 reply is the utility-fail edge.
     QProcess ups;
-    ups.start(m_buildDir + "/upssim", {"--status", "10000000", "--trace"});
+    ups.start(m_buildDir + "/upssim", {"--status", "10000000", "--trace", "--link", root + "/ttyUPS"});
     QVERIFY(ups.waitForStarted(5000));
     QVERIFY(waitFor([&] { return ups.canReadLine(); }, 5000, 50));
-    const QString upsPort = QString::fromLocal8Bit(ups.readLine()).trimmed();
+    ups.readLine();
+    const QString upsPort = root + "/ttyUPS";
 
     QVERIFY(prepareProgramFolder(root, upsPort));
     const QString powerOffLog = root + "/poweroff.log";

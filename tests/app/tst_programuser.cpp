@@ -139,10 +139,12 @@ void ProgramUserTest::runsAsUnprivilegedUser()
     const QString portGroupName = dialout ? QStringLiteral("dialout") : QStringLiteral("root");
 
     QProcess ups;
-    ups.start(m_buildDir + "/upssim");
+    // Opened through a link of this run's own: no stale serial lock of another run meets it.
+    const QString port = prog + "/ttyUPS";
+    ups.start(m_buildDir + "/upssim", {"--link", port});
     QVERIFY(ups.waitForStarted(5000));
     QVERIFY(waitFor([&] { return ups.canReadLine(); }, 5000, 50));
-    const QString port = QString::fromLocal8Bit(ups.readLine()).trimmed();
+    ups.readLine();
     const QString device = QFileInfo(port).canonicalFilePath();
     const QByteArray portPath = QFile::encodeName(device);
     QVERIFY2(device.startsWith("/dev/pts/"), qPrintable(device));

@@ -42,8 +42,9 @@ private slots:
     void unplugAndReturn();
 
 private:
-    // The modem as a link in the temporary folder when asLink, else its pty itself.
-    bool startModem(bool asLink = false);
+    // The modem, opened through a link in the temporary folder: a name no other run has,
+    // so no serial lock left by another run can stand in its way.
+    bool startModem();
     void setControl(const QString &key, const QString &value);
     QStringList modemLog(const QString &prefix) const;
     bool modemNoted(const QByteArray &line) const;
@@ -138,6 +139,12 @@ void SmsModemTest::init()
 
 void SmsModemTest::cleanup()
 {
+    // A test that waited on the modem in vain: the port's own word on why.
+    if (QTest::currentTestFailed()) {
+        QFile log(m_dir.path() + "/serial.log");
+        if (log.open(QIODevice::ReadOnly))
+            qWarning("serial.log of the failed test:\n%s", log.readAll().right(3000).constData());
+    }
     if (m_thread) {
         m_thread->stopThread();
         QVERIFY(m_thread->wait(10000));
@@ -150,17 +157,16 @@ void SmsModemTest::cleanup()
     }
 }
 
-bool SmsModemTest::startModem(bool asLink)
+bool SmsModemTest::startModem()
 {
     setControl(QStringLiteral("rssi"), QStringLiteral("20"));
-    QStringList args{QFINDTESTDATA("../support/fakemodem.py"), m_dir.path() + "/control", m_dir.path() + "/modem.log"};
-    if (asLink)
-        args << m_dir.path() + "/modem";
-    m_modem.start(QStringLiteral("/usr/bin/python3"), args);
+    m_modem.start(QStringLiteral("/usr/bin/python3"),
+                  {QFINDTESTDATA("../support/fakemodem.py"), m_dir.path() + "/control", m_dir.path() + "/modem.log",
+                   m_dir.path() + "/modem"});
     if (!m_modem.waitForReadyRead(10000))
         return false;
     m_pty = QString::fromLocal8Bit(m_modem.readLine()).trimmed();
-    return m_pty.startsWith(asLink ? m_dir.path() : QStringLiteral("/dev/"));
+    return m_pty == m_dir.path() + "/modem";
 }
 
 void SmsModemTest::setControl(const QString &key, const QString &value)
@@ -625,7 +631,7 @@ void SmsModemTest::unplugAndReturn_data()
 void SmsModemTest::unplugAndReturn()
 {
     QFETCH(bool, stopWhileAway);
-    QVERIFY(startModem(true));
+    QVERIFY(startModem());
     setControl(QStringLiteral("unplug"), QStringLiteral("cmgs"));
     setControl(QStringLiteral("away"), QStringLiteral("8"));
     const int mask = maskSelecting(15);

@@ -330,10 +330,12 @@ void SmsSetDialogTest::testQueuedAndSent()
         control.write("rssi=20\n");
     }
     modem.start(QStringLiteral("/usr/bin/python3"),
-                {QFINDTESTDATA("../support/fakemodem.py"), m_dir.filePath("control"), m_dir.filePath("modem.log")});
+                {QFINDTESTDATA("../support/fakemodem.py"), m_dir.filePath("control"), m_dir.filePath("modem.log"),
+                 m_dir.filePath("modem")});
     QVERIFY(modem.waitForReadyRead(10000));
+    // Through a link of this run's own: no serial lock of another run can stand in its way.
     const QString pty = QString::fromLocal8Bit(modem.readLine()).trimmed();
-    QVERIFY(pty.startsWith(QLatin1String("/dev/")));
+    QCOMPARE(pty, m_dir.filePath("modem"));
     m_platform.serialPorts.list.append({"modem", pty});
 
     // The thread starts with SMS off and sleeps until the page wakes it.

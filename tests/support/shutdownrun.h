@@ -67,8 +67,10 @@ public:
             endProcess(*p);
         endProgramsFromFolder();
         endProcess(m_monitor);
-        endProcess(m_ups);
-        endProcess(m_xvfb);
+        // Asked to end, the simulator removes its link and the server its socket and lock;
+        // killed, they leave them.
+        endGently(m_ups);
+        endGently(m_xvfb);
     }
 
     QString root() const { return m_dir.path(); }
@@ -96,25 +98,21 @@ public:
         return true;
     }
 
-    void stopXServer()
-    {
-        m_xvfb.terminate();
-        if (!m_xvfb.waitForFinished(5000)) {
-            m_xvfb.kill();
-            m_xvfb.waitForFinished(5000);
-        }
-    }
+    void stopXServer() { endGently(m_xvfb); }
 
     // The UPS with its trace and the options; the first line is the terminal to open.
     bool startUps(QString *error, const QStringList &options = {})
     {
         m_upsLaunchMs = nowMs();
-        m_ups.start(buildDir() + "/upssim", QStringList{"--trace"} + options);
+        // The monitor opens it through a link of the run's own: no stale serial lock of
+        // another run meets that name.
+        m_upsPort = root() + "/ttyUPS";
+        m_ups.start(buildDir() + "/upssim", QStringList{"--trace", "--link", m_upsPort} + options);
         if (!m_ups.waitForStarted(5000))
             return fail(error, "upssim did not start");
         if (!waitFor([&] { return m_ups.canReadLine(); }, 10000, 20))
             return fail(error, "upssim printed no terminal");
-        m_upsPort = QString::fromLocal8Bit(m_ups.readLine()).trimmed();
+        m_ups.readLine();
         return true;
     }
 
@@ -463,6 +461,15 @@ private:
     {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+    static void endGently(QProcess &p)
+    {
+        if (p.state() == QProcess::NotRunning)
+            return;
+        p.terminate();
+        if (!p.waitForFinished(5000))
+            endProcess(p);
     }
 
     static void endProcess(QProcess &p)
