@@ -924,10 +924,13 @@ void UpsCommandsTest::guardArmedForEveryPowerOffShutdown_data()
     QTest::addColumn<bool>("offOutput");
     QTest::addColumn<bool>("shutDown");
     QTest::addColumn<bool>("armed");
-    QTest::newRow("frame and power-off") << true << true << true;
-    QTest::newRow("power-off without a frame") << false << true << true;
-    QTest::newRow("frame only") << true << false << false;
-    QTest::newRow("neither") << false << false << false;
+    QTest::addColumn<QByteArray>("asksIn");   // the guard's deadline as it logs it
+    // DelayOFFTime 3: 30 s before the UPS cuts; without a frame, 10 s past the pass's latest
+    // end (3 + 90 + 7 s).
+    QTest::newRow("frame and power-off") << true << true << true << QByteArray("asked in 150 s");
+    QTest::newRow("power-off without a frame") << false << true << true << QByteArray("asked in 110 s");
+    QTest::newRow("frame only") << true << false << false << QByteArray();
+    QTest::newRow("neither") << false << false << false << QByteArray();
 }
 
 // The guard stands behind every shutdown that powers the computer off, frame or not, and
@@ -937,6 +940,7 @@ void UpsCommandsTest::guardArmedForEveryPowerOffShutdown()
     QFETCH(bool, offOutput);
     QFETCH(bool, shutDown);
     QFETCH(bool, armed);
+    QFETCH(QByteArray, asksIn);
     qputenv("CORVANE_SHUTDOWN_COMMAND", QStringLiteral("echo call >> '%1'; exit 1").arg(m_powerOffRecord).toLocal8Bit());
     UpsSimulator sim;
     QVERIFY(sim.start());
@@ -953,6 +957,11 @@ void UpsCommandsTest::guardArmedForEveryPowerOffShutdown()
     };
     // The guard writes its line itself, a moment after it started.
     QTRY_COMPARE_WITH_TIMEOUT(armedLines(), armed ? 1 : 0, 10000);
+    if (armed) {
+        QFile log(m_log);
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.readAll().contains("guard: armed: the power-off is " + asksIn));
+    }
 }
 
 QTEST_GUILESS_MAIN(UpsCommandsTest)

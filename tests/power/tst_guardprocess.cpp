@@ -42,6 +42,7 @@ private slots:
     void failedAskIsTriedAgainUntilTheCut();
     void newDeadlineMovesTheLiveGuard_data();
     void newDeadlineMovesTheLiveGuard();
+    void endedGuardIsArmedAnew();
     void badArgumentsArmNothing_data();
     void badArgumentsArmNothing();
 
@@ -132,7 +133,7 @@ void GuardProcessTest::oneAskerWhateverHappens_data()
     QTest::addColumn<QByteArray>("logged");
     QTest::addColumn<int>("seconds");   // the guard's deadline: long where the monitor acts first
     QTest::newRow("nobody else asks") << "wait" << false << 1
-                                      << QByteArray("guard: power-off asked: the deadline") << 1;
+                                      << QByteArray("guard: power-off asked: the deadline") << 3;
     QTest::newRow("the monitor asks first") << "claim" << true << 0 << QByteArray() << 30;
     QTest::newRow("the guard asked first") << "late claim" << false << 1
                                            << QByteArray("guard: power-off asked: the deadline") << 1;
@@ -140,8 +141,8 @@ void GuardProcessTest::oneAskerWhateverHappens_data()
                                              << QByteArray("guard: power-off asked: the monitor's power-off had "
                                                            "not finished")
                                              << 3;
-    QTest::newRow("a cancel went out") << "disarm" << false << 0
-                                       << QByteArray("guard: disarmed: the UPS took a cancel") << 30;
+    QTest::newRow("the UPS took a cancel") << "disarm" << false << 0
+                                           << QByteArray("guard: disarmed: the UPS took a cancel") << 3;
 }
 
 void GuardProcessTest::oneAskerWhateverHappens()
@@ -152,18 +153,28 @@ void GuardProcessTest::oneAskerWhateverHappens()
     QFETCH(QByteArray, logged);
     QFETCH(int, seconds);
     ShutdownGuard &guard = ShutdownGuard::instance();
+    QElapsedTimer sinceArm;
+    sinceArm.start();
     QVERIFY(guard.arm(seconds, seconds + 30, ShutdownGuard::Deadline::Replace));
     QVERIFY(guard.isArmed());
     QVERIFY(waitFor([&] { return logText().contains("guard: armed"); }, 10000));
 
     bool claimed = false;
-    if (story == "claim") {
+    if (story == "wait") {
+        // Nothing before the deadline.
+        QTest::qWait(int(qMax<qint64>(0, seconds * 1000 - 700 - sinceArm.elapsed())));
+        QCOMPARE(asks(), 0);
+    } else if (story == "claim") {
         claimed = guard.claim();
         guard.report(claimed, QString());
     } else if (story == "claim, no answer") {
         claimed = guard.claim();
+        // The monitor's ask has its grace past the deadline before the guard asks.
+        QTest::qWait(int(qMax<qint64>(0, seconds * 1000 + 8000 - sinceArm.elapsed())));
+        QCOMPARE(asks(), 0);
     } else if (story == "late claim") {
-        QVERIFY(waitFor([&] { return asks() == 1; }, 10000));
+        // The guard's word on its own ask is on the socket before the claim.
+        QVERIFY(waitFor([&] { return logText().contains("guard: power-off asked"); }, 10000));
         claimed = guard.claim();
         if (claimed)
             guard.report(true, QString());
@@ -173,7 +184,7 @@ void GuardProcessTest::oneAskerWhateverHappens()
     QCOMPARE(claimed, monitorAsks);
     // Past the deadline, with room for a loaded machine: the guard asked or it never will.
     QVERIFY(waitFor([&] { return !guard.isArmed(); }, 30000));
-    QTest::qWait(1500);
+    QTest::qWait(int(qMax<qint64>(1500, seconds * 1000 + 2000 - sinceArm.elapsed())));
     QCOMPARE(asks(), guardAsks);
     if (!logged.isEmpty())
         QVERIFY2(waitFor([&] { return logText().contains(logged); }, 10000), logText().constData());
@@ -366,15 +377,15 @@ void GuardProcessTest::guardThatCannotArmSaysWhy()
 void GuardProcessTest::monitorEndsOrReports_data()
 {
     QTest::addColumn<QByteArray>("story");   // c: claim (answered y), s n d: sent, h: hang-up, t: SIGTERM
-    QTest::addColumn<int>("guardAsks");
-    QTest::newRow("the monitor ends after its claim") << QByteArray("ch") << 1;
-    QTest::newRow("the monitor says it ends after its claim") << QByteArray("cn") << 1;
-    QTest::newRow("SIGTERM after the claim") << QByteArray("ct") << 1;
-    QTest::newRow("SIGTERM before any claim") << QByteArray("t") << 1;
-    QTest::newRow("the monitor ends before it claims") << QByteArray("h") << 1;
-    QTest::newRow("its power-off was accepted") << QByteArray("cs") << 0;
-    QTest::newRow("accepted, then it ends") << QByteArray("csh") << 0;
-    QTest::newRow("the UPS took a cancel") << QByteArray("d") << 0;
+    QTest::addColumn<QByteArray>("asked");   // why the guard asked, none when it must not
+    QTest::newRow("the monitor ends after its claim") << QByteArray("ch") << QByteArray("the monitor ended");
+    QTest::newRow("the monitor says it ends after its claim") << QByteArray("cn") << QByteArray("the monitor is ending");
+    QTest::newRow("SIGTERM after the claim") << QByteArray("ct") << QByteArray("SIGTERM arrived");
+    QTest::newRow("SIGTERM before any claim") << QByteArray("t") << QByteArray("SIGTERM arrived");
+    QTest::newRow("the monitor ends before it claims") << QByteArray("h") << QByteArray("the monitor ended");
+    QTest::newRow("its power-off was accepted") << QByteArray("cs") << QByteArray();
+    QTest::newRow("accepted, then it ends") << QByteArray("csh") << QByteArray();
+    QTest::newRow("the UPS took a cancel") << QByteArray("d") << QByteArray();
 }
 
 // A deadline far away: whatever asks within a few seconds asks for the monitor's end, and
@@ -382,7 +393,8 @@ void GuardProcessTest::monitorEndsOrReports_data()
 void GuardProcessTest::monitorEndsOrReports()
 {
     QFETCH(QByteArray, story);
-    QFETCH(int, guardAsks);
+    QFETCH(QByteArray, asked);
+    const int guardAsks = asked.isEmpty() ? 0 : 1;
     GuardPeer peer;
     QVERIFY(peer.start(60, 90, m_dir->filePath("serial.log")));
     QVERIFY(waitFor([&] { return logText().contains("guard: armed"); }, 10000));
@@ -406,7 +418,8 @@ void GuardProcessTest::monitorEndsOrReports()
     QTest::qWait(500);
     QCOMPARE(asks(), guardAsks);
     if (guardAsks > 0)
-        QVERIFY2(logText().contains("guard: power-off asked: "), logText().constData());
+        QVERIFY2(waitFor([&] { return logText().contains("guard: power-off asked: " + asked); }, 10000),
+                 logText().constData());
 }
 
 // The guard's own ask takes 3 s: a claim meanwhile is answered at once with 'n', and only
@@ -493,6 +506,19 @@ void GuardProcessTest::newDeadlineMovesTheLiveGuard()
         QCOMPARE(asks(), 0);
         QVERIFY(guard.isArmed());
     }
+}
+
+// A guard that asked and ended is not there to move: the next shutdown starts a new one.
+void GuardProcessTest::endedGuardIsArmedAnew()
+{
+    ShutdownGuard &guard = ShutdownGuard::instance();
+    QVERIFY(guard.arm(0, 30, ShutdownGuard::Deadline::Replace));
+    QVERIFY(waitFor([&] { return asks() == 1 && !guard.isArmed(); }, 15000));
+    QVERIFY(guard.arm(30, 60, ShutdownGuard::Deadline::Replace));
+    QVERIFY(guard.isArmed());
+    QVERIFY(waitFor([&] { return logText().count("guard: armed") == 2; }, 10000));
+    QVERIFY(!logText().contains("deadline moved"));
+    QCOMPARE(asks(), 1);
 }
 
 QTEST_GUILESS_MAIN(GuardProcessTest)
