@@ -1,5 +1,6 @@
 #include "settings/paramsetdialog.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QDir>
 #include <QHBoxLayout>
@@ -145,6 +146,19 @@ void ParamSetDialog::on_SetTab_currentChanged(int index)
         settingsTabVisited[index] = true;
 }
 
+bool ParamSetDialog::editsMayBeDropped()
+{
+    QMessageBox box(QMessageBox::Warning, tr("Settings"),
+                    tr("The settings were imported or restored and take effect when the program starts "
+                       "again. Until then nothing set in this dialog can be saved: OK closes it without "
+                       "saving, Cancel returns to it."),
+                    QMessageBox::NoButton, this);
+    QAbstractButton *ok = box.addButton(tr("OK"), QMessageBox::AcceptRole);
+    box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    box.exec();
+    return box.clickedButton() == ok;
+}
+
 bool ParamSetDialog::countdownsAgree()
 {
     const SysConfig &sys = editBuffers.sys;
@@ -181,17 +195,20 @@ bool ParamSetDialog::mailAccountComplete()
 void ParamSetDialog::on_SettingOK_clicked()
 {
     qCDebug(lcSettings) << "on_SettingOK_clicked";
-    if (!countdownsAgree())
-        return;
     noteImport();
     // After an import or restore nothing is saved, not even the SNMP flag: the files on
-    // disk are the imported ones and the next start loads them.
+    // disk are the imported ones and the next start loads them. The user hears so before
+    // the dialog's edits go, and may go back to them.
     if (settingsFolderReplaced) {
         qCDebug(lcSettings) << "on_SettingOK_clicked" << settingsImportedFlag;
+        if (!editsMayBeDropped())
+            return;
         settingsImportedFlag = false;
         close();
         return;
     }
+    if (!countdownsAgree())
+        return;
     bool saved = SnmpParamSave();
     qCDebug(lcSettings) << "on_SettingOK_clicked" << settingsImportedFlag;
     if (!portsDiffer())

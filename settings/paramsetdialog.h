@@ -37,6 +37,8 @@ private slots:
 private:
     void setupForm();
     void createTabPages();
+    // After an import or restore: true when the user lets OK close without saving.
+    bool editsMayBeDropped();
     // The checks of OK; false when one failed and its box was shown.
     bool countdownsAgree();
     bool portsDiffer();

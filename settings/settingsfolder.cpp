@@ -1,5 +1,6 @@
 #include "settings/settingsfolder.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <quazip/quazip.h>
@@ -13,7 +14,12 @@
 #include <QFileInfo>
 #include <QList>
 #include <QSet>
+#include <QSettings>
 #include <QTemporaryDir>
+
+#include "core/apppaths.h"
+#include "core/paramkeys.h"
+#include "core/settingsfields.h"
 
 bool isSafeEntryName(const QString &name)
 {
@@ -40,15 +46,18 @@ namespace {
 // A settings folder holds an ini file and a few small databases; an archive that unpacks
 // to more is damaged or hostile, and each entry is read whole into memory.
 constexpr quint64 kMaxImportBytes = 64 * 1024 * 1024;
+// The start-up loader sets a larger param.ini aside.
+constexpr qint64 kMaxIniBytes = 1 << 20;
 
 struct Entry {
     QString name;
     bool folder = false;
-    quint64 size = 0;   // uncompressed, as the archive declares it (reading stops there)
+    bool taken = false;   // one of the settings files: the only entries ever written
+    quint64 size = 0;     // uncompressed, as the archive declares it (reading stops there)
     quint32 crc = 0;
 };
 
-// The settings file the monitor reads at start: an import never leaves it empty.
+// The settings file the monitor reads at start: an import never goes on without it.
 const QLatin1String kParamIni("param.ini");
 
 bool fail(QString *detail, const QString &why)
@@ -58,9 +67,92 @@ bool fail(QString *detail, const QString &why)
     return false;
 }
 
+// The files the program keeps in its settings folder, which an export of it packs at
+// its top level.
+QSet<QString> settingsFileNames()
+{
+    QSet<QString> names{kParamIni};
+    for (const AppPathSlot slot : {scheduleDbPath, controlDbPath, smsDbPath, smtpDbPath, paramDbPath,
+                                   closeFileDbPath, snmpDbPath}) {
+        const QString name = QFileInfo(appPaths[slot]).fileName();
+        if (!name.isEmpty())
+            names.insert(name);
+    }
+    return names;
+}
+
+template <class R, std::size_t N>
+void addKeys(const ParamField<R> (&table)[N], QSet<QString> *keys)
+{
+    for (const ParamField<R> &field : table)
+        keys->insert(QLatin1String(field.key));
+}
+
+// Every key of param.ini that the program reads.
+QSet<QString> knownParamKeys()
+{
+    QSet<QString> keys;
+    addKeys(commConfigFields, &keys);
+    addKeys(batteryParamFields, &keys);
+    addKeys(sysConfigFields, &keys);
+    addKeys(snmpSettingsFields, &keys);
+    addKeys(smsConfigFields, &keys);
+    addKeys(emailConfigFields, &keys);
+    // The discharge table's entries are row prefixes, not keys.
+    keys.remove(QLatin1String(ParamKey::TimeRow));
+    keys.remove(QLatin1String(ParamKey::PowerRow));
+    for (int n = 0; n < BatteryParam::TableRows; ++n) {
+        keys.insert(QString::fromLatin1(paramRowKey(ParamKey::TimeRow, n)));
+        keys.insert(QString::fromLatin1(paramRowKey(ParamKey::PowerRow, n)));
+    }
+    // Read beside the tables.
+    for (const char *key : {ParamKey::controlTime, ParamKey::NextSD_Time, ParamKey::NextSU_Time,
+                            ParamKey::NextST_Time, ParamKey::NextTType, ParamKey::TestTime,
+                            ParamKey::listorlist1ShutdownFlag, ParamKey::listorlist1StartupFlag})
+        keys.insert(QLatin1String(key));
+    return keys;
+}
+
+// The loader's own test: control characters (NUL, UTF-16, binary) mean no settings text.
+bool looksLikeText(const QByteArray &bytes)
+{
+    for (const char c : bytes) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((u < 0x20 && c != '\t' && c != '\n' && c != '\r') || u == 0x7f)
+            return false;
+    }
+    return true;
+}
+
+// A staged param.ini must be what the start-up loader reads as settings: small plain text
+// in the ini format with at least one of the program's keys at top level. Anything else
+// would be set aside at the next start and every setting would take its default.
+bool isSettingsText(const QString &path, QString *detail)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(detail, QStringLiteral("cannot read the unpacked param.ini"));
+    if (file.size() > kMaxIniBytes)
+        return fail(detail, QStringLiteral("param.ini is larger than %1 bytes").arg(kMaxIniBytes));
+    if (!looksLikeText(file.readAll()))
+        return fail(detail, QStringLiteral("param.ini is not plain text"));
+    file.close();
+    const QSettings ini(path, QSettings::IniFormat);
+    if (ini.status() != QSettings::NoError)
+        return fail(detail, QStringLiteral("param.ini is not in settings format"));
+    const QSet<QString> known = knownParamKeys();
+    const QStringList keys = ini.childKeys();
+    for (const QString &key : keys) {
+        if (known.contains(key))
+            return true;
+    }
+    return fail(detail, QStringLiteral("param.ini holds none of the program's settings"));
+}
+
 // Lists the entries, refusing the archive when one of them is unsafe.
 bool listEntries(QuaZip &zip, QList<Entry> *entries, QString *detail)
 {
+    const QSet<QString> taken = settingsFileNames();
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
         QuaZipFileInfo64 info;
         if (!zip.getCurrentFileInfo(&info))
@@ -69,7 +161,8 @@ bool listEntries(QuaZip &zip, QList<Entry> *entries, QString *detail)
             return fail(detail, QStringLiteral("entry leads out of the folder: ") + info.name);
         if (info.isSymbolicLink())
             return fail(detail, QStringLiteral("entry is a link: ") + info.name);
-        entries->append({info.name, info.name.endsWith(QLatin1Char('/')), info.uncompressedSize, info.crc});
+        const bool folder = info.name.endsWith(QLatin1Char('/'));
+        entries->append({info.name, folder, !folder && taken.contains(info.name), info.uncompressedSize, info.crc});
     }
     return true;
 }
@@ -90,7 +183,8 @@ void syncFolder(const QString &path)
 }
 
 // An entry counts as unpacked only when every byte it declares was read, inflated without
-// error and matches its CRC; the file is written whole and synced before it is kept.
+// error and matches its CRC. One that is not taken is checked the same way (damage anywhere
+// refuses the archive) but never written; a taken one is written whole and synced.
 bool unpackEntry(QuaZip &zip, const Entry &e, const QString &into, QString *detail)
 {
     const QString name = zip.getCurrentFileName();
@@ -111,8 +205,11 @@ bool unpackEntry(QuaZip &zip, const Entry &e, const QString &into, QString *deta
                                         uInt(bytes.size())));
     if (crc != e.crc)
         return fail(detail, QStringLiteral("entry %1 fails its CRC check").arg(name));
-    if (e.name == kParamIni && bytes.trimmed().isEmpty())
+    // The program never writes an empty param.ini: a copy cut off before its first byte.
+    if (e.name == kParamIni && bytes.isEmpty())
         return fail(detail, QStringLiteral("entry param.ini is empty"));
+    if (!e.taken)
+        return true;
     QFile out(into);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size()
         || !out.flush() || !syncFile(out.handle()))
@@ -140,6 +237,12 @@ ImportResult importSettingsZip(const QString &zipFile, const QString &folder, QS
         return ImportResult::Refused;
     if (entries.isEmpty())
         return ImportResult::NothingWritten;
+    const bool hasParamIni = std::any_of(entries.cbegin(), entries.cend(),
+                                         [](const Entry &e) { return e.taken && e.name == kParamIni; });
+    if (!hasParamIni) {
+        fail(detail, QStringLiteral("no param.ini at the top of the archive"));
+        return ImportResult::NoSettingsFile;
+    }
     quint64 total = 0;
     for (const Entry &e : entries) {
         total += qMin(e.size, kMaxImportBytes + 1);
@@ -164,13 +267,7 @@ ImportResult importSettingsZip(const QString &zipFile, const QString &folder, QS
     int index = 0;
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile(), ++index) {
         const Entry &e = entries.at(index);
-        const QString path = staging.path() + QLatin1Char('/') + e.name;
-        const QString parent = e.folder ? path : QFileInfo(path).path();
-        if (!QDir().mkpath(parent)) {
-            fail(detail, QStringLiteral("cannot create ") + parent);
-            return ImportResult::Failed;
-        }
-        if (!e.folder && !unpackEntry(zip, e, path, detail))
+        if (!e.folder && !unpackEntry(zip, e, staging.path() + QLatin1Char('/') + e.name, detail))
             return ImportResult::Failed;
     }
     zip.close();
@@ -178,32 +275,32 @@ ImportResult importSettingsZip(const QString &zipFile, const QString &folder, QS
         fail(detail, QStringLiteral("the archive is damaged"));
         return ImportResult::Failed;
     }
+    if (!isSettingsText(staging.path() + QLatin1Char('/') + kParamIni, detail))
+        return ImportResult::NotSettingsText;
 
-    bool written = false;
+    // The settings files move in; everything else in the archive stays out.
+    QStringList skipped;
     QSet<QString> moved;
-    QSet<QString> parents;
     for (const Entry &e : entries) {
-        const QString target = folder + QLatin1Char('/') + e.name;
-        const QString parent = e.folder ? target : QFileInfo(target).path();
-        if (!QDir().mkpath(parent)) {
-            fail(detail, QStringLiteral("cannot create ") + parent);
-            return written ? ImportResult::Written : ImportResult::Failed;
+        if (!e.taken) {
+            skipped << e.name;
+            continue;
         }
-        if (e.folder || moved.contains(e.name))
+        if (moved.contains(e.name))
             continue;   // a name packed twice was unpacked once, the later one winning
-        moved.insert(e.name);
         // rename() replaces the old file in one step.
         const QString from = staging.path() + QLatin1Char('/') + e.name;
+        const QString target = folder + QLatin1Char('/') + e.name;
         if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(target).constData()) != 0) {
             fail(detail, QStringLiteral("cannot replace ") + target);
-            return written ? ImportResult::Written : ImportResult::Failed;
+            return moved.isEmpty() ? ImportResult::Failed : ImportResult::Written;
         }
-        parents.insert(QFileInfo(target).path());
-        written = true;
+        moved.insert(e.name);
     }
-    for (const QString &parent : qAsConst(parents))
-        syncFolder(parent);
-    return written ? ImportResult::Written : ImportResult::NothingWritten;
+    syncFolder(folder);
+    if (detail)
+        *detail = skipped.isEmpty() ? QString() : QStringLiteral("skipped: ") + skipped.join(QStringLiteral(", "));
+    return ImportResult::Written;
 }
 
 void restoreSettingsFolder(const QString &folder)

@@ -197,6 +197,8 @@ void SysSetDialog::on_bt_browse_clicked()
     switch (importSettingsZip(chosen, appPaths[dataFolder], &detail)) {
     case ImportResult::Written:
         settingsImportedFlag = true;
+        if (!detail.isEmpty())
+            qCInfo(lcSettings, "settings import: %s", qPrintable(detail));
         inform(tr("The settings of %1 were imported. They take effect when the program starts again.")
                    .arg(shown));
         break;
@@ -207,6 +209,16 @@ void SysSetDialog::on_bt_browse_clicked()
     case ImportResult::Refused:
         qCWarning(lcSettings, "settings import refused: %s", qPrintable(detail));
         warn(tr("%1 holds entries outside the settings folder; nothing was imported.").arg(shown));
+        break;
+    case ImportResult::NoSettingsFile:
+        qCWarning(lcSettings, "settings import refused: %s", qPrintable(detail));
+        warn(tr("%1 is not a settings archive: it holds no param.ini at its top level. "
+                "Nothing was imported.").arg(shown));
+        break;
+    case ImportResult::NotSettingsText:
+        qCWarning(lcSettings, "settings import refused: %s", qPrintable(detail));
+        warn(tr("%1 is not a settings archive: its param.ini does not hold this program's settings. "
+                "Nothing was imported.").arg(shown));
         break;
     case ImportResult::Failed:
         qCWarning(lcSettings, "settings import failed: %s", qPrintable(detail));

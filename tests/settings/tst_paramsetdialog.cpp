@@ -1,3 +1,7 @@
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipnewinfo.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -17,12 +21,14 @@
 #include "power/shutdownsettingspage.h"
 #include "settings/paramsetdialog.h"
 #include "settings/snmpdialog.h"
+#include "settings/syssetdialog.h"
 #include "tests/support/boxanswer.h"
 #include "tests/support/settingstestsupport.h"
 
 // The settings dialog offscreen: its pages and edit copies, the checks of OK with their
-// boxes, what OK commits and writes, Cancel, and OK after an import. The visited tabs are
-// remembered for the whole run, so the cases run in the order that the run builds up.
+// boxes, what OK commits and writes, Cancel, and OK after a refused and after a good
+// import. The visited tabs are remembered for the whole run, so the cases run in the
+// order that the run builds up.
 class ParamSetDialogTest : public QObject {
     Q_OBJECT
 private slots:
@@ -36,6 +42,7 @@ private slots:
     void checks_data();
     void checks();
     void unwritableSettingsAreReported();
+    void refusedImportLeavesOkSaving();
     // Last: an import is remembered until the program ends.
     void afterImportOkSavesNothing();
 
@@ -118,6 +125,33 @@ QPushButton *button(ParamSetDialog &dlg, const char *name)
 {
     return dlg.findChild<QPushButton *>(QLatin1String(name));
 }
+
+// A well-formed zip with param.ini as its one entry, written with QuaZip.
+void writeSettingsZip(const QString &path, const QByteArray &paramIni)
+{
+    QuaZip zip(path);
+    QuaZipFile file(&zip);
+    if (!zip.open(QuaZip::mdCreate) || !file.open(QIODevice::WriteOnly, QuaZipNewInfo("param.ini"))
+        || file.write(paramIni) != paramIni.size())
+        qFatal("cannot write %s", qPrintable(path));
+    file.close();
+    zip.close();
+}
+
+// Imports zip with the settings page's Browse button, answering its boxes with OK.
+QStringList importWithPage(ParamSetDialog &dlg, const QString &zip)
+{
+    auto *page = dlg.findChild<SysSetDialog *>();
+    const auto ask = [zip](QWidget *, const QString &, const QString &, const QString &) { return zip; };
+    page->setFileNameAskers(ask, ask);
+    BoxAnswerer boxes(QStringLiteral("OK"));
+    page->findChild<QPushButton *>("bt_browse")->click();
+    return boxes.texts();
+}
+
+const QString droppedText = QStringLiteral(
+    "The settings were imported or restored and take effect when the program starts again. Until then "
+    "nothing set in this dialog can be saved: OK closes it without saving, Cancel returns to it.");
 } // namespace
 
 void ParamSetDialogTest::initTestCase()
@@ -430,20 +464,67 @@ void ParamSetDialogTest::unwritableSettingsAreReported()
     QCOMPARE(sysConfig.MainFaileTime, 30);
 }
 
+// An archive that is not settings is refused and latches nothing: the edits made in the
+// same dialog are saved by OK as always.
+void ParamSetDialogTest::refusedImportLeavesOkSaving()
+{
+    const QString zip = m_dir.path() + "/junk.zip";
+    writeSettingsZip(zip, QByteArray("\0\1binary junk, not an ini", 25));
+    ParamSetDialog dlg(nullptr);
+    dlg.show();
+    dlg.findChild<QSpinBox *>("SST_Mains")->setValue(30);
+    const QStringList texts = importWithPage(dlg, zip);
+    QCOMPARE(texts.size(), 2);
+    QCOMPARE(texts.at(1), QStringLiteral("%1 is not a settings archive: its param.ini does not hold this "
+                                         "program's settings. Nothing was imported.").arg(zip));
+    QVERIFY(!settingsImportedFlag);
+    BoxAnswerer boxes(QStringLiteral("OK"));
+    button(dlg, "SettingOK")->click();
+    QVERIFY(boxes.seen.isEmpty());
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(iniLines().value("MainFaileTime"), QString("30"));
+    QReadLocker lock(&sysConfig.lock);
+    QCOMPARE(sysConfig.MainFaileTime, 30);
+}
+
 void ParamSetDialogTest::afterImportOkSavesNothing()
 {
-    const QMap<QString, QString> imported = iniLines();
+    const QString zip = m_dir.path() + "/settings.zip";
+    writeSettingsZip(zip, "[General]\nMainFaileTime=9\nOther=2\n");
+    QMap<QString, QString> imported;
     {
         ParamSetDialog dlg(nullptr);
         dlg.show();
-        // The import runs while the dialog is open.
-        settingsImportedFlag = true;
         dlg.findChild<QSpinBox *>("SST_Mains")->setValue(44);
+        // The import runs while the dialog is open.
+        const QStringList texts = importWithPage(dlg, zip);
+        QCOMPARE(texts.size(), 2);
+        QVERIFY2(texts.at(1).contains("were imported"), qPrintable(texts.at(1)));
+        QVERIFY(settingsImportedFlag);
         snmpSettings.snmpStartupFlagEdit = false;
-        dlg.findChild<QPushButton *>("SettingOK")->click();
+        imported = iniLines();
+        QCOMPARE(imported.value("MainFaileTime"), QString("9"));
+        {
+            // Told before the edits go; Cancel returns to them, with nothing written.
+            BoxAnswerer boxes(QStringLiteral("Cancel"));
+            button(dlg, "SettingOK")->click();
+            QCOMPARE(boxes.seen.size(), 1);
+            QCOMPARE(boxes.seen.first().title, QString("Settings"));
+            QCOMPARE(boxes.seen.first().text, droppedText);
+            QCOMPARE(boxes.seen.first().buttons, (QStringList{"OK", "Cancel"}));
+            QCOMPARE(boxes.seen.first().icon, QMessageBox::Warning);
+            QVERIFY(dlg.isVisible());
+            QCOMPARE(dlg.findChild<QSpinBox *>("SST_Mains")->value(), 44);
+            QCOMPARE(iniLines(), imported);
+            QVERIFY(settingsImportedFlag);
+        }
+        BoxAnswerer boxes(QStringLiteral("OK"));
+        button(dlg, "SettingOK")->click();
+        QCOMPARE(boxes.texts(), QStringList{droppedText});
         QVERIFY(!dlg.isVisible());
         QCOMPARE(dlg.result(), int(QDialog::Rejected));
         QCOMPARE(settingsImportedFlag, false);
+        QCOMPARE(iniLines(), imported);
     }
     QCOMPARE(iniLines(), imported);
     {
@@ -467,7 +548,9 @@ void ParamSetDialogTest::afterImportOkSavesNothing()
     QCOMPARE(settingsImportedFlag, false);
     again.show();
     again.findChild<QSpinBox *>("SST_Mains")->setValue(45);
+    BoxAnswerer boxes(QStringLiteral("OK"));
     again.findChild<QPushButton *>("SettingOK")->click();
+    QCOMPARE(boxes.texts(), QStringList{droppedText});
     QVERIFY(!again.isVisible());
     QCOMPARE(again.result(), int(QDialog::Rejected));
     QCOMPARE(iniLines(), imported);

@@ -1,6 +1,10 @@
 // The system settings page offscreen: its fields and the edit copies they write, and the
 // export, import and restore of the settings folder against real files, real zips (checked
-// with unzip) and hostile archives made with python's zipfile.
+// with unzip, or written with QuaZip) and hostile archives made with python's zipfile.
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipnewinfo.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +14,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMap>
+#include <QPair>
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
@@ -97,6 +102,26 @@ QString run(const QString &program, const QStringList &args, int *exitCode)
     return QString::fromUtf8(p.readAll());
 }
 
+using ZipEntries = QList<QPair<QString, QByteArray>>;
+
+// Writes the entries in order with QuaZip, deflated; a name ending in "/" is a folder.
+void writeZip(const QString &path, const ZipEntries &entries)
+{
+    QuaZip zip(path);
+    if (!zip.open(QuaZip::mdCreate))
+        qFatal("cannot create %s", qPrintable(path));
+    for (const auto &entry : entries) {
+        QuaZipFile file(&zip);
+        if (!file.open(QIODevice::WriteOnly, QuaZipNewInfo(entry.first))
+            || file.write(entry.second) != entry.second.size())
+            qFatal("cannot pack %s", qPrintable(entry.first));
+        file.close();
+    }
+    zip.close();
+    if (zip.getZipError() != 0)
+        qFatal("cannot finish %s", qPrintable(path));
+}
+
 SysSetDialog::FileNameAsker answer(const QString &name, QStringList *captions)
 {
     return [name, captions](QWidget *, const QString &caption, const QString &start,
@@ -126,11 +151,20 @@ private slots:
     void damagedZipAfterGoodImportIsRefused();
     void emptyImportSaysSo_data();
     void emptyImportSaysSo();
+    void paramIniThatIsNoSettingsIsRefused_data();
+    void paramIniThatIsNoSettingsIsRefused();
+    void settingsTextIsImported_data();
+    void settingsTextIsImported();
+    void archiveWithoutParamIniIsRefused_data();
+    void archiveWithoutParamIniIsRefused();
+    void onlySettingsFilesAreTaken();
     void cancelledImportChangesNothing();
     void restoreEmptiesTheFolder();
 
 private:
     void makeSettings();
+    // Imports zip through the page, every box answered with OK; the boxes seen.
+    QList<SeenBox> importThroughPage(const QString &zip);
     std::unique_ptr<QTemporaryDir> m_tmp;
     std::unique_ptr<FakePlatform> m_fakes;
     QString m_folder;
@@ -162,6 +196,16 @@ void SysSetDialogTest::makeSettings()
     writeFile(m_folder + "/sub/x.db", "below");
     writeFile(m_folder + "/.hidden", "hidden");
     writeFile(m_folder + "/db.zip", "never exported");
+}
+
+QList<SeenBox> SysSetDialogTest::importThroughPage(const QString &zip)
+{
+    SysSetDialog page;
+    QStringList captions;
+    page.setFileNameAskers(answer(zip, &captions), answer(zip, &captions));
+    BoxAnswerer boxes(QStringLiteral("OK"));
+    child<QPushButton>(&page, "bt_browse")->click();
+    return boxes.seen;
 }
 
 void SysSetDialogTest::loadsTheLiveValues_data()
@@ -390,7 +434,11 @@ void SysSetDialogTest::exportThenImportRoundTrip()
     QCOMPARE(box.styleSheet, QStringLiteral("background-color: rgb(255, 255, 255);"));
     QVERIFY(box.flags & Qt::WindowStaysOnTopHint);
     QVERIFY(settingsImportedFlag);
-    QCOMPARE(snapshot(m_folder), before);
+    // The settings files come back byte for byte; a sub-folder is none of them and stays out.
+    QMap<QString, QByteArray> expected = before;
+    expected.remove("sub");
+    expected.remove("sub/x.db");
+    QCOMPARE(snapshot(m_folder), expected);
 
     // The settings folder itself as the target: the zip does not pack itself.
     settingsImportedFlag = false;
@@ -401,7 +449,7 @@ void SysSetDialogTest::exportThenImportRoundTrip()
     QCOMPARE(code, 0);
     names = out.split('\n', Qt::SkipEmptyParts);
     names.sort();
-    QCOMPARE(names, (QStringList{"param.ini", "sms.db", "sub/x.db"}));
+    QCOMPARE(names, (QStringList{"param.ini", "sms.db"}));
 }
 
 void SysSetDialogTest::exportFailureIsReported_data()
@@ -631,6 +679,156 @@ void SysSetDialogTest::emptyImportSaysSo()
     QCOMPARE(boxes.seen.at(1).icon, QMessageBox::Warning);
     QCOMPARE(snapshot(m_folder), before);
     QVERIFY(!settingsImportedFlag);
+}
+
+void SysSetDialogTest::paramIniThatIsNoSettingsIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("paramIni");
+    QTest::newRow("binary junk") << QByteArray("\0\1binary junk, not an ini", 25);
+    QTest::newRow("blanks and newlines") << QByteArray(" \n\n\t  \r\n\n   ");
+    QTest::newRow("NUL after good settings") << QByteArray("[General]\nRInterval=60\n\0\n", 25);
+    QTest::newRow("control character") << QByteArray("[General]\nRInterval=60\x1b\n");
+    QTest::newRow("UTF-16 settings")
+        << QByteArray("\xff\xfe", 2) + QByteArray(reinterpret_cast<const char *>(u"RInterval=60\n"), 26);
+    QTest::newRow("no key of the program") << QByteArray("[General]\nholiday=beach\nrinterval=60\n");
+    QTest::newRow("its keys only in another section")
+        << QByteArray("[Battery]\nRInterval=60\nComName=/dev/ttyS0\n");
+    QTest::newRow("section header only") << QByteArray("[General]\n");
+    QTest::newRow("comments only") << QByteArray("; RInterval=60\n# ComName=/dev/ttyS0\n");
+    QTest::newRow("section header not closed") << QByteArray("[General\nRInterval=60\n");
+    QTest::newRow("larger than a settings file")
+        << QByteArray("RInterval=60\n") + QByteArray(1 << 20, ';') + QByteArray("\n");
+}
+
+// A param.ini that the start-up loader would set aside (every setting at its default, the
+// wizard at the next start) is refused: nothing written, the files byte for byte.
+void SysSetDialogTest::paramIniThatIsNoSettingsIsRefused()
+{
+    QFETCH(QByteArray, paramIni);
+    makeSettings();
+    const QString zip = m_tmp->path() + "/junk.zip";
+    // A good side table first, so that writing anything before the check would show.
+    writeZip(zip, {{"sms.db", "imported sms table"}, {"param.ini", paramIni}});
+    const QMap<QString, QByteArray> before = snapshot(m_tmp->path());
+
+    const QList<SeenBox> boxes = importThroughPage(zip);
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes.at(1).title, QStringLiteral("Parameter Settings"));
+    QCOMPARE(boxes.at(1).text,
+             QStringLiteral("%1 is not a settings archive: its param.ini does not hold this program's settings. "
+                            "Nothing was imported.").arg(zip));
+    QCOMPARE(boxes.at(1).icon, QMessageBox::Warning);
+    QCOMPARE(snapshot(m_tmp->path()), before);
+    QVERIFY(!settingsImportedFlag);
+}
+
+void SysSetDialogTest::settingsTextIsImported_data()
+{
+    QTest::addColumn<QByteArray>("paramIni");
+    QTest::newRow("one key, no section header") << QByteArray("RInterval=120\n");
+    QTest::newRow("CRLF line ends") << QByteArray("[General]\r\nComName=/dev/ttyS1\r\nRInterval=120\r\n");
+    QTest::newRow("a discharge table row only") << QByteArray("Time19=5\n");
+    QTest::newRow("a schedule key only") << QByteArray("NextTType=1\n");
+    QTest::newRow("strange keys beside one of ours")
+        << QByteArray("[General]\nholiday=beach\nSMSflag=true\n[Other]\nx=1\n");
+    // The loader skips a key without a name and reads the rest.
+    QTest::newRow("a key without a name beside ours") << QByteArray("=5\nRInterval=60\n");
+    // Ranges are the loader's business, key by key.
+    QTest::newRow("one key out of its range") << QByteArray("RInterval=-5\n");
+}
+
+void SysSetDialogTest::settingsTextIsImported()
+{
+    QFETCH(QByteArray, paramIni);
+    makeSettings();
+    const QString zip = m_tmp->path() + "/settings.zip";
+    writeZip(zip, {{"param.ini", paramIni}});
+
+    const QList<SeenBox> boxes = importThroughPage(zip);
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes.at(1).text,
+             QStringLiteral("The settings of %1 were imported. They take effect when the program starts again.")
+                 .arg(zip));
+    QCOMPARE(readFile(m_folder + "/param.ini"), paramIni);
+    QVERIFY(settingsImportedFlag);
+}
+
+void SysSetDialogTest::archiveWithoutParamIniIsRefused_data()
+{
+    QTest::addColumn<ZipEntries>("entries");
+    const QByteArray settings("[General]\nDeviceComMode=2\nComName=/dev/ttyS9\n");
+    QTest::newRow("a photo only") << ZipEntries{{"holiday-photo.txt", "sunny"}};
+    // What zipping the Corvane folder by hand gives.
+    QTest::newRow("the folder zipped by hand")
+        << ZipEntries{{"db/", QByteArray()}, {"db/param.ini", settings}, {"db/sms.db", "sms"}};
+    QTest::newRow("side tables only") << ZipEntries{{"sms.db", "sms"}, {"snmp.db", "snmp"}};
+    QTest::newRow("name in other case") << ZipEntries{{"Param.ini", settings}};
+    QTest::newRow("a folder named param.ini") << ZipEntries{{"param.ini/", QByteArray()}, {"param.ini/x", settings}};
+}
+
+void SysSetDialogTest::archiveWithoutParamIniIsRefused()
+{
+    QFETCH(ZipEntries, entries);
+    makeSettings();
+    const QString zip = m_tmp->path() + "/other.zip";
+    writeZip(zip, entries);
+    const QMap<QString, QByteArray> before = snapshot(m_tmp->path());
+
+    const QList<SeenBox> boxes = importThroughPage(zip);
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes.at(1).text,
+             QStringLiteral("%1 is not a settings archive: it holds no param.ini at its top level. "
+                            "Nothing was imported.").arg(zip));
+    QCOMPARE(boxes.at(1).icon, QMessageBox::Warning);
+    QCOMPARE(snapshot(m_tmp->path()), before);
+    QVERIFY(!settingsImportedFlag);
+}
+
+// Only the files an export of the program's own folder holds are taken; other entries
+// are never written, so the next export does not carry them either.
+void SysSetDialogTest::onlySettingsFilesAreTaken()
+{
+    makeSettings();
+    writeFile(m_folder + "/snmp.db", "old snmp table");
+    const QMap<QString, QByteArray> before = snapshot(m_folder);
+    const QByteArray settings("[General]\nDeviceComMode=2\nComName=/dev/ttyS9\n");
+    const QString zip = m_tmp->path() + "/mixed.zip";
+    writeZip(zip, {{"holiday-photo.txt", "sunny"},
+                   {"param.ini", settings},
+                   {"db/", QByteArray()},
+                   {"db/param.ini", "[General]\nRInterval=1\n"},
+                   {"sms.db", "new sms table"},
+                   {"sub/x.db", "new below"},
+                   {"notes/", QByteArray()},
+                   {".hidden", "new hidden"},
+                   {"param.ini.bak", "RInterval=2\n"},
+                   {"db.zip", "a zip in the zip"},
+                   {"snmp.db", "new snmp table"}});
+
+    const QList<SeenBox> boxes = importThroughPage(zip);
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes.at(1).text,
+             QStringLiteral("The settings of %1 were imported. They take effect when the program starts again.")
+                 .arg(zip));
+    QVERIFY(settingsImportedFlag);
+    QMap<QString, QByteArray> expected = before;
+    expected["param.ini"] = settings;
+    expected["sms.db"] = "new sms table";
+    expected["snmp.db"] = "new snmp table";
+    QCOMPARE(snapshot(m_folder), expected);
+
+    const QString exported = m_tmp->path() + "/export.zip";
+    SysSetDialog page;
+    QStringList captions;
+    page.setFileNameAskers(answer(exported, &captions), answer(exported, &captions));
+    child<QPushButton>(&page, "bt_save")->click();
+    int code = 0;
+    const QString out = run(QStringLiteral("unzip"), {"-Z1", exported}, &code);
+    QVERIFY2(code == 0, qPrintable(out));
+    QStringList names = out.split('\n', Qt::SkipEmptyParts);
+    names.sort();
+    QCOMPARE(names, (QStringList{"param.ini", "sms.db", "snmp.db", "sub/x.db"}));
+    QCOMPARE(readFile(m_folder + "/sub/x.db"), QByteArray("below"));
 }
 
 void SysSetDialogTest::cancelledImportChangesNothing()
