@@ -126,8 +126,12 @@ bool SmsThread::pass(quint64 seenWakes)
     // A port that failed under us (the device went away) is opened again too.
     if (settings.port != openPortName || settings.modemType != openModemType
         || currentModemState() <= SmsPortFailed || !portUsable()) {
+        const bool afterFailure = currentModemState() == SmsPortFailed;
         const bool ok = openPort(settings.port, settings.modemType);
-        setModemState(ok ? SmsPortOpen : SmsPortFailed);
+        if (ok && afterFailure)
+            portBack();
+        else
+            setModemState(ok ? SmsPortOpen : SmsPortFailed);
         openPortName = settings.port;
         openModemType = settings.modemType;
     }
@@ -269,6 +273,27 @@ int SmsThread::currentModemState() const
 {
     QReadLocker lock(&smsConfig.lock);
     return smsConfig.modemState;
+}
+
+void SmsThread::portBack()
+{
+    // Each failed retry empties the queue; what came after the last one waited for a
+    // modem that was gone, and goes the same way. A test the user asked for stays.
+    int dropped = 0;
+    {
+        QWriteLocker lock(&smsConfig.lock);
+        QList<EventRecord> &queue = smsConfig.SmsEventQueue;
+        for (int i = queue.size() - 1; i >= 0; --i) {
+            if (queue.at(i).code != 75) {
+                queue.removeAt(i);
+                ++dropped;
+            }
+        }
+        smsConfig.modemState = SmsPortOpen;
+    }
+    if (dropped > 0)
+        serialLog(QStringLiteral("SMS: modem port back; events raised while it had failed are not sent: %1")
+                      .arg(dropped));
 }
 
 void SmsThread::clearAfterFailure()

@@ -93,6 +93,9 @@ private:
     void setModemState(int state);
     int currentModemState() const;
     void clearAfterFailure();
+    // The port opened again after a failure: drops the events that waited for it and
+    // sets the state to open.
+    void portBack();
     bool pause(int ms);
     // Blocks until wake() came after seen, a stop or, unless it is negative, timeoutMs.
     void sleepUntilWoken(quint64 seen, int timeoutMs = -1);

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QEventLoop>
 #include <QLabel>
 #include <QPointer>
 #include <QPrintDialog>
@@ -891,49 +892,62 @@ private slots:
     }
 
     // A cancelled print aborts the printer: the sheets already painted are dropped from
-    // its queue, none reaches the printer. A print left to finish delivers every sheet.
+    // its queue, none reaches the printer. So does a print stopped by the monitor's exit,
+    // which takes down the window and its job. A print left to finish delivers every sheet.
     void cancelledPrintReachesNoPrinter_data()
     {
-        QTest::addColumn<bool>("cancel");
-        QTest::newRow("cancelled after two sheets") << true;
-        QTest::newRow("left to finish") << false;
+        QTest::addColumn<QString>("stop");   // empty: left to finish
+        QTest::newRow("cancelled after two sheets") << "cancel";
+        QTest::newRow("stopped by exit after two sheets") << "exit";
+        QTest::newRow("left to finish") << "";
     }
 
     void cancelledPrintReachesNoPrinter()
     {
-        QFETCH(bool, cancel);
+        QFETCH(QString, stop);
         LogRows rows;
         for (int i = 0; i < 600; ++i)
             rows.append({QStringLiteral("2024-05-06 10:%1:00").arg(i % 60, 2, 10, QLatin1Char('0')),
                          QStringLiteral("E%1").arg(i % 95), QStringLiteral("Utility supply fault")});
         const QVector<PrintColumn> columns{{QStringLiteral("Date/Time"), 30}, {QStringLiteral("Code"), 10},
                                            {QStringLiteral("Event"), 60}};
-        QWidget window;
-        window.show();
+        auto window = std::make_unique<QWidget>();
+        window->show();
         SpoolRecord record;
-        QPointer<LogPrintJob> job =
-            new LogPrintJob(std::make_unique<SpoolPrinter>(&record), QStringLiteral("Events"), columns, rows, &window);
-        bool complete = !cancel;
+        QPointer<LogPrintJob> job = new LogPrintJob(std::make_unique<SpoolPrinter>(&record), QStringLiteral("Events"),
+                                                    columns, rows, window.get());
+        bool complete = stop.isEmpty();
         connect(job, &LogPrintJob::finished, job, [&](bool ok) { complete = ok; });
         job->start();
         const int sheets = job->sheetCount();
         QVERIFY2(sheets >= 4, qPrintable(QString::number(sheets)));
-        if (cancel) {
+        auto *progress = window->findChild<QProgressDialog *>();
+        QVERIFY(progress);
+        QPushButton *button = progress->findChild<QPushButton *>();
+        auto *bar = progress->findChild<QProgressBar *>();
+        QVERIFY(button && bar);
+        if (stop == QLatin1String("cancel")) {
             // Cancel is clicked once the second sheet shows in the bar, before the job's
             // turn for the third comes: queued events run in order.
-            auto *progress = window.findChild<QProgressDialog *>();
-            QVERIFY(progress);
-            QPushButton *button = progress->findChild<QPushButton *>();
-            auto *bar = progress->findChild<QProgressBar *>();
-            QVERIFY(button && bar);
             connect(bar, &QProgressBar::valueChanged, button, [button](int value) {
                 if (value == 2)
                     QTimer::singleShot(0, button, &QPushButton::click);
             });
+        } else if (stop == QLatin1String("exit")) {
+            // The exit ends the window's own loop (its dialog's exec) while the second sheet
+            // shows; the window and the job go as that loop returns.
+            QEventLoop windowLoop;
+            connect(bar, &QProgressBar::valueChanged, &windowLoop, [&windowLoop](int value) {
+                if (value == 2)
+                    windowLoop.quit();
+            });
+            QTimer::singleShot(60000, &windowLoop, &QEventLoop::quit);
+            windowLoop.exec();
+            window.reset();
         }
         QTRY_VERIFY_WITH_TIMEOUT(!job, 60000);
-        QCOMPARE(complete, !cancel);
-        if (cancel) {
+        QCOMPARE(complete, stop.isEmpty());
+        if (!stop.isEmpty()) {
             QCOMPARE(record.sheetsPainted, 2);
             QCOMPARE(record.aborts, 1);
             QCOMPARE(record.sheetsDelivered, -1);

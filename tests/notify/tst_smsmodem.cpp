@@ -1,3 +1,6 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -38,6 +41,7 @@ private slots:
     void offBlocksUntilWoken();
     void stopDuringReplyWait();
     void confirmationAfterPauseSentOnce();
+    void goneWhileIdleDropsWhatWaited();
     void unplugAndReturn_data();
     void unplugAndReturn();
 
@@ -608,6 +612,19 @@ bool holdsDevice(const QString &device)
     return false;
 }
 
+// The descriptor of this process that leads to the device, or -1.
+int descriptorOf(const QString &device)
+{
+    QDirIterator it(QStringLiteral("/proc/self/fd"), QDir::System | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        const QString fd = it.next();
+        const QString target = QFile::symLinkTarget(fd);
+        if (target == device || target.startsWith(device + QLatin1String(" (")))
+            return QFileInfo(fd).fileName().toInt();
+    }
+    return -1;
+}
+
 int countLines(const QString &file, const QString &text)
 {
     QFile f(file);
@@ -617,6 +634,60 @@ int countLines(const QString &file, const QString &text)
 }
 
 } // namespace
+
+// The device goes while the thread idles: its port's reads fail as the kernel fails them
+// for a device pulled out, and QSerialPort reports a ResourceError. The port is taken as
+// failed at once. An alarm raised while it is failed is dropped, not sent once the device
+// is back; a test message the user asked for is sent, and so is an alarm raised after.
+void SmsModemTest::goneWhileIdleDropsWhatWaited()
+{
+    QVERIFY(startModem());
+    const int mask = maskSelecting(15);
+    QVERIFY(mask);
+    enableSms(m_pty, mask, QStringList{"111"});
+    m_thread = new SmsThread;
+    m_thread->setTimeDivisor(fastTimes);
+    m_thread->start();
+    QTRY_COMPARE_WITH_TIMEOUT(modemState(), 4, 60000);
+    const QString slave = modemLog("SLAVE").value(0);
+    const int port = descriptorOf(slave);
+    QVERIFY(port >= 0);
+
+    // Its name goes, and its descriptor answers every read with EBADF from now on.
+    QVERIFY(QFile::remove(m_pty));
+    const int gone = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    QVERIFY(gone >= 0);
+    QCOMPARE(::dup2(gone, port), port);
+    ::close(gone);
+    QTRY_COMPARE_WITH_TIMEOUT(modemState(), 1, 10000);
+    QCOMPARE(countLines(m_dir.path() + "/serial.log", QStringLiteral("SMS: modem port failed")), 1);
+
+    // An alarm and a test message are queued while the port still counts as failed, and
+    // the name leads to the modem again in the same breath.
+    {
+        QWriteLocker l(&smsConfig.lock);
+        QCOMPARE(smsConfig.modemState, 1);
+        EventRecord alarm;
+        alarm.code = 15;
+        alarm.time = QDateTime(QDate(2018, 10, 30), QTime(14, 0, 0));
+        smsConfig.SmsEventQueue.append(alarm);
+        EventRecord test;
+        test.code = 75;
+        smsConfig.SmsEventQueue.append(test);
+        smsConfig.countryCode = QStringLiteral("+86");
+        smsConfig.testNumber = QStringLiteral("13912345678");
+        QVERIFY(QFile::link(slave, m_pty));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(modemState(), 4, 60000);
+    QVERIFY(holdsDevice(slave));
+    post(64, QDateTime(QDate(2018, 10, 30), QTime(14, 5, 9)));
+    // The queue is sent in order: once the later alarm is in the log, the earlier ones were
+    // judged.
+    QTRY_VERIFY_WITH_TIMEOUT(smsLogRows().contains("111|64|1"), 20000);
+    QCOMPARE(smsLogRows(), (QStringList{"8613912345678|75|1", "111|64|1"}));
+    QCOMPARE(modemLog("PDU").size(), 2);
+    QCOMPARE(countLines(m_dir.path() + "/serial.log", QStringLiteral("while it had failed are not sent: 1\n")), 1);
+}
 
 void SmsModemTest::unplugAndReturn_data()
 {

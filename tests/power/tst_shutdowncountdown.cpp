@@ -343,13 +343,17 @@ void ShutdownCountdownTest::countdownToExpiry_data()
     QTest::addColumn<int>("minutes");
     QTest::addColumn<bool>("shutDownFlag");
     QTest::addColumn<bool>("popupFlag");
+    QTest::addColumn<bool>("both");   // the other condition holds too, with its 99 minutes
 
-    QTest::newRow("mains, shutdown on") << true << 5 << true << true;
-    QTest::newRow("mains, shutdown off") << true << 5 << false << true;
-    QTest::newRow("battery, shutdown on") << false << 2 << true << true;
-    QTest::newRow("battery, shutdown off, no pop-up") << false << 2 << false << false;
-    QTest::newRow("mains, no delay, shutdown on") << true << 0 << true << true;
-    QTest::newRow("mains, no delay, shutdown off") << true << 0 << false << false;
+    QTest::newRow("mains, shutdown on") << true << 5 << true << true << false;
+    QTest::newRow("mains, shutdown off") << true << 5 << false << true << false;
+    QTest::newRow("battery, shutdown on") << false << 2 << true << true << false;
+    QTest::newRow("battery, shutdown off, no pop-up") << false << 2 << false << false << false;
+    QTest::newRow("mains, no delay, shutdown on") << true << 0 << true << true << false;
+    QTest::newRow("mains, no delay, shutdown off") << true << 0 << false << false << false;
+    // Both at once: the first deadline to run out ends the countdown.
+    QTest::newRow("mains first, battery low too, shutdown off") << true << 2 << false << true << true;
+    QTest::newRow("battery first, mains failed too, shutdown off") << false << 3 << false << true << true;
 }
 
 void ShutdownCountdownTest::countdownToExpiry()
@@ -358,13 +362,14 @@ void ShutdownCountdownTest::countdownToExpiry()
     QFETCH(int, minutes);
     QFETCH(bool, shutDownFlag);
     QFETCH(bool, popupFlag);
+    QFETCH(bool, both);
 
     CountdownSettings settings;
     settings.MainFaileTime = mains ? minutes : 99;
     settings.BatLowTime = mains ? 99 : minutes;
     settings.ShutDownFlag = shutDownFlag;
     settings.PopupAlarmFlag = popupFlag;
-    const CountdownInputs in = inputs(mains, !mains, QString(), settings);
+    const CountdownInputs in = inputs(mains || both, !mains || both, QString(), settings);
     Rig rig;
 
     rig.tick(in);

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMutex>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -32,9 +33,17 @@ namespace {
 class FakeClock final : public ShutdownClock {
 public:
     qint64 elapsedMs() override { return now.load(); }
-    void sleepMs(qint64 ms) override { now += ms; }
+    void sleepMs(qint64 ms) override
+    {
+        QMutexLocker lock(&mutex);
+        sleepEnds.append(now.load() + ms);
+        now += ms;
+    }
     QDateTime localNow() override { return QDateTime(QDate(2024, 3, 3), QTime(10, 5, 4)).addMSecs(now.load()); }
     std::atomic<qint64> now{0};
+    // Where each sleep ended, the save-prompt thread's among them.
+    QMutex mutex;
+    QVector<qint64> sleepEnds;
 };
 
 // The pass's sleeps cost nothing, but real time spent elsewhere (waiting on SQLite) counts.
@@ -138,6 +147,8 @@ private slots:
     void monitorsAncestorsCloseLast();
     void restartsAreBounded();
     void passStaysWithinItsBudget();
+    void noSleepRunsPastTheDeadline_data();
+    void noSleepRunsPastTheDeadline();
     void passEndsBeforeTheUpsCutsThePower_data();
     void passEndsBeforeTheUpsCutsThePower();
     void unnamedClientIsNeverSignalled_data();
@@ -487,6 +498,43 @@ void ShutdownWindowsTest::passStaysWithinItsBudget()
     QVERIFY2(asked >= 2 && asked < 40, qPrintable(QString::number(asked)));
     QCOMPARE(tableRows("closedfile").size(), asked);
     QCOMPARE(fake.powerOff.calls, 1);
+}
+
+void ShutdownWindowsTest::noSleepRunsPastTheDeadline_data()
+{
+    QTest::addColumn<QString>("program");   // how each of the user's programs behaves
+    QTest::addColumn<qint64>("total");      // the pass's bound; its deadline is passTailMs sooner
+    // Each deadline falls inside a pause of its own kind (the pass starts at 4.321 s).
+    QTest::newRow("in the settle") << "runs on" << qint64(9000);
+    QTest::newRow("after a close request") << "runs on" << qint64(20350);
+    QTest::newRow("waiting for a program to end") << "runs on" << qint64(18050);
+    QTest::newRow("after the prompt runs") << "ignores close" << qint64(16500);
+    QTest::newRow("inside a prompt run") << "stuck prompt" << qint64(25300);
+}
+
+void ShutdownWindowsTest::noSleepRunsPastTheDeadline()
+{
+    QFETCH(QString, program);
+    QFETCH(qint64, total);
+    FakePlatform fake;
+    for (quint64 i = 0; i < 10; ++i)
+        fake.windows.add(window(1000 + i, QStringLiteral("Editor %1").arg(i), qint64(1000 + i)), 0, true);
+    fake.windows.onClose = [&](quint64 id) {
+        if (program == QLatin1String("runs on"))   // its window goes, the program stays a while
+            fake.windows.remove(id);
+        else if (program == QLatin1String("stuck prompt"))   // a prompt that never goes
+            fake.windows.add(window(id + 5000, QStringLiteral("Really?"), qint64(id), WindowKind::Dialog));
+    };
+    FakeClock clock;
+    clock.now = 4321;
+    const qint64 deadline = clock.now + total - passTailMs;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ran out of time"));
+    closeAllUserWindows(clock, total);
+    QVERIFY(!clock.sleepEnds.isEmpty());
+    for (qint64 end : clock.sleepEnds)
+        QVERIFY2(end <= deadline, qPrintable(QStringLiteral("a sleep ends at %1, the deadline is %2").arg(end).arg(deadline)));
+    // The pass used its time up to the deadline.
+    QCOMPARE(clock.now.load(), deadline);
 }
 
 void ShutdownWindowsTest::passEndsBeforeTheUpsCutsThePower_data()
