@@ -1,16 +1,23 @@
 #include "link/comport.h"
 
 #include <cerrno>
+#include <csignal>
+#include <fcntl.h>
 #include <poll.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QFileInfo>
+#include <QScopeGuard>
 #include <QSerialPort>
 
-ComPort::ComPort(const QString &name)
+ComPort::ComPort(const QString &name, const QString &lockFolder)
     : m_name(name)
+    , m_lockFolder(lockFolder)
 {
 }
 
@@ -25,31 +32,135 @@ QString ComPort::name() const
 }
 
 namespace {
-// The holder a serial lock file names ("pid\nprogram\nhost"), as "program (process pid)"
-// while that process lives; empty otherwise. The file is named as QSerialPort names it:
-// the device path below /dev/ with each '/' as '_'.
-QString lockHolder(const QString &device)
+// The program name of a live process; empty when it cannot be read.
+QString programOf(qint64 pid)
 {
-    QString name = device;
-    if (name.startsWith(QLatin1String("/dev/")))
-        name = name.mid(5);
-    name.replace(QLatin1Char('/'), QLatin1Char('_'));
-    QFile lock(QStringLiteral("/var/lock/LCK..") + name);
-    if (!lock.open(QIODevice::ReadOnly))
-        return QString();
-    const QList<QByteArray> lines = lock.read(256).split('\n');
-    bool ok = false;
-    const qint64 pid = lines.value(0).trimmed().toLongLong(&ok);
-    if (!ok || pid <= 0)
-        return QString();
     QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
     if (!comm.open(QIODevice::ReadOnly))
         return QString();
-    const QString program = QString::fromLocal8Bit(comm.read(64).trimmed());
-    if (program.isEmpty())
-        return QString();
-    return QStringLiteral("%1 (process %2)").arg(program).arg(pid);
+    return QString::fromLocal8Bit(comm.read(64).trimmed());
 }
+
+bool processEnded(qint64 pid)
+{
+    return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+}
+
+QString userName(uid_t uid)
+{
+    struct passwd entry;
+    struct passwd *found = nullptr;
+    char buffer[4096];
+    if (::getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) != 0 || !found)
+        return QString::number(uid);
+    return QString::fromLocal8Bit(found->pw_name);
+}
+
+// The process holding a flock on the file of that device and inode, from /proc/locks
+// ("1: FLOCK  ADVISORY  WRITE pid major:minor:inode 0 EOF", the numbers of the device
+// in hex); pid 0 when none is listed.
+ComPort::Process flockHolder(dev_t device, ino_t inode)
+{
+    ComPort::Process holder;
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly))
+        return holder;
+    // A file of the proc system tells no size: read until it ends.
+    QByteArray all;
+    for (QByteArray chunk; !(chunk = locks.read(65536)).isEmpty();)
+        all += chunk;
+    for (const QByteArray &line : all.split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        // Waiters show as "1: -> FLOCK ...".
+        if (fields.size() < 6 || fields.at(1) != "FLOCK")
+            continue;
+        const QList<QByteArray> place = fields.at(5).split(':');
+        if (place.size() != 3)
+            continue;
+        bool okMajor = false, okMinor = false, okInode = false, okPid = false;
+        const uint devMajor = place.at(0).toUInt(&okMajor, 16);
+        const uint devMinor = place.at(1).toUInt(&okMinor, 16);
+        const qulonglong number = place.at(2).toULongLong(&okInode);
+        const qint64 pid = fields.at(4).toLongLong(&okPid);
+        if (okMajor && okMinor && okInode && okPid && pid > 0 && devMajor == major(device)
+            && devMinor == minor(device) && number == qulonglong(inode)) {
+            holder.pid = pid;
+            holder.program = programOf(pid);
+            return holder;
+        }
+    }
+    return holder;
+}
+
+// The process a lock file names: "pid\nprogram\nhost..." as Qt writes it, or the pid
+// alone in ASCII as UUCP programs do.
+ComPort::Process lockFileProcess(const QByteArray &content)
+{
+    const QList<QByteArray> lines = content.split('\n');
+    ComPort::Process p;
+    bool ok = false;
+    p.pid = lines.value(0).trimmed().toLongLong(&ok);
+    if (!ok || p.pid <= 0)
+        return ComPort::Process();
+    p.program = QString::fromLocal8Bit(lines.value(1).trimmed());
+    return p;
+}
+
+// The live process a lock file names, with its program as the system names it.
+ComPort::Process liveLockHolder(const QString &file)
+{
+    QFile lock(file);
+    if (!lock.open(QIODevice::ReadOnly))
+        return ComPort::Process();
+    ComPort::Process p = lockFileProcess(lock.read(256));
+    if (p.pid <= 0 || processEnded(p.pid))
+        return ComPort::Process();
+    p.program = programOf(p.pid);
+    return p;
+}
+}
+
+QString ComPort::lockFilePath() const
+{
+    // Named as QSerialPort names it: the device path below /dev/ with each '/' as '_'.
+    QString name = m_name;
+    if (name.startsWith(QLatin1String("/dev/")))
+        name = name.mid(5);
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    return m_lockFolder + QStringLiteral("/LCK..") + name;
+}
+
+bool ComPort::clearStaleLock()
+{
+    const QString file = lockFilePath();
+    const QByteArray path = QFile::encodeName(file);
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return true;   // none, or one QSerialPort judges itself
+    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+    char buffer[256];
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n <= 0)
+        return true;   // still being written, or not ours to read
+    const Process named = lockFileProcess(QByteArray(buffer, int(n)));
+    if (named.pid <= 0 || !processEnded(named.pid))
+        return true;
+    // Qt's holder keeps a flock on its lock file while it lives, whatever its pid says.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        return true;
+    // Removed or replaced since it was read: the next open looks again.
+    struct stat held, now;
+    if (::fstat(fd, &held) != 0 || ::lstat(path.constData(), &now) != 0 || held.st_dev != now.st_dev
+        || held.st_ino != now.st_ino)
+        return true;
+    m_stale.file = file;
+    m_stale.owner = userName(held.st_uid);
+    m_stale.process = named;
+    if (::unlink(path.constData()) == 0 || errno == ENOENT) {
+        m_stale.removed = true;
+        return true;
+    }
+    return false;
 }
 
 bool ComPort::open()
@@ -57,7 +168,8 @@ bool ComPort::open()
     close();
     m_failure = OpenFailure::None;
     m_error.clear();
-    m_holder.clear();
+    m_holder = Process();
+    m_stale = StaleLock();
     // No port chosen: nothing to open, nor a lock file to take for a device of that name
     // (which another process might hold that moment, and have it read as a refusal).
     if (m_name.isEmpty() || m_name == QLatin1String("None")) {
@@ -67,6 +179,11 @@ bool ComPort::open()
     const QByteArray path = QFile::encodeName(m_name);
     if (::access(path.constData(), F_OK) != 0) {
         m_failure = OpenFailure::Missing;
+        return false;
+    }
+    // QSerialPort takes a stale lock for a live one unless this user may remove it.
+    if (!clearStaleLock()) {
+        m_failure = OpenFailure::StaleLock;
         return false;
     }
     m_port = std::make_unique<QSerialPort>();
@@ -84,12 +201,28 @@ bool ComPort::open()
                 m_failure = OpenFailure::Refused;
             } else {
                 m_failure = OpenFailure::Busy;
-                m_holder = lockHolder(m_name);
+                // A monitor holds its device's flock under any name; other programs
+                // at most the lock file of theirs.
+                struct stat info;
+                if (::stat(path.constData(), &info) == 0)
+                    m_holder = flockHolder(info.st_dev, info.st_ino);
+                if (m_holder.pid <= 0)
+                    m_holder = liveLockHolder(lockFilePath());
             }
         } else {
             m_failure = OpenFailure::Other;
         }
         m_port.reset();
+        return false;
+    }
+    // The device itself, under whatever name: one open file description holds it.
+    const int fd = int(m_port->handle());
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        struct stat info;
+        if (::fstat(fd, &info) == 0)
+            m_holder = flockHolder(info.st_dev, info.st_ino);
+        m_failure = OpenFailure::Busy;
+        close();
         return false;
     }
     // Settings errors do not make the port unusable (a pseudo-terminal has no

@@ -12,35 +12,60 @@ class QSerialPort;
 // its wait calls), a write goes straight to the handle. A read, write or resource error
 // (the far end vanished) closes the port; the owner then finds it closed and opens it
 // anew.
+//
+// An open port holds an exclusive flock on the device, whatever name led to it and
+// whoever runs the program, so a second monitor is refused even where the names' lock
+// files differ or root passes the exclusive mode. The flock ends with the process.
 class ComPort final {
 public:
     // The most bytes held on our side: the longest reply (73 bytes) with room to spare.
     // A line that streams without end is cut here instead of filling the memory.
     static constexpr qint64 ReadLimit = 512;
+    // Where QSerialPort keeps its lock files "LCK..<name>".
+    static constexpr const char *kLockFolder = "/var/lock";
 
-    explicit ComPort(const QString &name);
+    // lockFolder: where the lock files of port names are looked for; tests use their own.
+    explicit ComPort(const QString &name, const QString &lockFolder = QString::fromLatin1(kLockFolder));
     ~ComPort();
     ComPort(const ComPort &) = delete;
     ComPort &operator=(const ComPort &) = delete;
 
     // Why the last open failed.
     enum class OpenFailure {
-        None,      // it opened
-        NoPort,    // no port chosen ("None" or no name)
-        Missing,   // no device of that name
-        Busy,      // another program holds it (its lock file, or an exclusive open)
-        Refused,   // this user has no right to read and write it
-        Other      // see openError()
+        None,       // it opened
+        NoPort,     // no port chosen ("None" or no name)
+        Missing,    // no device of that name
+        Busy,       // another program holds it (its flock, lock file or exclusive open)
+        StaleLock,  // a lock file of an ended process that this user may not remove
+        Refused,    // this user has no right to read and write it
+        Other       // see openError()
+    };
+
+    // A process that holds the port or left a lock file: pid 0 and an empty program
+    // where they cannot be told.
+    struct Process {
+        qint64 pid = 0;
+        QString program;
+    };
+    // A lock file whose process has ended.
+    struct StaleLock {
+        QString file;    // empty: none was found
+        QString owner;   // the user who owns the file, or its uid
+        Process process;
+        bool removed = false;
     };
 
     // Opens for reading and writing and applies 2400 baud, 8N1, no flow control,
     // RTS and DTR raised. Only the open decides: a pseudo-terminal refuses RTS/DTR.
+    // A stale lock file of the name is removed first where this user may.
     bool open();
     OpenFailure openFailure() const { return m_failure; }
     // The system's text for an Other failure.
     QString openError() const { return m_error; }
-    // For a Busy port whose lock file names its holder: "name (process pid)", else empty.
-    QString holder() const { return m_holder; }
+    // Who holds a Busy port, as far as it can be told.
+    Process holder() const { return m_holder; }
+    // The stale lock file the last open found: removed, or left for a StaleLock failure.
+    const StaleLock &staleLock() const { return m_stale; }
     bool isOpen() const;
     void close();
     QString name() const;
@@ -61,10 +86,17 @@ public:
 private:
     // Closes the port after an error that makes it unusable.
     void checkError();
+    // The lock file QSerialPort takes for this name.
+    QString lockFilePath() const;
+    // Looks for a stale lock file of the name and removes it where this user may; false
+    // when one stays in the way.
+    bool clearStaleLock();
 
     QString m_name;
+    QString m_lockFolder;
     std::unique_ptr<QSerialPort> m_port;
     OpenFailure m_failure = OpenFailure::None;
     QString m_error;
-    QString m_holder;
+    Process m_holder;
+    StaleLock m_stale;
 };

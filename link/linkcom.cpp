@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QReadLocker>
+#include <QStringList>
 
 #include "core/seriallog.h"
 #include "core/settingsrecords.h"
@@ -31,6 +32,31 @@ QString deviceGroup(const QString &name)
         return QString();
     return QString::fromLocal8Bit(found->gr_name);
 }
+
+// An open failure's reason: its text as written, to be translated, and its values.
+struct Reason {
+    const char *source = nullptr;
+    QStringList args;
+
+    // The text with its %1..%9 filled in at once: a value that holds "%2" stays as it is.
+    QString text(const QString &pattern) const
+    {
+        if (!source)
+            return QString();
+        QString out;
+        for (int i = 0; i < pattern.size(); ++i) {
+            const QChar c = pattern.at(i);
+            const int n = i + 1 < pattern.size() ? pattern.at(i + 1).digitValue() : -1;
+            if (c == QLatin1Char('%') && n >= 1 && n <= args.size()) {
+                out += args.at(n - 1);
+                ++i;
+            } else {
+                out += c;
+            }
+        }
+        return out;
+    }
+};
 }
 
 bool LinkThread::openComPort()
@@ -42,43 +68,71 @@ bool LinkThread::openComPort()
         name = commConfig.ComName;
     }
     // The name is the device the platform lists (or the user typed); it is opened as is.
-    port = std::make_unique<ComPort>(name);
+    port = m_comLockFolder.isEmpty() ? std::make_unique<ComPort>(name)
+                                     : std::make_unique<ComPort>(name, m_comLockFolder);
     const bool ok = port->open();
     serialLog(ok ? QStringLiteral("open ok") : QStringLiteral("open failure"));
-    if (ok) {
-        m_openFailureText.clear();
-        return true;
+    const ComPort::StaleLock &stale = port->staleLock();
+    if (stale.removed) {
+        const QString process = stale.process.program.isEmpty()
+            ? QString::number(stale.process.pid)
+            : QStringLiteral("%1 (%2)").arg(QString::number(stale.process.pid), stale.process.program);
+        serialLog(QStringLiteral("%1: removed the stale lock file %2 of user %3; its process %4 had ended")
+                      .arg(name, stale.file, stale.owner, process));
     }
     // The port and the reason, once for each new reason until the port opens.
-    QString why;
+    Reason why;
     switch (port->openFailure()) {
     case ComPort::OpenFailure::None:
     case ComPort::OpenFailure::NoPort:
         break;
     case ComPort::OpenFailure::Missing:
-        why = tr("%1: the port does not exist; the device is unplugged or the name is wrong").arg(name);
+        why = {QT_TR_NOOP("%1: the port does not exist; the device is unplugged or the name is wrong"), {name}};
         break;
-    case ComPort::OpenFailure::Busy:
-        why = port->holder().isEmpty()
-            ? tr("%1: the port is busy; another program holds it").arg(name)
-            : tr("%1: the port is busy; %2 holds it").arg(name, port->holder());
+    case ComPort::OpenFailure::Busy: {
+        const ComPort::Process holder = port->holder();
+        if (holder.pid <= 0)
+            why = {QT_TR_NOOP("%1: the port is busy; another program holds it"), {name}};
+        else if (holder.program.isEmpty())
+            why = {QT_TR_NOOP("%1: the port is busy; process %2 holds it"), {name, QString::number(holder.pid)}};
+        else
+            why = {QT_TR_NOOP("%1: the port is busy; %2 (process %3) holds it"),
+                   {name, holder.program, QString::number(holder.pid)}};
+        break;
+    }
+    case ComPort::OpenFailure::StaleLock:
+        if (stale.process.program.isEmpty())
+            why = {QT_TR_NOOP("%1: the lock file %2 of user %3 is stale: its process %4 has ended; "
+                              "remove it as root, or restart the computer"),
+                   {name, stale.file, stale.owner, QString::number(stale.process.pid)}};
+        else
+            why = {QT_TR_NOOP("%1: the lock file %2 of user %3 is stale: its process %4 (%5) has ended; "
+                              "remove it as root, or restart the computer"),
+                   {name, stale.file, stale.owner, QString::number(stale.process.pid), stale.process.program}};
         break;
     case ComPort::OpenFailure::Refused: {
         const QString group = deviceGroup(name);
-        why = group.isEmpty()
-            ? tr("%1: permission denied; this user has no right to open it").arg(name)
-            : tr("%1: permission denied; this user may open it after joining group \"%2\" "
-                 "and logging in again").arg(name, group);
+        if (group.isEmpty())
+            why = {QT_TR_NOOP("%1: permission denied; this user has no right to open it"), {name}};
+        else
+            why = {QT_TR_NOOP("%1: permission denied; this user may open it after joining group \"%2\" "
+                              "and logging in again"),
+                   {name, group}};
         break;
     }
     case ComPort::OpenFailure::Other:
-        why = tr("%1: the port cannot be opened: %2").arg(name, port->openError());
+        why = {QT_TR_NOOP("%1: the port cannot be opened: %2"), {name, port->openError()}};
         break;
     }
-    if (!why.isEmpty() && why != m_openFailureText)
-        serialLog(why);
-    m_openFailureText = why;
-    return false;
+    // serial.log in English; the status bar in the user's language.
+    const QString logged = why.text(QString::fromUtf8(why.source));
+    if (logged != m_openFailureText) {
+        if (!logged.isEmpty())
+            serialLog(logged);
+        emit comPortProblem(name, why.text(tr(why.source)));
+    }
+    m_openFailureText = logged;
+    return ok;
 }
 
 void LinkThread::closeComPort()

@@ -50,6 +50,8 @@ public:
     int failedSteps() const { return failureCount; }
     // How long a COM reply is waited for, in ms; tests shorten it.
     void setReplyWindow(int ms);
+    // Where the COM port's lock files are looked for; tests use their own folder.
+    void setComLockFolder(const QString &folder) { m_comLockFolder = folder; }
 
     // Cycle steps: 1 good, 0 failed, -1 not counted.
     int pollSinglePhaseStep(int stepIndex, ComType comType);
@@ -130,6 +132,10 @@ public:
 signals:
     // Result event (83..94) of an auto start-up/shutdown setting.
     void sigLogId(int logId);
+    // Why the COM port named port did not open, in the user's language for the status
+    // bar; empty once it opened or no port is chosen. Sent from the worker thread when
+    // the reason changes.
+    void comPortProblem(const QString &port, const QString &text);
 
 public slots:
     void threadTimer();
@@ -165,6 +171,8 @@ private:
     int m_replyWindowMs = 550;
     // The last open failure's reason as logged; empty once the port opened.
     QString m_openFailureText;
+    // Empty: the system's.
+    QString m_comLockFolder;
     // A USB open failure was logged; cleared when the UPS opens.
     bool m_usbMissingLogged = false;
     ShutdownClock *m_shutdownClock = nullptr;

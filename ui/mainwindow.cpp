@@ -84,6 +84,8 @@ MainWindow::MainWindow(QWidget *parent)
     connect(dischargeTimer, &QTimer::timeout, this, &MainWindow::handleBCountdown);
     connect(displayTimer, &QTimer::timeout, this, &MainWindow::mainTimer);
     connect(countdownTimer, &QTimer::timeout, this, &MainWindow::sDeskAlarm_Parsing);
+    connect(&m_linkThread, &LinkThread::comPortProblem, this, &MainWindow::setComPortProblem,
+            Qt::QueuedConnection);
 
     stateCaption = tr("State");
 }
@@ -165,7 +167,7 @@ void MainWindow::init()
     applyAutoStart();
     loadPortSettings();
     initLayoutMetrics();
-    setWindowTitle(Branding::title());
+    setWindowTitle(m_demo ? tr("%1 (demo)").arg(Branding::title()) : Branding::title());
     createToolButtons();
     createStatusBar();
     createTabs();
@@ -179,6 +181,17 @@ void MainWindow::init()
     const QPixmap logo = Branding::logo();
     if (!logo.isNull())
         logoLabel->setPixmap(logo.scaled(logoLabel->size()));
+}
+
+void MainWindow::markAsDemo()
+{
+    m_demo = true;
+    m_tray->setToolTip(shownName());
+}
+
+QString MainWindow::shownName() const
+{
+    return m_demo ? tr("%1 (demo)").arg(productName) : productName;
 }
 
 void MainWindow::startWorker(QThread &thread)
@@ -264,6 +277,9 @@ QString MainWindow::portText(const QString &comName) const
     switch (DeviceMode(deviceType)) {
     case DeviceMode::SinglePhaseCom:
     case DeviceMode::ThreePhaseCom:
+        // The reason names the port; the label shows it whole as its tool tip when cut.
+        if (!m_comProblem.isEmpty() && m_comProblemPort == comName)
+            return tr("Port:") + QStringLiteral("<font color=red>%1</font>").arg(m_comProblem.toHtmlEscaped());
         return tr("Port:") + comName;
     case DeviceMode::SinglePhaseUsb:
     case DeviceMode::ThreePhaseUsb:
@@ -333,6 +349,22 @@ void MainWindow::fitStatusBar()
     const int spacing = 6;
     const int margins = 2 + 2 + 2;
     shareWidth(texts, width() - runTimeLabel->width() - margins - spacing * texts.size());
+}
+
+void MainWindow::setComPortProblem(const QString &port, const QString &text)
+{
+    m_comProblemPort = port;
+    m_comProblem = text;
+    QString comName;
+    {
+        QReadLocker lock(&commConfig.lock);
+        comName = commConfig.ComName;
+    }
+    const QString shown = portText(comName);
+    if (portLabel && !shown.isNull()) {
+        portLabel->setFullText(shown);
+        fitStatusBar();
+    }
 }
 
 void MainWindow::setPowerOffWarning(const QString &text, const QString &detail)
@@ -659,7 +691,7 @@ void MainWindow::setDeviceType(int type)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    QMessageBox box(QMessageBox::Warning, tr("Exit"), tr("Do you want to exit ") + productName + QStringLiteral("?"),
+    QMessageBox box(QMessageBox::Warning, tr("Exit"), tr("Do you want to exit ") + shownName() + QStringLiteral("?"),
                     QMessageBox::NoButton, nullptr);
     box.setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255);"));
     QAbstractButton *yes = box.addButton(tr("Yes"), QMessageBox::AcceptRole);

@@ -61,6 +61,9 @@ public:
 
     // Completes the window and starts the worker threads; called once.
     void init();
+    // The demo of tools/run --simulator: its title, tray tip and exit question name it so,
+    // to tell it from a real monitor beside it. Before init().
+    void markAsDemo();
     // The tray start: hidden with only the tray icon showing, or minimised where no
     // system tray exists, so that the window stays reachable.
     void startHidden();
@@ -84,6 +87,9 @@ public:
     void updateSmsTab(int type);
     // Shows in the status bar that a power-off would fail; an empty text hides it.
     void setPowerOffWarning(const QString &text, const QString &detail);
+    // Shows in the port's place why the COM port named port did not open; an empty text
+    // shows the port again.
+    void setComPortProblem(const QString &port, const QString &text);
 
 public slots:
     void mainTimer();
@@ -110,6 +116,8 @@ protected:
 
 private:
     void setupForm();
+    // The product's name as the exit question and the tray tip give it.
+    QString shownName() const;
     void initAnalogTexts();
     void initEventTexts();
     void initBatteryParamTexts();
@@ -198,9 +206,13 @@ private:
     ElidedLabel *portLabel = nullptr;
     ElidedLabel *smsLabel = nullptr;
     ElidedLabel *m_powerOffLabel = nullptr;
+    // The link's last reason why the COM port of that name did not open.
+    QString m_comProblemPort;
+    QString m_comProblem;
     QLabel *logoLabel = nullptr;
 
     TrayIcon *m_tray = nullptr;
+    bool m_demo = false;
     // False while ticks have passed that the window's widgets did not show.
     bool m_displayCurrent = false;
 

@@ -14,6 +14,7 @@ public:
 
     // The text to show; toolTip, when given, is the tool tip whether cut or not.
     void setFullText(const QString &text, const QString &toolTip = QString());
+    QString fullText() const { return m_full; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -43,6 +43,10 @@ inline std::unique_ptr<MainWindow> makeQuietWindow(int type, const QString &port
     static_cast<SmsThread *>(w->workerThreads().at(2))->stopAndWait();
     for (QTimer *t : w->findChildren<QTimer *>())
         t->stop();
+    // The link's word on its port before it stopped (COM3 does not exist here) is not the
+    // test's: the port shows by its name.
+    QCoreApplication::sendPostedEvents();
+    w->setComPortProblem(port, QString());
     return w;
 }
 

@@ -29,6 +29,7 @@
 #include "ui/mainwindow.h"
 #include "ui/trayicon.h"
 #include "widgets/branding.h"
+#include "widgets/elidedlabel.h"
 
 // The main window offscreen: status bar, tray icon and menu, the refresh of the live
 // views, the communication restart, the exit question and the exit path.
@@ -69,6 +70,7 @@ private slots:
     void trayExitQuitsWithoutQuestion();
     void teardownDeletesPopup();
     void powerOffWarning();
+    void comPortProblem();
 
 private:
     // A window for the given link settings, initialised, with the communication and SMS
@@ -198,7 +200,10 @@ void MainWindowTest::runTimeTickLeavesBarLaidOut()
     QLabel *run = label(*w, "runTimeLabel");
     QVERIFY(run);
     w->mainTimer();
-    QCoreApplication::sendPostedEvents();
+    // The link's word on the port (COM3 does not exist here) arrives queued and lays the bar
+    // out again: settled before the ticks are counted.
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::sendPostedEvents();
     const QSize size = run->size();
     LayoutRequests requests;
     w->statusBar()->installEventFilter(&requests);
@@ -801,6 +806,23 @@ void MainWindowTest::powerOffWarning()
     w->setPowerOffWarning(text, detail);
     QCOMPARE(label(*w, "powerOffLabel"), shown);
     QVERIFY(!shown->isHidden());
+}
+
+// Why the COM port did not open shows in the port's place, for the port in use only, and
+// the port's name comes back once it opens.
+void MainWindowTest::comPortProblem()
+{
+    auto w = makeWindow(1, QStringLiteral("COM3"));
+    auto *port = w->findChild<ElidedLabel *>(QStringLiteral("portLabel"));
+    QVERIFY(port);
+    const QString reason = QStringLiteral("COM3: the port is busy; portholder (process 42) holds it");
+    w->setComPortProblem(QStringLiteral("COM3"), reason);
+    QCOMPARE(port->fullText(), QStringLiteral("Port:<font color=red>%1</font>").arg(reason));
+    w->setComPortProblem(QStringLiteral("COM3"), QString());
+    QCOMPARE(port->fullText(), QStringLiteral("Port:COM3"));
+    // A word on another port than the one in use changes nothing.
+    w->setComPortProblem(QStringLiteral("COM9"), reason);
+    QCOMPARE(port->fullText(), QStringLiteral("Port:COM3"));
 }
 
 QTEST_MAIN(MainWindowTest)
