@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 #include "core/languageindex.h"
@@ -17,22 +19,22 @@ enum LanguageNumber { English, SimplifiedChinese, TraditionalChinese, Portuguese
 
 struct LanguageResources {
     const char *appCatalogue;   // nullptr: none
-    const char *qtCatalogue;    // nullptr: none
+    const char *qtCatalogue;    // Qt's name of the language (loadQtCatalogue); nullptr: none
     const char *styleSheet;     // nullptr: none
 };
 
-// In languageIndex order. Qt has no Russian catalogue among the resources, so that
-// load fails and Qt's own texts stay in English. Polish takes the sheet of the other
-// Latin-script languages: without its font sizes the Polish texts overflow their room.
+// In languageIndex order. Qt's dialogs take Brazilian Portuguese: Qt 5 has no European
+// Portuguese catalogue. Polish takes the sheet of the other Latin-script languages: without
+// its font sizes the Polish texts overflow their room.
 const LanguageResources languages[8] = {
     {nullptr, nullptr, ":/qss/style_en.css"},
-    {":/language/zh.qm", ":/language/qt_zh_CN.qm", ":/qss/style_cn.css"},
-    {":/language/zh_tw.qm", ":/language/qt_zh_TW.qm", ":/qss/style_cn.css"},
-    {":/language/pt.qm", ":/language/qt_pt.qm", ":/qss/style_en.css"},
-    {":/language/it.qm", ":/language/qt_lt.qm", ":/qss/style_en.css"},
-    {":/language/ru.qm", ":/language/qt_ru.qm", ":/qss/style_en.css"},
-    {":/language/sp.qm", ":/language/qt_es.qm", ":/qss/style_en.css"},
-    {":/language/pl.qm", nullptr, ":/qss/style_en.css"},
+    {":/language/zh.qm", "zh_CN", ":/qss/style_cn.css"},
+    {":/language/zh_tw.qm", "zh_TW", ":/qss/style_cn.css"},
+    {":/language/pt.qm", "pt_BR", ":/qss/style_en.css"},
+    {":/language/it.qm", "it", ":/qss/style_en.css"},
+    {":/language/ru.qm", "ru", ":/qss/style_en.css"},
+    {":/language/sp.qm", "es", ":/qss/style_en.css"},
+    {":/language/pl.qm", "pl", ":/qss/style_en.css"},
 };
 
 QTranslator *installCatalogue(const char *path)
@@ -60,6 +62,18 @@ void applyStyleSheet(const char *path)
 }
 
 } // namespace
+
+bool loadQtCatalogue(QTranslator &translator, const QString &name, const QString &bundledFolder,
+                     const QString &systemFolder)
+{
+    const QString files[] = {bundledFolder + QStringLiteral("/qt_%1.qm").arg(name),
+                             systemFolder + QStringLiteral("/qtbase_%1.qm").arg(name)};
+    for (const QString &file : files) {
+        if (QFileInfo::exists(file) && translator.load(file))
+            return true;
+    }
+    return false;
+}
 
 int chooseLanguage(int language, bool langFlag, const QLocale &systemLocale)
 {
@@ -102,8 +116,13 @@ void selectUiLanguage()
     }
     if (res.appCatalogue)
         appTranslator = installCatalogue(res.appCatalogue);
-    if (res.qtCatalogue)
-        qtTranslator = installCatalogue(res.qtCatalogue);
+    if (res.qtCatalogue) {
+        // Installed even when none loads, as the program's own catalogue is.
+        qtTranslator = new QTranslator;
+        loadQtCatalogue(*qtTranslator, QString::fromLatin1(res.qtCatalogue), QStringLiteral(":/language"),
+                        QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+        QCoreApplication::installTranslator(qtTranslator);
+    }
     languageIndex = index;
     applyStyleSheet(res.styleSheet);
 }

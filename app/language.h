@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLocale>
+#include <QString>
 
 class QTranslator;
 
@@ -8,6 +9,12 @@ class QTranslator;
 // for the rest of the process (nullptr for the languages that use none).
 extern QTranslator *appTranslator;
 extern QTranslator *qtTranslator;
+
+// Loads Qt's own catalogue of a language, by Qt's name for it ("pl", "zh_CN"): the
+// copy among the program's files (bundledFolder/qt_<name>.qm), else the system's
+// (systemFolder/qtbase_<name>.qm). False when neither loads.
+bool loadQtCatalogue(QTranslator &translator, const QString &name, const QString &bundledFolder,
+                     const QString &systemFolder);
 
 // The language index a start chooses: the stored choice when langFlag is set (English
 // when out of range), otherwise by the system locale.

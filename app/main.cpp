@@ -19,6 +19,7 @@ int main(int argc, char **argv)
     // The Linux services and the help viewer, which needs Qt Gui and so is not among the
     // services every library gets by default.
     installPlatform(desktopPlatform());
+    const bool demo = takeDemoMark();
     CorvaneApp app(argc, argv);
-    return runMonitor(app, app.arguments(), QCoreApplication::applicationDirPath(), defaultStartupSteps());
+    return runMonitor(app, app.arguments(), QCoreApplication::applicationDirPath(), defaultStartupSteps(), demo);
 }

@@ -76,6 +76,13 @@ void setTitleAndLogo(const QString &programDir)
     QApplication::setWindowIcon(QIcon(Branding::logo()));
 }
 
+bool takeDemoMark()
+{
+    const bool demo = qgetenv("CORVANE_DEMO") == "1";
+    qunsetenv("CORVANE_DEMO");
+    return demo;
+}
+
 StartupSteps defaultStartupSteps()
 {
     StartupSteps s;
@@ -90,7 +97,7 @@ StartupSteps defaultStartupSteps()
 }
 
 int runMonitor(CorvaneApp &app, const QStringList &args, const QString &programDir,
-               const StartupSteps &steps)
+               const StartupSteps &steps, bool demo)
 {
     app.setQuitOnLastWindowClosed(false);
     app.setApplicationVersion(appVersion);
@@ -144,6 +151,8 @@ int runMonitor(CorvaneApp &app, const QStringList &args, const QString &programD
     MainWindow window;
     Wizard wizard(&window);
     QObject::connect(&wizard, &Wizard::quickset, &window, &MainWindow::handlewizard);
+    if (demo)
+        window.markAsDemo();
     window.init();
     // The link is up and polling: a long catch-up (years of monthly rows) no longer
     // holds back the first query. It ends before the event loop runs, so no dialog and

@@ -37,10 +37,16 @@ StartupSteps defaultStartupSteps();
 // built-in one) and the application's window icon from that logo.
 void setTitleAndLogo(const QString &programDir);
 
+// Whether this monitor is the demo of tools/run --simulator, which alone starts it with
+// CORVANE_DEMO=1. The variable is taken out of the environment, so that nothing the
+// monitor starts (the guard, an external program, a monitor started from that) inherits
+// it. Before the application object, while no other thread reads the environment.
+bool takeDemoMark();
+
 // Runs the monitor from the paths to the end of the event loop; the result of main.
-// args is the command line with the program first.
+// args is the command line with the program first; demo marks the window as the demo's.
 int runMonitor(CorvaneApp &app, const QStringList &args, const QString &programDir,
-               const StartupSteps &steps);
+               const StartupSteps &steps, bool demo = false);
 
 // The modal "The application is running!" box.
 void showInstanceRefusal();

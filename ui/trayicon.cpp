@@ -40,6 +40,16 @@ TrayIcon::TrayIcon(const QString &toolTip, QObject *parent)
     connect(m_icon, &QSystemTrayIcon::activated, this, &TrayIcon::activated);
 }
 
+void TrayIcon::setToolTip(const QString &text)
+{
+    m_icon->setToolTip(text);
+}
+
+QString TrayIcon::toolTip() const
+{
+    return m_icon->toolTip();
+}
+
 TrayIcon::~TrayIcon()
 {
     delete m_menu;

@@ -16,6 +16,8 @@ public:
     ~TrayIcon() override;
 
     QMenu *contextMenu() const { return m_menu; }
+    void setToolTip(const QString &text);
+    QString toolTip() const;
     // The logo, or crossed out; the picture is replaced only when it changes.
     void setCrossed(bool crossed);
     // True while the tray shows the crossed-out logo.

@@ -1504,6 +1504,10 @@ in &apos;Impostazioni&apos; prima di eseguire il comando </translation>
         <translation>Vuoi uscire da </translation>
     </message>
     <message>
+        <source>%1 (demo)</source>
+        <translation>%1 (demo)</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>Sì</translation>
     </message>
@@ -1593,6 +1597,10 @@ in &apos;Impostazioni&apos; prima di eseguire il comando </translation>
     <message>
         <source>The settings could not be written to the folder %1. They are in use now, but the next start will not have them.</source>
         <translation>Impossibile scrivere le impostazioni nella cartella %1. Sono in uso ora, ma al prossimo avvio non ci saranno.</translation>
+    </message>
+    <message>
+        <source>The settings were imported or restored and take effect when the program starts again. Until then nothing set in this dialog can be saved: OK closes it without saving, Cancel returns to it.</source>
+        <translation>Le impostazioni sono state importate o ripristinate e avranno effetto al prossimo avvio del programma. Fino ad allora nulla di quanto impostato in questa finestra può essere salvato: OK la chiude senza salvare, Annulla torna alla finestra.</translation>
     </message>
 </context>
 <context>
@@ -2715,6 +2723,14 @@ Tensione della batteria bassa</translation>
         <source>%1 could not be unpacked: it is damaged or larger than a settings folder can be. Nothing was imported.</source>
         <translation>Impossibile decomprimere %1: è danneggiato o più grande di quanto possa essere una cartella delle impostazioni. Non è stato importato nulla.</translation>
     </message>
+    <message>
+        <source>%1 is not a settings archive: it holds no param.ini at its top level. Nothing was imported.</source>
+        <translation>%1 non è un archivio di impostazioni: non contiene param.ini al livello principale. Non è stato importato nulla.</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings archive: its param.ini does not hold this program&apos;s settings. Nothing was imported.</source>
+        <translation>%1 non è un archivio di impostazioni: il suo param.ini non contiene impostazioni di questo programma. Non è stato importato nulla.</translation>
+    </message>
 </context>
 <context>
     <name>TableWidget</name>
@@ -3375,8 +3391,20 @@ Tensione della batteria bassa</translation>
         <translation>%1: la porta è occupata; un altro programma la sta usando</translation>
     </message>
     <message>
-        <source>%1: the port is busy; %2 holds it</source>
-        <translation>%1: la porta è occupata; la sta usando %2</translation>
+        <source>%1: the port is busy; %2 (process %3) holds it</source>
+        <translation>%1: la porta è occupata; la sta usando %2 (processo %3)</translation>
+    </message>
+    <message>
+        <source>%1: the port is busy; process %2 holds it</source>
+        <translation>%1: la porta è occupata; la sta usando il processo %2</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 is stale: its process %4 has ended; remove it as root, or restart the computer</source>
+        <translation>%1: il file di blocco %2 dell&apos;utente %3 non è più valido: il suo processo %4 è terminato; eliminarlo come root oppure riavviare il computer</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 is stale: its process %4 (%5) has ended; remove it as root, or restart the computer</source>
+        <translation>%1: il file di blocco %2 dell&apos;utente %3 non è più valido: il suo processo %4 (%5) è terminato; eliminarlo come root oppure riavviare il computer</translation>
     </message>
     <message>
         <source>%1: the port cannot be opened: %2</source>

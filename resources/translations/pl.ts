@@ -1504,6 +1504,10 @@ wyłączania w „Ustawieniach” </translation>
         <translation>Czy chcesz zamknąć program </translation>
     </message>
     <message>
+        <source>%1 (demo)</source>
+        <translation>%1 (demo)</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>Tak</translation>
     </message>
@@ -1593,6 +1597,10 @@ wyłączania w „Ustawieniach” </translation>
     <message>
         <source>The settings could not be written to the folder %1. They are in use now, but the next start will not have them.</source>
         <translation>Nie można zapisać ustawień w folderze %1. Obowiązują teraz, ale po następnym uruchomieniu ich nie będzie.</translation>
+    </message>
+    <message>
+        <source>The settings were imported or restored and take effect when the program starts again. Until then nothing set in this dialog can be saved: OK closes it without saving, Cancel returns to it.</source>
+        <translation>Ustawienia zostały zaimportowane lub przywrócone i zaczną obowiązywać po ponownym uruchomieniu programu. Do tego czasu niczego ustawionego w tym oknie nie można zapisać: OK zamyka je bez zapisywania, Anuluj wraca do niego.</translation>
     </message>
 </context>
 <context>
@@ -2715,6 +2723,14 @@ Niskie napięcie baterii</translation>
         <source>%1 could not be unpacked: it is damaged or larger than a settings folder can be. Nothing was imported.</source>
         <translation>Nie udało się rozpakować %1: archiwum jest uszkodzone lub większe, niż może być folder ustawień. Niczego nie zaimportowano.</translation>
     </message>
+    <message>
+        <source>%1 is not a settings archive: it holds no param.ini at its top level. Nothing was imported.</source>
+        <translation>%1 nie jest archiwum ustawień: nie zawiera pliku param.ini na najwyższym poziomie. Niczego nie zaimportowano.</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings archive: its param.ini does not hold this program&apos;s settings. Nothing was imported.</source>
+        <translation>%1 nie jest archiwum ustawień: jego plik param.ini nie zawiera ustawień tego programu. Niczego nie zaimportowano.</translation>
+    </message>
 </context>
 <context>
     <name>TableWidget</name>
@@ -3375,8 +3391,20 @@ Niskie napięcie baterii</translation>
         <translation>%1: port jest zajęty przez inny program</translation>
     </message>
     <message>
-        <source>%1: the port is busy; %2 holds it</source>
-        <translation>%1: port jest zajęty; używa go %2</translation>
+        <source>%1: the port is busy; %2 (process %3) holds it</source>
+        <translation>%1: port jest zajęty; używa go %2 (proces %3)</translation>
+    </message>
+    <message>
+        <source>%1: the port is busy; process %2 holds it</source>
+        <translation>%1: port jest zajęty; używa go proces %2</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 is stale: its process %4 has ended; remove it as root, or restart the computer</source>
+        <translation>%1: plik blokady %2 użytkownika %3 jest nieaktualny: jego proces %4 zakończył się; usuń go jako root lub uruchom ponownie komputer</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 is stale: its process %4 (%5) has ended; remove it as root, or restart the computer</source>
+        <translation>%1: plik blokady %2 użytkownika %3 jest nieaktualny: jego proces %4 (%5) zakończył się; usuń go jako root lub uruchom ponownie komputer</translation>
     </message>
     <message>
         <source>%1: the port cannot be opened: %2</source>

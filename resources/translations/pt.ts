@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Shows the UPS&apos;s readings and events, keeps their logs and runs the shutdown settings of the monitor.</source>
-        <translation>Mostra as leituras e os eventos do UPS, guarda os respetivos registos e aplica as definições de encerramento do monitor.</translation>
+        <translation>Mostra as leituras e os eventos da UPS, guarda os respetivos registos e aplica as definições de encerramento do monitor.</translation>
     </message>
     <message>
         <source>The user manual %1 could not be opened.</source>
@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>UPS Power(KVA)</source>
-        <translation>Potência do UPS(KVA)</translation>
+        <translation>Potência da UPS(KVA)</translation>
     </message>
     <message>
         <source>(Input Range:0.1~1000)</source>
@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>Default</source>
-        <translation>Padrão</translation>
+        <translation>Predefinida</translation>
     </message>
     <message>
         <source>User-Defined</source>
@@ -228,7 +228,7 @@
     <name>ControlDialog</name>
     <message>
         <source>UPS Control</source>
-        <translation>Controlo do UPS</translation>
+        <translation>Controlo da UPS</translation>
     </message>
     <message>
         <source>Battery Test 10 Seconds</source>
@@ -355,7 +355,7 @@
 Tip:you had checked shutdown parameters 
 in &apos;Settings&apos; before execute the command </source>
         <translation>Encerrar SO e UPS?
-Dica: verifique os parâmetros de encerramento
+Nota: verifique os parâmetros de encerramento
 em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
@@ -372,7 +372,7 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>This UPS link has no cancel command. The UPS still turns its output off when its delay runs out, and a power-off that has begun still comes before that.</source>
-        <translation>Esta ligação ao UPS não tem comando de cancelamento. O UPS continua a desligar a saída quando o atraso terminar, e um encerramento já iniciado continua a acontecer antes disso.</translation>
+        <translation>Esta ligação à UPS não tem comando de cancelamento. A UPS continua a desligar a saída quando o atraso terminar, e um encerramento já iniciado continua a acontecer antes disso.</translation>
     </message>
 </context>
 <context>
@@ -439,7 +439,7 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Sender Display Name:</source>
-        <translation>Nome de exibição do remetente:</translation>
+        <translation>Nome apresentado do remetente:</translation>
     </message>
     <message>
         <source>Sender Email Address:</source>
@@ -487,7 +487,7 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Sending Daily Data Report Time(HH:MM:SS)</source>
-        <translation>Horário de envio do relatório diário de dados (HH:MM:SS)</translation>
+        <translation>Hora de envio do relatório diário de dados (HH:MM:SS)</translation>
     </message>
     <message>
         <source>HH:mm:ss</source>
@@ -515,7 +515,7 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Login Information</source>
-        <translation>Informações de login</translation>
+        <translation>Dados de acesso</translation>
     </message>
     <message>
         <source>The &quot;Sender Set&quot; tab can&apos;t be empty!</source>
@@ -733,7 +733,7 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Test in Progress</source>
-        <translation>Teste em andamento</translation>
+        <translation>Teste a decorrer</translation>
     </message>
     <message>
         <source>UPS Type</source>
@@ -749,7 +749,7 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>UPS Status</source>
-        <translation>Estado do UPS</translation>
+        <translation>Estado da UPS</translation>
     </message>
     <message>
         <source>UPS Normal</source>
@@ -757,11 +757,11 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>UPS Fault</source>
-        <translation>Falha no UPS</translation>
+        <translation>Falha na UPS</translation>
     </message>
     <message>
         <source>UPS Operating Mode</source>
-        <translation>Modo de operação do UPS</translation>
+        <translation>Modo de funcionamento da UPS</translation>
     </message>
     <message>
         <source>Inverter Mode</source>
@@ -809,7 +809,7 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>UPS Model</source>
-        <translation>Modelo do UPS</translation>
+        <translation>Modelo da UPS</translation>
     </message>
     <message>
         <source>Version</source>
@@ -889,7 +889,7 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Operating</source>
-        <translation>Em operação</translation>
+        <translation>A funcionar</translation>
     </message>
     <message>
         <source>Rectifier Status</source>
@@ -945,7 +945,7 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Static Switch Status</source>
-        <translation>Estado da chave estática</translation>
+        <translation>Estado do comutador estático</translation>
     </message>
     <message>
         <source>Bypass AC Status</source>
@@ -1061,7 +1061,7 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>UPS fault</source>
-        <translation>Falha no UPS</translation>
+        <translation>Falha na UPS</translation>
     </message>
     <message>
         <source>UPS inverter mode</source>
@@ -1097,7 +1097,7 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Rectifier operating</source>
-        <translation>Retificador em operação</translation>
+        <translation>Retificador em funcionamento</translation>
     </message>
     <message>
         <source>Battery float charge</source>
@@ -1153,15 +1153,15 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Inverter operating</source>
-        <translation>Inversor em operação</translation>
+        <translation>Inversor em funcionamento</translation>
     </message>
     <message>
         <source>Static switch in bypass mode</source>
-        <translation>Chave estática em modo bypass</translation>
+        <translation>Comutador estático em modo bypass</translation>
     </message>
     <message>
         <source>Static switch in inverter mode</source>
-        <translation>Chave estática em modo inversor</translation>
+        <translation>Comutador estático em modo inversor</translation>
     </message>
     <message>
         <source>Bypass AC abnormal</source>
@@ -1229,7 +1229,7 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>High DC disappeared</source>
-        <translation>Sobretensão CC encerrada</translation>
+        <translation>Sobretensão CC terminada</translation>
     </message>
     <message>
         <source>High DC happen</source>
@@ -1277,19 +1277,19 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>UPS shutdown command</source>
-        <translation>Comando de desligar o UPS</translation>
+        <translation>Comando de desligar a UPS</translation>
     </message>
     <message>
         <source>UPS standby command</source>
-        <translation>Comando de espera do UPS</translation>
+        <translation>Comando de espera da UPS</translation>
     </message>
     <message>
         <source>Schedule start UPS command</source>
-        <translation>Comando agendado de ligar o UPS</translation>
+        <translation>Comando agendado de ligar a UPS</translation>
     </message>
     <message>
         <source>Schedule shutdown UPS command</source>
-        <translation>Comando agendado de desligar o UPS</translation>
+        <translation>Comando agendado de desligar a UPS</translation>
     </message>
     <message>
         <source>Schedule test command</source>
@@ -1297,11 +1297,11 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>UPS connected</source>
-        <translation>UPS ligado</translation>
+        <translation>UPS ligada</translation>
     </message>
     <message>
         <source>UPS unconnected</source>
-        <translation>UPS desligado</translation>
+        <translation>UPS desligada</translation>
     </message>
     <message>
         <source>This is test SMS!</source>
@@ -1313,7 +1313,7 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Shutdown OS</source>
-        <translation>Desligar o sistema operacional</translation>
+        <translation>Encerrar o sistema operativo</translation>
     </message>
     <message>
         <source>Open Failed</source>
@@ -1329,11 +1329,11 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Schedule countdown start</source>
-        <translation>Contagem regressiva agendada iniciada</translation>
+        <translation>Contagem decrescente agendada iniciada</translation>
     </message>
     <message>
         <source>Schedule countdown cancel</source>
-        <translation>Contagem regressiva agendada cancelada</translation>
+        <translation>Contagem decrescente agendada cancelada</translation>
     </message>
     <message>
         <source>Auto startingup set success</source>
@@ -1401,7 +1401,7 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Ajustes</translation>
+        <translation>Definições</translation>
     </message>
     <message>
         <source>Schedule</source>
@@ -1413,7 +1413,7 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Close File</source>
-        <translation>Fechamento</translation>
+        <translation>Fecho</translation>
     </message>
     <message>
         <source>Control</source>
@@ -1489,7 +1489,7 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Modem connection failure</source>
-        <translation>Falha na conexão com o modem</translation>
+        <translation>Falha na ligação ao modem</translation>
     </message>
     <message>
         <source>Modem connection successful</source>
@@ -1502,6 +1502,10 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     <message>
         <source>Do you want to exit </source>
         <translation>Deseja sair do </translation>
+    </message>
+    <message>
+        <source>%1 (demo)</source>
+        <translation>%1 (demonstração)</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -1537,7 +1541,7 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>UPS Control</source>
-        <translation>Controlo do UPS</translation>
+        <translation>Controlo da UPS</translation>
     </message>
 </context>
 <context>
@@ -1576,15 +1580,15 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>The value of battery low voltage countdown not more than %1</source>
-        <translation>O valor da contagem regressiva de bateria fraca não pode ser maior que %1</translation>
+        <translation>O valor da contagem decrescente de bateria fraca não pode ser superior a %1</translation>
     </message>
     <message>
         <source>The SMS communication port and the UPS communication port can&apos;t be same !</source>
-        <translation>A porta de comunicação do SMS e a porta de comunicação do UPS não podem ser a mesma!</translation>
+        <translation>A porta de comunicação do SMS e a porta de comunicação da UPS não podem ser a mesma!</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Configurações</translation>
+        <translation>Definições</translation>
     </message>
     <message>
         <source>The account and password of mail can not be empty!</source>
@@ -1592,7 +1596,11 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>The settings could not be written to the folder %1. They are in use now, but the next start will not have them.</source>
-        <translation>Não foi possível gravar as configurações na pasta %1. Estão em uso agora, mas não estarão no próximo arranque.</translation>
+        <translation>Não foi possível guardar as definições na pasta %1. Estão em uso agora, mas não estarão no próximo arranque.</translation>
+    </message>
+    <message>
+        <source>The settings were imported or restored and take effect when the program starts again. Until then nothing set in this dialog can be saved: OK closes it without saving, Cancel returns to it.</source>
+        <translation>As definições foram importadas ou repostas e entram em vigor quando o programa for reiniciado. Até lá, nada do que for definido nesta janela pode ser guardado: OK fecha-a sem guardar, Cancelar volta a ela.</translation>
     </message>
 </context>
 <context>
@@ -1736,7 +1744,7 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Device Information</source>
-        <translation>Informação do dispositivo</translation>
+        <translation>Informações do dispositivo</translation>
     </message>
     <message>
         <source>Rate Information</source>
@@ -1775,7 +1783,7 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Operators</source>
-        <translation>Operadora</translation>
+        <translation>Operador</translation>
     </message>
     <message>
         <source>Module Manufacturers</source>
@@ -1934,8 +1942,8 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     <message>
         <source>Tip:can&apos;t alone setup time of startup UPS,and make sure that you had
 setup shutdown parameters in Settings before schedule manager</source>
-        <translation>Nota: não é possível programar só o arranque do UPS; antes de usar a agenda,
-configure os parâmetros de encerramento em Configurações</translation>
+        <translation>Nota: não é possível programar só o arranque da UPS; antes de usar a agenda,
+configure os parâmetros de encerramento em Definições</translation>
     </message>
     <message>
         <source>Time of shutdown</source>
@@ -1991,7 +1999,7 @@ configure os parâmetros de encerramento em Configurações</translation>
     </message>
     <message>
         <source>&lt;&lt;UPS selftest </source>
-        <translation>&lt;&lt;Autoteste do UPS </translation>
+        <translation>&lt;&lt;Autoteste da UPS </translation>
     </message>
     <message>
         <source>minute(s)&gt;&gt; </source>
@@ -2007,11 +2015,11 @@ configure os parâmetros de encerramento em Configurações</translation>
     </message>
     <message>
         <source>&lt;&lt;Low test &gt;&gt;</source>
-        <translation>&lt;&lt;Teste até bateria baixa &gt;&gt;</translation>
+        <translation>&lt;&lt;Teste até bateria fraca &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt;UPS selftest 10s&gt;&gt;</source>
-        <translation>&lt;&lt;Autoteste do UPS 10s&gt;&gt;</translation>
+        <translation>&lt;&lt;Autoteste da UPS 10s&gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt;Shut down UPS &gt;&gt;</source>
@@ -2019,7 +2027,7 @@ configure os parâmetros de encerramento em Configurações</translation>
     </message>
     <message>
         <source>&lt;&lt;UPS selftest 10s&gt;&gt; </source>
-        <translation>&lt;&lt;Autoteste do UPS 10s&gt;&gt; </translation>
+        <translation>&lt;&lt;Autoteste da UPS 10s&gt;&gt; </translation>
     </message>
 </context>
 <context>
@@ -2117,7 +2125,7 @@ Tensão da bateria baixa</translation>
     </message>
     <message>
         <source>When Mains Failure,Shut down OS in:</source>
-        <translation>Com falha da rede, desligar o SO em:</translation>
+        <translation>Com falha da rede, encerrar o SO em:</translation>
     </message>
     <message>
         <source>Min(s)</source>
@@ -2129,7 +2137,7 @@ Tensão da bateria baixa</translation>
     </message>
     <message>
         <source>When Battery Low Voltage,Shut down OS in:</source>
-        <translation>Com bateria fraca, desligar o SO em:</translation>
+        <translation>Com bateria fraca, encerrar o SO em:</translation>
     </message>
     <message>
         <source>(0-600)</source>
@@ -2137,15 +2145,15 @@ Tensão da bateria baixa</translation>
     </message>
     <message>
         <source>Shutdown Operation System</source>
-        <translation>Desligar o sistema operacional</translation>
+        <translation>Encerrar o sistema operativo</translation>
     </message>
     <message>
         <source>Shutdown UPS Output</source>
-        <translation>Desligar a saída do UPS</translation>
+        <translation>Desligar a saída da UPS</translation>
     </message>
     <message>
         <source>Time to Shut down OS before UPS Turns off:</source>
-        <translation>Tempo para desligar o SO antes de o UPS desligar:</translation>
+        <translation>Tempo para encerrar o SO antes de a UPS se desligar:</translation>
     </message>
     <message>
         <source>Additional Parameters</source>
@@ -2553,7 +2561,7 @@ Tensão da bateria baixa</translation>
     </message>
     <message>
         <source>Automatic Startup,Running in the Tray.</source>
-        <translation>Ao iniciar automaticamente, executar na bandeja.</translation>
+        <translation>Ao iniciar automaticamente, ficar na área de notificação.</translation>
     </message>
     <message>
         <source>Pop-up Alarm Box, Interval Time:</source>
@@ -2577,7 +2585,7 @@ Tensão da bateria baixa</translation>
     </message>
     <message>
         <source>Close UPS Warning Time:</source>
-        <translation>Aviso antes de desligar o UPS:</translation>
+        <translation>Aviso antes de desligar a UPS:</translation>
     </message>
     <message>
         <source>Min</source>
@@ -2625,7 +2633,7 @@ Tensão da bateria baixa</translation>
     </message>
     <message>
         <source>Import External Settings File(Need to Restart)</source>
-        <translation>Importar ficheiro de configurações externo (requer reinício)</translation>
+        <translation>Importar ficheiro de definições externo (requer reinício)</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -2633,7 +2641,7 @@ Tensão da bateria baixa</translation>
     </message>
     <message>
         <source>Export Settings to File</source>
-        <translation>Exportar configurações para ficheiro</translation>
+        <translation>Exportar definições para ficheiro</translation>
     </message>
     <message>
         <source>Save As</source>
@@ -2641,7 +2649,7 @@ Tensão da bateria baixa</translation>
     </message>
     <message>
         <source>Restore Default Settings(Need to Restart)</source>
-        <translation>Repor configurações predefinidas (requer reinício)</translation>
+        <translation>Repor definições predefinidas (requer reinício)</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -2649,19 +2657,19 @@ Tensão da bateria baixa</translation>
     </message>
     <message>
         <source>Single-phase UPS(COM)</source>
-        <translation>UPS monofásico (COM)</translation>
+        <translation>UPS monofásica (COM)</translation>
     </message>
     <message>
         <source>Three-Phase UPS(COM)</source>
-        <translation>UPS trifásico (COM)</translation>
+        <translation>UPS trifásica (COM)</translation>
     </message>
     <message>
         <source>Single-phase UPS(USB)</source>
-        <translation>UPS monofásico (USB)</translation>
+        <translation>UPS monofásica (USB)</translation>
     </message>
     <message>
         <source>Three-phase UPS(USB)</source>
-        <translation>UPS trifásico (USB)</translation>
+        <translation>UPS trifásica (USB)</translation>
     </message>
     <message>
         <source>None</source>
@@ -2673,7 +2681,7 @@ Tensão da bateria baixa</translation>
     </message>
     <message>
         <source>The settings could not be exported to %1.</source>
-        <translation>Não foi possível exportar as configurações para %1.</translation>
+        <translation>Não foi possível exportar as definições para %1.</translation>
     </message>
     <message>
         <source>The current configuration will be lost  if use this configuration file,confirm to continue?</source>
@@ -2685,7 +2693,7 @@ Tensão da bateria baixa</translation>
     </message>
     <message>
         <source>%1 holds entries outside the settings folder; nothing was imported.</source>
-        <translation>%1 contém entradas fora da pasta de configurações; nada foi importado.</translation>
+        <translation>%1 contém entradas fora da pasta de definições; nada foi importado.</translation>
     </message>
     <message>
         <source>The current configuration will be lost if restore default configuration,confirm to continue?</source>
@@ -2705,15 +2713,23 @@ Tensão da bateria baixa</translation>
     </message>
     <message>
         <source>The settings of %1 were imported. They take effect when the program starts again.</source>
-        <translation>As configurações de %1 foram importadas. Entram em vigor quando o programa for reiniciado.</translation>
+        <translation>As definições de %1 foram importadas. Entram em vigor quando o programa for reiniciado.</translation>
     </message>
     <message>
         <source>%1 is not a settings archive or holds no files; nothing was imported.</source>
-        <translation>%1 não é um ficheiro de configurações ou não contém ficheiros; nada foi importado.</translation>
+        <translation>%1 não é um ficheiro de definições ou não contém ficheiros; nada foi importado.</translation>
     </message>
     <message>
         <source>%1 could not be unpacked: it is damaged or larger than a settings folder can be. Nothing was imported.</source>
-        <translation>Não foi possível descompactar %1: está danificado ou é maior do que uma pasta de configurações pode ser. Nada foi importado.</translation>
+        <translation>Não foi possível extrair %1: está danificado ou é maior do que uma pasta de definições pode ser. Nada foi importado.</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings archive: it holds no param.ini at its top level. Nothing was imported.</source>
+        <translation>%1 não é um ficheiro de definições: não tem nenhum param.ini no nível superior. Nada foi importado.</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings archive: its param.ini does not hold this program&apos;s settings. Nothing was imported.</source>
+        <translation>%1 não é um ficheiro de definições: o seu param.ini não contém definições deste programa. Nada foi importado.</translation>
     </message>
 </context>
 <context>
@@ -2775,15 +2791,15 @@ Tensão da bateria baixa</translation>
     </message>
     <message>
         <source>Startup UPS</source>
-        <translation>Ligar o UPS</translation>
+        <translation>Ligar a UPS</translation>
     </message>
     <message>
         <source>Shutdown OS and UPS</source>
-        <translation>Desligar o sistema e o UPS</translation>
+        <translation>Encerrar o SO e a UPS</translation>
     </message>
     <message>
         <source>Battery Low Voltage Test</source>
-        <translation>Teste até tensão baixa da bateria</translation>
+        <translation>Teste até bateria fraca</translation>
     </message>
     <message>
         <source>Battery Test 10 Seconds</source>
@@ -3228,14 +3244,14 @@ Tensão da bateria baixa</translation>
     </message>
     <message>
         <source>None</source>
-        <translation>None</translation>
+        <translation>Nenhuma</translation>
     </message>
 </context>
 <context>
     <name>AuthDialog</name>
     <message>
         <source>Login Information</source>
-        <translation>Informações de login</translation>
+        <translation>Dados de acesso</translation>
     </message>
     <message>
         <source>Account Name:</source>
@@ -3337,7 +3353,7 @@ Tensão da bateria baixa</translation>
     <name>EmailThread</name>
     <message>
         <source>UPS Report</source>
-        <translation>Relatório do UPS</translation>
+        <translation>Relatório da UPS</translation>
     </message>
     <message>
         <source>Time:</source>
@@ -3356,7 +3372,7 @@ Tensão da bateria baixa</translation>
     </message>
     <message>
         <source>Receive</source>
-        <translation>Recepção</translation>
+        <translation>Receção</translation>
     </message>
     <message>
         <source>%1: permission denied; this user has no right to open it</source>
@@ -3375,8 +3391,20 @@ Tensão da bateria baixa</translation>
         <translation>%1: a porta está ocupada; outro programa está a usá-la</translation>
     </message>
     <message>
-        <source>%1: the port is busy; %2 holds it</source>
-        <translation>%1: a porta está ocupada; %2 está a usá-la</translation>
+        <source>%1: the port is busy; %2 (process %3) holds it</source>
+        <translation>%1: a porta está ocupada; %2 (processo %3) está a usá-la</translation>
+    </message>
+    <message>
+        <source>%1: the port is busy; process %2 holds it</source>
+        <translation>%1: a porta está ocupada; o processo %2 está a usá-la</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 is stale: its process %4 has ended; remove it as root, or restart the computer</source>
+        <translation>%1: o ficheiro de bloqueio %2 do utilizador %3 está obsoleto: o seu processo %4 já terminou; remova-o como root ou reinicie o computador</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 is stale: its process %4 (%5) has ended; remove it as root, or restart the computer</source>
+        <translation>%1: o ficheiro de bloqueio %2 do utilizador %3 está obsoleto: o seu processo %4 (%5) já terminou; remova-o como root ou reinicie o computador</translation>
     </message>
     <message>
         <source>%1: the port cannot be opened: %2</source>

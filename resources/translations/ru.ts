@@ -1504,6 +1504,10 @@ in &apos;Settings&apos; before execute the command </source>
         <translation>Вы действительно хотите закрыть </translation>
     </message>
     <message>
+        <source>%1 (demo)</source>
+        <translation>%1 (демо)</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>Да</translation>
     </message>
@@ -1593,6 +1597,10 @@ in &apos;Settings&apos; before execute the command </source>
     <message>
         <source>The settings could not be written to the folder %1. They are in use now, but the next start will not have them.</source>
         <translation>Не удалось записать настройки в папку %1. Они действуют сейчас, но при следующем запуске их не будет.</translation>
+    </message>
+    <message>
+        <source>The settings were imported or restored and take effect when the program starts again. Until then nothing set in this dialog can be saved: OK closes it without saving, Cancel returns to it.</source>
+        <translation>Настройки были импортированы или восстановлены и вступят в силу после перезапуска программы. До тех пор ничего из заданного в этом окне сохранить нельзя: «ОК» закрывает его без сохранения, «Отмена» возвращает к нему.</translation>
     </message>
 </context>
 <context>
@@ -2715,6 +2723,14 @@ Battery voltage low</source>
         <source>%1 could not be unpacked: it is damaged or larger than a settings folder can be. Nothing was imported.</source>
         <translation>Не удалось распаковать %1: архив повреждён или больше, чем может быть папка настроек. Ничего не импортировано.</translation>
     </message>
+    <message>
+        <source>%1 is not a settings archive: it holds no param.ini at its top level. Nothing was imported.</source>
+        <translation>%1 не является архивом настроек: в его корне нет файла param.ini. Ничего не импортировано.</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings archive: its param.ini does not hold this program&apos;s settings. Nothing was imported.</source>
+        <translation>%1 не является архивом настроек: его файл param.ini не содержит настроек этой программы. Ничего не импортировано.</translation>
+    </message>
 </context>
 <context>
     <name>TableWidget</name>
@@ -3375,8 +3391,20 @@ Battery voltage low</source>
         <translation>%1: порт занят другой программой</translation>
     </message>
     <message>
-        <source>%1: the port is busy; %2 holds it</source>
-        <translation>%1: порт занят; его использует %2</translation>
+        <source>%1: the port is busy; %2 (process %3) holds it</source>
+        <translation>%1: порт занят; его использует %2 (процесс %3)</translation>
+    </message>
+    <message>
+        <source>%1: the port is busy; process %2 holds it</source>
+        <translation>%1: порт занят; его использует процесс %2</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 is stale: its process %4 has ended; remove it as root, or restart the computer</source>
+        <translation>%1: файл блокировки %2 пользователя %3 устарел: его процесс %4 завершился; удалите файл от имени root или перезагрузите компьютер</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 is stale: its process %4 (%5) has ended; remove it as root, or restart the computer</source>
+        <translation>%1: файл блокировки %2 пользователя %3 устарел: его процесс %4 (%5) завершился; удалите файл от имени root или перезагрузите компьютер</translation>
     </message>
     <message>
         <source>%1: the port cannot be opened: %2</source>

@@ -1504,6 +1504,10 @@ en &apos;Configuración&apos; antes de ejecutar el comando </translation>
         <translation>¿Desea salir de </translation>
     </message>
     <message>
+        <source>%1 (demo)</source>
+        <translation>%1 (demostración)</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>Sí</translation>
     </message>
@@ -1593,6 +1597,10 @@ en &apos;Configuración&apos; antes de ejecutar el comando </translation>
     <message>
         <source>The settings could not be written to the folder %1. They are in use now, but the next start will not have them.</source>
         <translation>No se pudo escribir la configuración en la carpeta %1. Está en uso ahora, pero no estará en el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>The settings were imported or restored and take effect when the program starts again. Until then nothing set in this dialog can be saved: OK closes it without saving, Cancel returns to it.</source>
+        <translation>La configuración se ha importado o restablecido y se aplicará cuando el programa vuelva a iniciarse. Hasta entonces no se puede guardar nada de lo que se ajuste en este cuadro de diálogo: Aceptar lo cierra sin guardar y Cancelar vuelve a él.</translation>
     </message>
 </context>
 <context>
@@ -2715,6 +2723,14 @@ Tensión de la batería baja</translation>
         <source>%1 could not be unpacked: it is damaged or larger than a settings folder can be. Nothing was imported.</source>
         <translation>No se pudo descomprimir %1: está dañado o es más grande de lo que puede ser una carpeta de configuración. No se ha importado nada.</translation>
     </message>
+    <message>
+        <source>%1 is not a settings archive: it holds no param.ini at its top level. Nothing was imported.</source>
+        <translation>%1 no es un archivo de configuración: no contiene param.ini en su nivel superior. No se ha importado nada.</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings archive: its param.ini does not hold this program&apos;s settings. Nothing was imported.</source>
+        <translation>%1 no es un archivo de configuración: su param.ini no contiene la configuración de este programa. No se ha importado nada.</translation>
+    </message>
 </context>
 <context>
     <name>TableWidget</name>
@@ -3375,8 +3391,20 @@ Tensión de la batería baja</translation>
         <translation>%1: el puerto está ocupado; otro programa lo está usando</translation>
     </message>
     <message>
-        <source>%1: the port is busy; %2 holds it</source>
-        <translation>%1: el puerto está ocupado; lo está usando %2</translation>
+        <source>%1: the port is busy; %2 (process %3) holds it</source>
+        <translation>%1: el puerto está ocupado; lo está usando %2 (proceso %3)</translation>
+    </message>
+    <message>
+        <source>%1: the port is busy; process %2 holds it</source>
+        <translation>%1: el puerto está ocupado; lo está usando el proceso %2</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 is stale: its process %4 has ended; remove it as root, or restart the computer</source>
+        <translation>%1: el archivo de bloqueo %2 del usuario %3 está obsoleto: su proceso %4 ha terminado; elimínelo como root o reinicie el equipo</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 is stale: its process %4 (%5) has ended; remove it as root, or restart the computer</source>
+        <translation>%1: el archivo de bloqueo %2 del usuario %3 está obsoleto: su proceso %4 (%5) ha terminado; elimínelo como root o reinicie el equipo</translation>
     </message>
     <message>
         <source>%1: the port cannot be opened: %2</source>

@@ -1504,6 +1504,10 @@ in &apos;Settings&apos; before execute the command </source>
         <translation>是否要退出 </translation>
     </message>
     <message>
+        <source>%1 (demo)</source>
+        <translation>%1（演示）</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>是</translation>
     </message>
@@ -1593,6 +1597,10 @@ in &apos;Settings&apos; before execute the command </source>
     <message>
         <source>The settings could not be written to the folder %1. They are in use now, but the next start will not have them.</source>
         <translation>无法将设置写入文件夹 %1。设置现在已生效，但下次启动时将不会保留。</translation>
+    </message>
+    <message>
+        <source>The settings were imported or restored and take effect when the program starts again. Until then nothing set in this dialog can be saved: OK closes it without saving, Cancel returns to it.</source>
+        <translation>配置已被导入或恢复，将在程序重新启动后生效。在此之前，本对话框中的任何设置都无法保存：“确定”不保存并关闭对话框，“取消”返回对话框。</translation>
     </message>
 </context>
 <context>
@@ -2715,6 +2723,14 @@ Battery voltage low</source>
         <source>%1 could not be unpacked: it is damaged or larger than a settings folder can be. Nothing was imported.</source>
         <translation>无法解压 %1:文件已损坏,或大于配置文件夹允许的大小。未导入任何内容。</translation>
     </message>
+    <message>
+        <source>%1 is not a settings archive: it holds no param.ini at its top level. Nothing was imported.</source>
+        <translation>%1 不是配置压缩包：其顶层没有 param.ini。未导入任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings archive: its param.ini does not hold this program&apos;s settings. Nothing was imported.</source>
+        <translation>%1 不是配置压缩包：其中的 param.ini 不含本程序的配置。未导入任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>TableWidget</name>
@@ -3375,8 +3391,20 @@ Battery voltage low</source>
         <translation>%1：端口被占用；另一个程序正在使用它</translation>
     </message>
     <message>
-        <source>%1: the port is busy; %2 holds it</source>
-        <translation>%1：端口被占用；%2 正在使用它</translation>
+        <source>%1: the port is busy; %2 (process %3) holds it</source>
+        <translation>%1：端口被占用；%2（进程 %3）正在使用它</translation>
+    </message>
+    <message>
+        <source>%1: the port is busy; process %2 holds it</source>
+        <translation>%1：端口被占用；进程 %2 正在使用它</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 is stale: its process %4 has ended; remove it as root, or restart the computer</source>
+        <translation>%1：用户 %3 的锁文件 %2 已失效：其进程 %4 已结束；请以 root 身份删除该文件，或重新启动计算机</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 is stale: its process %4 (%5) has ended; remove it as root, or restart the computer</source>
+        <translation>%1：用户 %3 的锁文件 %2 已失效：其进程 %4（%5）已结束；请以 root 身份删除该文件，或重新启动计算机</translation>
     </message>
     <message>
         <source>%1: the port cannot be opened: %2</source>

@@ -1504,6 +1504,10 @@ in &apos;Settings&apos; before execute the command </source>
         <translation>是否要結束 </translation>
     </message>
     <message>
+        <source>%1 (demo)</source>
+        <translation>%1（示範）</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>是</translation>
     </message>
@@ -1593,6 +1597,10 @@ in &apos;Settings&apos; before execute the command </source>
     <message>
         <source>The settings could not be written to the folder %1. They are in use now, but the next start will not have them.</source>
         <translation>無法將設定寫入資料夾 %1。設定現在已生效，但下次啟動時將不會保留。</translation>
+    </message>
+    <message>
+        <source>The settings were imported or restored and take effect when the program starts again. Until then nothing set in this dialog can be saved: OK closes it without saving, Cancel returns to it.</source>
+        <translation>設定已被匯入或還原，將在程式重新啟動後生效。在此之前，此對話框中的任何設定都無法儲存：「確定」不儲存並關閉對話框，「取消」返回對話框。</translation>
     </message>
 </context>
 <context>
@@ -2715,6 +2723,14 @@ Battery voltage low</source>
         <source>%1 could not be unpacked: it is damaged or larger than a settings folder can be. Nothing was imported.</source>
         <translation>無法解壓縮 %1:檔案已損毀,或大於設定資料夾允許的大小。未匯入任何內容。</translation>
     </message>
+    <message>
+        <source>%1 is not a settings archive: it holds no param.ini at its top level. Nothing was imported.</source>
+        <translation>%1 不是設定壓縮檔：其最上層沒有 param.ini。未匯入任何內容。</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings archive: its param.ini does not hold this program&apos;s settings. Nothing was imported.</source>
+        <translation>%1 不是設定壓縮檔：其中的 param.ini 不含本程式的設定。未匯入任何內容。</translation>
+    </message>
 </context>
 <context>
     <name>TableWidget</name>
@@ -3375,8 +3391,20 @@ Battery voltage low</source>
         <translation>%1：連接埠忙碌中；另一個程式正在使用</translation>
     </message>
     <message>
-        <source>%1: the port is busy; %2 holds it</source>
-        <translation>%1：連接埠忙碌中；%2 正在使用</translation>
+        <source>%1: the port is busy; %2 (process %3) holds it</source>
+        <translation>%1：連接埠忙碌中；%2（處理程序 %3）正在使用</translation>
+    </message>
+    <message>
+        <source>%1: the port is busy; process %2 holds it</source>
+        <translation>%1：連接埠忙碌中；處理程序 %2 正在使用</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 is stale: its process %4 has ended; remove it as root, or restart the computer</source>
+        <translation>%1：使用者 %3 的鎖定檔 %2 已失效：其處理程序 %4 已結束；請以 root 身分刪除該檔案，或重新啟動電腦</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 is stale: its process %4 (%5) has ended; remove it as root, or restart the computer</source>
+        <translation>%1：使用者 %3 的鎖定檔 %2 已失效：其處理程序 %4（%5）已結束；請以 root 身分刪除該檔案，或重新啟動電腦</translation>
     </message>
     <message>
         <source>%1: the port cannot be opened: %2</source>

@@ -1,10 +1,13 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QWriteLocker>
 #include <QtTest>
@@ -24,6 +27,8 @@ private slots:
     void startLanguage();
     void choice_data();
     void choice();
+    void qtCatalogue_data();
+    void qtCatalogue();
     void styleSheetRules_data();
     void styleSheetRules();
 };
@@ -80,10 +85,24 @@ int runChild(int argc, char **argv)
         << QApplication::font().family() << '\n'
         << QCoreApplication::translate("MainWindow", "Utility supply fault") << '\n'
         << QCoreApplication::translate("QPlatformTheme", "Cancel") << '\n'
+        << QCoreApplication::translate("QFileDialog", "Look in:") << '\n'
+        << QCoreApplication::translate("QPrintDialog", "Print") << '\n'
         << QCoreApplication::translate("QObject", "The application is running!") << '\n'
         << storedLanguage << '\n';
     return 0;
 }
+
+// Texts of Qt's own dialogs (button, file chooser, print dialog) in each language index.
+const char *const qtTexts[8][3] = {
+    {"Cancel", "Look in:", "Print"},
+    {"取消", "查找范围：", "打印"},
+    {"取消", "尋找於：", "列印"},
+    {"Cancelar", "Procurar em:", "Imprimir"},
+    {"Annulla", "Cerca in:", "Stampa"},
+    {"Отмена", "Перейти к:", "Печать"},
+    {"Cancelar", "Ver en:", "Imprimir"},
+    {"Anuluj", "Szukaj w:", "Drukowanie"},
+};
 
 } // namespace
 
@@ -97,51 +116,42 @@ void LanguageTest::startLanguage_data()
     QTest::addColumn<QString>("qt");
     QTest::addColumn<QString>("sheet");
     QTest::addColumn<QString>("fault");
-    QTest::addColumn<QString>("cancel");
 
     const QString englishFault = QStringLiteral("Utility supply fault");
     // Stored choice; the locale (Taiwan) must not matter.
-    QTest::newRow("stored English") << 0 << true << "zh_TW.UTF-8" << 0 << "none" << "none" << "en"
-                                    << englishFault << "Cancel";
+    QTest::newRow("stored English") << 0 << true << "zh_TW.UTF-8" << 0 << "none" << "none" << "en" << englishFault;
     QTest::newRow("stored Simplified Chinese") << 1 << true << "de_DE.UTF-8" << 1 << "loaded" << "loaded"
-                                               << "cn" << QString::fromUtf8("市电异常") << QString::fromUtf8("取消");
+                                               << "cn" << QString::fromUtf8("市电异常");
     QTest::newRow("stored Traditional Chinese") << 2 << true << "de_DE.UTF-8" << 2 << "loaded" << "loaded"
-                                                << "cn" << QString::fromUtf8("市電異常") << QString::fromUtf8("取消");
+                                                << "cn" << QString::fromUtf8("市電異常");
     QTest::newRow("stored Portuguese") << 3 << true << "de_DE.UTF-8" << 3 << "loaded" << "loaded" << "en"
-                                       << QString::fromUtf8("Falha na rede elétrica") << "Cancelar";
+                                       << QString::fromUtf8("Falha na rede elétrica");
     QTest::newRow("stored Italian") << 4 << true << "de_DE.UTF-8" << 4 << "loaded" << "loaded" << "en"
-                                    << "Anomalia della rete elettrica" << "Annulla";
-    // Qt has no Russian catalogue among the resources: its own texts stay English.
-    QTest::newRow("stored Russian") << 5 << true << "de_DE.UTF-8" << 5 << "loaded" << "empty" << "en"
-                                    << QString::fromUtf8("Сбой сетевого питания") << "Cancel";
+                                    << "Anomalia della rete elettrica";
+    QTest::newRow("stored Russian") << 5 << true << "de_DE.UTF-8" << 5 << "loaded" << "loaded" << "en"
+                                    << QString::fromUtf8("Сбой сетевого питания");
     QTest::newRow("stored Spanish") << 6 << true << "de_DE.UTF-8" << 6 << "loaded" << "loaded" << "en"
-                                    << "Fallo de la red eléctrica" << "Cancelar";
+                                    << "Fallo de la red eléctrica";
     // Polish has the sheet of the other Latin-script languages, so its texts get the same sizes.
-    QTest::newRow("stored Polish") << 7 << true << "de_DE.UTF-8" << 7 << "loaded" << "none" << "en"
-                                   << "Awaria zasilania sieciowego" << "Cancel";
-    QTest::newRow("stored 9") << 9 << true << "zh_CN.UTF-8" << 0 << "none" << "none" << "en" << englishFault
-                              << "Cancel";
-    QTest::newRow("stored -1") << -1 << true << "zh_CN.UTF-8" << 0 << "none" << "none" << "en" << englishFault
-                               << "Cancel";
+    QTest::newRow("stored Polish") << 7 << true << "de_DE.UTF-8" << 7 << "loaded" << "loaded" << "en"
+                                   << "Awaria zasilania sieciowego";
+    QTest::newRow("stored 9") << 9 << true << "zh_CN.UTF-8" << 0 << "none" << "none" << "en" << englishFault;
+    QTest::newRow("stored -1") << -1 << true << "zh_CN.UTF-8" << 0 << "none" << "none" << "en" << englishFault;
     // No stored choice: the system locale decides, the stored language does not.
     QTest::newRow("China") << 5 << false << "zh_CN.UTF-8" << 1 << "loaded" << "loaded" << "cn"
-                           << QString::fromUtf8("市电异常") << QString::fromUtf8("取消");
+                           << QString::fromUtf8("市电异常");
     QTest::newRow("Taiwan") << 0 << false << "zh_TW.UTF-8" << 2 << "loaded" << "loaded" << "cn"
-                            << QString::fromUtf8("市電異常") << QString::fromUtf8("取消");
+                            << QString::fromUtf8("市電異常");
     QTest::newRow("Italy") << 0 << false << "it_IT.UTF-8" << 4 << "loaded" << "loaded" << "en"
-                           << "Anomalia della rete elettrica" << "Annulla";
-    QTest::newRow("Germany") << 1 << false << "de_DE.UTF-8" << 0 << "none" << "none" << "en" << englishFault
-                             << "Cancel";
-    QTest::newRow("United States") << 0 << false << "en_US.UTF-8" << 0 << "none" << "none" << "en"
-                                   << englishFault << "Cancel";
-    QTest::newRow("Russia") << 0 << false << "ru_RU.UTF-8" << 0 << "none" << "none" << "en" << englishFault
-                            << "Cancel";
+                           << "Anomalia della rete elettrica";
+    QTest::newRow("Germany") << 1 << false << "de_DE.UTF-8" << 0 << "none" << "none" << "en" << englishFault;
+    QTest::newRow("United States") << 0 << false << "en_US.UTF-8" << 0 << "none" << "none" << "en" << englishFault;
+    QTest::newRow("Russia") << 0 << false << "ru_RU.UTF-8" << 0 << "none" << "none" << "en" << englishFault;
     QTest::newRow("Brazil") << 0 << false << "pt_BR.UTF-8" << 3 << "loaded" << "loaded" << "en"
-                            << QString::fromUtf8("Falha na rede elétrica") << "Cancelar";
-    QTest::newRow("Italian in Switzerland") << 0 << false << "it_CH.UTF-8" << 4 << "loaded" << "loaded"
-                                            << "en" << "Anomalia della rete elettrica" << "Annulla";
-    QTest::newRow("C locale") << 0 << false << "C" << 0 << "none" << "none" << "en" << englishFault
-                              << "Cancel";
+                            << QString::fromUtf8("Falha na rede elétrica");
+    QTest::newRow("Italian in Switzerland") << 0 << false << "it_CH.UTF-8" << 4 << "loaded" << "loaded" << "en"
+                                            << "Anomalia della rete elettrica";
+    QTest::newRow("C locale") << 0 << false << "C" << 0 << "none" << "none" << "en" << englishFault;
 }
 
 void LanguageTest::startLanguage()
@@ -154,7 +164,6 @@ void LanguageTest::startLanguage()
     QFETCH(QString, qt);
     QFETCH(QString, sheet);
     QFETCH(QString, fault);
-    QFETCH(QString, cancel);
     QVERIFY2(!sourceFile("resources/qss/style_en.css").isEmpty(), "CORVANE_SOURCE_DIR is not set");
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -170,7 +179,7 @@ void LanguageTest::startLanguage()
     QVERIFY(start.waitForFinished(20000));
     QCOMPARE(start.exitCode(), 0);
     const QStringList lines = QString::fromUtf8(start.readAllStandardOutput()).split('\n');
-    QVERIFY2(lines.size() >= 9, qPrintable(lines.join('|')));
+    QVERIFY2(lines.size() >= 11, qPrintable(lines.join('|')));
 
     QCOMPARE(lines.at(0).toInt(), index);
     QCOMPARE(lines.at(1), app);
@@ -181,11 +190,13 @@ void LanguageTest::startLanguage()
     else
         QVERIFY(lines.at(4) != QStringLiteral("Microsoft YaHei"));
     QCOMPARE(lines.at(5), fault);
-    QCOMPARE(lines.at(6), cancel);
+    // Qt's own dialogs speak the same language.
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(lines.at(6 + i), QString::fromUtf8(qtTexts[index][i]));
     // The refusal of a second instance comes in the same language.
-    QCOMPARE(lines.at(7) == QStringLiteral("The application is running!"), index == 0);
+    QCOMPARE(lines.at(9) == QStringLiteral("The application is running!"), index == 0);
     // The stored choice is only read.
-    QCOMPARE(lines.at(8).toInt(), language);
+    QCOMPARE(lines.at(10).toInt(), language);
 }
 
 void LanguageTest::choice_data()
@@ -219,6 +230,86 @@ void LanguageTest::choice()
     QFETCH(QString, locale);
     QFETCH(int, index);
     QCOMPARE(chooseLanguage(language, langFlag, QLocale(locale)), index);
+}
+
+void LanguageTest::qtCatalogue_data()
+{
+    // The folders: "resources" is the program's own, "qt" the system's (Debian's
+    // qttranslations5-l10n, which the build needs), "bundle" and "system" temporary ones
+    // holding the files named, each a copy of a catalogue among the resources.
+    QTest::addColumn<QString>("bundled");
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QStringList>("bundleFiles");
+    QTest::addColumn<QStringList>("systemFiles");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("loads");
+    QTest::addColumn<QString>("cancel");
+
+    const QString russianCancel = QString::fromUtf8("Отмена");
+    QTest::newRow("among the resources")
+        << "resources" << "system" << QStringList() << QStringList() << "pl" << true << "Anuluj";
+    QTest::newRow("the bundled one before the system's")
+        << "bundle" << "system" << QStringList{"qt_ru.qm=qt_ru.qm"} << QStringList{"qtbase_ru.qm=qt_it.qm"}
+        << "ru" << true << russianCancel;
+    QTest::newRow("the system's when none is bundled")
+        << "bundle" << "system" << QStringList{"qt_it.qm=qt_it.qm"} << QStringList{"qtbase_pl.qm=qt_pl.qm"}
+        << "pl" << true << "Anuluj";
+    QTest::newRow("a damaged bundled one")
+        << "bundle" << "system" << QStringList{"qt_ru.qm="} << QStringList{"qtbase_ru.qm=qt_ru.qm"}
+        << "ru" << true << russianCancel;
+    QTest::newRow("the system's own folder")
+        << "bundle" << "qt" << QStringList() << QStringList() << "ru" << true << russianCancel;
+    QTest::newRow("the system's is qtbase, not qt")
+        << "bundle" << "system" << QStringList() << QStringList{"qt_pl.qm=qt_pl.qm"} << "pl" << false << "Cancel";
+    QTest::newRow("no other variant of the language")
+        << "bundle" << "system" << QStringList{"qt_pt_BR.qm=qt_pt_BR.qm"}
+        << QStringList{"qtbase_pt_BR.qm=qt_pt_BR.qm"} << "pt" << false << "Cancel";
+    QTest::newRow("neither") << "bundle" << "system" << QStringList() << QStringList() << "ru" << false << "Cancel";
+}
+
+// Qt's own catalogue of a language, by Qt's name for it: the program's copy, else the system's.
+void LanguageTest::qtCatalogue()
+{
+    QFETCH(QString, bundled);
+    QFETCH(QString, system);
+    QFETCH(QStringList, bundleFiles);
+    QFETCH(QStringList, systemFiles);
+    QFETCH(QString, name);
+    QFETCH(bool, loads);
+    QFETCH(QString, cancel);
+    Q_INIT_RESOURCE(language);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const auto fill = [&](const QString &folder, const QStringList &files) {
+        QVERIFY(QDir().mkpath(folder));
+        for (const QString &file : files) {
+            const QString target = file.section('=', 0, 0);
+            const QString source = file.section('=', 1);
+            QFile out(folder + "/" + target);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            if (source.isEmpty()) {
+                out.write("not a catalogue");
+                continue;
+            }
+            QFile in(":/language/" + source);
+            QVERIFY2(in.open(QIODevice::ReadOnly), qPrintable(source));
+            out.write(in.readAll());
+        }
+    };
+    fill(dir.filePath("bundle"), bundleFiles);
+    fill(dir.filePath("system"), systemFiles);
+    if (QTest::currentTestFailed())
+        return;
+
+    QTranslator translator;
+    const QString bundleFolder = bundled == "resources" ? QStringLiteral(":/language") : dir.filePath("bundle");
+    const QString systemFolder =
+        system == "qt" ? QLibraryInfo::location(QLibraryInfo::TranslationsPath) : dir.filePath("system");
+    QCOMPARE(loadQtCatalogue(translator, name, bundleFolder, systemFolder), loads);
+    QCOMPARE(translator.isEmpty(), !loads);
+    const QString text = translator.translate("QPlatformTheme", "Cancel");
+    QCOMPARE(text.isEmpty() ? QStringLiteral("Cancel") : text, cancel);
 }
 
 void LanguageTest::styleSheetRules_data()

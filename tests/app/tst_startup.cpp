@@ -2,10 +2,12 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <QWriteLocker>
 #include <QtTest>
 
@@ -14,6 +16,9 @@
 #include "core/apppaths.h"
 #include "core/settingsrecords.h"
 #include "platform/fakeplatform.h"
+#include "tests/support/boxanswer.h"
+#include "ui/mainwindow.h"
+#include "ui/trayicon.h"
 
 class StartupTest : public QObject {
     Q_OBJECT
@@ -28,6 +33,8 @@ private slots:
     void secondInstance();
     void firstStartWizard_data();
     void firstStartWizard();
+    void demoMark_data();
+    void demoMark();
 
 private:
     CorvaneApp &m_app;
@@ -234,6 +241,103 @@ void StartupTest::firstStartWizard()
         QVERIFY(!s.contains("ComName"));
         QVERIFY(!s.contains("DeviceComMode"));
     }
+}
+
+void StartupTest::demoMark_data()
+{
+    QTest::addColumn<bool>("set");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("marked");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("tip");
+
+    const QString plainTitle = QStringLiteral("CorvaneV2.0(20181030)");
+    const QString demoTitle = QStringLiteral("CorvaneV2.0(20181030) (demo)");
+    const QString plainQuestion = QStringLiteral("Do you want to exit Corvane?");
+    const QString demoQuestion = QStringLiteral("Do you want to exit Corvane (demo)?");
+    QTest::newRow("not set") << false << QByteArray() << "" << false << plainTitle << plainQuestion << "Corvane";
+    QTest::newRow("1") << true << QByteArray("1") << "" << true << demoTitle << demoQuestion << "Corvane (demo)";
+    QTest::newRow("0") << true << QByteArray("0") << "" << false << plainTitle << plainQuestion << "Corvane";
+    QTest::newRow("empty") << true << QByteArray() << "" << false << plainTitle << plainQuestion << "Corvane";
+    QTest::newRow("yes") << true << QByteArray("yes") << "" << false << plainTitle << plainQuestion << "Corvane";
+    QTest::newRow("1 with a blank") << true << QByteArray("1 ") << "" << false << plainTitle << plainQuestion
+                                    << "Corvane";
+    // The mark comes in the language of the window.
+    QTest::newRow("1 in Russian") << true << QByteArray("1") << "ru" << true
+                                  << QString::fromUtf8("CorvaneV2.0(20181030) (демо)")
+                                  << QString::fromUtf8("Вы действительно хотите закрыть Corvane (демо)?")
+                                  << QString::fromUtf8("Corvane (демо)");
+    QTest::newRow("not set in Russian") << false << QByteArray() << "ru" << false << plainTitle
+                                        << QString::fromUtf8("Вы действительно хотите закрыть Corvane?")
+                                        << "Corvane";
+}
+
+// Only CORVANE_DEMO=1, which tools/run --simulator alone sets, marks the window: its title,
+// the exit question and the tray tip name the demo. The variable is not passed on.
+void StartupTest::demoMark()
+{
+    QFETCH(bool, set);
+    QFETCH(QByteArray, value);
+    QFETCH(QString, language);
+    QFETCH(bool, marked);
+    QFETCH(QString, title);
+    QFETCH(QString, question);
+    QFETCH(QString, tip);
+
+    if (set)
+        qputenv("CORVANE_DEMO", value);
+    else
+        qunsetenv("CORVANE_DEMO");
+    const bool demo = takeDemoMark();
+    QCOMPARE(demo, marked);
+    QVERIFY(!qEnvironmentVariableIsSet("CORVANE_DEMO"));
+
+    QTemporaryDir dir;
+    FakePlatform fakes;
+    StartupSteps steps = defaultStartupSteps();
+    steps.loadSettings = [] {
+        QWriteLocker lock(&sysConfig.lock);
+        sysConfig.firststart = false;
+    };
+    QTranslator translator;
+    bool languageLoaded = language.isEmpty();
+    steps.selectLanguage = [&] {
+        if (!language.isEmpty() && translator.load(":/language/" + language + ".qm"))
+            languageLoaded = QCoreApplication::installTranslator(&translator);
+    };
+    const auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+
+    QString shownTitle;
+    QString shownTip;
+    QList<SeenBox> boxes;
+    QTimer::singleShot(0, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *window = qobject_cast<MainWindow *>(w);
+            if (!window)
+                continue;
+            shownTitle = window->windowTitle();
+            shownTip = window->trayIcon().toolTip();
+            // The exit question, answered No: the monitor runs on.
+            BoxAnswerer answerer(QCoreApplication::translate("MainWindow", "No"));
+            window->close();
+            boxes = answerer.seen;
+        }
+        qApp->quit();
+    });
+    QCOMPARE(runMonitor(m_app, {QStringLiteral("CorvaneUi")}, dir.path(), steps, demo), 0);
+    QVERIFY(languageLoaded);
+
+    QCOMPARE(shownTitle, title);
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.at(0).text, question);
+    QCOMPARE(boxes.at(0).title, QCoreApplication::translate("MainWindow", "Exit"));
+    // The tray sets the plain tip only where a system tray exists.
+    if (marked || QSystemTrayIcon::isSystemTrayAvailable())
+        QCOMPARE(shownTip, tip);
+    else
+        QVERIFY(shownTip.isEmpty());
 }
 
 int main(int argc, char **argv)
