@@ -179,6 +179,7 @@ void ProgramUserTest::runsAsUnprivilegedUser()
         }
         ups.terminate();
         ups.waitForFinished(5000);
+        removeStaleSerialLock(port);
     });
 
     // Refused: the terminal's group may only write to it.

@@ -44,6 +44,22 @@ inline bool catchesSignal(qint64 pid, int sig)
     return false;
 }
 
+// Removes the serial lock file Qt made for the port when the process it names has ended:
+// a program a test killed leaves it behind in the system's lock folder.
+inline void removeStaleSerialLock(const QString &port)
+{
+    QString name = port.startsWith(QLatin1String("/dev/")) ? port.mid(5) : port;
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    QFile lock(QStringLiteral("/run/lock/LCK..") + name);
+    if (!lock.open(QIODevice::ReadOnly))
+        return;
+    bool ok = false;
+    const qint64 pid = lock.readLine(32).trimmed().toLongLong(&ok);
+    lock.close();
+    if (ok && pid > 0 && !QFile::exists(QStringLiteral("/proc/%1").arg(pid)))
+        lock.remove();
+}
+
 // The built monitor copied into root, with a param.ini for a single-phase UPS on the
 // port and no wizard, plus the given keys, and a runtime folder of its own.
 inline bool prepareProgramFolder(const QString &root, const QString &port, const QVariantMap &keys = {})

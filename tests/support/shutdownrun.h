@@ -71,6 +71,8 @@ public:
         // killed, they leave them.
         endGently(m_ups);
         endGently(m_xvfb);
+        if (!m_upsPort.isEmpty())
+            programtest::removeStaleSerialLock(m_upsPort);
     }
 
     QString root() const { return m_dir.path(); }

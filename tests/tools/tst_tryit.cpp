@@ -295,6 +295,7 @@ void TryItTest::runDemo(const QStringList &options, const QString &firstQuery, c
             p->kill();
             p->waitForFinished(5000);
         }
+        programtest::removeStaleSerialLock(demo + "/ttyUPS");
     });
 
     // A real monitor of another folder, started first; its auto-start settings act on a
