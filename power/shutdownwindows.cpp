@@ -423,7 +423,7 @@ bool shutdownWindows(ShutdownClock &clock, int upsDelayMinutes)
     // With no guard armed (it could not start) the monitor tries again itself, before
     // the time the power-off is due.
     const qint64 dueMs = startMs + powerOffDueMs(upsDelayMinutes);
-    while (!ok && !guard.isArmed() && clock.elapsedMs() + powerOffRetryMs <= dueMs) {
+    while (!ok && p.powerOff && !guard.isArmed() && clock.elapsedMs() + powerOffRetryMs <= dueMs) {
         clock.sleepMs(powerOffRetryMs);
         serialLog(QStringLiteral("no shutdown guard is armed: the monitor asks for the power-off again"));
         ok = askPowerOff(p);

@@ -5,6 +5,7 @@
 #include "tests/support/monitorsession.h"
 #include "ui/trayicon.h"
 #include "widgets/branding.h"
+#include "widgets/elidedlabel.h"
 
 // The whole monitor in the test process against the simulated UPS, for what only the
 // window shows: its title, the status bar's state and port texts and the tray picture
@@ -29,8 +30,11 @@ QImage argb(const QPixmap &p)
     return p.toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
+// The whole text: a long port name (a link in a deep temporary folder) is cut on screen.
 QString labelText(MainWindow *w, const char *name)
 {
+    if (auto *elided = w->findChild<ElidedLabel *>(QLatin1String(name)))
+        return elided->fullText();
     auto *label = w->findChild<QLabel *>(QLatin1String(name));
     return label ? label->text() : QStringLiteral("<no label>");
 }

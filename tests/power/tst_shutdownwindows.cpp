@@ -222,8 +222,11 @@ void ShutdownWindowsTest::noPowerOffService()
     p.powerOff = nullptr;
     installPlatform(p);
     setSaving(false);
-    QVERIFY(!shutdownWindows(systemShutdownClock()));
+    // Nothing to try again without a service.
+    FakeClock clock;
+    QVERIFY(!shutdownWindows(clock));
     QCOMPARE(fake.powerOff.calls, 0);
+    QCOMPARE(clock.now.load(), qint64(0));
 }
 
 void ShutdownWindowsTest::saveFlagClearTouchesNothing()
