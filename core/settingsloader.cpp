@@ -31,8 +31,6 @@ namespace {
 // Far beyond any voltage, power or time the settings hold.
 constexpr double kMaxSettingReal = 1e9;
 
-// A real param.ini is a few kilobytes; anything this large is not one.
-constexpr qint64 kMaxIniBytes = 1 << 20;
 // How long one side-table statement may run before it is given up.
 constexpr int kSideTableMs = 3000;
 // Start-up commands taken from control.db at most; each costs the link one tick.
@@ -74,17 +72,6 @@ bool wholeNumber(const QVariant &value, qint64 *out)
     }
 }
 
-// Text that no settings file holds: NUL (UTF-16, binary) and other control characters.
-bool looksLikeText(const QByteArray &bytes)
-{
-    for (const char c : bytes) {
-        const auto u = static_cast<unsigned char>(c);
-        if ((u < 0x20 && c != '\t' && c != '\n' && c != '\r') || u == 0x7f)
-            return false;
-    }
-    return true;
-}
-
 // A line "=5" gives a key without a name; QSettings reports it as a format error only the
 // first time it parses the file.
 bool hasNamedKey(const QStringList &keys)
@@ -108,7 +95,7 @@ public:
             why = QStringLiteral("not a readable file");
         else if (info.size() > kMaxIniBytes)
             why = QStringLiteral("larger than %1 bytes").arg(kMaxIniBytes);
-        else if (!looksLikeText(file.readAll()))
+        else if (!looksLikeSettingsText(file.readAll()))
             why = QStringLiteral("not plain text");
         if (why.isEmpty()) {
             m_ini = std::make_unique<QSettings>(path, QSettings::IniFormat);
@@ -406,6 +393,16 @@ void loadEmailConfig(IniReader &ini)
     QWriteLocker lock(&emailConfig.lock);
     emailConfig = e;
 }
+}
+
+bool looksLikeSettingsText(const QByteArray &bytes)
+{
+    for (const char c : bytes) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((u < 0x20 && c != '\t' && c != '\n' && c != '\r') || u == 0x7f)
+            return false;
+    }
+    return true;
 }
 
 void loadSettings()

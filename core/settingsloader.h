@@ -9,6 +9,15 @@
 // outside its key's range, an unreadable param.ini, rows of control.db) gets a line in
 // serial.log.
 
+#include <QByteArray>
+#include <QtGlobal>
+
+// A real param.ini is a few kilobytes; anything larger than this is not one.
+constexpr qint64 kMaxIniBytes = 1 << 20;
+// False for bytes that no settings file holds: NUL (UTF-16, binary) and other control
+// characters.
+bool looksLikeSettingsText(const QByteArray &bytes);
+
 // param.ini into the settings groups; the phone list (sms.db) is read right after the
 // SMS keys and the recipient list (smtp.db) right after the e-mail keys.
 void loadSettings();

@@ -20,6 +20,7 @@
 #include "core/apppaths.h"
 #include "core/paramkeys.h"
 #include "core/settingsfields.h"
+#include "core/settingsloader.h"
 
 bool isSafeEntryName(const QString &name)
 {
@@ -46,8 +47,6 @@ namespace {
 // A settings folder holds an ini file and a few small databases; an archive that unpacks
 // to more is damaged or hostile, and each entry is read whole into memory.
 constexpr quint64 kMaxImportBytes = 64 * 1024 * 1024;
-// The start-up loader sets a larger param.ini aside.
-constexpr qint64 kMaxIniBytes = 1 << 20;
 
 struct Entry {
     QString name;
@@ -113,17 +112,6 @@ QSet<QString> knownParamKeys()
     return keys;
 }
 
-// The loader's own test: control characters (NUL, UTF-16, binary) mean no settings text.
-bool looksLikeText(const QByteArray &bytes)
-{
-    for (const char c : bytes) {
-        const auto u = static_cast<unsigned char>(c);
-        if ((u < 0x20 && c != '\t' && c != '\n' && c != '\r') || u == 0x7f)
-            return false;
-    }
-    return true;
-}
-
 // A staged param.ini must be what the start-up loader reads as settings: small plain text
 // in the ini format with at least one of the program's keys at top level. Anything else
 // would be set aside at the next start and every setting would take its default.
@@ -134,7 +122,7 @@ bool isSettingsText(const QString &path, QString *detail)
         return fail(detail, QStringLiteral("cannot read the unpacked param.ini"));
     if (file.size() > kMaxIniBytes)
         return fail(detail, QStringLiteral("param.ini is larger than %1 bytes").arg(kMaxIniBytes));
-    if (!looksLikeText(file.readAll()))
+    if (!looksLikeSettingsText(file.readAll()))
         return fail(detail, QStringLiteral("param.ini is not plain text"));
     file.close();
     const QSettings ini(path, QSettings::IniFormat);
