@@ -38,23 +38,17 @@ struct Reason {
     const char *source = nullptr;
     QStringList args;
 
-    // The text with its %1..%9 filled in at once: a value that holds "%2" stays as it is.
+    // The text with its values filled in at once: a value that holds "%2" stays as it is.
     QString text(const QString &pattern) const
     {
-        if (!source)
-            return QString();
-        QString out;
-        for (int i = 0; i < pattern.size(); ++i) {
-            const QChar c = pattern.at(i);
-            const int n = i + 1 < pattern.size() ? pattern.at(i + 1).digitValue() : -1;
-            if (c == QLatin1Char('%') && n >= 1 && n <= args.size()) {
-                out += args.at(n - 1);
-                ++i;
-            } else {
-                out += c;
-            }
+        switch (args.size()) {
+        case 1: return pattern.arg(args.at(0));
+        case 2: return pattern.arg(args.at(0), args.at(1));
+        case 3: return pattern.arg(args.at(0), args.at(1), args.at(2));
+        case 4: return pattern.arg(args.at(0), args.at(1), args.at(2), args.at(3));
+        case 5: return pattern.arg(args.at(0), args.at(1), args.at(2), args.at(3), args.at(4));
+        default: return QString();
         }
-        return out;
     }
 };
 }
@@ -68,8 +62,7 @@ bool LinkThread::openComPort()
         name = commConfig.ComName;
     }
     // The name is the device the platform lists (or the user typed); it is opened as is.
-    port = m_comLockFolder.isEmpty() ? std::make_unique<ComPort>(name)
-                                     : std::make_unique<ComPort>(name, m_comLockFolder);
+    port = std::make_unique<ComPort>(name, m_comLockFolder);
     const bool ok = port->open();
     serialLog(ok ? QStringLiteral("open ok") : QStringLiteral("open failure"));
     const ComPort::StaleLock &stale = port->staleLock();

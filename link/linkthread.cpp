@@ -14,6 +14,7 @@
 
 LinkThread::LinkThread(QObject *parent)
     : QThread(parent)
+    , m_comLockFolder(QString::fromLatin1(ComPort::kLockFolder))
 {
     setObjectName(QStringLiteral("link"));
     BattEstimatorIo.phaseFamily = 0;

@@ -171,7 +171,7 @@ private:
     int m_replyWindowMs = 550;
     // The last open failure's reason as logged; empty once the port opened.
     QString m_openFailureText;
-    // Empty: the system's.
+    // The system's, ComPort::kLockFolder, unless a test set its own.
     QString m_comLockFolder;
     // A USB open failure was logged; cleared when the UPS opens.
     bool m_usbMissingLogged = false;

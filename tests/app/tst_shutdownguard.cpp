@@ -103,6 +103,17 @@ QString readText(const QString &path)
 
 QString prepare(ShutdownRun &run, bool withX, const QVariantMap &keys, const QList<QPair<int, int>> &rows);
 
+// The monitor started with the power-off command, on the private X server or offscreen,
+// up to its output-off frame; empty once the frame came.
+QString startForFrame(ShutdownRun &run, bool onX, const QString &powerOff, TracedFrame *frame)
+{
+    QString error;
+    if (!run.startMonitor(run.monitorEnvironment(onX, powerOff), &error))
+        return error;
+    *frame = run.waitForFrame("S01", frameWaitMs);
+    return frame->atMs > 0 ? QString() : "no S01 frame" + run.report(0);
+}
+
 // The monitor with the power-off command on the private X server, and a client that grabs
 // the server for seconds as the output-off frame arrives; empty once the grab holds.
 QString grabAtTheFrame(ShutdownRun &run, int seconds, const QString &powerOff, TracedFrame *frame,
@@ -114,11 +125,9 @@ QString grabAtTheFrame(ShutdownRun &run, int seconds, const QString &powerOff, T
     *grabber = run.startTestClient(xtestclient(), {"--windows", "0", "--grab-on-line", QString::number(seconds)});
     if (!*grabber)
         return QStringLiteral("the grabbing client did not start");
-    if (!run.startMonitor(run.monitorEnvironment(true, powerOff), &error))
+    error = startForFrame(run, true, powerOff, frame);
+    if (!error.isEmpty())
         return error;
-    *frame = run.waitForFrame("S01", frameWaitMs);
-    if (frame->atMs <= 0)
-        return "no S01 frame" + run.report(0);
     (*grabber)->write("grab\n");
     if (!run.waitUntil(nowMs() + 10000, [&] { return (*grabber)->canReadLine(); })
         || (*grabber)->readLine().trimmed() != "grabbed")
@@ -190,12 +199,9 @@ void ShutdownGuardTest::passEndsEarly()
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(run.startTestClient(xtestclient(),
                                 {"--title", "Unsaved work", "--windows", "3", "--ignore-close", "--ignore-term"}));
-    QString startError;
-    QVERIFY2(run.startMonitor(run.monitorEnvironment(true, run.powerOffCommand()), &startError),
-             qPrintable(startError));
-
-    const TracedFrame frame = run.waitForFrame("S01", frameWaitMs);
-    QVERIFY2(frame.atMs > 0, qPrintable("no S01 frame" + run.report(0)));
+    TracedFrame frame;
+    const QString started = startForFrame(run, true, run.powerOffCommand(), &frame);
+    QVERIFY2(started.isEmpty(), qPrintable(started));
     const qint64 monitorPid = run.monitor().processId();
     QVERIFY(monitorPid > 1);
     if (serverEnds) {
@@ -269,13 +275,10 @@ void ShutdownGuardTest::failedPowerOffIsLoggedAndTriedAgain()
     ShutdownRun run;
     const QString error = prepare(run, true, shutdownSettings(), shutdownNow);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    QString startError;
     // The guard's own try goes through: a second failure would be tried again 10 s later.
-    QVERIFY2(run.startMonitor(run.monitorEnvironment(true, run.powerOffCommand(QString(), 0, "exit 3")), &startError),
-             qPrintable(startError));
-
-    const TracedFrame frame = run.waitForFrame("S01", frameWaitMs);
-    QVERIFY2(frame.atMs > 0, qPrintable("no S01 frame" + run.report(0)));
+    TracedFrame frame;
+    const QString started = startForFrame(run, true, run.powerOffCommand(QString(), 0, "exit 3"), &frame);
+    QVERIFY2(started.isEmpty(), qPrintable(started));
     const QRegularExpression failed(QStringLiteral("^[-0-9 :.]+ : power-off failed\\b.*exited with 3"),
                                     QRegularExpression::MultilineOption);
     QVERIFY2(run.waitUntil(frame.atMs + deadlineMs + slackMs, [&] { return failed.match(run.serialLog()).hasMatch(); }),
@@ -297,12 +300,9 @@ void ShutdownGuardTest::plainPassAsksOnceAfterTheWindowCloses()
     // it ended.
     const QString note = QStringLiteral("client:$(sed -n 's/.*) \\(.\\).*/\\1/p' /proc/%1/stat 2>/dev/null)")
                              .arg(logo->processId());
-    QString startError;
-    QVERIFY2(run.startMonitor(run.monitorEnvironment(true, run.powerOffCommand(note)), &startError),
-             qPrintable(startError));
-
-    const TracedFrame frame = run.waitForFrame("S01", frameWaitMs);
-    QVERIFY2(frame.atMs > 0, qPrintable("no S01 frame" + run.report(0)));
+    TracedFrame frame;
+    const QString started = startForFrame(run, true, run.powerOffCommand(note), &frame);
+    QVERIFY2(started.isEmpty(), qPrintable(started));
     const QString calls = checkCallsInTime(run, frame.atMs, 1);
     QVERIFY2(calls.isEmpty(), qPrintable(calls));
     const QString state = run.powerOffs().first().note;
@@ -324,12 +324,9 @@ void ShutdownGuardTest::forwardedClientKeepsItsForwarder()
     QProcess *forwarder = nullptr;
     QProcess *client = run.startTestClient(xtestclient(), {"--title", "Remote notes", "--ignore-close"}, &forwarder);
     QVERIFY2(client && forwarder, "no client through socat");
-    QString startError;
-    QVERIFY2(run.startMonitor(run.monitorEnvironment(true, run.powerOffCommand()), &startError),
-             qPrintable(startError));
-
-    const TracedFrame frame = run.waitForFrame("S01", frameWaitMs);
-    QVERIFY2(frame.atMs > 0, qPrintable("no S01 frame" + run.report(0)));
+    TracedFrame frame;
+    const QString started = startForFrame(run, true, run.powerOffCommand(), &frame);
+    QVERIFY2(started.isEmpty(), qPrintable(started));
     QByteArray clientOut;
     const auto ended = [&](const QString &when) {
         clientOut += client->readAll();
@@ -373,12 +370,9 @@ void ShutdownGuardTest::monitorEndsDuringItsPowerOff()
     ShutdownRun run;
     const QString error = prepare(run, serverEnds, shutdownSettings(1, false), shutdownNow);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    QString startError;
-    QVERIFY2(run.startMonitor(run.monitorEnvironment(serverEnds, run.powerOffCommand(QString(), 0, "sleep 8; exit 1")),
-                              &startError),
-             qPrintable(startError));
-    const TracedFrame frame = run.waitForFrame("S01", frameWaitMs);
-    QVERIFY2(frame.atMs > 0, qPrintable("no S01 frame" + run.report(0)));
+    TracedFrame frame;
+    const QString started = startForFrame(run, serverEnds, run.powerOffCommand(QString(), 0, "sleep 8; exit 1"), &frame);
+    QVERIFY2(started.isEmpty(), qPrintable(started));
     QVERIFY2(run.waitUntil(frame.atMs + 15000, [&] { return !run.powerOffs().isEmpty(); }),
              qPrintable("the monitor did not ask" + run.report(frame.atMs)));
     const PowerOffCall mine = run.powerOffs().first();
@@ -471,12 +465,9 @@ void ShutdownGuardTest::cancelOnlyWhenTheUpsTookIt()
         options << "--drop" << "C";
     QVERIFY2(run.startUps(&error, options), qPrintable(error));
     QVERIFY2(run.prepareProgram(shutdownSettings(1, false), {{6, 0}, {4, 0}}, &error), qPrintable(error));
-    QString startError;
-    QVERIFY2(run.startMonitor(run.monitorEnvironment(false, run.powerOffCommand(QString(), 0, "exit 3")),
-                              &startError),
-             qPrintable(startError));
-    const TracedFrame frame = run.waitForFrame("S01", frameWaitMs);
-    QVERIFY2(frame.atMs > 0, qPrintable("no S01 frame" + run.report(0)));
+    TracedFrame frame;
+    const QString started = startForFrame(run, false, run.powerOffCommand(QString(), 0, "exit 3"), &frame);
+    QVERIFY2(started.isEmpty(), qPrintable(started));
     QVERIFY2(run.waitForFrame("C", 15000).atMs > 0, qPrintable("no cancel" + run.report(frame.atMs)));
     const QString outcome = lost ? QStringLiteral("still reports shutdown active after the cancel")
                                  : QStringLiteral("shutdown guard disarmed: the UPS took the cancel");
@@ -500,11 +491,9 @@ void ShutdownGuardTest::missingGuardIsFoundAndTheMonitorTriesAgain()
     QString error;
     QVERIFY2(run.startUps(&error), qPrintable(error));
     QVERIFY2(run.prepareProgram(shutdownSettings(1, false), shutdownNow, &error, false), qPrintable(error));
-    QString startError;
-    QVERIFY2(run.startMonitor(run.monitorEnvironment(false, run.powerOffCommand(QString(), 3)), &startError),
-             qPrintable(startError));
-    const TracedFrame frame = run.waitForFrame("S01", frameWaitMs);
-    QVERIFY2(frame.atMs > 0, qPrintable("no S01 frame" + run.report(0)));
+    TracedFrame frame;
+    const QString started = startForFrame(run, false, run.powerOffCommand(QString(), 3), &frame);
+    QVERIFY2(started.isEmpty(), qPrintable(started));
     QVERIFY2(run.waitUntil(nowMs() + 10000, [&] { return run.serialLog().contains("shutdown guard not armed"); }),
              qPrintable(run.report(frame.atMs)));
     const QString log = run.serialLog();
