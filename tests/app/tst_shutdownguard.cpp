@@ -28,7 +28,8 @@ private slots:
     void monitorEndsDuringItsPowerOff_data();
     void monitorEndsDuringItsPowerOff();
     void noFrameTerminalClosedByThePass();
-    void noFrameXServerEndsDuringThePass();
+    void noFrameMonitorEndsDuringThePass_data();
+    void noFrameMonitorEndsDuringThePass();
     void cancelOnlyWhenTheUpsTookIt_data();
     void cancelOnlyWhenTheUpsTookIt();
     void missingGuardIsFoundAndTheMonitorTriesAgain();
@@ -135,6 +136,16 @@ QString grabAtTheFrame(ShutdownRun &run, int seconds, const QString &powerOff, T
     return QString();
 }
 
+// Ends the monitor as the row says: "xgone" ends its X server, "kill" sends SIGKILL,
+// "term" SIGTERM (a log-out, or systemd stopping the session).
+void endMonitor(ShutdownRun &run, const QString &how)
+{
+    if (how == QLatin1String("xgone"))
+        run.stopXServer();
+    else
+        ::kill(pid_t(run.monitor().processId()), how == QLatin1String("kill") ? SIGKILL : SIGTERM);
+}
+
 // X server, UPS and program folder with the settings and the rows.
 QString prepare(ShutdownRun &run, bool withX, const QVariantMap &keys, const QList<QPair<int, int>> &rows)
 {
@@ -182,18 +193,21 @@ void ShutdownGuardTest::terminalClosedByThePass()
 
 void ShutdownGuardTest::passEndsEarly_data()
 {
-    QTest::addColumn<bool>("serverEnds");   // else the monitor is killed
+    QTest::addColumn<QString>("how");   // endMonitor
     QTest::addColumn<int>("afterMs");
-    QTest::newRow("X server ends 6 s after the frame") << true << 6000;
-    QTest::newRow("monitor killed 3 s after the frame") << false << 3000;
+    QTest::newRow("X server ends 6 s after the frame") << "xgone" << 6000;
+    QTest::newRow("monitor killed 3 s after the frame") << "kill" << 3000;
+    QTest::newRow("SIGTERM 3 s after the frame") << "term" << 3000;
 }
 
 // The pass is still busy with a client that ignores close (three windows, each asked in
-// turn) when the X server ends or the monitor is killed with SIGKILL.
+// turn) when the X server ends or the monitor gets SIGKILL or SIGTERM. (SIGTERM lets the
+// pass run to its end, then the monitor asks and ends.)
 void ShutdownGuardTest::passEndsEarly()
 {
-    QFETCH(bool, serverEnds);
+    QFETCH(QString, how);
     QFETCH(int, afterMs);
+    const bool serverEnds = how == QLatin1String("xgone");
     ShutdownRun run;
     const QString error = prepare(run, true, shutdownSettings(), shutdownNow);
     QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -214,10 +228,7 @@ void ShutdownGuardTest::passEndsEarly()
     run.waitUntil(frame.atMs + afterMs);
     QCOMPARE(run.monitor().state(), QProcess::Running);
     QVERIFY2(run.powerOffs().isEmpty(), qPrintable("the pass was over before the cut" + run.report(frame.atMs)));
-    if (serverEnds)
-        run.stopXServer();
-    else
-        QCOMPARE(::kill(pid_t(monitorPid), SIGKILL), 0);
+    endMonitor(run, how);
 
     const QString calls = checkCallsInTime(run, frame.atMs, 1);
     QVERIFY2(calls.isEmpty(), qPrintable(calls));
@@ -357,16 +368,21 @@ void ShutdownGuardTest::forwardedClientKeepsItsForwarder()
 
 void ShutdownGuardTest::monitorEndsDuringItsPowerOff_data()
 {
-    QTest::addColumn<bool>("serverEnds");   // else the monitor is killed
-    QTest::newRow("monitor killed 2 s into its call") << false;
-    QTest::newRow("X server ends 2 s into the call") << true;
+    QTest::addColumn<QString>("how");   // endMonitor
+    QTest::addColumn<int>("withinMs");   // from the end to the guard's call
+    QTest::newRow("monitor killed 2 s into its call") << "kill" << int(slackMs);
+    QTest::newRow("X server ends 2 s into the call") << "xgone" << int(slackMs);
+    // The monitor waits for its call (6 s more) and reports it failed as it ends.
+    QTest::newRow("SIGTERM 2 s into the call") << "term" << int(6000 + slackMs);
 }
 
 // The monitor claims the ask and calls a power-off that hangs for 8 s and then fails; it
 // ends 2 s into the call. Its claim only said who asks first: the guard asks at once.
 void ShutdownGuardTest::monitorEndsDuringItsPowerOff()
 {
-    QFETCH(bool, serverEnds);
+    QFETCH(QString, how);
+    QFETCH(int, withinMs);
+    const bool serverEnds = how == QLatin1String("xgone");
     ShutdownRun run;
     const QString error = prepare(run, serverEnds, shutdownSettings(1, false), shutdownNow);
     QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -379,14 +395,12 @@ void ShutdownGuardTest::monitorEndsDuringItsPowerOff()
     QCOMPARE(mine.caller, QStringLiteral("CorvaneUi"));
     run.waitUntil(mine.atMs + 2000);
     const qint64 endedMs = nowMs();
-    if (serverEnds)
-        run.stopXServer();
-    else
-        QCOMPARE(::kill(pid_t(run.monitor().processId()), SIGKILL), 0);
+    endMonitor(run, how);
 
-    run.waitUntil(endedMs + slackMs + 5000, [&] { return run.powerOffs().size() >= 2; });
+    run.waitUntil(endedMs + withinMs + 5000, [&] { return run.powerOffs().size() >= 2; });
+    run.waitUntil(nowMs() + 2000);
     const QList<PowerOffCall> calls = run.powerOffs();
-    QVERIFY2(calls.size() == 2 && calls.at(1).caller == "corvaneguard" && calls.at(1).atMs - endedMs <= slackMs,
+    QVERIFY2(calls.size() == 2 && calls.at(1).caller == "corvaneguard" && calls.at(1).atMs - endedMs <= withinMs,
              qPrintable("the guard did not ask at once" + run.report(frame.atMs)));
     QCOMPARE(calls.at(1).sockets, 0);
     QVERIFY2(run.waitUntil(nowMs() + 10000,
@@ -418,10 +432,24 @@ void ShutdownGuardTest::noFrameTerminalClosedByThePass()
     QVERIFY(run.controlFrames().isEmpty());
 }
 
-// No output-off frame: the X server ends while the pass waits on a client that ignores
-// close; the guard asks at once, and nothing claims a guard that is not there.
-void ShutdownGuardTest::noFrameXServerEndsDuringThePass()
+void ShutdownGuardTest::noFrameMonitorEndsDuringThePass_data()
 {
+    QTest::addColumn<QString>("how");   // endMonitor
+    QTest::addColumn<QString>("caller");
+    QTest::addColumn<int>("withinMs");   // from the end to the call
+    QTest::newRow("X server ends") << "xgone" << "corvaneguard" << int(slackMs);
+    QTest::newRow("monitor killed") << "kill" << "corvaneguard" << int(slackMs);
+    // The pass runs to its end (at most its 97 s budget), then the monitor asks and ends.
+    QTest::newRow("SIGTERM") << "term" << "CorvaneUi" << int(100000);
+}
+
+// No output-off frame: the monitor ends while the pass waits on a client that ignores
+// close; the power-off is asked once, and nothing claims a guard that is not there.
+void ShutdownGuardTest::noFrameMonitorEndsDuringThePass()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, caller);
+    QFETCH(int, withinMs);
     ShutdownRun run;
     const QString error = prepare(run, true, shutdownSettings(1, true, false), shutdownNow);
     QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -436,13 +464,14 @@ void ShutdownGuardTest::noFrameXServerEndsDuringThePass()
     run.waitUntil(startMs + 6000);
     QVERIFY2(run.powerOffs().isEmpty(), qPrintable("the pass was over early" + run.report(startMs)));
     const qint64 endedMs = nowMs();
-    run.stopXServer();
-    run.waitUntil(endedMs + slackMs + 5000, [&] { return !run.powerOffs().isEmpty(); });
+    endMonitor(run, how);
+    run.waitUntil(endedMs + withinMs + 5000, [&] { return !run.powerOffs().isEmpty(); });
     run.waitUntil(nowMs() + 3000);
     const QList<PowerOffCall> calls = run.powerOffs();
-    QVERIFY2(calls.size() == 1 && calls.first().caller == "corvaneguard" && calls.first().atMs - endedMs <= slackMs,
-             qPrintable("expected one call by the guard at once" + run.report(startMs)));
-    QVERIFY(readText(run.root() + "/monitor.err").contains("the shutdown guard asks for the power-off"));
+    QVERIFY2(calls.size() == 1 && calls.first().caller == caller && calls.first().atMs - endedMs <= withinMs,
+             qPrintable("expected one call by " + caller + run.report(startMs)));
+    if (how == QLatin1String("xgone"))
+        QVERIFY(readText(run.root() + "/monitor.err").contains("the shutdown guard asks for the power-off"));
 }
 
 void ShutdownGuardTest::cancelOnlyWhenTheUpsTookIt_data()
