@@ -1,14 +1,17 @@
 #include <functional>
 #include <memory>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -17,6 +20,7 @@
 
 #include "core/apppaths.h"
 #include "core/settingsrecords.h"
+#include "core/upscommand.h"
 #include "core/upsrecords.h"
 #include "core/vocabulary.h"
 #include "link/linkthread.h"
@@ -36,6 +40,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void countdownTicksUnderTheControlBoxes();
 
     void buttonsAndCaptions();
     void pictureFollowsPointer_data();
@@ -328,6 +333,53 @@ void ToolButtonsTest::controlDialogHearsTheLink()
     toolButton(*w, 4)->click();
     QCOMPARE(boxes.texts(), QStringList{eventTexts.at(83)});
     QVERIFY(!eventTexts.at(83).isEmpty());
+}
+
+// Control, then Cancel shutdown on a Reza/VUD link: the dialog and its box run nested
+// loops on the window's thread, and the countdown's timer goes on ticking under both.
+// Escape closes the box, then the dialog; nothing is queued.
+void ToolButtonsTest::countdownTicksUnderTheControlBoxes()
+{
+    auto w = makeQuietWindow(5, QStringLiteral("Reza(VUD)"));
+    auto *countdown = w->findChild<QTimer *>(QStringLiteral("countdownTimer"));
+    QVERIFY(countdown);
+    countdown->start(1000);
+    QSignalSpy ticks(countdown, &QTimer::timeout);
+    int ticksUnderTheBox = -1;
+    bool boxClosed = false;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || clock.elapsed() > 20000)
+            return;
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            if (ticksUnderTheBox < 0)
+                ticksUnderTheBox = ticks.size();
+            // Two ticks of the countdown while the box waits, then Escape.
+            if (ticks.size() >= ticksUnderTheBox + 2) {
+                QTest::keyClick(box, Qt::Key_Escape);
+                boxClosed = true;
+            }
+        } else if (!boxClosed && ticksUnderTheBox == -1) {
+            modal->findChild<QTabWidget *>(QStringLiteral("CtrlTab"))->setCurrentIndex(0);
+            // The click opens the box: leave this timeout first.
+            QTimer::singleShot(0, modal, [modal] { modal->findChild<QAbstractButton *>(QStringLiteral("Ctrl_4"))->click(); });
+            ticksUnderTheBox = -2;
+        } else if (boxClosed) {
+            QTest::keyClick(modal, Qt::Key_Escape);
+        }
+    });
+    poll.start();
+    toolButton(*w, 4)->click();
+    poll.stop();
+    QVERIFY(boxClosed);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(ticks.size() >= 2);
+    QReadLocker lock(&UpsCommandQueue.lock);
+    QVERIFY(UpsCommandQueue.items.isEmpty());
 }
 
 QTEST_MAIN(ToolButtonsTest)
