@@ -56,7 +56,12 @@ inline void removeStaleSerialLock(const QString &port)
     bool ok = false;
     const qint64 pid = lock.readLine(32).trimmed().toLongLong(&ok);
     lock.close();
-    if (ok && pid > 0 && !QFile::exists(QStringLiteral("/proc/%1").arg(pid)))
+    if (!ok || pid <= 0)
+        return;
+    // Ended: gone, or a zombie its parent has not reaped yet.
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    const bool ended = !stat.open(QIODevice::ReadOnly) || stat.readAll().contains(") Z ");
+    if (ended)
         lock.remove();
 }
 

@@ -488,13 +488,34 @@ private:
     {
         QDeadlineTimer deadline(10000);
         for (;;) {
-            const auto left = programsFromFolder();
+            QList<qint64> left;
+            for (const auto &p : programsFromFolder())
+                left << p.first;
+            left << commandsNamingFolder();
             if (left.isEmpty() || deadline.hasExpired())
                 return;
-            for (const auto &p : left)
-                ::kill(pid_t(p.first), SIGKILL);
+            for (const qint64 pid : left)
+                ::kill(pid_t(pid), SIGKILL);
             QTest::qWait(50);
         }
+    }
+
+    // Other processes whose command line names the folder: a power-off command still
+    // running (it writes into the folder), a terminal's shell.
+    QList<qint64> commandsNamingFolder() const
+    {
+        QList<qint64> found;
+        if (!m_dir.isValid() || root().size() < 2)
+            return found;
+        const QByteArray folder = QFile::encodeName(root());
+        for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const qint64 pid = entry.toLongLong();
+            QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(entry));
+            if (pid > 1 && pid != QCoreApplication::applicationPid() && cmdline.open(QIODevice::ReadOnly)
+                && cmdline.readAll().contains(folder))
+                found << pid;
+        }
+        return found;
     }
 
     QTemporaryDir m_dir;   // removed last, after every process is gone
