@@ -4,9 +4,31 @@
 
 #include "core/recordlock.h"
 
-// One UPS control request. type: 0 battery test 10 s, 1 test until battery low,
-// 2 buzzer toggle, 3 cancel test, 4 cancel shutdown, 5 timed test, 6 output off after
-// the configured delay, 7 output off and restore, 8 auto start-up/shutdown setting.
+// What a UpsCommand asks of the UPS. The numbers are what the queue, control.db and the
+// schedule state (NextTType) hold: the type travels as an int and is named only here.
+enum class UpsCommandType : int {
+    Test10s = 0,          // battery test of 10 s
+    TestUntilLow = 1,     // test until the battery is low
+    BuzzerToggle = 2,
+    CancelTest = 3,
+    CancelShutdown = 4,
+    TimedTest = 5,        // test of minutes
+    OutputOff = 6,        // output off after the configured delay
+    OutputOffRestore = 7, // output off, back on after minutes
+    OutletSetting = 8     // one auto start-up/shutdown setting, by subtype
+};
+
+// The setting a type OutletSetting command changes, and which field carries its value.
+enum class OutletSubtype : int {
+    StartupSwitch = 0,  // enable
+    StartupLoad = 1,    // loadpercent
+    StartupDelay = 2,   // delaytime
+    ShutdownSwitch = 3, // enable
+    ShutdownLoad = 4,   // loadpercent
+    ShutdownDelay = 5   // delaytime
+};
+
+// One UPS control request; type is a UpsCommandType.
 struct UpsCommand {
     int type = 0;
     int minutes = 0;

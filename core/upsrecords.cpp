@@ -8,7 +8,12 @@ TphDisplaySnapshot tphDisplaySnapshot;
 short TphUpsData::restingValue(int item)
 {
     switch (item) {
-    case 0: case 1: case 7: case 8: case 9: case 10:
+    case TphStatus::Rectifier:
+    case TphStatus::BatteryCharging:
+    case TphStatus::Inverter:
+    case TphStatus::StaticSwitch:
+    case TphStatus::BypassAc:
+    case TphStatus::BypassBreaker:
         return 1;
     default:
         return 0;

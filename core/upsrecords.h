@@ -44,6 +44,19 @@ enum SphAnalog {
     SphBatteryVolt, SphTemperature, SphBatteryCapacity, SphBatteryRemainingtime
 };
 
+// Single-phase status items: indices into status, the Q1 status bits b0 to b7. An edge's
+// event code is value + 2 x item. The items are bits, but for OperatingMode 2 (buck).
+namespace SphStatus {
+constexpr int Beeper = 0;         // beeper on
+constexpr int ShutdownActive = 1;
+constexpr int TestInProgress = 2;
+constexpr int UpsType = 3;        // 0 online, 1 backup
+constexpr int UpsFault = 4;
+constexpr int OperatingMode = 5;  // 0 inverter, 1 bypass, 2 buck active
+constexpr int BatteryLow = 6;
+constexpr int UtilityFail = 7;
+} // namespace SphStatus
+
 // Live three-phase record.
 struct TphUpsData {
     static constexpr int AnalogCount = 20;
@@ -88,6 +101,37 @@ enum TphAnalog {
     TphBatteryVolt, TphBatteryCapacity, TphBatRemainTime, TphBatDisChargeCur,
     TphTemperature, TphInputFreq, TphBypassFreq, TphOutputFreq
 };
+
+// Three-phase status items: indices into status. An edge's event code is
+// 20 + value + 2 x item for items 0 to 21; OperatingMode posts none.
+namespace TphStatus {
+constexpr int Rectifier = 0;            // 1 operating
+constexpr int BatteryCharging = 1;      // 0 float, 1 boost
+constexpr int OnBattery = 2;            // the system runs on the battery
+constexpr int UpsType = 3;              // 0 three in three out, 1 three in one out
+constexpr int LowBattery = 4;
+constexpr int LowBatteryShutdown = 5;
+constexpr int RotationError = 6;        // rectifier rotation error
+constexpr int Inverter = 7;             // 1 operating
+constexpr int StaticSwitch = 8;         // 0 bypass, 1 inverter
+constexpr int BypassAc = 9;             // 1 normal
+constexpr int BypassBreaker = 10;       // 1 on
+constexpr int BypassFrequencyFail = 11;
+constexpr int ShortCircuitShutdown = 12;
+constexpr int OverTemperatureShutdown = 13;
+constexpr int FailShutdown = 14;
+constexpr int OverloadShutdown = 15;
+constexpr int BypassBreakerShutdown = 16;
+constexpr int HighDcShutdown = 17;
+constexpr int EmergencyPowerOff = 18;
+constexpr int UtilityFail = 19;
+constexpr int TestInProgress = 20;
+constexpr int ShutdownActive = 21;
+constexpr int OperatingMode = 22;       // 0 inverter, 1 bypass; posts no events
+} // namespace TphStatus
+
+static_assert(SphStatus::UtilityFail + 1 == SphUpsData::StatusCount, "one name per item");
+static_assert(TphStatus::OperatingMode + 1 == TphUpsData::StatusCount, "one name per item");
 
 // The GUI thread's copies, refreshed once a second; no lock.
 struct SphDisplaySnapshot {
