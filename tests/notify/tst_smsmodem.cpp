@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <QDirIterator>
@@ -653,7 +654,11 @@ void SmsModemTest::goneWhileIdleDropsWhatWaited()
     const int port = descriptorOf(slave);
     QVERIFY(port >= 0);
 
-    // Its name goes, and its descriptor answers every read with EBADF from now on.
+    // Its name goes, and its descriptor answers every read with EBADF from now on. The
+    // terminal that comes back is the same one, which the fake modem holds open: the
+    // exclusive mode the port set on it is lifted, as a new device has none, so that a
+    // user other than root may open it again.
+    QCOMPARE(::ioctl(port, TIOCNXCL), 0);
     QVERIFY(QFile::remove(m_pty));
     const int gone = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     QVERIFY(gone >= 0);
