@@ -9,39 +9,18 @@
 
 #include "core/languageindex.h"
 #include "core/settingsrecords.h"
+#include "core/uilanguage.h"
 
 QTranslator *appTranslator = nullptr;
 QTranslator *qtTranslator = nullptr;
 
 namespace {
 
-enum LanguageNumber { English, SimplifiedChinese, TraditionalChinese, Portuguese, Italian, Russian, Spanish, Polish };
-
-struct LanguageResources {
-    const char *appCatalogue;   // nullptr: none
-    const char *qtCatalogue;    // Qt's name of the language (loadQtCatalogue); nullptr: none
-    const char *styleSheet;     // nullptr: none
-};
-
-// In languageIndex order. Qt's dialogs take Brazilian Portuguese: Qt 5 has no European
-// Portuguese catalogue. Polish takes the sheet of the other Latin-script languages: without
-// its font sizes the Polish texts overflow their room.
-const LanguageResources languages[8] = {
-    {nullptr, nullptr, ":/qss/style_en.css"},
-    {":/language/zh.qm", "zh_CN", ":/qss/style_cn.css"},
-    {":/language/zh_tw.qm", "zh_TW", ":/qss/style_cn.css"},
-    {":/language/pt.qm", "pt_BR", ":/qss/style_en.css"},
-    {":/language/it.qm", "it", ":/qss/style_en.css"},
-    {":/language/ru.qm", "ru", ":/qss/style_en.css"},
-    {":/language/sp.qm", "es", ":/qss/style_en.css"},
-    {":/language/pl.qm", "pl", ":/qss/style_en.css"},
-};
-
-QTranslator *installCatalogue(const char *path)
+QTranslator *installCatalogue(const QString &path)
 {
     // A catalogue that does not load is installed all the same and translates nothing.
     auto *translator = new QTranslator;
-    translator->load(QString::fromLatin1(path));
+    translator->load(path);
     QCoreApplication::installTranslator(translator);
     return translator;
 }
@@ -78,26 +57,8 @@ bool loadQtCatalogue(QTranslator &translator, const QString &name, const QString
 int chooseLanguage(int language, bool langFlag, const QLocale &systemLocale)
 {
     if (langFlag)
-        return unsigned(language) <= Polish ? language : English;
-    switch (systemLocale.country()) {
-    case QLocale::China:
-        return SimplifiedChinese;
-    case QLocale::Italy:
-        return Italian;
-    case QLocale::Taiwan:
-        return TraditionalChinese;
-    default:
-        break;
-    }
-    // A system in Italian or Portuguese outside those countries gets its language too.
-    switch (systemLocale.language()) {
-    case QLocale::Italian:
-        return Italian;
-    case QLocale::Portuguese:
-        return Portuguese;
-    default:
-        return English;
-    }
+        return unsigned(language) < unsigned(uiLanguageCount) ? language : 0;
+    return systemUiLanguage(systemLocale);
 }
 
 void selectUiLanguage()
@@ -107,15 +68,15 @@ void selectUiLanguage()
 
     const SysConfig sys = sysConfig.snapshot();
     const int index = chooseLanguage(sys.Language, sys.LangFlag, QLocale());
-    const LanguageResources &res = languages[index];
+    const UiLanguage &res = uiLanguages[index];
 
-    if (index == Polish) {
+    if (res.fontFamily) {
         QFont font;
-        font.setFamily(QStringLiteral("Microsoft YaHei"));
+        font.setFamily(QString::fromLatin1(res.fontFamily));
         QApplication::setFont(font);
     }
-    if (res.appCatalogue)
-        appTranslator = installCatalogue(res.appCatalogue);
+    if (res.catalogue)
+        appTranslator = installCatalogue(QStringLiteral(":/language/%1.qm").arg(QLatin1String(res.catalogue)));
     if (res.qtCatalogue) {
         // Installed even when none loads, as the program's own catalogue is.
         qtTranslator = new QTranslator;

@@ -78,8 +78,9 @@ void battUpdateInputs()
 
     if (BattEstimatorIo.phaseFamily == int(PhaseFamily::Single)) {
         const SphUpsData live = sphUpsData.snapshot();
-        const bool onBattery = (live.status[2].value() == 1 || live.status[7].value() == 1)
-            && live.status[5].value() == 0;
+        const bool onBattery = (live.status[SphStatus::TestInProgress].value() == 1
+                                || live.status[SphStatus::UtilityFail].value() == 1)
+            && live.status[SphStatus::OperatingMode].value() == 0;
         const float volts = live.analog[SphBatteryVolt].value();
         const int voltageX10 = volts < 8.0f
             ? truncToInt(volts * 10 * settings.CellCount * settings.CellSingle)
@@ -90,7 +91,8 @@ void battUpdateInputs()
     }
 
     const TphUpsData live = tphUpsData.snapshot();
-    const bool onBattery = live.status[2].value() == 1 && live.status[8].value() == 1;
+    const bool onBattery = live.status[TphStatus::OnBattery].value() == 1
+        && live.status[TphStatus::StaticSwitch].value() == 1;
     const float volts = live.analog[TphBatteryVolt].value();
     BattEstimatorIo.onBattery = onBattery ? 1 : 0;
     BattEstimatorIo.voltageX10 = truncToInt(volts * 10);

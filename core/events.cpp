@@ -152,6 +152,6 @@ void PostTestSms(const QString &countryCode, const QString &testNumber)
     QWriteLocker lock(&smsConfig.lock);
     smsConfig.testNumber = testNumber;
     smsConfig.countryCode = countryCode;
-    record.code = 75;
+    record.code = SmsTestEventCode;
     smsConfig.SmsEventQueue.append(record);
 }

@@ -74,5 +74,9 @@ void postEventRecords(const QList<EventRecord> &records);
 // 1 when the channel's mask selects the event code for the configured UPS type.
 int IsEventSelected(int mask, int code);
 
+// The event code of the SMS test message: it goes to the test number alone, whatever
+// the event mask.
+constexpr int SmsTestEventCode = 75;
+
 // Queues the SMS test message when SMS notification is on.
 void PostTestSms(const QString &countryCode, const QString &testNumber);

@@ -8,6 +8,8 @@
 
 #include "core/paramkeys.h"
 #include "core/settingsrecords.h"
+#include "core/uilanguage.h"
+#include "core/upsrecords.h"
 
 // The param.ini keys of each settings group, one table per group: the key, the field it
 // lands in, its default and range. The start-up load, the settings dialog's load into its
@@ -141,8 +143,9 @@ void copyFields(const ParamField<R> (&table)[N], unsigned pass, const R &from, R
 
 // Second settings: up to a day.
 constexpr int maxSettingSeconds = 86400;
-// An event mask selects the 22 status items of a family.
-constexpr int maxEventMask = (1 << 22) - 1;
+// An event mask has a bit for each status item that posts events: at most the
+// three-phase items before OperatingMode.
+constexpr int maxEventMask = (1 << TphStatus::OperatingMode) - 1;
 
 inline constexpr ParamField<CommConfig> commConfigFields[] = {
     textKey(ParamKey::ComName, &CommConfig::ComName, "None"),
@@ -201,7 +204,7 @@ inline constexpr ParamField<SysConfig> sysConfigFields[] = {
             ParamPass::EditLoad | ParamPass::Commit | ParamPass::Write),
     boolKey(ParamKey::AutoStart, &SysConfig::AutoStart, false),
     boolKey(ParamKey::trayAuto, &SysConfig::trayAuto, false),
-    intKey(ParamKey::Language, &SysConfig::Language, 0, 0, 7),
+    intKey(ParamKey::Language, &SysConfig::Language, 0, 0, uiLanguageCount - 1),
     boolKey(ParamKey::LangFlag, &SysConfig::LangFlag, false),
     boolKey(ParamKey::firststart, &SysConfig::firststart, true, ParamPass::Load),
 };

@@ -35,7 +35,6 @@ constexpr double kMaxSettingReal = 1e9;
 constexpr int kSideTableMs = 3000;
 // Start-up commands taken from control.db at most; each costs the link one tick.
 constexpr int kMaxStartupCommands = 64;
-constexpr int kMaxCommandType = 8;
 
 // A value as it may stand in serial.log: short and printable.
 QString shown(const QVariant &value)
@@ -439,7 +438,7 @@ void loadStartupCommands()
                 return;
             qint64 type = 0;
             qint64 minutes = 0;
-            if (!wholeNumber(q.value(0), &type) || type < 0 || type > kMaxCommandType
+            if (!wholeNumber(q.value(0), &type) || type < firstUpsCommandType || type > lastUpsCommandType
                 || !wholeNumber(q.value(1), &minutes) || minutes < 0 || minutes > maxSettingMinutes) {
                 if (skipped++ == 0)
                     firstSkipped = QStringLiteral("row %1 (%2, %3)").arg(rows).arg(shown(q.value(0)), shown(q.value(1)));
@@ -449,7 +448,7 @@ void loadStartupCommands()
             command.type = int(type);
             command.minutes = int(minutes);
             // A row names no auto setting: an auto-setting row must change none
-            // (subtype 0 with enable 0 would switch auto start-up off).
+            // (StartupSwitch with enable 0 would switch auto start-up off).
             command.subtype = -1;
             commands.append(command);
         },
@@ -462,16 +461,16 @@ void loadStartupCommands()
     }
     if (skipped > 0)
         serialLog(QStringLiteral("control.db: %1 rows skipped, the first %2: the type must be a whole number "
-                                 "from 0 to %3 and the minutes one from 0 to %4")
-                      .arg(QString::number(skipped), firstSkipped, QString::number(kMaxCommandType),
-                           QString::number(maxSettingMinutes)));
+                                 "from %3 to %4 and the minutes one from 0 to %5")
+                      .arg(QString::number(skipped), firstSkipped, QString::number(firstUpsCommandType),
+                           QString::number(lastUpsCommandType), QString::number(maxSettingMinutes)));
     if (rows > kMaxStartupCommands)
         serialLog(QStringLiteral("control.db: only the first %1 rows are read, the rest are dropped")
                       .arg(kMaxStartupCommands));
     int refused = 0;
     for (const UpsCommand &command : commands) {
         // A row that cannot be removed would run again at every start: no shutdown from it.
-        if (!consumed && (command.type == 6 || command.type == 7)) {
+        if (!consumed && isOutputOffCommand(command.type)) {
             ++refused;
             continue;
         }

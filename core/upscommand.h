@@ -18,6 +18,16 @@ enum class UpsCommandType : int {
     OutletSetting = 8     // one auto start-up/shutdown setting, by subtype
 };
 
+// The range a stored type must fall in (control.db rows); a new type goes last.
+constexpr int firstUpsCommandType = int(UpsCommandType::Test10s);
+constexpr int lastUpsCommandType = int(UpsCommandType::OutletSetting);
+
+// The commands that turn the UPS output off, and with it the machine.
+constexpr bool isOutputOffCommand(int type)
+{
+    return type == int(UpsCommandType::OutputOff) || type == int(UpsCommandType::OutputOffRestore);
+}
+
 // The setting a type OutletSetting command changes, and which field carries its value.
 enum class OutletSubtype : int {
     StartupSwitch = 0,  // enable

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/upsrecords.h"
+
 // One row of a label table: value rows fill label and unit, status rows fill
 // statusLabel and the names of values 0, 1 and 2.
 struct TextRow {
@@ -16,14 +18,14 @@ struct TextRow {
 
 // Texts indexed by slot, item or event code, translated once when the main window
 // initialises; read-only afterwards.
-extern std::array<TextRow, 9> sphAnalogTexts;
-extern std::array<TextRow, 8> sphStatusTexts;
-extern std::array<TextRow, 4> sphRatingTexts;
-extern std::array<TextRow, 3> sphInfoTexts;
-extern std::array<TextRow, 20> tphAnalogTexts;
-extern std::array<TextRow, 23> tphStatusTexts;
-extern std::array<TextRow, 8> tphRatingTexts;
-extern std::array<TextRow, 3> tphInfoTexts;
+extern std::array<TextRow, SphUpsData::AnalogCount> sphAnalogTexts;
+extern std::array<TextRow, SphUpsData::StatusCount> sphStatusTexts;
+extern std::array<TextRow, SphUpsData::RatingCount> sphRatingTexts;
+extern std::array<TextRow, SphUpsData::InfoCount> sphInfoTexts;
+extern std::array<TextRow, TphUpsData::AnalogCount> tphAnalogTexts;
+extern std::array<TextRow, TphUpsData::StatusCount> tphStatusTexts;
+extern std::array<TextRow, TphUpsData::RatingCount> tphRatingTexts;
+extern std::array<TextRow, TphUpsData::InfoCount> tphInfoTexts;
 extern QStringList eventTexts;
 
 // Fill the tables in the UI language (GUI thread, after the translators are installed).

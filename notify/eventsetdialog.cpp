@@ -8,6 +8,7 @@
 
 #include "core/devicemode.h"
 #include "core/parameditbuffers.h"
+#include "core/upsrecords.h"
 #include "core/vocabulary.h"
 
 namespace {
@@ -22,14 +23,18 @@ int *currentMask()
     return nullptr;
 }
 
-// Rows for the UPS type chosen in the settings dialog: 8 single-phase, 22 three-phase.
+// The status items that post events, one row each, of the UPS type chosen in the settings
+// dialog: every single-phase item, the three-phase ones before OperatingMode.
+constexpr int singleRows = SphUpsData::StatusCount;
+constexpr int threeRows = TphStatus::OperatingMode;
+
 int rowCount()
 {
     switch (phaseFamilyOf(editBuffers.comm.DeviceComMode)) {
     case PhaseFamily::Single:
-        return 8;
+        return singleRows;
     case PhaseFamily::Three:
-        return 22;
+        return threeRows;
     case PhaseFamily::None:
         break;
     }
@@ -38,7 +43,7 @@ int rowCount()
 
 QString rowText(int row)
 {
-    const bool single = rowCount() == 8;
+    const bool single = rowCount() == singleRows;
     return single ? sphStatusTexts.at(row).statusLabel : tphStatusTexts.at(row).statusLabel;
 }
 

@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QUuid>
 
+#include "core/uilanguage.h"
+
 const QString MailLayout::boundary = QStringLiteral("===qeltestformail");
 
 namespace {
@@ -127,12 +129,7 @@ QString MailLayout::headerBlock(const QDateTime &now, int languageIndex,
                                 const QString &senderAddress, const QString &subject,
                                 const QString &messageId)
 {
-    QString language;
-    switch (languageIndex) {
-    case 1: language = QStringLiteral("zh,zh-cn,zh-sg"); break;
-    case 2: language = QStringLiteral("zh-hk,zh-mo,zh-tw"); break;
-    default: language = QStringLiteral("en,en-us"); break;
-    }
+    const QString language = QLatin1String(uiLanguageAt(languageIndex).mailLanguages);
     QStringList to;
     for (int i = 0; i < receivers.size(); ++i)
         to << QLatin1Char('<') + receivers.at(i) + QLatin1Char('>')

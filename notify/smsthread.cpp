@@ -240,16 +240,16 @@ void SmsThread::sendQueue()
                                       eventTexts.at(event.code));
         // One copy of the settings per event: a commit meanwhile counts from the next one.
         const SmsSettings settings = smsConfig.settingsSnapshot();
-        if (event.code == 75) {
+        if (event.code == SmsTestEventCode) {
             const QString digits = SmsPdu::normaliseCountryCode(settings.countryCode);
             const QString destination = digits.isNull() ? settings.countryCode + settings.testNumber
                                                         : digits + settings.testNumber;
             if (digits.isNull() || !SmsPdu::isValidNumber(destination)) {
                 serialLog(QStringLiteral("SMS: test destination \"%1\" is not 1 to 15 digits; not sent")
                               .arg(destination));
-                logSms(destination, 75, 0);
+                logSms(destination, SmsTestEventCode, 0);
             } else {
-                sendSms(destination, text, 75);
+                sendSms(destination, text, SmsTestEventCode);
             }
             continue;
         }
@@ -284,7 +284,7 @@ void SmsThread::portBack()
         QWriteLocker lock(&smsConfig.lock);
         QList<EventRecord> &queue = smsConfig.SmsEventQueue;
         for (int i = queue.size() - 1; i >= 0; --i) {
-            if (queue.at(i).code != 75) {
+            if (queue.at(i).code != SmsTestEventCode) {
                 queue.removeAt(i);
                 ++dropped;
             }

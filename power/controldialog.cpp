@@ -100,14 +100,14 @@ ControlDialog::~ControlDialog()
     delete m_ui;
 }
 
-void ControlDialog::confirmAndQueue(SvgButton *button, const QString &question, int type, int minutes)
+void ControlDialog::confirmAndQueue(SvgButton *button, const QString &question, UpsCommandType type, int minutes)
 {
     button->setPressed(true);
     QMessageBox box(QMessageBox::Information, QStringLiteral("Corvane"), question,
                     QMessageBox::Yes | QMessageBox::No);
     if (box.exec() == QMessageBox::Yes) {
         UpsCommand command;
-        command.type = type;
+        command.type = int(type);
         command.minutes = minutes;
         queueUpsCommand(command);
     }
@@ -116,22 +116,22 @@ void ControlDialog::confirmAndQueue(SvgButton *button, const QString &question, 
 
 void ControlDialog::on_Ctrl_0_clicked()
 {
-    confirmAndQueue(m_ui->Ctrl_0, tr("Battery test 10 seconds ?"), 0, 0);
+    confirmAndQueue(m_ui->Ctrl_0, tr("Battery test 10 seconds ?"), UpsCommandType::Test10s, 0);
 }
 
 void ControlDialog::on_Ctrl_1_clicked()
 {
-    confirmAndQueue(m_ui->Ctrl_1, tr("Battery low voltage test ?"), 1, 0);
+    confirmAndQueue(m_ui->Ctrl_1, tr("Battery low voltage test ?"), UpsCommandType::TestUntilLow, 0);
 }
 
 void ControlDialog::on_Ctrl_2_clicked()
 {
-    confirmAndQueue(m_ui->Ctrl_2, tr("Switch buzzer?"), 2, 0);
+    confirmAndQueue(m_ui->Ctrl_2, tr("Switch buzzer?"), UpsCommandType::BuzzerToggle, 0);
 }
 
 void ControlDialog::on_Ctrl_3_clicked()
 {
-    confirmAndQueue(m_ui->Ctrl_3, tr("Cancel test ?"), 3, 0);
+    confirmAndQueue(m_ui->Ctrl_3, tr("Cancel test ?"), UpsCommandType::CancelTest, 0);
 }
 
 void ControlDialog::on_Ctrl_4_clicked()
@@ -149,15 +149,15 @@ void ControlDialog::on_Ctrl_4_clicked()
         m_ui->Ctrl_4->setPressed(false);
         return;
     }
-    confirmAndQueue(m_ui->Ctrl_4, tr("Cancel shutdown ?"), 4, 0);
+    confirmAndQueue(m_ui->Ctrl_4, tr("Cancel shutdown ?"), UpsCommandType::CancelShutdown, 0);
 }
 
 void ControlDialog::on_Ctrl_5_clicked()
 {
     const QString minutes = m_ui->Ctrl_5_Time->text();
     confirmAndQueue(m_ui->Ctrl_5,
-                    QStringLiteral("%1 %2 %3 ?").arg(tr("Battery test"), minutes, tr("minutes")), 5,
-                    minutes.toInt(nullptr, 10));
+                    QStringLiteral("%1 %2 %3 ?").arg(tr("Battery test"), minutes, tr("minutes")),
+                    UpsCommandType::TimedTest, minutes.toInt(nullptr, 10));
 }
 
 void ControlDialog::on_Ctrl_6_clicked()
@@ -165,7 +165,7 @@ void ControlDialog::on_Ctrl_6_clicked()
     confirmAndQueue(m_ui->Ctrl_6,
                     tr("Shutdown OS and UPS ?\nTip:you had checked shutdown parameters \n"
                        "in 'Settings' before execute the command "),
-                    6, 0);
+                    UpsCommandType::OutputOff, 0);
 }
 
 void ControlDialog::on_CtrlOK_clicked()
@@ -221,25 +221,26 @@ void ControlDialog::updateShutdownPowerTip()
     m_ui->shutdownpower->setToolTip(QStringLiteral("%1~%2").arg(number(shutdownLow(kva)), number(high)));
 }
 
-bool ControlDialog::queueSetting(qint64 value, qint64 low, qint64 high, int subtype, int field)
+bool ControlDialog::queueSetting(qint64 value, qint64 low, qint64 high, OutletSubtype subtype, int field)
 {
     if (value < low || value > high) {
         inform(tr("the value out of range %1~%2 ").arg(number(low), number(high)));
         return false;
     }
     UpsCommand command;
-    command.type = 8;
-    command.subtype = subtype;
+    command.type = int(UpsCommandType::OutletSetting);
+    command.subtype = int(subtype);
     switch (subtype) {
-    case 0:
-    case 3:
+    case OutletSubtype::StartupSwitch:
+    case OutletSubtype::ShutdownSwitch:
         command.enable = field;
         break;
-    case 1:
-    case 4:
+    case OutletSubtype::StartupLoad:
+    case OutletSubtype::ShutdownLoad:
         command.loadpercent = field;
         break;
-    default:
+    case OutletSubtype::StartupDelay:
+    case OutletSubtype::ShutdownDelay:
         command.delaytime = field;
         break;
     }
@@ -253,7 +254,7 @@ void ControlDialog::on_startingupset_clicked()
     if (!autoSettingArmed)
         return;
     const int enable = m_ui->comboBox_startingup->currentIndex() != 0 ? 1 : 0;
-    queueSetting(enable, 0, 1, 0, enable);
+    queueSetting(enable, 0, 1, OutletSubtype::StartupSwitch, enable);
 }
 
 void ControlDialog::on_startinguppowerset_clicked()
@@ -265,7 +266,7 @@ void ControlDialog::on_startinguppowerset_clicked()
     const qint64 low = startingUpLow(kva);
     const qint64 high = startingUpHigh(kva);
     const int percent = v >= low && v <= high ? percentOf(v, kva) : 0;
-    if (queueSetting(v, low, high, 1, percent))
+    if (queueSetting(v, low, high, OutletSubtype::StartupLoad, percent))
         m_sentStartingUpPercent = percent;
 }
 
@@ -274,7 +275,7 @@ void ControlDialog::on_startingupdelayset_clicked()
     if (!autoSettingArmed)
         return;
     const int d = delayValue(m_ui->startingupdelay->text());
-    queueSetting(d, 2, 99, 2, d);
+    queueSetting(d, 2, 99, OutletSubtype::StartupDelay, d);
 }
 
 void ControlDialog::on_shutdownset_clicked()
@@ -282,7 +283,7 @@ void ControlDialog::on_shutdownset_clicked()
     if (!autoSettingArmed)
         return;
     const int enable = m_ui->comboBox_shutdown->currentIndex() != 0 ? 1 : 0;
-    queueSetting(enable, 0, 1, 3, enable);
+    queueSetting(enable, 0, 1, OutletSubtype::ShutdownSwitch, enable);
 }
 
 void ControlDialog::on_shutdownpowerset_clicked()
@@ -296,7 +297,7 @@ void ControlDialog::on_shutdownpowerset_clicked()
     const qint64 high = shutdownHigh(kva, m_givenStartingUpPercent);
     const int percent = v >= low && v <= high ? percentOf(v, kva) : 0;
     qCDebug(lcPower) << "shutdownpowerset: loadpercent" << percent;
-    queueSetting(v, low, high, 4, percent);
+    queueSetting(v, low, high, OutletSubtype::ShutdownLoad, percent);
 }
 
 void ControlDialog::on_shutdowndelayset_clicked()
@@ -304,7 +305,7 @@ void ControlDialog::on_shutdowndelayset_clicked()
     if (!autoSettingArmed)
         return;
     const int d = delayValue(m_ui->shutdowndelay->text());
-    queueSetting(d, 2, 99, 5, d);
+    queueSetting(d, 2, 99, OutletSubtype::ShutdownDelay, d);
 }
 
 void ControlDialog::onLogId(int logId)

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "core/upscommand.h"
+
 namespace Ui { class ControlDialog; }
 
 class SvgButton;
@@ -39,10 +41,10 @@ private slots:
 
 private:
     // Asks the user and, on Yes, queues the command; the button looks pressed meanwhile.
-    void confirmAndQueue(SvgButton *button, const QString &question, int type, int minutes);
-    // Queues a type-8 command and disarms the set buttons when value lies within
+    void confirmAndQueue(SvgButton *button, const QString &question, UpsCommandType type, int minutes);
+    // Queues an OutletSetting command and disarms the set buttons when value lies within
     // [low, high] (true); otherwise shows the range and leaves everything as it was.
-    bool queueSetting(qint64 value, qint64 low, qint64 high, int subtype, int field);
+    bool queueSetting(qint64 value, qint64 low, qint64 high, OutletSubtype subtype, int field);
     void updateShutdownPowerTip();
 
     Ui::ControlDialog *m_ui;

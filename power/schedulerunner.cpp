@@ -105,9 +105,9 @@ void runScheduleCheck(const QDateTime &time)
         if (sameScheduleMinute(nowText, sd)) {
             UpsCommand command;
             if (su.isEmpty()) {
-                command.type = 6;
+                command.type = int(UpsCommandType::OutputOff);
             } else {
-                command.type = 7;
+                command.type = int(UpsCommandType::OutputOffRestore);
                 command.minutes = scheduleRestoreMinutes(sd, su, delayOff);
             }
             rollDueScheduleTime(ScheduleTimeKind::Shutdown, sd);
@@ -125,7 +125,9 @@ void runScheduleCheck(const QDateTime &time)
         preWarn(leadText, st, selfTestWarningSent, eventScheduleTestWarning);
         if (sameScheduleMinute(nowText, st)) {
             // Only the three test commands; a task of another kind tests nothing.
-            const bool test = testType == 0 || testType == 1 || (testType == 5 && testMinutes >= 1 && testMinutes <= 99);
+            const bool test = testType == int(UpsCommandType::Test10s)
+                || testType == int(UpsCommandType::TestUntilLow)
+                || (testType == int(UpsCommandType::TimedTest) && testMinutes >= 1 && testMinutes <= 99);
             if (test) {
                 UpsCommand command;
                 command.type = testType;

@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QReadLocker>
 
+#include "core/upscommand.h"
+
 ScheduleState scheduleState;
 
 namespace {
@@ -162,9 +164,9 @@ QString rollScheduleTime(const QString &text, int frequency)
 int selfTestCommandType(int schelTast)
 {
     switch (schelTast) {
-    case 2: return 1;
-    case 3: return 0;
-    case 4: return 5;
+    case 2: return int(UpsCommandType::TestUntilLow);
+    case 3: return int(UpsCommandType::Test10s);
+    case 4: return int(UpsCommandType::TimedTest);
     default: return -1;
     }
 }

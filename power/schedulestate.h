@@ -79,7 +79,8 @@ bool scheduleTimeEarlier(const QString &a, const QString &b);
 // frequency leaves it as it is. Unreadable text rolls to none. The time of day is kept.
 QString rollScheduleTime(const QString &text, int frequency);
 
-// The UPS command type of a task's self-test: 2 -> 1, 3 -> 0, 4 -> 5; -1 for any other.
+// The UpsCommandType of a task's self-test: 2 -> TestUntilLow, 3 -> Test10s, 4 -> TimedTest;
+// -1 for any other.
 int selfTestCommandType(int schelTast);
 
 // Recomputes the five next-time fields and the two list flags from the lists. Task

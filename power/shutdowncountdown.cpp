@@ -121,14 +121,14 @@ CountdownInputs ShutdownCountdown::inputsFrom(const FamilyStatus &family,
     const bool linkUp = family.commState == CommOk && family.statusCurrent;
     if (isSinglePhase(family.deviceType)) {
         in.linkUp = linkUp;
-        in.mainsFail = statusAt(family, 7) == 1;   // utility fail
-        in.battLow = statusAt(family, 6) == 1;     // battery low
+        in.mainsFail = statusAt(family, SphStatus::UtilityFail) == 1;
+        in.battLow = statusAt(family, SphStatus::BatteryLow) == 1;
     } else if (isThreePhase(family.deviceType)) {
         in.linkUp = linkUp;
-        // utility fail, rectifier rotation error
-        in.mainsFail = statusAt(family, 19) == 1 || statusAt(family, 6) == 1;
-        // low-battery shutdown, low battery
-        in.battLow = statusAt(family, 5) == 1 || statusAt(family, 4) == 1;
+        in.mainsFail = statusAt(family, TphStatus::UtilityFail) == 1
+            || statusAt(family, TphStatus::RotationError) == 1;
+        in.battLow = statusAt(family, TphStatus::LowBatteryShutdown) == 1
+            || statusAt(family, TphStatus::LowBattery) == 1;
     }
     return in;
 }
@@ -145,10 +145,10 @@ bool ShutdownCountdown::dischargeCounts(const FamilyStatus &family)
     if (family.commState != CommOk)
         return false;
     if (isSinglePhase(family.deviceType)) {
-        const short test = statusAt(family, 2);
-        const short upsType = statusAt(family, 3);
-        const short mode = statusAt(family, 5);
-        const short utility = statusAt(family, 7);
+        const short test = statusAt(family, SphStatus::TestInProgress);
+        const short upsType = statusAt(family, SphStatus::UpsType);
+        const short mode = statusAt(family, SphStatus::OperatingMode);
+        const short utility = statusAt(family, SphStatus::UtilityFail);
         if (upsType == 0 && mode == 0)   // online, on inverter
             return utility == 1 || test == 1;
         if (upsType == 0)
@@ -158,7 +158,7 @@ bool ShutdownCountdown::dischargeCounts(const FamilyStatus &family)
         return false;
     }
     if (isThreePhase(family.deviceType))
-        return statusAt(family, 2) == 1 || statusAt(family, 20) == 1;
+        return statusAt(family, TphStatus::OnBattery) == 1 || statusAt(family, TphStatus::TestInProgress) == 1;
     return false;
 }
 
@@ -483,7 +483,7 @@ void ShutdownCountdown::deletePopup()
 void ShutdownCountdown::queueOutputOff()
 {
     UpsCommand command;
-    command.type = 6;
+    command.type = int(UpsCommandType::OutputOff);
     command.minutes = 0;
     queueUpsCommand(command);
 }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "core/languageindex.h"
+#include "core/uilanguage.h"
 #include "platform/platform.h"
 #include "settings/wizard.h"
 #include "widgets/branding.h"
@@ -43,8 +44,8 @@ AboutDialog::~AboutDialog()
 
 QString AboutDialog::helpFile(const QString &programDir, int language)
 {
-    const char *suffix = language == 1 ? "cn" : language == 2 ? "tw" : "en";
-    return programDir + QStringLiteral("/help_") + QLatin1String(suffix) + QStringLiteral(".chm");
+    return programDir + QStringLiteral("/help_") + QLatin1String(uiLanguageAt(language).helpSuffix)
+        + QStringLiteral(".chm");
 }
 
 void AboutDialog::on_pushButton_clicked()

@@ -14,7 +14,7 @@ public:
     explicit AboutDialog(QWidget *parent = nullptr);
     ~AboutDialog() override;
 
-    // The user manual of a UI language: <programDir>/help_<cn|tw|en>.chm.
+    // The user manual of a UI language: <programDir>/help_<its helpSuffix>.chm.
     static QString helpFile(const QString &programDir, int language);
 
 signals:

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSignalBlocker>
 
 #include "core/apppaths.h"
 #include "core/devicemode.h"
@@ -11,6 +12,7 @@
 #include "core/logging.h"
 #include "core/parameditbuffers.h"
 #include "core/serialportentry.h"
+#include "core/uilanguage.h"
 #include "settings/packzip.h"
 #include "settings/settingsfolder.h"
 
@@ -62,6 +64,11 @@ void SysSetDialog::fillLists()
         m_ui->SP_Port->addItem(port, port);
     }
     m_ui->SP_Port->setEditable(false);
+
+    // Filled before the values load, as a form's own items would be: no change is reported.
+    const QSignalBlocker quiet(m_ui->comboBox_lang);
+    for (const UiLanguage &language : uiLanguages)
+        m_ui->comboBox_lang->addItem(tr(language.name));
 }
 
 void SysSetDialog::loadValues()

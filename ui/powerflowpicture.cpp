@@ -59,9 +59,9 @@ QLabel *newBatteryTextLabel(QWidget *page, const char *name, const QRect &geomet
 // Single-phase rules. Online UPS: the first matching row; an empty result cannot occur.
 QString onlineAnimation(const SphDisplaySnapshot &s)
 {
-    const short test = s.status[2].value();
-    const short mode = s.status[5].value();
-    const short utility = s.status[7].value();
+    const short test = s.status[SphStatus::TestInProgress].value();
+    const short mode = s.status[SphStatus::OperatingMode].value();
+    const short utility = s.status[SphStatus::UtilityFail].value();
     if (test == 1)
         return QStringLiteral(":/image/gif/On_batt.gif");
     if (utility == 1 && mode == 1)
@@ -83,9 +83,9 @@ QString onlineAnimation(const SphDisplaySnapshot &s)
 
 QString backupAnimation(const SphDisplaySnapshot &s)
 {
-    if (s.status[7].value() == 1 || s.status[2].value() == 1)
+    if (s.status[SphStatus::UtilityFail].value() == 1 || s.status[SphStatus::TestInProgress].value() == 1)
         return QStringLiteral(":/image/gif/BU_batt.gif");
-    if (s.status[5].value() == 1)
+    if (s.status[SphStatus::OperatingMode].value() == 1)
         return QStringLiteral(":/image/gif/BU_avr.gif");
     return QStringLiteral(":/image/gif/BU_norm.gif");
 }
@@ -101,13 +101,13 @@ QString threeAnimation(const TphDisplaySnapshot &s)
         && volt(TphInputVoltT) == 0.0f && volt(TphInputFreq) == 0.0f;
     const QString onBattery = QStringLiteral(":/image/gif/three/On_batt.gif");
 
-    if (item(20) == 1)
-        return item(7) == 1 ? onBattery : QString();
-    if (item(8) != 0 && item(22) != 1) {
+    if (item(TphStatus::TestInProgress) == 1)
+        return item(TphStatus::Inverter) == 1 ? onBattery : QString();
+    if (item(TphStatus::StaticSwitch) != 0 && item(TphStatus::OperatingMode) != 1) {
         // On inverter.
-        if (item(19) == 1 || item(2) == 1)
-            return item(7) == 1 ? onBattery : QString();
-        if (item(19) != 0 || item(2) != 0)
+        if (item(TphStatus::UtilityFail) == 1 || item(TphStatus::OnBattery) == 1)
+            return item(TphStatus::Inverter) == 1 ? onBattery : QString();
+        if (item(TphStatus::UtilityFail) != 0 || item(TphStatus::OnBattery) != 0)
             return QString();
         if (outputDead && inputDead)
             return threeInit;
@@ -120,11 +120,11 @@ QString threeAnimation(const TphDisplaySnapshot &s)
         return threeInit;
     if (outputDead)
         return QStringLiteral(":/image/gif/three/On_pass_standby.gif");
-    if (item(9) == 1 && item(0) == 1)
+    if (item(TphStatus::BypassAc) == 1 && item(TphStatus::Rectifier) == 1)
         return QStringLiteral(":/image/gif/three/On_pass_charge.gif");
-    if (item(9) == 1)
+    if (item(TphStatus::BypassAc) == 1)
         return QStringLiteral(":/image/gif/three/On_pass.gif");
-    if (item(0) == 1)
+    if (item(TphStatus::Rectifier) == 1)
         return QStringLiteral(":/image/gif/three/On_pass_fail_charge.gif");
     return QStringLiteral(":/image/gif/three/On_pass_fail.gif");
 }
@@ -280,7 +280,7 @@ void PowerFlowPicture::showSingle(const SphDisplaySnapshot &s)
         return;
     }
 
-    if (s.status[3].value() != 1) {
+    if (s.status[SphStatus::UpsType].value() != 1) {
         // Online UPS.
         m_singleBatteryLabel->setGeometry(singleBatteryOnline);
         chooseFlow(onlineAnimation(s));
@@ -292,7 +292,7 @@ void PowerFlowPicture::showSingle(const SphDisplaySnapshot &s)
         m_singleBatteryLabel->setGeometry(singleBatteryBackup);
         chooseFlow(backupAnimation(s));
     }
-    setSheet(m_singleBatteryLabel, s.status[6].value() == 1 ? batteryLow : batteryGreen);
+    setSheet(m_singleBatteryLabel, s.status[SphStatus::BatteryLow].value() == 1 ? batteryLow : batteryGreen);
 }
 
 void PowerFlowPicture::showThree(const TphDisplaySnapshot &s)
@@ -311,7 +311,7 @@ void PowerFlowPicture::showThree(const TphDisplaySnapshot &s)
     }
 
     const auto item = [&s](int i) { return s.status[size_t(i)].value(); };
-    if (item(18) == 1) {
+    if (item(TphStatus::EmergencyPowerOff) == 1) {
         // Emergency power off: everything stands still and gray.
         chooseFlow(threeInit);
         setSheet(m_inverterLabel, inverterGray);
@@ -321,13 +321,13 @@ void PowerFlowPicture::showThree(const TphDisplaySnapshot &s)
         const QString animation = threeAnimation(s);
         if (!animation.isEmpty())
             chooseFlow(animation);
-        setSheet(m_inverterLabel, item(7) == 1 ? inverterNormal : inverterGray);
-        setSheet(m_rectifierLabel, item(0) == 1 ? rectifierNormal : rectifierGray);
-        setSheet(m_bypassLabel, item(9) == 1 ? bypassNormal : bypassRed);
+        setSheet(m_inverterLabel, item(TphStatus::Inverter) == 1 ? inverterNormal : inverterGray);
+        setSheet(m_rectifierLabel, item(TphStatus::Rectifier) == 1 ? rectifierNormal : rectifierGray);
+        setSheet(m_bypassLabel, item(TphStatus::BypassAc) == 1 ? bypassNormal : bypassRed);
     }
-    if (item(4) == 1)
+    if (item(TphStatus::LowBattery) == 1)
         setSheet(m_threeBatteryLabel, batteryLow);
-    else if (item(5) == 1)
+    else if (item(TphStatus::LowBatteryShutdown) == 1)
         setSheet(m_threeBatteryLabel, batteryOff);
     else
         setSheet(m_threeBatteryLabel, batteryGreen);

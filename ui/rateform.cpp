@@ -12,9 +12,6 @@
 #include "widgets/fittext.h"
 
 namespace {
-// Status items of the single-phase record that decide the output source.
-enum { TestItem = 2, UpsTypeItem = 3, OperatingModeItem = 5, UtilityItem = 7 };
-
 void addEntry(QGridLayout *grid, int row, const char *name, QLabel *&label, QLineEdit *&field)
 {
     auto *entry = new QHBoxLayout();
@@ -87,7 +84,7 @@ void RateForm::setupForm()
 
 void RateForm::retranslate()
 {
-    lb_upsType->setText(sphStatusTexts[UpsTypeItem].statusLabel);
+    lb_upsType->setText(sphStatusTexts[SphStatus::UpsType].statusLabel);
     lb_opSource->setText(tr("Output Source"));
     lb_upsModel->setText(sphInfoTexts[1].label);
     lb_version->setText(sphInfoTexts[2].label);
@@ -102,7 +99,7 @@ void RateForm::retranslate()
 
 QString RateForm::outputSource(int upsType, int utilityFault, int operatingMode, int testing)
 {
-    const TextRow &modes = sphStatusTexts[OperatingModeItem];
+    const TextRow &modes = sphStatusTexts[SphStatus::OperatingMode];
     if (upsType == 0) {
         if (operatingMode == 1)
             return modes.stateTexts[1];
@@ -120,12 +117,12 @@ QString RateForm::outputSource(int upsType, int utilityFault, int operatingMode,
 void RateForm::updateData()
 {
     const SphDisplaySnapshot &snap = sphDisplaySnapshot;
-    const int upsType = snap.status[UpsTypeItem].value();
+    const int upsType = snap.status[SphStatus::UpsType].value();
     val_upsType->setText(upsType >= 0 && upsType < 3
-                             ? sphStatusTexts[UpsTypeItem].stateTexts[upsType] : QString());
-    val_opSource->setText(outputSource(upsType, snap.status[UtilityItem].value(),
-                                       snap.status[OperatingModeItem].value(),
-                                       snap.status[TestItem].value()));
+                             ? sphStatusTexts[SphStatus::UpsType].stateTexts[upsType] : QString());
+    val_opSource->setText(outputSource(upsType, snap.status[SphStatus::UtilityFail].value(),
+                                       snap.status[SphStatus::OperatingMode].value(),
+                                       snap.status[SphStatus::TestInProgress].value()));
     val_manu->setText(snap.info[0].value());
     val_upsModel->setText(snap.info[1].value());
     val_version->setText(snap.info[2].value());

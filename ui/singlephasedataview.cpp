@@ -38,7 +38,8 @@ const ValuePlace valuePlaces[7] = {
 };
 
 // Status items of lamps 1 to 5: UPS status, utility status, battery low, test, shutdown.
-const int lampItems[5] = {4, 7, 6, 2, 1};
+const int lampItems[5] = {SphStatus::UpsFault, SphStatus::UtilityFail, SphStatus::BatteryLow,
+                          SphStatus::TestInProgress, SphStatus::ShutdownActive};
 
 const QString gray = QStringLiteral(":/image/gray.png");
 const QString green = QStringLiteral(":/image/green.png");

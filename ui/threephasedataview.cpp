@@ -162,7 +162,7 @@ void ThreePhaseDataView::updateData()
     short upsType;
     {
         QReadLocker lock(&tphUpsData.lock);
-        upsType = tphUpsData.status[3].value();
+        upsType = tphUpsData.status[TphStatus::UpsType].value();
     }
     if (upsType == 0) {
         m_outputVolt.value->setText(withUnit(triple(TphOutputVoltR), TphOutputVoltR));

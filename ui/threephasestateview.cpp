@@ -119,11 +119,19 @@ ThreePhaseStateView::~ThreePhaseStateView() = default;
 int ThreePhaseStateView::statusItemGroup(int item)
 {
     switch (item) {
-    case 1: case 2: case 3: case 8:
+    case TphStatus::BatteryCharging:
+    case TphStatus::OnBattery:
+    case TphStatus::UpsType:
+    case TphStatus::StaticSwitch:
         return 0;
-    case 0: case 7: case 9: case 10:
+    case TphStatus::Rectifier:
+    case TphStatus::Inverter:
+    case TphStatus::BypassAc:
+    case TphStatus::BypassBreaker:
         return 1;
-    case 11: case 19: case 20:
+    case TphStatus::BypassFrequencyFail:
+    case TphStatus::UtilityFail:
+    case TphStatus::TestInProgress:
         return 2;
     default:
         return 3;
@@ -155,10 +163,12 @@ void ThreePhaseStateView::setLamp(QLabel *lamp, Lamp colour)
 
 void ThreePhaseStateView::buildWidgets()
 {
-    statusBoxItems = {1, 2, 3, 8};
-    commPanelItems = {19, 0, 7, 9, 10};
-    batteryPanelItems = {11, 20, 21, 6, 15};
-    shutdownPanelItems = {17, 14, 12, 13, 18, 16};
+    using namespace TphStatus;
+    statusBoxItems = {BatteryCharging, OnBattery, UpsType, StaticSwitch};
+    commPanelItems = {UtilityFail, Rectifier, Inverter, BypassAc, BypassBreaker};
+    batteryPanelItems = {BypassFrequencyFail, TestInProgress, ShutdownActive, RotationError, OverloadShutdown};
+    shutdownPanelItems = {HighDcShutdown, FailShutdown, ShortCircuitShutdown, OverTemperatureShutdown,
+                          EmergencyPowerOff, BypassBreakerShutdown};
 
     QFont small = font();
     small.setPixelSize(11);
@@ -252,16 +262,16 @@ void ThreePhaseStateView::updateData()
 
     for (int i = 0; i < statusBoxItems.size(); ++i) {
         const int item = statusBoxItems[i];
-        if (item != 2) {
+        if (item != TphStatus::OnBattery) {
             m_statusValues[i]->setText(stateText(item));
             continue;
         }
         QString mode;
-        if (itemValue(8) == 0)
+        if (itemValue(TphStatus::StaticSwitch) == 0)
             mode = tr("Bypass Mode");
-        else if (itemValue(22) == 1)
+        else if (itemValue(TphStatus::OperatingMode) == 1)
             mode = tr("Bypass Mode");
-        else if (itemValue(2) == 1)
+        else if (itemValue(TphStatus::OnBattery) == 1)
             mode = tr("Battery Mode");
         else
             mode = tr("Line Mode");
@@ -279,12 +289,12 @@ void ThreePhaseStateView::updateData()
     }
 
     Row &summary = m_panelRows[1][0];
-    if (itemValue(5) == 1) {
+    if (itemValue(TphStatus::LowBatteryShutdown) == 1) {
         setLamp(summary.lamp, Red);
-        fitCaption(summary.caption, tphStatusTexts[5].statusLabel);
-    } else if (itemValue(4) == 1) {
+        fitCaption(summary.caption, tphStatusTexts[TphStatus::LowBatteryShutdown].statusLabel);
+    } else if (itemValue(TphStatus::LowBattery) == 1) {
         setLamp(summary.lamp, Red);
-        fitCaption(summary.caption, tphStatusTexts[4].statusLabel);
+        fitCaption(summary.caption, tphStatusTexts[TphStatus::LowBattery].statusLabel);
     } else {
         setLamp(summary.lamp, Green);
         fitCaption(summary.caption, tr("Battery Normal"));

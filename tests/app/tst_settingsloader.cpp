@@ -458,11 +458,6 @@ QStringList logLines()
         return {};
     return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
-
-QStringList linesWith(const QString &text)
-{
-    return logLines().filter(text);
-}
 }
 
 void SettingsLoaderTest::initTestCase()
@@ -964,7 +959,7 @@ void SettingsLoaderTest::startupCommands()
 
     // Whatever was queued before start-up goes.
     UpsCommand stale;
-    stale.type = 3;
+    stale.type = int(UpsCommandType::CancelTest);
     queueUpsCommand(stale);
     const auto before = folderState(m_program.path());
     loadStartupCommands();
@@ -1093,7 +1088,7 @@ void SettingsLoaderTest::hostileControlTable()
     QFETCH(QString, logged);
     QVERIFY(makeDb(appPaths[controlDbPath], statements));
     UpsCommand stale;
-    stale.type = 3;
+    stale.type = int(UpsCommandType::CancelTest);
     queueUpsCommand(stale);
 
     // Without a bound these run until memory is gone; a minute is far beyond the bound.

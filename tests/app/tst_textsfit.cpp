@@ -28,6 +28,7 @@
 #include "app/language.h"
 #include "core/apppaths.h"
 #include "core/settingsrecords.h"
+#include "core/uilanguage.h"
 #include "logs/cleardialog.h"
 #include "logs/logwindow.h"
 #include "logs/tracepage.h"
@@ -641,9 +642,8 @@ int runChild(int argc, char **argv)
 void TextsFitTest::textsFit_data()
 {
     QTest::addColumn<int>("language");
-    const char *const names[] = {"en", "zh", "zh_tw", "pt", "it", "ru", "sp", "pl"};
-    for (int i = 0; i < 8; ++i)
-        QTest::newRow(names[i]) << i;
+    for (int i = 0; i < uiLanguageCount; ++i)
+        QTest::newRow(uiLanguages[i].catalogue ? uiLanguages[i].catalogue : "en") << i;
 }
 
 void TextsFitTest::textsFit()

@@ -27,9 +27,9 @@ void setSinglePhase(short test, short bypass, short utility, float batteryVolt, 
     QWriteLocker lock(&sphUpsData.lock);
     for (auto &s : sphUpsData.status)
         s.setValue(0);
-    sphUpsData.status[2].setValue(test);
-    sphUpsData.status[5].setValue(bypass);
-    sphUpsData.status[7].setValue(utility);
+    sphUpsData.status[SphStatus::TestInProgress].setValue(test);
+    sphUpsData.status[SphStatus::OperatingMode].setValue(bypass);
+    sphUpsData.status[SphStatus::UtilityFail].setValue(utility);
     sphUpsData.analog[SphBatteryVolt].setValue(batteryVolt);
     sphUpsData.analog[SphLoad].setValue(load);
 }
@@ -39,8 +39,8 @@ void setThreePhase(short onBattery, short inverter, float batteryVolt, float r, 
     QWriteLocker lock(&tphUpsData.lock);
     for (int i = 0; i < TphUpsData::StatusCount; ++i)
         tphUpsData.status[size_t(i)].setValue(TphUpsData::restingValue(i));
-    tphUpsData.status[2].setValue(onBattery);
-    tphUpsData.status[8].setValue(inverter);
+    tphUpsData.status[TphStatus::OnBattery].setValue(onBattery);
+    tphUpsData.status[TphStatus::StaticSwitch].setValue(inverter);
     tphUpsData.analog[TphBatteryVolt].setValue(batteryVolt);
     tphUpsData.analog[TphLoadR].setValue(r);
     tphUpsData.analog[TphLoadS].setValue(s);
@@ -458,7 +458,7 @@ void BattBridgeTest::lockOrderUnderContention()
             {
                 QWriteLocker live(&sphUpsData.lock);
                 sphUpsData.analog[SphBatteryVolt].setValue(n % 2 ? 7.0f : 54.0f);
-                sphUpsData.status[7].setValue(short(n % 2));
+                sphUpsData.status[SphStatus::UtilityFail].setValue(short(n % 2));
             }
             {
                 QWriteLocker live(&tphUpsData.lock);

@@ -54,7 +54,7 @@ void singlePhase(bool utilityFault, float volts, float load)
 {
     {
         QWriteLocker lock(&sphUpsData.lock);
-        sphUpsData.status[7].setValue(utilityFault ? 1 : 0);
+        sphUpsData.status[SphStatus::UtilityFail].setValue(utilityFault ? 1 : 0);
         sphUpsData.analog[SphBatteryVolt].setValue(volts);
         sphUpsData.analog[SphLoad].setValue(load);
     }
@@ -67,8 +67,8 @@ void threePhase(bool onBattery, float volts, float load)
 {
     {
         QWriteLocker lock(&tphUpsData.lock);
-        tphUpsData.status[2].setValue(onBattery ? 1 : 0);
-        tphUpsData.status[8].setValue(1);
+        tphUpsData.status[TphStatus::OnBattery].setValue(onBattery ? 1 : 0);
+        tphUpsData.status[TphStatus::StaticSwitch].setValue(1);
         tphUpsData.analog[TphBatteryVolt].setValue(volts);
         for (int slot : {TphLoadR, TphLoadS, TphLoadT})
             tphUpsData.analog[size_t(slot)].setValue(load);

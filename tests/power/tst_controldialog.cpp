@@ -44,7 +44,7 @@ QString describe(const QList<Cmd> &cmds)
 {
     QStringList parts;
     for (const Cmd &c : cmds) {
-        if (c.type == 8)
+        if (c.type == int(UpsCommandType::OutletSetting))
             parts << QStringLiteral("8/%1 load %2 delay %3 enable %4")
                          .arg(c.subtype).arg(c.loadpercent).arg(c.delaytime).arg(c.enable);
         else

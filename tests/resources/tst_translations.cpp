@@ -28,11 +28,23 @@ struct Entry {
     qint64 line = 0;
 };
 
-const char *const catalogues[] = {"zh", "zh_tw", "pt", "it", "ru", "sp", "pl"};
+QString tsFolder()
+{
+    return qEnvironmentVariable("CORVANE_SOURCE_DIR") + "/resources/translations/";
+}
 
 QString tsPath(const QString &name)
 {
-    return qEnvironmentVariable("CORVANE_SOURCE_DIR") + "/resources/translations/" + name + ".ts";
+    return tsFolder() + name + ".ts";
+}
+
+// Every catalogue in the sources, by its base name.
+QStringList catalogues()
+{
+    QStringList names;
+    for (const QFileInfo &file : QDir(tsFolder()).entryInfoList({QStringLiteral("*.ts")}, QDir::Files, QDir::Name))
+        names << file.completeBaseName();
+    return names;
 }
 
 bool readCatalogue(const QString &path, QList<Entry> *entries, QString *error)
@@ -100,8 +112,10 @@ QList<QString> placeholders(const QString &text)
 void TranslationsTest::catalogue_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char *name : catalogues)
-        QTest::newRow(name) << QString::fromLatin1(name);
+    const QStringList names = catalogues();
+    QVERIFY(!names.isEmpty());
+    for (const QString &name : names)
+        QTest::newRow(qPrintable(name)) << name;
 }
 
 void TranslationsTest::catalogue()
@@ -141,24 +155,24 @@ void TranslationsTest::sameTextsInEveryLanguage()
 {
     QSet<QString> first;
     QString firstName;
-    for (const char *name : catalogues) {
+    for (const QString &name : catalogues()) {
         QList<Entry> entries;
         QString error;
-        QVERIFY2(readCatalogue(tsPath(QString::fromLatin1(name)), &entries, &error), qPrintable(error));
+        QVERIFY2(readCatalogue(tsPath(name), &entries, &error), qPrintable(error));
         QSet<QString> keys;
         for (const Entry &e : entries)
             if (inUse(e))
                 keys.insert(e.context + QChar(0) + e.source);
         if (firstName.isEmpty()) {
             first = keys;
-            firstName = QString::fromLatin1(name);
+            firstName = name;
             continue;
         }
         QSet<QString> missing = first - keys;
         QSet<QString> extra = keys - first;
         QVERIFY2(missing.isEmpty() && extra.isEmpty(),
                  qPrintable(QStringLiteral("%1 differs from %2: %3 missing, %4 extra: %5")
-                                .arg(QString::fromLatin1(name), firstName)
+                                .arg(name, firstName)
                                 .arg(missing.size())
                                 .arg(extra.size())
                                 .arg((missing + extra).values().join(", ").replace(QChar(0), "::"))));

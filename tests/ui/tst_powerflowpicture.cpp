@@ -16,7 +16,7 @@ SphDisplaySnapshot backupOnMains()
 {
     SphDisplaySnapshot s;
     s.commState = CommOk;
-    s.status[3].setValue(1);
+    s.status[SphStatus::UpsType].setValue(1);
     return s;
 }
 

@@ -109,10 +109,10 @@ void RateFormTest::outputSource()
     QFETCH(int, utilityFault);
     QFETCH(int, operatingMode);
     QFETCH(int, testing);
-    sphDisplaySnapshot.status[3].setValue(upsType);
-    sphDisplaySnapshot.status[7].setValue(utilityFault);
-    sphDisplaySnapshot.status[5].setValue(operatingMode);
-    sphDisplaySnapshot.status[2].setValue(testing);
+    sphDisplaySnapshot.status[SphStatus::UpsType].setValue(upsType);
+    sphDisplaySnapshot.status[SphStatus::UtilityFail].setValue(utilityFault);
+    sphDisplaySnapshot.status[SphStatus::OperatingMode].setValue(operatingMode);
+    sphDisplaySnapshot.status[SphStatus::TestInProgress].setValue(testing);
     m_form->updateData();
     QTEST(field("val_upsType"), "typeText");
     QTEST(field("val_opSource"), "source");

@@ -186,8 +186,8 @@ void SinglePhaseDataViewTest::noLink()
     QFETCH(int, state);
     QFETCH(QString, text);
     QFETCH(QString, picture);
-    sphDisplaySnapshot.status[4].setValue(1);
-    sphDisplaySnapshot.status[1].setValue(1);
+    sphDisplaySnapshot.status[SphStatus::UpsFault].setValue(1);
+    sphDisplaySnapshot.status[SphStatus::ShutdownActive].setValue(1);
     BattEstimatorIo.remainEstimate = 37;
     m_form->updateData();
     QCOMPARE(edit("remainingValue")->text(), QString("37"));
@@ -247,7 +247,7 @@ void SinglePhaseDataViewTest::clearKeepsTimes()
     batteryDischargeTime = QTime(0, 5, 0);
     shutdownCountdownTime = QTime(0, 1, 30);
     BattEstimatorIo.remainEstimate = 12;
-    sphDisplaySnapshot.status[7].setValue(1);
+    sphDisplaySnapshot.status[SphStatus::UtilityFail].setValue(1);
     m_form->updateData();
     batteryDischargeTime = QTime(0, 9, 0);
     m_form->clearData();

@@ -41,7 +41,7 @@ void setAnalog(int slot, float v) { tphDisplaySnapshot.analog[slot].setValue(v);
 void setUpsType(short type)
 {
     QWriteLocker lock(&tphUpsData.lock);
-    tphUpsData.status[3].setValue(type);
+    tphUpsData.status[TphStatus::UpsType].setValue(type);
 }
 
 void fillSnapshot()
