@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/upscommand.h"
+
 namespace {
 
 QByteArray digits(int value, int count)
@@ -17,15 +19,16 @@ QByteArray digits(int value, int count)
 // The command's characters without the carriage return.
 QByteArray commandText(const ControlCommandPlan &plan)
 {
-    switch (plan.type) {
-    case 0: return "T";
-    case 1: return "TL";
-    case 2: return "Q";
-    case 3: return "CT";
-    case 4: return "C";
-    case 5: return "T" + digits(plan.minutes, 2);
-    case 6: return "S" + digits(plan.delayOff, 2);
-    case 7: return "S" + digits(plan.delayOff, 2) + "R" + digits(plan.minutes, 4);
+    switch (UpsCommandType(plan.type)) {
+    case UpsCommandType::Test10s: return "T";
+    case UpsCommandType::TestUntilLow: return "TL";
+    case UpsCommandType::BuzzerToggle: return "Q";
+    case UpsCommandType::CancelTest: return "CT";
+    case UpsCommandType::CancelShutdown: return "C";
+    case UpsCommandType::TimedTest: return "T" + digits(plan.minutes, 2);
+    case UpsCommandType::OutputOff: return "S" + digits(plan.delayOff, 2);
+    case UpsCommandType::OutputOffRestore:
+        return "S" + digits(plan.delayOff, 2) + "R" + digits(plan.minutes, 4);
     default: return QByteArray();
     }
 }
@@ -34,25 +37,26 @@ QByteArray commandText(const ControlCommandPlan &plan)
 
 ControlCommandPlan planControlCommand(int type, int minutes, bool offOutput, int delayOff)
 {
+    // By type, Test10s to OutputOffRestore.
     static const int events[8] = {64, 64, 65, 66, 67, 64, 68, 69};
     ControlCommandPlan plan;
-    if (type < 0 || type > 7)
+    if (type < int(UpsCommandType::Test10s) || type > int(UpsCommandType::OutputOffRestore))
         return plan;
     plan.type = type;
     plan.event = events[type];
     // The UPS takes 1 to 10 minutes; anything else is the default minute, never S00 (off at
     // once) nor a delay the shutdown pass was not bounded by.
     plan.delayOff = delayOff >= minOutputOffDelay && delayOff <= maxOutputOffDelay ? delayOff : defaultOutputOffDelay;
-    switch (type) {
-    case 5:
+    switch (UpsCommandType(type)) {
+    case UpsCommandType::TimedTest:
         // A test of no time is no test.
         plan.minutes = std::clamp(minutes, 0, 99);
         plan.send = plan.minutes > 0;
         break;
-    case 6:
+    case UpsCommandType::OutputOff:
         plan.send = offOutput;
         break;
-    case 7:
+    case UpsCommandType::OutputOffRestore:
         plan.minutes = std::clamp(minutes, 0, 9999);
         plan.send = offOutput;
         break;
@@ -76,7 +80,7 @@ ControlReport usbControlReport(const ControlCommandPlan &plan)
     if (text.isEmpty())
         return report;
     report[1] = 0x80;
-    if (plan.type == 7) {
+    if (plan.type == int(UpsCommandType::OutputOffRestore)) {
         // The restore command has its own layout: "S" right after 0x80, no length byte.
         const QByteArray fields = text.mid(1, 2) + text.mid(4, 4);
         report[2] = 'S';
@@ -99,18 +103,18 @@ MegaControlRequest megaControlRequest(const ControlCommandPlan &plan)
     r.length = 102;
     const int d = plan.delayOff;
     const int m = plan.minutes;
-    switch (plan.type) {
-    case 0: r.index = 4; break;
-    case 1: r.index = 5; break;
-    case 2: r.index = 7; break;
-    case 3: r.index = 11; break;
-    case 5:
+    switch (UpsCommandType(plan.type)) {
+    case UpsCommandType::Test10s: r.index = 4; break;
+    case UpsCommandType::TestUntilLow: r.index = 5; break;
+    case UpsCommandType::BuzzerToggle: r.index = 7; break;
+    case UpsCommandType::CancelTest: r.index = 11; break;
+    case UpsCommandType::TimedTest:
         // The minutes as two BCD digits.
         r.index = 6;
         r.length = (m / 10) * 16 + m % 10 + 100;
         break;
-    case 6: r.index = static_cast<unsigned char>((16 * d + 88) % 256); break;
-    case 7:
+    case UpsCommandType::OutputOff: r.index = static_cast<unsigned char>((16 * d + 88) % 256); break;
+    case UpsCommandType::OutputOffRestore:
         // Each 4000 minutes of the restore delay move the index on by one.
         r.index = static_cast<unsigned char>((16 * d + 80 + m / 4000) % 256);
         r.length = m % 4000 + 4;
@@ -130,20 +134,20 @@ QByteArray outletFrame(int subtype, int loadpercent, int delaytime, int enable)
     auto twoDigits = [](const char *name, int v) {
         return v >= 0 && v <= 99 ? QByteArray(name) + '<' + digits(v, 2) + ">\r" : QByteArray();
     };
-    switch (subtype) {
-    case 0: return oneDigit("ZTON", enable);
-    case 1: return twoDigits("ZLON", loadpercent);
-    case 2: return twoDigits("ZLTONT", delaytime);
-    case 3: return oneDigit("ZTOFF", enable);
-    case 4: return twoDigits("ZLOFF", loadpercent);
-    case 5: return twoDigits("ZLTOFFT", delaytime);
+    switch (OutletSubtype(subtype)) {
+    case OutletSubtype::StartupSwitch: return oneDigit("ZTON", enable);
+    case OutletSubtype::StartupLoad: return twoDigits("ZLON", loadpercent);
+    case OutletSubtype::StartupDelay: return twoDigits("ZLTONT", delaytime);
+    case OutletSubtype::ShutdownSwitch: return oneDigit("ZTOFF", enable);
+    case OutletSubtype::ShutdownLoad: return twoDigits("ZLOFF", loadpercent);
+    case OutletSubtype::ShutdownDelay: return twoDigits("ZLTOFFT", delaytime);
     default: return QByteArray();
     }
 }
 
 int outletResultEvent(int subtype, bool success)
 {
-    if (subtype < 0 || subtype > 5)
+    if (subtype < int(OutletSubtype::StartupSwitch) || subtype > int(OutletSubtype::ShutdownDelay))
         return -1;
     return 83 + 2 * subtype + (success ? 0 : 1);
 }

@@ -16,7 +16,7 @@ constexpr int minOutputOffDelay = 1;
 constexpr int maxOutputOffDelay = 10;
 constexpr int defaultOutputOffDelay = 1;
 
-// One command of types 0 to 7 as it will go out.
+// One command of the types Test10s to OutputOffRestore (UpsCommandType) as it will go out.
 struct ControlCommandPlan {
     bool send = false;  // false: nothing goes out and no event follows
     int type = -1;
@@ -25,7 +25,8 @@ struct ControlCommandPlan {
     int event = -1;     // posted after the send
 };
 
-// Decides whether a command of types 0..7 is sent and with which fields.
+// Decides whether a command of the types Test10s to OutputOffRestore is sent and with
+// which fields.
 // offOutput and delayOff are OFFOutputFlag and DelayOFFTime at execution time.
 ControlCommandPlan planControlCommand(int type, int minutes, bool offOutput, int delayOff);
 
@@ -44,9 +45,9 @@ struct MegaControlRequest {
 };
 MegaControlRequest megaControlRequest(const ControlCommandPlan &plan);
 
-// Frame of an auto start-up/shutdown setting (subtypes 0..5) with its carriage
+// Frame of an auto start-up/shutdown setting (an OutletSubtype) with its carriage
 // return; empty when the subtype is unknown or the value does not fit its digits.
 QByteArray outletFrame(int subtype, int loadpercent, int delaytime, int enable);
-// Result event of a setting: 83/84 for subtype 0 up to 93/94 for subtype 5; -1 for
-// an unknown subtype.
+// Result event of a setting: 83/84 for StartupSwitch up to 93/94 for ShutdownDelay; -1
+// for an unknown subtype.
 int outletResultEvent(int subtype, bool success);

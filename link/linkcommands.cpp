@@ -1,5 +1,6 @@
-// UPS control commands of the communication thread: one queued command per tick,
-// over the transport of the configured UPS type.
+#include "link/linkcommands.h"
+
+#include <algorithm>
 
 #include <QReadLocker>
 #include <QWriteLocker>
@@ -10,20 +11,21 @@
 #include "core/settingsrecords.h"
 #include "core/upscommand.h"
 #include "link/commandframes.h"
-#include "link/linkthread.h"
+#include "link/linkexchange.h"
 #include "power/shutdownclock.h"
 #include "power/shutdownguard.h"
 #include "power/shutdownwindows.h"
 
 namespace {
 
+// The commands that turn the UPS output off, and may shut the computer down with it.
 // OFFOutputFlag and DelayOFFTime as they are now; read only for the output-off
 // commands, so that a change made after queuing takes effect.
 ControlCommandPlan planWithSettings(int type, int minutes)
 {
     bool offOutput = false;
     int delayOff = 0;
-    if (type == 6 || type == 7) {
+    if (isOutputOffCommand(type)) {
         const SysConfig sys = sysConfig.snapshot();
         offOutput = sys.OFFOutputFlag;
         delayOff = sys.DelayOFFTime;
@@ -33,7 +35,17 @@ ControlCommandPlan planWithSettings(int type, int minutes)
 
 } // namespace
 
-bool LinkThread::executeQueuedCommand(int deviceComMode)
+LinkCommands::LinkCommands(LinkExchange &exchange)
+    : m_exchange(exchange)
+{
+}
+
+void LinkCommands::setLogIdHandler(LogIdHandler handler)
+{
+    m_logId = std::move(handler);
+}
+
+bool LinkCommands::executeQueuedCommand(int deviceComMode)
 {
     UpsCommand c;
     {
@@ -44,7 +56,7 @@ bool LinkThread::executeQueuedCommand(int deviceComMode)
     }
 
     ShutdownClock &clock = m_shutdownClock ? *m_shutdownClock : systemShutdownClock();
-    const bool shutdownCommand = c.type == 6 || c.type == 7;
+    const bool shutdownCommand = isOutputOffCommand(c.type);
     int upsDelayMinutes = 0;   // the delay of the output-off frame sent, 0 for none
     bool shutDown = false;
     if (shutdownCommand) {
@@ -100,7 +112,7 @@ bool LinkThread::executeQueuedCommand(int deviceComMode)
     // A cancel that went out takes back the output-off: a shutdown asked after it is a new
     // one, not a repeat within the minute. The guard stands down only once the UPS's next
     // status shows it took the cancel.
-    if (c.type == 4) {
+    if (c.type == int(UpsCommandType::CancelShutdown)) {
         if (sent) {
             m_shutdownRan = false;
             m_cancelAwaited = true;
@@ -126,10 +138,10 @@ bool LinkThread::executeQueuedCommand(int deviceComMode)
     return true;
 }
 
-bool LinkThread::sendComControlCommand(int type, int minutes, int subtype, int loadpercent, int delaytime,
-                                   int enable)
+bool LinkCommands::sendComControlCommand(int type, int minutes, int subtype, int loadpercent, int delaytime,
+                                         int enable)
 {
-    if (type == 8) {
+    if (type == int(UpsCommandType::OutletSetting)) {
         sendOutletCommand(subtype, loadpercent, delaytime, enable);
         return true;
     }
@@ -137,12 +149,12 @@ bool LinkThread::sendComControlCommand(int type, int minutes, int subtype, int l
     if (!plan.send)
         return false;
     // No reply is awaited; the event records that the command was issued.
-    const bool sent = comSend(comControlFrame(plan));
+    const bool sent = m_exchange.comSend(comControlFrame(plan));
     PostEvent(plan.event);
     return sent;
 }
 
-void LinkThread::noteShutdownActive(int bit)
+void LinkCommands::noteShutdownActive(int bit)
 {
     if (!m_cancelAwaited)
         return;
@@ -154,9 +166,9 @@ void LinkThread::noteShutdownActive(int bit)
                                  "armed"));
 }
 
-void LinkThread::sendOutletCommand(int subtype, int loadpercent, int delaytime, int enable)
+void LinkCommands::sendOutletCommand(int subtype, int loadpercent, int delaytime, int enable)
 {
-    if (subtype < 0 || subtype > 5)
+    if (subtype < int(OutletSubtype::StartupSwitch) || subtype > int(OutletSubtype::ShutdownDelay))
         return;
     const QByteArray frame = outletFrame(subtype, loadpercent, delaytime, enable);
     bool acknowledged = false;
@@ -167,42 +179,43 @@ void LinkThread::sendOutletCommand(int subtype, int loadpercent, int delaytime, 
                       .arg(loadpercent)
                       .arg(delaytime)
                       .arg(enable));
-    } else if (comSend(frame)) {
-        acknowledged = comReceive(4).contains("ACK");
+    } else if (m_exchange.comSend(frame)) {
+        acknowledged = m_exchange.comReceive(4).contains("ACK");
     }
     const int code = outletResultEvent(subtype, acknowledged);
     PostEvent(code);
-    emit sigLogId(code);
+    if (m_logId)
+        m_logId(code);
 }
 
 // The USB senders build their bytes here; hidWriteReport and megaGetString carry them.
 
-bool LinkThread::sendUsbControlCommand(int type, int minutes, int, int, int, int)
+bool LinkCommands::sendUsbControlCommand(int type, int minutes, int, int, int, int)
 {
     // Auto settings are not carried over USB: dropped without an event.
-    if (type == 8)
+    if (type == int(UpsCommandType::OutletSetting))
         return false;
     const ControlCommandPlan plan = planWithSettings(type, minutes);
     if (!plan.send)
         return false;
     const ControlReport bytes = usbControlReport(plan);
-    HidReport report;
+    LinkExchange::HidReport report;
     std::copy(bytes.begin(), bytes.end(), report.begin());
-    const bool sent = hidWriteReport(report);
+    const bool sent = m_exchange.hidWriteReport(report);
     PostEvent(plan.event);
     return sent;
 }
 
-bool LinkThread::sendMegaControlCommand(int type, int minutes, int, int, int, int)
+bool LinkCommands::sendMegaControlCommand(int type, int minutes, int, int, int, int)
 {
-    if (type == 8)
+    if (type == int(UpsCommandType::OutletSetting))
         return false;
     const ControlCommandPlan plan = planWithSettings(type, minutes);
     const MegaControlRequest request = megaControlRequest(plan);
     if (!request.send)
         return false;
     // The request carries the command; its answer tells nothing of it.
-    megaGetString(request.index, request.length);
+    m_exchange.megaGetString(request.index, request.length);
     PostEvent(plan.event);
     return true;
 }

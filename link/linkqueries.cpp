@@ -1,4 +1,4 @@
-// Query operations and the single- and three-phase replies of the communication thread.
+#include "link/linkqueries.h"
 
 #include <cstdlib>
 
@@ -7,22 +7,12 @@
 #include "battery/battbridge.h"
 #include "core/seriallog.h"
 #include "core/upsrecords.h"
-#include "link/linkthread.h"
 #include "link/replytext.h"
 
 namespace {
 
-// The USB output report of each query, in the order of the query enumeration.
-const LinkThread::HidReport kQueryReports[] = {
-    {0x00, 0x80, 0x06, 0x03, 0x03, 0x51, 0x31, 0x00, 0x2F}, // Q1
-    {0x00, 0x80, 0x06, 0x02, 0x03, 0x46, 0x00, 0x00, 0x16}, // F
-    {0x00, 0x80, 0x06, 0x02, 0x03, 0x49, 0x00, 0x00, 0x27}, // I
-    {0x00, 0x80, 0x06, 0x03, 0x03, 0x47, 0x31, 0x00, 0x29}, // G1
-    {0x00, 0x80, 0x06, 0x03, 0x03, 0x47, 0x32, 0x00, 0x1C}, // G2
-    {0x00, 0x80, 0x06, 0x03, 0x03, 0x47, 0x33, 0x00, 0x49}, // G3
-    {0x00, 0x80, 0x06, 0x03, 0x03, 0x47, 0x46, 0x00, 0x49}, // GF
-    {0x00, 0x80, 0x06, 0x03, 0x03, 0x42, 0x4C, 0x00, 0x06}, // BL
-};
+using Query = LinkExchange::Query;
+using Outcome = LinkExchange::Outcome;
 
 constexpr int kQ1Length = 47;
 constexpr int kFLength = 22;
@@ -32,6 +22,8 @@ constexpr int kG1Length = 41;
 constexpr int kG2Length = 28;
 constexpr int kG3Length = 73;
 constexpr int kGFLength = 73;
+// Every Reza(VUD) query asks for this length.
+constexpr int kMegaQueryLength = 102;
 
 // The battery voltage at 28-31: "d.dd", "dd.d" or "dddd"; never two points.
 bool batteryVoltValid(const QByteArray &r)
@@ -106,31 +98,41 @@ int selectBatteryCapacity(bool estimateEnabled, bool blValid, int blLevel, int s
 
 } // namespace
 
-LinkThread::Exchange LinkThread::exchange(ComType comType, Query query, int length, QByteArray *reply)
+LinkQueries::LinkQueries(LinkExchange &exchange)
+    : m_exchange(exchange)
 {
-    const int index = int(query);
-    if (comType == ComTypeCom) {
-        if (!comSend(comFrames[size_t(index)]))
-            return Exchange::SendFailed;
-        *reply = comReceive(length);
-        return Exchange::Replied;
-    }
-    if (comType == ComTypeUsb) {
-        if (!hidWriteReport(kQueryReports[index]))
-            return Exchange::SendFailed;
-        *reply = hidReadReply();
-        return Exchange::Replied;
-    }
-    return Exchange::NoTransport;
 }
 
-bool LinkThread::GetQ1CommandData(ComType comType)
+void LinkQueries::setShutdownActiveHandler(ShutdownActiveHandler handler)
+{
+    m_shutdownActive = std::move(handler);
+}
+
+void LinkQueries::reportShutdownActive(int bit)
+{
+    if (m_shutdownActive)
+        m_shutdownActive(bit);
+}
+
+void LinkQueries::forgetThreePhaseReads()
+{
+    m_tphG2Read = false;
+    m_tphQ1Read = false;
+}
+
+void LinkQueries::forgetLowBattery()
+{
+    g2LowBattery = 0;
+    q1LowBattery = 0;
+}
+
+bool LinkQueries::GetQ1CommandData(ComType comType)
 {
     QByteArray reply;
-    const Exchange e = exchange(comType, Query::Q1, kQ1Length, &reply);
-    if (e == Exchange::NoTransport)
+    const Outcome e = m_exchange.exchange(comType, Query::Q1, kQ1Length, &reply);
+    if (e == Outcome::NoTransport)
         return false;
-    if (e == Exchange::SendFailed) {
+    if (e == Outcome::SendFailed) {
         if (comType == ComTypeCom)
             serialLog(QStringLiteral("GetQ1CommandData SendData  failure"));
         return false;
@@ -141,10 +143,10 @@ bool LinkThread::GetQ1CommandData(ComType comType)
     return false;
 }
 
-bool LinkThread::GetFCommandData(ComType comType)
+bool LinkQueries::GetFCommandData(ComType comType)
 {
     QByteArray reply;
-    if (exchange(comType, Query::F, kFLength, &reply) != Exchange::Replied)
+    if (m_exchange.exchange(comType, Query::F, kFLength, &reply) != Outcome::Replied)
         return false;
     if (reply.size() != kFLength || !parseFReply(reply))
         return false;
@@ -152,21 +154,21 @@ bool LinkThread::GetFCommandData(ComType comType)
     return true;
 }
 
-bool LinkThread::GetICommandData(ComType comType, int family)
+bool LinkQueries::GetICommandData(ComType comType, int family)
 {
     QByteArray reply;
-    if (exchange(comType, Query::I, kILength, &reply) != Exchange::Replied)
+    if (m_exchange.exchange(comType, Query::I, kILength, &reply) != Outcome::Replied)
         return false;
     return reply.size() == kILength && parseIReply(reply, family);
 }
 
-bool LinkThread::GetBLCommandData(ComType comType)
+bool LinkQueries::GetBLCommandData(ComType comType)
 {
     QByteArray reply;
-    const Exchange e = exchange(comType, Query::BL, kBLLength, &reply);
-    if (e == Exchange::NoTransport)
+    const Outcome e = m_exchange.exchange(comType, Query::BL, kBLLength, &reply);
+    if (e == Outcome::NoTransport)
         return false;
-    if (e == Exchange::SendFailed) {
+    if (e == Outcome::SendFailed) {
         if (comType == ComTypeCom)
             BattEstimatorIo.blLevel = 0;
         return false;
@@ -182,26 +184,26 @@ bool LinkThread::GetBLCommandData(ComType comType)
     return false;
 }
 
-bool LinkThread::GetG1CommandData(ComType comType)
+bool LinkQueries::GetG1CommandData(ComType comType)
 {
     QByteArray reply;
-    if (exchange(comType, Query::G1, kG1Length, &reply) != Exchange::Replied)
+    if (m_exchange.exchange(comType, Query::G1, kG1Length, &reply) != Outcome::Replied)
         return false;
     return reply.size() == kG1Length && parseG1Reply(reply);
 }
 
-bool LinkThread::GetG2CommandData(ComType comType)
+bool LinkQueries::GetG2CommandData(ComType comType)
 {
     QByteArray reply;
-    if (exchange(comType, Query::G2, kG2Length, &reply) != Exchange::Replied)
+    if (m_exchange.exchange(comType, Query::G2, kG2Length, &reply) != Outcome::Replied)
         return false;
     return reply.size() == kG2Length && parseG2Reply(reply);
 }
 
-bool LinkThread::ThGetQ1CommandData(ComType comType)
+bool LinkQueries::ThGetQ1CommandData(ComType comType)
 {
     QByteArray reply;
-    if (exchange(comType, Query::Q1, kQ1Length, &reply) != Exchange::Replied)
+    if (m_exchange.exchange(comType, Query::Q1, kQ1Length, &reply) != Outcome::Replied)
         return false;
     if (reply.size() != kQ1Length)
         return false;
@@ -214,23 +216,23 @@ bool LinkThread::ThGetQ1CommandData(ComType comType)
     return true;
 }
 
-bool LinkThread::GetG3CommandData(ComType comType)
+bool LinkQueries::GetG3CommandData(ComType comType)
 {
     QByteArray reply;
-    if (exchange(comType, Query::G3, kG3Length, &reply) != Exchange::Replied)
+    if (m_exchange.exchange(comType, Query::G3, kG3Length, &reply) != Outcome::Replied)
         return false;
     return reply.size() == kG3Length && parseG3Reply(reply);
 }
 
-bool LinkThread::GetGFCommandData(ComType comType)
+bool LinkQueries::GetGFCommandData(ComType comType)
 {
     QByteArray reply;
-    if (exchange(comType, Query::GF, kGFLength, &reply) != Exchange::Replied)
+    if (m_exchange.exchange(comType, Query::GF, kGFLength, &reply) != Outcome::Replied)
         return false;
     return reply.size() == kGFLength && parseGFReply(reply);
 }
 
-bool LinkThread::parseQ1Reply(const QByteArray &reply)
+bool LinkQueries::parseQ1Reply(const QByteArray &reply)
 {
     if (!q1FrameValid(reply))
         return false;
@@ -239,7 +241,7 @@ bool LinkThread::parseQ1Reply(const QByteArray &reply)
     const int capacity = selectBatteryCapacity(BattEstimatorIo.estimateEnabled, BattEstimatorIo.blValid,
                                                BattEstimatorIo.blLevel, BattEstimatorIo.socEstimate);
     const int remaining = BattEstimatorIo.remainEstimate;
-    noteShutdownActive(midToShort(reply, 44));
+    reportShutdownActive(midToShort(reply, 44));
 
     QWriteLocker lock(&sphUpsData.lock);
     sphUpsData.analog[SphInputVolt].setValue(midToFloat(reply, 1, 5));
@@ -251,14 +253,15 @@ bool LinkThread::parseQ1Reply(const QByteArray &reply)
     sphUpsData.analog[SphTemperature].setValue(midToFloat(reply, 33, 4));
     sphUpsData.analog[SphBatteryCapacity].setValue(float(capacity));
     sphUpsData.analog[SphBatteryRemainingtime].setValue(float(remaining));
+    // Bits b7 (column 38) down to b0 (column 45).
     for (int column = 38; column <= 45; ++column)
-        sphUpsData.status[size_t(45 - column)].setValue(midToShort(reply, column));
+        sphUpsData.status[size_t(SphStatus::UtilityFail - (column - 38))].setValue(midToShort(reply, column));
     sphUpsData.statusCurrent = true;
     sphUpsData.readingsCurrent = true;
     return true;
 }
 
-bool LinkThread::parseFReply(const QByteArray &reply)
+bool LinkQueries::parseFReply(const QByteArray &reply)
 {
     if (!fFrameValid(reply))
         return false;
@@ -270,7 +273,7 @@ bool LinkThread::parseFReply(const QByteArray &reply)
     return true;
 }
 
-bool LinkThread::parseIReply(const QByteArray &reply, int family)
+bool LinkQueries::parseIReply(const QByteArray &reply, int family)
 {
     if (reply.size() != kILength)
         return false;
@@ -291,7 +294,7 @@ bool LinkThread::parseIReply(const QByteArray &reply, int family)
     return true;
 }
 
-bool LinkThread::parseBLReply(const QByteArray &reply)
+bool LinkQueries::parseBLReply(const QByteArray &reply)
 {
     if (reply.size() != kBLLength)
         return false;
@@ -368,16 +371,17 @@ bool threePhaseQ1FrameValid(const QByteArray &r)
     return true;
 }
 
-// The status item of each G2 column; -1 for the columns that carry none. Column 4
-// (low battery) is combined with the three-phase Q1's bit before it is stored.
+// The status item of each G2 column; -1 for the columns that carry none. Each group
+// counts its items down from its first column. Column 4 (TphStatus::LowBattery) is
+// combined with the three-phase Q1's bit before it is stored.
 int g2ItemOfColumn(int column)
 {
     if (column >= 2 && column <= 8)
-        return 8 - column;          // 6 .. 0
+        return TphStatus::RotationError - (column - 2);        // .. Rectifier
     if (column >= 13 && column <= 17)
-        return 24 - column;         // 11 .. 7
+        return TphStatus::BypassFrequencyFail - (column - 13); // .. Inverter
     if (column >= 20 && column <= 26)
-        return 38 - column;         // 18 .. 12
+        return TphStatus::EmergencyPowerOff - (column - 20);   // .. ShortCircuitShutdown
     return -1;
 }
 
@@ -392,7 +396,7 @@ const TextField kGFFields[TphUpsData::RatingCount] = {
 
 } // namespace
 
-bool LinkThread::parseG1Reply(const QByteArray &reply)
+bool LinkQueries::parseG1Reply(const QByteArray &reply)
 {
     if (!g1FrameValid(reply))
         return false;
@@ -421,7 +425,7 @@ bool LinkThread::parseG1Reply(const QByteArray &reply)
     return true;
 }
 
-bool LinkThread::parseG2Reply(const QByteArray &reply)
+bool LinkQueries::parseG2Reply(const QByteArray &reply)
 {
     if (!g2FrameValid(reply))
         return false;
@@ -436,13 +440,13 @@ bool LinkThread::parseG2Reply(const QByteArray &reply)
         const int item = g2ItemOfColumn(column);
         if (item < 0)
             continue;
-        const short value = item == 4 ? lowBattery : midToShort(reply, column);
+        const short value = item == TphStatus::LowBattery ? lowBattery : midToShort(reply, column);
         tphUpsData.status[size_t(item)].setValue(value);
     }
     return true;
 }
 
-bool LinkThread::parseG3Reply(const QByteArray &reply)
+bool LinkQueries::parseG3Reply(const QByteArray &reply)
 {
     if (!g3FrameValid(reply))
         return false;
@@ -453,7 +457,7 @@ bool LinkThread::parseG3Reply(const QByteArray &reply)
     return true;
 }
 
-bool LinkThread::parseGFReply(const QByteArray &reply)
+bool LinkQueries::parseGFReply(const QByteArray &reply)
 {
     // Any reply of the right length is taken as it is.
     if (reply.size() != kGFLength)
@@ -464,20 +468,43 @@ bool LinkThread::parseGFReply(const QByteArray &reply)
     return true;
 }
 
-bool LinkThread::parseThreePhaseQ1Reply(const QByteArray &reply)
+bool LinkQueries::parseThreePhaseQ1Reply(const QByteArray &reply)
 {
     if (!threePhaseQ1FrameValid(reply))
         return false;
-    // Low battery joins item 4 at the next accepted G2 reply.
+    // Low battery joins its item at the next accepted G2 reply.
     q1LowBattery = midToShort(reply, 39);
     m_tphQ1Read = true;
-    noteShutdownActive(midToShort(reply, 44));
+    reportShutdownActive(midToShort(reply, 44));
     QWriteLocker lock(&tphUpsData.lock);
     if (m_tphG2Read)
         tphUpsData.statusCurrent = true;
-    tphUpsData.status[19].setValue(midToShort(reply, 38));
-    tphUpsData.status[22].setValue(midToShort(reply, 40));
-    tphUpsData.status[20].setValue(midToShort(reply, 43));
-    tphUpsData.status[21].setValue(midToShort(reply, 44));
+    tphUpsData.status[TphStatus::UtilityFail].setValue(midToShort(reply, 38));
+    tphUpsData.status[TphStatus::OperatingMode].setValue(midToShort(reply, 40));
+    tphUpsData.status[TphStatus::TestInProgress].setValue(midToShort(reply, 43));
+    tphUpsData.status[TphStatus::ShutdownActive].setValue(midToShort(reply, 44));
     return true;
+}
+
+bool LinkQueries::MegaUsbGetDataParsing(unsigned char index)
+{
+    const QString text = m_exchange.megaGetString(index, kMegaQueryLength);
+    const QByteArray reply = text.toLatin1();
+    // The reply's length tells which answer it is, whatever the index asked for.
+    switch (reply.size()) {
+    case kQ1Length:
+        if (parseQ1Reply(reply))
+            return true;
+        serialLog(QStringLiteral("%1:%2 q1 read file failure")
+                      .arg(QStringLiteral("bool serial::MegaUsbGetDataParsing(unsigned char)"), text));
+        return false;
+    case kILength:
+        return parseIReply(reply, 0);
+    case kFLength:
+        return parseFReply(reply);
+    case kBLLength:
+        return parseBLReply(reply);
+    default:
+        return false;
+    }
 }

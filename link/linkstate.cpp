@@ -1,10 +1,11 @@
-// Link state, status edges and event publication of the communication thread.
+#include "link/linkstate.h"
 
+#include <QReadLocker>
 #include <QWriteLocker>
 
 #include "core/events.h"
 #include "core/upsrecords.h"
-#include "link/linkthread.h"
+#include "link/linkqueries.h"
 
 namespace {
 
@@ -13,25 +14,36 @@ struct EdgeKind {
     bool hasActive; // active is 1 for value 1, else 0; without it -1
 };
 
-// Single-phase items that produce events, in scan order. Items 0 (beeper) and
-// 3 (online or backup) never do.
+// Single-phase items that produce events, in scan order. Beeper and UpsType never do.
 struct SinglePhaseEdge {
     int item;
     EdgeKind kind;
 };
 const SinglePhaseEdge kSinglePhaseEdges[] = {
-    {1, {1, false}}, {2, {1, false}}, {4, {6, true}},
-    {5, {1, false}}, {6, {3, true}},  {7, {2, true}},
+    {SphStatus::ShutdownActive, {1, false}}, {SphStatus::TestInProgress, {1, false}},
+    {SphStatus::UpsFault, {6, true}},        {SphStatus::OperatingMode, {1, false}},
+    {SphStatus::BatteryLow, {3, true}},      {SphStatus::UtilityFail, {2, true}},
 };
+
+// The event code of a three-phase edge is this plus the item's change code.
+constexpr int kThreePhaseEdgeCodeBase = 20;
 
 EdgeKind threePhaseEdgeKind(int item)
 {
     switch (item) {
-    case 4: case 5:
+    case TphStatus::LowBattery:
+    case TphStatus::LowBatteryShutdown:
         return {5, true};
-    case 6: case 19:
+    case TphStatus::RotationError:
+    case TphStatus::UtilityFail:
         return {4, true};
-    case 12: case 13: case 14: case 15: case 16: case 17: case 18:
+    case TphStatus::ShortCircuitShutdown:
+    case TphStatus::OverTemperatureShutdown:
+    case TphStatus::FailShutdown:
+    case TphStatus::OverloadShutdown:
+    case TphStatus::BypassBreakerShutdown:
+    case TphStatus::HighDcShutdown:
+    case TphStatus::EmergencyPowerOff:
         return {6, true};
     default:
         return {1, false};
@@ -47,10 +59,64 @@ EventRecord edgeEvent(int code, short value, const EdgeKind &kind)
     return e;
 }
 
+template <typename Record>
+bool readingsCurrentOf(Record &record)
+{
+    QReadLocker lock(&record.lock);
+    return record.readingsCurrent;
+}
+
 } // namespace
 
+LinkState::LinkState(LinkQueries &queries)
+    : m_queries(queries)
+{
+}
+
+void LinkState::startConnecting(bool singlePhase)
+{
+    if (singlePhase) {
+        QWriteLocker lock(&sphUpsData.lock);
+        sphUpsData.setCommState(CommConnecting);
+        sphUpsData.statusCurrent = false;
+        sphUpsData.readingsCurrent = false;
+    } else {
+        m_queries.forgetThreePhaseReads();
+        QWriteLocker lock(&tphUpsData.lock);
+        tphUpsData.setCommState(CommConnecting);
+        tphUpsData.statusCurrent = false;
+        tphUpsData.readingsCurrent = false;
+        tphUpsData.phasesCurrent = false;
+    }
+}
+
+// A UPS that answers only the side queries (or a line that echoes garbage of the right
+// length) must not look connected: the link is up only once the main status reply has
+// been read on it. The side steps still count as good.
+bool LinkState::raiseSphLink(bool withEdges)
+{
+    if (!readingsCurrentOf(sphUpsData))
+        return false;
+    if (withEdges)
+        GetAndSaveSphUPSAlarm(CommOk);
+    else
+        setSphCommState(CommOk);
+    return true;
+}
+
+bool LinkState::raiseTphLink(bool withEdges)
+{
+    if (!readingsCurrentOf(tphUpsData))
+        return false;
+    if (withEdges)
+        setTphCommStateAndEvents(CommOk);
+    else
+        setTphCommState(CommOk);
+    return true;
+}
+
 template <typename Record>
-void LinkThread::setCommStateOf(Record &record, int state, QList<EventRecord> *batch)
+void LinkState::setCommStateOf(Record &record, int state, QList<EventRecord> *batch)
 {
     bool changed;
     {
@@ -68,7 +134,7 @@ void LinkThread::setCommStateOf(Record &record, int state, QList<EventRecord> *b
     }
 }
 
-void LinkThread::scanSinglePhaseEdges(QList<EventRecord> *batch)
+void LinkState::scanSinglePhaseEdges(QList<EventRecord> *batch)
 {
     QWriteLocker lock(&sphUpsData.lock);
     for (const SinglePhaseEdge &edge : kSinglePhaseEdges) {
@@ -79,18 +145,19 @@ void LinkThread::scanSinglePhaseEdges(QList<EventRecord> *batch)
     }
 }
 
-void LinkThread::scanThreePhaseEdges(QList<EventRecord> *batch)
+void LinkState::scanThreePhaseEdges(QList<EventRecord> *batch)
 {
     QWriteLocker lock(&tphUpsData.lock);
-    for (int i = 0; i <= 21; ++i) {
+    // Every item but OperatingMode, the last, which posts none.
+    for (int i = 0; i <= TphStatus::ShutdownActive; ++i) {
         StatusItem &item = tphUpsData.status[size_t(i)];
         const int code = item.changeCode(i);
         if (code != 255)
-            batch->prepend(edgeEvent(20 + code, item.value(), threePhaseEdgeKind(i)));
+            batch->prepend(edgeEvent(kThreePhaseEdgeCodeBase + code, item.value(), threePhaseEdgeKind(i)));
     }
 }
 
-void LinkThread::setSphCommState(int state)
+void LinkState::setSphCommState(int state)
 {
     QList<EventRecord> batch;
     setCommStateOf(sphUpsData, state, &batch);
@@ -98,7 +165,7 @@ void LinkThread::setSphCommState(int state)
         publishEvents(batch);
 }
 
-void LinkThread::GetAndSaveSphUPSAlarm(int state)
+void LinkState::GetAndSaveSphUPSAlarm(int state)
 {
     QList<EventRecord> batch;
     setCommStateOf(sphUpsData, state, &batch);
@@ -108,7 +175,7 @@ void LinkThread::GetAndSaveSphUPSAlarm(int state)
         publishEvents(batch);
 }
 
-void LinkThread::setTphCommState(int state)
+void LinkState::setTphCommState(int state)
 {
     QList<EventRecord> batch;
     setCommStateOf(tphUpsData, state, &batch);
@@ -116,7 +183,7 @@ void LinkThread::setTphCommState(int state)
         publishEvents(batch);
 }
 
-void LinkThread::setTphCommStateAndEvents(int state)
+void LinkState::setTphCommStateAndEvents(int state)
 {
     QList<EventRecord> batch;
     setCommStateOf(tphUpsData, state, &batch);
@@ -126,7 +193,7 @@ void LinkThread::setTphCommStateAndEvents(int state)
         publishEvents(batch);
 }
 
-void LinkThread::saveTphStatusEvents()
+void LinkState::saveTphStatusEvents()
 {
     QList<EventRecord> batch;
     scanThreePhaseEdges(&batch);
@@ -134,12 +201,12 @@ void LinkThread::saveTphStatusEvents()
         publishEvents(batch);
 }
 
-void LinkThread::publishEvents(const QList<EventRecord> &events)
+void LinkState::publishEvents(const QList<EventRecord> &events)
 {
     postEventRecords(events);
 }
 
-void LinkThread::resetSinglePhaseData()
+void LinkState::resetSinglePhaseData()
 {
     QWriteLocker lock(&sphUpsData.lock);
     sphUpsData.statusCurrent = false;
@@ -147,12 +214,10 @@ void LinkThread::resetSinglePhaseData()
     sphUpsData.clearValues();
 }
 
-void LinkThread::resetThreePhaseData()
+void LinkState::resetThreePhaseData()
 {
-    g2LowBattery = 0;
-    q1LowBattery = 0;
-    m_tphG2Read = false;
-    m_tphQ1Read = false;
+    m_queries.forgetLowBattery();
+    m_queries.forgetThreePhaseReads();
     QWriteLocker lock(&tphUpsData.lock);
     tphUpsData.statusCurrent = false;
     tphUpsData.readingsCurrent = false;

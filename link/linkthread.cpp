@@ -2,7 +2,6 @@
 
 #include <QReadLocker>
 #include <QTimer>
-#include <QWriteLocker>
 
 #include "battery/battbridge.h"
 #include "core/devicemode.h"
@@ -10,23 +9,25 @@
 #include "core/settingsrecords.h"
 #include "core/upscommand.h"
 #include "core/upsrecords.h"
-#include "link/comport.h"
 
 LinkThread::LinkThread(QObject *parent)
     : QThread(parent)
-    , m_comLockFolder(QString::fromLatin1(ComPort::kLockFolder))
 {
     setObjectName(QStringLiteral("link"));
     BattEstimatorIo.phaseFamily = 0;
     BattEstimatorIo.blLevel = 0;
     BattEstimatorIo.blValid = false;
     buildCommandFrames();
+    // The parts reach the thread's signals and one another through these alone.
+    m_exchange.setComPortProblemHandler(
+        [this](const QString &port, const QString &text) { emit comPortProblem(port, text); });
+    m_commands.setLogIdHandler([this](int logId) { emit sigLogId(logId); });
+    m_queries.setShutdownActiveHandler([this](int bit) { m_commands.noteShutdownActive(bit); });
 }
 
 LinkThread::~LinkThread()
 {
-    closeComPort();
-    closeUsbHid();
+    closeTransports();
 }
 
 void LinkThread::stopAndWait()
@@ -58,44 +59,25 @@ void LinkThread::startLink()
     if (isDeviceMode(type))
         BattEstimatorIo.phaseFamily = int(phaseFamilyOf(type));
     // The status items may come from another port or UPS: they count again once read.
-    if (BattEstimatorIo.phaseFamily == int(PhaseFamily::Single)) {
-        QWriteLocker lock(&sphUpsData.lock);
-        sphUpsData.setCommState(CommConnecting);
-        sphUpsData.statusCurrent = false;
-        sphUpsData.readingsCurrent = false;
-    } else {
-        m_tphG2Read = false;
-        m_tphQ1Read = false;
-        QWriteLocker lock(&tphUpsData.lock);
-        tphUpsData.setCommState(CommConnecting);
-        tphUpsData.statusCurrent = false;
-        tphUpsData.readingsCurrent = false;
-        tphUpsData.phasesCurrent = false;
-    }
+    m_state.startConnecting(BattEstimatorIo.phaseFamily == int(PhaseFamily::Single));
     // A failed open is retried by the next send.
     if (usesComPort(type))
-        openComPort();
+        m_exchange.openComPort();
     else if (usesUsbHid(type))
-        openUsbHid();
+        m_exchange.openUsbHid();
     lastDeviceComMode = type;
     lastComName = name;
 }
 
 void LinkThread::closeTransports()
 {
-    closeComPort();
-    closeUsbHid();
-}
-
-void LinkThread::setReplyWindow(int ms)
-{
-    m_replyWindowMs = ms;
+    m_exchange.closeComPort();
+    m_exchange.closeUsbHid();
 }
 
 void LinkThread::buildCommandFrames()
 {
-    comFrames = {QByteArray("Q1\r"), QByteArray("F\r"), QByteArray("I\r"), QByteArray("G1\r"),
-                 QByteArray("G2\r"), QByteArray("G3\r"), QByteArray("GF\r"), QByteArray("BL\r")};
+    m_exchange.buildCommandFrames();
     failureCount = 0;
 }
 
@@ -107,12 +89,12 @@ void LinkThread::threadTimer()
 
     if (name != lastComName) {
         if (usesComPort(type))
-            openComPort();
+            m_exchange.openComPort();
         lastComName = name;
         if (isSinglePhase(type))
-            resetSinglePhaseData();
+            m_state.resetSinglePhaseData();
         else
-            resetThreePhaseData();
+            m_state.resetThreePhaseData();
         step = 0;
         failureCount = 0;
     }
@@ -121,17 +103,17 @@ void LinkThread::threadTimer()
         if (isDeviceMode(type))
             BattEstimatorIo.phaseFamily = int(phaseFamilyOf(type));
         if (usesComPort(type)) {
-            closeUsbHid();
-            openComPort();
+            m_exchange.closeUsbHid();
+            m_exchange.openComPort();
         } else if (usesUsbHid(type)) {
-            closeComPort();
-            openUsbHid();
+            m_exchange.closeComPort();
+            m_exchange.openUsbHid();
         }
         const PhaseFamily family = PhaseFamily(BattEstimatorIo.phaseFamily.load());
         if (family == PhaseFamily::Single)
-            resetSinglePhaseData();
+            m_state.resetSinglePhaseData();
         else if (family == PhaseFamily::Three)
-            resetThreePhaseData();
+            m_state.resetThreePhaseData();
         lastDeviceComMode = type;
         step = 0;
         failureCount = 0;
@@ -143,7 +125,7 @@ void LinkThread::threadTimer()
         commandWaiting = !UpsCommandQueue.items.isEmpty();
     }
     if (commandWaiting) {
-        executeQueuedCommand(type);
+        m_commands.executeQueuedCommand(type);
         return;
     }
 
@@ -170,11 +152,11 @@ void LinkThread::threadTimer()
                 step = -1;
                 const PhaseFamily family = PhaseFamily(BattEstimatorIo.phaseFamily.load());
                 if (family == PhaseFamily::Single) {
-                    setSphCommState(CommLost);
-                    resetSinglePhaseData();
+                    m_state.setSphCommState(CommLost);
+                    m_state.resetSinglePhaseData();
                 } else if (family == PhaseFamily::Three) {
-                    setTphCommState(CommLost);
-                    resetThreePhaseData();
+                    m_state.setTphCommState(CommLost);
+                    m_state.resetThreePhaseData();
                 } else {
                     step = 0;
                     return;
@@ -188,57 +170,25 @@ void LinkThread::threadTimer()
         step = 0;
 }
 
-namespace {
-template <typename Record>
-bool readingsCurrentOf(Record &record)
-{
-    QReadLocker lock(&record.lock);
-    return record.readingsCurrent;
-}
-} // namespace
-
-// A UPS that answers only the side queries (or a line that echoes garbage of the right
-// length) must not look connected: the link is up only once the main status reply has
-// been read on it. The side steps still count as good.
-void LinkThread::raiseSphLink(bool withEdges)
-{
-    if (!readingsCurrentOf(sphUpsData))
-        return;
-    if (withEdges)
-        GetAndSaveSphUPSAlarm(CommOk);
-    else
-        setSphCommState(CommOk);
-}
-
-void LinkThread::raiseTphLink(bool withEdges)
-{
-    if (!readingsCurrentOf(tphUpsData))
-        return;
-    if (withEdges)
-        setTphCommStateAndEvents(CommOk);
-    else
-        setTphCommState(CommOk);
-}
-
 int LinkThread::pollSinglePhaseStep(int stepIndex, ComType comType)
 {
     switch (stepIndex) {
     case 1:
-        GetFCommandData(comType);
+        m_queries.GetFCommandData(comType);
         return -1;
     case 2:
-        if (GetBLCommandData(comType)) {
-            raiseSphLink(false);
+        if (m_queries.GetBLCommandData(comType)) {
+            m_state.raiseSphLink(false);
             return 1;
         }
         serialLog(QStringLiteral("GetBLCommandData battery failure"));
         return 0;
     case 3:
-        GetICommandData(comType, 0);
+        m_queries.GetICommandData(comType, 0);
         return -1;
     default:
-        if (GetQ1CommandData(comType)) {
-            raiseSphLink(true);
+        if (m_queries.GetQ1CommandData(comType)) {
+            m_state.raiseSphLink(true);
             return 1;
         }
         serialLog(QStringLiteral("GetAndSaveSphUPSAlarm battery failure"));
@@ -250,37 +200,35 @@ int LinkThread::pollThreePhaseStep(int stepIndex, ComType comType)
 {
     switch (stepIndex) {
     case 1:
-        if (GetG2CommandData(comType)) {
-            raiseTphLink(true);
+        if (m_queries.GetG2CommandData(comType)) {
+            m_state.raiseTphLink(true);
             return 1;
         }
         return 0;
     case 2:
         // Without G1 on this link the status items wait: their edges are found by the
         // first scan after the link is up.
-        if (ThGetQ1CommandData(comType)) {
-            if (readingsCurrentOf(tphUpsData)) {
-                setTphCommState(CommOk);
-                saveTphStatusEvents();
-            }
+        if (m_queries.ThGetQ1CommandData(comType)) {
+            if (m_state.raiseTphLink(false))
+                m_state.saveTphStatusEvents();
             return 1;
         }
         return 0;
     case 3:
-        if (GetG3CommandData(comType)) {
-            raiseTphLink(false);
+        if (m_queries.GetG3CommandData(comType)) {
+            m_state.raiseTphLink(false);
             return 1;
         }
         return 0;
     case 4:
-        GetGFCommandData(comType);
+        m_queries.GetGFCommandData(comType);
         return -1;
     case 5:
-        GetICommandData(comType, 1);
+        m_queries.GetICommandData(comType, 1);
         return -1;
     default:
-        if (GetG1CommandData(comType)) {
-            raiseTphLink(false);
+        if (m_queries.GetG1CommandData(comType)) {
+            m_state.raiseTphLink(false);
             return 1;
         }
         return 0;
@@ -291,20 +239,20 @@ int LinkThread::pollMegaStep(int stepIndex)
 {
     switch (stepIndex) {
     case 1:
-        MegaUsbGetDataParsing(13);
+        m_queries.MegaUsbGetDataParsing(13);
         return -1;
     case 2:
-        if (MegaUsbGetDataParsing(243)) {
-            raiseSphLink(false);
+        if (m_queries.MegaUsbGetDataParsing(243)) {
+            m_state.raiseSphLink(false);
             return 1;
         }
         return 0;
     case 3:
-        MegaUsbGetDataParsing(12);
+        m_queries.MegaUsbGetDataParsing(12);
         return -1;
     default:
-        if (MegaUsbGetDataParsing(3)) {
-            raiseSphLink(true);
+        if (m_queries.MegaUsbGetDataParsing(3)) {
+            m_state.raiseSphLink(true);
             return 1;
         }
         return 0;

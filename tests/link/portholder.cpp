@@ -28,13 +28,13 @@ int main(int argc, char **argv)
     }
     LinkThread link;
     if (argc == 4)
-        link.setComLockFolder(QFile::decodeName(argv[3]));
-    const bool opened = link.openComPort();
+        link.exchange().setComLockFolder(QFile::decodeName(argv[3]));
+    const bool opened = link.exchange().openComPort();
     std::printf(opened ? "open\n" : "refused\n");
     std::fflush(stdout);
     char line[64];
     while (std::fgets(line, sizeof line, stdin)) {
     }
-    link.closeComPort();
+    link.exchange().closeComPort();
     return opened ? 0 : 1;
 }

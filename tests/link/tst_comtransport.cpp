@@ -155,7 +155,7 @@ void ComTransportTest::openLines()
     const QByteArray holder = comm.readAll().trimmed() + " (process "
         + QByteArray::number(QCoreApplication::applicationPid()) + ")";
     LinkThread s;
-    QCOMPARE(s.openComPort(), opens);
+    QCOMPARE(s.exchange().openComPort(), opens);
     QList<QByteArray> expected;
     for (const QByteArray &line : lines)
         expected << QByteArray(line)
@@ -164,7 +164,7 @@ void ComTransportTest::openLines()
     QCOMPARE(logTexts(), expected);
     // The same cause again: "open failure" only, the reason said once.
     if (!opens) {
-        QVERIFY(!s.openComPort());
+        QVERIFY(!s.exchange().openComPort());
         QCOMPARE(logTexts(), expected + QList<QByteArray>{"open failure"});
     }
 }
@@ -175,8 +175,8 @@ void ComTransportTest::sendLinesAndTrace()
     QVERIFY(sim.start());
     setLink(sim.slavePath(), 1);
     LinkThread s;
-    QVERIFY(s.comSend("Q1\r"));
-    const QByteArray reply = s.comReceive(47);
+    QVERIFY(s.exchange().comSend("Q1\r"));
+    const QByteArray reply = s.exchange().comReceive(47);
     QCOMPARE(reply, UpsSimulator::q1Reply(sim.singlePhase()));
     QCOMPARE(sim.commands(), QList<QByteArray>{"Q1"});
     QCOMPARE(logTexts(), (QList<QByteArray>{"open ok", "SendData:Q1\r"}));
@@ -190,7 +190,7 @@ void ComTransportTest::sendLinesAndTrace()
     QVERIFY(qAbs(rows.at(0).id - QDateTime::currentSecsSinceEpoch()) <= 2);
 
     // A frame with a NUL is traced up to the NUL but sent whole.
-    QVERIFY(s.comSend(QByteArray("BL\0X\r", 5)));
+    QVERIFY(s.exchange().comSend(QByteArray("BL\0X\r", 5)));
     QVERIFY(sim.waitForFrames(2, 2000));
     QCOMPARE(sim.commands().last(), QByteArray("BL\0X", 4));
     QCOMPARE(newTraceRows().at(0).string, QStringLiteral("BL"));
@@ -200,9 +200,9 @@ void ComTransportTest::missingPortRetriedEverySecondSend()
 {
     setLink(missingDevice(), 1);
     LinkThread s;
-    QVERIFY(!s.comSend("Q1\r")); // no port object: open, fails
-    QVERIFY(!s.comSend("Q1\r")); // closed object: deleted
-    QVERIFY(!s.comSend("Q1\r")); // none again: open, fails
+    QVERIFY(!s.exchange().comSend("Q1\r")); // no port object: open, fails
+    QVERIFY(!s.exchange().comSend("Q1\r")); // closed object: deleted
+    QVERIFY(!s.exchange().comSend("Q1\r")); // none again: open, fails
     QCOMPARE(logTexts(), (QList<QByteArray>{"open failure",
                                             QFile::encodeName(missingDevice())
                                                 + ": the port does not exist; the device is unplugged or the name is wrong",
@@ -237,11 +237,11 @@ void ComTransportTest::replyTiming()
     sim.setFault(late);
     setLink(sim.slavePath(), 1);
     LinkThread s;
-    QVERIFY(s.comSend("Q1\r"));
+    QVERIFY(s.exchange().comSend("Q1\r"));
     newTraceRows();
     QElapsedTimer t;
     t.start();
-    const QByteArray reply = s.comReceive(47);
+    const QByteArray reply = s.exchange().comReceive(47);
     const qint64 took = t.elapsed();
     if (accepted) {
         QCOMPARE(reply.size(), 47);
@@ -270,8 +270,8 @@ void ComTransportTest::lateReplyDrainedByNextSend()
     sim.setFault(late);
     setLink(sim.slavePath(), 1);
     LinkThread s;
-    QVERIFY(s.comSend("Q1\r"));
-    QVERIFY(s.comReceive(47).isEmpty());
+    QVERIFY(s.exchange().comSend("Q1\r"));
+    QVERIFY(s.exchange().comReceive(47).isEmpty());
     // The late reply lands in the driver before the next tick's send.
     QVERIFY(sim.waitForRepliesSent(10000));
     QTest::qWait(100);   // through the terminal
@@ -279,8 +279,8 @@ void ComTransportTest::lateReplyDrainedByNextSend()
     second.inputVolt = 222.2;
     sim.setSinglePhase(second);
     sim.clearFaults();
-    QVERIFY(s.comSend("Q1\r"));
-    QCOMPARE(s.comReceive(47), UpsSimulator::q1Reply(second));
+    QVERIFY(s.exchange().comSend("Q1\r"));
+    QCOMPARE(s.exchange().comReceive(47), UpsSimulator::q1Reply(second));
 }
 
 void ComTransportTest::splitReplyAndTrailingBytes()
@@ -294,8 +294,8 @@ void ComTransportTest::splitReplyAndTrailingBytes()
     pieces.pieces = 6;
     pieces.pieceGapMs = 40;
     sim.setFault(pieces);
-    QVERIFY(s.comSend("Q1\r"));
-    QCOMPARE(s.comReceive(47), UpsSimulator::q1Reply(sim.singlePhase()));
+    QVERIFY(s.exchange().comSend("Q1\r"));
+    QCOMPARE(s.exchange().comReceive(47), UpsSimulator::q1Reply(sim.singlePhase()));
 
     // The expected length arrives first; the rest comes later and is drained.
     const QByteArray reply = UpsSimulator::q1Reply(sim.singlePhase());
@@ -305,14 +305,14 @@ void ComTransportTest::splitReplyAndTrailingBytes()
     tail.pieceGapMs = 200;
     sim.setFault(tail);
     sim.setReply("F", "#230.0 005 24.00 50.0\r");
-    QVERIFY(s.comSend("Q1\r"));
-    const QByteArray head = s.comReceive(27);
+    QVERIFY(s.exchange().comSend("Q1\r"));
+    const QByteArray head = s.exchange().comReceive(27);
     QCOMPARE(head, reply.left(27));
     QVERIFY(sim.waitForRepliesSent(10000));
     QTest::qWait(100);   // through the terminal
     sim.clearFaults();
-    QVERIFY(s.comSend("F\r"));
-    QCOMPARE(s.comReceive(22), QByteArray("#230.0 005 24.00 50.0\r"));
+    QVERIFY(s.exchange().comSend("F\r"));
+    QCOMPARE(s.exchange().comReceive(22), QByteArray("#230.0 005 24.00 50.0\r"));
 }
 
 void ComTransportTest::replyInPieces_data()
@@ -338,16 +338,16 @@ void ComTransportTest::replyInPieces()
     split.pieces = pieces;
     split.pieceGapMs = gapMs;
     sim.setFault(split);
-    QVERIFY(s.comSend("Q1\r"));
-    const QByteArray reply = s.comReceive(47);
+    QVERIFY(s.exchange().comSend("Q1\r"));
+    const QByteArray reply = s.exchange().comReceive(47);
     QCOMPARE(reply, UpsSimulator::q1Reply(sim.singlePhase()));
     const QList<TraceRow> rows = newTraceRows();
     QCOMPARE(rows.size(), 2);
     QCOMPARE(rows.at(1).string, QString::fromLatin1(reply));
     // The next frame is answered as usual.
     sim.clearFaults();
-    QVERIFY(s.comSend("F\r"));
-    QCOMPARE(s.comReceive(22), UpsSimulator::fReply(sim.singlePhase()));
+    QVERIFY(s.exchange().comSend("F\r"));
+    QCOMPARE(s.exchange().comReceive(22), UpsSimulator::fReply(sim.singlePhase()));
 }
 
 // The port's driver takes a write only as far as the line has room: with the far end not
@@ -400,8 +400,8 @@ void ComTransportTest::vanishedPortIsReopened()
     QVERIFY(plug(*first));
     setLink(link, 1);
     LinkThread s;
-    QVERIFY(s.comSend("Q1\r"));
-    QCOMPARE(s.comReceive(47).size(), 47);
+    QVERIFY(s.exchange().comSend("Q1\r"));
+    QCOMPARE(s.exchange().comReceive(47).size(), 47);
 
     first->stop(); // the cable is pulled
     // Its device name goes with it: a freed pseudo-terminal number may be reused at once
@@ -410,16 +410,16 @@ void ComTransportTest::vanishedPortIsReopened()
     // The kernel may still take the first write after the far end vanished; a later one
     // fails, and from then on every send fails until a device is back.
     int sent = 0;
-    while (sent < 3 && s.comSend("Q1\r"))
+    while (sent < 3 && s.exchange().comSend("Q1\r"))
         ++sent;
     QVERIFY2(sent < 3, "sends kept succeeding after the port vanished");
     for (int i = 0; i < 2; ++i)
-        QVERIFY(!s.comSend("Q1\r"));
+        QVERIFY(!s.exchange().comSend("Q1\r"));
 
     UpsSimulator second;
     QVERIFY(plug(second));
-    QVERIFY(s.comSend("Q1\r")); // opened on the new device
-    QCOMPARE(s.comReceive(47).size(), 47);
+    QVERIFY(s.exchange().comSend("Q1\r")); // opened on the new device
+    QCOMPARE(s.exchange().comReceive(47).size(), 47);
     QCOMPARE(second.commands(), QList<QByteArray>{"Q1"});
 
     const QList<QByteArray> log = logTexts();
@@ -459,7 +459,7 @@ void ComTransportTest::floodStaysBoundedAndTheLinkReturns()
     QCOMPARE(commState(), int(CommOk));
 
     sim.setFlood(true);
-    s.setReplyWindow(100);
+    s.exchange().setReplyWindow(100);
     constexpr qint64 pushed = 4 * 1024 * 1024;
     qint64 peak = 0;
     int ticks = 0;
@@ -468,18 +468,20 @@ void ComTransportTest::floodStaysBoundedAndTheLinkReturns()
     while ((sim.floodedBytes() < pushed || ticks < 6) && clock.elapsed() < 60000) {
         s.threadTimer();
         ++ticks;
-        peak = qMax(peak, s.comBuffered());
+        peak = qMax(peak, s.exchange().comBuffered());
         // Between ticks the port's notifier takes in what arrives, as in the thread's
         // event loop.
         QTest::qWait(10);
-        peak = qMax(peak, s.comBuffered());
+        peak = qMax(peak, s.exchange().comBuffered());
     }
     QVERIFY2(sim.floodedBytes() >= pushed, qPrintable(QString::number(sim.floodedBytes())));
     QVERIFY2(peak > 0 && peak <= ComPort::ReadLimit, qPrintable(QString::number(peak)));
     QCOMPARE(commState(), int(CommLost));
 
     sim.setFlood(false);
-    for (int i = 0; i < 12 && commState() != CommOk; ++i)
+    // Flood bytes still in flight spoil a reply or two; the link is back within a few
+    // cycles of six steps.
+    for (int i = 0; i < 36 && commState() != CommOk; ++i)
         tickFitted(s, sim, 100);
     QCOMPARE(commState(), int(CommOk));
     QCOMPARE(alarmCodes(), (QList<int>{73, 74, 73}));

@@ -1,10 +1,15 @@
 // Communication state setters, status edges with their categories, the order of a
-// published batch, and the clearing of the live values.
+// published batch, the clearing of the live values, and, with the queries whose reads
+// it clears, when a family's status and readings count again after a start or a reset.
 
 #include <QtTest>
 
+#include "link/linkexchange.h"
+#include "link/linkqueries.h"
+#include "link/linkstate.h"
 #include "link/linkthread.h"
 #include "tests/support/linktestsupport.h"
+#include "tools/upssim/upssimulator.h"
 
 using namespace linktest;
 
@@ -62,6 +67,8 @@ private slots:
     void threeQueuesGetTheSameBatch();
     void resetSinglePhaseKeepsStatusAndState();
     void resetThreePhaseKeepsStatusAndState();
+    void countsAgainOnlyOnceRead_data();
+    void countsAgainOnlyOnceRead();
 };
 
 void LinkStateTest::init()
@@ -96,9 +103,9 @@ void LinkStateTest::commStateEvents()
     LinkThread s;
     for (int state : states) {
         if (family == 1)
-            s.setSphCommState(state);
+            s.state().setSphCommState(state);
         else
-            s.setTphCommState(state);
+            s.state().setTphCommState(state);
     }
     QCOMPARE(alarmCodes(), codes);
     for (const EventRecord &e : alarmEvents()) {
@@ -147,15 +154,15 @@ void LinkStateTest::singlePhaseEdges()
     QFETCH(int, category);
     QFETCH(bool, hasActive);
     LinkThread s;
-    s.GetAndSaveSphUPSAlarm(2);
+    s.state().GetAndSaveSphUPSAlarm(2);
     clearEventQueues();
 
     setSphItem(item, 1);
-    s.GetAndSaveSphUPSAlarm(2);
+    s.state().GetAndSaveSphUPSAlarm(2);
     const QList<Ev> on = published();
     clearEventQueues();
     setSphItem(item, 0);
-    s.GetAndSaveSphUPSAlarm(2);
+    s.state().GetAndSaveSphUPSAlarm(2);
     const QList<Ev> off = published();
 
     if (onCode < 0) {
@@ -174,14 +181,14 @@ void LinkStateTest::singlePhaseBatchOrder()
     // First good Q1 after start with utility fail and battery low: 15, 13, then 73.
     setSphItem(7, 1);
     setSphItem(6, 1);
-    s.GetAndSaveSphUPSAlarm(2);
+    s.state().GetAndSaveSphUPSAlarm(2);
     QCOMPARE(alarmCodes(), (QList<int>{15, 13, 73}));
 
     // Every reporting item at once: highest item first.
     clearEventQueues();
     for (int item : {1, 2, 4, 5, 6, 7})
         setSphItem(item, item == 6 || item == 7 ? 0 : 1);
-    s.GetAndSaveSphUPSAlarm(2);
+    s.state().GetAndSaveSphUPSAlarm(2);
     QCOMPARE(alarmCodes(), (QList<int>{14, 12, 11, 9, 5, 3}));
 }
 
@@ -189,22 +196,22 @@ void LinkStateTest::edgeReportedOncePerChange()
 {
     LinkThread s;
     setSphItem(7, 1);
-    s.GetAndSaveSphUPSAlarm(2);
-    s.GetAndSaveSphUPSAlarm(2);
-    s.GetAndSaveSphUPSAlarm(2);
+    s.state().GetAndSaveSphUPSAlarm(2);
+    s.state().GetAndSaveSphUPSAlarm(2);
+    s.state().GetAndSaveSphUPSAlarm(2);
     QCOMPARE(alarmCodes(), (QList<int>{15, 73}));
 
     // A change and a change back between two scans reports nothing.
     clearEventQueues();
     setSphItem(7, 0);
     setSphItem(7, 1);
-    s.GetAndSaveSphUPSAlarm(2);
+    s.state().GetAndSaveSphUPSAlarm(2);
     QVERIFY(alarmCodes().isEmpty());
 
     // A lost link does not report edges; the return compares with the old values.
-    s.GetAndSaveSphUPSAlarm(3);
+    s.state().GetAndSaveSphUPSAlarm(3);
     setSphItem(7, 0);
-    s.GetAndSaveSphUPSAlarm(2);
+    s.state().GetAndSaveSphUPSAlarm(2);
     QCOMPARE(alarmCodes(), (QList<int>{74, 14, 73}));
 }
 
@@ -212,7 +219,7 @@ void LinkStateTest::setSphCommStateScansNothing()
 {
     LinkThread s;
     setSphItem(7, 1);
-    s.setSphCommState(2);
+    s.state().setSphCommState(2);
     QCOMPARE(alarmCodes(), (QList<int>{73}));
     QReadLocker l(&sphUpsData.lock);
     QCOMPARE(sphUpsData.status[7].previous(), short(0));
@@ -265,15 +272,15 @@ void LinkStateTest::threePhaseEdges()
     QFETCH(int, awayActive);
     QFETCH(int, backActive);
     LinkThread s;
-    s.setTphCommStateAndEvents(2);
+    s.state().setTphCommStateAndEvents(2);
     clearEventQueues();
 
     setTphItem(item, short(1 - resting));
-    s.setTphCommStateAndEvents(2);
+    s.state().setTphCommStateAndEvents(2);
     const QList<Ev> away = published();
     clearEventQueues();
     setTphItem(item, short(resting));
-    s.setTphCommStateAndEvents(2);
+    s.state().setTphCommStateAndEvents(2);
     const QList<Ev> back = published();
 
     if (awayCode < 0) {
@@ -296,16 +303,16 @@ void LinkStateTest::threePhaseRestingStatesPostNothing()
     LinkThread s;
     for (int item : {0, 1, 7, 8, 9, 10})
         setTphItem(item, 1);
-    s.setTphCommStateAndEvents(2);
+    s.state().setTphCommStateAndEvents(2);
     QCOMPARE(alarmCodes(), (QList<int>{73}));
 
     // Several edges: highest item first, link event last.
     clearEventQueues();
-    s.setTphCommState(3);
+    s.state().setTphCommState(3);
     setTphItem(0, 0);
     setTphItem(19, 1);
     setTphItem(4, 1);
-    s.setTphCommStateAndEvents(2);
+    s.state().setTphCommStateAndEvents(2);
     QCOMPARE(alarmCodes(), (QList<int>{74, 59, 29, 20, 73}));
 }
 
@@ -313,7 +320,7 @@ void LinkStateTest::saveTphStatusEventsHasNoLinkEvent()
 {
     LinkThread s;
     setTphItem(21, 1);
-    s.saveTphStatusEvents();
+    s.state().saveTphStatusEvents();
     QCOMPARE(alarmCodes(), (QList<int>{63}));
     QReadLocker l(&tphUpsData.lock);
     QCOMPARE(tphUpsData.commState, 1);
@@ -324,7 +331,7 @@ void LinkStateTest::threeQueuesGetTheSameBatch()
     LinkThread s;
     setSphItem(7, 1);
     setSphItem(4, 1);
-    s.GetAndSaveSphUPSAlarm(2);
+    s.state().GetAndSaveSphUPSAlarm(2);
     const QList<EventRecord> alarm = alarmEvents();
     QList<EventRecord> mail, sms;
     { QReadLocker l(&EmailEventQueue.lock); mail = EmailEventQueue.items; }
@@ -346,8 +353,8 @@ void LinkStateTest::resetSinglePhaseKeepsStatusAndState()
     LinkThread s;
     fillSphSentinels();
     setSphItem(7, 1);
-    s.GetAndSaveSphUPSAlarm(2);
-    s.resetSinglePhaseData();
+    s.state().GetAndSaveSphUPSAlarm(2);
+    s.state().resetSinglePhaseData();
     const SphCopy c = copySph();
     for (float v : c.analog)
         QCOMPARE(v, 0.0f);
@@ -373,8 +380,8 @@ void LinkStateTest::resetThreePhaseKeepsStatusAndState()
         for (auto &v : tphUpsData.info) v.setValue(QStringLiteral("i"));
         tphUpsData.status[19].setValue(1);
     }
-    s.setTphCommState(2);
-    s.resetThreePhaseData();
+    s.state().setTphCommState(2);
+    s.state().resetThreePhaseData();
     QReadLocker l(&tphUpsData.lock);
     for (const auto &v : tphUpsData.analog)
         QCOMPARE(v.value(), 0.0f);
@@ -384,6 +391,104 @@ void LinkStateTest::resetThreePhaseKeepsStatusAndState()
         QVERIFY(v.value().isEmpty());
     QCOMPARE(tphUpsData.status[19].value(), short(1));
     QCOMPARE(tphUpsData.commState, 2);
+}
+
+void LinkStateTest::countsAgainOnlyOnceRead_data()
+{
+    // steps: "start" (the link starts), "reset" (the family's values are cleared), a reply
+    // read ("Q1", "BL", "G1", "G2", "ThQ1", "G3"), "raise" (a good step's state setter,
+    // without edges); then whether the status, the readings and the three-phase phases
+    // count, the comm state, and what the last raise told.
+    QTest::addColumn<bool>("single");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("status");
+    QTest::addColumn<bool>("readings");
+    QTest::addColumn<bool>("phases");
+    QTest::addColumn<int>("comm");
+    QTest::addColumn<bool>("raised");
+
+    using S = QStringList;
+    QTest::newRow("single: started") << true << S{"start"} << false << false << false << 1 << false;
+    QTest::newRow("single: Q1 raises") << true << S{"start", "Q1", "raise"} << true << true << false << 2 << true;
+    QTest::newRow("single: BL alone does not") << true << S{"start", "BL", "raise"} << false << false << false << 1
+                                               << false;
+    QTest::newRow("single: Q1 before the start counts no more")
+        << true << S{"Q1", "start", "raise"} << false << false << false << 1 << false;
+    QTest::newRow("single: Q1 before the reset counts no more")
+        << true << S{"start", "Q1", "reset", "raise"} << false << false << false << 1 << false;
+    QTest::newRow("three: started") << false << S{"start"} << false << false << false << 1 << false;
+    QTest::newRow("three: G2 alone") << false << S{"start", "G2"} << false << false << false << 1 << false;
+    QTest::newRow("three: G2 and Q1") << false << S{"start", "G2", "ThQ1"} << true << false << false << 1 << false;
+    QTest::newRow("three: Q1 and G2") << false << S{"start", "ThQ1", "G2"} << true << false << false << 1 << false;
+    QTest::newRow("three: Q1 before the start counts no more")
+        << false << S{"ThQ1", "start", "G2"} << false << false << false << 1 << false;
+    QTest::newRow("three: G2 before the reset counts no more")
+        << false << S{"start", "G2", "reset", "ThQ1"} << false << false << false << 1 << false;
+    QTest::newRow("three: both again after the reset")
+        << false << S{"start", "G2", "reset", "ThQ1", "G2"} << true << false << false << 1 << false;
+    QTest::newRow("three: status without G1 does not raise")
+        << false << S{"start", "G2", "ThQ1", "raise"} << true << false << false << 1 << false;
+    QTest::newRow("three: G1 raises") << false << S{"start", "G1", "raise"} << false << true << false << 2 << true;
+    QTest::newRow("three: G3 before the start counts no more")
+        << false << S{"G3", "start"} << false << false << false << 1 << false;
+    QTest::newRow("three: G3 after the start") << false << S{"start", "G3"} << false << false << true << 1
+                                               << false;
+}
+
+// The state part on the queries it clears, with no transport: replies are parsed as the
+// queries would store them.
+void LinkStateTest::countsAgainOnlyOnceRead()
+{
+    QFETCH(bool, single);
+    QFETCH(QStringList, steps);
+    QFETCH(bool, status);
+    QFETCH(bool, readings);
+    QFETCH(bool, phases);
+    QFETCH(int, comm);
+    QFETCH(bool, raised);
+    LinkExchange exchange;
+    LinkQueries queries(exchange);
+    LinkState state(queries);
+    bool told = false;
+    for (const QString &step : steps) {
+        bool ok = true;
+        if (step == QLatin1String("start"))
+            state.startConnecting(single);
+        else if (step == QLatin1String("reset") && single)
+            state.resetSinglePhaseData();
+        else if (step == QLatin1String("reset"))
+            state.resetThreePhaseData();
+        else if (step == QLatin1String("raise"))
+            told = single ? state.raiseSphLink(false) : state.raiseTphLink(false);
+        else if (step == QLatin1String("Q1"))
+            ok = queries.parseQ1Reply(UpsSimulator::q1Reply(SinglePhaseState()));
+        else if (step == QLatin1String("BL"))
+            ok = queries.parseBLReply(UpsSimulator::blReply(SinglePhaseState()));
+        else if (step == QLatin1String("G1"))
+            ok = queries.parseG1Reply(UpsSimulator::g1Reply(ThreePhaseState()));
+        else if (step == QLatin1String("G2"))
+            ok = queries.parseG2Reply(UpsSimulator::g2Reply(ThreePhaseState()));
+        else if (step == QLatin1String("ThQ1"))
+            ok = queries.parseThreePhaseQ1Reply(UpsSimulator::q1Reply(ThreePhaseState()));
+        else if (step == QLatin1String("G3"))
+            ok = queries.parseG3Reply(UpsSimulator::g3Reply(ThreePhaseState()));
+        else
+            QFAIL(qPrintable(step));
+        QVERIFY2(ok, qPrintable(step));
+    }
+    QCOMPARE(told, raised);
+    if (single) {
+        QReadLocker l(&sphUpsData.lock);
+        QCOMPARE(sphUpsData.statusCurrent, status);
+        QCOMPARE(sphUpsData.readingsCurrent, readings);
+        QCOMPARE(sphUpsData.commState, comm);
+    } else {
+        QReadLocker l(&tphUpsData.lock);
+        QCOMPARE(tphUpsData.statusCurrent, status);
+        QCOMPARE(tphUpsData.readingsCurrent, readings);
+        QCOMPARE(tphUpsData.phasesCurrent, phases);
+        QCOMPARE(tphUpsData.commState, comm);
+    }
 }
 
 QTEST_GUILESS_MAIN(LinkStateTest)

@@ -133,11 +133,29 @@ void PortLockTest::init()
 {
     resetSerialLog();
     QFile::remove(m_log);
-    int slave = -1;
-    QCOMPARE(::openpty(&m_master, &slave, nullptr, nullptr, nullptr), 0);
-    m_device = QFile::decodeName(::ttyname(slave));
-    ::close(slave);
-    QVERIFY(m_device.startsWith(QLatin1String("/dev/pts/")));
+    // A terminal whose lock file in the system's folder is not there: one left by an
+    // ended process of another user would stand in the way of every row that opens the
+    // device by name. The terminals passed over stay open until one is found, so that
+    // each try gets a new number.
+    QList<int> passedOver;
+    const auto closePassedOver = qScopeGuard([&] {
+        for (int fd : passedOver)
+            ::close(fd);
+    });
+    for (int tries = 0; tries < 256 && m_master < 0; ++tries) {
+        int master = -1;
+        int slave = -1;
+        QCOMPARE(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+        m_device = QFile::decodeName(::ttyname(slave));
+        ::close(slave);
+        QVERIFY(m_device.startsWith(QLatin1String("/dev/pts/")));
+        if (QFileInfo::exists(lockFile(QString::fromLatin1(ComPort::kLockFolder))))
+            passedOver.append(master);
+        else
+            m_master = master;
+    }
+    if (m_master < 0)
+        QSKIP("every terminal tried has a lock file in the system's lock folder");
     m_link = m_dir.filePath(QStringLiteral("ups-by-id"));
     QVERIFY(QFile::link(m_device, m_link));
 }
@@ -258,7 +276,7 @@ void PortLockTest::holderInAnotherProcessNamed()
 
     setLink(opener, 1);
     LinkThread link;
-    QVERIFY(!link.openComPort());
+    QVERIFY(!link.exchange().openComPort());
     const QByteArray reason = QFile::encodeName(opener) + ": the port is busy; portholder (process "
         + QByteArray::number(other.processId()) + ") holds it";
     QCOMPARE(logTexts(m_log), (QList<QByteArray>{"open failure", reason}));
@@ -267,7 +285,7 @@ void PortLockTest::holderInAnotherProcessNamed()
     other.closeWriteChannel();
     QVERIFY(other.waitForFinished(10000));
     QCOMPARE(other.exitCode(), 0);
-    QVERIFY(link.openComPort());
+    QVERIFY(link.exchange().openComPort());
     QCOMPARE(logTexts(m_log), (QList<QByteArray>{"open failure", reason, "open ok"}));
 }
 
@@ -302,13 +320,13 @@ void PortLockTest::staleLockRemoved()
     setLink(m_device, 1);
     LinkThread link;
     if (!systemFolder)
-        link.setComLockFolder(m_dir.path());
-    QVERIFY(link.openComPort());
+        link.exchange().setComLockFolder(m_dir.path());
+    QVERIFY(link.exchange().openComPort());
     const QByteArray removed = QFile::encodeName(m_device) + ": removed the stale lock file "
         + QFile::encodeName(file) + " of user " + userNameOf(::geteuid()).toLocal8Bit()
         + "; its process " + process.replace("%1", QByteArray::number(pid)) + " had ended";
     QCOMPARE(logTexts(m_log), (QList<QByteArray>{"open ok", removed}));
-    link.closeComPort();
+    link.exchange().closeComPort();
     QVERIFY(!QFile::exists(file));
 }
 
@@ -442,8 +460,8 @@ void PortLockTest::statusTextTranslated()
     setLink(name, 1);
     LinkThread link;
     QSignalSpy problems(&link, &LinkThread::comPortProblem);
-    QVERIFY(!link.openComPort());
-    QVERIFY(!link.openComPort());
+    QVERIFY(!link.exchange().openComPort());
+    QVERIFY(!link.exchange().openComPort());
     // serial.log says it once and in English; the status bar hears of it once, translated.
     QCOMPARE(logTexts(m_log), (QList<QByteArray>{"open failure", text.toLocal8Bit(), "open failure"}));
     QCOMPARE(problems.size(), 1);
@@ -452,7 +470,7 @@ void PortLockTest::statusTextTranslated()
     // Once the port opens, the status bar's reason is cleared.
     other.close();
     setLink(m_link, 1);
-    QVERIFY(link.openComPort());
+    QVERIFY(link.exchange().openComPort());
     QCOMPARE(problems.size(), 2);
     QCOMPARE(problems.at(1), (QVariantList{m_link, QString()}));
 }

@@ -206,7 +206,7 @@ void ReplyFuzzTest::parsersAgainstRandomReplies()
         fillSphSentinels();
         BattEstimatorIo.batteryVoltage = 12.5f;
         SphCopy before = copySph();
-        const bool q1 = s.parseQ1Reply(r);
+        const bool q1 = s.queries().parseQ1Reply(r);
         QVERIFY2(q1 == q1FormatHolds(r), shown.constData());
         if (q1) {
             ++acceptedQ1;
@@ -225,14 +225,14 @@ void ReplyFuzzTest::parsersAgainstRandomReplies()
 
         fillSphSentinels();
         before = copySph();
-        const bool f = s.parseFReply(r);
+        const bool f = s.queries().parseFReply(r);
         QVERIFY2(f == fFormatHolds(r), shown.constData());
         if (f)
             QVERIFY2(allFinite(copySph().rating), shown.constData());
         else
             QVERIFY2(copySph() == before, shown.constData());
 
-        const bool iReply = s.parseIReply(r, int(i & 1));
+        const bool iReply = s.queries().parseIReply(r, int(i & 1));
         QVERIFY2(iReply == (r.size() == 39), shown.constData());
         if (iReply && (i & 1) == 0) {
             const SphCopy after = copySph();
@@ -242,7 +242,7 @@ void ReplyFuzzTest::parsersAgainstRandomReplies()
 
         BattEstimatorIo.blLevel = 55;
         BattEstimatorIo.blValid = false;
-        const bool bl = s.parseBLReply(r);
+        const bool bl = s.queries().parseBLReply(r);
         QVERIFY2(bl == blFormatHolds(r), shown.constData());
         if (bl) {
             QVERIFY(BattEstimatorIo.blValid.load());
@@ -265,7 +265,7 @@ void ReplyFuzzTest::randomRepliesThroughThePort()
     setLink(sim.slavePath(), 1);
     LinkThread s;
     // Every reply comes whole: the window is never waited out.
-    s.setReplyWindow(AnsweredWindowMs);
+    s.exchange().setReplyWindow(AnsweredWindowMs);
     Fuzzer fuzz(7);
     QElapsedTimer t;
     t.start();
@@ -277,13 +277,13 @@ void ReplyFuzzTest::randomRepliesThroughThePort()
         sim.setReply("Q1", r);
         fillSphSentinels();
         const SphCopy before = copySph();
-        const bool accepted = s.GetQ1CommandData(ComTypeCom);
+        const bool accepted = s.queries().GetQ1CommandData(ComTypeCom);
         QVERIFY2(accepted == q1FormatHolds(r), r.toHex().constData());
         if (!accepted)
             QVERIFY(copySph() == before);
 
         sim.clearReplies();
-        QVERIFY2(s.GetQ1CommandData(ComTypeCom), r.toHex().constData());
+        QVERIFY2(s.queries().GetQ1CommandData(ComTypeCom), r.toHex().constData());
         QCOMPARE(sphAnalog(SphInputVolt), 230.0f);
     }
     QCOMPARE(sim.frames().size(), 300);
@@ -308,7 +308,7 @@ void ReplyFuzzTest::threePhaseParsersAgainstRandomReplies()
 
         fillTphSentinels();
         TphCopy before = copyTph();
-        const bool g1ok = s.parseG1Reply(r);
+        const bool g1ok = s.queries().parseG1Reply(r);
         QVERIFY2(g1ok == g1FormatHolds(r), shown.constData());
         if (g1ok) {
             ++accepted[0];
@@ -327,7 +327,7 @@ void ReplyFuzzTest::threePhaseParsersAgainstRandomReplies()
 
         fillTphSentinels();
         before = copyTph();
-        const bool g2ok = s.parseG2Reply(r);
+        const bool g2ok = s.queries().parseG2Reply(r);
         QVERIFY2(g2ok == g2FormatHolds(r), shown.constData());
         if (g2ok) {
             ++accepted[1];
@@ -346,7 +346,7 @@ void ReplyFuzzTest::threePhaseParsersAgainstRandomReplies()
 
         fillTphSentinels();
         before = copyTph();
-        const bool g3ok = s.parseG3Reply(r);
+        const bool g3ok = s.queries().parseG3Reply(r);
         QVERIFY2(g3ok == g3FormatHolds(r), shown.constData());
         if (g3ok) {
             ++accepted[2];
@@ -361,7 +361,7 @@ void ReplyFuzzTest::threePhaseParsersAgainstRandomReplies()
 
         fillTphSentinels();
         before = copyTph();
-        const bool gfok = s.parseGFReply(r);
+        const bool gfok = s.queries().parseGFReply(r);
         QVERIFY2(gfok == (r.size() == 73), shown.constData());
         if (gfok) {
             const TphCopy after = copyTph();
@@ -375,7 +375,7 @@ void ReplyFuzzTest::threePhaseParsersAgainstRandomReplies()
 
         fillTphSentinels();
         before = copyTph();
-        const bool q1ok = s.parseThreePhaseQ1Reply(r);
+        const bool q1ok = s.queries().parseThreePhaseQ1Reply(r);
         QVERIFY2(q1ok == tphQ1FormatHolds(r), shown.constData());
         if (q1ok) {
             ++accepted[3];
@@ -406,21 +406,21 @@ void ReplyFuzzTest::threePhaseRandomRepliesThroughThePort()
     setLink(sim.slavePath(), 2);
     LinkThread s;
     // Every reply comes whole: the window is never waited out.
-    s.setReplyWindow(AnsweredWindowMs);
+    s.exchange().setReplyWindow(AnsweredWindowMs);
     Fuzzer fuzz(11, kThreePhaseBases);
     QElapsedTimer t;
     t.start();
     struct Query {
         QByteArray command;
         int length;
-        bool (LinkThread::*op)(ComType);
+        bool (LinkQueries::*op)(ComType);
         bool (*holds)(const QByteArray &);
     };
     const Query queries[] = {
-        {"G1", 41, &LinkThread::GetG1CommandData, g1FormatHolds},
-        {"G2", 28, &LinkThread::GetG2CommandData, g2FormatHolds},
-        {"G3", 73, &LinkThread::GetG3CommandData, g3FormatHolds},
-        {"Q1", 47, &LinkThread::ThGetQ1CommandData, tphQ1FormatHolds},
+        {"G1", 41, &LinkQueries::GetG1CommandData, g1FormatHolds},
+        {"G2", 28, &LinkQueries::GetG2CommandData, g2FormatHolds},
+        {"G3", 73, &LinkQueries::GetG3CommandData, g3FormatHolds},
+        {"Q1", 47, &LinkQueries::ThGetQ1CommandData, tphQ1FormatHolds},
     };
     for (int i = 0; i < 120; ++i) {
         const Query &q = queries[i % 4];
@@ -431,13 +431,13 @@ void ReplyFuzzTest::threePhaseRandomRepliesThroughThePort()
         sim.setReply(q.command, r);
         fillTphSentinels();
         const TphCopy before = copyTph();
-        const bool accepted = (s.*q.op)(ComTypeCom);
+        const bool accepted = (s.queries().*q.op)(ComTypeCom);
         QVERIFY2(accepted == q.holds(r), r.toHex().constData());
         if (!accepted)
             QVERIFY(copyTph() == before);
 
         sim.clearReplies();
-        QVERIFY2((s.*q.op)(ComTypeCom), q.command.constData());
+        QVERIFY2((s.queries().*q.op)(ComTypeCom), q.command.constData());
     }
     QCOMPARE(sim.frames().size(), 240);
     QVERIFY2(t.elapsed() < 30000, qPrintable(QString::number(t.elapsed())));
@@ -472,11 +472,11 @@ void ReplyFuzzTest::nearMissesAtEveryCheckedColumn()
     LinkThread s;
     const auto parse = [&s, kind](const QByteArray &r) {
         switch (kind) {
-        case NearQ1: return s.parseQ1Reply(r);
-        case NearF: return s.parseFReply(r);
-        case NearBL: return s.parseBLReply(r);
-        case NearG1: return s.parseG1Reply(r);
-        default: return s.parseG3Reply(r);
+        case NearQ1: return s.queries().parseQ1Reply(r);
+        case NearF: return s.queries().parseFReply(r);
+        case NearBL: return s.queries().parseBLReply(r);
+        case NearG1: return s.queries().parseG1Reply(r);
+        default: return s.queries().parseG3Reply(r);
         }
     };
     const auto holds = [kind](const QByteArray &r) {

@@ -84,7 +84,7 @@ void ThreePhaseCycleTest::startThreePhase(UpsSimulator &sim, LinkThread &s, int 
     sim.setProfile(UpsSimulator::Profile::ThreePhase);
     QVERIFY(sim.start());
     setLink(sim.slavePath(), type);
-    s.setReplyWindow(80);
+    s.exchange().setReplyWindow(80);
     s.startLink();
 }
 

@@ -102,7 +102,7 @@ void ThreePhaseRepliesTest::g1Values()
     fillTphSentinels();
     const TphCopy before = copyTph();
     LinkThread s;
-    QVERIFY(s.parseG1Reply(reply));
+    QVERIFY(s.queries().parseG1Reply(reply));
     const TphCopy after = copyTph();
     for (int i = 0; i < 8; ++i) {
         QCOMPARE(after.analog.at(size_t(kG1Slots[i])), values.at(i));
@@ -147,7 +147,7 @@ void ThreePhaseRepliesTest::g1EveryColumn()
     fillTphSentinels();
     const TphCopy before = copyTph();
     LinkThread s;
-    QCOMPARE(s.parseG1Reply(withByte(g1(), column, byte)), accepted);
+    QCOMPARE(s.queries().parseG1Reply(withByte(g1(), column, byte)), accepted);
     if (accepted)
         QCOMPARE(tphAnalog(TphTemperature), -25.5f);
     else
@@ -191,7 +191,7 @@ void ThreePhaseRepliesTest::g1EstimatorFigures()
     BattEstimatorIo.remainEstimate = 41;
     fillTphSentinels();
     const TphCopy before = copyTph();
-    QCOMPARE(s.parseG1Reply(g1("384", capacity, remain)), accepted);
+    QCOMPARE(s.queries().parseG1Reply(g1("384", capacity, remain)), accepted);
     if (!accepted) {
         QVERIFY(copyTph() == before);
         return;
@@ -227,7 +227,7 @@ void ThreePhaseRepliesTest::g2EachColumnCarriesItsItem()
     fillTphSentinels();
     const TphCopy before = copyTph();
     LinkThread s;
-    QVERIFY(s.parseG2Reply(reply));
+    QVERIFY(s.queries().parseG2Reply(reply));
     const TphCopy after = copyTph();
     const int item = expectedG2Item(column);
     QVERIFY(item >= -1);
@@ -264,12 +264,12 @@ void ThreePhaseRepliesTest::g2Rejected()
     QCOMPARE(reply.size(), 28);
     LinkThread s;
     // The low-battery column of a rejected reply must not linger either.
-    QVERIFY(s.parseG2Reply(g2("00000011", "00001111", "00000000")));
+    QVERIFY(s.queries().parseG2Reply(g2("00000011", "00001111", "00000000")));
     fillTphSentinels();
     const TphCopy before = copyTph();
-    QVERIFY(!s.parseG2Reply(reply));
+    QVERIFY(!s.queries().parseG2Reply(reply));
     QVERIFY(copyTph() == before);
-    QVERIFY(s.parseG2Reply(g2("00000011", "00001111", "00000000")));
+    QVERIFY(s.queries().parseG2Reply(g2("00000011", "00001111", "00000000")));
     QCOMPARE(tphStatus(4), short(0));
 }
 
@@ -302,15 +302,15 @@ void ThreePhaseRepliesTest::lowBatteryFromG2OrQ1()
         const char bit = step.endsWith(QLatin1Char('1')) ? '1' : '0';
         bool ok = true;
         if (step.startsWith(QLatin1String("G2"))) {
-            ok = s.parseG2Reply(withByte(g2(), 4, bit));
+            ok = s.queries().parseG2Reply(withByte(g2(), 4, bit));
         } else if (step.startsWith(QLatin1String("Q1"))) {
-            ok = s.parseThreePhaseQ1Reply(withByte(tphQ1(), 39, bit));
+            ok = s.queries().parseThreePhaseQ1Reply(withByte(tphQ1(), 39, bit));
         } else if (step.startsWith(QLatin1String("bad G2"))) {
-            ok = !s.parseG2Reply(withByte(withByte(g2(), 4, bit), 18, '0'));
+            ok = !s.queries().parseG2Reply(withByte(withByte(g2(), 4, bit), 18, '0'));
         } else if (step.startsWith(QLatin1String("bad Q1"))) {
-            ok = !s.parseThreePhaseQ1Reply(withByte(withByte(tphQ1(), 39, bit), 43, '7'));
+            ok = !s.queries().parseThreePhaseQ1Reply(withByte(withByte(tphQ1(), 39, bit), 43, '7'));
         } else {
-            s.resetThreePhaseData();
+            s.state().resetThreePhaseData();
         }
         QVERIFY2(ok, qPrintable(step));
         QVERIFY2(tphStatus(4) == item4.at(i), qPrintable(QStringLiteral("after step %1: %2").arg(i).arg(step)));
@@ -349,7 +349,7 @@ void ThreePhaseRepliesTest::g3Columns()
     }
     const TphCopy before = copyTph();
     LinkThread s;
-    QCOMPARE(s.parseG3Reply(reply), accepted);
+    QCOMPARE(s.queries().parseG3Reply(reply), accepted);
     const TphCopy after = copyTph();
     // Only an accepted reply makes the phase readings the UPS's.
     {
@@ -367,7 +367,7 @@ void ThreePhaseRepliesTest::g3Columns()
     QCOMPARE(after.status, before.status);
     QCOMPARE(after.rating, before.rating);
     // A lost link makes them stale again.
-    s.resetThreePhaseData();
+    s.state().resetThreePhaseData();
     QReadLocker lock(&tphUpsData.lock);
     QVERIFY(!tphUpsData.phasesCurrent);
 }
@@ -417,7 +417,7 @@ void ThreePhaseRepliesTest::gfFields()
     fillTphSentinels();
     const TphCopy before = copyTph();
     LinkThread s;
-    QVERIFY(s.parseGFReply(reply));
+    QVERIFY(s.queries().parseGFReply(reply));
     const TphCopy after = copyTph();
     QCOMPARE(after.rating, ratings);
     QCOMPARE(after.analog, before.analog);
@@ -463,7 +463,7 @@ void ThreePhaseRepliesTest::threePhaseQ1Columns()
     const SphCopy sphBefore = copySph();
     const TphCopy before = copyTph();
     LinkThread s;
-    QCOMPARE(s.parseThreePhaseQ1Reply(reply), accepted);
+    QCOMPARE(s.queries().parseThreePhaseQ1Reply(reply), accepted);
     const TphCopy after = copyTph();
     // The single-phase record is never touched.
     QVERIFY(copySph() == sphBefore);
@@ -507,19 +507,19 @@ void ThreePhaseRepliesTest::wrongLengthNeverStores()
     const TphCopy before = copyTph();
     bool ok = true;
     if (kind == "G1")
-        ok = s.parseG1Reply(reply);
+        ok = s.queries().parseG1Reply(reply);
     else if (kind == "G2")
-        ok = s.parseG2Reply(reply);
+        ok = s.queries().parseG2Reply(reply);
     else if (kind == "G3")
-        ok = s.parseG3Reply(reply);
+        ok = s.queries().parseG3Reply(reply);
     else if (kind == "GF")
-        ok = s.parseGFReply(reply);
+        ok = s.queries().parseGFReply(reply);
     else
-        ok = s.parseThreePhaseQ1Reply(reply);
+        ok = s.queries().parseThreePhaseQ1Reply(reply);
     QVERIFY(!ok);
     QVERIFY(copyTph() == before);
     // A rejected Q1 leaves no low-battery bit behind.
-    QVERIFY(s.parseG2Reply(g2()));
+    QVERIFY(s.queries().parseG2Reply(g2()));
     QCOMPARE(tphStatus(4), short(0));
 }
 

@@ -360,7 +360,7 @@ void UpsCommandsTest::outletAnswer()
     }
     setLink(sim.slavePath(), 1);
     LinkThread s;
-    s.setReplyWindow(windowMs);
+    s.exchange().setReplyWindow(windowMs);
     s.startLink();
     QSignalSpy spy(&s, &LinkThread::sigLogId);
 
@@ -381,7 +381,7 @@ void UpsCommandsTest::outletAnswer()
         QVERIFY(sim.waitForRepliesSent(10000));
         QTest::qWait(100);   // through the terminal
     }
-    s.setReplyWindow(550);
+    s.exchange().setReplyWindow(550);
     tick(s);
     QCOMPARE(sphCommState(), 2);
     QCOMPARE(sim.commands(), (QList<QByteArray>{frame.chopped(1), "Q1"}));
@@ -587,7 +587,7 @@ void UpsCommandsTest::oneShutdownPerMinute()
     setShutdownSettings(offOutput, true, 3);
     ManualClock clock;
     LinkThread s;
-    s.setShutdownClock(&clock);
+    s.commands().setShutdownClock(&clock);
     s.startLink();
 
     queueUpsCommand(command(6));
@@ -649,7 +649,7 @@ void UpsCommandsTest::minuteCountsFromTheEndOfALongPass()
     setShutdownSettings(offOutput, true, 3, true);
     ManualClock clock;
     LinkThread s;
-    s.setShutdownClock(&clock);
+    s.commands().setShutdownClock(&clock);
     s.startLink();
 
     const qint64 commandAt = clock.now;

@@ -83,10 +83,10 @@ void UpsQueriesTest::q1FailureLines()
     sim.setFault(fault);
     setLink(sim.slavePath(), 1);
     LinkThread s;
-    fitReplyWindow(s, sim, "Q1", 150);
+    fitReplyWindow(s.exchange(), sim, "Q1", 150);
     fillSphSentinels();
     const SphCopy before = copySph();
-    QVERIFY(!s.GetQ1CommandData(ComTypeCom));
+    QVERIFY(!s.queries().GetQ1CommandData(ComTypeCom));
     QVERIFY(copySph() == before);
     QCOMPARE(serialLogTexts(m_log), (QList<QByteArray>{"open ok", "SendData:Q1\r",
                                                        "Q1RecDataFrame  failure:" + received}));
@@ -96,7 +96,7 @@ void UpsQueriesTest::q1SendFailureLine()
 {
     setLink(missingDevice(), 1);
     LinkThread s;
-    QVERIFY(!s.GetQ1CommandData(ComTypeCom));
+    QVERIFY(!s.queries().GetQ1CommandData(ComTypeCom));
     QCOMPARE(serialLogTexts(m_log),
              (QList<QByteArray>{"open failure",
                                 QFile::encodeName(missingDevice())
@@ -122,8 +122,8 @@ void UpsQueriesTest::fLines()
     sim.setReply("F", reply);
     setLink(sim.slavePath(), 1);
     LinkThread s;
-    fitReplyWindow(s, sim, "F", 150);
-    QCOMPARE(s.GetFCommandData(ComTypeCom), accepted);
+    fitReplyWindow(s.exchange(), sim, "F", 150);
+    QCOMPARE(s.queries().GetFCommandData(ComTypeCom), accepted);
     QList<QByteArray> lines{"open ok", "SendData:F\r"};
     if (accepted)
         lines << "GetFCommandData:" + reply;
@@ -142,7 +142,7 @@ void UpsQueriesTest::iStoresWithoutLines()
     sim.setSinglePhase(st);
     setLink(sim.slavePath(), 1);
     LinkThread s;
-    QVERIFY(s.GetICommandData(ComTypeCom, 0));
+    QVERIFY(s.queries().GetICommandData(ComTypeCom, 0));
     QCOMPARE(sphInfo(0), QStringLiteral("Maker          "));
     QCOMPARE(sphInfo(1), QStringLiteral("M-2       "));
     QCOMPARE(sphInfo(2), QStringLiteral("9.9       "));
@@ -184,10 +184,10 @@ void UpsQueriesTest::blEffects()
         sim.setReply("BL", QByteArray("\0L087\r", 6));
     setLink(case_ == "nosend" ? missingDevice() : sim.slavePath(), 1);
     LinkThread s;
-    fitReplyWindow(s, sim, "BL", 150);
+    fitReplyWindow(s.exchange(), sim, "BL", 150);
     BattEstimatorIo.blLevel = 55;
     BattEstimatorIo.blValid = true;
-    QCOMPARE(s.GetBLCommandData(ComTypeCom), accepted);
+    QCOMPARE(s.queries().GetBLCommandData(ComTypeCom), accepted);
     QCOMPARE(BattEstimatorIo.blLevel.load(), level);
     QCOMPARE(BattEstimatorIo.blValid.load(), valid);
 }
@@ -198,11 +198,11 @@ void UpsQueriesTest::unknownTransportSendsNothing()
     QVERIFY(sim.start());
     setLink(sim.slavePath(), 1);
     LinkThread s;
-    QVERIFY(s.openComPort());
+    QVERIFY(s.exchange().openComPort());
     BattEstimatorIo.blLevel = 55;
-    QVERIFY(!s.GetQ1CommandData(ComType(2)));
-    QVERIFY(!s.GetBLCommandData(ComType(-1)));
-    QVERIFY(!s.GetFCommandData(ComType(7)));
+    QVERIFY(!s.queries().GetQ1CommandData(ComType(2)));
+    QVERIFY(!s.queries().GetBLCommandData(ComType(-1)));
+    QVERIFY(!s.queries().GetFCommandData(ComType(7)));
     QTest::qWait(50);
     QVERIFY(sim.frames().isEmpty());
     QCOMPARE(BattEstimatorIo.blLevel.load(), 55);
@@ -259,10 +259,10 @@ void UpsQueriesTest::badRepliesThenCleanFrame()
     sim.setFault(fault);
     setLink(sim.slavePath(), 1);
     LinkThread s;
-    fitReplyWindow(s, sim, "Q1", 200);
+    fitReplyWindow(s.exchange(), sim, "Q1", 200);
     fillSphSentinels();
     const SphCopy before = copySph();
-    QCOMPARE(s.GetQ1CommandData(ComTypeCom), accepted);
+    QCOMPARE(s.queries().GetQ1CommandData(ComTypeCom), accepted);
     if (!accepted)
         QVERIFY(copySph() == before);
 
@@ -273,8 +273,8 @@ void UpsQueriesTest::badRepliesThenCleanFrame()
     next.inputVolt = 199.9;
     next.statusBits = "10000000";
     sim.setSinglePhase(next);
-    fitReplyWindow(s, sim, "Q1", 200);
-    QVERIFY(s.GetQ1CommandData(ComTypeCom));
+    fitReplyWindow(s.exchange(), sim, "Q1", 200);
+    QVERIFY(s.queries().GetQ1CommandData(ComTypeCom));
     QCOMPARE(sphAnalog(SphInputVolt), 199.9f);
     QCOMPARE(sphStatus(7), short(1));
     QCOMPARE(sim.commands(), (QList<QByteArray>{"Q1", "Q1"}));
@@ -292,8 +292,8 @@ void UpsQueriesTest::lateReplyThenGoodOne()
     sim.setFault(late);
     setLink(sim.slavePath(), 1);
     LinkThread s;
-    s.setReplyWindow(200);
-    QVERIFY(!s.GetQ1CommandData(ComTypeCom));
+    s.exchange().setReplyWindow(200);
+    QVERIFY(!s.queries().GetQ1CommandData(ComTypeCom));
     // The late reply arrives between two ticks.
     QVERIFY(sim.waitForRepliesSent(10000));
     QTest::qWait(100);   // through the terminal
@@ -301,8 +301,8 @@ void UpsQueriesTest::lateReplyThenGoodOne()
     fresh.inputVolt = 240.0;
     sim.setSinglePhase(fresh);
     sim.clearFaults();
-    fitReplyWindow(s, sim, "Q1", 200);
-    QVERIFY(s.GetQ1CommandData(ComTypeCom));
+    fitReplyWindow(s.exchange(), sim, "Q1", 200);
+    QVERIFY(s.queries().GetQ1CommandData(ComTypeCom));
     QCOMPARE(sphAnalog(SphInputVolt), 240.0f);
 }
 

@@ -110,7 +110,7 @@ void UpsRepliesTest::q1Columns()
     fillSphSentinels();
     const SphCopy before = copySph();
     LinkThread s;
-    QCOMPARE(s.parseQ1Reply(reply), accepted);
+    QCOMPARE(s.queries().parseQ1Reply(reply), accepted);
     if (!accepted) {
         QVERIFY(copySph() == before);
         return;
@@ -155,7 +155,7 @@ void UpsRepliesTest::q1EveryCheckedColumn()
     fillSphSentinels();
     const SphCopy before = copySph();
     LinkThread s;
-    QCOMPARE(s.parseQ1Reply(reply), accepted);
+    QCOMPARE(s.queries().parseQ1Reply(reply), accepted);
     if (!accepted)
         QVERIFY(copySph() == before);
     else
@@ -166,13 +166,13 @@ void UpsRepliesTest::q1RejectedReplyLeavesBatteryVoltage()
 {
     LinkThread s;
     BattEstimatorIo.batteryVoltage = 12.5f;
-    QVERIFY(!s.parseQ1Reply(q1("54.4", "1000000X")));
+    QVERIFY(!s.queries().parseQ1Reply(q1("54.4", "1000000X")));
     QCOMPARE(BattEstimatorIo.batteryVoltage.load(), 12.5f);
     QByteArray lf = q1("54.4");
     lf[46] = '\n';
-    QVERIFY(!s.parseQ1Reply(lf));
+    QVERIFY(!s.queries().parseQ1Reply(lf));
     QCOMPARE(BattEstimatorIo.batteryVoltage.load(), 12.5f);
-    QVERIFY(s.parseQ1Reply(q1("54.4")));
+    QVERIFY(s.queries().parseQ1Reply(q1("54.4")));
     QCOMPARE(BattEstimatorIo.batteryVoltage.load(), 54.4f);
 }
 
@@ -207,7 +207,7 @@ void UpsRepliesTest::batteryCapacity()
     BattEstimatorIo.blLevel = blLevel;
     BattEstimatorIo.socEstimate = soc;
     BattEstimatorIo.remainEstimate = 37;
-    QVERIFY(s.parseQ1Reply(q1()));
+    QVERIFY(s.queries().parseQ1Reply(q1()));
     QCOMPARE(sphAnalog(SphBatteryCapacity), float(capacity));
     // The remaining time is the estimate's, also with estimation off.
     QCOMPARE(sphAnalog(SphBatteryRemainingtime), 37.0f);
@@ -249,7 +249,7 @@ void UpsRepliesTest::fColumns()
     fillSphSentinels();
     const SphCopy before = copySph();
     LinkThread s;
-    QCOMPARE(s.parseFReply(reply), accepted);
+    QCOMPARE(s.queries().parseFReply(reply), accepted);
     if (!accepted) {
         QVERIFY(copySph() == before);
         return;
@@ -292,7 +292,7 @@ void UpsRepliesTest::iColumns()
     fillSphSentinels();
     const SphCopy before = copySph();
     LinkThread s;
-    QVERIFY(s.parseIReply(reply, family));
+    QVERIFY(s.queries().parseIReply(reply, family));
     QStringList stored;
     if (family == 1) {
         QReadLocker l(&tphUpsData.lock);
@@ -347,7 +347,7 @@ void UpsRepliesTest::blColumns()
     LinkThread s;
     BattEstimatorIo.blLevel = 55;
     BattEstimatorIo.blValid = validBefore;
-    QCOMPARE(s.parseBLReply(reply), accepted);
+    QCOMPARE(s.queries().parseBLReply(reply), accepted);
     QCOMPARE(BattEstimatorIo.blLevel.load(), level);
     QCOMPARE(BattEstimatorIo.blValid.load(), validAfter);
 }
@@ -377,10 +377,10 @@ void UpsRepliesTest::wrongLengthNeverStores()
     const SphCopy before = copySph();
     bool ok = true;
     switch (kind) {
-    case 0: ok = s.parseQ1Reply(reply); break;
-    case 1: ok = s.parseFReply(reply); break;
-    case 2: ok = s.parseIReply(reply, 0); break;
-    default: ok = s.parseBLReply(reply); break;
+    case 0: ok = s.queries().parseQ1Reply(reply); break;
+    case 1: ok = s.queries().parseFReply(reply); break;
+    case 2: ok = s.queries().parseIReply(reply, 0); break;
+    default: ok = s.queries().parseBLReply(reply); break;
     }
     QVERIFY(!ok);
     QVERIFY(copySph() == before);

@@ -118,9 +118,9 @@ void UsbCommandsTest::usbReports()
     FakeUsbUps ups;
     ScopedUsbBackend use(ups);
     LinkThread s;
-    QVERIFY(s.openUsbHid());
+    QVERIFY(s.exchange().openUsbHid());
 
-    s.sendUsbControlCommand(type, minutes, 0, 0, 0, 0);
+    s.commands().sendUsbControlCommand(type, minutes, 0, 0, 0, 0);
     if (report.isEmpty()) {
         QVERIFY(ups.reports().isEmpty());
     } else {
@@ -138,9 +138,9 @@ void UsbCommandsTest::usbEventPostedWhenTheDeviceIsMissing()
     ups.setPresent(false);
     ScopedUsbBackend use(ups);
     LinkThread s;
-    s.sendUsbControlCommand(0, 0, 0, 0, 0, 0);
+    s.commands().sendUsbControlCommand(0, 0, 0, 0, 0, 0);
     setOutputOff(true, 1);
-    s.sendUsbControlCommand(6, 0, 0, 0, 0, 0);
+    s.commands().sendUsbControlCommand(6, 0, 0, 0, 0, 0);
     QVERIFY(ups.reports().isEmpty());
     QCOMPARE(alarmCodes(), (QList<int>{64, 68}));
 
@@ -148,7 +148,7 @@ void UsbCommandsTest::usbEventPostedWhenTheDeviceIsMissing()
     ups.setPresent(true);
     ups.setWriteResult(4);
     clearEventQueues();
-    s.sendUsbControlCommand(2, 0, 0, 0, 0, 0);
+    s.commands().sendUsbControlCommand(2, 0, 0, 0, 0, 0);
     QCOMPARE(ups.reports().size(), 1);
     QVERIFY(!ups.isOpen());
     QCOMPARE(alarmCodes(), QList<int>{65});
@@ -222,7 +222,7 @@ void UsbCommandsTest::megaRequests()
     ScopedUsbBackend use(ups);
     LinkThread s;
 
-    s.sendMegaControlCommand(type, minutes, 0, 0, 0, 0);
+    s.commands().sendMegaControlCommand(type, minutes, 0, 0, 0, 0);
     if (index < 0) {
         QVERIFY(ups.stringRequests().isEmpty());
     } else {
@@ -242,8 +242,8 @@ void UsbCommandsTest::megaRequestTrace()
     FakeUsbUps ups;
     ScopedUsbBackend use(ups);
     LinkThread s;
-    s.sendMegaControlCommand(7, 5000, 0, 0, 0, 0);
-    s.sendMegaControlCommand(5, 45, 0, 0, 0, 0);
+    s.commands().sendMegaControlCommand(7, 5000, 0, 0, 0, 0);
+    s.commands().sendMegaControlCommand(5, 45, 0, 0, 0, 0);
     const QList<TraceRow> rows = DebugMemory::rows(QStringLiteral("usb")).mid(seen);
     DebugMemory::destroy();
     QCOMPARE(rows.size(), 4);
@@ -272,7 +272,7 @@ void UsbCommandsTest::megaRestoreMinutesReadBack()
     int mismatches = 0;
     for (int m = 0; m <= 9999; ++m) {
         ups.clearRecord();
-        s.sendMegaControlCommand(7, m, 0, 0, 0, 0);
+        s.commands().sendMegaControlCommand(7, m, 0, 0, 0, 0);
         if (ups.stringRequests().size() != 1) {
             ++mismatches;
             continue;
@@ -294,11 +294,11 @@ void UsbCommandsTest::megaEventPostedWhenTheRequestFails()
     ups.setStringError(QStringLiteral("Pipe error"));
     ScopedUsbBackend use(ups);
     LinkThread s;
-    s.sendMegaControlCommand(3, 0, 0, 0, 0, 0);
+    s.commands().sendMegaControlCommand(3, 0, 0, 0, 0, 0);
     QCOMPARE(ups.calls(), (QStringList{"open", "nonblocking 1", "string 11 100", "close", "exit"}));
     QCOMPARE(alarmCodes(), QList<int>{66});
     ups.setPresent(false);
-    s.sendMegaControlCommand(0, 0, 0, 0, 0, 0);
+    s.commands().sendMegaControlCommand(0, 0, 0, 0, 0, 0);
     QCOMPARE(alarmCodes(), (QList<int>{66, 64}));
 }
 

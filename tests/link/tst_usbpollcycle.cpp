@@ -252,7 +252,7 @@ void UsbPollCycleTest::threePhaseCycleWithReplies()
     QCOMPARE(g3Reply().size(), 73);
     QCOMPARE(gfReply().size(), 73);
     // A parser that rejects these replies is a fault, not a reason to skip.
-    QVERIFY2(s.parseG1Reply(g1Reply()), "the three-phase G1 reply was rejected");
+    QVERIFY2(s.queries().parseG1Reply(g1Reply()), "the three-phase G1 reply was rejected");
     resetRecords();
     s.startLink();
 
@@ -274,7 +274,7 @@ void UsbPollCycleTest::typeChangesCloseAndOpenTheDevice()
     ScopedUsbBackend use(ups);
     setLink(QStringLiteral("/dev/corvane-none"), 3);
     LinkThread s;
-    s.setReplyWindow(20);
+    s.exchange().setReplyWindow(20);
     s.startLink();
     s.threadTimer();
     QVERIFY(ups.isOpen());

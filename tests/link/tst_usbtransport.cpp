@@ -24,15 +24,15 @@ enum class Op { Q1, F, I, BL, G1, G2, ThQ1, G3, GF };
 bool runQuery(LinkThread &s, Op op)
 {
     switch (op) {
-    case Op::Q1: return s.GetQ1CommandData(ComTypeUsb);
-    case Op::F: return s.GetFCommandData(ComTypeUsb);
-    case Op::I: return s.GetICommandData(ComTypeUsb, 0);
-    case Op::BL: return s.GetBLCommandData(ComTypeUsb);
-    case Op::G1: return s.GetG1CommandData(ComTypeUsb);
-    case Op::G2: return s.GetG2CommandData(ComTypeUsb);
-    case Op::ThQ1: return s.ThGetQ1CommandData(ComTypeUsb);
-    case Op::G3: return s.GetG3CommandData(ComTypeUsb);
-    case Op::GF: return s.GetGFCommandData(ComTypeUsb);
+    case Op::Q1: return s.queries().GetQ1CommandData(ComTypeUsb);
+    case Op::F: return s.queries().GetFCommandData(ComTypeUsb);
+    case Op::I: return s.queries().GetICommandData(ComTypeUsb, 0);
+    case Op::BL: return s.queries().GetBLCommandData(ComTypeUsb);
+    case Op::G1: return s.queries().GetG1CommandData(ComTypeUsb);
+    case Op::G2: return s.queries().GetG2CommandData(ComTypeUsb);
+    case Op::ThQ1: return s.queries().ThGetQ1CommandData(ComTypeUsb);
+    case Op::G3: return s.queries().GetG3CommandData(ComTypeUsb);
+    case Op::GF: return s.queries().GetGFCommandData(ComTypeUsb);
     }
     return false;
 }
@@ -138,7 +138,7 @@ void UsbTransportTest::queryReports()
     FakeUsbUps ups;
     ScopedUsbBackend use(ups);
     LinkThread s;
-    QVERIFY(s.openUsbHid());
+    QVERIFY(s.exchange().openUsbHid());
     QCOMPARE(ups.calls(), (QStringList{"open", "nonblocking 1"}));
     ups.clearRecord();
 
@@ -177,7 +177,7 @@ void UsbTransportTest::replyFromSeveralReports()
     const QByteArray reply = ups.simulator().replyFor(command);
     ScopedUsbBackend use(ups);
     LinkThread s;
-    QVERIFY(s.openUsbHid());
+    QVERIFY(s.exchange().openUsbHid());
     ups.clearRecord();
     newUsbRows();
 
@@ -214,16 +214,16 @@ void UsbTransportTest::nulPaddedReplies()
     ups.setPadTo(padTo);
     ScopedUsbBackend use(ups);
     LinkThread s;
-    QVERIFY(s.openUsbHid());
+    QVERIFY(s.exchange().openUsbHid());
     ups.clearRecord();
 
-    QVERIFY(s.hidWriteReport({0x00, 0x80, 0x06, 0x03, 0x03, 0x51, 0x31, 0x00, 0x2F}));
-    const QByteArray reply = s.hidReadReply();
+    QVERIFY(s.exchange().hidWriteReport({0x00, 0x80, 0x06, 0x03, 0x03, 0x51, 0x31, 0x00, 0x2F}));
+    const QByteArray reply = s.exchange().hidReadReply();
     // The padding is cut at the first NUL: the 47 bytes of the reply are left.
     QCOMPARE(reply, UpsSimulator::q1Reply(SinglePhaseState()));
     QCOMPARE(ups.calls().count(QStringLiteral("read 8 500")), reads);
     QCOMPARE(ups.calls().size(), 1 + reads);
-    QVERIFY(s.parseQ1Reply(reply));
+    QVERIFY(s.queries().parseQ1Reply(reply));
 }
 
 void UsbTransportTest::fullBufferEndsTheReply()
@@ -231,14 +231,14 @@ void UsbTransportTest::fullBufferEndsTheReply()
     FakeUsbUps ups;
     ScopedUsbBackend use(ups);
     LinkThread s;
-    QVERIFY(s.openUsbHid());
+    QVERIFY(s.exchange().openUsbHid());
     QList<QByteArray> flood;
     for (int i = 0; i < 20; ++i)
         flood << QByteArray("ABCDEFG").append(char('a' + i));
     ups.queueReports(flood);
     ups.clearRecord();
 
-    const QByteArray reply = s.hidReadReply();
+    const QByteArray reply = s.exchange().hidReadReply();
     QCOMPARE(reply.size(), 128);
     QCOMPARE(reply.left(8), QByteArray("ABCDEFGa"));
     QCOMPARE(reply.right(8), QByteArray("ABCDEFGp"));
@@ -251,16 +251,16 @@ void UsbTransportTest::readErrorEndsTheReply()
     ups.setReadErrorAfter(2);
     ScopedUsbBackend use(ups);
     LinkThread s;
-    QVERIFY(s.openUsbHid());
+    QVERIFY(s.exchange().openUsbHid());
     ups.clearRecord();
 
-    QVERIFY(!s.GetQ1CommandData(ComTypeUsb));
+    QVERIFY(!s.queries().GetQ1CommandData(ComTypeUsb));
     QCOMPARE(ups.calls(), QStringList{"write"} + reads(3));
     const QByteArray first16 = UpsSimulator::q1Reply(SinglePhaseState()).left(16);
     QVERIFY(logTexts().contains("Q1RecDataFrame  failure:" + first16));
     // A failed read is no reason to give up the device.
     QVERIFY(ups.isOpen());
-    QVERIFY(s.GetQ1CommandData(ComTypeUsb));
+    QVERIFY(s.queries().GetQ1CommandData(ComTypeUsb));
     QCOMPARE(ups.openCount(), 1);
 }
 
@@ -279,17 +279,17 @@ void UsbTransportTest::shortWriteClosesAndNextSendReopens()
     FakeUsbUps ups;
     ScopedUsbBackend use(ups);
     LinkThread s;
-    QVERIFY(s.openUsbHid());
+    QVERIFY(s.exchange().openUsbHid());
     ups.clearRecord();
     ups.setWriteResult(written);
 
-    QVERIFY(!s.GetQ1CommandData(ComTypeUsb));
+    QVERIFY(!s.queries().GetQ1CommandData(ComTypeUsb));
     QCOMPARE(ups.calls(), (QStringList{"write", "close", "exit"}));
     QVERIFY(!ups.isOpen());
     QVERIFY(!logTexts().contains("GetQ1CommandData SendData  failure")); // a COM line only
     ups.clearRecord();
 
-    QVERIFY(s.GetQ1CommandData(ComTypeUsb));
+    QVERIFY(s.queries().GetQ1CommandData(ComTypeUsb));
     QCOMPARE(ups.calls(), QStringList({"open", "nonblocking 1", "write"}) + reads(7));
     QCOMPARE(ups.openCount(), 2);
 }
@@ -300,10 +300,10 @@ void UsbTransportTest::missingDeviceRetriedAtEverySend()
     ups.setPresent(false);
     ScopedUsbBackend use(ups);
     LinkThread s;
-    QVERIFY(!s.openUsbHid());
-    QVERIFY(!s.GetQ1CommandData(ComTypeUsb));
-    QVERIFY(!s.GetBLCommandData(ComTypeUsb));
-    QVERIFY(s.megaGetString(3, 102).isEmpty());
+    QVERIFY(!s.exchange().openUsbHid());
+    QVERIFY(!s.queries().GetQ1CommandData(ComTypeUsb));
+    QVERIFY(!s.queries().GetBLCommandData(ComTypeUsb));
+    QVERIFY(s.exchange().megaGetString(3, 102).isEmpty());
     // Every send tries to open it; nothing is written, nothing closed.
     QCOMPARE(ups.calls(), (QStringList{"open-none", "open-none", "open-none", "open-none"}));
     const QList<TraceRow> rows = newUsbRows();
@@ -317,17 +317,17 @@ void UsbTransportTest::missingDeviceRetriedAtEverySend()
 
     ups.setPresent(true); // plugged in: the next send opens it, and that is said once
     ups.clearRecord();
-    QVERIFY(s.GetQ1CommandData(ComTypeUsb));
+    QVERIFY(s.queries().GetQ1CommandData(ComTypeUsb));
     QCOMPARE(ups.calls().mid(0, 3), (QStringList{"open", "nonblocking 1", "write"}));
     const QByteArray found = "USB: the UPS with vendor/product id 0001/0000 was found";
     QCOMPARE(logTexts().count(found), 1);
-    QVERIFY(s.GetQ1CommandData(ComTypeUsb));
+    QVERIFY(s.queries().GetQ1CommandData(ComTypeUsb));
     QCOMPARE(logTexts().count(found), 1);
 
     // Gone again: said again.
     ups.setPresent(false);
-    QVERIFY(!s.GetQ1CommandData(ComTypeUsb));
-    QVERIFY(!s.GetQ1CommandData(ComTypeUsb));
+    QVERIFY(!s.queries().GetQ1CommandData(ComTypeUsb));
+    QVERIFY(!s.queries().GetQ1CommandData(ComTypeUsb));
     QCOMPARE(logTexts().count(missing), 2);
 }
 
@@ -337,16 +337,16 @@ void UsbTransportTest::openClosesAnOpenDeviceFirst()
     ScopedUsbBackend use(ups);
     {
         LinkThread s;
-        s.closeUsbHid(); // nothing open: nothing to do
+        s.exchange().closeUsbHid(); // nothing open: nothing to do
         QVERIFY(ups.calls().isEmpty());
-        QVERIFY(s.openUsbHid());
-        QVERIFY(s.openUsbHid());
+        QVERIFY(s.exchange().openUsbHid());
+        QVERIFY(s.exchange().openUsbHid());
         QCOMPARE(ups.calls(), (QStringList{"open", "nonblocking 1", "close", "exit", "open", "nonblocking 1"}));
         ups.clearRecord();
-        s.closeUsbHid();
-        s.closeUsbHid();
+        s.exchange().closeUsbHid();
+        s.exchange().closeUsbHid();
         QCOMPARE(ups.calls(), (QStringList{"close", "exit"}));
-        QVERIFY(s.openUsbHid());
+        QVERIFY(s.exchange().openUsbHid());
         ups.clearRecord();
     }
     // The object's end closes the device.
@@ -374,7 +374,7 @@ void UsbTransportTest::stringRequestTraceAndSize()
     ScopedUsbBackend use(ups);
     LinkThread s;
 
-    QCOMPARE(s.megaGetString(uchar(index), length), QStringLiteral("(ok\r"));
+    QCOMPARE(s.exchange().megaGetString(uchar(index), length), QStringLiteral("(ok\r"));
     QCOMPARE(ups.calls(), (QStringList{"open", "nonblocking 1", QStringLiteral("string %1 %2").arg(index).arg(length - 2)}));
     QCOMPARE(ups.stringRequests().at(0).languageId, 0x0409);
     const QList<TraceRow> rows = newUsbRows();
@@ -390,19 +390,19 @@ void UsbTransportTest::failedStringRequestClosesTheDevice()
     FakeUsbUps ups;
     ScopedUsbBackend use(ups);
     LinkThread s;
-    QVERIFY(s.openUsbHid());
+    QVERIFY(s.exchange().openUsbHid());
     ups.clearRecord();
     ups.setStringError(QStringLiteral("Pipe error\r\ndetail"));
 
-    QVERIFY(s.megaGetString(3, 102).isEmpty());
+    QVERIFY(s.exchange().megaGetString(3, 102).isEmpty());
     QCOMPARE(ups.calls(), (QStringList{"string 3 100", "close", "exit"}));
     QVERIFY(!ups.isOpen());
     QCOMPARE(newUsbRows().size(), 1); // the request, no reply
-    QVERIFY(!s.MegaUsbGetDataParsing(3));
+    QVERIFY(!s.queries().MegaUsbGetDataParsing(3));
 
     ups.setStringError(QString());
     ups.clearRecord();
-    QVERIFY(s.MegaUsbGetDataParsing(3));
+    QVERIFY(s.queries().MegaUsbGetDataParsing(3));
     QCOMPARE(ups.calls(), (QStringList{"open", "nonblocking 1", "string 3 100"}));
 }
 
@@ -446,7 +446,7 @@ void UsbTransportTest::megaDispatchByLength()
     fillSphSentinels();
     const SphCopy before = copySph();
 
-    QCOMPARE(s.MegaUsbGetDataParsing(uchar(index)), accepted);
+    QCOMPARE(s.queries().MegaUsbGetDataParsing(uchar(index)), accepted);
     QCOMPARE(ups.stringRequests().size(), 1);
     QCOMPARE(ups.stringRequests().at(0).index, index);
     QCOMPARE(ups.stringRequests().at(0).length, 100);
@@ -476,12 +476,12 @@ void UsbTransportTest::programBackendWithoutDevice()
         QSKIP("a device with the UPS's IDs is attached");
     setUsbBackend(nullptr);
     LinkThread s;
-    QVERIFY(!s.openUsbHid());
-    QVERIFY(!s.hidWriteReport({0x00, 0x80, 0x06, 0x03, 0x03, 0x51, 0x31, 0x00, 0x2F}));
-    QVERIFY(s.megaGetString(3, 102).isEmpty());
-    QVERIFY(!s.GetQ1CommandData(ComTypeUsb));
-    QVERIFY(!s.MegaUsbGetDataParsing(3));
-    s.closeUsbHid();
+    QVERIFY(!s.exchange().openUsbHid());
+    QVERIFY(!s.exchange().hidWriteReport({0x00, 0x80, 0x06, 0x03, 0x03, 0x51, 0x31, 0x00, 0x2F}));
+    QVERIFY(s.exchange().megaGetString(3, 102).isEmpty());
+    QVERIFY(!s.queries().GetQ1CommandData(ComTypeUsb));
+    QVERIFY(!s.queries().MegaUsbGetDataParsing(3));
+    s.exchange().closeUsbHid();
     wchar_t buffer[64] = {};
     QCOMPARE(hid_get_megatec_string(nullptr, 3, buffer, 102), -1);
 

@@ -493,7 +493,7 @@ void ShutdownCountdownTest::hostileSettingsFileNeverShutsDown()
     auto second = [&] {
         rig.tick(inputs(mains, !mains, QString(), ShutdownCountdown::readSettings()));
         // Mode 0: the command reaches no transport, only the executor's own decisions.
-        while (link.executeQueuedCommand(0)) {
+        while (link.commands().executeQueuedCommand(0)) {
         }
     };
     // The default delay is 5 minutes: 300 seconds shown, zero at the 301st check.
@@ -681,7 +681,7 @@ void ShutdownCountdownTest::conditionSequences()
             if (last && k == 0)
                 shownAtLast = shutdownCountdownTime;
             // Mode 0: the command reaches no transport, only the executor's own decisions.
-            while (link.executeQueuedCommand(0)) {
+            while (link.commands().executeQueuedCommand(0)) {
             }
             if (fakes.powerOff.calls > 0 && poweredOffAt == 0)
                 poweredOffAt = second;
@@ -1157,8 +1157,8 @@ void ShutdownCountdownTest::dischargeCounts()
     } else {
         setStatus(deviceType, commState, 2, on, {2, 20});
         QWriteLocker l(&sphUpsData.lock);
-        sphUpsData.status[3].setValue(short(upsType));
-        sphUpsData.status[5].setValue(short(mode));
+        sphUpsData.status[SphStatus::UpsType].setValue(short(upsType));
+        sphUpsData.status[SphStatus::OperatingMode].setValue(short(mode));
     }
 
     FakePopups popups;
@@ -1179,9 +1179,9 @@ void ShutdownCountdownTest::dischargeTimeAccumulates()
     onBattery.deviceType = 2;
     onBattery.commState = 2;
     onBattery.status = QVector<short>(23, 0);
-    onBattery.status[2] = 1;
+    onBattery.status[TphStatus::OnBattery] = 1;
     FamilyStatus normal = onBattery;
-    normal.status[2] = 0;
+    normal.status[TphStatus::OnBattery] = 0;
 
     for (int i = 0; i < 3600; ++i)
         countdown.handleBCountdown(onBattery);

@@ -327,7 +327,7 @@ void AnalogLogTest::g1TemperatureInLog()
     // current shows that an unsigned zero stays unsigned.
     setLink(2, CommConnecting, CommOk);
     LinkThread s;
-    QVERIFY(s.parseG1Reply(tphtest::g1("384", "087", "0123", "000.0", temperature)));
+    QVERIFY(s.queries().parseG1Reply(tphtest::g1("384", "087", "0123", "000.0", temperature)));
     RecordingThread thread;
     thread.tick(t0);
     const QList<QVariantList> rows = readLogRows(

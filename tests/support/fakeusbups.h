@@ -105,8 +105,8 @@ private:
 };
 
 // Puts a backend in place for one scope and returns to hidapi after it. Declare it
-// after the backend and before the LinkThread, so the thread closes its device
-// through the backend before either goes.
+// after the backend and before the LinkThread or LinkExchange, so the link closes its
+// device through the backend before either goes.
 class ScopedUsbBackend final {
 public:
     explicit ScopedUsbBackend(UsbBackend &backend) { setUsbBackend(&backend); }

@@ -9,6 +9,7 @@
 
 #include "core/devicemode.h"
 #include "core/settingsrecords.h"
+#include "link/linkexchange.h"
 #include "link/linkthread.h"
 #include "tools/upssim/upssimulator.h"
 
@@ -33,17 +34,17 @@ inline QByteArray nextQuery(const LinkThread &s)
     return QByteArray(isThreePhase(mode) ? three[step] : single[step]);
 }
 
-inline void fitReplyWindow(LinkThread &s, const UpsSimulator &sim, const QByteArray &query,
+inline void fitReplyWindow(LinkExchange &exchange, const UpsSimulator &sim, const QByteArray &query,
                            int unansweredMs)
 {
-    s.setReplyWindow(sim.answersInFull(query) ? AnsweredWindowMs : unansweredMs);
+    exchange.setReplyWindow(sim.answersInFull(query) ? AnsweredWindowMs : unansweredMs);
 }
 
 // n ticks of the link, each with the window fitted to its query.
 inline void tickFitted(LinkThread &s, const UpsSimulator &sim, int unansweredMs, int n = 1)
 {
     for (int i = 0; i < n; ++i) {
-        fitReplyWindow(s, sim, nextQuery(s), unansweredMs);
+        fitReplyWindow(s.exchange(), sim, nextQuery(s), unansweredMs);
         s.threadTimer();
     }
 }

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include "core/upsrecords.h"
 #include "tools/upssim/upssimulator.h"
 
 namespace {
@@ -298,11 +299,11 @@ int main(int argc, char *argv[])
         sigwait(&waited, &sig);
         if (sigismember(&stopSignals, sig))
             break;
-        // b7 of the Q1 reply is the utility-fail bit of either UPS.
+        // b7 of the Q1 reply, the utility-fail bit of either UPS.
         if (threePhase)
-            sim.setThreePhaseQ1Bit(7, sig == SIGUSR1);
+            sim.setThreePhaseItem(TphStatus::UtilityFail, sig == SIGUSR1);
         else
-            sim.setStatusBit(7, sig == SIGUSR1);
+            sim.setStatusBit(SphStatus::UtilityFail, sig == SIGUSR1);
         if (trace) {
             const QByteArray bits = threePhase ? sim.threePhase().q1Bits : sim.singlePhase().statusBits;
             std::printf("status %s\n", bits.constData());

@@ -1,5 +1,7 @@
 #include "tools/upssim/simcommands.h"
 
+#include "core/upscommand.h"
+
 namespace {
 
 // The number in frame[from, from + count) when every byte there is a digit, else -1.
@@ -71,16 +73,20 @@ SimCommand parseSimCommand(const QByteArray &frame)
         struct Setting {
             const char *name;
             bool bracketed;
+            OutletSubtype subtype;
         };
-        static const Setting settings[6] = {{"ZTON", false}, {"ZLON", true},  {"ZLTONT", true},
-                                            {"ZTOFF", false}, {"ZLOFF", true}, {"ZLTOFFT", true}};
-        for (int i = 0; i < 6; ++i) {
+        static const Setting settings[] = {
+            {"ZTON", false, OutletSubtype::StartupSwitch},   {"ZLON", true, OutletSubtype::StartupLoad},
+            {"ZLTONT", true, OutletSubtype::StartupDelay},   {"ZTOFF", false, OutletSubtype::ShutdownSwitch},
+            {"ZLOFF", true, OutletSubtype::ShutdownLoad},    {"ZLTOFFT", true, OutletSubtype::ShutdownDelay},
+        };
+        for (const Setting &setting : settings) {
             int v = -1;
-            const bool ok = settings[i].bracketed ? bracketedDigits(frame, settings[i].name, &v)
-                                                  : oneDigit(frame, settings[i].name, &v);
+            const bool ok = setting.bracketed ? bracketedDigits(frame, setting.name, &v)
+                                              : oneDigit(frame, setting.name, &v);
             if (ok) {
                 c.kind = K::OutletSetting;
-                c.setting = i;
+                c.setting = int(setting.subtype);
                 c.value = v;
                 break;
             }

@@ -22,7 +22,7 @@ struct SimCommand {
     Kind kind = Kind::Unknown;
     int minutes = 0;  // timed test, restore delay
     int delay = 0;    // output-off delay
-    int setting = -1; // 0 ZTON, 1 ZLON, 2 ZLTONT, 3 ZTOFF, 4 ZLOFF, 5 ZLTOFFT
+    int setting = -1; // an OutletSubtype: 0 ZTON, 1 ZLON, 2 ZLTONT, 3 ZTOFF, 4 ZLOFF, 5 ZLTOFFT
     int value = 0;    // the setting's digit(s)
 };
 

@@ -16,7 +16,12 @@
 #include <QDir>
 #include <QFile>
 
+#include "core/upsrecords.h"
+
 namespace {
+
+// The Q1 bit of shutdown active, b1 in the replies of both families.
+constexpr int kQ1ShutdownActiveBit = SphStatus::ShutdownActive;
 
 // A number with a fixed count of decimals, zero-padded on the left to width and
 // clamped to what width can show.
@@ -78,9 +83,14 @@ QByteArray signedField(double value)
     return QByteArray(1, value < 0 ? '-' : '+') + fixedField(std::fabs(value), 4, 1);
 }
 
-// Which G2 column carries three-phase status items 0 to 18: each group of eight is
-// written most significant bit first, the items counting up from its last column.
-const int kG2ColumnOfItem[19] = {8, 7, 6, 5, 4, 3, 2, 17, 16, 15, 14, 13, 26, 25, 24, 23, 22, 21, 20};
+// Which G2 column carries three-phase status items Rectifier to EmergencyPowerOff: each
+// group of eight is written most significant bit first, the items counting up from its
+// last column.
+const int kG2ColumnOfItem[TphStatus::EmergencyPowerOff + 1] = {
+    8, 7, 6, 5, 4, 3, 2,        // Rectifier .. RotationError
+    17, 16, 15, 14, 13,         // Inverter .. BypassFrequencyFail
+    26, 25, 24, 23, 22, 21, 20, // ShortCircuitShutdown .. EmergencyPowerOff
+};
 
 // Index into ThreePhaseState::g2Bits of a G2 reply column.
 int g2BitIndex(int column)
@@ -233,17 +243,17 @@ ThreePhaseState UpsSimulator::threePhase() const
 
 void UpsSimulator::setThreePhaseItem(int item, bool on)
 {
-    if (item >= 0 && item <= 18) {
+    if (item >= TphStatus::Rectifier && item <= TphStatus::EmergencyPowerOff) {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_three.g2Bits = g2BitsField(m_three.g2Bits);
         m_three.g2Bits[g2BitIndex(kG2ColumnOfItem[item])] = on ? '1' : '0';
         return;
     }
     switch (item) {
-    case 19: setThreePhaseQ1Bit(7, on); break;
-    case 20: setThreePhaseQ1Bit(2, on); break;
-    case 21: setThreePhaseQ1Bit(1, on); break;
-    case 22: setThreePhaseQ1Bit(5, on); break;
+    case TphStatus::UtilityFail: setThreePhaseQ1Bit(7, on); break;
+    case TphStatus::TestInProgress: setThreePhaseQ1Bit(2, on); break;
+    case TphStatus::ShutdownActive: setThreePhaseQ1Bit(kQ1ShutdownActiveBit, on); break;
+    case TphStatus::OperatingMode: setThreePhaseQ1Bit(5, on); break;
     default: break;
     }
 }
@@ -679,7 +689,7 @@ void UpsSimulator::takeCommand(const QByteArray &command)
         if (!m_shutdownBit || m_dropped.contains(command))
             return;
         QByteArray *q1 = m_profile == Profile::ThreePhase ? &m_three.q1Bits : &m_single.statusBits;
-        setQ1Bit(q1, 1, on);
+        setQ1Bit(q1, kQ1ShutdownActiveBit, on);
         bits = *q1;
         observer = m_statusObserver;
     }

@@ -124,15 +124,17 @@ public:
     void setProfile(Profile profile);
     void setSinglePhase(const SinglePhaseState &state);
     SinglePhaseState singlePhase() const;
-    // Sets one Q1 status bit, 0 (b0, beeper) to 7 (b7, utility fail).
+    // Sets one Q1 status bit, 0 (b0, beeper) to 7 (b7, utility fail): bit n carries the
+    // single-phase status item n (SphStatus).
     void setStatusBit(int bit, bool on);
 
     // The three-phase UPS, answered under Profile::ThreePhase.
     void setThreePhase(const ThreePhaseState &state);
     ThreePhaseState threePhase() const;
-    // Sets the bit that carries three-phase status item 0 to 22: G2 columns for
-    // items 0 to 18 (item 4 is the G2 low-battery column), the Q1 bits for items 19
-    // (b7), 20 (b2), 21 (b1) and 22 (b5).
+    // Sets the bit that carries a three-phase status item (TphStatus): the G2 columns
+    // for Rectifier to EmergencyPowerOff (LowBattery is the G2 low-battery column), the
+    // Q1 bits for UtilityFail (b7), TestInProgress (b2), ShutdownActive (b1) and
+    // OperatingMode (b5).
     void setThreePhaseItem(int item, bool on);
     // Sets one bit of the three-phase UPS's Q1 reply, 0 (b0) to 7 (b7); b6 is its
     // low-battery bit.
