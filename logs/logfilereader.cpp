@@ -1,5 +1,6 @@
 #include "logs/logfilereader.h"
 
+#include <algorithm>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -83,10 +84,43 @@ struct LogFileReader::State {
     // another way than a sort of the records in the table's order does.
     bool indexed = true;
     int timeIndex = -1;      // of the time column among the query's columns
+    // Whether added records older than the newest can be put in their place among the
+    // rows: the rows hold every time, all ASCII texts that SQLite compares byte by byte,
+    // and the table has no index.
+    bool placeable = false;
     int rowsHanded = -1;
 };
 
 namespace {
+// Whether column of table compares its texts byte by byte (the BINARY collation).
+bool comparesBytes(sqlite3 *db, const QString &table, const QString &column)
+{
+    const char *collation = nullptr;
+    return sqlite3_table_column_metadata(db, "main", table.toUtf8().constData(), column.toUtf8().constData(),
+                                         nullptr, &collation, nullptr, nullptr, nullptr)
+               == SQLITE_OK
+        && collation && qstricmp(collation, "BINARY") == 0;
+}
+
+// Moves fresh into rows, fresh[j] after the first places[j] rows held (places ascending),
+// each row held keeping its order and fresh rows theirs. The rows held from the first
+// place on move up at once; only those between the first place and the last move one by
+// one.
+void placeRows(LogRows *rows, LogRows *fresh, const QVector<int> &places)
+{
+    const int added = fresh->size();
+    if (added == 0)
+        return;
+    rows->insert(places.first(), added, QVector<QString>());
+    const LogRows::iterator begin = rows->begin();
+    int from = places.first();
+    for (int j = 0; j < added; ++j) {
+        std::move(begin + from + added, begin + places.at(j) + added, begin + from + j);
+        from = places.at(j);
+        (*rows)[from + j].swap((*fresh)[j]);
+    }
+}
+
 // The record of rowid in table, each value with its type, for telling whether it changed;
 // empty when there is none. False when the query fails.
 bool recordAt(sqlite3 *db, const QString &table, qint64 rowid, QByteArray *record)
@@ -237,6 +271,9 @@ LogFileReader::Outcome LogFileReader::readWhole(LogRows *rows)
     state->top = reader.firstKey();
     state->count = rows->size();
     state->appendable = state->appendable && reader.firstKeyType() == SQLITE_TEXT;
+    state->placeable = !state->indexed && state->timeIndex >= 0 && state->timeIndex < m_query.columns
+                       && state->timeIndex != m_query.eventColumn && reader.keysAscii()
+                       && comparesBytes(m_db.get(), table, m_query.timeColumn);
     state->rowsHanded = rows->size();
     m_state = std::move(state);
     ++m_wholeReads;
@@ -259,15 +296,17 @@ LogFileReader::Check LogFileReader::readAdded(LogRows *rows)
         return Check::ReadWhole;
 
     // The records past the last one held: how many, how many of them would not come
-    // before every row held in the page's order, and how many times they have.
+    // before every row held in the page's order, how many times they have, and how
+    // many of those are no text.
     qint64 added = 0;
     qint64 newMaxRowid = 0;
     qint64 notNewer = 0;
     qint64 times = 0;
+    qint64 notText = 0;
     {
         const SqliteStatement st = prepareStatement(
             m_db.get(), QStringLiteral("select count(*), ifnull(max(rowid), 0), ifnull(sum(typeof(%2) <> 'text' or %2 <= ?1), 0), "
-                                 "count(distinct %2) from %1 where rowid > ?2")
+                                 "count(distinct %2), ifnull(sum(typeof(%2) <> 'text'), 0) from %1 where rowid > ?2")
                       .arg(table, time));
         if (!st)
             return Check::ReadWhole;
@@ -279,16 +318,21 @@ LogFileReader::Check LogFileReader::readAdded(LogRows *rows)
         newMaxRowid = sqlite3_column_int64(st.get(), 1);
         notNewer = sqlite3_column_int64(st.get(), 2);
         times = sqlite3_column_int64(st.get(), 3);
+        notText = sqlite3_column_int64(st.get(), 4);
     }
     // Every record held is still there, and the others are all past the last one.
     if (count != s.count + added)
         return Check::ReadWhole;
     if (added == 0)
         return Check::Same;
-    // Equal times among the added records come in the table's order from a sort, in
-    // both the whole query and the query of the added records; through an index they
-    // might not.
-    if (notNewer != 0 || (s.indexed && times != added))
+    // Equal times come in the table's order from a sort, in both the whole query and the
+    // query of the added records; through an index they might not.
+    if (s.indexed && times != added)
+        return Check::ReadWhole;
+    // Records older than the newest held (a clock set back) are placed among the rows
+    // when their times compare as the rows' do.
+    const bool older = notNewer != 0;
+    if (older && (!s.placeable || notText != 0))
         return Check::ReadWhole;
 
     LogRows fresh;
@@ -299,20 +343,35 @@ LogFileReader::Check LogFileReader::readAdded(LogRows *rows)
         if (!st)
             return Check::ReadWhole;
         sqlite3_bind_int64(st.get(), 1, s.maxRowid);
-        if (!reader.readAll(st.get(), &fresh) || fresh.size() != added || reader.firstKeyType() != SQLITE_TEXT)
+        if (!reader.readAll(st.get(), &fresh) || fresh.size() != added || reader.firstKeyType() != SQLITE_TEXT
+            || (older && !reader.keysAscii()))
             return Check::ReadWhole;
     }
     if (!recordAt(m_db.get(), table, newMaxRowid, &last))
         return Check::ReadWhole;
 
-    // Newer than every row held: they go on top, in their own order.
-    rows->insert(0, fresh.size(), QVector<QString>());
-    for (int i = 0; i < fresh.size(); ++i)
-        (*rows)[i].swap(fresh[i]);
+    // Newer than every row held, they go on top in their own order. Otherwise each goes
+    // after the rows held whose times are not older: the whole read sorts equal times in
+    // the table's order, where every added record comes after those held.
+    QVector<int> places(fresh.size(), 0);
+    if (older) {
+        const int t = s.timeIndex;
+        LogRows::const_iterator from = rows->cbegin();
+        for (int j = 0; j < fresh.size(); ++j) {
+            const QString &when = fresh.at(j).at(t);
+            from = std::partition_point(from, rows->cend(), [&](const QVector<QString> &row) {
+                return !(row.at(t) < when);
+            });
+            places[j] = int(from - rows->cbegin());
+        }
+    }
+    placeRows(rows, &fresh, places);
     s.count = count;
     s.maxRowid = newMaxRowid;
     s.lastRecord = last;
-    s.top = reader.firstKey();
+    if (!older || s.top < reader.firstKey())
+        s.top = reader.firstKey();
+    s.placeable = s.placeable && reader.keysAscii();
     s.rowsHanded = rows->size();
     ++m_appendReads;
     return Check::Added;

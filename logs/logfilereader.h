@@ -20,10 +20,12 @@ struct LogFileQuery {
 
 // Keeps a log page's rows the same as a whole read of its file would give them, reading
 // the file only when it changed: SQLite's data version and the file's identity, size and
-// time tell. When the file only gained records, all of them newer than every row held,
-// those records alone are read and put on top. Any other change (records deleted, the
-// file replaced, vacuumed or its schema changed) reads the file whole. The file stays
-// open between updates, read-only and without a lock. GUI thread.
+// time tell. When the file only gained records, those records alone are read: put on top
+// when all of them are newer than every row held, otherwise (a clock set back) each in
+// its place, where the rows hold every time as an ASCII text that SQLite compares byte
+// by byte and the table has no index. Any other change (records deleted, the file
+// replaced, vacuumed or its schema changed) reads the file whole. The file stays open
+// between updates, read-only and without a lock. GUI thread.
 class LogFileReader final {
 public:
     enum class Outcome { Unchanged, Appended, Reloaded, Failed };

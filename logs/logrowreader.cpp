@@ -114,6 +114,20 @@ QString LogRowReader::text(sqlite3_stmt *st, int c)
 }
 
 namespace {
+// Whether column c of the current record is a text of ASCII characters alone.
+bool isAsciiText(sqlite3_stmt *st, int c)
+{
+    if (c >= sqlite3_column_count(st) || sqlite3_column_type(st, c) != SQLITE_TEXT)
+        return false;
+    const auto *bytes = sqlite3_column_text(st, c);
+    const int size = sqlite3_column_bytes(st, c);
+    for (int i = 0; i < size; ++i) {
+        if (bytes[i] >= 0x80)
+            return false;
+    }
+    return true;
+}
+
 // All 64 bits of the stored code: a code past the int range names no event, rather
 // than the event of its low 32 bits.
 QString eventTextOf(sqlite3_stmt *st, int c)
@@ -138,6 +152,8 @@ bool LogRowReader::readAll(sqlite3_stmt *st, LogRows *rows)
                 m_firstKey = QByteArray(bytes, sqlite3_column_bytes(st, m_keyColumn));
             }
         }
+        if (m_keyColumn >= 0 && m_keysAscii)
+            m_keysAscii = isAsciiText(st, m_keyColumn);
         QVector<QString> row(m_columns);
         for (int c = 0; c < present; ++c)
             row[c] = c == m_eventColumn ? eventTextOf(st, c) : text(st, c);

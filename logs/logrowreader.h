@@ -28,6 +28,10 @@ public:
     // record was read) and, for a text, its UTF-8 bytes.
     int firstKeyType() const { return m_firstKeyType; }
     const QByteArray &firstKey() const { return m_firstKey; }
+    // Whether the key column of every record read was a text of ASCII characters alone
+    // (true when none was read): its texts in the rows then compare as SQLite compares
+    // them byte by byte.
+    bool keysAscii() const { return m_keysAscii; }
 
 private:
     class TextPool;
@@ -38,5 +42,6 @@ private:
     int m_keyColumn;
     int m_firstKeyType = 0;
     QByteArray m_firstKey;
+    bool m_keysAscii = true;
     std::vector<std::unique_ptr<TextPool>> m_pools;
 };

@@ -1,6 +1,7 @@
 // The log pages' reader on real SQLite files: a file left alone is not read again, added
 // records give the rows a whole read gives, any other change reads the file whole, and a
-// file that is gone or unreadable gives no rows.
+// file that is gone or unreadable gives no rows. A day of readings with records dated
+// after the clock takes the readings added at the clock's time without a whole read.
 
 #include <cstdio>
 
@@ -18,6 +19,8 @@ Q_DECLARE_METATYPE(LogFileReader::Outcome)
 
 namespace {
 const LogFileQuery eventQuery{QStringLiteral("data"), QStringLiteral("Time"), 2, 1};
+constexpr int kAnalogColumns = 10;
+const LogFileQuery analogQuery{QStringLiteral("data"), QStringLiteral("Time"), kAnalogColumns, -1};
 
 // What a page opened on file now shows.
 LogRows wholeRead(const QString &file)
@@ -25,6 +28,38 @@ LogRows wholeRead(const QString &file)
     LogRows rows;
     loadLogRows(file, QStringLiteral("select * from data order by Time desc"), 2, 1, &rows);
     return rows;
+}
+
+// What the data page opened on the day's file now shows.
+LogRows wholeDay(const QString &file)
+{
+    LogRows rows;
+    loadLogRows(file, QStringLiteral("select * from data order by Time desc"), kAnalogColumns, -1, &rows);
+    return rows;
+}
+
+// The time a number of seconds into 27 October 2024, the night the clock went back an hour.
+QString dayTime(int second)
+{
+    return QStringLiteral("2024-10-27 ") + QTime(0, 0).addSecs(second).toString(QStringLiteral("hh:mm:ss"));
+}
+
+// Readings every step seconds from second from up to (not including) second to.
+QStringList readings(int from, int to, int step)
+{
+    QStringList times;
+    for (int second = from; second < to; second += step)
+        times << dayTime(second);
+    return times;
+}
+
+// One reading as the recording thread writes it; "null" for a record without a time.
+QString readingAt(const QString &time, int n)
+{
+    QStringList values{time == QLatin1String("null") ? QStringLiteral("null") : QLatin1Char('\'') + time + QLatin1Char('\'')};
+    for (int c = 1; c < kAnalogColumns; ++c)
+        values << QStringLiteral("'%1.%2'").arg(220 + n % 30).arg(c);
+    return QStringLiteral("insert into data values(%1)").arg(values.join(QLatin1Char(',')));
 }
 
 // Eight events of May, two of them at the same time, one written out of order.
@@ -113,9 +148,9 @@ private slots:
                                                      << Outcome::Appended;
         QTest::newRow("a record as old as the newest") << QStringList()
                                                        << QStringList{add.arg("2024-05-07 14:00:00").arg(15)}
-                                                       << Outcome::Reloaded;
+                                                       << Outcome::Appended;
         QTest::newRow("an older record") << QStringList() << QStringList{add.arg("2024-05-02 09:30:00").arg(16)}
-                                         << Outcome::Reloaded;
+                                         << Outcome::Appended;
         QTest::newRow("a record without a time") << QStringList()
                                                  << QStringList{"insert into data values(null,17)"}
                                                  << Outcome::Reloaded;
@@ -179,6 +214,119 @@ private slots:
         const Outcome next = reader.update(file, &rows);
         QVERIFY(next == Outcome::Appended || (next == Outcome::Reloaded && outcome != Outcome::Appended));
         QCOMPARE(rows, wholeRead(file));
+    }
+
+    // Each case: the day's readings, statements on the file before the first read, and the
+    // readings added before each update (those of one update with "|" between them).
+    // Readings at the clock's time dated before the newest held (the hour after the
+    // clock went back) are read alone unless the times could compare otherwise than as
+    // bytes of ASCII texts (a collation, an index, a time that is no ASCII text). Then a
+    // file replaced or cut short is read whole, and readings added after it alone again.
+    void readingsAfterTheClock_data()
+    {
+        QTest::addColumn<QStringList>("day");
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("alone");
+        QTest::addColumn<QString>("then");
+        const int h2 = 2 * 3600;
+        // Until 02:59:50 every 10 s; the clock is back at 02:00.
+        const QStringList night = readings(0, 3 * 3600, 10);
+        const QStringList atTheClock{dayTime(h2), dayTime(h2 + 5), dayTime(h2 + 10),
+                                     dayTime(h2 + 15) + "|" + dayTime(h2 + 20) + "|" + dayTime(h2 + 20)};
+        QTest::newRow("all before the clock")
+            << readings(0, h2, 10) << QStringList() << atTheClock << true << "none";
+        QTest::newRow("some after the clock") << night << QStringList() << atTheClock << true << "none";
+        QTest::newRow("all after the clock")
+            << readings(h2 + 3600, h2 + 7200, 10) << QStringList()
+            << QStringList{dayTime(h2 + 3599), dayTime(h2 + 10) + "|" + dayTime(h2 + 5), dayTime(h2 + 5)} << true
+            << "none";
+        QTest::newRow("as old as the newest held")
+            << night << QStringList()
+            << QStringList{night.last(), night.last(), night.last() + "|" + dayTime(3 * 3600 - 11)} << true << "none";
+        QTest::newRow("newer and older in one update")
+            << night << QStringList()
+            << QStringList{dayTime(3 * 3600) + "|" + dayTime(h2 + 1800) + "|" + dayTime(h2 + 1800), dayTime(h2 + 1801)}
+            << true << "none";
+        QTest::newRow("scattered in one update")
+            << night << QStringList()
+            << QStringList{dayTime(3 * 3600 - 5) + "|" + dayTime(h2) + "|" + dayTime(h2 + 1800) + "|" + dayTime(3 * 3600 + 600)
+                               + "|" + dayTime(h2 + 1800) + "|" + dayTime(0) + "|" + dayTime(h2 - 905),
+                           dayTime(h2 + 1800)}
+            << true << "none";
+        QTest::newRow("after the clock, then moved over") << night << QStringList() << atTheClock << true << "moved";
+        QTest::newRow("after the clock, then cut short") << night << QStringList() << atTheClock << true << "cut";
+        QTest::newRow("after the clock, indexed")
+            << night << QStringList{"create index byTime on data(Time)"} << atTheClock << false << "none";
+        QStringList columns{QStringLiteral("Time varchar collate nocase")};
+        for (int c = 1; c < kAnalogColumns; ++c)
+            columns << QStringLiteral("V%1 varchar").arg(c);
+        QTest::newRow("after the clock, times compared without case")
+            << night
+            << QStringList{"create table caseless(" + columns.join(',') + ")", "insert into caseless select * from data",
+                           "drop table data", "alter table caseless rename to data"}
+            << atTheClock << false << "none";
+        QTest::newRow("after the clock, a time held that is no ASCII text")
+            << QStringList(night) + QStringList{dayTime(h2 + 1) + QStringLiteral(" \u00e9t\u00e9")} << QStringList()
+            << atTheClock << false << "none";
+        QTest::newRow("after the clock, a reading without a time")
+            << night << QStringList() << QStringList{"null", dayTime(h2), dayTime(h2 + 5)} << false << "none";
+    }
+
+    void readingsAfterTheClock()
+    {
+        QFETCH(QStringList, day);
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, steps);
+        QFETCH(bool, alone);
+        QFETCH(QString, then);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("SphUPSAnalog20241027.db"));
+        QVERIFY(writeAnalogLog(file, kAnalogColumns, day));
+        QVERIFY(execAllOnLog(file, before));
+        LogFileReader reader(analogQuery);
+        LogRows rows;
+        QCOMPARE(reader.update(file, &rows), Outcome::Reloaded);
+        QCOMPARE(rows, wholeDay(file));
+        int n = 0;
+        auto add = [&](const QString &step) {
+            QStringList sql{QStringLiteral("begin")};
+            for (const QString &time : step.split(QLatin1Char('|')))
+                sql << readingAt(time, n++);
+            sql << QStringLiteral("commit");
+            return execAllOnLog(file, sql);
+        };
+        for (int i = 0; i < steps.size(); ++i) {
+            QVERIFY(add(steps.at(i)));
+            QCOMPARE(reader.update(file, &rows), alone ? Outcome::Appended : Outcome::Reloaded);
+            QCOMPARE(rows, wholeDay(file));
+            QCOMPARE(reader.wholeReads(), alone ? 1 : 2 + i);
+            QCOMPARE(reader.appendReads(), alone ? 1 + i : 0);
+        }
+        QCOMPARE(rows.size(), day.size() + n);
+        QCOMPARE(reader.update(file, &rows), Outcome::Unchanged);
+        if (then == QLatin1String("none"))
+            return;
+
+        // Another day with more readings moved over it (they would pass for added ones if
+        // the file were not told apart), or the file cut to nothing and written again in
+        // place with fewer.
+        if (then == QLatin1String("moved")) {
+            const QString other = dir.filePath(QStringLiteral("other.db"));
+            QVERIFY(writeAnalogLog(other, kAnalogColumns, readings(0, 3 * 3600, 5)));
+            QCOMPARE(std::rename(QFile::encodeName(other).constData(), QFile::encodeName(file).constData()), 0);
+        } else {
+            QFile f(file);
+            QVERIFY(f.resize(0));
+            QVERIFY(writeAnalogLog(file, kAnalogColumns, readings(3600, 3 * 3600, 30)));
+        }
+        QCOMPARE(reader.update(file, &rows), Outcome::Reloaded);
+        QCOMPARE(rows, wholeDay(file));
+        QCOMPARE(reader.wholeReads(), 2);
+        QVERIFY(add(dayTime(2 * 3600 + 7)));
+        QCOMPARE(reader.update(file, &rows), Outcome::Appended);
+        QCOMPARE(rows, wholeDay(file));
+        QCOMPARE(reader.wholeReads(), 2);
     }
 
     // A file replaced, rewritten, emptied, spoilt or deleted is read whole or gives no rows,

@@ -257,7 +257,7 @@ private slots:
 
     // A refresh shows what a page opened afresh on the file shows, whatever was done to
     // the file; it reads nothing while the file is left alone, and only the added records
-    // when they are newer than every row.
+    // when they are newer than every row or dated before the newest.
     void refreshShowsWhatAFreshPageShows_data()
     {
         QTest::addColumn<QString>("kind");
@@ -358,6 +358,17 @@ private slots:
         QCOMPARE(reader.wholeReads(), whole + 1);
         QCOMPARE(page->table()->rows.size(), 36);
         sameAsFresh();
+
+        // Records dated before the newest (the clock went back), one at a time, the first
+        // at a time held twice: only they are read.
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(execAllOnLog(file, records(37 + i, 1, 3602 + 5 * i)));
+            refresh();
+            QCOMPARE(reader.appendReads(), 2 + i);
+            QCOMPARE(reader.wholeReads(), whole + 1);
+            QCOMPARE(page->table()->rows.size(), 37 + i);
+            sameAsFresh();
+        }
 
         // Another file moved over it: read whole.
         const QString other = file + QStringLiteral(".new");

@@ -4,10 +4,16 @@
 // With --print it prints the day of the data page to PDF instead. With --idle it leaves the
 // window open on the month of events for SECONDS, first with the file left alone, then
 // with one event added a second, and prints the CPU share the open window costs.
+// With --after-clock it leaves the window open on the data tab of a day whose last hour is
+// dated after the clock (as after the clock went back an hour), single- and three-phase,
+// first with the file left alone, then with a reading added each second at the clock's
+// time, and prints the CPU share, the reads of the page, and whether its rows are those
+// of a whole read.
 // Goals: every first page (the window's and the data tab's) under 0.5 s, CSV under 2 s, the print under 30 s with a peak
 // RSS under 300 MB, the window open on the month under 0.2 % of a core.
 //
 // usage: logbench [--print [single|three]] [--keep-pdf FILE] [--idle SECONDS]
+//        [--after-clock SECONDS [single|three]]
 //        (runs offscreen unless QT_QPA_PLATFORM says otherwise)
 
 #include <atomic>
@@ -36,6 +42,7 @@
 #include "core/devicemode.h"
 #include "core/settingsrecords.h"
 #include "core/vocabulary.h"
+#include "logs/logfilereader.h"
 #include "logs/logpageio.h"
 #include "logs/logprintjob.h"
 #include "logs/logwindow.h"
@@ -131,11 +138,13 @@ double threadCpu()
     return t.tv_sec + t.tv_nsec / 1e9;
 }
 
-// Adds one event a second to the month, after its newest, from a thread of its own as the
-// recording thread does; counts its own CPU time so that it can be told apart.
-class EventWriter final : public QThread {
+// Adds one record a second to a log of columns columns, each a second after the one
+// before, from a thread of its own as the recording thread does; counts its own CPU time
+// so that it can be told apart.
+class RowWriter final : public QThread {
 public:
-    EventWriter(const QString &file, const QDateTime &after) : m_file(file), m_next(after) {}
+    RowWriter(const QString &file, const QDateTime &after, int columns)
+        : m_file(file), m_next(after), m_columns(columns) {}
     std::atomic<bool> stop{false};
     std::atomic<int> written{0};
     std::atomic<qint64> cpuNs{0};
@@ -146,12 +155,13 @@ protected:
         while (!stop) {
             const double before = threadCpu();
             m_next = m_next.addSecs(1);
+            const QString value = QStringLiteral(",%1").arg(written % 90);
             const bool added = withDb(m_file, QStringLiteral("bench-writer"), QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"),
                                       [&](QSqlDatabase &db) {
                                           return QSqlQuery(db).exec(
-                                              QStringLiteral("insert into data values('%1',%2)")
-                                                  .arg(m_next.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")))
-                                                  .arg(written % 90));
+                                              QStringLiteral("insert into data values('%1'%2)")
+                                                  .arg(m_next.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
+                                                       value.repeated(m_columns - 1)));
                                       });
             if (added)
                 ++written;
@@ -164,7 +174,15 @@ protected:
 private:
     QString m_file;
     QDateTime m_next;
+    int m_columns;
 };
+
+void waitSeconds(int s)
+{
+    QEventLoop loop;
+    QTimer::singleShot(s * 1000, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
 // Leaves the window open on the month's event page for seconds, with the file left alone
 // and then with an event added each second, and prints the CPU share of each.
@@ -178,12 +196,7 @@ int runIdle(QApplication &app, int seconds, const QString &events, const QDateTi
     auto *page = qobject_cast<DatedLogPage *>(tabs->widget(0));
     const int loaded = page->table()->rows.size();
     std::printf("window open on the month:  %d events, RSS %.0f MB\n", loaded, rssMB());
-    auto wait = [&](int s) {
-        QEventLoop loop;
-        QTimer::singleShot(s * 1000, &loop, &QEventLoop::quit);
-        loop.exec();
-    };
-    wait(2);   // past the first refreshes
+    waitSeconds(2);   // past the first refreshes
     {
         const double before = threadCpu();
         for (int i = 0; i < 1000; ++i)
@@ -192,14 +205,14 @@ int runIdle(QApplication &app, int seconds, const QString &events, const QDateTi
     }
     bool ok = loaded == kMonthEvents;
     for (const bool writing : {false, true}) {
-        EventWriter writer(events, newest);
+        RowWriter writer(events, newest, 2);
         if (writing)
             writer.start();
         QElapsedTimer wall;
         wall.start();
         const double process = processCpu();
         const double gui = threadCpu();
-        wait(seconds);
+        waitSeconds(seconds);
         const double elapsed = wall.nsecsElapsed() / 1e9;
         const double guiShare = (threadCpu() - gui) / elapsed * 100;
         const double processShare = (processCpu() - process) / elapsed * 100;
@@ -218,6 +231,69 @@ int runIdle(QApplication &app, int seconds, const QString &events, const QDateTi
         }
     }
     std::printf("RSS with the window open:  %.0f MB\n", rssMB());
+    window.close();
+    app.processEvents();
+    return ok ? 0 : 1;
+}
+
+// Leaves the window open on the data tab of a day of one-second readings (columns values
+// a record) whose last hour is dated after the clock, with the file left alone and then
+// with a reading added each second in that hour, and prints the CPU share, the reads of
+// the page and whether the rows it shows are those of a whole read.
+int runAfterClock(QApplication &app, int seconds, const QString &file, DeviceMode mode, int columns)
+{
+    setMode(mode);
+    const char *family = isSinglePhase(int(mode)) ? "single-phase" : "three-phase";
+    LogWindow window;
+    window.show();
+    app.processEvents();
+    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("DAStabWidget"));
+    tabs->setCurrentIndex(1);
+    app.processEvents();
+    auto *page = qobject_cast<DatedLogPage *>(tabs->widget(1));
+    const LogFileReader &reader = page->fileReader();
+    const int loaded = page->table()->rows.size();
+    std::printf("%s day open:        %d rows, RSS %.0f MB\n", family, loaded, rssMB());
+    waitSeconds(2);   // past the first refreshes
+    // The clock went back an hour: the readings come at the times of the day's last hour again.
+    const QDateTime clock(QDate::currentDate(), QTime(22, 59, 59));
+    int written = 0;
+    for (const bool writing : {false, true}) {
+        RowWriter writer(file, clock, columns);
+        const int whole = reader.wholeReads();
+        const int added = reader.appendReads();
+        if (writing)
+            writer.start();
+        QElapsedTimer wall;
+        wall.start();
+        const double process = processCpu();
+        const double gui = threadCpu();
+        waitSeconds(seconds);
+        const double elapsed = wall.nsecsElapsed() / 1e9;
+        const double guiShare = (threadCpu() - gui) / elapsed * 100;
+        const double processShare = (processCpu() - process) / elapsed * 100;
+        writer.stop = true;
+        writer.wait();
+        written = writer.written;
+        if (!writing)
+            std::printf("%s file unchanged, %d s: window %.3f %% of a core, process %.3f %%\n", family, seconds,
+                        guiShare, processShare);
+        else
+            std::printf("%s a reading a second, %d s: window %.3f %% of a core, process %.3f %%, writer %.3f %%\n",
+                        family, seconds, guiShare, processShare, writer.cpuNs / 1e9 / elapsed * 100);
+        std::printf("%s reads of the page:  %d whole, %d of added records\n", family, reader.wholeReads() - whole,
+                    reader.appendReads() - added);
+    }
+    // The page catches up on the last reading, then is held against a whole read.
+    QMetaObject::invokeMethod(page, isSinglePhase(int(mode)) ? "RefreshSphAnalogInfo" : "RefreshTphAnalogInfo");
+    app.processEvents();
+    const LogRows &shown = page->table()->rows;
+    LogRows fresh;
+    loadLogRows(file, QStringLiteral("select * from data order by Time desc"), shown.value(0).size(), -1, &fresh);
+    const bool same = shown == fresh;
+    std::printf("%s rows shown:         %d of %d, %s a whole read\n", family, shown.size(), loaded + written,
+                same ? "the same as" : "NOT the same as");
+    const bool ok = loaded == 86400 && shown.size() == loaded + written && same;
     window.close();
     app.processEvents();
     return ok ? 0 : 1;
@@ -297,6 +373,8 @@ int main(int argc, char **argv)
     const QString keep = keepAt > 0 ? args.value(keepAt + 1) : QString();
     const int idleAt = args.indexOf(QStringLiteral("--idle"));
     const int idleSeconds = idleAt > 0 ? qBound(1, args.value(idleAt + 1).toInt(), 3600) : 0;
+    const int afterAt = args.indexOf(QStringLiteral("--after-clock"));
+    const int afterSeconds = afterAt > 0 ? qBound(1, args.value(afterAt + 1).toInt(), 3600) : 0;
 
     QTemporaryDir dir;
     derivePaths(dir.path());
@@ -319,6 +397,20 @@ int main(int argc, char **argv)
             return 1;
         }
         return runIdle(app, idleSeconds, events, monthEvent(today, kMonthEvents - 1));
+    }
+    if (afterSeconds > 0) {
+        const bool single = !args.contains(QStringLiteral("three"));
+        const bool three = !args.contains(QStringLiteral("single"));
+        if ((single && !writeDay(singleDay, today, 10)) || (three && !writeDay(threeDay, today, 21))) {
+            std::fprintf(stderr, "logbench: cannot write the day's file\n");
+            return 1;
+        }
+        int rc = 0;
+        if (single)
+            rc |= runAfterClock(app, afterSeconds, singleDay, DeviceMode::RezaVud, 10);
+        if (three)
+            rc |= runAfterClock(app, afterSeconds, threeDay, DeviceMode::ThreePhaseUsb, 21);
+        return rc;
     }
     if ((!print || !printThree) && !writeDay(singleDay, today, 10)) {
         std::fprintf(stderr, "logbench: cannot write the day's file\n");
