@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "platform/linuxwindowsystem.h"
+#include "tests/support/xvfbserver.h"
 
 class WindowOwnerTest : public QObject {
     Q_OBJECT
@@ -22,41 +23,26 @@ private slots:
     void ownerOfAWindow();
 
 private:
-    QProcess m_xvfb;
+    // A display number of its own: a fixed one would meet another run's server.
+    std::unique_ptr<XvfbServer> m_xvfb;
+    QString m_display;
     std::unique_ptr<LinuxWindowSystem> m_ws;
 };
-
-namespace {
-const QString display = QStringLiteral(":63");
-}
 
 void WindowOwnerTest::initTestCase()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
         QSKIP("Xvfb is not installed");
-    // The server writes its display number on our pipe once it takes clients.
-    m_xvfb.start(QStringLiteral("Xvfb"), {display, QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                          QStringLiteral("-noreset"), QStringLiteral("-nolisten"),
-                                          QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                                          QStringLiteral("320x240x24")});
-    QVERIFY(m_xvfb.waitForStarted(10000));
-    QDeadlineTimer ready(15000);
-    while (!m_xvfb.canReadLine() && !ready.hasExpired() && m_xvfb.state() == QProcess::Running)
-        m_xvfb.waitForReadyRead(200);
-    QCOMPARE(m_xvfb.readLine().trimmed(), QByteArray("63"));
-    m_ws = std::make_unique<LinuxWindowSystem>(display);
+    m_xvfb = std::make_unique<XvfbServer>();
+    m_display = m_xvfb->display();
+    QVERIFY2(!m_display.isEmpty(), "Xvfb did not start");
+    m_ws = std::make_unique<LinuxWindowSystem>(m_display);
 }
 
 void WindowOwnerTest::cleanupTestCase()
 {
     m_ws.reset();
-    if (m_xvfb.state() != QProcess::NotRunning) {
-        m_xvfb.terminate();
-        if (!m_xvfb.waitForFinished(5000)) {
-            m_xvfb.kill();
-            m_xvfb.waitForFinished(5000);
-        }
-    }
+    m_xvfb.reset();
 }
 
 void WindowOwnerTest::ownerOfAWindow_data()
@@ -80,7 +66,7 @@ void WindowOwnerTest::ownerOfAWindow()
     const QString title = QString::fromLatin1(QTest::currentDataTag());
     QProcess client;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), display);
+    env.insert(QStringLiteral("DISPLAY"), m_display);
     client.setProcessEnvironment(env);
     client.start(QStringLiteral(XTESTCLIENT), QStringList{QStringLiteral("--title"), title} + claims);
     QVERIFY(client.waitForStarted(10000));
