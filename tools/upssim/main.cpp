@@ -276,18 +276,18 @@ int main(int argc, char *argv[])
             std::fflush(stdout);
         });
     }
+    // The link given is the terminal's only name: nothing is left in the temporary folder
+    // when this process is killed.
+    const QString link = p.value(QStringLiteral("link"));
+    sim.setLinkPath(link);
     QString error;
     if (!sim.start(&error)) {
         std::fprintf(stderr, "upssim: %s\n", qPrintable(error));
         return 1;
     }
-    const QString link = p.value(QStringLiteral("link"));
-    if (!link.isEmpty()) {
-        QFile::remove(link);
-        if (!QFile::link(sim.slavePath(), link)) {
-            std::fprintf(stderr, "upssim: cannot link %s\n", qPrintable(link));
-            return 1;
-        }
+    if (!link.isEmpty() && sim.slavePath() != link) {
+        std::fprintf(stderr, "upssim: cannot link %s\n", qPrintable(link));
+        return 1;
     }
     sim.setFlood(p.isSet(QStringLiteral("flood")));
     std::printf("%s\n", qPrintable(sim.slavePath()));

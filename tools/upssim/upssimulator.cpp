@@ -150,10 +150,11 @@ bool UpsSimulator::start(QString *error)
     // a device node does with its cable, so a client that keeps retrying cannot open the
     // next process's terminal when the kernel hands out the freed number again.
     static std::atomic<int> serial{0};
-    const QString link = QStringLiteral("%1/upssim-%2-%3")
-                             .arg(QDir::tempPath())
-                             .arg(QCoreApplication::applicationPid())
-                             .arg(++serial);
+    const QString link = !m_ownLinkPath.isEmpty() ? m_ownLinkPath
+                                                  : QStringLiteral("%1/upssim-%2-%3")
+                                                        .arg(QDir::tempPath())
+                                                        .arg(QCoreApplication::applicationPid())
+                                                        .arg(++serial);
     QFile::remove(link);
     if (QFile::link(QString::fromLocal8Bit(name), link)) {
         m_linkPath = link;

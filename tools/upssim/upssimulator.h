@@ -114,6 +114,9 @@ public:
     UpsSimulator(const UpsSimulator &) = delete;
     UpsSimulator &operator=(const UpsSimulator &) = delete;
 
+    // Where start() puts the terminal's name: a path of the caller's, in place of one of
+    // its own in the temporary folder. Set before start().
+    void setLinkPath(const QString &path) { m_ownLinkPath = path; }
     // Creates the pseudo-terminal pair and starts serving it.
     bool start(QString *error = nullptr);
     // Stops serving and closes both ends: the client then sees a vanished port.
@@ -251,6 +254,7 @@ private:
     int m_wakePipe[2] = {-1, -1};
     QString m_slavePath;
     QString m_linkPath;
+    QString m_ownLinkPath;
     std::thread m_thread;
     std::atomic<bool> m_running{false};
     std::atomic<bool> m_flood{false};
