@@ -186,6 +186,28 @@ void waitSeconds(int s)
 
 // Leaves the window open on the month's event page for seconds, with the file left alone
 // and then with an event added each second, and prints the CPU share of each.
+// The window thread's and the whole process's share of a core over some seconds of the
+// event loop, in percent, and the seconds they took.
+struct CpuShares {
+    double gui = 0;
+    double process = 0;
+    double elapsed = 0;
+};
+
+CpuShares measureShares(int seconds)
+{
+    QElapsedTimer wall;
+    wall.start();
+    const double process = processCpu();
+    const double gui = threadCpu();
+    waitSeconds(seconds);
+    CpuShares shares;
+    shares.elapsed = wall.nsecsElapsed() / 1e9;
+    shares.gui = (threadCpu() - gui) / shares.elapsed * 100;
+    shares.process = (processCpu() - process) / shares.elapsed * 100;
+    return shares;
+}
+
 int runIdle(QApplication &app, int seconds, const QString &events, const QDateTime &newest)
 {
     setMode(DeviceMode::RezaVud);
@@ -208,14 +230,10 @@ int runIdle(QApplication &app, int seconds, const QString &events, const QDateTi
         RowWriter writer(events, newest, 2);
         if (writing)
             writer.start();
-        QElapsedTimer wall;
-        wall.start();
-        const double process = processCpu();
-        const double gui = threadCpu();
-        waitSeconds(seconds);
-        const double elapsed = wall.nsecsElapsed() / 1e9;
-        const double guiShare = (threadCpu() - gui) / elapsed * 100;
-        const double processShare = (processCpu() - process) / elapsed * 100;
+        const CpuShares shares = measureShares(seconds);
+        const double elapsed = shares.elapsed;
+        const double guiShare = shares.gui;
+        const double processShare = shares.process;
         writer.stop = true;
         writer.wait();
         app.processEvents();
@@ -264,14 +282,10 @@ int runAfterClock(QApplication &app, int seconds, const QString &file, DeviceMod
         const int added = reader.appendReads();
         if (writing)
             writer.start();
-        QElapsedTimer wall;
-        wall.start();
-        const double process = processCpu();
-        const double gui = threadCpu();
-        waitSeconds(seconds);
-        const double elapsed = wall.nsecsElapsed() / 1e9;
-        const double guiShare = (threadCpu() - gui) / elapsed * 100;
-        const double processShare = (processCpu() - process) / elapsed * 100;
+        const CpuShares shares = measureShares(seconds);
+        const double elapsed = shares.elapsed;
+        const double guiShare = shares.gui;
+        const double processShare = shares.process;
         writer.stop = true;
         writer.wait();
         written = writer.written;
