@@ -231,19 +231,16 @@ int runIdle(QApplication &app, int seconds, const QString &events, const QDateTi
         if (writing)
             writer.start();
         const CpuShares shares = measureShares(seconds);
-        const double elapsed = shares.elapsed;
-        const double guiShare = shares.gui;
-        const double processShare = shares.process;
         writer.stop = true;
         writer.wait();
         app.processEvents();
         if (!writing) {
             std::printf("file unchanged, %d s:      window %.3f %% of a core, process %.3f %% (goal <= 0.2 %%)\n",
-                        seconds, guiShare, processShare);
-            ok = ok && guiShare <= 0.2;
+                        seconds, shares.gui, shares.process);
+            ok = ok && shares.gui <= 0.2;
         } else {
             std::printf("an event a second, %d s:   window %.3f %% of a core, process %.3f %%, writer %.3f %%\n",
-                        seconds, guiShare, processShare, writer.cpuNs / 1e9 / elapsed * 100);
+                        seconds, shares.gui, shares.process, writer.cpuNs / 1e9 / shares.elapsed * 100);
             std::printf("events added:              %d, shown %d of %d\n", int(writer.written),
                         page->table()->rows.size(), loaded + int(writer.written));
         }
@@ -283,18 +280,15 @@ int runAfterClock(QApplication &app, int seconds, const QString &file, DeviceMod
         if (writing)
             writer.start();
         const CpuShares shares = measureShares(seconds);
-        const double elapsed = shares.elapsed;
-        const double guiShare = shares.gui;
-        const double processShare = shares.process;
         writer.stop = true;
         writer.wait();
         written = writer.written;
         if (!writing)
             std::printf("%s file unchanged, %d s: window %.3f %% of a core, process %.3f %%\n", family, seconds,
-                        guiShare, processShare);
+                        shares.gui, shares.process);
         else
             std::printf("%s a reading a second, %d s: window %.3f %% of a core, process %.3f %%, writer %.3f %%\n",
-                        family, seconds, guiShare, processShare, writer.cpuNs / 1e9 / elapsed * 100);
+                        family, seconds, shares.gui, shares.process, writer.cpuNs / 1e9 / shares.elapsed * 100);
         std::printf("%s reads of the page:  %d whole, %d of added records\n", family, reader.wholeReads() - whole,
                     reader.appendReads() - added);
     }
