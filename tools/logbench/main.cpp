@@ -186,6 +186,17 @@ void waitSeconds(int s)
 
 // Leaves the window open on the month's event page for seconds, with the file left alone
 // and then with an event added each second, and prints the CPU share of each.
+// Shows the window with its data tab, the day's readings, open.
+DatedLogPage *showDataTab(QApplication &app, LogWindow &window)
+{
+    window.show();
+    app.processEvents();
+    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("DAStabWidget"));
+    tabs->setCurrentIndex(1);
+    app.processEvents();
+    return qobject_cast<DatedLogPage *>(tabs->currentWidget());
+}
+
 // The window thread's and the whole process's share of a core over some seconds of the
 // event loop, in percent, and the seconds they took.
 struct CpuShares {
@@ -260,12 +271,7 @@ int runAfterClock(QApplication &app, int seconds, const QString &file, DeviceMod
     setMode(mode);
     const char *family = isSinglePhase(int(mode)) ? "single-phase" : "three-phase";
     LogWindow window;
-    window.show();
-    app.processEvents();
-    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("DAStabWidget"));
-    tabs->setCurrentIndex(1);
-    app.processEvents();
-    auto *page = qobject_cast<DatedLogPage *>(tabs->widget(1));
+    DatedLogPage *page = showDataTab(app, window);
     const LogFileReader &reader = page->fileReader();
     const int loaded = page->table()->rows.size();
     std::printf("%s day open:        %d rows, RSS %.0f MB\n", family, loaded, rssMB());
@@ -313,12 +319,7 @@ int runPrint(QApplication &app, bool three, const QString &keep, const QTemporar
     QElapsedTimer t;
     t.start();
     LogWindow window;
-    window.show();
-    app.processEvents();
-    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("DAStabWidget"));
-    tabs->setCurrentIndex(1);
-    app.processEvents();
-    auto *page = qobject_cast<DatedLogPage *>(tabs->currentWidget());
+    DatedLogPage *page = showDataTab(app, window);
     const int rows = page->table()->rows.size();
     std::printf("%s day loaded:      %d rows, %.3f s, RSS %.0f MB\n", three ? "three-phase" : "single-phase",
                 rows, t.nsecsElapsed() / 1e9, rssMB());
