@@ -206,9 +206,12 @@ Platform linuxPlatform()
     static LinuxSerialPortList ports;
     static LinuxDiskSpace disk;
     static LinuxAutoStart autoStart;
-    static LinuxPowerOff powerOff;
-    static LinuxPowerOffPermission powerOffPermission;
-    static LinuxWindowSystem windows;
+    // Never destroyed: an exit() while the closing pass or the power-off runs on the
+    // communication thread (Qt's X11 plugin calls it when its connection breaks) must not
+    // leave that thread calling into destroyed services.
+    static auto &powerOff = *new LinuxPowerOff;
+    static auto &powerOffPermission = *new LinuxPowerOffPermission;
+    static auto &windows = *new LinuxWindowSystem;
     Platform p;
     p.singleInstance = &instance;
     p.serialPorts = &ports;
