@@ -83,9 +83,8 @@ void LinkCommandsTest::initTestCase()
     m_log = m_dir.filePath(QStringLiteral("serial.log"));
     m_powerOffRecord = m_dir.filePath(QStringLiteral("poweroff.txt"));
     setSerialLogPath(m_log);
-    ShutdownGuard::instance().setProgram(qEnvironmentVariable("CORVANE_BUILD_DIR") + "/corvaneguard");
-    QString why;
-    QVERIFY2(ShutdownGuard::instance().programReady(&why), qPrintable(why));
+    const QString why = useBuildGuard();
+    QVERIFY2(why.isEmpty(), qPrintable(why));
     // A guard that asked for the power-off would leave its mark here.
     qputenv("CORVANE_SHUTDOWN_COMMAND", QStringLiteral("echo call >> '%1'").arg(m_powerOffRecord).toLocal8Bit());
 }

@@ -151,9 +151,8 @@ void UpsCommandsTest::initTestCase()
     m_powerOffRecord = m_dir.filePath(QStringLiteral("poweroff.txt"));
     setSerialLogPath(m_log);
     // The real guard: a power-off shutdown arms it, and a failed power-off is left to it.
-    ShutdownGuard::instance().setProgram(qEnvironmentVariable("CORVANE_BUILD_DIR") + "/corvaneguard");
-    QString why;
-    QVERIFY2(ShutdownGuard::instance().programReady(&why), qPrintable(why));
+    const QString why = useBuildGuard();
+    QVERIFY2(why.isEmpty(), qPrintable(why));
 }
 
 void UpsCommandsTest::init()

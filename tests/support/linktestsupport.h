@@ -20,6 +20,7 @@
 #include "core/settingsrecords.h"
 #include "core/upscommand.h"
 #include "core/upsrecords.h"
+#include "power/shutdownguard.h"
 
 namespace linktest {
 
@@ -29,6 +30,15 @@ namespace linktest {
 inline QString missingDevice()
 {
     return QStringLiteral("/dev/corvane-no-such-port-%1").arg(QCoreApplication::applicationPid());
+}
+
+// The build's shutdown guard for the link's power-off shutdowns; empty when it can run,
+// else why not.
+inline QString useBuildGuard()
+{
+    ShutdownGuard::instance().setProgram(qEnvironmentVariable("CORVANE_BUILD_DIR") + "/corvaneguard");
+    QString why;
+    return ShutdownGuard::instance().programReady(&why) ? QString() : why;
 }
 
 inline void clearEventQueues()
