@@ -67,6 +67,7 @@ void AlarmCommitTest::init()
     ensureLogDirs();
     { QWriteLocker l(&commConfig.lock); commConfig.DeviceComMode = 1; }
     { QWriteLocker l(&sphUpsData.lock); sphUpsData.commState = CommLost; }
+    { QWriteLocker l(&tphUpsData.lock); tphUpsData.commState = CommLost; }
     { QWriteLocker l(&sysConfig.lock); sysConfig.RInterval = 30; }
     { QWriteLocker l(&AlarmEventQueue.lock); AlarmEventQueue.items.clear(); }
 }
@@ -130,13 +131,18 @@ void AlarmCommitTest::verifyOnlyTheCommitIsRefused()
 void AlarmCommitTest::refusedCommitKeepsTheEvents_data()
 {
     QTest::addColumn<int>("refusedTicks");
-    QTest::newRow("one tick") << 1;
-    QTest::newRow("several ticks, events arriving meanwhile") << 3;
+    QTest::addColumn<int>("mode");   // the UPS type: each family's events share the file
+    QTest::newRow("single-phase, one tick") << 1 << 1;
+    QTest::newRow("single-phase, several ticks, events arriving meanwhile") << 3 << 1;
+    QTest::newRow("three-phase, one tick") << 1 << 2;
+    QTest::newRow("three-phase, several ticks, events arriving meanwhile") << 3 << 2;
 }
 
 void AlarmCommitTest::refusedCommitKeepsTheEvents()
 {
     QFETCH(int, refusedTicks);
+    QFETCH(int, mode);
+    { QWriteLocker l(&commConfig.lock); commConfig.DeviceComMode = mode; }
 
     RecordingThread thread;
     postAt(1, t0);

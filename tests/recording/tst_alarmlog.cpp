@@ -34,6 +34,7 @@ private slots:
     void schema();
     void eventsKeepTheirOwnTime_data();
     void eventsKeepTheirOwnTime();
+    void postingOrderWithinOneSecond_data();
     void postingOrderWithinOneSecond();
     void bothFamiliesShareTheMonthlyFile();
     void monthBoundaryUsesTheNewFile_data();
@@ -160,8 +161,17 @@ void AlarmLogTest::eventsKeepTheirOwnTime()
     QCOMPARE(rows.at(0).at(1).toInt(), 77);
 }
 
+void AlarmLogTest::postingOrderWithinOneSecond_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("single-phase") << 1;
+    QTest::newRow("three-phase") << 2;
+}
+
 void AlarmLogTest::postingOrderWithinOneSecond()
 {
+    QFETCH(int, mode);
+    setMode(mode);
     const QList<int> posted = {15, 14, 77, 3, 0, 81, 15};
     for (int code : posted)
         postAt(code, t0);
@@ -183,6 +193,8 @@ void AlarmLogTest::bothFamiliesShareTheMonthlyFile()
         setMode(modes.at(i));
         postAt(100 + modes.at(i), t0.addSecs(i));
         thread.tick(t0.addSecs(i));
+        // Written by the tick of its own type, not kept for a later one.
+        QCOMPARE(queuedCodes(), QList<int>());
     }
     QCOMPARE(alarmFiles(), QStringList(QStringLiteral("SphUPSAlarm202403.db")));
     QCOMPARE(loggedCodes(monthFile(QStringLiteral("202403"))),
@@ -254,16 +266,22 @@ void AlarmLogTest::unwritableFileLosesNothing_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<int>("acceptedDuringFault");   // rows the file still takes
+    QTest::addColumn<int>("mode");
 
-    QTest::newRow("file locked by another connection") << "lock" << 0;
-    QTest::newRow("plain file where the folder belongs") << "folder" << 0;
-    QTest::newRow("file fills up after two more rows") << "full" << 2;
+    for (int mode : {1, 2}) {
+        const char *family = mode == 1 ? "single-phase" : "three-phase";
+        QTest::addRow("%s, file locked by another connection", family) << "lock" << 0 << mode;
+        QTest::addRow("%s, plain file where the folder belongs", family) << "folder" << 0 << mode;
+        QTest::addRow("%s, file fills up after two more rows", family) << "full" << 2 << mode;
+    }
 }
 
 void AlarmLogTest::unwritableFileLosesNothing()
 {
     QFETCH(QString, fault);
     QFETCH(int, acceptedDuringFault);
+    QFETCH(int, mode);
+    setMode(mode);
 
     const QString file = monthFile(QStringLiteral("202403"));
     const QString folder = appPaths[alarmLogDir];

@@ -58,6 +58,7 @@ class RecordingThreadTest : public QObject {
     Q_OBJECT
 private slots:
     void runsTicksOnItsOwnThread();
+    void postedEventIsWrittenBeforeTheNextTick_data();
     void postedEventIsWrittenBeforeTheNextTick();
     void failureIsARecordingWarning();
 };
@@ -120,16 +121,36 @@ void RecordingThreadTest::runsTicksOnItsOwnThread()
     QVERIFY(!QSqlDatabase::contains(QStringLiteral("SPhUPSAnalog")));
 }
 
+void RecordingThreadTest::postedEventIsWrittenBeforeTheNextTick_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("analogPrefix");
+    QTest::newRow("single-phase") << 1 << "/SphUPSAnalog";
+    QTest::newRow("three-phase") << 2 << "/TphUPSAnalog";
+}
+
 void RecordingThreadTest::postedEventIsWrittenBeforeTheNextTick()
 {
+    QFETCH(int, mode);
+    QFETCH(QString, analogPrefix);
+
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     appPaths[analogLogDir] = dir.path() + QStringLiteral("/analogLogdb");
     appPaths[alarmLogDir] = dir.path() + QStringLiteral("/alarmLogdb");
     // An analog row at every tick: the rows count the ticks.
     { QWriteLocker l(&sysConfig.lock); sysConfig.RInterval = 1; }
-    { QWriteLocker l(&commConfig.lock); commConfig.DeviceComMode = 1; }
-    { QWriteLocker l(&sphUpsData.lock); sphUpsData.commState = CommOk; }
+    { QWriteLocker l(&commConfig.lock); commConfig.DeviceComMode = mode; }
+    {
+        QWriteLocker l(&sphUpsData.lock);
+        sphUpsData.commState = CommOk;
+        sphUpsData.readingsCurrent = true;
+    }
+    {
+        QWriteLocker l(&tphUpsData.lock);
+        tphUpsData.commState = CommOk;
+        tphUpsData.readingsCurrent = true;
+    }
     { QWriteLocker l(&AlarmEventQueue.lock); AlarmEventQueue.items.clear(); }
 
     RecordingThread thread;
@@ -138,8 +159,8 @@ void RecordingThreadTest::postedEventIsWrittenBeforeTheNextTick()
         thread.exit(0);
         thread.wait(3000);
     });
-    const auto ticks = [] {
-        return readLogRows(appPaths[analogLogDir] + QStringLiteral("/SphUPSAnalog")
+    const auto ticks = [&analogPrefix] {
+        return readLogRows(appPaths[analogLogDir] + analogPrefix
                            + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))
                            + QStringLiteral(".db")).size();
     };
