@@ -597,6 +597,14 @@ void SettingsLoaderTest::storedTexts_data()
                                             << QVariant(QString("afg"));
     QTest::newRow("Windows line ends") << QByteArray("[General]\r\nReportDay=3\r\nDataTime=08:00:00\r\n")
                                        << "ReportDay" << QVariant(3);
+    // Edited by hand: a tab is text, as a space is.
+    QTest::newRow("indented with a tab") << QByteArray("[General]\n\tReportDay=4\n") << "ReportDay" << QVariant(4);
+    QTest::newRow("indented with spaces") << QByteArray("[General]\n    ReportDay=4\n") << "ReportDay"
+                                          << QVariant(4);
+    QTest::newRow("tab before a value") << QByteArray("ComName=\t/dev/ttyS4\n") << "ComName"
+                                        << QVariant(QString("/dev/ttyS4"));
+    QTest::newRow("tabs around the sign") << QByteArray("MainFaileTime\t=\t12\n") << "MainFaileTime"
+                                          << QVariant(12);
 }
 
 void SettingsLoaderTest::storedTexts()
@@ -725,6 +733,8 @@ void SettingsLoaderTest::unusableSettingsFile_data()
     QTest::newRow("UTF-16 without byte order mark") << "utf-16 no bom" << true;
     QTest::newRow("keys outside [General]") << "other section" << true;
     QTest::newRow("broken lines") << "broken" << true;
+    QTest::newRow("DEL in a value") << "del" << true;
+    QTest::newRow("escape in a value") << "escape" << true;
     QTest::newRow("larger than any settings file") << "large" << true;
     // The first start: no file yet, nothing to report.
     QTest::newRow("settings folder missing") << "no folder" << false;
@@ -763,6 +773,10 @@ void SettingsLoaderTest::unusableSettingsFile()
         QVERIFY(writeFile(ini, text));
     } else if (kind == "large") {
         QVERIFY(writeFile(ini, settings.toLatin1() + QByteArray(2 << 20, ' ') + "\n"));
+    } else if (kind == "del" || kind == "escape") {
+        QByteArray text = settings.toLatin1();
+        text.replace("ttyS1", kind == "del" ? "ttyS1\x7f" : "tty\x1bS1");
+        QVERIFY(writeFile(ini, text));
     } else if (kind == "broken") {
         QVERIFY(writeFile(ini, "[General\n=\n==5\n[\nComName\n\"unterminated\n\\\n"));
     } else {
