@@ -125,6 +125,8 @@ private slots:
     void oneShutdownPerMinute();
     void minuteCountsFromTheEndOfALongPass_data();
     void minuteCountsFromTheEndOfALongPass();
+    void passAfterAnOutputOffEndsByTheUpsDelay_data();
+    void passAfterAnOutputOffEndsByTheUpsDelay();
     void usbAndStringTransportsDropWhatTheyCannotCarry_data();
     void usbAndStringTransportsDropWhatTheyCannotCarry();
     void stringRequests_data();
@@ -673,6 +675,67 @@ void UpsCommandsTest::minuteCountsFromTheEndOfALongPass()
     QTRY_VERIFY(sim.commands().contains("Q1"));
     const QList<QByteArray> frames = offOutput ? QList<QByteArray>{"S03", "S03"} : QList<QByteArray>();
     QCOMPARE(offFramesOf(sim.commands()), frames);
+    appPaths.fill(QString());
+}
+
+void UpsCommandsTest::passAfterAnOutputOffEndsByTheUpsDelay_data()
+{
+    QTest::addColumn<int>("delayOff");       // DelayOFFTime, minutes
+    QTest::addColumn<qint64>("boundMs");     // the power-off is asked by then, 30 s before the cut
+    QTest::addColumn<int>("windowsAsked");   // windows asked to close before the pass stops
+    QTest::newRow("1 minute") << 1 << qint64(30000) << 1;
+    QTest::newRow("2 minutes") << 2 << qint64(90000) << 4;
+}
+
+void UpsCommandsTest::passAfterAnOutputOffEndsByTheUpsDelay()
+{
+    // Five windows that ignore their close request would keep the pass busy for 103 s;
+    // after the output-off frame the UPS cuts the power when its delay runs out.
+    QFETCH(int, delayOff);
+    QFETCH(qint64, boundMs);
+    QFETCH(int, windowsAsked);
+    QTemporaryDir program;
+    QVERIFY(program.isValid());
+    derivePaths(program.path());
+    QVERIFY(QDir().mkpath(appPaths[dataFolder]));
+    {
+        QWriteLocker l(&sysConfig.lock);
+        sysConfig.SavedfileDir = program.filePath(QStringLiteral("Saved"));
+    }
+    FakePlatform fake;
+    for (int i = 0; i < 5; ++i) {
+        DesktopWindow w;
+        w.id = quint64(10 + i);
+        w.title = QStringLiteral("Stuck %1").arg(i);
+        w.className = QStringLiteral("Doc");
+        w.pid = 300 + i;
+        w.kind = WindowKind::Ordinary;
+        w.visible = true;
+        fake.windows.add(w);
+    }
+    UpsSimulator sim;
+    QVERIFY(sim.start());
+    setLink(sim.slavePath(), 1);
+    setShutdownSettings(true, true, delayOff, true);
+    ManualClock clock;
+    LinkThread s;
+    s.commands().setShutdownClock(&clock);
+    s.startLink();
+
+    const qint64 commandAt = clock.now;
+    queueUpsCommand(command(6));
+    tick(s);
+    QCOMPARE(fake.powerOff.calls, 1);
+    const qint64 passMs = clock.now - commandAt;
+    QVERIFY2(passMs <= boundMs, qPrintable(QStringLiteral("the pass took %1 ms").arg(passMs)));
+    QCOMPARE(fake.windows.calls().filter(QRegularExpression(QStringLiteral("^close "))).size(), windowsAsked);
+    bool cutShort = false;
+    for (const QByteArray &text : serialLogTexts(m_log))
+        cutShort = cutShort || text.startsWith("closing pass cut short");
+    QVERIFY(cutShort);
+    tick(s);
+    QTRY_VERIFY(sim.commands().contains("Q1"));
+    QCOMPARE(offFramesOf(sim.commands()), QList<QByteArray>{"S0" + QByteArray::number(delayOff)});
     appPaths.fill(QString());
 }
 
