@@ -1,9 +1,11 @@
 // The shutdown guard as the link uses it, with the real corvaneguard program and a
 // recording power-off command: it asks at its deadline unless the monitor asked first or
 // a cancel disarmed it, asks again after the monitor's power-off failed, and only one of
-// the two ever asks. Its arguments are checked before it arms.
+// the two ever asks. Its arguments are checked before it arms; it inherits nothing of the
+// monitor's but its socket.
 
 #include <csignal>
+#include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/socket.h>
@@ -45,12 +47,16 @@ private slots:
     void endedGuardIsArmedAnew();
     void badArgumentsArmNothing_data();
     void badArgumentsArmNothing();
+    void exitDuringThePassAsksOnlyWhenNothingWasAccepted_data();
+    void exitDuringThePassAsksOnlyWhenNothingWasAccepted();
+    void guardInheritsOnlyItsDescriptors();
 
 private:
     int asks() const;
     QByteArray logText() const;
     QByteArray record() const;
     void endGuards();
+    bool guardsRunning() const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_record;
@@ -90,6 +96,26 @@ void GuardProcessTest::cleanup()
         QVERIFY2(line.isEmpty() || line == "asked sockets:0", line.constData());
     setSerialLogPath(QString());
     qputenv("CORVANE_SHUTDOWN_COMMAND", "/bin/false");
+}
+
+// True while a guard of this row, or a power-off command it started, still runs.
+bool GuardProcessTest::guardsRunning() const
+{
+    const QByteArray folder = QFile::encodeName(m_dir->path());
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(entry));
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (entry.toLongLong() <= 0 || entry.toLongLong() == QCoreApplication::applicationPid()
+            || !cmdline.open(QIODevice::ReadOnly) || !cmdline.readAll().contains(folder)
+            || !stat.open(QIODevice::ReadOnly))
+            continue;
+        // A zombie asks nothing more.
+        const QByteArray fields = stat.readAll();
+        const int state = fields.lastIndexOf(')') + 2;
+        if (state < 2 || fields.mid(state, 1) != "Z")
+            return true;
+    }
+    return false;
 }
 
 // Ends the guards of this row that are still alive (one retrying, one whose socket
@@ -182,9 +208,10 @@ void GuardProcessTest::oneAskerWhateverHappens()
         guard.disarm();
     }
     QCOMPARE(claimed, monitorAsks);
-    // Past the deadline, with room for a loaded machine: the guard asked or it never will.
+    // The guard ends once it asked or stood down: then it asked or it never will. A guard
+    // that would ask anyway lives to its deadline, which this wait outlasts.
     QVERIFY(waitFor([&] { return !guard.isArmed(); }, 30000));
-    QTest::qWait(int(qMax<qint64>(1500, seconds * 1000 + 2000 - sinceArm.elapsed())));
+    QVERIFY2(waitFor([&] { return !guardsRunning(); }, seconds * 1000 + 30000), "the guard did not end");
     QCOMPARE(asks(), guardAsks);
     if (!logged.isEmpty())
         QVERIFY2(waitFor([&] { return logText().contains(logged); }, 10000), logText().constData());
@@ -519,6 +546,86 @@ void GuardProcessTest::endedGuardIsArmedAnew()
     QVERIFY(waitFor([&] { return logText().count("guard: armed") == 2; }, 10000));
     QVERIFY(!logText().contains("deadline moved"));
     QCOMPARE(asks(), 1);
+}
+
+void GuardProcessTest::exitDuringThePassAsksOnlyWhenNothingWasAccepted_data()
+{
+    QTest::addColumn<bool>("guard");      // armed before the pass; otherwise none could start
+    QTest::addColumn<bool>("accepted");   // the monitor's power-off was accepted
+    QTest::addColumn<int>("monitorAsks");
+    QTest::newRow("accepted, no guard") << false << true << 0;
+    QTest::newRow("accepted after a claim, guard armed") << true << true << 0;
+    QTest::newRow("nothing accepted, no guard") << false << false << 1;
+}
+
+// A monitor process that calls exit() during the closing pass (Qt's X11 plugin does when
+// the X server goes): after its own power-off was accepted it asks for nothing more.
+void GuardProcessTest::exitDuringThePassAsksOnlyWhenNothingWasAccepted()
+{
+    QFETCH(bool, guard);
+    QFETCH(bool, accepted);
+    QFETCH(int, monitorAsks);
+    if (!guard)
+        ShutdownGuard::instance().setProgram(m_dir->filePath("nowhere/corvaneguard"));
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        ShutdownGuard &g = ShutdownGuard::instance();
+        if (g.arm(60, 90, ShutdownGuard::Deadline::Replace) != guard)
+            ::_exit(3);
+        g.passBegins(QDateTime::currentDateTime().addSecs(60));
+        if (accepted) {
+            if (!g.claim())
+                ::_exit(4);
+            g.report(true, QString());
+        }
+        ::exit(0);
+    }
+    int status = -1;
+    const bool ended = waitFor([&] { return ::waitpid(child, &status, WNOHANG) == child; }, 30000);
+    if (!ended) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+    }
+    QVERIFY2(ended, "the monitor did not end after exit()");
+    QVERIFY(WIFEXITED(status));
+    // 1: the exit hook asked and ended the process before the destructors.
+    QCOMPARE(WEXITSTATUS(status), monitorAsks > 0 ? 1 : 0);
+    QVERIFY2(waitFor([&] { return !guardsRunning(); }, 10000), "the guard did not end");
+    QCOMPARE(asks(), monitorAsks);
+}
+
+// The guard holds descriptors 0 to 3 and its own, nothing the monitor had open when it
+// armed, close-on-exec or not.
+void GuardProcessTest::guardInheritsOnlyItsDescriptors()
+{
+    const QByteArray held = QFile::encodeName(m_dir->filePath("held"));
+    const int fd = ::open(held.constData(), O_WRONLY | O_CREAT, 0600);
+    QVERIFY(fd > 3);
+    ShutdownGuard &guard = ShutdownGuard::instance();
+    const bool armed = guard.arm(60, 90, ShutdownGuard::Deadline::Replace);
+    ::close(fd);
+    QVERIFY(armed);
+    QVERIFY(waitFor([&] { return logText().contains("guard: armed"); }, 10000));
+    const qint64 pid = guardPid(m_dir->filePath("serial.log"));
+    QVERIFY(pid > 1);
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+    const QStringList entries = fds.entryList(QDir::System | QDir::NoDotAndDotDot);
+    QVERIFY2(entries.size() >= 4, "the guard's descriptors cannot be read");
+    for (const QString &entry : entries) {
+        char target[4096];
+        const ssize_t n = ::readlink(QFile::encodeName(fds.filePath(entry)).constData(), target, sizeof target);
+        QVERIFY(n > 0);
+        const QByteArray what(target, int(n));
+        const QByteArray shown = entry.toLatin1() + " -> " + what;
+        const int number = entry.toInt();
+        if (number <= 2)
+            QVERIFY2(what == "/dev/null", shown.constData());
+        else if (number == 3)
+            QVERIFY2(what.startsWith("socket:"), shown.constData());
+        else   // its own signal and timer descriptors only
+            QVERIFY2(what.startsWith("anon_inode:"), shown.constData());
+    }
 }
 
 QTEST_GUILESS_MAIN(GuardProcessTest)
