@@ -3407,6 +3407,14 @@ Tensione della batteria bassa</translation>
         <translation>%1: il file di blocco %2 dell&apos;utente %3 non è più valido: il suo processo %4 (%5) è terminato; eliminarlo come root oppure riavviare il computer</translation>
     </message>
     <message>
+        <source>%1: the lock file %2 of user %3 names no process; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
+        <translation>%1: il file di blocco %2 dell&apos;utente %3 non indica alcun processo; se nessun altro programma usa la porta, eliminarlo (come root se necessario) oppure riavviare il computer</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 cannot be read; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
+        <translation>%1: impossibile leggere il file di blocco %2 dell&apos;utente %3; se nessun altro programma usa la porta, eliminarlo (come root se necessario) oppure riavviare il computer</translation>
+    </message>
+    <message>
         <source>%1: the port cannot be opened: %2</source>
         <translation>%1: impossibile aprire la porta: %2</translation>
     </message>

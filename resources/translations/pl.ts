@@ -3407,6 +3407,14 @@ Niskie napięcie baterii</translation>
         <translation>%1: plik blokady %2 użytkownika %3 jest nieaktualny: jego proces %4 (%5) zakończył się; usuń go jako root lub uruchom ponownie komputer</translation>
     </message>
     <message>
+        <source>%1: the lock file %2 of user %3 names no process; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
+        <translation>%1: plik blokady %2 użytkownika %3 nie wskazuje żadnego procesu; jeśli żaden inny program nie używa portu, usuń go (w razie potrzeby jako root) lub uruchom ponownie komputer</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 cannot be read; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
+        <translation>%1: nie można odczytać pliku blokady %2 użytkownika %3; jeśli żaden inny program nie używa portu, usuń go (w razie potrzeby jako root) lub uruchom ponownie komputer</translation>
+    </message>
+    <message>
         <source>%1: the port cannot be opened: %2</source>
         <translation>%1: nie można otworzyć portu: %2</translation>
     </message>

@@ -3407,6 +3407,14 @@ Tensão da bateria baixa</translation>
         <translation>%1: o ficheiro de bloqueio %2 do utilizador %3 está obsoleto: o seu processo %4 (%5) já terminou; remova-o como root ou reinicie o computador</translation>
     </message>
     <message>
+        <source>%1: the lock file %2 of user %3 names no process; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
+        <translation>%1: o ficheiro de bloqueio %2 do utilizador %3 não indica nenhum processo; se nenhum outro programa estiver a usar a porta, remova-o (como root, se necessário) ou reinicie o computador</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 cannot be read; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
+        <translation>%1: não é possível ler o ficheiro de bloqueio %2 do utilizador %3; se nenhum outro programa estiver a usar a porta, remova-o (como root, se necessário) ou reinicie o computador</translation>
+    </message>
+    <message>
         <source>%1: the port cannot be opened: %2</source>
         <translation>%1: não é possível abrir a porta: %2</translation>
     </message>

@@ -3407,6 +3407,14 @@ Battery voltage low</source>
         <translation>%1: файл блокировки %2 пользователя %3 устарел: его процесс %4 (%5) завершился; удалите файл от имени root или перезагрузите компьютер</translation>
     </message>
     <message>
+        <source>%1: the lock file %2 of user %3 names no process; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
+        <translation>%1: файл блокировки %2 пользователя %3 не указывает ни на один процесс; если порт не занят другой программой, удалите файл (при необходимости от имени root) или перезагрузите компьютер</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 cannot be read; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
+        <translation>%1: не удаётся прочитать файл блокировки %2 пользователя %3; если порт не занят другой программой, удалите файл (при необходимости от имени root) или перезагрузите компьютер</translation>
+    </message>
+    <message>
         <source>%1: the port cannot be opened: %2</source>
         <translation>%1: не удаётся открыть порт: %2</translation>
     </message>

@@ -3407,6 +3407,14 @@ Tensión de la batería baja</translation>
         <translation>%1: el archivo de bloqueo %2 del usuario %3 está obsoleto: su proceso %4 (%5) ha terminado; elimínelo como root o reinicie el equipo</translation>
     </message>
     <message>
+        <source>%1: the lock file %2 of user %3 names no process; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
+        <translation>%1: el archivo de bloqueo %2 del usuario %3 no indica ningún proceso; si ningún otro programa usa el puerto, elimínelo (como root si hace falta) o reinicie el equipo</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 cannot be read; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
+        <translation>%1: no se puede leer el archivo de bloqueo %2 del usuario %3; si ningún otro programa usa el puerto, elimínelo (como root si hace falta) o reinicie el equipo</translation>
+    </message>
+    <message>
         <source>%1: the port cannot be opened: %2</source>
         <translation>%1: no se puede abrir el puerto: %2</translation>
     </message>

@@ -3407,6 +3407,14 @@ Battery voltage low</source>
         <translation>%1：用户 %3 的锁文件 %2 已失效：其进程 %4（%5）已结束；请以 root 身份删除该文件，或重新启动计算机</translation>
     </message>
     <message>
+        <source>%1: the lock file %2 of user %3 names no process; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
+        <translation>%1：用户 %3 的锁文件 %2 未指明任何进程；如果没有其他程序在使用该端口，请删除该文件（必要时以 root 身份），或重新启动计算机</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 cannot be read; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
+        <translation>%1：无法读取用户 %3 的锁文件 %2；如果没有其他程序在使用该端口，请删除该文件（必要时以 root 身份），或重新启动计算机</translation>
+    </message>
+    <message>
         <source>%1: the port cannot be opened: %2</source>
         <translation>%1：无法打开端口：%2</translation>
     </message>

@@ -3407,6 +3407,14 @@ Battery voltage low</source>
         <translation>%1：使用者 %3 的鎖定檔 %2 已失效：其處理程序 %4（%5）已結束；請以 root 身分刪除該檔案，或重新啟動電腦</translation>
     </message>
     <message>
+        <source>%1: the lock file %2 of user %3 names no process; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
+        <translation>%1：使用者 %3 的鎖定檔 %2 未指明任何處理程序；如果沒有其他程式在使用該連接埠，請刪除該檔案（必要時以 root 身分），或重新啟動電腦</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 cannot be read; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
+        <translation>%1：無法讀取使用者 %3 的鎖定檔 %2；如果沒有其他程式在使用該連接埠，請刪除該檔案（必要時以 root 身分），或重新啟動電腦</translation>
+    </message>
+    <message>
         <source>%1: the port cannot be opened: %2</source>
         <translation>%1：無法開啟連接埠：%2</translation>
     </message>
