@@ -210,6 +210,7 @@ bool ComPort::judgeLockFile(const QString &file)
     // another pid namespace names a pid this one does not have).
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         m_lock = StaleLock();
+        m_holder = flockHolder(held.st_dev, held.st_ino);
         m_failure = OpenFailure::Busy;
         return false;
     }

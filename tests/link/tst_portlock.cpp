@@ -481,9 +481,9 @@ void PortLockTest::lockFileKept_data()
 {
     // A lock file in the system's folder, where QSerialPort judges its own, that only our
     // check may judge. holder: "sleep", a live process with the device open and no flock;
-    // "flock", one that holds the device's flock while the file names a pid this process
-    // cannot see (a holder in another pid namespace); "none". %pid is the pid the file
-    // names. The second monitor runs as this user, and as user nobody where this is root.
+    // "flock", one that holds the device's flock, or "flockfile", the lock file's, while
+    // the file names a pid this process cannot see (a holder in another pid namespace);
+    // "none". %pid is the pid the file names. The second monitor runs as this user, and as user nobody where this is root.
     QTest::addColumn<bool>("asNobody");
     QTest::addColumn<QString>("holder");
     QTest::addColumn<QByteArray>("content");
@@ -508,6 +508,9 @@ void PortLockTest::lockFileKept_data()
             << asNobody << "sleep" << QByteArray("%pid\nminicom\n" + host + "\n") << false << true << busy;
         QTest::newRow(who + "unseen pid, device flocked")
             << asNobody << "flock" << QByteArray("%ended\n") << false << true << busy;
+        QTest::newRow(who + "unseen pid, lock file flocked")
+            << asNobody << "flockfile" << QByteArray("%ended\nCorvaneUi\n" + host + "\n") << true << true
+            << QByteArray(busy).replace("%prog", "flock");
         QTest::newRow(who + "empty") << asNobody << "none" << QByteArray() << true << true << noProcess;
         QTest::newRow(who + "garbage") << asNobody << "none" << QByteArray("not a pid\n\x01\x02") << true << true
                                        << noProcess;
@@ -554,25 +557,31 @@ void PortLockTest::lockFileKept()
         other.setStandardInputFile(m_device);
         other.start(QStringLiteral("sleep"), {QStringLiteral("600")});
         QVERIFY2(other.waitForStarted(10000), "the holder did not start");
-    } else if (holder == QLatin1String("flock")) {
-        const QString flock = QStandardPaths::findExecutable(QStringLiteral("flock"));
-        if (flock.isEmpty())
-            QSKIP("flock(1) is needed to hold the device's flock in another process");
-        other.start(flock, {QStringLiteral("--exclusive"), m_device, QStringLiteral("-c"),
-                            QStringLiteral("echo held; exec sleep 600")});
-        QByteArray answer;
-        QVERIFY2(waitForLine(other, &answer), "the flock holder did not say it holds the device");
-        QCOMPARE(answer, QByteArray("held"));
     }
-    content.replace("%pid", QByteArray::number(other.processId()));
-    content.replace("%ended", QByteArray::number(endedPid()));
-    {
+    const auto plant = [&] {
+        content.replace("%pid", QByteArray::number(other.processId()));
+        content.replace("%ended", QByteArray::number(endedPid()));
         QFile lock(file);
         if (!lock.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            QSKIP("a lock file for this terminal is in the way");
+            return false;
         planted = true;
-        QCOMPARE(lock.write(content), qint64(content.size()));
+        return lock.write(content) == content.size();
+    };
+    // The lock file's holder needs the file; the others are named in it.
+    if (holder == QLatin1String("flockfile") && !plant())
+        QSKIP("a lock file for this terminal is in the way");
+    if (holder.startsWith(QLatin1String("flock"))) {
+        const QString flock = QStandardPaths::findExecutable(QStringLiteral("flock"));
+        if (flock.isEmpty())
+            QSKIP("flock(1) is needed to hold a flock in another process");
+        other.start(flock, {QStringLiteral("--exclusive"), holder == QLatin1String("flock") ? m_device : file,
+                            QStringLiteral("-c"), QStringLiteral("echo held; exec sleep 600")});
+        QByteArray answer;
+        QVERIFY2(waitForLine(other, &answer), "the flock holder did not say it holds its file");
+        QCOMPARE(answer, QByteArray("held"));
     }
+    if (!planted && !plant())
+        QSKIP("a lock file for this terminal is in the way");
     // The file is the holder's: nobody's where the second monitor runs as nobody and a
     // process names it, so that this user could remove it as QSerialPort does.
     if (asNobody && holder != QLatin1String("none"))
@@ -616,7 +625,7 @@ void PortLockTest::lockFileKept()
     reason.replace("%dev", QFile::encodeName(m_device))
         .replace("%file", QFile::encodeName(file))
         .replace("%owner", userNameOf(before.st_uid).toLocal8Bit())
-        .replace("%prog", holder.toLatin1())
+        .replace("%prog", holder.left(5).toLatin1())
         .replace("%holder", QByteArray::number(other.processId()));
     QCOMPARE(logTexts(QFile::decodeName(log)), (QList<QByteArray>{"open failure", reason}));
     // The file is the one planted, byte for byte, and never written.
