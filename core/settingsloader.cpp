@@ -83,7 +83,10 @@ bool hasNamedKey(const QStringList &keys)
 // one line in serial.log; a missing file is a first start and just gives the defaults.
 class IniReader {
 public:
-    explicit IniReader(const QString &path) : m_path(path)
+    // setAside: where the values set aside go instead of serial.log.
+    explicit IniReader(const QString &path, QList<SetAsideValue> *setAside = nullptr)
+        : m_path(path)
+        , m_setAside(setAside)
     {
         const QFileInfo info(path);
         if (!info.exists())
@@ -105,7 +108,8 @@ public:
         }
         if (!why.isEmpty()) {
             m_ini.reset();
-            serialLog(QStringLiteral("%1 could not be read (%2): every setting takes its default").arg(path, why));
+            if (!m_setAside)
+                serialLog(QStringLiteral("%1 could not be read (%2): every setting takes its default").arg(path, why));
         }
     }
 
@@ -119,10 +123,9 @@ public:
         qint64 n = 0;
         if (wholeNumber(stored, &n) && n >= min && n <= max)
             return int(n);
-        // One pass: a value that holds "%4" is not a place for the next number.
-        serialLog(QStringLiteral("%1: %2=%3 ignored (not a whole number from %4 to %5); %6 used")
-                      .arg(QFileInfo(m_path).fileName(), QLatin1String(key), shown(stored), QString::number(min),
-                           QString::number(max), QString::number(def)));
+        ignored(key, stored,
+                QStringLiteral("not a whole number from %1 to %2").arg(QString::number(min), QString::number(max)),
+                QString::number(def));
         return def;
     }
     // A flag other than true/false, 1/0, yes/no or on/off gives the default and a line in
@@ -187,10 +190,16 @@ private:
     }
     void ignored(const char *key, const QVariant &stored, const QString &why, const QString &used)
     {
+        if (m_setAside) {
+            m_setAside->append({QLatin1String(key), shown(stored), used});
+            return;
+        }
+        // One pass: a value that holds "%4" is not a place for the next argument.
         serialLog(QStringLiteral("%1: %2=%3 ignored (%4); %5 used")
                       .arg(QFileInfo(m_path).fileName(), QLatin1String(key), shown(stored), why, used));
     }
     QString m_path;
+    QList<SetAsideValue> *m_setAside = nullptr;
     std::unique_ptr<QSettings> m_ini;
 };
 
@@ -328,65 +337,66 @@ void loadFields(IniReader &ini, const ParamField<R> (&table)[N], R &record)
     }
 }
 
-void loadCommConfig(IniReader &ini)
-{
-    CommConfig c;
-    loadFields(ini, commConfigFields, c);
-    QWriteLocker lock(&commConfig.lock);
-    copyFields(commConfigFields, ParamPass::Load, c, commConfig);
-}
+// Every value param.ini gives, as the loader takes it.
+struct IniValues {
+    CommConfig comm;
+    BatteryParam battery;
+    int controlTime = 1;
+    SysConfig sys;
+    SnmpSettings snmp;
+    SmsConfig sms;
+    EmailConfig email;
+};
 
-void loadBatteryParam(IniReader &ini)
+void readIni(IniReader &ini, IniValues &v)
 {
-    BatteryParam p;
-    loadFields(ini, batteryParamFields, p);
-    QWriteLocker lock(&batteryParamLock);
-    batteryParam = p;
-}
-
-void loadControlTime(IniReader &ini)
-{
-    const int minutes = ini.toInt(ParamKey::controlTime, 1, 1, 99);
-    QWriteLocker lock(&controlTimeLock);
-    controlTime = minutes;
-}
-
-void loadSysConfig(IniReader &ini)
-{
-    SysConfig s;
-    loadFields(ini, sysConfigFields, s);
+    loadFields(ini, commConfigFields, v.comm);
+    loadFields(ini, batteryParamFields, v.battery);
+    v.controlTime = ini.toInt(ParamKey::controlTime, 1, 1, 99);
+    loadFields(ini, sysConfigFields, v.sys);
     // By hand beside the table: the default lies in the program folder, and the folder
     // always ends up with the platform's own separator.
     const QString savedDefault = appPaths[appDir] + QStringLiteral("/Corvane/Temp");
-    s.SavedfileDir = ini.toText(ParamKey::SavedfileDir, savedDefault).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    v.sys.SavedfileDir =
+        ini.toText(ParamKey::SavedfileDir, savedDefault).replace(QLatin1Char('\\'), QLatin1Char('/'));
     // The SNMP start flag is read with the system keys and stored under its own lock.
-    SnmpSettings snmp;
-    loadFields(ini, snmpSettingsFields, snmp);
+    loadFields(ini, snmpSettingsFields, v.snmp);
+    loadFields(ini, smsConfigFields, v.sms);
+    loadFields(ini, emailConfigFields, v.email);
+    // Stored scrambled: by hand beside the table.
+    v.email.SenderPassword = scrambleString(ini.toText(ParamKey::SenderPassword, QString()), 1);
+}
+
+void storeSettings(const IniValues &v)
+{
+    {
+        QWriteLocker lock(&commConfig.lock);
+        copyFields(commConfigFields, ParamPass::Load, v.comm, commConfig);
+    }
+    {
+        QWriteLocker lock(&batteryParamLock);
+        batteryParam = v.battery;
+    }
+    {
+        QWriteLocker lock(&controlTimeLock);
+        controlTime = v.controlTime;
+    }
     {
         QWriteLocker lock(&sysConfig.lock);
-        sysConfig = s;
+        sysConfig = v.sys;
     }
-    QWriteLocker lock(&snmpSettings.lock);
-    copyFields(snmpSettingsFields, ParamPass::Load, snmp, snmpSettings);
-}
-
-void loadSmsConfig(IniReader &ini)
-{
-    SmsConfig sms;
-    loadFields(ini, smsConfigFields, sms);
+    {
+        QWriteLocker lock(&snmpSettings.lock);
+        copyFields(snmpSettingsFields, ParamPass::Load, v.snmp, snmpSettings);
+    }
     const QStringList phones = readTextColumn(appPaths[smsDbPath], QStringLiteral("sms"),
                                               QStringLiteral("select * from smsuser"));
-    QWriteLocker lock(&smsConfig.lock);
-    copyFields(smsConfigFields, ParamPass::Load, sms, smsConfig);
-    smsConfig.phones = phones;
-}
-
-void loadEmailConfig(IniReader &ini)
-{
-    EmailConfig e;
-    loadFields(ini, emailConfigFields, e);
-    // Stored scrambled: by hand beside the table.
-    e.SenderPassword = scrambleString(ini.toText(ParamKey::SenderPassword, QString()), 1);
+    {
+        QWriteLocker lock(&smsConfig.lock);
+        copyFields(smsConfigFields, ParamPass::Load, v.sms, smsConfig);
+        smsConfig.phones = phones;
+    }
+    EmailConfig e = v.email;
     e.recipients = readTextColumn(appPaths[smtpDbPath], QStringLiteral("email"),
                                   QStringLiteral("select * from emailuser"));
     QWriteLocker lock(&emailConfig.lock);
@@ -407,12 +417,20 @@ bool looksLikeSettingsText(const QByteArray &bytes)
 void loadSettings()
 {
     IniReader ini(appPaths[paramIniPath]);
-    loadCommConfig(ini);
-    loadBatteryParam(ini);
-    loadControlTime(ini);
-    loadSysConfig(ini);
-    loadSmsConfig(ini);
-    loadEmailConfig(ini);
+    IniValues v;
+    readIni(ini, v);
+    storeSettings(v);
+}
+
+SettingsPreview previewSettings(const QString &path)
+{
+    SettingsPreview preview;
+    IniReader ini(path, &preview.setAside);
+    IniValues v;
+    readIni(ini, v);
+    preview.ComName = v.comm.ComName;
+    preview.DeviceComMode = v.comm.DeviceComMode;
+    return preview;
 }
 
 void loadStartupCommands()

@@ -10,6 +10,8 @@
 // serial.log.
 
 #include <QByteArray>
+#include <QList>
+#include <QString>
 #include <QtGlobal>
 
 // A real param.ini is a few kilobytes; anything larger than this is not one.
@@ -17,6 +19,22 @@ constexpr qint64 kMaxIniBytes = 1 << 20;
 // False for bytes that no settings file holds: NUL (UTF-16, binary) and other control
 // characters.
 bool looksLikeSettingsText(const QByteArray &bytes);
+
+// A value of param.ini that the loader sets aside for its default.
+struct SetAsideValue {
+    QString key;
+    QString value;   // as serial.log shows it: short and printable
+    QString used;    // the default taken instead
+};
+
+// What loadSettings would take from the param.ini at path, storing nothing and writing
+// nothing to serial.log: the port and link mode, and each value it would set aside.
+struct SettingsPreview {
+    QString ComName;
+    int DeviceComMode = 0;
+    QList<SetAsideValue> setAside;
+};
+SettingsPreview previewSettings(const QString &path);
 
 // param.ini into the settings groups; the phone list (sms.db) is read right after the
 // SMS keys and the recipient list (smtp.db) right after the e-mail keys.

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <poll.h>
 #include <pwd.h>
@@ -12,6 +14,7 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QSerialPort>
 
@@ -58,10 +61,13 @@ QString userName(uid_t uid)
 
 // The process holding a flock on the file of that device and inode, from /proc/locks
 // ("1: FLOCK  ADVISORY  WRITE pid major:minor:inode 0 EOF", the numbers of the device
-// in hex); pid 0 when none is listed.
-ComPort::Process flockHolder(dev_t device, ino_t inode)
+// in hex). held tells whether one is listed at all: a holder in another pid namespace
+// shows as pid 0.
+ComPort::Process flockHolder(dev_t device, ino_t inode, bool *held = nullptr)
 {
     ComPort::Process holder;
+    if (held)
+        *held = false;
     QFile locks(QStringLiteral("/proc/locks"));
     if (!locks.open(QIODevice::ReadOnly))
         return holder;
@@ -82,10 +88,14 @@ ComPort::Process flockHolder(dev_t device, ino_t inode)
         const uint devMinor = place.at(1).toUInt(&okMinor, 16);
         const qulonglong number = place.at(2).toULongLong(&okInode);
         const qint64 pid = fields.at(4).toLongLong(&okPid);
-        if (okMajor && okMinor && okInode && okPid && pid > 0 && devMajor == major(device)
-            && devMinor == minor(device) && number == qulonglong(inode)) {
-            holder.pid = pid;
-            holder.program = programOf(pid);
+        if (okMajor && okMinor && okInode && okPid && devMajor == major(device) && devMinor == minor(device)
+            && number == qulonglong(inode)) {
+            if (held)
+                *held = true;
+            if (pid > 0) {
+                holder.pid = pid;
+                holder.program = programOf(pid);
+            }
             return holder;
         }
     }
@@ -102,7 +112,12 @@ ComPort::Process lockFileProcess(const QByteArray &content)
     p.pid = lines.value(0).trimmed().toLongLong(&ok);
     if (!ok || p.pid <= 0)
         return ComPort::Process();
-    p.program = QString::fromLocal8Bit(lines.value(1).trimmed());
+    // A second line that is a number is no program's name.
+    const QByteArray program = lines.value(1).trimmed();
+    bool number = false;
+    program.toLongLong(&number);
+    if (!number)
+        p.program = QString::fromLocal8Bit(program);
     return p;
 }
 
@@ -120,46 +135,98 @@ ComPort::Process liveLockHolder(const QString &file)
 }
 }
 
-QString ComPort::lockFilePath() const
+QString ComPort::lockFilePath(const QString &folder) const
 {
     // Named as QSerialPort names it: the device path below /dev/ with each '/' as '_'.
     QString name = m_name;
     if (name.startsWith(QLatin1String("/dev/")))
         name = name.mid(5);
     name.replace(QLatin1Char('/'), QLatin1Char('_'));
-    return m_lockFolder + QStringLiteral("/LCK..") + name;
+    return folder + QStringLiteral("/LCK..") + name;
 }
 
-bool ComPort::clearStaleLock()
+QStringList ComPort::lockFolders() const
 {
-    const QString file = lockFilePath();
+    QStringList folders{m_lockFolder};
+    // QSerialPort takes the first of these that this user may read and write.
+    for (const char *folder : {"/var/lock", "/etc/locks", "/var/spool/locks", "/var/spool/uucp", "/tmp",
+                               "/var/tmp", "/var/lock/lockdev", "/run/lock"}) {
+        if (::access(folder, R_OK | W_OK) != 0)
+            continue;
+        const QString qtFolder = QString::fromLatin1(folder);
+        if (QFileInfo(qtFolder).canonicalFilePath() != QFileInfo(m_lockFolder).canonicalFilePath())
+            folders << qtFolder;
+        break;
+    }
+    return folders;
+}
+
+bool ComPort::judgeLockFile(const QString &file)
+{
     const QByteArray path = QFile::encodeName(file);
     const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0)
-        return true;   // none, or one QSerialPort judges itself
+    if (fd < 0 && errno == ENOENT)
+        return true;
+    struct stat held;
+    if (fd < 0) {
+        // Not ours to read, or a link: it tells nothing, so it is named, never removed.
+        m_lock.file = file;
+        m_lock.owner = ::lstat(path.constData(), &held) == 0 ? userName(held.st_uid) : QString();
+        m_lock.readable = false;
+        m_failure = OpenFailure::BadLock;
+        return false;
+    }
     const auto closeFile = qScopeGuard([fd] { ::close(fd); });
     char buffer[256];
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n <= 0)
-        return true;   // still being written, or not ours to read
+    if (::fstat(fd, &held) != 0 || n < 0) {
+        m_failure = OpenFailure::Other;
+        m_error = QString::fromLocal8Bit(::strerror(errno));
+        return false;
+    }
+    m_lock.file = file;
+    m_lock.owner = userName(held.st_uid);
     const Process named = lockFileProcess(QByteArray(buffer, int(n)));
-    if (named.pid <= 0 || !processEnded(named.pid))
-        return true;
-    // Qt's holder keeps a flock on its lock file while it lives, whatever its pid says.
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
-        return true;
+    if (named.pid <= 0) {
+        // Just created and not yet written by the program taking the port.
+        if (n == 0 && ::time(nullptr) - held.st_mtime < kFreshLockSeconds) {
+            m_lock = StaleLock();
+            m_failure = OpenFailure::Busy;
+            return false;
+        }
+        m_failure = OpenFailure::BadLock;
+        return false;
+    }
+    // A live process's file stays whatever its format or age; EPERM is a live process
+    // of another user.
+    if (!processEnded(named.pid)) {
+        m_lock = StaleLock();
+        m_holder = named;
+        m_holder.program = programOf(named.pid);
+        m_failure = OpenFailure::Busy;
+        return false;
+    }
+    // Its holder keeps a flock on it while it lives, whatever its pid says (one in
+    // another pid namespace names a pid this one does not have).
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        m_lock = StaleLock();
+        m_holder = flockHolder(held.st_dev, held.st_ino);
+        m_failure = OpenFailure::Busy;
+        return false;
+    }
     // Removed or replaced since it was read: the next open looks again.
-    struct stat held, now;
-    if (::fstat(fd, &held) != 0 || ::lstat(path.constData(), &now) != 0 || held.st_dev != now.st_dev
-        || held.st_ino != now.st_ino)
-        return true;
-    m_stale.file = file;
-    m_stale.owner = userName(held.st_uid);
-    m_stale.process = named;
+    struct stat now;
+    if (::lstat(path.constData(), &now) != 0 || held.st_dev != now.st_dev || held.st_ino != now.st_ino) {
+        m_lock = StaleLock();
+        m_failure = OpenFailure::Busy;
+        return false;
+    }
+    m_lock.process = named;
     if (::unlink(path.constData()) == 0 || errno == ENOENT) {
-        m_stale.removed = true;
+        m_lock.removed = true;
         return true;
     }
+    m_failure = OpenFailure::StaleLock;
     return false;
 }
 
@@ -169,7 +236,7 @@ bool ComPort::open()
     m_failure = OpenFailure::None;
     m_error.clear();
     m_holder = Process();
-    m_stale = StaleLock();
+    m_lock = StaleLock();
     // No port chosen: nothing to open, nor a lock file to take for a device of that name
     // (which another process might hold that moment, and have it read as a refusal).
     if (m_name.isEmpty() || m_name == QLatin1String("None")) {
@@ -181,10 +248,24 @@ bool ComPort::open()
         m_failure = OpenFailure::Missing;
         return false;
     }
-    // QSerialPort takes a stale lock for a live one unless this user may remove it.
-    if (!clearStaleLock()) {
-        m_failure = OpenFailure::StaleLock;
-        return false;
+    // The device's holder first, under whatever name it holds it: its flock outweighs
+    // any lock file.
+    {
+        struct stat info;
+        bool held = false;
+        if (::stat(path.constData(), &info) == 0)
+            m_holder = flockHolder(info.st_dev, info.st_ino, &held);
+        if (held) {
+            m_failure = OpenFailure::Busy;
+            return false;
+        }
+    }
+    // Only this check judges the lock files: QSerialPort's own, which runs after it,
+    // takes a live program's file for stale by its program name or age, and finds none
+    // left here to judge.
+    for (const QString &folder : lockFolders()) {
+        if (!judgeLockFile(lockFilePath(folder)))
+            return false;
     }
     m_port = std::make_unique<QSerialPort>();
     m_port->setPortName(m_name);
@@ -207,7 +288,7 @@ bool ComPort::open()
                 if (::stat(path.constData(), &info) == 0)
                     m_holder = flockHolder(info.st_dev, info.st_ino);
                 if (m_holder.pid <= 0)
-                    m_holder = liveLockHolder(lockFilePath());
+                    m_holder = liveLockHolder(lockFilePath(m_lockFolder));
             }
         } else {
             m_failure = OpenFailure::Other;

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class QSerialPort;
 
@@ -37,6 +38,7 @@ public:
         Missing,    // no device of that name
         Busy,       // another program holds it (its flock, lock file or exclusive open)
         StaleLock,  // a lock file of an ended process that this user may not remove
+        BadLock,    // a lock file that names no process, or that this user cannot read
         Refused,    // this user has no right to read and write it
         Other       // see openError()
     };
@@ -47,12 +49,13 @@ public:
         qint64 pid = 0;
         QString program;
     };
-    // A lock file whose process has ended.
+    // A lock file whose process has ended, or that names none.
     struct StaleLock {
         QString file;    // empty: none was found
         QString owner;   // the user who owns the file, or its uid
         Process process;
         bool removed = false;
+        bool readable = true;
     };
 
     // Opens for reading and writing and applies 2400 baud, 8N1, no flow control,
@@ -64,8 +67,9 @@ public:
     QString openError() const { return m_error; }
     // Who holds a Busy port, as far as it can be told.
     Process holder() const { return m_holder; }
-    // The stale lock file the last open found: removed, or left for a StaleLock failure.
-    const StaleLock &staleLock() const { return m_stale; }
+    // The stale lock file the last open found: removed, or left for a StaleLock or
+    // BadLock failure.
+    const StaleLock &staleLock() const { return m_lock; }
     bool isOpen() const;
     void close();
     QString name() const;
@@ -86,11 +90,15 @@ public:
 private:
     // Closes the port after an error that makes it unusable.
     void checkError();
-    // The lock file QSerialPort takes for this name.
-    QString lockFilePath() const;
-    // Looks for a stale lock file of the name and removes it where this user may; false
-    // when one stays in the way.
-    bool clearStaleLock();
+    // An empty lock file younger than this is still being written.
+    static constexpr int kFreshLockSeconds = 5;
+    // The lock file of this name in folder, named as QSerialPort names it.
+    QString lockFilePath(const QString &folder) const;
+    // The folder given and the one QSerialPort takes its lock in, where it differs.
+    QStringList lockFolders() const;
+    // Judges the lock file: none, or a stale one removed, lets the open go on; a live
+    // process's, a flocked one, one naming no process or one that stays sets the failure.
+    bool judgeLockFile(const QString &file);
 
     QString m_name;
     QString m_lockFolder;
@@ -98,5 +106,5 @@ private:
     OpenFailure m_failure = OpenFailure::None;
     QString m_error;
     Process m_holder;
-    StaleLock m_stale;
+    StaleLock m_lock;
 };

@@ -166,6 +166,18 @@ bool LinkExchange::openComPort()
                                      "remove it as root, or restart the computer"),
                    {name, stale.file, stale.owner, QString::number(stale.process.pid), stale.process.program}};
         break;
+    case ComPort::OpenFailure::BadLock:
+        if (stale.readable)
+            why = {QT_TRANSLATE_NOOP("LinkThread",
+                                     "%1: the lock file %2 of user %3 names no process; if no other program "
+                                     "uses the port, remove it (as root if need be) or restart the computer"),
+                   {name, stale.file, stale.owner}};
+        else
+            why = {QT_TRANSLATE_NOOP("LinkThread",
+                                     "%1: the lock file %2 of user %3 cannot be read; if no other program "
+                                     "uses the port, remove it (as root if need be) or restart the computer"),
+                   {name, stale.file, stale.owner}};
+        break;
     case ComPort::OpenFailure::Refused: {
         const QString group = deviceGroup(name);
         if (group.isEmpty())

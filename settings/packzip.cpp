@@ -16,9 +16,10 @@ PackZip::PackZip(QObject *parent)
 {
 }
 
-bool PackZip::fail(const QString &why)
+bool PackZip::fail(const QString &why, const QString &reason)
 {
     m_error = why;
+    m_reason = reason;
     qCWarning(lcSettings, "export to %s failed: %s", qPrintable(zipPath), qPrintable(why));
     emit ZipError();
     return false;
@@ -43,12 +44,12 @@ bool PackZip::zipFolder()
     QSaveFile out(zipPath);
     QuaZip zip(&out);
     if (!zip.open(QuaZip::mdCreate))
-        return fail(QStringLiteral("cannot create the zip: ") + out.errorString());
+        return fail(QStringLiteral("cannot create the zip: ") + out.errorString(), out.errorString());
 
-    auto abandon = [&](const QString &why) {
+    auto abandon = [&](const QString &why, const QString &reason = QString()) {
         out.cancelWriting();
         zip.close();
-        return fail(why);
+        return fail(why, reason);
     };
 
     const int n = fileList.size();
@@ -56,7 +57,8 @@ bool PackZip::zipFolder()
         const QString path = fileList.at(i);
         QFile in(path);
         if (!in.open(QIODevice::ReadOnly))
-            return abandon(QStringLiteral("cannot read ") + path + QStringLiteral(": ") + in.errorString());
+            return abandon(QStringLiteral("cannot read ") + path + QStringLiteral(": ") + in.errorString(),
+                           path + QStringLiteral(": ") + in.errorString());
         QString entryName = path;
         entryName.remove(sourceDir);
         QuaZipFile entry(&zip);
@@ -83,7 +85,7 @@ bool PackZip::zipFolder()
 
     zip.close();
     if (zip.getZipError() != 0 || !QFileInfo::exists(zipPath))
-        return fail(QStringLiteral("cannot write the zip: ") + out.errorString());
+        return fail(QStringLiteral("cannot write the zip: ") + out.errorString(), out.errorString());
     emit Status(100);
     emit ZipEnd(zipPath);
     return true;

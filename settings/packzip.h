@@ -21,6 +21,9 @@ public:
     void collectFiles(const QString &folder);
 
     QString errorString() const { return m_error; }
+    // The system's words for the failure, in the user's language where Qt has them;
+    // empty where there are none.
+    QString reason() const { return m_reason; }
 
     QStringList fileList;   // absolute paths of the files to pack
     QString sourceDir;      // the folder to pack; ends in "/"
@@ -35,7 +38,8 @@ signals:
     void Status(int o);
 
 private:
-    bool fail(const QString &why);
+    bool fail(const QString &why, const QString &reason = QString());
 
     QString m_error;
+    QString m_reason;
 };

@@ -1,11 +1,14 @@
 #include "settings/settingsfolder.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipfileinfo.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -13,11 +16,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QPair>
 #include <QSet>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include "core/apppaths.h"
+#include "core/dbscope.h"
 #include "core/paramkeys.h"
 #include "core/settingsfields.h"
 #include "core/settingsloader.h"
@@ -137,6 +144,49 @@ bool isSettingsText(const QString &path, QString *detail)
     return fail(detail, QStringLiteral("param.ini holds none of the program's settings"));
 }
 
+// The table the program reads from each side table; param.db is kept but read by none.
+QString tableOf(const QString &name)
+{
+    const QList<QPair<AppPathSlot, const char *>> tables{
+        {scheduleDbPath, "schedule"}, {controlDbPath, "control"}, {smsDbPath, "smsuser"},
+        {smtpDbPath, "emailuser"},    {closeFileDbPath, "closedfile"}, {snmpDbPath, "snmp"},
+        {paramDbPath, nullptr}};
+    for (const auto &table : tables) {
+        if (QFileInfo(appPaths[table.first]).fileName() == name)
+            return table.second ? QString::fromLatin1(table.second) : QString();
+    }
+    return QString();
+}
+
+// A staged side table must be a sound SQLite database with the table the program reads
+// from it as a table (a view in its place can run for ever); otherwise the program would
+// find none of its rows at the next start.
+bool isSideTable(const QString &path, const QString &name, QString *detail)
+{
+    const QString table = tableOf(name);
+    QString why;
+    withDb(path, QStringLiteral("settings_import_check"), QStringLiteral("QSQLITE_OPEN_READONLY"),
+           [&](QSqlDatabase &db) {
+               QSqlQuery q(db);
+               if (!q.exec(QStringLiteral("pragma quick_check")) || !q.next()
+                   || q.value(0).toString() != QLatin1String("ok")) {
+                   why = QStringLiteral("%1 is not a sound SQLite database").arg(name);
+                   return false;
+               }
+               if (table.isEmpty())
+                   return true;
+               q.prepare(QStringLiteral("select count(*) from sqlite_master where type = 'table' and name = ?"));
+               q.addBindValue(table);
+               if (!q.exec() || !q.next() || q.value(0).toInt() != 1
+                   || !q.exec(QStringLiteral("select * from %1 limit 1").arg(table))) {
+                   why = QStringLiteral("%1 holds no table %2").arg(name, table);
+                   return false;
+               }
+               return true;
+           }, &why);
+    return why.isEmpty() || fail(detail, why);
+}
+
 // Lists the entries, refusing the archive when one of them is unsafe.
 bool listEntries(QuaZip &zip, QList<Entry> *entries, QString *detail)
 {
@@ -145,12 +195,20 @@ bool listEntries(QuaZip &zip, QList<Entry> *entries, QString *detail)
         QuaZipFileInfo64 info;
         if (!zip.getCurrentFileInfo(&info))
             return fail(detail, QStringLiteral("unreadable entry"));
-        if (!isSafeEntryName(info.name))
+        // "zip -r x.zip ./*" names the entries "./param.ini": the folder itself.
+        QString name = info.name;
+        while (name.startsWith(QLatin1String("./")))
+            name.remove(0, 2);
+        if (name.isEmpty() && !info.name.isEmpty()) {
+            entries->append({info.name, true, false, info.uncompressedSize, info.crc});
+            continue;
+        }
+        if (!isSafeEntryName(name))
             return fail(detail, QStringLiteral("entry leads out of the folder: ") + info.name);
         if (info.isSymbolicLink())
             return fail(detail, QStringLiteral("entry is a link: ") + info.name);
-        const bool folder = info.name.endsWith(QLatin1Char('/'));
-        entries->append({info.name, folder, !folder && taken.contains(info.name), info.uncompressedSize, info.crc});
+        const bool folder = name.endsWith(QLatin1Char('/'));
+        entries->append({name, folder, !folder && taken.contains(name), info.uncompressedSize, info.crc});
     }
     return true;
 }
@@ -207,7 +265,8 @@ bool unpackEntry(QuaZip &zip, const Entry &e, const QString &into, QString *deta
 
 } // namespace
 
-ImportResult importSettingsZip(const QString &zipFile, const QString &folder, QString *detail)
+ImportResult importSettingsZip(const QString &zipFile, const QString &folder, QString *detail,
+                               ImportOutcome *outcome)
 {
     QuaZip zip(zipFile);
     if (!zip.open(QuaZip::mdUnzip)) {
@@ -266,28 +325,87 @@ ImportResult importSettingsZip(const QString &zipFile, const QString &folder, QS
     if (!isSettingsText(staging.path() + QLatin1Char('/') + kParamIni, detail))
         return ImportResult::NotSettingsText;
 
-    // The settings files move in; everything else in the archive stays out.
     QStringList skipped;
-    QSet<QString> moved;
+    QStringList names;
     for (const Entry &e : entries) {
-        if (!e.taken) {
+        if (!e.taken)
             skipped << e.name;
-            continue;
+        else if (!names.contains(e.name))
+            names << e.name;   // a name packed twice was unpacked once, the later one winning
+    }
+    for (const QString &name : qAsConst(names)) {
+        if (name != kParamIni && !isSideTable(staging.path() + QLatin1Char('/') + name, name, detail)) {
+            if (outcome)
+                outcome->file = name;
+            return ImportResult::NotSideTable;
         }
-        if (moved.contains(e.name))
-            continue;   // a name packed twice was unpacked once, the later one winning
+    }
+    if (outcome)
+        outcome->settings = previewSettings(staging.path() + QLatin1Char('/') + kParamIni);
+
+    // The settings files move in, all or none; everything else in the archive stays out.
+    // Each old file is kept under a second name in the staging folder until all are in.
+    const QString kept = staging.path() + QStringLiteral("/.kept");
+    if (!QDir().mkpath(kept)) {
+        fail(detail, QStringLiteral("cannot create ") + kept);
+        return ImportResult::Failed;
+    }
+    struct Move {
+        QString target;
+        QString old;   // empty: there was none
+    };
+    QList<Move> done;
+    const auto putBack = [&] {
+        for (int i = done.size() - 1; i >= 0; --i) {
+            const Move &m = done.at(i);
+            const QByteArray target = QFile::encodeName(m.target);
+            if (m.old.isEmpty())
+                ::unlink(target.constData());
+            else
+                std::rename(QFile::encodeName(m.old).constData(), target.constData());
+        }
+        syncFolder(folder);
+    };
+    for (const QString &name : qAsConst(names)) {
+        const QString from = staging.path() + QLatin1Char('/') + name;
+        const QString target = folder + QLatin1Char('/') + name;
+        const QByteArray targetPath = QFile::encodeName(target);
+        Move move{target, QString()};
+        struct stat info;
+        QString why;
+        const auto systemError = [] { return QString::fromLocal8Bit(std::strerror(errno)); };
+        if (::lstat(targetPath.constData(), &info) == 0) {
+            // A link to the old file keeps it in place until the new one replaces it.
+            move.old = kept + QLatin1Char('/') + name;
+            if (!S_ISREG(info.st_mode))
+                why = QStringLiteral("not a plain file");
+            else if (::link(targetPath.constData(), QFile::encodeName(move.old).constData()) != 0)
+                why = systemError();
+        } else if (errno != ENOENT) {
+            why = systemError();
+        }
         // rename() replaces the old file in one step.
-        const QString from = staging.path() + QLatin1Char('/') + e.name;
-        const QString target = folder + QLatin1Char('/') + e.name;
-        if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(target).constData()) != 0) {
-            fail(detail, QStringLiteral("cannot replace ") + target);
-            return moved.isEmpty() ? ImportResult::Failed : ImportResult::Written;
+        if (why.isEmpty() && std::rename(QFile::encodeName(from).constData(), targetPath.constData()) != 0)
+            why = systemError();
+        if (!why.isEmpty()) {
+            fail(detail, QStringLiteral("cannot replace %1: %2").arg(target, why));
+            putBack();
+            if (outcome)
+                outcome->file = name;
+            return ImportResult::NotReplaced;
         }
-        moved.insert(e.name);
+        done << move;
     }
     syncFolder(folder);
-    if (detail)
-        *detail = skipped.isEmpty() ? QString() : QStringLiteral("skipped: ") + skipped.join(QStringLiteral(", "));
+    // Counted, with a few named: an archive may hold thousands.
+    constexpr int kNamed = 5;
+    if (detail && skipped.isEmpty())
+        detail->clear();
+    else if (detail)
+        *detail = QStringLiteral("skipped %1 entries: %2%3")
+                      .arg(skipped.size())
+                      .arg(QStringList(skipped.mid(0, kNamed)).join(QStringLiteral(", ")),
+                           skipped.size() > kNamed ? QStringLiteral(", ...") : QString());
     return ImportResult::Written;
 }
 

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 
 #include "core/apppaths.h"
 #include "core/devicemode.h"
@@ -174,7 +175,11 @@ void SysSetDialog::on_comboBox_lang_currentIndexChanged(int index)
 
 void SysSetDialog::on_bt_save_clicked()
 {
-    const QString chosen = m_askSave(this, tr("Save As"), QStringLiteral("/config.zip"),
+    // The user's documents folder, else home: never the working folder, which may be "/".
+    QString start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (start.isEmpty() || !QFileInfo(start).isDir())
+        start = QDir::homePath();
+    const QString chosen = m_askSave(this, tr("Save As"), start + QStringLiteral("/config.zip"),
                                      tr("Configuration File(*.zip)"));
     if (chosen.isEmpty())
         return;
@@ -185,8 +190,15 @@ void SysSetDialog::on_bt_save_clicked()
         pack.targetDir += QLatin1Char('/');
     pack.sourceDir = QFileInfo(appPaths[dataFolder]).absoluteFilePath() + QLatin1Char('/');
     pack.targetFile = target.absoluteFilePath();
-    if (!pack.zipFolder())
-        warn(tr("The settings could not be exported to %1.").arg(QDir::toNativeSeparators(chosen)));
+    if (pack.zipFolder())
+        return;
+    const QString shown = QDir::toNativeSeparators(chosen);
+    if (pack.fileList.isEmpty())
+        warn(tr("The settings could not be exported to %1: there are no settings files to export yet.").arg(shown));
+    else if (!pack.reason().isEmpty())
+        warn(tr("The settings could not be exported to %1: %2").arg(shown, pack.reason()));
+    else
+        warn(tr("The settings could not be exported to %1.").arg(shown));
 }
 
 void SysSetDialog::on_bt_browse_clicked()
@@ -200,14 +212,26 @@ void SysSetDialog::on_bt_browse_clicked()
     // Once an import has written the folder the latch stays set for the run, whatever
     // later imports do: OK must not write the old settings over the imported files.
     QString detail;
+    ImportOutcome outcome;
     const QString shown = QDir::toNativeSeparators(chosen);
-    switch (importSettingsZip(chosen, appPaths[dataFolder], &detail)) {
+    switch (importSettingsZip(chosen, appPaths[dataFolder], &detail, &outcome)) {
     case ImportResult::Written:
         settingsImportedFlag = true;
         if (!detail.isEmpty())
             qCInfo(lcSettings, "settings import: %s", qPrintable(detail));
         inform(tr("The settings of %1 were imported. They take effect when the program starts again.")
-                   .arg(shown));
+                   .arg(shown)
+               + importChanges(outcome.settings));
+        break;
+    case ImportResult::NotSideTable:
+        qCWarning(lcSettings, "settings import refused: %s", qPrintable(detail));
+        warn(tr("%1 is not a settings archive: its %2 is not a table this program can read. "
+                "Nothing was imported.").arg(shown, outcome.file));
+        break;
+    case ImportResult::NotReplaced:
+        qCWarning(lcSettings, "settings import failed: %s", qPrintable(detail));
+        warn(tr("The settings of %1 could not be imported: %2 in the settings folder could not be replaced. "
+                "The settings folder was left as it was.").arg(shown, QDir::toNativeSeparators(outcome.file)));
         break;
     case ImportResult::NothingWritten:
         qCWarning(lcSettings, "settings import wrote nothing: %s", qPrintable(detail));
@@ -233,6 +257,31 @@ void SysSetDialog::on_bt_browse_clicked()
                 "Nothing was imported.").arg(shown));
         break;
     }
+}
+
+QString SysSetDialog::importChanges(const SettingsPreview &imported) const
+{
+    QString text;
+    const CommConfig comm = commConfig.snapshot();
+    if (imported.ComName != comm.ComName || imported.DeviceComMode != comm.DeviceComMode) {
+        const auto port = [](const QString &name) {
+            return name.isEmpty() || name == noPort ? tr("None") : name;
+        };
+        const auto mode = [this](int m) {
+            const QString name = m_ui->SP_Mode->itemText(m - firstDeviceMode);
+            return name.isEmpty() ? QString::number(m) : name;
+        };
+        text += QStringLiteral("\n\n")
+            + tr("The program will then use port %1 in mode %2 (now port %3 in mode %4).")
+                  .arg(port(imported.ComName), mode(imported.DeviceComMode), port(comm.ComName),
+                       mode(comm.DeviceComMode));
+    }
+    if (!imported.setAside.isEmpty()) {
+        text += QStringLiteral("\n\n") + tr("These values of the archive are not valid; their defaults will be used:");
+        for (const SetAsideValue &v : imported.setAside)
+            text += QLatin1Char('\n') + tr("%1=%2 (default %3)").arg(v.key, v.value, v.used);
+    }
+    return text;
 }
 
 void SysSetDialog::on_bt_restore_clicked()

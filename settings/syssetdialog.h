@@ -6,6 +6,7 @@
 #include <QDialog>
 
 namespace Ui { class SysSetDialog; }
+struct SettingsPreview;
 
 // The settings dialog's first page: UPS type and port, the general settings and the
 // export, import and restore of the settings folder. Edits only the link and system
@@ -44,6 +45,9 @@ private slots:
 private:
     bool confirm(const QString &text);
     void inform(const QString &text);
+    // What an imported param.ini changes at the next start: the port and link mode where
+    // they differ from the current ones, and the values set aside for their defaults.
+    QString importChanges(const SettingsPreview &imported) const;
     void warn(const QString &text);
 
     std::unique_ptr<Ui::SysSetDialog> m_ui;

@@ -2684,6 +2684,14 @@ Tensione della batteria bassa</translation>
         <translation>Impossibile esportare le impostazioni in %1.</translation>
     </message>
     <message>
+        <source>The settings could not be exported to %1: there are no settings files to export yet.</source>
+        <translation>Impossibile esportare le impostazioni in %1: non ci sono ancora file di impostazioni da esportare.</translation>
+    </message>
+    <message>
+        <source>The settings could not be exported to %1: %2</source>
+        <translation>Impossibile esportare le impostazioni in %1: %2</translation>
+    </message>
+    <message>
         <source>The current configuration will be lost  if use this configuration file,confirm to continue?</source>
         <translation>Usando questo file di configurazione la configurazione attuale andrà persa. Continuare?</translation>
     </message>
@@ -2722,6 +2730,26 @@ Tensione della batteria bassa</translation>
     <message>
         <source>%1 could not be unpacked: it is damaged or larger than a settings folder can be. Nothing was imported.</source>
         <translation>Impossibile decomprimere %1: è danneggiato o più grande di quanto possa essere una cartella delle impostazioni. Non è stato importato nulla.</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings archive: its %2 is not a table this program can read. Nothing was imported.</source>
+        <translation>%1 non è un archivio di impostazioni: il suo %2 non è una tabella che questo programma possa leggere. Non è stato importato nulla.</translation>
+    </message>
+    <message>
+        <source>The settings of %1 could not be imported: %2 in the settings folder could not be replaced. The settings folder was left as it was.</source>
+        <translation>Impossibile importare le impostazioni di %1: non è stato possibile sostituire %2 nella cartella delle impostazioni. La cartella delle impostazioni è rimasta com&apos;era.</translation>
+    </message>
+    <message>
+        <source>The program will then use port %1 in mode %2 (now port %3 in mode %4).</source>
+        <translation>Il programma userà allora la porta %1 in modalità %2 (ora la porta %3 in modalità %4).</translation>
+    </message>
+    <message>
+        <source>These values of the archive are not valid; their defaults will be used:</source>
+        <translation>Questi valori dell&apos;archivio non sono validi; verranno usati i valori predefiniti:</translation>
+    </message>
+    <message>
+        <source>%1=%2 (default %3)</source>
+        <translation>%1=%2 (predefinito %3)</translation>
     </message>
     <message>
         <source>%1 is not a settings archive: it holds no param.ini at its top level. Nothing was imported.</source>
@@ -3405,6 +3433,14 @@ Tensione della batteria bassa</translation>
     <message>
         <source>%1: the lock file %2 of user %3 is stale: its process %4 (%5) has ended; remove it as root, or restart the computer</source>
         <translation>%1: il file di blocco %2 dell&apos;utente %3 non è più valido: il suo processo %4 (%5) è terminato; eliminarlo come root oppure riavviare il computer</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 names no process; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
+        <translation>%1: il file di blocco %2 dell&apos;utente %3 non indica alcun processo; se nessun altro programma usa la porta, eliminarlo (come root se necessario) oppure riavviare il computer</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 cannot be read; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
+        <translation>%1: impossibile leggere il file di blocco %2 dell&apos;utente %3; se nessun altro programma usa la porta, eliminarlo (come root se necessario) oppure riavviare il computer</translation>
     </message>
     <message>
         <source>%1: the port cannot be opened: %2</source>

@@ -2684,6 +2684,14 @@ Niskie napięcie baterii</translation>
         <translation>Nie udało się wyeksportować ustawień do %1.</translation>
     </message>
     <message>
+        <source>The settings could not be exported to %1: there are no settings files to export yet.</source>
+        <translation>Nie udało się wyeksportować ustawień do %1: nie ma jeszcze plików ustawień do wyeksportowania.</translation>
+    </message>
+    <message>
+        <source>The settings could not be exported to %1: %2</source>
+        <translation>Nie udało się wyeksportować ustawień do %1: %2</translation>
+    </message>
+    <message>
         <source>The current configuration will be lost  if use this configuration file,confirm to continue?</source>
         <translation>Użycie tego pliku konfiguracji spowoduje utratę bieżącej konfiguracji. Kontynuować?</translation>
     </message>
@@ -2722,6 +2730,26 @@ Niskie napięcie baterii</translation>
     <message>
         <source>%1 could not be unpacked: it is damaged or larger than a settings folder can be. Nothing was imported.</source>
         <translation>Nie udało się rozpakować %1: archiwum jest uszkodzone lub większe, niż może być folder ustawień. Niczego nie zaimportowano.</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings archive: its %2 is not a table this program can read. Nothing was imported.</source>
+        <translation>%1 nie jest archiwum ustawień: jego plik %2 nie jest tabelą, którą ten program potrafi odczytać. Niczego nie zaimportowano.</translation>
+    </message>
+    <message>
+        <source>The settings of %1 could not be imported: %2 in the settings folder could not be replaced. The settings folder was left as it was.</source>
+        <translation>Nie udało się zaimportować ustawień z %1: nie można było zastąpić pliku %2 w folderze ustawień. Folder ustawień pozostał bez zmian.</translation>
+    </message>
+    <message>
+        <source>The program will then use port %1 in mode %2 (now port %3 in mode %4).</source>
+        <translation>Program będzie wtedy używał portu %1 w trybie %2 (obecnie portu %3 w trybie %4).</translation>
+    </message>
+    <message>
+        <source>These values of the archive are not valid; their defaults will be used:</source>
+        <translation>Te wartości z archiwum są nieprawidłowe; zostaną użyte wartości domyślne:</translation>
+    </message>
+    <message>
+        <source>%1=%2 (default %3)</source>
+        <translation>%1=%2 (domyślnie %3)</translation>
     </message>
     <message>
         <source>%1 is not a settings archive: it holds no param.ini at its top level. Nothing was imported.</source>
@@ -3405,6 +3433,14 @@ Niskie napięcie baterii</translation>
     <message>
         <source>%1: the lock file %2 of user %3 is stale: its process %4 (%5) has ended; remove it as root, or restart the computer</source>
         <translation>%1: plik blokady %2 użytkownika %3 jest nieaktualny: jego proces %4 (%5) zakończył się; usuń go jako root lub uruchom ponownie komputer</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 names no process; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
+        <translation>%1: plik blokady %2 użytkownika %3 nie wskazuje żadnego procesu; jeśli żaden inny program nie używa portu, usuń go (w razie potrzeby jako root) lub uruchom ponownie komputer</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 cannot be read; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
+        <translation>%1: nie można odczytać pliku blokady %2 użytkownika %3; jeśli żaden inny program nie używa portu, usuń go (w razie potrzeby jako root) lub uruchom ponownie komputer</translation>
     </message>
     <message>
         <source>%1: the port cannot be opened: %2</source>

@@ -2684,6 +2684,14 @@ Tensão da bateria baixa</translation>
         <translation>Não foi possível exportar as definições para %1.</translation>
     </message>
     <message>
+        <source>The settings could not be exported to %1: there are no settings files to export yet.</source>
+        <translation>Não foi possível exportar as definições para %1: ainda não existem ficheiros de definições para exportar.</translation>
+    </message>
+    <message>
+        <source>The settings could not be exported to %1: %2</source>
+        <translation>Não foi possível exportar as definições para %1: %2</translation>
+    </message>
+    <message>
         <source>The current configuration will be lost  if use this configuration file,confirm to continue?</source>
         <translation>A configuração atual será perdida se utilizar este ficheiro de configuração. Deseja continuar?</translation>
     </message>
@@ -2722,6 +2730,26 @@ Tensão da bateria baixa</translation>
     <message>
         <source>%1 could not be unpacked: it is damaged or larger than a settings folder can be. Nothing was imported.</source>
         <translation>Não foi possível extrair %1: está danificado ou é maior do que uma pasta de definições pode ser. Nada foi importado.</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings archive: its %2 is not a table this program can read. Nothing was imported.</source>
+        <translation>%1 não é um ficheiro de definições: o seu %2 não é uma tabela que este programa consiga ler. Nada foi importado.</translation>
+    </message>
+    <message>
+        <source>The settings of %1 could not be imported: %2 in the settings folder could not be replaced. The settings folder was left as it was.</source>
+        <translation>Não foi possível importar as definições de %1: não foi possível substituir %2 na pasta de definições. A pasta de definições ficou como estava.</translation>
+    </message>
+    <message>
+        <source>The program will then use port %1 in mode %2 (now port %3 in mode %4).</source>
+        <translation>O programa passará então a usar a porta %1 no modo %2 (agora a porta %3 no modo %4).</translation>
+    </message>
+    <message>
+        <source>These values of the archive are not valid; their defaults will be used:</source>
+        <translation>Estes valores do ficheiro não são válidos; serão usados os valores predefinidos:</translation>
+    </message>
+    <message>
+        <source>%1=%2 (default %3)</source>
+        <translation>%1=%2 (predefinido %3)</translation>
     </message>
     <message>
         <source>%1 is not a settings archive: it holds no param.ini at its top level. Nothing was imported.</source>
@@ -3405,6 +3433,14 @@ Tensão da bateria baixa</translation>
     <message>
         <source>%1: the lock file %2 of user %3 is stale: its process %4 (%5) has ended; remove it as root, or restart the computer</source>
         <translation>%1: o ficheiro de bloqueio %2 do utilizador %3 está obsoleto: o seu processo %4 (%5) já terminou; remova-o como root ou reinicie o computador</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 names no process; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
+        <translation>%1: o ficheiro de bloqueio %2 do utilizador %3 não indica nenhum processo; se nenhum outro programa estiver a usar a porta, remova-o (como root, se necessário) ou reinicie o computador</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 cannot be read; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
+        <translation>%1: não é possível ler o ficheiro de bloqueio %2 do utilizador %3; se nenhum outro programa estiver a usar a porta, remova-o (como root, se necessário) ou reinicie o computador</translation>
     </message>
     <message>
         <source>%1: the port cannot be opened: %2</source>

@@ -2684,6 +2684,14 @@ Battery voltage low</source>
         <translation>Не удалось экспортировать настройки в %1.</translation>
     </message>
     <message>
+        <source>The settings could not be exported to %1: there are no settings files to export yet.</source>
+        <translation>Не удалось экспортировать настройки в %1: файлов настроек для экспорта пока нет.</translation>
+    </message>
+    <message>
+        <source>The settings could not be exported to %1: %2</source>
+        <translation>Не удалось экспортировать настройки в %1: %2</translation>
+    </message>
+    <message>
         <source>The current configuration will be lost  if use this configuration file,confirm to continue?</source>
         <translation>При использовании этого файла текущая конфигурация будет потеряна. Продолжить?</translation>
     </message>
@@ -2722,6 +2730,26 @@ Battery voltage low</source>
     <message>
         <source>%1 could not be unpacked: it is damaged or larger than a settings folder can be. Nothing was imported.</source>
         <translation>Не удалось распаковать %1: архив повреждён или больше, чем может быть папка настроек. Ничего не импортировано.</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings archive: its %2 is not a table this program can read. Nothing was imported.</source>
+        <translation>%1 не является архивом настроек: его файл %2 не является таблицей, которую может прочитать эта программа. Ничего не импортировано.</translation>
+    </message>
+    <message>
+        <source>The settings of %1 could not be imported: %2 in the settings folder could not be replaced. The settings folder was left as it was.</source>
+        <translation>Не удалось импортировать настройки из %1: не удалось заменить файл %2 в папке настроек. Папка настроек осталась без изменений.</translation>
+    </message>
+    <message>
+        <source>The program will then use port %1 in mode %2 (now port %3 in mode %4).</source>
+        <translation>Тогда программа будет использовать порт %1 в режиме %2 (сейчас порт %3 в режиме %4).</translation>
+    </message>
+    <message>
+        <source>These values of the archive are not valid; their defaults will be used:</source>
+        <translation>Эти значения из архива недопустимы; будут использованы значения по умолчанию:</translation>
+    </message>
+    <message>
+        <source>%1=%2 (default %3)</source>
+        <translation>%1=%2 (по умолчанию %3)</translation>
     </message>
     <message>
         <source>%1 is not a settings archive: it holds no param.ini at its top level. Nothing was imported.</source>
@@ -3405,6 +3433,14 @@ Battery voltage low</source>
     <message>
         <source>%1: the lock file %2 of user %3 is stale: its process %4 (%5) has ended; remove it as root, or restart the computer</source>
         <translation>%1: файл блокировки %2 пользователя %3 устарел: его процесс %4 (%5) завершился; удалите файл от имени root или перезагрузите компьютер</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 names no process; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
+        <translation>%1: файл блокировки %2 пользователя %3 не указывает ни на один процесс; если порт не занят другой программой, удалите файл (при необходимости от имени root) или перезагрузите компьютер</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 cannot be read; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
+        <translation>%1: не удаётся прочитать файл блокировки %2 пользователя %3; если порт не занят другой программой, удалите файл (при необходимости от имени root) или перезагрузите компьютер</translation>
     </message>
     <message>
         <source>%1: the port cannot be opened: %2</source>

@@ -2684,6 +2684,14 @@ Tensión de la batería baja</translation>
         <translation>No se pudo exportar la configuración a %1.</translation>
     </message>
     <message>
+        <source>The settings could not be exported to %1: there are no settings files to export yet.</source>
+        <translation>No se pudo exportar la configuración a %1: todavía no hay archivos de configuración que exportar.</translation>
+    </message>
+    <message>
+        <source>The settings could not be exported to %1: %2</source>
+        <translation>No se pudo exportar la configuración a %1: %2</translation>
+    </message>
+    <message>
         <source>The current configuration will be lost  if use this configuration file,confirm to continue?</source>
         <translation>Si usa este archivo de configuración se perderá la configuración actual. ¿Desea continuar?</translation>
     </message>
@@ -2722,6 +2730,26 @@ Tensión de la batería baja</translation>
     <message>
         <source>%1 could not be unpacked: it is damaged or larger than a settings folder can be. Nothing was imported.</source>
         <translation>No se pudo descomprimir %1: está dañado o es más grande de lo que puede ser una carpeta de configuración. No se ha importado nada.</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings archive: its %2 is not a table this program can read. Nothing was imported.</source>
+        <translation>%1 no es un archivo de configuración: su %2 no es una tabla que este programa pueda leer. No se ha importado nada.</translation>
+    </message>
+    <message>
+        <source>The settings of %1 could not be imported: %2 in the settings folder could not be replaced. The settings folder was left as it was.</source>
+        <translation>No se pudo importar la configuración de %1: no se pudo reemplazar %2 en la carpeta de configuración. La carpeta de configuración se ha dejado como estaba.</translation>
+    </message>
+    <message>
+        <source>The program will then use port %1 in mode %2 (now port %3 in mode %4).</source>
+        <translation>El programa usará entonces el puerto %1 en el modo %2 (ahora el puerto %3 en el modo %4).</translation>
+    </message>
+    <message>
+        <source>These values of the archive are not valid; their defaults will be used:</source>
+        <translation>Estos valores del archivo no son válidos; se usarán sus valores predeterminados:</translation>
+    </message>
+    <message>
+        <source>%1=%2 (default %3)</source>
+        <translation>%1=%2 (predeterminado %3)</translation>
     </message>
     <message>
         <source>%1 is not a settings archive: it holds no param.ini at its top level. Nothing was imported.</source>
@@ -3405,6 +3433,14 @@ Tensión de la batería baja</translation>
     <message>
         <source>%1: the lock file %2 of user %3 is stale: its process %4 (%5) has ended; remove it as root, or restart the computer</source>
         <translation>%1: el archivo de bloqueo %2 del usuario %3 está obsoleto: su proceso %4 (%5) ha terminado; elimínelo como root o reinicie el equipo</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 names no process; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
+        <translation>%1: el archivo de bloqueo %2 del usuario %3 no indica ningún proceso; si ningún otro programa usa el puerto, elimínelo (como root si hace falta) o reinicie el equipo</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 cannot be read; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
+        <translation>%1: no se puede leer el archivo de bloqueo %2 del usuario %3; si ningún otro programa usa el puerto, elimínelo (como root si hace falta) o reinicie el equipo</translation>
     </message>
     <message>
         <source>%1: the port cannot be opened: %2</source>

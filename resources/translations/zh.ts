@@ -2684,6 +2684,14 @@ Battery voltage low</source>
         <translation>无法将配置导出到 %1。</translation>
     </message>
     <message>
+        <source>The settings could not be exported to %1: there are no settings files to export yet.</source>
+        <translation>无法将配置导出到 %1：目前还没有可导出的配置文件。</translation>
+    </message>
+    <message>
+        <source>The settings could not be exported to %1: %2</source>
+        <translation>无法将配置导出到 %1：%2</translation>
+    </message>
+    <message>
         <source>The current configuration will be lost  if use this configuration file,confirm to continue?</source>
         <translation>使用此配置文件将丢失当前配置,确定继续吗?</translation>
     </message>
@@ -2722,6 +2730,26 @@ Battery voltage low</source>
     <message>
         <source>%1 could not be unpacked: it is damaged or larger than a settings folder can be. Nothing was imported.</source>
         <translation>无法解压 %1:文件已损坏,或大于配置文件夹允许的大小。未导入任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings archive: its %2 is not a table this program can read. Nothing was imported.</source>
+        <translation>%1 不是配置压缩包：其中的 %2 不是本程序能够读取的数据表。未导入任何内容。</translation>
+    </message>
+    <message>
+        <source>The settings of %1 could not be imported: %2 in the settings folder could not be replaced. The settings folder was left as it was.</source>
+        <translation>无法导入 %1 中的配置：无法替换配置文件夹中的 %2。配置文件夹保持原样。</translation>
+    </message>
+    <message>
+        <source>The program will then use port %1 in mode %2 (now port %3 in mode %4).</source>
+        <translation>届时程序将使用端口 %1，模式为 %2（当前为端口 %3，模式为 %4）。</translation>
+    </message>
+    <message>
+        <source>These values of the archive are not valid; their defaults will be used:</source>
+        <translation>压缩包中的以下值无效，将使用其默认值：</translation>
+    </message>
+    <message>
+        <source>%1=%2 (default %3)</source>
+        <translation>%1=%2（默认值 %3）</translation>
     </message>
     <message>
         <source>%1 is not a settings archive: it holds no param.ini at its top level. Nothing was imported.</source>
@@ -3405,6 +3433,14 @@ Battery voltage low</source>
     <message>
         <source>%1: the lock file %2 of user %3 is stale: its process %4 (%5) has ended; remove it as root, or restart the computer</source>
         <translation>%1：用户 %3 的锁文件 %2 已失效：其进程 %4（%5）已结束；请以 root 身份删除该文件，或重新启动计算机</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 names no process; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
+        <translation>%1：用户 %3 的锁文件 %2 未指明任何进程；如果没有其他程序在使用该端口，请删除该文件（必要时以 root 身份），或重新启动计算机</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 cannot be read; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
+        <translation>%1：无法读取用户 %3 的锁文件 %2；如果没有其他程序在使用该端口，请删除该文件（必要时以 root 身份），或重新启动计算机</translation>
     </message>
     <message>
         <source>%1: the port cannot be opened: %2</source>

@@ -2684,6 +2684,14 @@ Battery voltage low</source>
         <translation>無法將設定匯出到 %1。</translation>
     </message>
     <message>
+        <source>The settings could not be exported to %1: there are no settings files to export yet.</source>
+        <translation>無法將設定匯出到 %1：目前還沒有可匯出的設定檔。</translation>
+    </message>
+    <message>
+        <source>The settings could not be exported to %1: %2</source>
+        <translation>無法將設定匯出到 %1：%2</translation>
+    </message>
+    <message>
         <source>The current configuration will be lost  if use this configuration file,confirm to continue?</source>
         <translation>使用此設定檔將遺失目前的設定,確定要繼續嗎?</translation>
     </message>
@@ -2722,6 +2730,26 @@ Battery voltage low</source>
     <message>
         <source>%1 could not be unpacked: it is damaged or larger than a settings folder can be. Nothing was imported.</source>
         <translation>無法解壓縮 %1:檔案已損毀,或大於設定資料夾允許的大小。未匯入任何內容。</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings archive: its %2 is not a table this program can read. Nothing was imported.</source>
+        <translation>%1 不是設定壓縮檔：其中的 %2 不是本程式能夠讀取的資料表。未匯入任何內容。</translation>
+    </message>
+    <message>
+        <source>The settings of %1 could not be imported: %2 in the settings folder could not be replaced. The settings folder was left as it was.</source>
+        <translation>無法匯入 %1 中的設定：無法取代設定資料夾中的 %2。設定資料夾維持原狀。</translation>
+    </message>
+    <message>
+        <source>The program will then use port %1 in mode %2 (now port %3 in mode %4).</source>
+        <translation>屆時程式將使用連接埠 %1，模式為 %2（目前為連接埠 %3，模式為 %4）。</translation>
+    </message>
+    <message>
+        <source>These values of the archive are not valid; their defaults will be used:</source>
+        <translation>壓縮檔中的下列值無效，將使用其預設值：</translation>
+    </message>
+    <message>
+        <source>%1=%2 (default %3)</source>
+        <translation>%1=%2（預設值 %3）</translation>
     </message>
     <message>
         <source>%1 is not a settings archive: it holds no param.ini at its top level. Nothing was imported.</source>
@@ -3405,6 +3433,14 @@ Battery voltage low</source>
     <message>
         <source>%1: the lock file %2 of user %3 is stale: its process %4 (%5) has ended; remove it as root, or restart the computer</source>
         <translation>%1：使用者 %3 的鎖定檔 %2 已失效：其處理程序 %4（%5）已結束；請以 root 身分刪除該檔案，或重新啟動電腦</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 names no process; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
+        <translation>%1：使用者 %3 的鎖定檔 %2 未指明任何處理程序；如果沒有其他程式在使用該連接埠，請刪除該檔案（必要時以 root 身分），或重新啟動電腦</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 cannot be read; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
+        <translation>%1：無法讀取使用者 %3 的鎖定檔 %2；如果沒有其他程式在使用該連接埠，請刪除該檔案（必要時以 root 身分），或重新啟動電腦</translation>
     </message>
     <message>
         <source>%1: the port cannot be opened: %2</source>

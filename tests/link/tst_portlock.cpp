@@ -107,6 +107,8 @@ private slots:
     void staleLockLeftIsExplained();
     void statusTextTranslated_data();
     void statusTextTranslated();
+    void lockFileKept_data();
+    void lockFileKept();
 
 private:
     QList<QByteArray> logTexts(const QString &path) const;
@@ -473,6 +475,167 @@ void PortLockTest::statusTextTranslated()
     QVERIFY(link.exchange().openComPort());
     QCOMPARE(problems.size(), 2);
     QCOMPARE(problems.at(1), (QVariantList{m_link, QString()}));
+}
+
+void PortLockTest::lockFileKept_data()
+{
+    // A lock file in the system's folder, where QSerialPort judges its own, that only our
+    // check may judge. holder: "sleep", a live process with the device open and no flock;
+    // "flock", one that holds the device's flock, or "flockfile", the lock file's, while
+    // the file names a pid this process cannot see (a holder in another pid namespace);
+    // "none". %pid is the pid the file names. The second monitor runs as this user, and as user nobody where this is root.
+    QTest::addColumn<bool>("asNobody");
+    QTest::addColumn<QString>("holder");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("aged");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<QByteArray>("reason");
+    const QByteArray busy = "%dev: the port is busy; %prog (process %holder) holds it";
+    const QByteArray remedy = "; if no other program uses the port, remove it (as root if need be) or restart the computer";
+    const QByteArray noProcess = "%dev: the lock file %file of user %owner names no process" + remedy;
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    for (const bool asNobody : {false, true}) {
+        if (asNobody && ::geteuid() != 0)
+            continue;
+        const QByteArray who = asNobody ? "nobody: " : "this user: ";
+        QTest::newRow(who + "live UUCP lock") << asNobody << "sleep" << QByteArray("      %pid\n") << false
+                                              << true << busy;
+        QTest::newRow(who + "live UUCP lock, older than 30 s")
+            << asNobody << "sleep" << QByteArray("%pid\n") << true << true << busy;
+        QTest::newRow(who + "live Qt lock, older than 30 s")
+            << asNobody << "sleep" << QByteArray("%pid\nsleep\n" + host + "\n") << true << true << busy;
+        QTest::newRow(who + "live Qt lock of another program's name")
+            << asNobody << "sleep" << QByteArray("%pid\nminicom\n" + host + "\n") << false << true << busy;
+        QTest::newRow(who + "unseen pid, device flocked")
+            << asNobody << "flock" << QByteArray("%ended\n") << false << true << busy;
+        QTest::newRow(who + "unseen pid, lock file flocked")
+            << asNobody << "flockfile" << QByteArray("%ended\nCorvaneUi\n" + host + "\n") << true << true
+            << QByteArray(busy).replace("%prog", "flock");
+        QTest::newRow(who + "empty") << asNobody << "none" << QByteArray() << true << true << noProcess;
+        QTest::newRow(who + "garbage") << asNobody << "none" << QByteArray("not a pid\n\x01\x02") << true << true
+                                       << noProcess;
+        if (asNobody)
+            QTest::newRow(who + "unreadable")
+                << asNobody << "none" << QByteArray("%ended\n") << false << false
+                << "%dev: the lock file %file of user %owner cannot be read" + remedy;
+    }
+}
+
+void PortLockTest::lockFileKept()
+{
+    QFETCH(bool, asNobody);
+    QFETCH(QString, holder);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, aged);
+    QFETCH(bool, readable);
+    QFETCH(QByteArray, reason);
+    QStringList runAs;
+    const struct passwd *nobody = ::getpwnam("nobody");
+    if (asNobody) {
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (setpriv.isEmpty() || !nobody)
+            QSKIP("setpriv and user nobody are needed to run the second monitor as another user");
+        runAs = QStringList{setpriv, QStringLiteral("--reuid=%1").arg(nobody->pw_uid),
+                            QStringLiteral("--regid=%1").arg(nobody->pw_gid), QStringLiteral("--clear-groups"),
+                            QStringLiteral("--")};
+    }
+    const QString file = lockFile(QString::fromLatin1(ComPort::kLockFolder));
+    const QString logs = m_dir.filePath(QStringLiteral("logs"));
+    QProcess other;
+    bool planted = false;
+    const auto tidy = qScopeGuard([&] {
+        if (other.state() != QProcess::NotRunning) {
+            other.kill();
+            other.waitForFinished(10000);
+        }
+        if (planted)
+            QFile::remove(file);
+        QDir(logs).removeRecursively();
+        QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+    if (holder == QLatin1String("sleep")) {
+        other.setStandardInputFile(m_device);
+        other.start(QStringLiteral("sleep"), {QStringLiteral("600")});
+        QVERIFY2(other.waitForStarted(10000), "the holder did not start");
+    }
+    const auto plant = [&] {
+        content.replace("%pid", QByteArray::number(other.processId()));
+        content.replace("%ended", QByteArray::number(endedPid()));
+        QFile lock(file);
+        if (!lock.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return false;
+        planted = true;
+        return lock.write(content) == content.size();
+    };
+    // The lock file's holder needs the file; the others are named in it.
+    if (holder == QLatin1String("flockfile") && !plant())
+        QSKIP("a lock file for this terminal is in the way");
+    if (holder.startsWith(QLatin1String("flock"))) {
+        const QString flock = QStandardPaths::findExecutable(QStringLiteral("flock"));
+        if (flock.isEmpty())
+            QSKIP("flock(1) is needed to hold a flock in another process");
+        other.start(flock, {QStringLiteral("--exclusive"), holder == QLatin1String("flock") ? m_device : file,
+                            QStringLiteral("-c"), QStringLiteral("echo held; exec sleep 600")});
+        QByteArray answer;
+        QVERIFY2(waitForLine(other, &answer), "the flock holder did not say it holds its file");
+        QCOMPARE(answer, QByteArray("held"));
+    }
+    if (!planted && !plant())
+        QSKIP("a lock file for this terminal is in the way");
+    // The file is the holder's: nobody's where the second monitor runs as nobody and a
+    // process names it, so that this user could remove it as QSerialPort does.
+    if (asNobody && holder != QLatin1String("none"))
+        QCOMPARE(::chown(QFile::encodeName(file).constData(), nobody->pw_uid, nobody->pw_gid), 0);
+    QCOMPARE(::chmod(QFile::encodeName(file).constData(), readable ? 0644 : 0600), 0);
+    if (aged) {
+        const QDateTime past = QDateTime::currentDateTime().addSecs(-120);
+        QFile lock(file);
+        QVERIFY(lock.open(QIODevice::ReadOnly));
+        QVERIFY(lock.setFileTime(past, QFileDevice::FileModificationTime));
+    }
+    const struct stat before = [&] {
+        struct stat info {};
+        ::stat(QFile::encodeName(file).constData(), &info);
+        return info;
+    }();
+
+    QByteArray log = QFile::encodeName(m_log);
+    if (asNobody) {
+        QVERIFY(QDir().mkpath(logs));
+        QCOMPARE(::chmod(QFile::encodeName(m_dir.path()).constData(), 0755), 0);
+        QCOMPARE(::chmod(QFile::encodeName(logs).constData(), 0777), 0);
+        QCOMPARE(::chmod(QFile::encodeName(m_device).constData(), 0666), 0);
+        log = QFile::encodeName(logs + QStringLiteral("/serial.log"));
+        QStringList args = runAs;
+        args << QStringLiteral(PORTHOLDER) << m_device << QFile::decodeName(log);
+        QProcess second;
+        second.start(args.takeFirst(), args);
+        QByteArray answer;
+        QVERIFY2(waitForLine(second, &answer), second.readAllStandardError().constData());
+        second.closeWriteChannel();
+        QVERIFY(second.waitForFinished(10000));
+        QCOMPARE(answer, QByteArray("refused"));
+    } else {
+        setLink(m_device, 1);
+        LinkThread link;
+        QVERIFY(!link.exchange().openComPort());
+        link.exchange().closeComPort();
+    }
+
+    reason.replace("%dev", QFile::encodeName(m_device))
+        .replace("%file", QFile::encodeName(file))
+        .replace("%owner", userNameOf(before.st_uid).toLocal8Bit())
+        .replace("%prog", holder.left(5).toLatin1())
+        .replace("%holder", QByteArray::number(other.processId()));
+    QCOMPARE(logTexts(QFile::decodeName(log)), (QList<QByteArray>{"open failure", reason}));
+    // The file is the one planted, byte for byte, and never written.
+    QFile lock(file);
+    QVERIFY(lock.open(QIODevice::ReadOnly));
+    QCOMPARE(lock.readAll(), content);
+    struct stat after {};
+    QCOMPARE(::stat(QFile::encodeName(file).constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(qint64(after.st_mtime), qint64(before.st_mtime));
 }
 
 QTEST_GUILESS_MAIN(PortLockTest)

@@ -138,6 +138,12 @@ void SettingsWindowTest::goodThenBadImportsKeepTheImportedFile()
         f.write("[General]\nRInterval=1\n");
     }
 
+    // The link as the loader leaves it without those keys: the import changes neither.
+    {
+        QWriteLocker lock(&commConfig.lock);
+        commConfig.DeviceComMode = 5;
+        commConfig.ComName = QStringLiteral("None");
+    }
     ParamSetDialog dlg(nullptr);
     dlg.show();
     auto *page = dlg.findChild<SysSetDialog *>();

@@ -18,6 +18,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -29,6 +32,7 @@
 #include "core/serialportentry.h"
 #include "core/settingsrecords.h"
 #include "platform/fakeplatform.h"
+#include "settings/settingsfolder.h"
 #include "settings/syssetdialog.h"
 #include "tests/support/boxanswer.h"
 #include "tests/support/widgettestsupport.h"
@@ -122,6 +126,39 @@ void writeZip(const QString &path, const ZipEntries &entries)
         qFatal("cannot finish %s", qPrintable(path));
 }
 
+// A real SQLite file as bytes: one table of that name holding one row with value, or a
+// view of that name where view is set.
+QByteArray sqliteFile(const QString &table, const QByteArray &value, bool view = false)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.db"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
+        db.setDatabaseName(path);
+        QSqlQuery q(db);
+        const bool ok = db.open()
+            && (view ? q.exec(QStringLiteral("create view %1 as select 1").arg(table))
+                     : q.exec(QStringLiteral("create table %1(value)").arg(table))
+                         && q.prepare(QStringLiteral("insert into %1 values(?)").arg(table))
+                         && (q.addBindValue(value), q.exec()));
+        if (!ok)
+            qFatal("cannot make a table %s", qPrintable(table));
+        q.clear();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+    return readFile(path);
+}
+
+// The table the program reads from a side table of that name.
+QString tableNameFor(const QString &name)
+{
+    static const QMap<QString, QString> tables{
+        {"schedule.db", "schedule"}, {"control.db", "control"},       {"sms.db", "smsuser"}, {"smtp.db", "emailuser"},
+        {"param.db", "param"},       {"close_file.db", "closedfile"}, {"snmp.db", "snmp"}};
+    return tables.value(name);
+}
+
 SysSetDialog::FileNameAsker answer(const QString &name, QStringList *captions)
 {
     return [name, captions](QWidget *, const QString &caption, const QString &start,
@@ -158,6 +195,10 @@ private slots:
     void archiveWithoutParamIniIsRefused_data();
     void archiveWithoutParamIniIsRefused();
     void onlySettingsFilesAreTaken();
+    void skippedEntriesAreCounted();
+    void junkSideTableIsRefused_data();
+    void junkSideTableIsRefused();
+    void failedReplaceLeavesTheFolder();
     void cancelledImportChangesNothing();
     void restoreEmptiesTheFolder();
 
@@ -192,7 +233,7 @@ void SysSetDialogTest::makeSettings()
     QByteArray binary;
     for (int i = 0; i < 70000; ++i)
         binary.append(char((i * 7) % 256));
-    writeFile(m_folder + "/sms.db", binary);
+    writeFile(m_folder + "/sms.db", sqliteFile(QStringLiteral("smsuser"), binary));
     writeFile(m_folder + "/sub/x.db", "below");
     writeFile(m_folder + "/.hidden", "hidden");
     writeFile(m_folder + "/db.zip", "never exported");
@@ -400,7 +441,14 @@ void SysSetDialogTest::exportThenImportRoundTrip()
     page.setFileNameAskers(answer(zip, &captions), answer(zip, &captions));
     BoxAnswerer boxes(QStringLiteral("OK"));
     child<QPushButton>(&page, "bt_save")->click();
-    QCOMPARE(captions, QStringList{"Save As|/config.zip|Configuration File(*.zip)"});
+    // The user's documents folder or home, never the working folder (which may be "/").
+    QCOMPARE(captions.size(), 1);
+    const QString proposed = captions.first().section(QLatin1Char('|'), 1, 1);
+    QVERIFY2(proposed == QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/config.zip"
+                 || proposed == QDir::homePath() + "/config.zip",
+             qPrintable(proposed));
+    QVERIFY(proposed != QStringLiteral("/config.zip"));
+    QCOMPARE(captions.first().section(QLatin1Char('|'), 2), QStringLiteral("Configuration File(*.zip)"));
     QVERIFY(boxes.seen.isEmpty());
     QCOMPARE(QDir(outDir).entryList(QDir::Files | QDir::Hidden), QStringList{"config.zip"});
 
@@ -454,17 +502,21 @@ void SysSetDialogTest::exportThenImportRoundTrip()
 
 void SysSetDialogTest::exportFailureIsReported_data()
 {
+    // reason: what follows "could not be exported to <file>: "; "*" is the system's text.
     QTest::addColumn<bool>("parentIsFile");
     QTest::addColumn<bool>("emptyFolder");
+    QTest::addColumn<QString>("reason");
     // Root may write anywhere: a parent that is a file fails for every user.
-    QTest::newRow("target folder is a file") << true << false;
-    QTest::newRow("nothing to export, old file kept") << false << true;
+    QTest::newRow("target folder is a file") << true << false << "*";
+    QTest::newRow("nothing to export, old file kept") << false << true
+                                                      << "there are no settings files to export yet.";
 }
 
 void SysSetDialogTest::exportFailureIsReported()
 {
     QFETCH(bool, parentIsFile);
     QFETCH(bool, emptyFolder);
+    QFETCH(QString, reason);
     if (!emptyFolder)
         makeSettings();
     writeFile(m_tmp->path() + "/afile", "a file, not a folder");
@@ -482,7 +534,12 @@ void SysSetDialogTest::exportFailureIsReported()
     child<QPushButton>(&page, "bt_save")->click();
     QCOMPARE(boxes.seen.size(), 1);
     QCOMPARE(boxes.seen.first().title, QStringLiteral("Parameter Settings"));
-    QCOMPARE(boxes.seen.first().text, QStringLiteral("The settings could not be exported to %1.").arg(target));
+    const QString said = QStringLiteral("The settings could not be exported to %1: ").arg(target);
+    QVERIFY2(boxes.seen.first().text.startsWith(said), qPrintable(boxes.seen.first().text));
+    if (reason == QLatin1String("*"))
+        QVERIFY2(boxes.seen.first().text.size() > said.size() + 3, qPrintable(boxes.seen.first().text));
+    else
+        QCOMPARE(boxes.seen.first().text.mid(said.size()), reason);
     QCOMPARE(snapshot(m_tmp->path()), before);
     QVERIFY(!settingsImportedFlag);
 }
@@ -598,12 +655,18 @@ void SysSetDialogTest::damagedZipAfterGoodImportIsRefused()
     const QString good = m_tmp->path() + "/good.zip";
     const QString bad = m_tmp->path() + "/bad.zip";
     const QString script = QStringLiteral(R"(
-import struct, sys, zipfile
+import os, sqlite3, struct, sys, tempfile, zipfile
 good, bad, damage = sys.argv[1:4]
+table = os.path.join(tempfile.mkdtemp(), "sms.db")
+db = sqlite3.connect(table)
+db.execute("create table smsuser (phone) ")
+db.execute("insert into smsuser values ('+300') ")
+db.commit()
+db.close()
 text = "".join("[General]\nRInterval=%d\nDeviceComMode=1\nComName=/dev/ttyS0\n" % i for i in range(40))
 with zipfile.ZipFile(good, "w", zipfile.ZIP_DEFLATED) as z:
     z.writestr("param.ini", text)
-    z.writestr("sms.db", "good sms table")
+    z.write(table, "sms.db")
 with zipfile.ZipFile(bad, "w", zipfile.ZIP_DEFLATED) as z:
     z.writestr("sms.db", "other sms table")
     z.writestr("param.ini", "" if damage == "empty" else text.replace("ttyS0", "ttyS9"))
@@ -624,6 +687,7 @@ elif damage == "short":
 open(bad, "wb").write(bytes(data))
 )");
     int code = 0;
+    setLive(1, QStringLiteral("/dev/ttyS0"));
     const QString out = run(QStringLiteral("/usr/bin/python3"), {"-c", script, good, bad, damage}, &code);
     QVERIFY2(code == 0, qPrintable(out));
 
@@ -724,31 +788,55 @@ void SysSetDialogTest::paramIniThatIsNoSettingsIsRefused()
 
 void SysSetDialogTest::settingsTextIsImported_data()
 {
+    // changes: what the message adds to "were imported", the current link being no port
+    // in the default mode.
     QTest::addColumn<QByteArray>("paramIni");
-    QTest::newRow("one key, no section header") << QByteArray("RInterval=120\n");
-    QTest::newRow("CRLF line ends") << QByteArray("[General]\r\nComName=/dev/ttyS1\r\nRInterval=120\r\n");
-    QTest::newRow("a discharge table row only") << QByteArray("Time19=5\n");
-    QTest::newRow("a schedule key only") << QByteArray("NextTType=1\n");
+    QTest::addColumn<QString>("changes");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("one key, no section header") << QByteArray("RInterval=120\n") << QString() << QString();
+    // What "zip -r x.zip ./*" writes: the folder itself.
+    QTest::newRow("named ./param.ini") << QByteArray("RInterval=120\n") << QString() << "./param.ini";
+    QTest::newRow("CRLF line ends") << QByteArray("[General]\r\nComName=/dev/ttyS1\r\nRInterval=120\r\n")
+                                    << "\n\nThe program will then use port /dev/ttyS1 in mode Reza(VUD) "
+                                       "(now port None in mode Reza(VUD))." << QString();
+    QTest::newRow("a discharge table row only") << QByteArray("Time19=5\n") << QString() << QString();
+    QTest::newRow("a schedule key only") << QByteArray("NextTType=1\n") << QString() << QString();
     QTest::newRow("strange keys beside one of ours")
-        << QByteArray("[General]\nholiday=beach\nSMSflag=true\n[Other]\nx=1\n");
+        << QByteArray("[General]\nholiday=beach\nSMSflag=true\n[Other]\nx=1\n") << QString() << QString();
     // The loader skips a key without a name and reads the rest.
-    QTest::newRow("a key without a name beside ours") << QByteArray("=5\nRInterval=60\n");
-    // Ranges are the loader's business, key by key.
-    QTest::newRow("one key out of its range") << QByteArray("RInterval=-5\n");
+    QTest::newRow("a key without a name beside ours") << QByteArray("=5\nRInterval=60\n") << QString() << QString();
+    // Ranges are the loader's business, key by key; the message lists what it sets aside.
+    QTest::newRow("one key out of its range")
+        << QByteArray("RInterval=-5\n")
+        << "\n\nThese values of the archive are not valid; their defaults will be used:\nRInterval=-5 (default 30)" << QString();
+    QTest::newRow("another port and mode")
+        << QByteArray("DeviceComMode=2\nComName=/dev/ttyUSB0\n")
+        << "\n\nThe program will then use port /dev/ttyUSB0 in mode Three-Phase UPS(COM) "
+           "(now port None in mode Reza(VUD))." << QString();
+    QTest::newRow("a mode, a time and a delay out of range")
+        << QByteArray("DeviceComMode=7\nComName=/dev/ttyS4\nMainFaileTime=-5\nDelayOFFTime=12345678901234567890\n")
+        << "\n\nThe program will then use port /dev/ttyS4 in mode Reza(VUD) (now port None in mode Reza(VUD))."
+           "\n\nThese values of the archive are not valid; their defaults will be used:"
+           "\nDeviceComMode=7 (default 5)\nDelayOFFTime=12345678901234567890 (default 1)\nMainFaileTime=-5 (default 5)"
+        << QString();
 }
 
 void SysSetDialogTest::settingsTextIsImported()
 {
     QFETCH(QByteArray, paramIni);
+    QFETCH(QString, changes);
+    QFETCH(QString, entry);
     makeSettings();
+    setLive(5, QStringLiteral("None"));
     const QString zip = m_tmp->path() + "/settings.zip";
-    writeZip(zip, {{"param.ini", paramIni}});
+    writeZip(zip, {{entry.isEmpty() ? QStringLiteral("param.ini") : entry, paramIni}});
 
     const QList<SeenBox> boxes = importThroughPage(zip);
     QCOMPARE(boxes.size(), 2);
     QCOMPARE(boxes.at(1).text,
              QStringLiteral("The settings of %1 were imported. They take effect when the program starts again.")
-                 .arg(zip));
+                     .arg(zip)
+                 + changes);
     QCOMPARE(readFile(m_folder + "/param.ini"), paramIni);
     QVERIFY(settingsImportedFlag);
 }
@@ -797,24 +885,26 @@ void SysSetDialogTest::onlySettingsFilesAreTaken()
                    {"param.ini", settings},
                    {"db/", QByteArray()},
                    {"db/param.ini", "[General]\nRInterval=1\n"},
-                   {"sms.db", "new sms table"},
+                   {"sms.db", sqliteFile(QStringLiteral("smsuser"), "+100")},
                    {"sub/x.db", "new below"},
                    {"notes/", QByteArray()},
                    {".hidden", "new hidden"},
                    {"param.ini.bak", "RInterval=2\n"},
                    {"db.zip", "a zip in the zip"},
-                   {"snmp.db", "new snmp table"}});
+                   {"snmp.db", sqliteFile(QStringLiteral("snmp"), "10.0.0.1")}});
 
     const QList<SeenBox> boxes = importThroughPage(zip);
     QCOMPARE(boxes.size(), 2);
     QCOMPARE(boxes.at(1).text,
-             QStringLiteral("The settings of %1 were imported. They take effect when the program starts again.")
+             QStringLiteral("The settings of %1 were imported. They take effect when the program starts again."
+                            "\n\nThe program will then use port /dev/ttyS9 in mode Three-Phase UPS(COM) "
+                            "(now port /dev/ttyS4 in mode Single-phase UPS(COM)).")
                  .arg(zip));
     QVERIFY(settingsImportedFlag);
     QMap<QString, QByteArray> expected = before;
     expected["param.ini"] = settings;
-    expected["sms.db"] = "new sms table";
-    expected["snmp.db"] = "new snmp table";
+    expected["sms.db"] = sqliteFile(QStringLiteral("smsuser"), "+100");
+    expected["snmp.db"] = sqliteFile(QStringLiteral("snmp"), "10.0.0.1");
     QCOMPARE(snapshot(m_folder), expected);
 
     const QString exported = m_tmp->path() + "/export.zip";
@@ -829,6 +919,83 @@ void SysSetDialogTest::onlySettingsFilesAreTaken()
     names.sort();
     QCOMPARE(names, (QStringList{"param.ini", "sms.db", "snmp.db", "sub/x.db"}));
     QCOMPARE(readFile(m_folder + "/sub/x.db"), QByteArray("below"));
+}
+
+// The entries left out are counted and a few named: thousands make one short line.
+void SysSetDialogTest::skippedEntriesAreCounted()
+{
+    ZipEntries entries{{"param.ini", "RInterval=120\n"}};
+    for (int i = 0; i < 2000; ++i)
+        entries.append({QStringLiteral("photos/p%1.txt").arg(i, 4, 10, QLatin1Char('0')), "x"});
+    const QString zip = m_tmp->path() + "/many.zip";
+    writeZip(zip, entries);
+    QString detail;
+    QCOMPARE(importSettingsZip(zip, m_folder, &detail), ImportResult::Written);
+    QCOMPARE(detail, QStringLiteral("skipped 2000 entries: photos/p0000.txt, photos/p0001.txt, photos/p0002.txt, "
+                                    "photos/p0003.txt, photos/p0004.txt, ..."));
+    QCOMPARE(readFile(m_folder + "/param.ini"), QByteArray("RInterval=120\n"));
+}
+
+void SysSetDialogTest::junkSideTableIsRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray junk("not a database, only text where a table should be\n");
+    for (const char *name : {"schedule.db", "control.db", "sms.db", "smtp.db", "param.db", "close_file.db", "snmp.db"})
+        QTest::newRow(name) << QString::fromLatin1(name) << junk;
+    QTest::newRow("empty") << "smtp.db" << QByteArray();
+    QTest::newRow("a database cut short") << "sms.db" << sqliteFile(QStringLiteral("smsuser"), QByteArray(9000, 'x')).left(5000);
+    QTest::newRow("another table") << "schedule.db" << sqliteFile(QStringLiteral("holiday"), "beach");
+    QTest::newRow("the table in another file's name") << "control.db" << sqliteFile(QStringLiteral("smsuser"), "+1");
+    QTest::newRow("a view in place of the table") << "snmp.db" << sqliteFile(QStringLiteral("snmp"), QByteArray(), true);
+}
+
+// A side table the program could not read at its next start is refused with the archive:
+// nothing written, the files byte for byte, good tables packed beside it included.
+void SysSetDialogTest::junkSideTableIsRefused()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    makeSettings();
+    writeFile(m_folder + "/" + name, sqliteFile(tableNameFor(name), "old row"));
+    const QString zip = m_tmp->path() + "/junk.zip";
+    writeZip(zip, {{"param.ini", "[General]\nDeviceComMode=1\nComName=/dev/ttyS4\nRInterval=90\n"},
+                   {"smtp.db", sqliteFile(QStringLiteral("emailuser"), "a@example.org")},
+                   {name, bytes}});
+    const QMap<QString, QByteArray> before = snapshot(m_tmp->path());
+
+    const QList<SeenBox> boxes = importThroughPage(zip);
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes.at(1).text,
+             QStringLiteral("%1 is not a settings archive: its %2 is not a table this program can read. "
+                            "Nothing was imported.").arg(zip, name));
+    QCOMPARE(boxes.at(1).icon, QMessageBox::Warning);
+    QCOMPARE(snapshot(m_tmp->path()), before);
+    QVERIFY(!settingsImportedFlag);
+}
+
+// A file that cannot take its place after others did: the ones moved in are taken back and
+// the old ones put back, so the folder is as it was, and the message names the file.
+void SysSetDialogTest::failedReplaceLeavesTheFolder()
+{
+    makeSettings();
+    // A folder where snmp.db should be: rename() cannot put a file in its place.
+    writeFile(m_folder + "/snmp.db/inside", "a folder's file");
+    const QString zip = m_tmp->path() + "/settings.zip";
+    writeZip(zip, {{"param.ini", "[General]\nDeviceComMode=1\nComName=/dev/ttyS4\nRInterval=90\n"},
+                   {"sms.db", sqliteFile(QStringLiteral("smsuser"), "+200")},
+                   {"smtp.db", sqliteFile(QStringLiteral("emailuser"), "b@example.org")},
+                   {"snmp.db", sqliteFile(QStringLiteral("snmp"), "10.0.0.2")}});
+    const QMap<QString, QByteArray> before = snapshot(m_tmp->path());
+
+    const QList<SeenBox> boxes = importThroughPage(zip);
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes.at(1).text,
+             QStringLiteral("The settings of %1 could not be imported: snmp.db in the settings folder could not be "
+                            "replaced. The settings folder was left as it was.").arg(zip));
+    QCOMPARE(boxes.at(1).icon, QMessageBox::Warning);
+    QCOMPARE(snapshot(m_tmp->path()), before);
+    QVERIFY(!settingsImportedFlag);
 }
 
 void SysSetDialogTest::cancelledImportChangesNothing()
