@@ -100,8 +100,13 @@ QByteArray pythonOutput(const QString &script, const QStringList &args)
 {
     QProcess p;
     p.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), script} + args);
-    if (!p.waitForFinished(30000))
+    if (!p.waitForFinished(30000)) {
+        // Not left to QProcess's destructor, which would wait 30 s more.
+        p.kill();
+        p.waitForFinished(1000);
+        qWarning("python3 did not end within 30 s");
         return QByteArray();
+    }
     return p.readAllStandardOutput();
 }
 
@@ -156,7 +161,10 @@ void SmsModemTest::cleanup()
     }
     if (m_thread) {
         m_thread->stopThread();
-        QVERIFY(m_thread->wait(10000));
+        // A thread that does not stop would run on into the next test, and hold the
+        // process at its end: the run ends here, saying so.
+        if (!m_thread->wait(10000))
+            qFatal("the SMS thread did not stop within 10 s of its stop");
         delete m_thread;
         m_thread = nullptr;
     }
@@ -247,7 +255,12 @@ QStringList SmsModemTest::smsLogRows() const
         return {};
     QProcess p;
     p.start(QStringLiteral("sqlite3"), {file, QStringLiteral("select user,event,flag from sms order by rowid")});
-    p.waitForFinished(10000);
+    if (!p.waitForFinished(10000)) {
+        p.kill();
+        p.waitForFinished(1000);
+        qWarning("sqlite3 did not end within 10 s");
+        return {QStringLiteral("<sqlite3 did not end>")};
+    }
     return QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 }
 
