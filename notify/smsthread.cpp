@@ -1,5 +1,10 @@
 #include "notify/smsthread.h"
 
+#include <cerrno>
+#include <cstring>
+#include <poll.h>
+#include <sys/ioctl.h>
+
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -319,6 +324,7 @@ bool SmsThread::openPort(const QString &name, int modemType)
     const bool path = name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1String("./"))
         || name.startsWith(QLatin1String("../"));
     const QString device = path ? name : QStringLiteral("/dev/") + name;
+    m_device = device;
     if (!QFileInfo::exists(device) || !modemPort->open(QIODevice::ReadWrite))
         return false;
     // A pseudo-terminal refuses some of these; only open decides whether the port serves.
@@ -351,11 +357,38 @@ bool SmsThread::portBroken()
 {
     const QSerialPort::SerialPortError e = modemPort->error();
     if (e == QSerialPort::ReadError || e == QSerialPort::WriteError || e == QSerialPort::ResourceError) {
-        portFailed(modemPort->errorString());
-        return true;
+        const QString why = portFailure(e == QSerialPort::WriteError);
+        if (!why.isEmpty()) {
+            portFailed(why);
+            return true;
+        }
     }
     modemPort->clearError();
     return false;
+}
+
+QString SmsThread::portFailure(bool writing) const
+{
+    if (!QFileInfo::exists(m_device))
+        return QStringLiteral("the device %1 is gone").arg(m_device);
+    const int fd = int(modemPort->handle());
+    pollfd p = {fd, POLLIN | POLLOUT, 0};
+    if (::poll(&p, 1, 0) < 0)
+        return QStringLiteral("the port cannot be polled: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    if (p.revents & POLLNVAL)
+        return QStringLiteral("the port's descriptor is no longer valid");
+    if (p.revents & POLLHUP)
+        return QStringLiteral("the device hung up");
+    if (p.revents & POLLERR)
+        return QStringLiteral("the device reports an error");
+    int waiting = 0;
+    if (::ioctl(fd, FIONREAD, &waiting) < 0)
+        return QStringLiteral("the port does not answer: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    if (writing)
+        return QStringLiteral("write error: %1").arg(modemPort->errorString());
+    // A terminal that is still up reads zero bytes when none wait (QSerialPort reports it
+    // as a read error with no text), and a wake-up may find none: the next read decides.
+    return QString();
 }
 
 void SmsThread::portFailed(const QString &why)
@@ -384,7 +417,7 @@ bool SmsThread::writeCommand(const QString &command)
         if (pause(PollMs))
             return false;
     }
-    portFailed(QStringLiteral("a command could not be written"));
+    portFailed(QStringLiteral("a command could not be written after 3 tries: %1").arg(modemPort->errorString()));
     return false;
 }
 

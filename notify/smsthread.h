@@ -69,6 +69,9 @@ private:
     bool portUsable() const;
     // True, after portFailed, when the port reports a read, write or resource error.
     bool portBroken();
+    // What failed, for the log: the device gone or hung up, an error with its text; empty
+    // when the port still serves.
+    QString portFailure(bool writing) const;
     // Closes a port that failed, sets the state to open-failed and empties the queue.
     void portFailed(const QString &why);
     bool writeCommand(const QString &command);
@@ -104,6 +107,7 @@ private:
 
     StopFlag stopFlag;
     QString openPortName;
+    QString m_device;
     std::atomic<bool> replyTimedOut{false};
     int openModemType = 100;
     quint8 m_reference = 0;

@@ -172,6 +172,12 @@ void UpsCommandsTest::init()
 
 void UpsCommandsTest::cleanup()
 {
+    // A failed test: the link's own account of what it sent and read.
+    if (QTest::currentTestFailed()) {
+        QFile log(m_log);
+        if (log.open(QIODevice::ReadOnly))
+            qWarning("serial.log of the failed test:\n%s", log.readAll().right(3000).constData());
+    }
     ShutdownGuard::instance().disarm();
     qputenv("CORVANE_SHUTDOWN_COMMAND", "/bin/false");
     clearCommandQueue();

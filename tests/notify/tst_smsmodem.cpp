@@ -20,6 +20,7 @@
 #include "notify/smsthread.h"
 #include "tests/support/eventselectionrows.h"
 #include "tests/support/threadwakesupport.h"
+#include "tests/support/waitfor.h"
 
 // The SMS thread against a scripted GSM modem on a pseudo-terminal
 // (tests/support/fakemodem.py): bring-up, sends, failures, the SMS log and the trace.
@@ -53,6 +54,9 @@ private:
     void setControl(const QString &key, const QString &value);
     QStringList modemLog(const QString &prefix) const;
     bool modemNoted(const QByteArray &line) const;
+    // The shortest time in seconds between two asks of command in a row, by the modem's
+    // clock; 1e9 with fewer than two.
+    double shortestGap(const QString &command) const;
     int modemState() const;
     QStringList smsLogRows() const;
     void post(int code, const QDateTime &time);
@@ -96,8 +100,13 @@ QByteArray pythonOutput(const QString &script, const QStringList &args)
 {
     QProcess p;
     p.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), script} + args);
-    if (!p.waitForFinished(30000))
+    if (!p.waitForFinished(30000)) {
+        // Not left to QProcess's destructor, which would wait 30 s more.
+        p.kill();
+        p.waitForFinished(1000);
+        qWarning("python3 did not end within 30 s");
         return QByteArray();
+    }
     return p.readAllStandardOutput();
 }
 
@@ -152,7 +161,10 @@ void SmsModemTest::cleanup()
     }
     if (m_thread) {
         m_thread->stopThread();
-        QVERIFY(m_thread->wait(10000));
+        // A thread that does not stop would run on into the next test, and hold the
+        // process at its end: the run ends here, saying so.
+        if (!m_thread->wait(10000))
+            qFatal("the SMS thread did not stop within 10 s of its stop");
         delete m_thread;
         m_thread = nullptr;
     }
@@ -205,6 +217,29 @@ bool SmsModemTest::modemNoted(const QByteArray &line) const
     return f.open(QIODevice::ReadOnly) && f.readAll().split('\n').contains(line);
 }
 
+double SmsModemTest::shortestGap(const QString &command) const
+{
+    QFile f(m_dir.path() + "/modem.log");
+    double shortest = 1e9;
+    if (!f.open(QIODevice::ReadOnly))
+        return shortest;
+    const QByteArray asked = "CMD " + command.toLatin1();
+    bool wanted = false;
+    double last = -1;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (line.startsWith("CMD ")) {
+            wanted = line == asked;
+        } else if (wanted && line.startsWith("TIME ")) {
+            const double at = line.mid(5).toDouble();
+            if (last >= 0)
+                shortest = qMin(shortest, at - last);
+            last = at;
+            wanted = false;
+        }
+    }
+    return shortest;
+}
+
 int SmsModemTest::modemState() const
 {
     QReadLocker l(&smsConfig.lock);
@@ -220,7 +255,12 @@ QStringList SmsModemTest::smsLogRows() const
         return {};
     QProcess p;
     p.start(QStringLiteral("sqlite3"), {file, QStringLiteral("select user,event,flag from sms order by rowid")});
-    p.waitForFinished(10000);
+    if (!p.waitForFinished(10000)) {
+        p.kill();
+        p.waitForFinished(1000);
+        qWarning("sqlite3 did not end within 10 s");
+        return {QStringLiteral("<sqlite3 did not end>")};
+    }
     return QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 }
 
@@ -244,7 +284,7 @@ void SmsModemTest::readySendsTestAndEvents()
     m_thread = new SmsThread;
     m_thread->setTimeDivisor(fastTimes);
     m_thread->start();
-    QTRY_COMPARE_WITH_TIMEOUT(modemState(), 4, 60000);
+    WAIT_COMPARE(modemState(), 4, 60000);
     {
         QReadLocker l(&smsConfig.lock);
         QCOMPARE(smsConfig.simState, 2);
@@ -271,11 +311,11 @@ void SmsModemTest::readySendsTestAndEvents()
 
     // The test message: country code with its "+" dropped, then the test number.
     PostTestSms(QStringLiteral("+86"), QStringLiteral("13912345678"));
-    QTRY_COMPARE_WITH_TIMEOUT(modemLog("PDU").size(), 1, 20000);
+    WAIT_COMPARE(modemLog("PDU").size(), 1, 20000);
     QJsonObject d = gammuDecode(modemLog("PDU").at(0));
     QCOMPARE(d.value("number").toString(), QStringLiteral("+8613912345678"));
     QVERIFY2(d.value("text").toString().endsWith("," + eventTexts.at(75)), qPrintable(d.value("text").toString()));
-    QTRY_COMPARE_WITH_TIMEOUT(smsLogRows(), QStringList{"8613912345678|75|1"}, 10000);
+    WAIT_COMPARE(smsLogRows(), QStringList{"8613912345678|75|1"}, 10000);
     QVERIFY(!modemLog("CMD").filter(QRegularExpression("^AT\\+CMGS=\\d{3}$")).isEmpty());
 
     // A selected event goes to every number, in table order.
@@ -287,14 +327,14 @@ void SmsModemTest::readySendsTestAndEvents()
         smsConfig.phones = QStringList{"111", "2222", "33333"};
     }
     post(15, QDateTime(QDate(2018, 10, 30), QTime(14, 5, 9)));
-    QTRY_COMPARE_WITH_TIMEOUT(modemLog("PDU").size(), 4, 20000);
+    WAIT_COMPARE(modemLog("PDU").size(), 4, 20000);
     const QStringList numbers{"+111", "+2222", "+33333"};
     for (int i = 0; i < 3; ++i) {
         d = gammuDecode(modemLog("PDU").at(1 + i));
         QCOMPARE(d.value("number").toString(), numbers.at(i));
         QCOMPARE(d.value("text").toString(), "2018-10-30 14:05:09," + eventTexts.at(15));
     }
-    QTRY_COMPARE_WITH_TIMEOUT(smsLogRows().size(), 4, 10000);
+    WAIT_COMPARE(smsLogRows().size(), 4, 10000);
     QCOMPARE(smsLogRows().mid(1), (QStringList{"111|15|1", "2222|15|1", "33333|15|1"}));
 
     // An unselected event is dropped without a row.
@@ -307,22 +347,22 @@ void SmsModemTest::readySendsTestAndEvents()
     // Three refusals: each followed by a restart; one row with flag 0.
     setControl(QStringLiteral("failsends"), QStringLiteral("3"));
     PostTestSms(QStringLiteral("0044"), QStringLiteral("7700900123"));
-    QTRY_COMPARE_WITH_TIMEOUT(smsLogRows().size(), 5, 90000);
+    WAIT_COMPARE(smsLogRows().size(), 5, 90000);
     QCOMPARE(smsLogRows().last(), QStringLiteral("447700900123|75|0"));
     QCOMPARE(modemLog("CMD").count("AT+CFUN=1,1"), 3);
     QCOMPARE(modemLog("PDU").size(), 7);
 
     // Signal lost: no send; the information is read again, fails and is emptied.
     setControl(QStringLiteral("rssi"), QStringLiteral("99"));
-    QTRY_COMPARE_WITH_TIMEOUT(modemState(), 2, 30000);
+    WAIT_COMPARE(modemState(), 2, 30000);
     post(75, QDateTime::currentDateTime());
-    QTRY_VERIFY_WITH_TIMEOUT(
+    WAIT_VERIFY(
         [] { QReadLocker l(&smsConfig.lock); return smsConfig.SmsEventQueue.isEmpty(); }(), 20000);
     {
         QReadLocker l(&smsConfig.lock);
         QCOMPARE(smsConfig.signalQuality, 0);
     }
-    QTRY_VERIFY_WITH_TIMEOUT(
+    WAIT_VERIFY(
         [] { QReadLocker l(&smsConfig.lock); return smsConfig.maker.isEmpty() && smsConfig.model.isEmpty(); }(),
         20000);
     QCOMPARE(modemLog("PDU").size(), 7);
@@ -350,7 +390,7 @@ void SmsModemTest::simNotUsable()
     m_thread = new SmsThread;
     m_thread->setTimeDivisor(fastTimes);
     m_thread->start();
-    QTRY_COMPARE_WITH_TIMEOUT(modemLog("CMD").count("AT+CPIN?"), 2, 10000);
+    WAIT_COMPARE(modemLog("CMD").count("AT+CPIN?"), 2, 10000);
     QReadLocker l(&smsConfig.lock);
     QCOMPARE(smsConfig.modemState, 2);
     QCOMPARE(smsConfig.simState, 0);
@@ -370,8 +410,10 @@ void SmsModemTest::notRegisteredKeepsQueue()
     post(75, QDateTime::currentDateTime());
     m_thread = new SmsThread;
     m_thread->start();
-    // Asked again within a tenth of a second, without the one-second pause.
-    QTRY_VERIFY_WITH_TIMEOUT(modemLog("CMD").count("AT+CREG?") >= 4, 4000);
+    // Asked again within a tenth of a second, without the one-second pause: with the pause
+    // no two asks could come less than a second apart, and a busy machine only spreads them.
+    WAIT_VERIFY(modemLog("CMD").count("AT+CREG?") >= 10, 60000);
+    QVERIFY2(shortestGap("AT+CREG?") < 0.9, qPrintable(QString::number(shortestGap("AT+CREG?"))));
     {
         QReadLocker l(&smsConfig.lock);
         QCOMPARE(smsConfig.modemState, 2);
@@ -382,7 +424,7 @@ void SmsModemTest::notRegisteredKeepsQueue()
     // Denied (n 1, status 3) is not registration either, although it holds a 1.
     setControl(QStringLiteral("creg"), QStringLiteral("1,3"));
     const int asked = modemLog("CMD").count("AT+CREG?");
-    QTRY_VERIFY_WITH_TIMEOUT(modemLog("CMD").count("AT+CREG?") >= asked + 3, 4000);
+    WAIT_VERIFY(modemLog("CMD").count("AT+CREG?") >= asked + 3, 30000);
     QVERIFY(!modemLog("CMD").contains("AT"));
     // Again soon, but not as fast as the modem answers: a modem without coverage is
     // not kept busy, nor the thread.
@@ -392,7 +434,7 @@ void SmsModemTest::notRegisteredKeepsQueue()
     QVERIFY2(inTwoSeconds <= 25, qPrintable(QString::number(inTwoSeconds)));
     // Roaming is.
     setControl(QStringLiteral("creg"), QStringLiteral("0,5"));
-    QTRY_VERIFY_WITH_TIMEOUT(modemLog("CMD").contains("AT"), 4000);
+    WAIT_VERIFY(modemLog("CMD").contains("AT"), 30000);
 }
 
 void SmsModemTest::selectionHoldsForEveryCode_data()
@@ -429,7 +471,7 @@ void SmsModemTest::selectionHoldsForEveryCode()
     m_thread->setTimeDivisor(fastTimes);
     m_thread->start();
     // 64 is the last one queued: once its row is there, every other one has been judged.
-    QTRY_VERIFY_WITH_TIMEOUT(smsLogRows().contains("111|64|1"), 60000);
+    WAIT_VERIFY(smsLogRows().contains("111|64|1"), 60000);
     QStringList expected;
     for (int code : sent)
         expected << QStringLiteral("111|%1|1").arg(code);
@@ -456,7 +498,7 @@ void SmsModemTest::twoLongMessagesTakeTwoReferences()
     m_thread = new SmsThread;
     m_thread->setTimeDivisor(fastTimes);
     m_thread->start();
-    QTRY_COMPARE_WITH_TIMEOUT(smsLogRows().size(), 6, 60000);
+    WAIT_COMPARE(smsLogRows().size(), 6, 60000);
     const QStringList pdus = modemLog("PDU");
     QCOMPARE(pdus.size(), 6);
     const QString script = QStringLiteral(
@@ -492,8 +534,8 @@ void SmsModemTest::portNoneFails()
     post(15, QDateTime::currentDateTime());
     m_thread = new SmsThread;
     m_thread->start();
-    QTRY_COMPARE_WITH_TIMEOUT(modemState(), 1, 5000);
-    QTRY_VERIFY_WITH_TIMEOUT([] { QReadLocker l(&smsConfig.lock); return smsConfig.SmsEventQueue.isEmpty(); }(),
+    WAIT_COMPARE(modemState(), 1, 5000);
+    WAIT_VERIFY([] { QReadLocker l(&smsConfig.lock); return smsConfig.SmsEventQueue.isEmpty(); }(),
                              5000);
     QVERIFY(smsLogRows().isEmpty());
 }
@@ -509,7 +551,7 @@ void SmsModemTest::offBlocksUntilWoken()
     m_thread = new SmsThread;
     m_thread->setTimeDivisor(fastTimes);
     m_thread->start();
-    QTRY_VERIFY(threadtest::voluntarySwitches(QStringLiteral("sms")) >= 0);
+    WAIT_VERIFY(threadtest::voluntarySwitches(QStringLiteral("sms")) >= 0, 5000);
     const qint64 before = threadtest::voluntarySwitches(QStringLiteral("sms"));
     QTest::qWait(1500);
     // Asleep: no pass, no port opened (an open sets the state to 1 or 2).
@@ -520,14 +562,14 @@ void SmsModemTest::offBlocksUntilWoken()
         smsConfig.enabled = true;
     }
     SmsThread::wake();
-    QTRY_VERIFY_WITH_TIMEOUT(modemLog("CMD").contains("AT+CPIN?"), 5000);
+    WAIT_VERIFY(modemLog("CMD").contains("AT+CPIN?"), 5000);
     // Switched off again: the port closes, the queue and the information are emptied.
     {
         QWriteLocker l(&smsConfig.lock);
         smsConfig.enabled = false;
         smsConfig.maker = QStringLiteral("stale");
     }
-    QTRY_COMPARE_WITH_TIMEOUT(modemState(), 0, 20000);
+    WAIT_COMPARE(modemState(), 0, 20000);
     QReadLocker l(&smsConfig.lock);
     QVERIFY(smsConfig.maker.isEmpty());
 }
@@ -543,7 +585,7 @@ void SmsModemTest::stopDuringReplyWait()
     m_thread = new SmsThread;
     m_thread->start();
     // Into the set-up, whose pauses and reply waits the stop must cut short.
-    QTRY_VERIFY_WITH_TIMEOUT(modemLog("CMD").contains("ATE0"), 10000);
+    WAIT_VERIFY(modemLog("CMD").contains("ATE0"), 10000);
     QElapsedTimer clock;
     clock.start();
     m_thread->stopThread();
@@ -561,11 +603,11 @@ void SmsModemTest::confirmationAfterPauseSentOnce()
     m_thread = new SmsThread;
     m_thread->setTimeDivisor(fastTimes);
     m_thread->start();
-    QTRY_COMPARE_WITH_TIMEOUT(modemState(), 4, 60000);
+    WAIT_COMPARE(modemState(), 4, 60000);
 
     // "+CMGS: 7", then "OK" 0.3 s later: one PDU per number, each logged as sent.
     post(15, QDateTime(QDate(2018, 10, 30), QTime(14, 5, 9)));
-    QTRY_COMPARE_WITH_TIMEOUT(smsLogRows().size(), 3, 60000);
+    WAIT_COMPARE(smsLogRows().size(), 3, 60000);
     QCOMPARE(smsLogRows(), (QStringList{"111|15|1", "2222|15|1", "33333|15|1"}));
     QCOMPARE(modemLog("PDU").size(), 3);
     QCOMPARE(modemLog("CMD").count("AT+CFUN=1,1"), 0);
@@ -582,7 +624,7 @@ void SmsModemTest::confirmationAfterPauseSentOnce()
         smsConfig.phones = QStringList{"4444"};
     }
     post(15, QDateTime(QDate(2018, 10, 30), QTime(14, 5, 9)));
-    QTRY_COMPARE_WITH_TIMEOUT(smsLogRows().size(), 6, 60000);
+    WAIT_COMPARE(smsLogRows().size(), 6, 60000);
     eventTexts[15] = saved;
     QCOMPARE(smsLogRows().mid(3), (QStringList{"4444|15|1", "4444|15|1", "4444|15|1"}));
     const QStringList pdus = modemLog("PDU").mid(3);
@@ -649,7 +691,7 @@ void SmsModemTest::goneWhileIdleDropsWhatWaited()
     m_thread = new SmsThread;
     m_thread->setTimeDivisor(fastTimes);
     m_thread->start();
-    QTRY_COMPARE_WITH_TIMEOUT(modemState(), 4, 60000);
+    WAIT_COMPARE(modemState(), 4, 60000);
     const QString slave = modemLog("SLAVE").value(0);
     const int port = descriptorOf(slave);
     QVERIFY(port >= 0);
@@ -664,8 +706,11 @@ void SmsModemTest::goneWhileIdleDropsWhatWaited()
     QVERIFY(gone >= 0);
     QCOMPARE(::dup2(gone, port), port);
     ::close(gone);
-    QTRY_COMPARE_WITH_TIMEOUT(modemState(), 1, 10000);
+    WAIT_COMPARE(modemState(), 1, 10000);
     QCOMPARE(countLines(m_dir.path() + "/serial.log", QStringLiteral("SMS: modem port failed")), 1);
+    QCOMPARE(countLines(m_dir.path() + "/serial.log",
+                        QStringLiteral("SMS: modem port failed: the device %1 is gone\n").arg(m_pty)),
+             1);
 
     // An alarm and a test message are queued while the port still counts as failed, and
     // the name leads to the modem again in the same breath.
@@ -683,12 +728,12 @@ void SmsModemTest::goneWhileIdleDropsWhatWaited()
         smsConfig.testNumber = QStringLiteral("13912345678");
         QVERIFY(QFile::link(slave, m_pty));
     }
-    QTRY_COMPARE_WITH_TIMEOUT(modemState(), 4, 60000);
+    WAIT_COMPARE(modemState(), 4, 60000);
     QVERIFY(holdsDevice(slave));
     post(64, QDateTime(QDate(2018, 10, 30), QTime(14, 5, 9)));
     // The queue is sent in order: once the later alarm is in the log, the earlier ones were
     // judged.
-    QTRY_VERIFY_WITH_TIMEOUT(smsLogRows().contains("111|64|1"), 20000);
+    WAIT_VERIFY(smsLogRows().contains("111|64|1"), 20000);
     QCOMPARE(smsLogRows(), (QStringList{"8613912345678|75|1", "111|64|1"}));
     QCOMPARE(modemLog("PDU").size(), 2);
     QCOMPARE(countLines(m_dir.path() + "/serial.log", QStringLiteral("while it had failed are not sent: 1\n")), 1);
@@ -697,8 +742,10 @@ void SmsModemTest::goneWhileIdleDropsWhatWaited()
 void SmsModemTest::unplugAndReturn_data()
 {
     QTest::addColumn<bool>("stopWhileAway");
-    QTest::newRow("modem returns") << false;
-    QTest::newRow("stopped while away") << true;
+    QTest::addColumn<bool>("testQueued");
+    QTest::newRow("modem returns") << false << false;
+    QTest::newRow("modem returns, test queued before") << false << true;
+    QTest::newRow("stopped while away") << true << false;
 }
 
 // The modem is unplugged at the first AT+CMGS of a queue of four events to two numbers
@@ -707,6 +754,7 @@ void SmsModemTest::unplugAndReturn_data()
 void SmsModemTest::unplugAndReturn()
 {
     QFETCH(bool, stopWhileAway);
+    QFETCH(bool, testQueued);
     QVERIFY(startModem());
     setControl(QStringLiteral("unplug"), QStringLiteral("cmgs"));
     setControl(QStringLiteral("away"), QStringLiteral("8"));
@@ -715,20 +763,44 @@ void SmsModemTest::unplugAndReturn()
     enableSms(m_pty, mask, QStringList{"111", "2222"});
     m_thread = new SmsThread;
     m_thread->start();
-    QTRY_COMPARE_WITH_TIMEOUT(modemState(), 4, 90000);
+    WAIT_COMPARE(modemState(), 4, 90000);
     const QString firstSlave = modemLog("SLAVE").value(0);
     QVERIFY(holdsDevice(firstSlave));
 
     // The trace holds the earlier tests' traffic too; its ids are the seconds of the rows.
     const qint64 posted = QDateTime::currentSecsSinceEpoch();
-    for (int i = 0; i < 4; ++i)
-        post(15, QDateTime(QDate(2018, 10, 30), QTime(14, 0, i)));
-    QTRY_VERIFY_WITH_TIMEOUT(modemNoted("UNPLUGGED"), 30000);
+    // In one go, so that the whole queue is there before the first send: a test message
+    // asked for before the port failed goes with it, as the events do.
+    {
+        QWriteLocker l(&smsConfig.lock);
+        for (int i = 0; i < 4; ++i) {
+            EventRecord e;
+            e.code = 15;
+            e.time = QDateTime(QDate(2018, 10, 30), QTime(14, 0, i));
+            smsConfig.SmsEventQueue.append(e);
+        }
+        if (testQueued) {
+            smsConfig.countryCode = QStringLiteral("+86");
+            smsConfig.testNumber = QStringLiteral("13912345678");
+            EventRecord test;
+            test.code = SmsTestEventCode;
+            test.time = QDateTime::currentDateTime();
+            smsConfig.SmsEventQueue.append(test);
+        }
+    }
+    WAIT_VERIFY(modemNoted("UNPLUGGED"), 30000);
+    // What failed, in words.
+    WAIT_VERIFY(countLines(m_dir.path() + "/serial.log", QStringLiteral("SMS: modem port failed: ")) == 1,
+                             10000);
+    QCOMPARE(countLines(m_dir.path() + "/serial.log", QStringLiteral("SMS: modem port failed: the device hung up\n"))
+                 + countLines(m_dir.path() + "/serial.log",
+                              QStringLiteral("SMS: modem port failed: the device %1 is gone\n").arg(m_pty)),
+             1);
 
     // The dead port is left within seconds, and nothing waits for it.
-    QTRY_VERIFY_WITH_TIMEOUT(!holdsDevice(firstSlave), 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(modemState(), 1, 5000);
-    QTRY_VERIFY_WITH_TIMEOUT([] { QReadLocker l(&smsConfig.lock); return smsConfig.SmsEventQueue.isEmpty(); }(),
+    WAIT_VERIFY(!holdsDevice(firstSlave), 5000);
+    WAIT_COMPARE(modemState(), 1, 5000);
+    WAIT_VERIFY([] { QReadLocker l(&smsConfig.lock); return smsConfig.SmsEventQueue.isEmpty(); }(),
                              5000);
     if (stopWhileAway) {
         QElapsedTimer exit;
@@ -739,7 +811,7 @@ void SmsModemTest::unplugAndReturn()
         return;
     }
 
-    QTRY_VERIFY_WITH_TIMEOUT(modemNoted("RETURNED"), 30000);
+    WAIT_VERIFY(modemNoted("RETURNED"), 30000);
     QElapsedTimer back;
     back.start();
     const auto commandsSinceReturn = [this] {
@@ -756,13 +828,13 @@ void SmsModemTest::unplugAndReturn()
         }
         return out;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(!commandsSinceReturn().isEmpty(), 10000);
+    WAIT_VERIFY(!commandsSinceReturn().isEmpty(), 10000);
     QVERIFY2(back.elapsed() < 10000, qPrintable(QString::number(back.elapsed())));
     qInfo("first command %lld ms after the modem's return", back.elapsed());
 
     // An event raised now reaches both numbers within seconds of the modem's return.
     post(15, QDateTime(QDate(2018, 10, 30), QTime(14, 5, 9)));
-    QTRY_COMPARE_WITH_TIMEOUT(modemLog("PDU").size(), 2, qMax<qint64>(1, 30000 - back.elapsed()));
+    WAIT_COMPARE(modemLog("PDU").size(), 2, qMax<qint64>(1, 30000 - back.elapsed()));
     QVERIFY2(back.elapsed() < 30000, qPrintable(QString::number(back.elapsed())));
     qInfo("next event's message %lld ms after the modem's return", back.elapsed());
     const QStringList numbers{"+111", "+2222"};
@@ -772,7 +844,7 @@ void SmsModemTest::unplugAndReturn()
         QCOMPARE(d.value("text").toString(), "2018-10-30 14:05:09," + eventTexts.at(15));
     }
     // The message being sent counts failed once; the rest of the queue went with the port.
-    QTRY_COMPARE_WITH_TIMEOUT(smsLogRows().size(), 3, 10000);
+    WAIT_COMPARE(smsLogRows().size(), 3, 10000);
     QCOMPARE(smsLogRows(), (QStringList{"111|15|0", "111|15|1", "2222|15|1"}));
     QCOMPARE(countLines(m_dir.path() + "/serial.log", QStringLiteral("SMS: modem port failed")), 1);
     bool sinceUnplug = false;

@@ -12,6 +12,7 @@
 #include "core/settingsrecords.h"
 #include "notify/smsthread.h"
 #include "tests/support/threadwakesupport.h"
+#include "tests/support/waitfor.h"
 
 // The SMS thread blocks between its one-second passes and ends at once when stopped;
 // with a port that cannot be opened it tries again only every few seconds.
@@ -105,7 +106,7 @@ void SmsThreadTest::blocksBetweenPasses()
 {
     SmsThread t;
     t.start();
-    QTRY_VERIFY(threadtest::voluntarySwitches(QStringLiteral("sms")) >= 0);
+    WAIT_VERIFY(threadtest::voluntarySwitches(QStringLiteral("sms")) >= 0, 5000);
     const qint64 before = threadtest::voluntarySwitches(QStringLiteral("sms"));
     QTest::qWait(2000);
     const qint64 sleeps = threadtest::voluntarySwitches(QStringLiteral("sms")) - before;
@@ -158,7 +159,7 @@ void SmsThreadTest::missingPortFoundWhenItComes()
     QVERIFY(startOnMissingPort(5));
     // The port comes: the thread finds it by itself, without a settings commit.
     QVERIFY(plugModem());
-    QTRY_COMPARE_WITH_TIMEOUT(modemState(), int(SmsPortOpen), 5000);
+    WAIT_COMPARE(modemState(), int(SmsPortOpen), 5000);
 }
 
 void SmsThreadTest::wakeTriesTheMissingPortAtOnce()
@@ -167,7 +168,7 @@ void SmsThreadTest::wakeTriesTheMissingPortAtOnce()
     // Just asleep after its first try: the next one would be seconds away.
     QVERIFY(plugModem());
     SmsThread::wake();
-    QTRY_COMPARE_WITH_TIMEOUT(modemState(), int(SmsPortOpen), 1500);
+    WAIT_COMPARE(modemState(), int(SmsPortOpen), 1500);
 }
 
 // A backlog queued while SMS was on is cut to the newest 20 by the first pass that finds
@@ -187,13 +188,13 @@ void SmsThreadTest::backlogBoundedWhenSmsOff()
     }
     m_thread = std::make_unique<SmsThread>();
     m_thread->start();
-    QTRY_VERIFY_WITH_TIMEOUT([] { QReadLocker l(&smsConfig.lock); return smsConfig.SmsEventQueue.size() <= 20; }(),
+    WAIT_VERIFY([] { QReadLocker l(&smsConfig.lock); return smsConfig.SmsEventQueue.size() <= 20; }(),
                              5000);
     const auto lines = [this] {
         QFile log(m_dir.filePath("serial.log"));
         return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()).count("SMS: off;") : 0;
     };
-    QTRY_COMPARE(lines(), 1);
+    WAIT_COMPARE(lines(), 1, 5000);
     QReadLocker lock(&smsConfig.lock);
     QCOMPARE(smsConfig.SmsEventQueue.size(), 20);
     QCOMPARE(smsConfig.SmsEventQueue.first().code, 74);

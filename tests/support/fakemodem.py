@@ -17,7 +17,8 @@ test can change it while running:
   away=8                 seconds
 A PDU whose octets, less its service-centre field, differ from the length announced in
 AT+CMGS is refused with +CMS ERROR: 304, as a real modem does.
-Every command is appended to the log file as "CMD <command>", every message as
+Every command is appended to the log file as "CMD <command>", followed by "TIME <seconds>"
+(the monotonic clock when it came), every message as
 "PDU <hex>"; each pty as "SLAVE <path>", the unplugging as "UNPLUGGED" and the
 return as "RETURNED".
 """
@@ -137,6 +138,7 @@ def main():
             if not cmd:
                 continue
             note("CMD " + cmd)
+            note("TIME %.3f" % time.monotonic())
             conf = read_control(control)
             if cmd == "AT+CPIN?":
                 if conf["sim"] == "ready":
