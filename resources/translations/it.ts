@@ -3244,7 +3244,7 @@ Tensione della batteria bassa</translation>
     </message>
     <message>
         <source>None</source>
-        <translation>None</translation>
+        <translation>Nessuna</translation>
     </message>
 </context>
 <context>

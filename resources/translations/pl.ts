@@ -3244,7 +3244,7 @@ Niskie napięcie baterii</translation>
     </message>
     <message>
         <source>None</source>
-        <translation>None</translation>
+        <translation>Brak</translation>
     </message>
 </context>
 <context>

@@ -3244,7 +3244,7 @@ Battery voltage low</source>
     </message>
     <message>
         <source>None</source>
-        <translation>None</translation>
+        <translation>Нет</translation>
     </message>
 </context>
 <context>

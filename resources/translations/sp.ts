@@ -3244,7 +3244,7 @@ Tensión de la batería baja</translation>
     </message>
     <message>
         <source>None</source>
-        <translation>None</translation>
+        <translation>Ninguno</translation>
     </message>
 </context>
 <context>
