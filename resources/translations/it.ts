@@ -1643,11 +1643,11 @@ in &apos;Impostazioni&apos; prima di eseguire il comando </translation>
     </message>
     <message>
         <source>The shutdown guard cannot run</source>
-        <translation>Nessun guardiano di spegnimento</translation>
+        <translation>Il guardiano di spegnimento non può avviarsi</translation>
     </message>
     <message>
         <source>The shutdown guard cannot run: %1</source>
-        <translation>Nessun guardiano di spegnimento: %1</translation>
+        <translation>Il guardiano di spegnimento non può avviarsi: %1</translation>
     </message>
 </context>
 <context>

@@ -1643,11 +1643,11 @@ wyłączania w „Ustawieniach” </translation>
     </message>
     <message>
         <source>The shutdown guard cannot run</source>
-        <translation>Brak strażnika wyłączania</translation>
+        <translation>Nie można uruchomić strażnika wyłączania</translation>
     </message>
     <message>
         <source>The shutdown guard cannot run: %1</source>
-        <translation>Brak strażnika wyłączania: %1</translation>
+        <translation>Nie można uruchomić strażnika wyłączania: %1</translation>
     </message>
 </context>
 <context>

@@ -1643,11 +1643,11 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>The shutdown guard cannot run</source>
-        <translation>Sem guarda de encerramento</translation>
+        <translation>O guarda de encerramento não pode ser executado</translation>
     </message>
     <message>
         <source>The shutdown guard cannot run: %1</source>
-        <translation>Sem guarda de encerramento: %1</translation>
+        <translation>O guarda de encerramento não pode ser executado: %1</translation>
     </message>
 </context>
 <context>

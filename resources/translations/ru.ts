@@ -1643,11 +1643,11 @@ in &apos;Settings&apos; before execute the command </source>
     </message>
     <message>
         <source>The shutdown guard cannot run</source>
-        <translation>Нет стража выключения</translation>
+        <translation>Невозможно запустить страж выключения</translation>
     </message>
     <message>
         <source>The shutdown guard cannot run: %1</source>
-        <translation>Нет стража выключения: %1</translation>
+        <translation>Невозможно запустить страж выключения: %1</translation>
     </message>
 </context>
 <context>

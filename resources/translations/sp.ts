@@ -1643,11 +1643,11 @@ en &apos;Configuración&apos; antes de ejecutar el comando </translation>
     </message>
     <message>
         <source>The shutdown guard cannot run</source>
-        <translation>Sin guardián de apagado</translation>
+        <translation>El guardián de apagado no puede ejecutarse</translation>
     </message>
     <message>
         <source>The shutdown guard cannot run: %1</source>
-        <translation>Sin guardián de apagado: %1</translation>
+        <translation>El guardián de apagado no puede ejecutarse: %1</translation>
     </message>
 </context>
 <context>
