@@ -232,8 +232,10 @@ bool ElidedLabel::event(QEvent *event)
     // The whole text wraps in the tool tip, whatever its length.
     if (event->type() == QEvent::ToolTip && !toolTip().isEmpty()) {
         const auto *help = static_cast<QHelpEvent *>(event);
-        // Rich text wraps; the table keeps a long text's lines as wide as the box's.
-        const int width = qMin(QFontMetrics(QToolTip::font()).horizontalAdvance(toolTip()) + 8, kBoxTextWidth);
+        // Rich text wraps; the table keeps a long text's lines as wide as the box's. The
+        // tip's font comes from the style sheets: room to spare for a line that fits.
+        const QFontMetrics fm(QToolTip::font());
+        const int width = qMin(fm.horizontalAdvance(toolTip()) + 4 * fm.averageCharWidth(), kBoxTextWidth);
         QToolTip::showText(help->globalPos(),
                            QStringLiteral("<table width=%1><tr><td>%2</td></tr></table>")
                                .arg(QString::number(width), toolTip().toHtmlEscaped()),
