@@ -2118,6 +2118,17 @@ Tensione della batteria bassa</translation>
     </message>
 </context>
 <context>
+    <name>ShutdownGuard</name>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 non esiste</translation>
+    </message>
+    <message>
+        <source>%1 is not an executable file</source>
+        <translation>%1 non è un file eseguibile</translation>
+    </message>
+</context>
+<context>
     <name>ShutdownSettingsPage</name>
     <message>
         <source>Shutdown Parameters</source>

@@ -2118,6 +2118,17 @@ Niskie napięcie baterii</translation>
     </message>
 </context>
 <context>
+    <name>ShutdownGuard</name>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 nie istnieje</translation>
+    </message>
+    <message>
+        <source>%1 is not an executable file</source>
+        <translation>%1 nie jest plikiem wykonywalnym</translation>
+    </message>
+</context>
+<context>
     <name>ShutdownSettingsPage</name>
     <message>
         <source>Shutdown Parameters</source>

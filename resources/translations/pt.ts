@@ -2118,6 +2118,17 @@ Tensão da bateria baixa</translation>
     </message>
 </context>
 <context>
+    <name>ShutdownGuard</name>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 não existe</translation>
+    </message>
+    <message>
+        <source>%1 is not an executable file</source>
+        <translation>%1 não é um ficheiro executável</translation>
+    </message>
+</context>
+<context>
     <name>ShutdownSettingsPage</name>
     <message>
         <source>Shutdown Parameters</source>

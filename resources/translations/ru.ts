@@ -2118,6 +2118,17 @@ Battery voltage low</source>
     </message>
 </context>
 <context>
+    <name>ShutdownGuard</name>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 отсутствует</translation>
+    </message>
+    <message>
+        <source>%1 is not an executable file</source>
+        <translation>%1 не является исполняемым файлом</translation>
+    </message>
+</context>
+<context>
     <name>ShutdownSettingsPage</name>
     <message>
         <source>Shutdown Parameters</source>

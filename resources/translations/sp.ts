@@ -2118,6 +2118,17 @@ Tensión de la batería baja</translation>
     </message>
 </context>
 <context>
+    <name>ShutdownGuard</name>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 no existe</translation>
+    </message>
+    <message>
+        <source>%1 is not an executable file</source>
+        <translation>%1 no es un archivo ejecutable</translation>
+    </message>
+</context>
+<context>
     <name>ShutdownSettingsPage</name>
     <message>
         <source>Shutdown Parameters</source>
