@@ -2757,9 +2757,12 @@ Tensione della batteria bassa</translation>
         <source>Total:</source>
         <translation>Totale: </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>pages</source>
-        <translation> pagine</translation>
+        <translation>
+            <numerusform> pagina</numerusform>
+            <numerusform> pagine</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1</source>

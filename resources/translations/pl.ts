@@ -2757,9 +2757,13 @@ Niskie napięcie baterii</translation>
         <source>Total:</source>
         <translation>Razem: </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>pages</source>
-        <translation> str.</translation>
+        <translation>
+            <numerusform> strona</numerusform>
+            <numerusform> strony</numerusform>
+            <numerusform> stron</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1</source>

@@ -2757,9 +2757,13 @@ Battery voltage low</source>
         <source>Total:</source>
         <translation>Всего: </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>pages</source>
-        <translation> стр.</translation>
+        <translation>
+            <numerusform> страница</numerusform>
+            <numerusform> страницы</numerusform>
+            <numerusform> страниц</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1</source>

@@ -2757,9 +2757,12 @@ Tensión de la batería baja</translation>
         <source>Total:</source>
         <translation>Total: </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>pages</source>
-        <translation> páginas</translation>
+        <translation>
+            <numerusform> página</numerusform>
+            <numerusform> páginas</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1</source>

@@ -2757,9 +2757,11 @@ Battery voltage low</source>
         <source>Total:</source>
         <translation>共</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>pages</source>
-        <translation>页</translation>
+        <translation>
+            <numerusform>页</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1</source>
