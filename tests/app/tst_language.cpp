@@ -15,6 +15,7 @@
 #include "app/language.h"
 #include "core/languageindex.h"
 #include "core/settingsrecords.h"
+#include "core/uilanguage.h"
 
 // The UI language of a start: the choice, the catalogues, the style sheet and the font.
 // Each start is a run of this program in child mode, with the settings and the system
@@ -29,6 +30,8 @@ private slots:
     void choice();
     void qtCatalogue_data();
     void qtCatalogue();
+    void portugueseQtTexts_data();
+    void portugueseQtTexts();
     void styleSheetRules_data();
     void styleSheetRules();
 };
@@ -262,8 +265,8 @@ void LanguageTest::qtCatalogue_data()
     QTest::newRow("the system's is qtbase, not qt")
         << "bundle" << "system" << QStringList() << QStringList{"qt_pl.qm=qt_pl.qm"} << "pl" << false << "Cancel";
     QTest::newRow("no other variant of the language")
-        << "bundle" << "system" << QStringList{"qt_pt_BR.qm=qt_pt_BR.qm"}
-        << QStringList{"qtbase_pt_BR.qm=qt_pt_BR.qm"} << "pt" << false << "Cancel";
+        << "bundle" << "system" << QStringList{"qt_pt_PT.qm=qt_pt_PT.qm"}
+        << QStringList{"qtbase_pt_PT.qm=qt_pt_PT.qm"} << "pt" << false << "Cancel";
     QTest::newRow("neither") << "bundle" << "system" << QStringList() << QStringList() << "ru" << false << "Cancel";
 }
 
@@ -310,6 +313,35 @@ void LanguageTest::qtCatalogue()
     QCOMPARE(translator.isEmpty(), !loads);
     const QString text = translator.translate("QPlatformTheme", "Cancel");
     QCOMPARE(text.isEmpty() ? QStringLiteral("Cancel") : text, cancel);
+}
+
+void LanguageTest::portugueseQtTexts_data()
+{
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("text");
+
+    // European over Brazilian; the Brazilian one fills the rest.
+    QTest::newRow("file name") << "QFileDialog" << "File &name:" << "&Nome do Ficheiro:";
+    QTest::newRow("file dialog save") << "QFileDialog" << "&Save" << "&Guardar";
+    QTest::newRow("save button") << "QPlatformTheme" << "Save" << "Guardar";
+    QTest::newRow("defaults button") << "QPlatformTheme" << "Restore Defaults" << QString::fromUtf8("Repor predefinições");
+    QTest::newRow("cancel button") << "QPlatformTheme" << "Cancel" << "Cancelar";
+    QTest::newRow("only Brazilian") << "QPrintPropertiesWidget" << "Page" << QString::fromUtf8("Página");
+}
+
+// The Portuguese row's Qt catalogue among the resources.
+void LanguageTest::portugueseQtTexts()
+{
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, text);
+    Q_INIT_RESOURCE(language);
+
+    QTranslator translator;
+    QVERIFY(loadQtCatalogue(translator, QString::fromLatin1(uiLanguages[3].qtCatalogue), QStringLiteral(":/language"),
+                            QStringLiteral("/nonexistent")));
+    QCOMPARE(translator.translate(qPrintable(context), qPrintable(source)), text);
 }
 
 void LanguageTest::styleSheetRules_data()
