@@ -91,7 +91,9 @@ int runChild(int argc, char **argv)
         << QCoreApplication::translate("QFileDialog", "Look in:") << '\n'
         << QCoreApplication::translate("QPrintDialog", "Print") << '\n'
         << QCoreApplication::translate("QObject", "The application is running!") << '\n'
-        << storedLanguage << '\n';
+        << storedLanguage << '\n'
+        << QLocale().name() << '\n'
+        << QLocale::system().name() << '\n';
     return 0;
 }
 
@@ -182,7 +184,7 @@ void LanguageTest::startLanguage()
     QVERIFY(start.waitForFinished(20000));
     QCOMPARE(start.exitCode(), 0);
     const QStringList lines = QString::fromUtf8(start.readAllStandardOutput()).split('\n');
-    QVERIFY2(lines.size() >= 11, qPrintable(lines.join('|')));
+    QVERIFY2(lines.size() >= 13, qPrintable(lines.join('|')));
 
     QCOMPARE(lines.at(0).toInt(), index);
     QCOMPARE(lines.at(1), app);
@@ -200,6 +202,9 @@ void LanguageTest::startLanguage()
     QCOMPARE(lines.at(9) == QStringLiteral("The application is running!"), index == 0);
     // The stored choice is only read.
     QCOMPARE(lines.at(10).toInt(), language);
+    // Qt formats in the UI language; the system locale stays the system's.
+    QCOMPARE(lines.at(11), localeOf(uiLanguageAt(index)).name());
+    QCOMPARE(lines.at(12), QLocale(locale).name());
 }
 
 void LanguageTest::choice_data()
