@@ -236,6 +236,7 @@ void TstTableWidget::pluralPages_data()
     QTest::addColumn<int>("rows");
     QTest::addColumn<QString>("label");
 
+    QTest::newRow("pt 0") << "pt" << 0 << "Total: 0 páginas";
     QTest::newRow("pt 1") << "pt" << 10 << "Total: 1 página";
     QTest::newRow("pt 2") << "pt" << 11 << "Total: 2 páginas";
     QTest::newRow("ru 1") << "ru" << 1 << "Всего: 1 страница";
