@@ -67,7 +67,7 @@ void selectUiLanguage()
     Q_INIT_RESOURCE(language);
 
     const SysConfig sys = sysConfig.snapshot();
-    const int index = chooseLanguage(sys.Language, sys.LangFlag, QLocale());
+    const int index = chooseLanguage(sys.Language, sys.LangFlag, QLocale::system());
     const UiLanguage &res = uiLanguages[index];
 
     if (res.fontFamily) {
@@ -85,5 +85,8 @@ void selectUiLanguage()
         QCoreApplication::installTranslator(qtTranslator);
     }
     languageIndex = index;
+    // Qt's dialogs (file dates and sizes, say) format in the UI language. Stored numbers
+    // and times are written and read in the C or the system locale, never this one.
+    QLocale::setDefault(uiLocale());
     applyStyleSheet(res.styleSheet);
 }

@@ -140,7 +140,8 @@ int runMonitor(CorvaneApp &app, const QStringList &args, const QString &programD
     // A guard that cannot run is found now, before the link starts, not at the first
     // shutdown.
     QString guardProblem;
-    if (!ShutdownGuard::instance().programReady(&guardProblem))
+    QString guardProblemShown;
+    if (!ShutdownGuard::instance().programReady(&guardProblem, &guardProblemShown))
         serialLog(QStringLiteral("shutdown guard cannot run: %1; a power-off shutdown then depends on the monitor "
                                  "alone")
                       .arg(guardProblem));
@@ -169,7 +170,7 @@ int runMonitor(CorvaneApp &app, const QStringList &args, const QString &programD
     QObject::connect(&ShutdownGuard::instance(), &ShutdownGuard::guardUnavailable, &powerOffReadiness,
                      &PowerOffReadiness::guardUnavailable);
     if (!guardProblem.isEmpty())
-        powerOffReadiness.guardUnavailable(guardProblem);
+        powerOffReadiness.guardUnavailable(guardProblemShown);
     // Quitting waits for the link thread: an exit asked during the closing pass says so.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [] {
         const ShutdownGuard &guard = ShutdownGuard::instance();

@@ -12,8 +12,9 @@ struct UiLanguage {
     // ":/language/<catalogue>.qm" (listed in resources/CMakeLists.txt); nullptr: none, the
     // source texts.
     const char *catalogue;
-    // Qt's name of the language: its own catalogue qtbase_<qtCatalogue>.qm, bundled as
-    // ":/language/qt_<qtCatalogue>.qm"; nullptr: none.
+    // Qt's name of the language: its own catalogue qtbase_<qtCatalogue>.qm (or one merged
+    // from two, see resources/CMakeLists.txt), bundled as ":/language/qt_<qtCatalogue>.qm";
+    // nullptr: none.
     const char *qtCatalogue;
     const char *styleSheet;      // the application style sheet, a resource
     const char *fontFamily;      // the application font's family; nullptr: Qt's default
@@ -43,8 +44,9 @@ inline constexpr UiLanguage uiLanguages[] = {
     {QT_TRANSLATE_NOOP("SysSetDialog", "Traditional Chinese"), "zh_tw", "zh_TW", ":/qss/style_cn.css", nullptr,
      QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan,
      QLocale::Taiwan, QLocale::AnyLanguage, "zh-hk,zh-mo,zh-tw", "tw"},
-    // Qt's dialogs take Brazilian Portuguese: Qt 5 has no European Portuguese catalogue.
-    {QT_TRANSLATE_NOOP("SysSetDialog", "Portuguese"), "pt", "pt_BR", ":/qss/style_en.css", nullptr,
+    // Qt's dialogs: the older European Portuguese catalogue over the Brazilian one, which
+    // fills what it lacks.
+    {QT_TRANSLATE_NOOP("SysSetDialog", "Portuguese"), "pt", "pt_PT", ":/qss/style_en.css", nullptr,
      QLocale::Portuguese, QLocale::AnyScript, QLocale::Portugal,
      QLocale::AnyCountry, QLocale::Portuguese, "en,en-us", "en"},
     {QT_TRANSLATE_NOOP("SysSetDialog", "Italian"), "it", "it", ":/qss/style_en.css", nullptr,

@@ -2,7 +2,6 @@
 
 #include <QDateEdit>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +16,7 @@
 #include "logs/cleardialog.h"
 #include "logs/logfilereader.h"
 #include "logs/logprintjob.h"
+#include "widgets/localefilemodel.h"
 #include "widgets/tablewidget.h"
 
 DatedLogPage::DatedLogPage(QWidget *parent, bool monthField)
@@ -266,7 +266,7 @@ void DatedLogPage::saveLogs()
 {
     m_timer->stop();
     const QString name = m_setup.csvName.arg(m_date->date().toString(m_setup.fileDateFormat));
-    const QString path = QFileDialog::getSaveFileName(this, m_saveCaption, name, QString());
+    const QString path = LocaleFileModel::getSaveFileName(this, m_saveCaption, name, QString());
     if (!path.isEmpty()) {
         QStringList headers;
         for (const PrintColumn &c : m_setup.printColumns)

@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDateTime>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "core/debugmemory.h"
+#include "widgets/localefilemodel.h"
 
 TracePage::TracePage(QWidget *parent)
     : QWidget(parent)
@@ -175,7 +175,7 @@ void TracePage::on_QdebugSaveBtn_clicked()
     const QString name = QStringLiteral("DebugLog%1_%2.csv")
                              .arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")),
                                   m_type->currentText());
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save As"), name, QString());
+    const QString path = LocaleFileModel::getSaveFileName(this, tr("Save As"), name, QString());
     if (path.isEmpty())
         return;
     QString error;

@@ -108,10 +108,11 @@ QString scheduleTimeText(const QDate &date, const QTime &time)
 {
     if (!date.isValid() || !time.isValid())
         return QString();
-    // The C locale keeps the digits ASCII whatever the system language.
+    // The C locale keeps the digits ASCII whatever the system language; the day name is
+    // the system's, not the UI language's (Qt's default locale).
     return QLocale::c().toString(date, QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ')
         + QLocale::c().toString(time, QStringLiteral("hh:mm")) + QLatin1Char(' ')
-        + QLocale().dayName(date.dayOfWeek(), QLocale::LongFormat);
+        + QLocale::system().dayName(date.dayOfWeek(), QLocale::LongFormat);
 }
 
 QString formatScheduleTime(const QDateTime &time)

@@ -158,16 +158,20 @@ int spawnGuard(const QString &path, qint64 seconds, qint64 lastSeconds, const QS
 
 } // namespace
 
-bool ShutdownGuard::programReady(QString *why) const
+bool ShutdownGuard::programReady(QString *why, QString *shown) const
 {
     const QString path = program();
     const QFileInfo info(path);
+    const char *text = nullptr;
     if (!info.exists())
-        *why = QStringLiteral("%1 is missing").arg(path);
+        text = QT_TR_NOOP("%1 is missing");
     else if (!info.isFile() || !info.isExecutable())
-        *why = QStringLiteral("%1 is not an executable file").arg(path);
+        text = QT_TR_NOOP("%1 is not an executable file");
     else
         return true;
+    *why = QString::fromLatin1(text).arg(path);
+    if (shown)
+        *shown = tr(text).arg(path);
     return false;
 }
 

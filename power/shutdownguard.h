@@ -32,8 +32,9 @@ public:
     // The guard program; default: corvaneguard beside the running program.
     void setProgram(const QString &path);
     QString program() const;
-    // Whether the guard program is there and may be run; why not in why.
-    bool programReady(QString *why) const;
+    // Whether the guard program is there and may be run; why not in why, in English for
+    // serial.log, and in shown, when given, in the UI language for the status bar.
+    bool programReady(QString *why, QString *shown = nullptr) const;
 
     // Arms a guard that asks for the power-off seconds from now and tries a failed one
     // again until lastSeconds from now; a guard still alive gets the new deadline as

@@ -16,6 +16,7 @@
 
 #include "core/parameditbuffers.h"
 #include "core/settingsrecords.h"
+#include "widgets/localefilemodel.h"
 
 namespace {
 QLabel *namedLabel(const char *name, const QString &text, QWidget *parent)
@@ -189,7 +190,7 @@ void ShutdownSettingsPage::on_SS_UPSDown_clicked(bool checked)
 
 void ShutdownSettingsPage::on_External_Btn_clicked()
 {
-    const QString file = QFileDialog::getOpenFileName(this, tr("Open"));
+    const QString file = LocaleFileModel::getOpenFileName(this, tr("Open"));
     if (file.isEmpty())
         return;
     const QString path = QDir::toNativeSeparators(file);
@@ -224,8 +225,8 @@ void ShutdownSettingsPage::on_SS_External_Time_valueChanged(int arg1)
 
 void ShutdownSettingsPage::on_saveFileBtn_clicked()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("Select the path to save"), QDir::currentPath(),
-                                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    const QString folder = LocaleFileModel::getExistingDirectory(
+        this, tr("Select the path to save"), QDir::currentPath(), QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (folder.isEmpty())
         return;
     const QString path = QDir::toNativeSeparators(folder);

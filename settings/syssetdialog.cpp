@@ -1,7 +1,6 @@
 #include "settings/syssetdialog.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSignalBlocker>
@@ -16,6 +15,7 @@
 #include "core/uilanguage.h"
 #include "settings/packzip.h"
 #include "settings/settingsfolder.h"
+#include "widgets/localefilemodel.h"
 
 #include "ui_syssetdialog.h"
 
@@ -30,10 +30,10 @@ SysSetDialog::SysSetDialog(QWidget *parent)
     : QDialog(parent)
     , m_ui(new Ui::SysSetDialog)
     , m_askSave([](QWidget *p, const QString &caption, const QString &start, const QString &filter) {
-        return QFileDialog::getSaveFileName(p, caption, start, filter);
+        return LocaleFileModel::getSaveFileName(p, caption, start, filter);
     })
     , m_askOpen([](QWidget *p, const QString &caption, const QString &start, const QString &filter) {
-        return QFileDialog::getOpenFileName(p, caption, start, filter);
+        return LocaleFileModel::getOpenFileName(p, caption, start, filter);
     })
 {
     m_ui->setupUi(this);

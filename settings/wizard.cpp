@@ -73,9 +73,12 @@ void Wizard::buildForm()
                                 "the total battery voltage section."));
 
     const int ports = countComPorts();
-    m_ui->ComCombox->addItem(tr("None"));
-    for (int i = 0; i < ports; ++i)
-        m_ui->ComCombox->addItem(readSerialCommEntry(i, QStringLiteral("value")));
+    // Each item holds the name stored; "None" is shown translated but stored as is.
+    m_ui->ComCombox->addItem(tr("None"), QStringLiteral("None"));
+    for (int i = 0; i < ports; ++i) {
+        const QString name = readSerialCommEntry(i, QStringLiteral("value"));
+        m_ui->ComCombox->addItem(name, name);
+    }
     m_ui->ComCombox->setEditable(false);
 
     preselectLiveValues();
@@ -94,11 +97,11 @@ void Wizard::preselectLiveValues()
         m_ui->ModeCombox->setCurrentIndex(mode - firstDeviceMode);
 
     if (!comName.isEmpty()) {
-        int index = m_ui->ComCombox->findText(comName, Qt::MatchExactly);
+        int index = m_ui->ComCombox->findData(comName);
         // A port the list does not know (a link name, an unplugged adapter) is still the
         // configured one: offer it rather than fall back to "None".
         if (index < 0) {
-            m_ui->ComCombox->addItem(comName);
+            m_ui->ComCombox->addItem(comName, comName);
             index = m_ui->ComCombox->count() - 1;
         }
         m_ui->ComCombox->setCurrentIndex(index);
@@ -119,7 +122,11 @@ void Wizard::on_ModeCombox_currentIndexChanged(int index)
 
 void Wizard::on_ComCombox_currentIndexChanged(QString arg1)
 {
-    editBuffers.comm.ComName = arg1;
+    const int index = m_ui->ComCombox->currentIndex();
+    if (index >= 0 && m_ui->ComCombox->itemText(index) == arg1)
+        editBuffers.comm.ComName = m_ui->ComCombox->itemData(index).toString();
+    else
+        editBuffers.comm.ComName = arg1;
 }
 
 void Wizard::on_BNlineEdit_editingFinished()

@@ -40,7 +40,15 @@ int runSeconds = 0;
 
 namespace {
 const QString productName = QStringLiteral("Corvane");
-const QString statusLabelStyle = QStringLiteral("color: rgb(255, 255, 255);font: 11;");
+const QString statusTextColour = QStringLiteral("rgb(255, 255, 255)");
+const QString warningTextColour = QStringLiteral("rgb(255, 200, 0)");
+
+// The bar's light colours for the label itself only: its tool tip and its pop-up box take
+// their colours from the label's sheet too, and are dark on pale.
+QString statusLabelStyle(const QString &name, const QString &colour)
+{
+    return QStringLiteral("#%1 { color: %2; font: 11; }").arg(name, colour) + readableToolTipStyle();
+}
 
 template <typename Label = QLabel>
 Label *newStatusLabel(QWidget *parent, const char *name)
@@ -48,7 +56,7 @@ Label *newStatusLabel(QWidget *parent, const char *name)
     auto *label = new Label(parent);
     label->setObjectName(QLatin1String(name));
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(statusLabelStyle);
+    label->setStyleSheet(statusLabelStyle(label->objectName(), statusTextColour));
     return label;
 }
 
@@ -373,7 +381,7 @@ void MainWindow::setPowerOffWarning(const QString &text, const QString &detail)
         if (text.isEmpty())
             return;
         m_powerOffLabel = newStatusLabel<ElidedLabel>(this, "powerOffLabel");
-        m_powerOffLabel->setStyleSheet(QStringLiteral("color: rgb(255, 200, 0);font: 11;"));
+        m_powerOffLabel->setStyleSheet(statusLabelStyle(m_powerOffLabel->objectName(), warningTextColour));
         statusBar()->addWidget(m_powerOffLabel);
     }
     m_powerOffLabel->setFullText(text, detail);

@@ -4,13 +4,32 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QFrame>
+#include <QGuiApplication>
 #include <QHash>
+#include <QHelpEvent>
 #include <QList>
+#include <QMouseEvent>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextDocument>
+#include <QToolTip>
+#include <QVBoxLayout>
 
 namespace {
 const QChar kEllipsis(0x2026);
+// Dark text on the pale tool-tip yellow: a contrast of about 19:1.
+const QString kPaleBackground = QStringLiteral("#ffffdc");
+const QString kDarkText = QStringLiteral("#000000");
+const QString kBorder = QStringLiteral("#767676");
+// The box's text width, less where the screen is narrower.
+constexpr int kBoxTextWidth = 420;
+}
+
+QString readableToolTipStyle()
+{
+    return QStringLiteral("QToolTip { color: %1; background-color: %2; border: 1px solid %3; padding: 2px; }")
+        .arg(kDarkText, kPaleBackground, kBorder);
 }
 
 ElidedLabel::ElidedLabel(QWidget *parent)
@@ -50,6 +69,8 @@ void ElidedLabel::setFullText(const QString &text, const QString &toolTip)
     QLabel::setText(m_full);
     m_shown = m_full;
     setToolTip(m_toolTip);
+    m_cut = false;
+    markMore();
     updateGeometry();
     if (!m_fitQueued) {
         m_fitQueued = true;
@@ -109,10 +130,14 @@ void ElidedLabel::fit()
         QLabel::setText(m_full);
         m_shown = m_full;
         setToolTip(m_toolTip);
+        m_cut = false;
+        markMore();
         return;
     }
     const QString cut = fm.elidedText(m_plain, Qt::ElideRight, qMax(0, room));
     setToolTip(m_toolTip.isEmpty() ? m_plain : m_toolTip);
+    m_cut = true;
+    markMore();
     if (m_colour.isEmpty()) {
         QLabel::setTextFormat(Qt::PlainText);
         QLabel::setText(cut);
@@ -131,6 +156,110 @@ void ElidedLabel::fit()
     QLabel::setTextFormat(Qt::RichText);
     QLabel::setText(html);
     m_shown = html;
+}
+
+QString ElidedLabel::wholeText() const
+{
+    return m_toolTip.isEmpty() ? m_plain : m_toolTip;
+}
+
+bool ElidedLabel::hasMore() const
+{
+    return !m_plain.isEmpty() && (m_cut || (!m_toolTip.isEmpty() && m_toolTip != m_plain));
+}
+
+void ElidedLabel::markMore()
+{
+    if (hasMore())
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+    if (!m_box)
+        return;
+    if (!hasMore()) {
+        m_box->close();
+        return;
+    }
+    // An open box follows the new text.
+    if (auto *text = m_box->findChild<QLabel *>(QStringLiteral("wholeText"))) {
+        text->setText(wholeText());
+        m_box->adjustSize();
+    }
+}
+
+QFrame *ElidedLabel::showWholeText()
+{
+    if (!hasMore())
+        return nullptr;
+    if (m_box)
+        m_box->close();
+    // A child of the label, so that it goes with it; its own sheet sets every colour.
+    auto *box = new QFrame(this, Qt::Popup);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setObjectName(QStringLiteral("wholeTextBox"));
+    box->setStyleSheet(QStringLiteral("QFrame#wholeTextBox { background-color: %1; border: 1px solid %2; }"
+                                      "QLabel#wholeText { color: %3; background-color: %1; border: none;"
+                                      " font-size: 12px; }")
+                           .arg(kPaleBackground, kBorder, kDarkText));
+    auto *text = new QLabel(box);
+    text->setObjectName(QStringLiteral("wholeText"));
+    text->setTextFormat(Qt::PlainText);
+    text->setText(wholeText());
+    text->setWordWrap(true);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(8, 6, 8, 6);
+    layout->addWidget(text);
+
+    const QPoint at = mapToGlobal(QPoint(0, 0));
+    QScreen *screen = QGuiApplication::screenAt(at);
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    text->setFixedWidth(qMin(kBoxTextWidth, area.width() - 40));
+    box->adjustSize();
+    // Above the label, kept on the screen.
+    QPoint place(at.x(), at.y() - box->height() - 2);
+    place.setX(qBound(area.left(), place.x(), area.right() + 1 - box->width()));
+    if (place.y() < area.top())
+        place.setY(at.y() + height() + 2);
+    box->move(place);
+    box->show();
+    m_box = box;
+    return box;
+}
+
+bool ElidedLabel::event(QEvent *event)
+{
+    // The whole text wraps in the tool tip, whatever its length.
+    if (event->type() == QEvent::ToolTip && !toolTip().isEmpty()) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        // Rich text wraps; the table keeps a long text's lines as wide as the box's. The
+        // tip's font comes from the style sheets: room to spare for a line that fits.
+        const QFontMetrics fm(QToolTip::font());
+        const int width = qMin(fm.horizontalAdvance(toolTip()) + 4 * fm.averageCharWidth(), kBoxTextWidth);
+        QToolTip::showText(help->globalPos(),
+                           QStringLiteral("<table width=%1><tr><td>%2</td></tr></table>")
+                               .arg(QString::number(width), toolTip().toHtmlEscaped()),
+                           this);
+        return true;
+    }
+    return QLabel::event(event);
+}
+
+void ElidedLabel::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(event);
+}
+
+void ElidedLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->pos());
+    m_pressed = false;
+    QLabel::mouseReleaseEvent(event);
+    if (click) {
+        QToolTip::hideText();
+        showWholeText();
+    }
 }
 
 void shareWidth(const QList<ElidedLabel *> &labels, int width)

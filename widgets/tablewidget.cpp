@@ -87,7 +87,8 @@ void TableWidget::updata_data(QVector<QVector<QString>> newRows)
     // A refresh keeps the page on screen while it still exists.
     if (currentPage >= pageCount)
         currentPage = 0;
-    m_pageCountLabel->setText(tr("Total:") + QString::number(pageCount) + tr("pages"));
+    // "pages" in the plural form the count takes in the UI language.
+    m_pageCountLabel->setText(tr("Total:") + QString::number(pageCount) + tr("pages", nullptr, pageCount));
     // The drop-down holds "1" up to the page count. A refresh mostly keeps the count or
     // adds a page: only the difference changes, not some thousand entries every second.
     const int listed = m_pages->count();

@@ -1643,11 +1643,11 @@ in &apos;Impostazioni&apos; prima di eseguire il comando </translation>
     </message>
     <message>
         <source>The shutdown guard cannot run</source>
-        <translation>Nessun guardiano di spegnimento</translation>
+        <translation>Il guardiano di spegnimento non può avviarsi</translation>
     </message>
     <message>
         <source>The shutdown guard cannot run: %1</source>
-        <translation>Nessun guardiano di spegnimento: %1</translation>
+        <translation>Il guardiano di spegnimento non può avviarsi: %1</translation>
     </message>
 </context>
 <context>
@@ -2115,6 +2115,17 @@ Tensione della batteria bassa</translation>
     <message>
         <source>Alarm Dialog</source>
         <translation>Finestra di allarme</translation>
+    </message>
+</context>
+<context>
+    <name>ShutdownGuard</name>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 non esiste</translation>
+    </message>
+    <message>
+        <source>%1 is not an executable file</source>
+        <translation>%1 non è un file eseguibile</translation>
     </message>
 </context>
 <context>
@@ -2774,9 +2785,12 @@ Tensione della batteria bassa</translation>
         <source>Total:</source>
         <translation>Totale: </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>pages</source>
-        <translation> pagine</translation>
+        <translation>
+            <numerusform> pagina</numerusform>
+            <numerusform> pagine</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1</source>
@@ -3272,7 +3286,7 @@ Tensione della batteria bassa</translation>
     </message>
     <message>
         <source>None</source>
-        <translation>None</translation>
+        <translation>Nessuna</translation>
     </message>
 </context>
 <context>

@@ -1643,11 +1643,11 @@ wyłączania w „Ustawieniach” </translation>
     </message>
     <message>
         <source>The shutdown guard cannot run</source>
-        <translation>Brak strażnika wyłączania</translation>
+        <translation>Nie można uruchomić strażnika wyłączania</translation>
     </message>
     <message>
         <source>The shutdown guard cannot run: %1</source>
-        <translation>Brak strażnika wyłączania: %1</translation>
+        <translation>Nie można uruchomić strażnika wyłączania: %1</translation>
     </message>
 </context>
 <context>
@@ -2115,6 +2115,17 @@ Niskie napięcie baterii</translation>
     <message>
         <source>Alarm Dialog</source>
         <translation>Okno alarmu</translation>
+    </message>
+</context>
+<context>
+    <name>ShutdownGuard</name>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 nie istnieje</translation>
+    </message>
+    <message>
+        <source>%1 is not an executable file</source>
+        <translation>%1 nie jest plikiem wykonywalnym</translation>
     </message>
 </context>
 <context>
@@ -2774,9 +2785,13 @@ Niskie napięcie baterii</translation>
         <source>Total:</source>
         <translation>Razem: </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>pages</source>
-        <translation> str.</translation>
+        <translation>
+            <numerusform> strona</numerusform>
+            <numerusform> strony</numerusform>
+            <numerusform> stron</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1</source>
@@ -3272,7 +3287,7 @@ Niskie napięcie baterii</translation>
     </message>
     <message>
         <source>None</source>
-        <translation>None</translation>
+        <translation>Brak</translation>
     </message>
 </context>
 <context>

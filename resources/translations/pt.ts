@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<TS version="2.1" language="pt_PT" sourcelanguage="en">
 <context>
     <name>AboutDialog</name>
     <message>
@@ -1643,11 +1643,11 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>The shutdown guard cannot run</source>
-        <translation>Sem guarda de encerramento</translation>
+        <translation>O guarda de encerramento não pode ser executado</translation>
     </message>
     <message>
         <source>The shutdown guard cannot run: %1</source>
-        <translation>Sem guarda de encerramento: %1</translation>
+        <translation>O guarda de encerramento não pode ser executado: %1</translation>
     </message>
 </context>
 <context>
@@ -2115,6 +2115,17 @@ Tensão da bateria baixa</translation>
     <message>
         <source>Alarm Dialog</source>
         <translation>Janela de alarme</translation>
+    </message>
+</context>
+<context>
+    <name>ShutdownGuard</name>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 não existe</translation>
+    </message>
+    <message>
+        <source>%1 is not an executable file</source>
+        <translation>%1 não é um ficheiro executável</translation>
     </message>
 </context>
 <context>
@@ -2774,9 +2785,12 @@ Tensão da bateria baixa</translation>
         <source>Total:</source>
         <translation>Total: </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>pages</source>
-        <translation> páginas</translation>
+        <translation>
+            <numerusform> página</numerusform>
+            <numerusform> páginas</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1</source>

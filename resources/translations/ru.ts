@@ -1643,11 +1643,11 @@ in &apos;Settings&apos; before execute the command </source>
     </message>
     <message>
         <source>The shutdown guard cannot run</source>
-        <translation>Нет стража выключения</translation>
+        <translation>Невозможно запустить страж выключения</translation>
     </message>
     <message>
         <source>The shutdown guard cannot run: %1</source>
-        <translation>Нет стража выключения: %1</translation>
+        <translation>Невозможно запустить страж выключения: %1</translation>
     </message>
 </context>
 <context>
@@ -2115,6 +2115,17 @@ Battery voltage low</source>
     <message>
         <source>Alarm Dialog</source>
         <translation>Аварийное оповещение</translation>
+    </message>
+</context>
+<context>
+    <name>ShutdownGuard</name>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 отсутствует</translation>
+    </message>
+    <message>
+        <source>%1 is not an executable file</source>
+        <translation>%1 не является исполняемым файлом</translation>
     </message>
 </context>
 <context>
@@ -2774,9 +2785,13 @@ Battery voltage low</source>
         <source>Total:</source>
         <translation>Всего: </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>pages</source>
-        <translation> стр.</translation>
+        <translation>
+            <numerusform> страница</numerusform>
+            <numerusform> страницы</numerusform>
+            <numerusform> страниц</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1</source>
@@ -3272,7 +3287,7 @@ Battery voltage low</source>
     </message>
     <message>
         <source>None</source>
-        <translation>None</translation>
+        <translation>Нет</translation>
     </message>
 </context>
 <context>

@@ -1643,11 +1643,11 @@ en &apos;Configuración&apos; antes de ejecutar el comando </translation>
     </message>
     <message>
         <source>The shutdown guard cannot run</source>
-        <translation>Sin guardián de apagado</translation>
+        <translation>El guardián de apagado no puede ejecutarse</translation>
     </message>
     <message>
         <source>The shutdown guard cannot run: %1</source>
-        <translation>Sin guardián de apagado: %1</translation>
+        <translation>El guardián de apagado no puede ejecutarse: %1</translation>
     </message>
 </context>
 <context>
@@ -2115,6 +2115,17 @@ Tensión de la batería baja</translation>
     <message>
         <source>Alarm Dialog</source>
         <translation>Ventana de alarma</translation>
+    </message>
+</context>
+<context>
+    <name>ShutdownGuard</name>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 no existe</translation>
+    </message>
+    <message>
+        <source>%1 is not an executable file</source>
+        <translation>%1 no es un archivo ejecutable</translation>
     </message>
 </context>
 <context>
@@ -2774,9 +2785,12 @@ Tensión de la batería baja</translation>
         <source>Total:</source>
         <translation>Total: </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>pages</source>
-        <translation> páginas</translation>
+        <translation>
+            <numerusform> página</numerusform>
+            <numerusform> páginas</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1</source>
@@ -3272,7 +3286,7 @@ Tensión de la batería baja</translation>
     </message>
     <message>
         <source>None</source>
-        <translation>None</translation>
+        <translation>Ninguno</translation>
     </message>
 </context>
 <context>

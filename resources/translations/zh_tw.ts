@@ -2118,6 +2118,17 @@ Battery voltage low</source>
     </message>
 </context>
 <context>
+    <name>ShutdownGuard</name>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 不存在</translation>
+    </message>
+    <message>
+        <source>%1 is not an executable file</source>
+        <translation>%1 不是可執行檔</translation>
+    </message>
+</context>
+<context>
     <name>ShutdownSettingsPage</name>
     <message>
         <source>Shutdown Parameters</source>
@@ -2774,9 +2785,11 @@ Battery voltage low</source>
         <source>Total:</source>
         <translation>共</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>pages</source>
-        <translation>頁</translation>
+        <translation>
+            <numerusform>頁</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1</source>
@@ -3272,7 +3285,7 @@ Battery voltage low</source>
     </message>
     <message>
         <source>None</source>
-        <translation>None</translation>
+        <translation>無</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@
 #include "app/language.h"
 #include "core/languageindex.h"
 #include "core/settingsrecords.h"
+#include "core/uilanguage.h"
 
 // The UI language of a start: the choice, the catalogues, the style sheet and the font.
 // Each start is a run of this program in child mode, with the settings and the system
@@ -29,6 +30,8 @@ private slots:
     void choice();
     void qtCatalogue_data();
     void qtCatalogue();
+    void portugueseQtTexts_data();
+    void portugueseQtTexts();
     void styleSheetRules_data();
     void styleSheetRules();
 };
@@ -88,7 +91,9 @@ int runChild(int argc, char **argv)
         << QCoreApplication::translate("QFileDialog", "Look in:") << '\n'
         << QCoreApplication::translate("QPrintDialog", "Print") << '\n'
         << QCoreApplication::translate("QObject", "The application is running!") << '\n'
-        << storedLanguage << '\n';
+        << storedLanguage << '\n'
+        << QLocale().name() << '\n'
+        << QLocale::system().name() << '\n';
     return 0;
 }
 
@@ -179,7 +184,7 @@ void LanguageTest::startLanguage()
     QVERIFY(start.waitForFinished(20000));
     QCOMPARE(start.exitCode(), 0);
     const QStringList lines = QString::fromUtf8(start.readAllStandardOutput()).split('\n');
-    QVERIFY2(lines.size() >= 11, qPrintable(lines.join('|')));
+    QVERIFY2(lines.size() >= 13, qPrintable(lines.join('|')));
 
     QCOMPARE(lines.at(0).toInt(), index);
     QCOMPARE(lines.at(1), app);
@@ -197,6 +202,9 @@ void LanguageTest::startLanguage()
     QCOMPARE(lines.at(9) == QStringLiteral("The application is running!"), index == 0);
     // The stored choice is only read.
     QCOMPARE(lines.at(10).toInt(), language);
+    // Qt formats in the UI language; the system locale stays the system's.
+    QCOMPARE(lines.at(11), localeOf(uiLanguageAt(index)).name());
+    QCOMPARE(lines.at(12), QLocale(locale).name());
 }
 
 void LanguageTest::choice_data()
@@ -262,8 +270,8 @@ void LanguageTest::qtCatalogue_data()
     QTest::newRow("the system's is qtbase, not qt")
         << "bundle" << "system" << QStringList() << QStringList{"qt_pl.qm=qt_pl.qm"} << "pl" << false << "Cancel";
     QTest::newRow("no other variant of the language")
-        << "bundle" << "system" << QStringList{"qt_pt_BR.qm=qt_pt_BR.qm"}
-        << QStringList{"qtbase_pt_BR.qm=qt_pt_BR.qm"} << "pt" << false << "Cancel";
+        << "bundle" << "system" << QStringList{"qt_pt_PT.qm=qt_pt_PT.qm"}
+        << QStringList{"qtbase_pt_PT.qm=qt_pt_PT.qm"} << "pt" << false << "Cancel";
     QTest::newRow("neither") << "bundle" << "system" << QStringList() << QStringList() << "ru" << false << "Cancel";
 }
 
@@ -310,6 +318,35 @@ void LanguageTest::qtCatalogue()
     QCOMPARE(translator.isEmpty(), !loads);
     const QString text = translator.translate("QPlatformTheme", "Cancel");
     QCOMPARE(text.isEmpty() ? QStringLiteral("Cancel") : text, cancel);
+}
+
+void LanguageTest::portugueseQtTexts_data()
+{
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("text");
+
+    // European over Brazilian; the Brazilian one fills the rest.
+    QTest::newRow("file name") << "QFileDialog" << "File &name:" << "&Nome do Ficheiro:";
+    QTest::newRow("file dialog save") << "QFileDialog" << "&Save" << "&Guardar";
+    QTest::newRow("save button") << "QPlatformTheme" << "Save" << "Guardar";
+    QTest::newRow("defaults button") << "QPlatformTheme" << "Restore Defaults" << QString::fromUtf8("Repor predefinições");
+    QTest::newRow("cancel button") << "QPlatformTheme" << "Cancel" << "Cancelar";
+    QTest::newRow("only Brazilian") << "QPrintPropertiesWidget" << "Page" << QString::fromUtf8("Página");
+}
+
+// The Portuguese row's Qt catalogue among the resources.
+void LanguageTest::portugueseQtTexts()
+{
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, text);
+    Q_INIT_RESOURCE(language);
+
+    QTranslator translator;
+    QVERIFY(loadQtCatalogue(translator, QString::fromLatin1(uiLanguages[3].qtCatalogue), QStringLiteral(":/language"),
+                            QStringLiteral("/nonexistent")));
+    QCOMPARE(translator.translate(qPrintable(context), qPrintable(source)), text);
 }
 
 void LanguageTest::styleSheetRules_data()

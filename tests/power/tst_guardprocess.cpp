@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include "core/seriallog.h"
@@ -399,6 +400,19 @@ void GuardProcessTest::guardThatCannotArmSaysWhy()
     guard.setProgram(fake);
     QVERIFY(!guard.programReady(&why));
     QVERIFY(why.endsWith("is not an executable file"));
+    // The status bar's words in the UI language; serial.log's stay English.
+    QTranslator italian;
+    QVERIFY(italian.load(QStringLiteral(":/language/it.qm")));
+    QCoreApplication::installTranslator(&italian);
+    QString shown;
+    QVERIFY(!guard.programReady(&why, &shown));
+    QCOMPARE(why, fake + " is not an executable file");
+    QCOMPARE(shown, fake + " non è un file eseguibile");
+    guard.setProgram(m_dir->filePath("nowhere"));
+    QVERIFY(!guard.programReady(&why, &shown));
+    QCOMPARE(why, m_dir->filePath("nowhere") + " is missing");
+    QCOMPARE(shown, m_dir->filePath("nowhere") + " non esiste");
+    QCoreApplication::removeTranslator(&italian);
 }
 
 void GuardProcessTest::monitorEndsOrReports_data()

@@ -21,6 +21,7 @@ private slots:
     void initTestCase();
     void parseScheduleTime_data();
     void parseScheduleTime();
+    void dayNameIsTheSystems();
     void roll_data();
     void roll();
     void nextTimes_data();
@@ -74,6 +75,15 @@ void ScheduleStateTest::parseScheduleTime()
         QCOMPARE(parsed, time);
         QCOMPARE(parsed.timeSpec(), Qt::LocalTime);
     }
+}
+
+// The UI language is Qt's default locale; stored times keep the system's day names.
+void ScheduleStateTest::dayNameIsTheSystems()
+{
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    const QString text = formatScheduleTime(QDateTime(QDate(2026, 12, 13), QTime(9, 5)));
+    fixZoneAndLocale();
+    QCOMPARE(text, "2026-12-13 09:05 " + QLocale::system().dayName(7));
 }
 
 void ScheduleStateTest::roll_data()

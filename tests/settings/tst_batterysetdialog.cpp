@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -235,6 +236,30 @@ private slots:
         box->click();
         QVERIFY(!editBuffers.battery.Battflag);
         QVERIFY(!tab->isEnabled());
+    }
+
+    // Under the program's sheet, which makes every label black, the captions beside the
+    // disabled estimate fields are drawn grey like their fields.
+    void captionsGreyWhenDisabled()
+    {
+        qApp->setStyleSheet(QStringLiteral("QLabel { color: #000000; }"));
+        editBuffers.battery.Battflag = false;
+        BatterySetDialog page;
+        for (const char *name : {"label_upspower", "label_ratedcapacity", "label_battinstall",
+                                 "label_chargevolt_caption", "label_dischargevolt_caption", "label_boosttime",
+                                 "label_floattime", "label_table"}) {
+            auto *label = page.findChild<QLabel *>(name);
+            QVERIFY2(label, name);
+            QVERIFY2(!label->isEnabled(), name);
+            const QImage image = label->grab().toImage();
+            int darkest = 255;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x)
+                    darkest = qMin(darkest, qGray(image.pixel(x, y)));
+            }
+            QVERIFY2(darkest > 0x40, qPrintable(QStringLiteral("%1 is drawn with grey %2").arg(name).arg(darkest)));
+        }
+        qApp->setStyleSheet(QString());
     }
 
     void installationDate()

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include "core/apppaths.h"
@@ -29,6 +30,8 @@ private slots:
     void finishCommitsAndSavesThreeKeys();
     void returnOnLastPageChecksThenFinishes();
     void closeCommitsNothing();
+    void noneIsStoredUntranslated_data();
+    void noneIsStoredUntranslated();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -307,6 +310,44 @@ void WizardTest::closeCommitsNothing()
     QVERIFY(!QFile::exists(appPaths[paramIniPath]));
     // The edit copy keeps the pending value for the settings dialog to see.
     QCOMPARE(editBuffers.comm.DeviceComMode, 4);
+}
+
+void WizardTest::noneIsStoredUntranslated_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::newRow("en") << QString();
+    for (const char *name : {"zh", "zh_tw", "pt", "it", "ru", "sp", "pl"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// The list shows "None" in the UI language; the setup stores the untranslated name.
+void WizardTest::noneIsStoredUntranslated()
+{
+    QFETCH(QString, catalogue);
+    QTranslator translator;
+    if (!catalogue.isEmpty()) {
+        QVERIFY(translator.load(":/language/" + catalogue + ".qm"));
+        QCoreApplication::installTranslator(&translator);
+    }
+    setLive("/dev/ttyS0", 1, 4);
+    {
+        Wizard w;
+        w.show();
+        auto *ports = child<QComboBox>(w, "ComCombox");
+        QCOMPARE(ports->currentIndex(), 1);
+        ports->setCurrentIndex(0);
+        QCOMPARE(editBuffers.comm.ComName, QStringLiteral("None"));
+        if (!catalogue.isEmpty())
+            QVERIFY2(ports->currentText() != QLatin1String("None"), qPrintable(ports->currentText()));
+        w.next();
+        w.next();
+        w.button(QWizard::FinishButton)->click();
+    }
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(QSettings(appPaths[paramIniPath], QSettings::IniFormat).value("ComName").toString(),
+             QStringLiteral("None"));
+    QReadLocker lock(&commConfig.lock);
+    QCOMPARE(commConfig.ComName, QStringLiteral("None"));
 }
 
 QTEST_MAIN(WizardTest)

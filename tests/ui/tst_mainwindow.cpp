@@ -1,8 +1,12 @@
+#include <cmath>
 #include <memory>
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFrame>
+#include <QHash>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -11,10 +15,13 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QReadLocker>
+#include <QScreen>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTimer>
+#include <QToolTip>
 #include <QWriteLocker>
 #include <QtTest>
 
@@ -71,6 +78,8 @@ private slots:
     void teardownDeletesPopup();
     void powerOffWarning();
     void comPortProblem();
+    void wholeReasonReadable_data();
+    void wholeReasonReadable();
 
 private:
     // A window for the given link settings, initialised, with the communication and SMS
@@ -109,6 +118,72 @@ void setSms(bool enabled, int modemState, int simState)
 QImage argb(const QPixmap &p)
 {
     return p.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+double luminance(QRgb c)
+{
+    const auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// The contrast of the text painted in a widget to its background: the background is the
+// commonest colour inside its border, the text the pixel that stands out most from it.
+double paintedContrast(QWidget *w, QString *why)
+{
+    const QImage image = argb(w->grab());
+    const QRect inside = image.rect().adjusted(3, 3, -3, -3);
+    QHash<QRgb, int> counts;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[image.pixel(x, y) | 0xff000000u];
+    }
+    QRgb background = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    }
+    double best = 1.0;
+    QRgb text = background;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const double c = contrast(it.key(), background);
+        if (c > best) {
+            best = c;
+            text = it.key();
+        }
+    }
+    *why = QStringLiteral("text %1 on %2: %3:1")
+               .arg(QColor(text).name(), QColor(background).name())
+               .arg(best, 0, 'f', 2);
+    return best;
+}
+
+QString plainOf(const QString &html)
+{
+    QTextDocument doc;
+    doc.setHtml(html);
+    return doc.toPlainText();
+}
+
+QLabel *shownToolTip()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->inherits("QTipLabel") && w->isVisible())
+            return qobject_cast<QLabel *>(w);
+    }
+    return nullptr;
 }
 
 }
@@ -823,6 +898,85 @@ void MainWindowTest::comPortProblem()
     // A word on another port than the one in use changes nothing.
     w->setComPortProblem(QStringLiteral("COM9"), reason);
     QCOMPARE(port->fullText(), QStringLiteral("Port:COM3"));
+}
+
+void MainWindowTest::wholeReasonReadable_data()
+{
+    const QString longPath = QStringLiteral("/tmp/a-rather-long-test-folder-name/with/several/levels/run-1234567890");
+    QTest::addColumn<QString>("labelName");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("busy port")
+        << "portLabel" << "/dev/ttyUSB0"
+        << "/dev/ttyUSB0: the port is busy; CorvaneUi (process 4242) holds it" << QString();
+    QTest::newRow("stale lock, long path")
+        << "portLabel" << longPath + "/ttyUPS"
+        << longPath + "/ttyUPS: the lock file /run/lock/LCK..ttyUPS of user root is stale: its process 4242 "
+           "(CorvaneUi) has ended; remove it as root, or restart the computer"
+        << QString();
+    QTest::newRow("guard, long path")
+        << "powerOffLabel" << "/dev/ttyUSB0" << "The shutdown guard cannot run"
+        << "The shutdown guard cannot run: " + longPath + "/corvaneguard is not an executable file";
+}
+
+// Whatever its length, a reason in the bar can be read whole: in a tool tip that wraps and
+// is dark on pale, and in the box a click on it opens.
+void MainWindowTest::wholeReasonReadable()
+{
+    QFETCH(QString, labelName);
+    QFETCH(QString, port);
+    QFETCH(QString, reason);
+    QFETCH(QString, detail);
+    auto w = makeWindow(1, port);
+    w->setBackgroundPicture(QStringLiteral(":/image/bg.png"));
+    QVERIFY(w->width() < 1024);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    if (detail.isEmpty())
+        w->setComPortProblem(port, reason);
+    else
+        w->setPowerOffWarning(reason, detail);
+    QCoreApplication::sendPostedEvents();
+    auto *shown = w->findChild<ElidedLabel *>(labelName);
+    QVERIFY(shown);
+    const QString whole = detail.isEmpty() ? "Port:" + reason : detail;
+    QCOMPARE(shown->wholeText(), whole);
+    // Cut in the bar: the bar keeps its room.
+    QVERIFY(shown->hasMore());
+    QVERIFY(shown->geometry().right() <= w->width());
+
+    // The tool tip: the whole text, wrapped within the screen, dark on pale.
+    const QPoint inside = shown->rect().center();
+    QHelpEvent help(QEvent::ToolTip, inside, shown->mapToGlobal(inside));
+    QCoreApplication::sendEvent(shown, &help);
+    QLabel *tip = shownToolTip();
+    QVERIFY2(tip, "no tool tip shows");
+    QCOMPARE(plainOf(tip->text()).simplified(), whole.simplified());
+    QVERIFY(tip->wordWrap());
+    const QRect screen = shown->screen()->availableGeometry();
+    QVERIFY2(screen.contains(tip->geometry()), qPrintable(QStringLiteral("tip %1x%2 at %3,%4")
+                                                            .arg(tip->width()).arg(tip->height())
+                                                            .arg(tip->x()).arg(tip->y())));
+    QString why;
+    QVERIFY2(paintedContrast(tip, &why) >= 4.5, qPrintable(why));
+    QToolTip::hideText();
+
+    // A click opens the box with the whole text, wrapped, on the screen, dark on pale.
+    QTest::mouseClick(shown, Qt::LeftButton, Qt::NoModifier, inside);
+    auto *box = qobject_cast<QFrame *>(QApplication::activePopupWidget());
+    QVERIFY2(box, "no box opens");
+    auto *text = box->findChild<QLabel *>(QStringLiteral("wholeText"));
+    QVERIFY(text);
+    QCOMPARE(text->text(), whole);
+    QVERIFY(text->wordWrap());
+    QVERIFY2(screen.contains(box->geometry()), qPrintable(QStringLiteral("box %1x%2 at %3,%4")
+                                                            .arg(box->width()).arg(box->height())
+                                                            .arg(box->x()).arg(box->y())));
+    QVERIFY(text->height() >= text->heightForWidth(text->width()));
+    QVERIFY2(paintedContrast(box, &why) >= 4.5, qPrintable(why));
+    QTest::keyClick(box, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 #include "widgets/tablewidget.h"
@@ -83,6 +84,8 @@ private slots:
     void pages();
     void refreshKeepsPage();
     void jumpWithDropDown();
+    void pluralPages_data();
+    void pluralPages();
 };
 
 void TstTableWidget::construction()
@@ -225,6 +228,44 @@ void TstTableWidget::jumpWithDropDown()
     QCOMPARE(page.enabled(), QStringLiteral("1111"));
     page.click(">");
     QCOMPARE(page.firstCell(), QStringLiteral("r40"));
+}
+
+void TstTableWidget::pluralPages_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("pt 0") << "pt" << 0 << "Total: 0 páginas";
+    QTest::newRow("pt 1") << "pt" << 10 << "Total: 1 página";
+    QTest::newRow("pt 2") << "pt" << 11 << "Total: 2 páginas";
+    QTest::newRow("ru 1") << "ru" << 1 << "Всего: 1 страница";
+    QTest::newRow("ru 3") << "ru" << 21 << "Всего: 3 страницы";
+    QTest::newRow("ru 5") << "ru" << 50 << "Всего: 5 страниц";
+    QTest::newRow("ru 21") << "ru" << 210 << "Всего: 21 страница";
+    QTest::newRow("pl 1") << "pl" << 1 << "Razem: 1 strona";
+    QTest::newRow("pl 4") << "pl" << 40 << "Razem: 4 strony";
+    QTest::newRow("pl 12") << "pl" << 120 << "Razem: 12 stron";
+    QTest::newRow("pl 22") << "pl" << 220 << "Razem: 22 strony";
+    QTest::newRow("it 1") << "it" << 1 << "Totale: 1 pagina";
+    QTest::newRow("sp 3") << "sp" << 30 << "Total: 3 páginas";
+    QTest::newRow("zh 2") << "zh" << 20 << "共2页";
+}
+
+void TstTableWidget::pluralPages()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(int, rows);
+    QFETCH(QString, label);
+
+    QTranslator translator;
+    QVERIFY2(translator.load(":/language/" + catalogue + ".qm"), qPrintable(catalogue));
+    QCoreApplication::installTranslator(&translator);
+    TableWidget w;
+    Page page(w);
+    w.updata_data(makeRows(rows));
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(page.countLabel->text(), label);
 }
 
 QTEST_MAIN(TstTableWidget)
