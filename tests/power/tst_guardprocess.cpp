@@ -144,7 +144,7 @@ void GuardProcessTest::oneAskerWhateverHappens_data()
     QTest::addColumn<QByteArray>("logged");
     QTest::addColumn<int>("seconds");   // the guard's deadline: long where the monitor acts first
     QTest::newRow("nobody else asks") << "wait" << false << 1
-                                      << QByteArray("guard: power-off asked: the deadline") << 3;
+                                      << QByteArray("guard: power-off asked: the deadline was reached") << 3;
     QTest::newRow("the monitor asks first") << "claim" << true << 0 << QByteArray() << 30;
     QTest::newRow("the guard asked first") << "late claim" << false << 1
                                            << QByteArray("guard: power-off asked: the deadline") << 1;
