@@ -4,12 +4,14 @@
 
 #include <QDesktopWidget>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QReadLocker>
 #include <QSettings>
+#include <QThread>
 #include <QWriteLocker>
 
 #include "app/corvaneapp.h"
@@ -32,6 +34,11 @@
 #include "settings/wizard.h"
 #include "ui/mainwindow.h"
 #include "widgets/branding.h"
+
+namespace {
+// How long a quit waits for the UPS's replies to tell a cancel's verdict.
+constexpr int cancelVerdictWaitMs = 5000;
+} // namespace
 
 ScaleDecision decideScale(int argc, char **argv)
 {
@@ -123,6 +130,10 @@ int runMonitor(CorvaneApp &app, const QStringList &args, const QString &programD
         return 0;
     }
 
+    // A guard of an earlier run whose power-off is still to come becomes this monitor's,
+    // before the first line of this run would start serial.log afresh over its lines.
+    const QDateTime previousPowerOff = ShutdownGuard::instance().takeOver();
+
     {
         QWriteLocker lock(&UpsCommandQueue.lock);
         UpsCommandQueue.items.clear();
@@ -171,6 +182,10 @@ int runMonitor(CorvaneApp &app, const QStringList &args, const QString &programD
                      &PowerOffReadiness::guardUnavailable);
     if (!guardProblem.isEmpty())
         powerOffReadiness.guardUnavailable(guardProblemShown);
+    QObject::connect(&ShutdownGuard::instance(), &ShutdownGuard::previousPowerOffPending, &powerOffReadiness,
+                     &PowerOffReadiness::previousPowerOffPending);
+    if (previousPowerOff.isValid())
+        powerOffReadiness.previousPowerOffPending(previousPowerOff);
     // Quitting waits for the link thread: an exit asked during the closing pass says so.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [] {
         const ShutdownGuard &guard = ShutdownGuard::instance();
@@ -207,5 +222,20 @@ int runMonitor(CorvaneApp &app, const QStringList &args, const QString &programD
             ini.setValue(QLatin1String(ParamKey::firststart), false);
         }
     }
-    return app.exec();
+    const int code = app.exec();
+    // A cancel's verdict still to come: the link goes on polling a few replies, so that
+    // the guard stands down rather than ask at the monitor's end.
+    ShutdownGuard &guard = ShutdownGuard::instance();
+    if (guard.cancelPending()) {
+        serialLog(QStringLiteral("the monitor ends once the UPS's replies tell the cancel's verdict (%1 s at most)")
+                      .arg(cancelVerdictWaitMs / 1000));
+        QElapsedTimer waited;
+        waited.start();
+        while (guard.cancelPending() && waited.elapsed() < cancelVerdictWaitMs)
+            QThread::msleep(100);
+        if (guard.cancelPending())
+            serialLog(QStringLiteral("no verdict on the cancel came; the shutdown guard waits for one until its "
+                                     "deadline"));
+    }
+    return code;
 }

@@ -147,6 +147,16 @@ void resetSerialLog()
     s.appendFlag = false;
 }
 
+void keepSerialLog()
+{
+    SerialLogState &s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (s.appendFlag)
+        return;
+    s.appendFlag = true;
+    s.file.close();
+}
+
 void serialLog(const QString &text)
 {
     SerialLogState &s = state();

@@ -15,6 +15,9 @@ void setSerialLogPath(const QString &path);
 QString serialLogPath();
 // Forgets that this run has written, so that the next line starts the file afresh.
 void resetSerialLog();
+// The next line appends to the file rather than start it afresh: lines of an earlier run
+// that still matter (a shutdown guard's) stay.
+void keepSerialLog();
 
 // A line's time stamp: yyyy-MM-dd hh:mm:ss.zzz, as QDateTime writes it in the system
 // locale.

@@ -115,7 +115,7 @@ bool LinkCommands::executeQueuedCommand(int deviceComMode)
     if (c.type == int(UpsCommandType::CancelShutdown)) {
         if (sent) {
             m_shutdownRan = false;
-            m_cancelAwaited = true;
+            ShutdownGuard::instance().cancelSent();
         } else if (ShutdownGuard::instance().isArmed()) {
             serialLog(DeviceMode(deviceComMode) == DeviceMode::RezaVud
                           ? QStringLiteral("cancel not sent: this link has no cancel command; the shutdown guard "
@@ -156,14 +156,21 @@ bool LinkCommands::sendComControlCommand(int type, int minutes, int subtype, int
 
 void LinkCommands::noteShutdownActive(int bit)
 {
-    if (!m_cancelAwaited)
+    // A UPS may clear the bit some replies after it took the cancel: each reply is read
+    // until the guard's last second.
+    ShutdownGuard &guard = ShutdownGuard::instance();
+    if (!guard.cancelPending()) {
+        m_stillActiveLogged = false;
         return;
-    m_cancelAwaited = false;
-    if (bit == 0)
-        ShutdownGuard::instance().disarm();
-    else if (ShutdownGuard::instance().isArmed())
+    }
+    if (bit == 0) {
+        m_stillActiveLogged = false;
+        guard.disarm();
+    } else if (!m_stillActiveLogged) {
+        m_stillActiveLogged = true;
         serialLog(QStringLiteral("the UPS still reports shutdown active after the cancel; the shutdown guard stays "
-                                 "armed"));
+                                 "armed and the next replies are watched"));
+    }
 }
 
 void LinkCommands::sendOutletCommand(int subtype, int loadpercent, int delaytime, int enable)

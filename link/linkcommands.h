@@ -33,8 +33,8 @@ public:
     bool sendComControlCommand(int type, int minutes, int subtype, int loadpercent, int delaytime, int enable);
     bool sendUsbControlCommand(int type, int minutes, int subtype, int loadpercent, int delaytime, int enable);
     bool sendMegaControlCommand(int type, int minutes, int subtype, int loadpercent, int delaytime, int enable);
-    // The shutdown-active bit of an accepted Q1 reply: after a cancel went out, 0 tells
-    // that the UPS took it and the shutdown guard stands down.
+    // The shutdown-active bit of an accepted Q1 reply: after a cancel went out, the first
+    // 0 until the guard's last second tells that the UPS took it and the guard stands down.
     void noteShutdownActive(int bit);
     // An auto start-up/shutdown setting over COM; its result goes out as event and logId.
     void sendOutletCommand(int subtype, int loadpercent, int delaytime, int enable);
@@ -47,6 +47,6 @@ private:
     // when it asked for one); none before any.
     bool m_shutdownRan = false;
     qint64 m_shutdownAtMs = 0;
-    // A cancel went out; the next Q1 reply tells whether the UPS took it.
-    bool m_cancelAwaited = false;
+    // The UPS's replies after a cancel said "shutdown active", and that was logged.
+    bool m_stillActiveLogged = false;
 };

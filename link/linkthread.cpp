@@ -9,6 +9,7 @@
 #include "core/settingsrecords.h"
 #include "core/upscommand.h"
 #include "core/upsrecords.h"
+#include "power/shutdownguard.h"
 
 LinkThread::LinkThread(QObject *parent)
     : QThread(parent)
@@ -83,6 +84,7 @@ void LinkThread::buildCommandFrames()
 
 void LinkThread::threadTimer()
 {
+    ShutdownGuard::instance().watch();
     const CommConfig comm = commConfig.snapshot();
     const QString name = comm.ComName;
     const int type = comm.DeviceComMode;

@@ -68,7 +68,7 @@ void PowerOffReadiness::take(const PowerOffAnswer &answer)
     m_answered = true;
     if (!detail.isEmpty())
         serialLog(detail);
-    if (m_failed || m_guardMissing)
+    if (m_failed || m_guardMissing || m_previousPending)
         return;
     m_warning = text;
     m_detail = detail;
@@ -80,6 +80,21 @@ void PowerOffReadiness::powerOffFailed(const QString &reason)
     m_failed = true;
     m_warning = tr("The power-off failed");
     m_detail = tr("The power-off failed: %1").arg(reason.left(200));
+    emit warningChanged(m_warning, m_detail);
+}
+
+void PowerOffReadiness::previousPowerOffPending(const QDateTime &at)
+{
+    if (m_failed || m_guardMissing || (!at.isValid() && !m_previousPending))
+        return;
+    m_previousPending = at.isValid();
+    m_warning = at.isValid() ? tr("A power-off of the previous run is pending at %1")
+                                   .arg(at.toString(QStringLiteral("hh:mm:ss")))
+                             : QString();
+    m_detail = at.isValid() ? tr("A power-off of the previous run is pending at %1; Cancel Shutdown stops it once "
+                                 "the UPS takes the cancel")
+                                  .arg(at.toString(QStringLiteral("hh:mm:ss")))
+                            : QString();
     emit warningChanged(m_warning, m_detail);
 }
 

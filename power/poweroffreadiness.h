@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -35,6 +36,9 @@ public slots:
     // The shutdown guard cannot run (missing beside the program, or it could not start):
     // shown until the program ends, unless a failed power-off is shown.
     void guardUnavailable(const QString &reason);
+    // A shutdown guard of an earlier run, taken over at start, asks for the power-off at
+    // `at`: shown until it stands down (at invalid), unless a failure is shown.
+    void previousPowerOffPending(const QDateTime &at);
 
 signals:
     // The status bar's text, and the same with its detail for a tooltip.
@@ -50,4 +54,5 @@ private:
     bool m_answered = false;
     bool m_failed = false;
     bool m_guardMissing = false;
+    bool m_previousPending = false;
 };

@@ -9,6 +9,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -16,16 +17,21 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 
 #include "core/seriallog.h"
+#include "platform/guardsocket.h"
 #include "platform/poweroffcommand.h"
 
 extern char **environ;
 
 namespace {
 
-// How long the guard has to answer a claim; it answers at once unless it is gone.
+// How long the guard has to answer a claim or a disarm; it answers at once unless it is
+// gone or stopped.
 constexpr int claimAnswerMs = 2000;
+// How long a send waits for room on a full socket before it counts as failed.
+constexpr int sendWaitMs = 1000;
 constexpr int guardFd = 3;
 
 // The monitor's environment without what would tie the guard to the display or session.
@@ -44,10 +50,11 @@ std::vector<QByteArray> guardEnvironment()
     return env;
 }
 
+// The guard's clock: it runs on through a suspend, as the UPS's timer does.
 qint64 steadyMs()
 {
     timespec t{};
-    ::clock_gettime(CLOCK_MONOTONIC, &t);
+    ::clock_gettime(CLOCK_BOOTTIME, &t);
     return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
@@ -138,7 +145,13 @@ int spawnGuard(const QString &path, qint64 seconds, qint64 lastSeconds, const QS
     }
     // The started process leaves the guard running on its own and ends at once.
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    pid_t waited = 0;
+    while ((waited = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
+    }
+    if (waited != pid) {
+        ::close(pair[0]);
+        *why = QStringLiteral("waitpid on %1: %2").arg(path, QString::fromLocal8Bit(strerror(errno)));
+        return -1;
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         // The guard writes why it could not arm on the socket before it ends.
@@ -178,8 +191,8 @@ bool ShutdownGuard::programReady(QString *why, QString *shown) const
 bool ShutdownGuard::arm(qint64 seconds, qint64 lastSeconds, Deadline deadline, QString *error)
 {
     // The terminal that started the monitor may be closed by the pass; its hang-up must
-    // not end the monitor before the power-off.
-    ::signal(SIGHUP, SIG_IGN);
+    // not end the monitor before the power-off. A cancel the UPS took gives it back.
+    ignoreHangUp();
 
     const QString path = program();
     const QString logPath = serialLogPath();
@@ -191,7 +204,9 @@ bool ShutdownGuard::arm(qint64 seconds, qint64 lastSeconds, Deadline deadline, Q
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_accepted = false;
-        if (m_fd >= 0 && !guardEnded(m_fd)) {
+        m_cancelPending = false;
+        m_frame = deadline == Deadline::Replace;
+        if (m_fd >= 0 && !m_lost && !guardEnded(m_fd)) {
             // A guard of an earlier shutdown is still alive: it gets the deadline of the
             // UPS's cut as the latest frame set it, or a sooner one.
             if (deadline == Deadline::Sooner && m_deadlineAt <= now + seconds * 1000)
@@ -204,6 +219,14 @@ bool ShutdownGuard::arm(qint64 seconds, qint64 lastSeconds, Deadline deadline, Q
                 m_lastTryAt = now + lastSeconds * 1000;
                 return true;
             }
+        }
+        // A guard that is alive but did not answer or take the deadline keeps its channel
+        // open, since a close would make it ask at once when it runs again: its own
+        // deadline still holds.
+        if (m_fd >= 0 && !guardEnded(m_fd)) {
+            m_exitFd = -1;
+            m_fd = -1;
+            m_lost = false;
         }
         closeChannel();
         m_fd = spawnGuard(path, seconds, lastSeconds, logPath, &why);
@@ -223,10 +246,101 @@ bool ShutdownGuard::arm(qint64 seconds, qint64 lastSeconds, Deadline deadline, Q
     return true;
 }
 
+QDateTime ShutdownGuard::takeOver()
+{
+    const std::string path = guardSocketPath(QFile::encodeName(serialLogPath()).toStdString());
+    if (path.empty())
+        return QDateTime();
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return QDateTime();
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    ucred peer{};
+    socklen_t length = sizeof peer;
+    // No guard listens there (none, or one that ended): nothing to take over.
+    if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0
+        || ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0 || peer.uid != ::geteuid()) {
+        ::close(fd);
+        return QDateTime();
+    }
+    // "T" SECONDS ' ' LASTSECONDS ' ' CANCEL '\n'
+    QByteArray status;
+    const qint64 until = steadyMs() + claimAnswerMs;
+    while (!status.endsWith('\n') && status.size() < 64) {
+        const qint64 left = until - steadyMs();
+        pollfd p{fd, POLLIN, 0};
+        if (left <= 0 || ::poll(&p, 1, int(left)) <= 0)
+            break;
+        char byte = 0;
+        if (::recv(fd, &byte, 1, MSG_DONTWAIT) != 1)
+            break;
+        status += byte;
+    }
+    const QList<QByteArray> fields = status.trimmed().mid(1).split(' ');
+    bool okNext = false;
+    bool okLast = false;
+    const qint64 next = fields.size() == 3 ? fields[0].toLongLong(&okNext) : 0;
+    const qint64 last = fields.size() == 3 ? fields[1].toLongLong(&okLast) : 0;
+    if (!status.startsWith('T') || !okNext || !okLast || next < 0 || last < 0 || next > 86400 || last > 86400
+        || (fields[2] != "0" && fields[2] != "1")) {
+        // Not a guard that speaks our words: left alone.
+        ::close(fd);
+        keepSerialLog();
+        serialLog(QStringLiteral("a shutdown guard of an earlier run answered what is no state; it is not taken "
+                                 "over"));
+        return QDateTime();
+    }
+    const QDateTime at = QDateTime::currentDateTime().addSecs(next);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        closeChannel();
+        m_fd = fd;
+        m_exitFd = fd;
+        const qint64 now = steadyMs();
+        m_deadlineAt = now + next * 1000;
+        m_lastTryAt = now + last * 1000;
+        m_cancelPending = fields[2] == "1";
+        m_accepted = false;
+    }
+    // Its lines of the earlier run stay in serial.log.
+    keepSerialLog();
+    serialLog(QStringLiteral("a shutdown guard of an earlier run (pid %1) is taken over: it asks for the power-off at "
+                             "%2 unless the UPS takes a cancel%3")
+                  .arg(peer.pid)
+                  .arg(at.toString(QStringLiteral("hh:mm:ss")),
+                       fields[2] == "1" ? QStringLiteral("; a cancel it was told of awaits its verdict")
+                                        : QString()));
+    emit previousPowerOffPending(at);
+    return at;
+}
+
 bool ShutdownGuard::isArmed() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_fd >= 0 && !guardEnded(m_fd);
+    return m_fd >= 0 && !m_lost && !guardEnded(m_fd);
+}
+
+void ShutdownGuard::ignoreHangUp()
+{
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    struct sigaction before {};
+    if (::sigaction(SIGHUP, &ignore, &before) == 0 && !m_hangUpSaved) {
+        m_hangUpSaved = true;
+        m_hangUpBefore = before;
+    }
+}
+
+void ShutdownGuard::restoreHangUp()
+{
+    if (!m_hangUpSaved)
+        return;
+    m_hangUpSaved = false;
+    ::sigaction(SIGHUP, &m_hangUpBefore, nullptr);
 }
 
 bool ShutdownGuard::sendToGuard(const QByteArray &bytes)
@@ -234,14 +348,53 @@ bool ShutdownGuard::sendToGuard(const QByteArray &bytes)
     if (m_fd < 0)
         return false;
     qsizetype sent = 0;
+    const qint64 until = steadyMs() + sendWaitMs;
     while (sent < bytes.size()) {
         const ssize_t n = ::send(m_fd, bytes.constData() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (n > 0)
+        if (n > 0) {
             sent += n;
-        else if (!(n < 0 && errno == EINTR))
-            return false;
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        const qint64 left = until - steadyMs();
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && left > 0) {
+            // A full socket: the guard reads it as soon as it runs again.
+            pollfd p{m_fd, POLLOUT, 0};
+            ::poll(&p, 1, int(left));
+            continue;
+        }
+        const QString why = n < 0 ? QString::fromLocal8Bit(strerror(errno)) : QStringLiteral("nothing sent");
+        serialLog(QStringLiteral("the shutdown guard could not be told '%1': %2")
+                      .arg(QString::fromLatin1(bytes.left(1)), why));
+        return false;
     }
     return true;
+}
+
+int ShutdownGuard::answerFromGuard(const char *awaited, int ms)
+{
+    const qint64 until = steadyMs() + ms;
+    for (;;) {
+        char answer = 0;
+        const ssize_t n = ::recv(m_fd, &answer, 1, MSG_DONTWAIT);
+        if (n == 0)
+            return 0;
+        if (n == 1) {
+            if (answer == 'a')
+                m_accepted = true;
+            if (std::strchr(awaited, answer))
+                return answer;
+            continue;
+        }
+        if (errno == EINTR)
+            continue;
+        const qint64 left = until - steadyMs();
+        if (left <= 0)
+            return -1;
+        pollfd p{m_fd, POLLIN, 0};
+        ::poll(&p, 1, int(left));
+    }
 }
 
 void ShutdownGuard::closeChannel()
@@ -250,64 +403,108 @@ void ShutdownGuard::closeChannel()
     if (m_fd >= 0)
         ::close(m_fd);
     m_fd = -1;
+    m_lost = false;
 }
 
 void ShutdownGuard::disarm()
 {
-    bool was = false;
+    QString said;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        was = m_fd >= 0 && sendToGuard("d");
-        closeChannel();
+        m_cancelPending = false;
+        restoreHangUp();
+        if (m_fd < 0)
+            return;
+        if (!sendToGuard("d")) {
+            // A close would read as "ask now": the guard keeps its channel and its
+            // deadline, and the next shutdown or cancel finds it.
+            said = QStringLiteral("the shutdown guard could not be told of the cancel; it stays armed");
+        } else {
+            const int answer = answerFromGuard("on", claimAnswerMs);
+            if (answer == 'n' || m_accepted)
+                said = QStringLiteral("the UPS took the cancel, but the shutdown guard had already asked for the "
+                                      "power-off");
+            else if (answer == 'o')
+                said = QStringLiteral("shutdown guard disarmed: the UPS took the cancel");
+            else if (answer == 0)
+                said = QStringLiteral("the UPS took the cancel; the shutdown guard had already ended");
+            else
+                said = QStringLiteral("shutdown guard told of the cancel; it did not answer within %1 s and stands "
+                                      "down when it reads it")
+                           .arg(claimAnswerMs / 1000);
+            // The 'd' is ahead of the close: the guard reads it first.
+            closeChannel();
+        }
     }
-    if (was)
-        serialLog(QStringLiteral("shutdown guard disarmed: the UPS took the cancel"));
+    serialLog(said);
+    emit previousPowerOffPending(QDateTime());
+}
+
+void ShutdownGuard::cancelSent()
+{
+    bool told = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_cancelPending = true;
+        told = m_fd >= 0 && sendToGuard("k");
+    }
+    if (told)
+        serialLog(QStringLiteral("the shutdown guard waits for the cancel's verdict"));
+}
+
+bool ShutdownGuard::cancelPending() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_cancelPending && m_fd >= 0 && steadyMs() < m_lastTryAt;
+}
+
+void ShutdownGuard::watch()
+{
+    QString lost;
+    qint64 seconds = 0;
+    qint64 last = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_fd < 0 || m_lost)
+            return;
+        if (answerFromGuard("", 0) != 0)
+            return;   // alive; words it left are read
+        if (m_accepted) {
+            closeChannel();
+            return;
+        }
+        const qint64 now = steadyMs();
+        closeChannel();
+        // A guard that gave up at its last try before the cut is not replaced.
+        if (now + 10000 > m_lastTryAt)
+            return;
+        seconds = qMax<qint64>(0, (m_deadlineAt - now) / 1000);
+        last = qMax<qint64>(seconds, (m_lastTryAt - now) / 1000);
+        lost = QStringLiteral("the shutdown guard ended before a power-off was accepted");
+    }
+    serialLog(QStringLiteral("%1; a new one is armed for the same deadline").arg(lost));
+    emit guardUnavailable(lost);
+    arm(seconds, last, m_frame ? Deadline::Replace : Deadline::Sooner);
 }
 
 bool ShutdownGuard::claim()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_fd < 0)
-        return true;
-    // Words the guard left after asks of its own: 'a' accepted, 'x' failed.
-    for (;;) {
-        char word = 0;
-        const ssize_t n = ::recv(m_fd, &word, 1, MSG_DONTWAIT);
-        if (n == 1 && word == 'a') {
-            m_accepted = true;
+    QString lost;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_fd < 0 || m_lost)
+            return true;
+        // Words the guard left after asks of its own: 'a' accepted, 'x' failed.
+        int answer = answerFromGuard("", 0);
+        if (m_accepted) {
             closeChannel();
             return false;
         }
-        if (n == 1)
-            continue;
-        if (n == 0) {
-            // The guard is gone.
-            closeChannel();
-            return true;
-        }
-        if (errno != EINTR)
-            break;
-    }
-    if (!sendToGuard("c"))
-        return true;
-    const qint64 until = steadyMs() + claimAnswerMs;
-    for (;;) {
-        const qint64 left = until - steadyMs();
-        if (left <= 0)
-            break;
-        pollfd p{m_fd, POLLIN, 0};
-        if (::poll(&p, 1, int(left)) <= 0)
-            continue;
-        char answer = 0;
-        const ssize_t n = ::recv(m_fd, &answer, 1, MSG_DONTWAIT);
-        if (n == 0)
-            break;
-        if (n < 0)
-            continue;
+        if (answer != 0 && sendToGuard("c"))
+            answer = answerFromGuard("yna", claimAnswerMs);
         if (answer == 'y')
             return true;
         if (answer == 'a') {
-            m_accepted = true;
             closeChannel();
             return false;
         }
@@ -315,28 +512,44 @@ bool ShutdownGuard::claim()
         // by itself when that failed.
         if (answer == 'n')
             return false;
+        // A guard that is gone or stopped counts as none: asking twice beats not asking,
+        // and the monitor's own retries run.
+        if (answer == 0) {
+            closeChannel();
+            lost = QStringLiteral("the shutdown guard ended before the power-off was asked");
+        } else {
+            m_lost = true;
+            lost = QStringLiteral("the shutdown guard did not answer within %1 s").arg(claimAnswerMs / 1000);
+        }
     }
-    // No answer from a guard that is gone or stuck: asking twice beats not asking.
+    serialLog(QStringLiteral("%1; the monitor asks for the power-off itself").arg(lost));
+    emit guardUnavailable(lost);
     return true;
 }
 
 void ShutdownGuard::report(bool accepted, const QString &error)
 {
     bool guarded = false;
+    bool frame = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (accepted)
             m_accepted = true;
-        guarded = sendToGuard(accepted ? "s" : "f");
+        // A stopped guard reads it once it runs again.
+        guarded = sendToGuard(accepted ? "s" : "f") && !m_lost;
         if (accepted)
             closeChannel();
+        frame = m_frame;
     }
     if (accepted)
         return;
-    serialLog(guarded ? QStringLiteral("power-off failed: %1; the shutdown guard asks again before the UPS cuts "
-                                       "its output")
-                            .arg(error)
-                      : QStringLiteral("power-off failed: %1").arg(error));
+    if (!guarded)
+        serialLog(QStringLiteral("power-off failed: %1").arg(error));
+    else if (frame)
+        serialLog(QStringLiteral("power-off failed: %1; the shutdown guard asks again before the UPS cuts its output")
+                      .arg(error));
+    else
+        serialLog(QStringLiteral("power-off failed: %1; the shutdown guard asks again at its deadline").arg(error));
     emit powerOffFailed(error);
 }
 
@@ -374,6 +587,14 @@ void ShutdownGuard::onProcessExit()
     // exit() in the middle of the pass (Qt's X11 plugin when the X server goes): the
     // destructors that follow would pull the pass's ground away under the link thread.
     const int fd = g.m_exitFd.load();
+    // The guard's word on an ask of its own that went through ends it all.
+    if (fd >= 0) {
+        char word = 0;
+        while (::recv(fd, &word, 1, MSG_DONTWAIT) == 1) {
+            if (word == 'a')
+                return;
+        }
+    }
     if (fd >= 0 && !guardEnded(fd)) {
         const char now = 'n';
         ssize_t n = ::send(fd, &now, 1, MSG_NOSIGNAL | MSG_DONTWAIT);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <csignal>
 #include <mutex>
 
 #include <QByteArray>
@@ -36,15 +37,31 @@ public:
     // serial.log, and in shown, when given, in the UI language for the status bar.
     bool programReady(QString *why, QString *shown = nullptr) const;
 
+    // At start: a guard of an earlier run in this data folder (its power-off failed, or
+    // its monitor ended first) becomes this monitor's guard, with its serial.log lines
+    // kept. When its next ask is due; invalid when there is none.
+    QDateTime takeOver();
+
     // Arms a guard that asks for the power-off seconds from now and tries a failed one
     // again until lastSeconds from now; a guard still alive gets the new deadline as
     // `deadline` says. From here on a hang-up (the terminal closed) no longer ends the
     // monitor. False, with the reason in serial.log, error and guardUnavailable, when no
     // guard could be started.
     bool arm(qint64 seconds, qint64 lastSeconds, Deadline deadline, QString *error = nullptr);
+    // A guard that ended or did not answer a claim is not armed.
     bool isArmed() const;
-    // The UPS took a cancel: the guard ends without asking.
+    // The UPS took a cancel: the guard ends without asking, and a hang-up ends the
+    // monitor again as it did before arm().
     void disarm();
+    // A cancel went out to the UPS: the guard waits for its verdict (disarm, or nothing)
+    // even when the monitor ends meanwhile, as long as the cut allows.
+    void cancelSent();
+    // A cancel went out and the guard is there to stand down: its verdict is still read
+    // from the UPS's replies.
+    bool cancelPending() const;
+    // Looks at the guard while one should live (each tick of the link): one that ended
+    // before a power-off was accepted is logged, shown and armed anew for its deadline.
+    void watch();
 
     // True when the caller is to ask for the power-off now; false while the guard asks
     // or after it asked. With no guard armed the caller always asks.
@@ -64,20 +81,33 @@ public:
 signals:
     // A power-off the monitor asked for failed; the reason as the platform gave it.
     void powerOffFailed(const QString &reason);
-    // No guard could be armed for a shutdown; the reason.
+    // No guard could be armed for a shutdown, or the guard was lost; the reason.
     void guardUnavailable(const QString &reason);
+    // A guard taken over at start asks for the power-off at `at`; invalid once the UPS
+    // took a cancel and it stood down.
+    void previousPowerOffPending(const QDateTime &at);
 
 private:
     ShutdownGuard() = default;
     bool sendToGuard(const QByteArray &bytes);
+    // Reads the guard's words for up to ms: the first of awaited, 0 when the guard is
+    // gone, -1 when none came. An 'a' on the way marks the power-off accepted.
+    int answerFromGuard(const char *awaited, int ms);
     void closeChannel();
+    void ignoreHangUp();
+    void restoreHangUp();
     static void onProcessExit();
 
     mutable std::mutex m_mutex;   // the members below
     QString m_program;
     QDateTime m_latestEnd;
     int m_fd = -1;   // our end of the guard's socket, -1 when none is armed
-    qint64 m_deadlineAt = 0;   // the live guard's deadline, steady ms
+    bool m_lost = false;   // the guard did not answer a claim
+    bool m_frame = false;   // the deadline is an output-off frame's
+    bool m_cancelPending = false;   // a cancel went out, no verdict yet
+    bool m_hangUpSaved = false;
+    struct sigaction m_hangUpBefore {};
+    qint64 m_deadlineAt = 0;   // the live guard's deadline, CLOCK_BOOTTIME ms
     qint64 m_lastTryAt = 0;
     bool m_exitHookInstalled = false;
     std::atomic<bool> m_passRunning{false};

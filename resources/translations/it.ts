@@ -1649,6 +1649,14 @@ in &apos;Impostazioni&apos; prima di eseguire il comando </translation>
         <source>The shutdown guard cannot run: %1</source>
         <translation>Il guardiano di spegnimento non può avviarsi: %1</translation>
     </message>
+    <message>
+        <source>A power-off of the previous run is pending at %1</source>
+        <translation>Uno spegnimento dell'esecuzione precedente è in attesa per le %1</translation>
+    </message>
+    <message>
+        <source>A power-off of the previous run is pending at %1; Cancel Shutdown stops it once the UPS takes the cancel</source>
+        <translation>Uno spegnimento dell'esecuzione precedente è in attesa per le %1; «Annulla spegnimento» lo ferma non appena l'UPS accetta l'annullamento</translation>
+    </message>
 </context>
 <context>
     <name>TracePage</name>

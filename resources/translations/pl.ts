@@ -1649,6 +1649,14 @@ wyłączania w „Ustawieniach” </translation>
         <source>The shutdown guard cannot run: %1</source>
         <translation>Nie można uruchomić strażnika wyłączania: %1</translation>
     </message>
+    <message>
+        <source>A power-off of the previous run is pending at %1</source>
+        <translation>Wyłączenie z poprzedniego uruchomienia nastąpi o %1</translation>
+    </message>
+    <message>
+        <source>A power-off of the previous run is pending at %1; Cancel Shutdown stops it once the UPS takes the cancel</source>
+        <translation>Wyłączenie z poprzedniego uruchomienia nastąpi o %1; „Anuluj wyłączenie” je zatrzyma, gdy UPS przyjmie anulowanie</translation>
+    </message>
 </context>
 <context>
     <name>TracePage</name>

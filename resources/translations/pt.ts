@@ -1649,6 +1649,14 @@ em &apos;Definições&apos; antes de executar o comando </translation>
         <source>The shutdown guard cannot run: %1</source>
         <translation>O guarda de encerramento não pode ser executado: %1</translation>
     </message>
+    <message>
+        <source>A power-off of the previous run is pending at %1</source>
+        <translation>Está pendente um encerramento da execução anterior às %1</translation>
+    </message>
+    <message>
+        <source>A power-off of the previous run is pending at %1; Cancel Shutdown stops it once the UPS takes the cancel</source>
+        <translation>Está pendente um encerramento da execução anterior às %1; «Cancelar encerramento» impede-o assim que a UPS aceitar o cancelamento</translation>
+    </message>
 </context>
 <context>
     <name>TracePage</name>

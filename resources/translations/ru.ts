@@ -1649,6 +1649,14 @@ in &apos;Settings&apos; before execute the command </source>
         <source>The shutdown guard cannot run: %1</source>
         <translation>Невозможно запустить страж выключения: %1</translation>
     </message>
+    <message>
+        <source>A power-off of the previous run is pending at %1</source>
+        <translation>Выключение, оставшееся от прошлого запуска, ожидается в %1</translation>
+    </message>
+    <message>
+        <source>A power-off of the previous run is pending at %1; Cancel Shutdown stops it once the UPS takes the cancel</source>
+        <translation>Выключение, оставшееся от прошлого запуска, ожидается в %1; «Отменить отключение» остановит его, как только ИБП примет отмену</translation>
+    </message>
 </context>
 <context>
     <name>TracePage</name>

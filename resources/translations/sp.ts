@@ -1649,6 +1649,14 @@ en &apos;Configuración&apos; antes de ejecutar el comando </translation>
         <source>The shutdown guard cannot run: %1</source>
         <translation>El guardián de apagado no puede ejecutarse: %1</translation>
     </message>
+    <message>
+        <source>A power-off of the previous run is pending at %1</source>
+        <translation>Hay un apagado pendiente de la ejecución anterior a las %1</translation>
+    </message>
+    <message>
+        <source>A power-off of the previous run is pending at %1; Cancel Shutdown stops it once the UPS takes the cancel</source>
+        <translation>Hay un apagado pendiente de la ejecución anterior a las %1; «Cancelar apagado» lo detiene en cuanto el SAI acepte la cancelación</translation>
+    </message>
 </context>
 <context>
     <name>TracePage</name>

@@ -1649,6 +1649,14 @@ in &apos;Settings&apos; before execute the command </source>
         <source>The shutdown guard cannot run: %1</source>
         <translation>关机守护程序无法运行：%1</translation>
     </message>
+    <message>
+        <source>A power-off of the previous run is pending at %1</source>
+        <translation>上次运行的关机将于 %1 进行</translation>
+    </message>
+    <message>
+        <source>A power-off of the previous run is pending at %1; Cancel Shutdown stops it once the UPS takes the cancel</source>
+        <translation>上次运行的关机将于 %1 进行；UPS 接受取消后，“取消关机”即可将其停止</translation>
+    </message>
 </context>
 <context>
     <name>TracePage</name>

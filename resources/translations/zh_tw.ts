@@ -1649,6 +1649,14 @@ in &apos;Settings&apos; before execute the command </source>
         <source>The shutdown guard cannot run: %1</source>
         <translation>關機守護程式無法執行：%1</translation>
     </message>
+    <message>
+        <source>A power-off of the previous run is pending at %1</source>
+        <translation>上次執行的關機將於 %1 進行</translation>
+    </message>
+    <message>
+        <source>A power-off of the previous run is pending at %1; Cancel Shutdown stops it once the UPS takes the cancel</source>
+        <translation>上次執行的關機將於 %1 進行；UPS 接受取消後，「取消關機」即可將其停止</translation>
+    </message>
 </context>
 <context>
     <name>TracePage</name>

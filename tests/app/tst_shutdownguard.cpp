@@ -33,6 +33,10 @@ private slots:
     void cancelOnlyWhenTheUpsTookIt_data();
     void cancelOnlyWhenTheUpsTookIt();
     void missingGuardIsFoundAndTheMonitorTriesAgain();
+    void cancelThenTheMonitorEnds_data();
+    void cancelThenTheMonitorEnds();
+    void restartedMonitorTakesTheGuardOver();
+    void killedGuardIsReplaced();
     void grabEndsJustAfterTheDeadline();
 };
 
@@ -477,8 +481,11 @@ void ShutdownGuardTest::noFrameMonitorEndsDuringThePass()
 void ShutdownGuardTest::cancelOnlyWhenTheUpsTookIt_data()
 {
     QTest::addColumn<bool>("lost");
-    QTest::newRow("cancel lost on the wire") << true;
-    QTest::newRow("cancel taken") << false;
+    QTest::addColumn<int>("clearMs");   // how long after C the UPS shows it took it
+    QTest::newRow("cancel lost on the wire") << true << 0;
+    QTest::newRow("cancel taken") << false << 0;
+    QTest::newRow("cancel shown 1.5 s later") << false << 1500;
+    QTest::newRow("cancel shown 5 s later") << false << 5000;
 }
 
 // Output-off, then cancel, with the monitor's own power-off failing. The UPS reports
@@ -487,11 +494,14 @@ void ShutdownGuardTest::cancelOnlyWhenTheUpsTookIt_data()
 void ShutdownGuardTest::cancelOnlyWhenTheUpsTookIt()
 {
     QFETCH(bool, lost);
+    QFETCH(int, clearMs);
     ShutdownRun run;
     QString error;
     QStringList options{"--shutdown-bit"};
     if (lost)
         options << "--drop" << "C";
+    if (clearMs > 0)
+        options << "--cancel-clear-ms" << QString::number(clearMs);
     QVERIFY2(run.startUps(&error, options), qPrintable(error));
     QVERIFY2(run.prepareProgram(shutdownSettings(1, false), {{6, 0}, {4, 0}}, &error), qPrintable(error));
     TracedFrame frame;
@@ -500,7 +510,7 @@ void ShutdownGuardTest::cancelOnlyWhenTheUpsTookIt()
     QVERIFY2(run.waitForFrame("C", 15000).atMs > 0, qPrintable("no cancel" + run.report(frame.atMs)));
     const QString outcome = lost ? QStringLiteral("still reports shutdown active after the cancel")
                                  : QStringLiteral("shutdown guard disarmed: the UPS took the cancel");
-    QVERIFY2(run.waitUntil(nowMs() + 10000, [&] { return run.serialLog().contains(outcome); }),
+    QVERIFY2(run.waitUntil(nowMs() + 10000 + clearMs, [&] { return run.serialLog().contains(outcome); }),
              qPrintable("serial.log does not say: " + outcome + run.report(frame.atMs)));
     // Past the guard's deadline: it asked, or it never will.
     run.waitUntil(frame.atMs + deadlineMs + slackMs + 5000, [&] { return run.powerOffs().size() >= 2; });
@@ -537,6 +547,112 @@ void ShutdownGuardTest::missingGuardIsFoundAndTheMonitorTriesAgain()
         QVERIFY2(c.atMs - frame.atMs <= deadlineMs + slackMs, qPrintable(run.report(frame.atMs)));
     }
     QVERIFY(run.serialLog().contains("the monitor asks for the power-off again"));
+}
+
+void ShutdownGuardTest::cancelThenTheMonitorEnds_data()
+{
+    QTest::addColumn<QString>("how");   // endMonitor
+    QTest::newRow("SIGTERM at the cancel") << "term";
+    QTest::newRow("killed at the cancel, then started again") << "kill";
+}
+
+// Output-off, the monitor's power-off fails, then a cancel that the UPS shows as taken
+// only 2.5 s later; the monitor ends as the cancel goes out. Quitting waits for the
+// verdict; a killed monitor's guard waits for it too, and the monitor started next reads
+// it. Nothing powers the computer off after the monitor's own failed call.
+void ShutdownGuardTest::cancelThenTheMonitorEnds()
+{
+    QFETCH(QString, how);
+    ShutdownRun run;
+    QString error;
+    QVERIFY2(run.startUps(&error, {"--shutdown-bit", "--cancel-clear-ms", "2500"}), qPrintable(error));
+    QVERIFY2(run.prepareProgram(shutdownSettings(1, false), {{6, 0}, {4, 0}}, &error), qPrintable(error));
+    const QString command = run.powerOffCommand(QString(), 0, "exit 3");
+    TracedFrame frame;
+    const QString started = startForFrame(run, false, command, &frame);
+    QVERIFY2(started.isEmpty(), qPrintable(started));
+    QVERIFY2(run.waitForFrame("C", 15000).atMs > 0, qPrintable("no cancel" + run.report(frame.atMs)));
+    endMonitor(run, how);
+    QVERIFY2(run.monitor().waitForFinished(15000), qPrintable("the monitor did not end" + run.report(frame.atMs)));
+    if (how == QLatin1String("kill")) {
+        QVERIFY2(run.waitUntil(nowMs() + 5000,
+                               [&] { return run.serialLog().contains("waits for the cancel's verdict until"); }),
+                 qPrintable("the guard does not wait for the verdict" + run.report(frame.atMs)));
+        QVERIFY2(run.setControlRows({}, &error), qPrintable(error));
+        QVERIFY2(run.startMonitor(run.monitorEnvironment(false, command), &error), qPrintable(error));
+        QVERIFY2(run.waitUntil(nowMs() + 15000, [&] { return run.serialLog().contains("is taken over"); }),
+                 qPrintable("the restarted monitor did not take the guard over" + run.report(frame.atMs)));
+    }
+    QVERIFY2(run.waitUntil(nowMs() + 15000,
+                           [&] { return run.serialLog().contains("shutdown guard disarmed: the UPS took the cancel"); }),
+             qPrintable("the guard was not disarmed" + run.report(frame.atMs)));
+    run.waitUntil(frame.atMs + deadlineMs + slackMs + 5000);
+    QStringList callers;
+    for (const PowerOffCall &c : run.powerOffs())
+        callers << c.caller;
+    QVERIFY2(callers == QStringList{"CorvaneUi"}, qPrintable("calls by " + callers.join(", ") + run.report(frame.atMs)));
+}
+
+// The monitor's power-off fails and it is killed: its guard asks and retries. The monitor
+// started next in the folder takes that guard over, keeps its lines in serial.log, and
+// its cancel, once the UPS took it, stands the guard down: no call after that.
+void ShutdownGuardTest::restartedMonitorTakesTheGuardOver()
+{
+    ShutdownRun run;
+    QString error;
+    QVERIFY2(run.startUps(&error, {"--shutdown-bit"}), qPrintable(error));
+    QVERIFY2(run.prepareProgram(shutdownSettings(1, false), shutdownNow, &error), qPrintable(error));
+    const QString command = run.powerOffCommand(QString(), 3);
+    TracedFrame frame;
+    const QString started = startForFrame(run, false, command, &frame);
+    QVERIFY2(started.isEmpty(), qPrintable(started));
+    QVERIFY2(run.waitUntil(nowMs() + 15000, [&] { return run.serialLog().contains("guard: the monitor's power-off "
+                                                                                  "failed"); }),
+             qPrintable("the monitor's power-off did not fail" + run.report(frame.atMs)));
+    endMonitor(run, "kill");
+    QVERIFY(run.monitor().waitForFinished(15000));
+    QVERIFY2(run.waitUntil(nowMs() + 10000, [&] { return run.powerOffs().size() >= 2; }),
+             qPrintable("the guard did not ask" + run.report(frame.atMs)));
+    QVERIFY2(run.setControlRows({{4, 0}}, &error), qPrintable(error));
+    QVERIFY2(run.startMonitor(run.monitorEnvironment(false, command), &error), qPrintable(error));
+    QVERIFY2(run.waitUntil(nowMs() + 20000,
+                           [&] { return run.serialLog().contains("shutdown guard disarmed: the UPS took the cancel"); }),
+             qPrintable("the guard was not disarmed" + run.report(frame.atMs)));
+    const int callsAtCancel = run.powerOffs().size();
+    const QString log = run.serialLog();
+    QVERIFY2(log.contains("guard: armed") && log.contains("is taken over: it asks for the power-off at"),
+             qPrintable("serial.log lost the guard's lines or says nothing of the takeover" + run.report(frame.atMs)));
+    // Past the UPS's cut: no guard asks again.
+    run.waitUntil(frame.atMs + 65000);
+    QVERIFY2(run.powerOffs().size() == callsAtCancel, qPrintable("a call after the cancel" + run.report(frame.atMs)));
+    QVERIFY(run.controlFrames().size() >= 2);
+}
+
+// The guard is killed 1 s after the monitor's power-off failed: the monitor notices,
+// says so, and arms a new guard, which asks before the UPS's cut.
+void ShutdownGuardTest::killedGuardIsReplaced()
+{
+    ShutdownRun run;
+    QString error;
+    QVERIFY2(run.startUps(&error), qPrintable(error));
+    QVERIFY2(run.prepareProgram(shutdownSettings(1, false), shutdownNow, &error), qPrintable(error));
+    TracedFrame frame;
+    const QString started = startForFrame(run, false, run.powerOffCommand(QString(), 0, "exit 3"), &frame);
+    QVERIFY2(started.isEmpty(), qPrintable(started));
+    QVERIFY2(run.waitUntil(nowMs() + 15000, [&] { return run.serialLog().contains("guard: the monitor's power-off "
+                                                                                  "failed"); }),
+             qPrintable("the monitor's power-off did not fail" + run.report(frame.atMs)));
+    run.waitUntil(nowMs() + 1000);
+    const qint64 guard = run.pidOf("corvaneguard");
+    QVERIFY2(guard > 0, qPrintable("no guard runs" + run.report(frame.atMs)));
+    QCOMPARE(::kill(pid_t(guard), SIGKILL), 0);
+    QVERIFY2(run.waitUntil(nowMs() + 10000,
+                           [&] { return run.serialLog().contains("the shutdown guard ended before a power-off was "
+                                                                 "accepted; a new one is armed"); }),
+             qPrintable("the lost guard was not noticed" + run.report(frame.atMs)));
+    const QString calls = checkCallsInTime(run, frame.atMs, 2);
+    QVERIFY2(calls.isEmpty(), qPrintable(calls));
+    QCOMPARE(run.powerOffs().last().caller, QStringLiteral("corvaneguard"));
 }
 
 // A grab holds the pass past the guard's deadline; the guard's own call takes 10 s. The

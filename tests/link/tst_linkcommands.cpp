@@ -236,11 +236,13 @@ void LinkCommandsTest::cancelStandsTheGuardDownOnceTaken_data()
     const int reza = int(DeviceMode::RezaVud);
     const QByteArray disarmed = "shutdown guard disarmed: the UPS took the cancel";
     const QByteArray stillActive = "the UPS still reports shutdown active after the cancel; the shutdown guard "
-                                   "stays armed";
+                                   "stays armed and the next replies are watched";
     const QByteArray notSent = "cancel not sent to the UPS; the shutdown guard stays armed";
     QTest::newRow("COM, taken") << com << "" << true << L{0} << false << disarmed;
     QTest::newRow("COM, not taken") << com << "" << true << L{1} << true << stillActive;
-    QTest::newRow("COM, the first status tells") << com << "" << true << L{1, 0} << true << stillActive;
+    QTest::newRow("COM, cleared at a later reply") << com << "" << true << L{1, 0} << false << disarmed;
+    QTest::newRow("COM, cleared replies later") << com << "" << true << L{1, 1, 1, 0} << false << disarmed;
+    QTest::newRow("COM, active throughout") << com << "" << true << L{1, 1, 1} << true << stillActive;
     QTest::newRow("COM, taken, then active again") << com << "" << true << L{0, 1} << false << disarmed;
     QTest::newRow("COM, no port") << com << "no port" << true << L{0} << true << notSent;
     QTest::newRow("USB, taken") << usb << "" << true << L{0} << false << disarmed;

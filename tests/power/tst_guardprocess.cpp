@@ -51,6 +51,16 @@ private slots:
     void exitDuringThePassAsksOnlyWhenNothingWasAccepted_data();
     void exitDuringThePassAsksOnlyWhenNothingWasAccepted();
     void guardInheritsOnlyItsDescriptors();
+    void noMonitorSocketArmsNothing_data();
+    void noMonitorSocketArmsNothing();
+    void wordsEndADeadlineLine();
+    void cancelWhileTheGuardAsks();
+    void movedDeadlineEndsTheRetries();
+    void cancelVerdictAwaitedAfterTheMonitorEnds();
+    void unansweredClaimCountsAsNoGuard();
+    void lostGuardIsArmedAnew();
+    void laterMonitorTakesTheGuardOver_data();
+    void laterMonitorTakesTheGuardOver();
 
 private:
     int asks() const;
@@ -160,7 +170,7 @@ void GuardProcessTest::oneAskerWhateverHappens_data()
     QTest::addColumn<QByteArray>("logged");
     QTest::addColumn<int>("seconds");   // the guard's deadline: long where the monitor acts first
     QTest::newRow("nobody else asks") << "wait" << false << 1
-                                      << QByteArray("guard: power-off asked: the deadline") << 3;
+                                      << QByteArray("guard: power-off asked: the deadline was reached") << 3;
     QTest::newRow("the monitor asks first") << "claim" << true << 0 << QByteArray() << 30;
     QTest::newRow("the guard asked first") << "late claim" << false << 1
                                            << QByteArray("guard: power-off asked: the deadline") << 1;
@@ -249,6 +259,16 @@ void GuardProcessTest::hangUpNoLongerEndsTheMonitor()
     QVERIFY(ignored & (quint64(1) << (SIGHUP - 1)));
     raise(SIGHUP);
     QVERIFY(ShutdownGuard::instance().isArmed());
+    // Once the UPS took a cancel, a hang-up is what it was before, for the monitor and
+    // every program it starts later.
+    ShutdownGuard::instance().disarm();
+    QVERIFY(status.seek(0));
+    ignored = 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("SigIgn:"))
+            ignored = line.mid(7).trimmed().toULongLong(nullptr, 16);
+    QVERIFY(!(ignored & (quint64(1) << (SIGHUP - 1))));
+    signal(SIGHUP, SIG_DFL);
 }
 
 void GuardProcessTest::missingProgramIsLogged()
@@ -637,9 +657,237 @@ void GuardProcessTest::guardInheritsOnlyItsDescriptors()
             QVERIFY2(what == "/dev/null", shown.constData());
         else if (number == 3)
             QVERIFY2(what.startsWith("socket:"), shown.constData());
-        else   // its own signal and timer descriptors only
-            QVERIFY2(what.startsWith("anon_inode:"), shown.constData());
+        else   // its own: signal and timer descriptors, the socket a later monitor finds it by
+            QVERIFY2(what.startsWith("anon_inode:") || what.startsWith("socket:"), shown.constData());
     }
+}
+
+void GuardProcessTest::noMonitorSocketArmsNothing_data()
+{
+    QTest::addColumn<QString>("onThree");
+    QTest::newRow("a file") << "file";
+    QTest::newRow("nothing") << "";
+    QTest::newRow("a datagram socket") << "datagram";
+}
+
+// Run by hand, descriptor 3 is no monitor's socket: the guard refuses to arm rather than
+// read it as the monitor's end and ask at once.
+void GuardProcessTest::noMonitorSocketArmsNothing()
+{
+    QFETCH(QString, onThree);
+    const QByteArray program = QFile::encodeName(qEnvironmentVariable("CORVANE_BUILD_DIR") + "/corvaneguard");
+    const QByteArray log = QFile::encodeName(m_dir->filePath("serial.log"));
+    const QByteArray file = QFile::encodeName(m_dir->filePath("three"));
+    char *argv[] = {const_cast<char *>(program.constData()), const_cast<char *>("0"), const_cast<char *>("30"),
+                    const_cast<char *>(log.constData()), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    int pair[2] = {-1, -1};
+    if (onThree == "file") {
+        posix_spawn_file_actions_addopen(&actions, 3, file.constData(), O_RDWR | O_CREAT, 0600);
+    } else if (onThree == "datagram") {
+        QCOMPARE(::socketpair(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0, pair), 0);
+        posix_spawn_file_actions_adddup2(&actions, pair[1], 3);
+    } else {
+        posix_spawn_file_actions_addclose(&actions, 3);
+    }
+    pid_t pid = 0;
+    QCOMPARE(posix_spawn(&pid, program.constData(), &actions, nullptr, argv, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    QCOMPARE(::waitpid(pid, &status, 0), pid);
+    for (int fd : pair)
+        if (fd >= 0)
+            ::close(fd);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 2);
+    QVERIFY2(logText().contains("guard: descriptor 3 is no monitor socket; not armed"), logText().constData());
+    QTest::qWait(1000);
+    QCOMPARE(asks(), 0);
+}
+
+// A deadline line cut short by a word: the word still counts.
+void GuardProcessTest::wordsEndADeadlineLine()
+{
+    GuardPeer peer;
+    QVERIFY(peer.start(60, 90, m_dir->filePath("serial.log")));
+    QVERIFY(waitFor([&] { return logText().contains("guard: armed"); }, 10000));
+    peer.say('D');
+    peer.say('5');
+    peer.say('d');
+    QCOMPARE(peer.word(5000), 'o');
+    QVERIFY(waitFor([&] { return !peer.alive(); }, 5000));
+    QVERIFY(logText().contains("guard: a deadline from the monitor that is no number ignored"));
+    QVERIFY(logText().contains("guard: disarmed: the UPS took a cancel"));
+    QCOMPARE(asks(), 0);
+}
+
+// A cancel the UPS took while the guard's own ask runs (3 s) comes too late: the guard
+// and the monitor say so, and a failed ask is not tried again.
+void GuardProcessTest::cancelWhileTheGuardAsks()
+{
+    for (const char *name : {"slow", "fail"}) {
+        QFile f(m_dir->filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    ShutdownGuard &guard = ShutdownGuard::instance();
+    QVERIFY(guard.arm(0, 60, ShutdownGuard::Deadline::Replace));
+    QVERIFY(waitFor([&] { return asks() == 1; }, 15000));
+    guard.disarm();
+    QVERIFY2(logText().contains("the UPS took the cancel, but the shutdown guard had already asked for the power-off"),
+             logText().constData());
+    QVERIFY(logText().contains("guard: the UPS took a cancel, but the power-off was already asked"));
+    QVERIFY(!logText().contains("shutdown guard disarmed"));
+    QVERIFY(waitFor([&] { return logText().contains("no further try: the UPS took a cancel"); }, 15000));
+    QTest::qWait(500);
+    QCOMPARE(asks(), 1);
+}
+
+// After a failed ask the guard retries every 10 s; a new deadline replaces that.
+void GuardProcessTest::movedDeadlineEndsTheRetries()
+{
+    QFile fail(m_dir->filePath("fail"));
+    QVERIFY(fail.open(QIODevice::WriteOnly));
+    fail.close();
+    GuardPeer peer;
+    QVERIFY(peer.start(0, 300, m_dir->filePath("serial.log")));
+    QVERIFY(waitFor([&] { return asks() == 1; }, 10000));
+    QCOMPARE(peer.word(5000), 'x');
+    const QByteArray later = "D60 300\n";
+    for (char c : later)
+        peer.say(c);
+    QVERIFY(waitFor([&] { return logText().contains("guard: deadline moved"); }, 5000));
+    // Past the retry the old deadline would have made: none.
+    QTest::qWait(12000);
+    QCOMPARE(asks(), 1);
+    QVERIFY(peer.alive());
+}
+
+// Told that a cancel went out, a guard whose monitor then ends waits for the verdict
+// until its deadline instead of asking at once; with none it asks then.
+void GuardProcessTest::cancelVerdictAwaitedAfterTheMonitorEnds()
+{
+    GuardPeer peer;
+    QVERIFY(peer.start(5, 90, m_dir->filePath("serial.log")));
+    QVERIFY(waitFor([&] { return logText().contains("guard: armed"); }, 10000));
+    peer.say('k');
+    peer.hangUp();
+    QVERIFY(waitFor([&] { return logText().contains("waits for the cancel's verdict"); }, 5000));
+    QCOMPARE(asks(), 0);
+    QVERIFY2(waitFor([&] { return asks() == 1; }, 20000), logText().constData());
+    QVERIFY(waitFor([&] { return logText().contains("guard: power-off asked: no verdict on the monitor's cancel"); },
+                    5000));
+}
+
+// A guard stopped with SIGSTOP does not answer a claim: it counts as none, so the monitor
+// asks itself, and its own retries run. Continued, the guard reads that the monitor's
+// power-off went through and ends without asking.
+void GuardProcessTest::unansweredClaimCountsAsNoGuard()
+{
+    ShutdownGuard &guard = ShutdownGuard::instance();
+    QSignalSpy lost(&guard, &ShutdownGuard::guardUnavailable);
+    QVERIFY(guard.arm(60, 90, ShutdownGuard::Deadline::Replace));
+    QVERIFY(waitFor([&] { return logText().contains("guard: armed"); }, 10000));
+    const qint64 pid = guardPid(m_dir->filePath("serial.log"));
+    QVERIFY(pid > 1);
+    QCOMPARE(::kill(pid_t(pid), SIGSTOP), 0);
+    QElapsedTimer claimed;
+    claimed.start();
+    const bool asksItself = guard.claim();
+    const qint64 took = claimed.elapsed();
+    ::kill(pid_t(pid), SIGCONT);
+    QVERIFY(asksItself);
+    QVERIFY2(took < 10000, qPrintable(QString::number(took)));
+    QVERIFY(!guard.isArmed());
+    QCOMPARE(lost.size(), 1);
+    QVERIFY2(logText().contains("the shutdown guard did not answer within 2 s; the monitor asks for the power-off "
+                                "itself"),
+             logText().constData());
+    guard.report(true, QString());
+    QVERIFY(waitFor([&] { return !QFile::exists(QStringLiteral("/proc/%1").arg(pid)); }, 10000));
+    QCOMPARE(asks(), 0);
+}
+
+// A guard that ends before a power-off was accepted (SIGKILL) is noticed at the next
+// look and replaced by one with the same deadline.
+void GuardProcessTest::lostGuardIsArmedAnew()
+{
+    ShutdownGuard &guard = ShutdownGuard::instance();
+    QSignalSpy lost(&guard, &ShutdownGuard::guardUnavailable);
+    QVERIFY(guard.arm(60, 90, ShutdownGuard::Deadline::Replace));
+    QVERIFY(waitFor([&] { return logText().contains("guard: armed"); }, 10000));
+    guard.watch();
+    QCOMPARE(lost.size(), 0);
+    const qint64 pid = guardPid(m_dir->filePath("serial.log"));
+    QVERIFY(pid > 1);
+    QCOMPARE(::kill(pid_t(pid), SIGKILL), 0);
+    QVERIFY(waitFor([&] { return !QFile::exists(QStringLiteral("/proc/%1").arg(pid)); }, 10000));
+    guard.watch();
+    QCOMPARE(lost.size(), 1);
+    QVERIFY2(logText().contains("the shutdown guard ended before a power-off was accepted; a new one is armed"),
+             logText().constData());
+    QVERIFY(guard.isArmed());
+    QVERIFY(waitFor([&] { return logText().count("guard: armed") == 2; }, 10000));
+    QCOMPARE(asks(), 0);
+}
+
+void GuardProcessTest::laterMonitorTakesTheGuardOver_data()
+{
+    QTest::addColumn<QByteArray>("story");   // what the first monitor said before it ended
+    QTest::addColumn<bool>("cancelPending");
+    QTest::newRow("a cancel went out, no verdict yet") << QByteArray("k") << true;
+    QTest::newRow("its power-off failed") << QByteArray("cf") << false;
+}
+
+// The first monitor ends while its guard waits; the monitor started next in the same
+// folder takes that guard over, keeps its lines in serial.log, and its cancel the UPS
+// took stands it down.
+void GuardProcessTest::laterMonitorTakesTheGuardOver()
+{
+    QFETCH(QByteArray, story);
+    QFETCH(bool, cancelPending);
+    QFile fail(m_dir->filePath("fail"));
+    QVERIFY(fail.open(QIODevice::WriteOnly));
+    fail.close();
+    GuardPeer first;
+    QVERIFY(first.start(120, 300, m_dir->filePath("serial.log")));
+    QVERIFY(waitFor([&] { return logText().contains("guard: armed"); }, 10000));
+    for (char c : story) {
+        first.say(c);
+        if (c == 'c')
+            QCOMPARE(first.word(5000), 'y');
+    }
+    first.hangUp();
+    const int asked = cancelPending ? 0 : 1;
+    QVERIFY(waitFor(
+        [&] {
+            return asks() == asked
+                && logText().contains(cancelPending ? "waits for the cancel's verdict" : "guard: power-off failed");
+        },
+        10000));
+
+    // The next run: its first line would start the file afresh.
+    resetSerialLog();
+    ShutdownGuard &guard = ShutdownGuard::instance();
+    QSignalSpy pending(&guard, &ShutdownGuard::previousPowerOffPending);
+    const QDateTime at = guard.takeOver();
+    QVERIFY(at.isValid());
+    QVERIFY(at > QDateTime::currentDateTime());
+    QCOMPARE(pending.size(), 1);
+    QVERIFY(guard.isArmed());
+    QCOMPARE(guard.cancelPending(), cancelPending);
+    QVERIFY2(logText().contains("guard: armed"), logText().constData());
+    QVERIFY(logText().contains("is taken over: it asks for the power-off at " + at.toString("hh:mm:ss").toLatin1()));
+    QVERIFY(waitFor([&] { return logText().contains("guard: a monitor of a later run took this guard over"); }, 5000));
+    guard.disarm();
+    QVERIFY2(logText().contains("shutdown guard disarmed: the UPS took the cancel"), logText().constData());
+    QCOMPARE(pending.size(), 2);
+    QVERIFY(!pending.last().first().toDateTime().isValid());
+    QVERIFY(waitFor([&] { return guardPid(m_dir->filePath("serial.log")) == 0; }, 5000));
+    QTest::qWait(500);
+    QCOMPARE(asks(), asked);
+    // Nothing is left to take over.
+    QVERIFY(!guard.takeOver().isValid());
 }
 
 QTEST_GUILESS_MAIN(GuardProcessTest)

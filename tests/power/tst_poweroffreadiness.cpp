@@ -44,6 +44,7 @@ private slots:
     void asksAgainEveryMinute();
     void commandOfItsOwnSkipsTheQuestion();
     void failedPowerOffStaysShown();
+    void previousRunsPowerOffShownUntilItStandsDown();
     void linuxAsksLogind();
 
 private:
@@ -140,6 +141,29 @@ void PowerOffReadinessTest::failedPowerOffStaysShown()
     readiness.ask();
     QCOMPARE(changed.size(), shown);
     QCOMPARE(readiness.warning(), QStringLiteral("The power-off failed"));
+}
+
+// A guard of the previous run taken over at start: its pending power-off is shown, over
+// logind's answers, until it stands down.
+void PowerOffReadinessTest::previousRunsPowerOffShownUntilItStandsDown()
+{
+    FakePowerOffPermission permission;
+    permission.answer = PowerOffAnswer{true, "no", QString()};
+    PowerOffReadiness readiness(&permission);
+    QSignalSpy changed(&readiness, &PowerOffReadiness::warningChanged);
+    const QDateTime at(QDate(2026, 3, 1), QTime(14, 5, 30));
+    readiness.previousPowerOffPending(at);
+    QCOMPARE(readiness.warning(), QStringLiteral("A power-off of the previous run is pending at 14:05:30"));
+    QVERIFY(changed.last().at(1).toString().contains("Cancel Shutdown stops it"));
+    readiness.ask();
+    QCOMPARE(readiness.warning(), QStringLiteral("A power-off of the previous run is pending at 14:05:30"));
+    readiness.previousPowerOffPending(QDateTime());
+    QCOMPARE(readiness.warning(), QString());
+    QCOMPARE(changed.last().at(0).toString(), QString());
+    // A stand-down with nothing shown changes nothing.
+    const int shown = changed.size();
+    readiness.previousPowerOffPending(QDateTime());
+    QCOMPARE(changed.size(), shown);
 }
 
 void PowerOffReadinessTest::changesOnly()

@@ -144,6 +144,19 @@ public:
         return true;
     }
 
+    // control.db's rows replaced, for the monitor started next.
+    bool setControlRows(const QList<QPair<int, int>> &controlRows, QString *error)
+    {
+        QString sql = QStringLiteral("delete from control;");
+        for (const auto &row : controlRows)
+            sql += QStringLiteral("insert into control values(%1, %2);").arg(row.first).arg(row.second);
+        QProcess sqlite;
+        sqlite.start(QStringLiteral("sqlite3"), {"-batch", root() + "/Corvane/db/control.db", sql});
+        if (!sqlite.waitForFinished(10000) || sqlite.exitStatus() != QProcess::NormalExit || sqlite.exitCode() != 0)
+            return fail(error, "control.db could not be written: " + sqlite.readAllStandardError());
+        return true;
+    }
+
     // A shell command line that appends "<seconds.nanoseconds> <caller's program>
     // sockets:<count> <note>" to poweroff.log, then runs monitorThen or guardThen (shell
     // text) for that caller, and exits with exitCode. note is shell text, expanded at the

@@ -187,6 +187,10 @@ int main(int argc, char *argv[])
         {QStringLiteral("shutdown-bit"),
          QStringLiteral("Report the output-off timer: S<nn> and S<nn>R<mmmm> set Q1 status bit b1 "
                         "(shutdown active), C clears it. With --trace each change prints a status line.")},
+        {QStringLiteral("cancel-clear-ms"),
+         QStringLiteral("With --shutdown-bit: a C taken clears the bit only this many ms later, at the "
+                        "first frame after that."),
+         QStringLiteral("ms")},
         {QStringLiteral("drop"),
          QStringLiteral("Take no notice of this frame (e.g. C), as if lost on the wire: it shows in the "
                         "trace but gets no reply and changes nothing. May be repeated."),
@@ -257,6 +261,15 @@ int main(int argc, char *argv[])
     for (const QString &frame : p.values(QStringLiteral("drop")))
         dropped.append(frame.toLatin1());
     sim.setDroppedCommands(dropped);
+    if (p.isSet(QStringLiteral("cancel-clear-ms"))) {
+        bool okDelay = false;
+        const int delay = p.value(QStringLiteral("cancel-clear-ms")).toInt(&okDelay);
+        if (!okDelay || delay < 0 || delay > 3600000) {
+            fprintf(stderr, "upssim: --cancel-clear-ms takes 0 to 3600000\n");
+            return 2;
+        }
+        sim.setCancelClearDelay(delay);
+    }
     if (threePhase) {
         sim.setThreePhase(three);
         sim.setProfile(UpsSimulator::Profile::ThreePhase);

@@ -411,6 +411,12 @@ void UpsSimulator::setDroppedCommands(const QList<QByteArray> &frames)
     m_dropped = frames;
 }
 
+void UpsSimulator::setCancelClearDelay(int ms)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_cancelClearMs = std::max(0, ms);
+}
+
 QList<QByteArray> UpsSimulator::droppedCommands() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -683,12 +689,25 @@ void UpsSimulator::takeCommand(const QByteArray &command)
     case SimCommand::Kind::CancelShutdown: on = false; break;
     default: return;
     }
-    QByteArray bits;
-    std::function<void(const QByteArray &)> observer;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (!m_shutdownBit || m_dropped.contains(command))
             return;
+        m_clearDueMs = 0;
+        if (!on && m_cancelClearMs > 0) {
+            m_clearDueMs = nowMs() + m_cancelClearMs;
+            return;
+        }
+    }
+    setBitAndTell(on);
+}
+
+void UpsSimulator::setBitAndTell(bool on)
+{
+    QByteArray bits;
+    std::function<void(const QByteArray &)> observer;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
         QByteArray *q1 = m_profile == Profile::ThreePhase ? &m_three.q1Bits : &m_single.statusBits;
         setQ1Bit(q1, kQ1ShutdownActiveBit, on);
         bits = *q1;
@@ -696,6 +715,17 @@ void UpsSimulator::takeCommand(const QByteArray &command)
     }
     if (observer)
         observer(bits);
+}
+
+void UpsSimulator::clearWhenDue()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_clearDueMs == 0 || nowMs() < m_clearDueMs)
+            return;
+        m_clearDueMs = 0;
+    }
+    setBitAndTell(false);
 }
 
 void UpsSimulator::handleInput(const QByteArray &bytes)
@@ -718,6 +748,7 @@ void UpsSimulator::handleInput(const QByteArray &bytes)
         m_framesChanged.notify_all();
         if (observer)
             observer(frame);
+        clearWhenDue();
         takeCommand(frame.command);
         const int pieces = answer(frame.command, frame.elapsedMs);
         {

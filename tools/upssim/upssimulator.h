@@ -183,6 +183,9 @@ public:
     // frame observer, but gets no reply and changes nothing.
     void setDroppedCommands(const QList<QByteArray> &frames);
     QList<QByteArray> droppedCommands() const;
+    // A UPS slow to show that it took a cancel: the shutdown-active bit clears only ms
+    // after C (0: at once).
+    void setCancelClearDelay(int ms);
     // Called on the serving thread with the new Q1 bits each time a control command sets
     // or clears one.
     void setStatusObserver(const std::function<void(const QByteArray &bits)> &observer);
@@ -218,6 +221,9 @@ private:
     void handleInput(const QByteArray &bytes);
     // The state a control command changes, before it is answered.
     void takeCommand(const QByteArray &command);
+    // Clears the bit of a cancel taken earlier once its delay has passed.
+    void clearWhenDue();
+    void setBitAndTell(bool on);
     SimFault faultFor(const QByteArray &command) const;
     static QByteArray profileReply(Profile profile, const SinglePhaseState &single,
                                    const ThreePhaseState &three, const QByteArray &command);
@@ -243,6 +249,8 @@ private:
     SimOutletAnswer m_outletAnswer = SimOutletAnswer::Ack;
     bool m_shutdownBit = false;
     QList<QByteArray> m_dropped;
+    int m_cancelClearMs = 0;
+    qint64 m_clearDueMs = 0;   // when a cancel taken clears the bit, 0 for none
     std::function<void(const QByteArray &)> m_statusObserver;
 
     // Serving thread only.
