@@ -174,8 +174,11 @@ bool ShutdownGuard::programReady(QString *why) const
 bool ShutdownGuard::arm(qint64 seconds, qint64 lastSeconds, Deadline deadline, QString *error)
 {
     // The terminal that started the monitor may be closed by the pass; its hang-up must
-    // not end the monitor before the power-off.
-    ::signal(SIGHUP, SIG_IGN);
+    // not end the monitor before the power-off. A handler of the program's own decides
+    // for itself.
+    struct sigaction hangUp = {};
+    if (::sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler == SIG_DFL)
+        ::signal(SIGHUP, SIG_IGN);
 
     const QString path = program();
     const QString logPath = serialLogPath();

@@ -59,6 +59,9 @@ public:
     void passEnds();
     bool passRunning() const { return m_passRunning.load(); }
     QDateTime passLatestEnd() const;
+    // What exit() does during the pass; also called by the program's own exit hook. Returns
+    // when no pass runs or a power-off was accepted, and otherwise ends the process.
+    static void onProcessExit();
 
 signals:
     // A power-off the monitor asked for failed; the reason as the platform gave it.
@@ -70,7 +73,6 @@ private:
     ShutdownGuard() = default;
     bool sendToGuard(const QByteArray &bytes);
     void closeChannel();
-    static void onProcessExit();
 
     mutable std::mutex m_mutex;   // the members below
     QString m_program;
