@@ -1,11 +1,14 @@
 #include <QtGlobal>
 
 #include "app/corvaneapp.h"
+#include "app/exithook.h"
 #include "app/monitor.h"
 #include "platform/linuxhelpviewer.h"
 
 int main(int argc, char **argv)
 {
+    // Before anything that may call exit(): Qt's platform plugin at the latest.
+    installExitHook();
     applyScale(decideScale(argc, argv));
     // The shown window repaints small parts (the power-flow frames): on X11 a plain image
     // upload costs less than a shared-memory one, whose completion the client waits for.
@@ -18,8 +21,15 @@ int main(int argc, char **argv)
         qputenv("TZ", ":/etc/localtime");
     // The Linux services and the help viewer, which needs Qt Gui and so is not among the
     // services every library gets by default.
+    // Nothing is drawn with OpenGL: the X11 plugin need not load its GL integration, whose
+    // driver has crashed when the display went while the first window was made.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     installPlatform(desktopPlatform());
     const bool demo = takeDemoMark();
     CorvaneApp app(argc, argv);
-    return runMonitor(app, app.arguments(), QCoreApplication::applicationDirPath(), defaultStartupSteps(), demo);
+    const int code =
+        runMonitor(app, app.arguments(), QCoreApplication::applicationDirPath(), defaultStartupSteps(), demo);
+    markOrderlyEnd();
+    return code;
 }

@@ -15,6 +15,7 @@
 #include <QWriteLocker>
 
 #include "app/corvaneapp.h"
+#include "app/exithook.h"
 #include "app/language.h"
 #include "app/quitonsignal.h"
 #include "core/apppaths.h"
@@ -157,10 +158,16 @@ int runMonitor(CorvaneApp &app, const QStringList &args, const QString &programD
                                  "alone")
                       .arg(guardProblem));
 
+    // From here a closing pass may begin (a row of control.db): a signal never cuts it short.
+    QuitOnSignal::install();
+
     // Destroyed in reverse order on the way out: the wizard, a child of the window, before
     // the window could delete it a second time; then the window, whose teardown stops
     // the worker threads.
     MainWindow window;
+    // A signal that came meanwhile is handed on once the event loop runs.
+    QuitOnSignal quitOnSignal;
+    QObject::connect(&quitOnSignal, &QuitOnSignal::quitRequested, &window, &MainWindow::onExit);
     Wizard wizard(&window);
     QObject::connect(&wizard, &Wizard::quickset, &window, &MainWindow::handlewizard);
     if (demo)
@@ -195,9 +202,6 @@ int runMonitor(CorvaneApp &app, const QStringList &args, const QString &programD
                           .arg(guard.passLatestEnd().toString(QStringLiteral("hh:mm:ss"))));
     });
 
-    QuitOnSignal quitOnSignal;
-    QObject::connect(&quitOnSignal, &QuitOnSignal::quitRequested, &window, &MainWindow::onExit);
-
     window.setBackgroundPicture(QStringLiteral(":/image/bg.png"));
     const QRect desktop = QApplication::desktop()->geometry();
     window.move((desktop.width() - window.width()) / 2, (desktop.height() - window.height()) / 2);
@@ -222,6 +226,9 @@ int runMonitor(CorvaneApp &app, const QStringList &args, const QString &programD
             ini.setValue(QLatin1String(ParamKey::firststart), false);
         }
     }
+    // Run before the destructors of the statics the start-up made, should exit() come
+    // from elsewhere than main's return.
+    renewExitHook();
     const int code = app.exec();
     // A cancel's verdict still to come: the link goes on polling a few replies, so that
     // the guard stands down rather than ask at the monitor's end.

@@ -15,8 +15,10 @@ namespace {
 // wake() and stop() rouse a thread asleep while estimation is off.
 WakeSignal &wakeSignal()
 {
-    static WakeSignal w;
-    return w;
+    // Never destroyed: an exit() off the orderly end must not tear it down under a
+    // waiting thread.
+    static WakeSignal *w = new WakeSignal;
+    return *w;
 }
 } // namespace
 

@@ -1,8 +1,14 @@
 #include "core/seriallog.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <mutex>
+#include <string>
 #include <sys/stat.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -19,12 +25,16 @@ struct SerialLogState {
     // The open file's identity, taken once when it is opened.
     dev_t device = 0;
     ino_t inode = 0;
+    // overridePath in the file system's encoding, for the last line, which may come while
+    // exit() tears Qt's codecs down.
+    std::string overrideName;
 };
 
 SerialLogState &state()
 {
-    static SerialLogState s;
-    return s;
+    // Never destroyed: worker threads may still log while exit() runs the destructors.
+    static SerialLogState *s = new SerialLogState;
+    return *s;
 }
 
 // Opens the file for appending and takes its identity; false when it cannot be opened.
@@ -123,6 +133,7 @@ void setSerialLogPath(const QString &path)
     SerialLogState &s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.overridePath = path;
+    s.overrideName = QFile::encodeName(path).toStdString();
 }
 
 namespace {
@@ -185,4 +196,74 @@ void serialLog(const QString &text)
     line += QLatin1Char('\n');
     s.file.write(line.toUtf8());
     s.file.flush();
+}
+
+namespace {
+// Writes all of text to fd; false when it could not.
+bool writeAll(int fd, const char *text, size_t size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, text, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        text += n;
+        size -= size_t(n);
+    }
+    return true;
+}
+
+// serial.log beside the program, from /proc/self/exe: no Qt needed.
+std::string defaultLogName()
+{
+    char exe[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (n <= 0)
+        return std::string();
+    std::string name(exe, size_t(n));
+    const size_t slash = name.rfind('/');
+    if (slash == std::string::npos)
+        return std::string();
+    return name.substr(0, slash + 1) + "serial.log";
+}
+}
+
+void serialLogLastLine(const char *text)
+{
+    SerialLogState &s = state();
+    // The lock stays taken: no thread writes after this line. A holder that never lets go
+    // (it cannot, short of a fault) leaves the line unwritten rather than interleaved.
+    bool locked = false;
+    for (int i = 0; i < 200 && !(locked = s.mutex.try_lock()); ++i) {
+        const timespec pause{0, 10 * 1000 * 1000};
+        ::nanosleep(&pause, nullptr);
+    }
+    if (!locked)
+        return;
+    const qint64 nowMs = QDateTime::currentMSecsSinceEpoch();
+    const time_t secs = time_t(nowMs / 1000);
+    struct tm local;
+    char line[1024];
+    if (!localtime_r(&secs, &local))
+        return;
+    const int n = std::snprintf(line, sizeof line, "%04d-%02d-%02d %02d:%02d:%02d.%03d : %s\n", local.tm_year + 1900,
+                                local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
+                                int(nowMs % 1000), text);
+    if (n <= 0)
+        return;
+    const size_t size = std::min(size_t(n), sizeof line - 1);
+    // Every line before was flushed: the open file takes this one at its end.
+    if (s.appendFlag && s.file.isOpen() && s.file.handle() >= 0) {
+        writeAll(s.file.handle(), line, size);
+        return;
+    }
+    const std::string name = s.overrideName.empty() ? defaultLogName() : s.overrideName;
+    if (name.empty())
+        return;
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | (s.appendFlag ? 0 : O_TRUNC), 0644);
+    if (fd < 0)
+        return;
+    writeAll(fd, line, size);
+    ::close(fd);
 }

@@ -13,6 +13,11 @@ void serialLog(const QString &text);
 void setSerialLogPath(const QString &path);
 // The file the lines go to now.
 QString serialLogPath();
+// The run's last line, written without Qt (it may come from an exit hook while exit()
+// tears the statics down) just before the process ends: a thread that logs after it
+// waits for good.
+void serialLogLastLine(const char *text);
+
 // Forgets that this run has written, so that the next line starts the file afresh.
 void resetSerialLog();
 // The next line appends to the file rather than start it afresh: lines of an earlier run

@@ -37,8 +37,10 @@ constexpr int RetryPauseMs = 100;
 
 WakeSignal &wakeSignal()
 {
-    static WakeSignal w;
-    return w;
+    // Never destroyed: an exit() off the orderly end must not tear it down under a
+    // waiting thread.
+    static WakeSignal *w = new WakeSignal;
+    return *w;
 }
 
 void clearModemInfo()

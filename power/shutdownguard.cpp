@@ -191,7 +191,8 @@ bool ShutdownGuard::programReady(QString *why, QString *shown) const
 bool ShutdownGuard::arm(qint64 seconds, qint64 lastSeconds, Deadline deadline, QString *error)
 {
     // The terminal that started the monitor may be closed by the pass; its hang-up must
-    // not end the monitor before the power-off. A cancel the UPS took gives it back.
+    // not end the monitor before the power-off. A cancel the UPS took gives it back; a
+    // handler of the program's own decides for itself.
     ignoreHangUp();
 
     const QString path = program();
@@ -329,7 +330,9 @@ void ShutdownGuard::ignoreHangUp()
     sigemptyset(&ignore.sa_mask);
     std::lock_guard<std::mutex> lock(m_mutex);
     struct sigaction before {};
-    if (::sigaction(SIGHUP, &ignore, &before) == 0 && !m_hangUpSaved) {
+    if (m_hangUpSaved || ::sigaction(SIGHUP, nullptr, &before) != 0 || before.sa_handler != SIG_DFL)
+        return;
+    if (::sigaction(SIGHUP, &ignore, nullptr) == 0) {
         m_hangUpSaved = true;
         m_hangUpBefore = before;
     }

@@ -77,6 +77,9 @@ public:
     void passEnds();
     bool passRunning() const { return m_passRunning.load(); }
     QDateTime passLatestEnd() const;
+    // What exit() does during the pass; also called by the program's own exit hook. Returns
+    // when no pass runs or a power-off was accepted, and otherwise ends the process.
+    static void onProcessExit();
 
 signals:
     // A power-off the monitor asked for failed; the reason as the platform gave it.
@@ -96,7 +99,6 @@ private:
     void closeChannel();
     void ignoreHangUp();
     void restoreHangUp();
-    static void onProcessExit();
 
     mutable std::mutex m_mutex;   // the members below
     QString m_program;

@@ -78,6 +78,8 @@ public:
     QString root() const { return m_dir.path(); }
     QString display() const { return m_display; }
     QString powerOffLog() const { return root() + "/poweroff.log"; }
+    // The link to the UPS's terminal that the monitor opens.
+    QString upsPort() const { return m_upsPort; }
     QString buildDir() const { return qEnvironmentVariable("CORVANE_BUILD_DIR"); }
 
     // A private X server; it picks a free display itself and writes its number on our pipe.
@@ -101,6 +103,17 @@ public:
     }
 
     void stopXServer() { endGently(m_xvfb); }
+
+    // SIGKILL to the X server, as a crashed one ends; its socket and lock files, which it
+    // leaves, are removed.
+    void killXServer()
+    {
+        endProcess(m_xvfb);
+        if (m_display.size() < 2)
+            return;
+        QFile::remove(QStringLiteral("/tmp/.X11-unix/X") + m_display.mid(1));
+        QFile::remove(QStringLiteral("/tmp/.X%1-lock").arg(m_display.mid(1)));
+    }
 
     // The UPS with its trace and the options; the first line is the terminal to open.
     bool startUps(QString *error, const QStringList &options = {})

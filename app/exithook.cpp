@@ -1,0 +1,128 @@
+#include "app/exithook.h"
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+#include "core/seriallog.h"
+#include "link/comport.h"
+#include "power/shutdownguard.h"
+
+namespace {
+std::atomic<bool> installed{false};
+std::atomic<bool> orderlyEnd{false};
+std::atomic<bool> ending{false};
+// The last warning of the display connection, kept for the hook's line.
+std::atomic<bool> haveReason{false};
+char reason[512];
+QtMessageHandler previousHandler = nullptr;
+
+// Removes the lock files of serial ports ("LCK..name" in the system's lock folder) that
+// name this process: Qt's QLockFile writes the pid on the first line.
+void releaseSerialLocks()
+{
+    DIR *folder = ::opendir(ComPort::kLockFolder);
+    if (!folder)
+        return;
+    char pid[32];
+    const int pidSize = std::snprintf(pid, sizeof pid, "%d\n", int(::getpid()));
+    while (const dirent *entry = ::readdir(folder)) {
+        if (std::strncmp(entry->d_name, "LCK..", 5) != 0)
+            continue;
+        char path[4096];
+        if (std::snprintf(path, sizeof path, "%s/%s", ComPort::kLockFolder, entry->d_name) >= int(sizeof path))
+            continue;
+        const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0)
+            continue;
+        char head[32] = {};
+        const ssize_t n = ::read(fd, head, sizeof head - 1);
+        ::close(fd);
+        if (n >= pidSize && std::strncmp(head, pid, size_t(pidSize)) == 0)
+            ::unlink(path);
+    }
+    ::closedir(folder);
+}
+
+void onExit()
+{
+    if (orderlyEnd.load())
+        return;
+    endAbruptly(haveReason.load() ? reason : "exit() called outside the monitor's orderly end");
+}
+
+void keepReason(const char *text)
+{
+    if (haveReason.load())
+        return;
+    std::snprintf(reason, sizeof reason, "%s", text);
+    haveReason = true;
+}
+
+void watchMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (previousHandler)
+        previousHandler(type, context, message);
+    if (orderlyEnd.load())
+        return;
+    // The X11 plugin says this just before it calls exit(): end here, while every
+    // object still stands, rather than from the hook.
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("The X11 connection broke"))) {
+        const QByteArray text = "the display connection broke (" + message.toLocal8Bit() + "); the monitor ends";
+        endAbruptly(text.constData());
+    }
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("could not connect to display")))
+        keepReason(("the display could not be reached (" + message.toLocal8Bit() + ")").constData());
+    // No platform plugin could start (the display gone before the connection): Qt would
+    // abort with a core for what is no fault of the program.
+    if (type == QtFatalMsg && message.contains(QLatin1String("platform plugin"))) {
+        const QByteArray text = haveReason.load() ? QByteArray(reason) + "; the monitor ends"
+                                                  : "no window system could be reached; the monitor ends";
+        endAbruptly(text.constData());
+    }
+}
+}
+
+void installExitHook()
+{
+    if (!installed.exchange(true))
+        previousHandler = qInstallMessageHandler(watchMessage);
+    std::atexit(onExit);
+}
+
+void renewExitHook()
+{
+    if (installed.load())
+        std::atexit(onExit);
+}
+
+void markOrderlyEnd()
+{
+    orderlyEnd = true;
+}
+
+void endAbruptly(const char *why)
+{
+    // One thread ends the process; any other that gets here waits for it.
+    if (ending.exchange(true)) {
+        for (;;)
+            ::pause();
+    }
+    serialLogLastLine(why);
+    releaseSerialLocks();
+    // During the closing pass the guard asks now (or the monitor itself, with none armed);
+    // that ends the process. Otherwise closing its socket lets an armed guard ask.
+    ShutdownGuard::onProcessExit();
+    ::_exit(1);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+// The monitor's end when exit() comes from anywhere but its own orderly end: Qt's X11
+// plugin when the display goes ("The X11 connection broke"), Xlib's I/O error handler,
+// a platform plugin that cannot start. The static destructors must not run under the
+// worker threads, so the hook writes why to serial.log as its last line, removes the
+// serial lock files the process holds, leaves a closing pass to the shutdown guard, and
+// ends the process with _exit.
+
+// Installs the message watch (once) and registers the hook with std::atexit again: it
+// then runs before the destructors of every static made so far. Call it early and once
+// more when the start-up is done.
+void installExitHook();
+
+// Registers the hook once more where installExitHook ran in this process (the program,
+// not a test that runs the monitor in its own process).
+void renewExitHook();
+
+// From here on exit() is the program's own: the hook does nothing.
+void markOrderlyEnd();
+
+// Ends the process now, as the hook does, with reason as serial.log's last line.
+[[noreturn]] void endAbruptly(const char *reason);

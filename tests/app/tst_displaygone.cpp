@@ -1,0 +1,303 @@
+#include <csignal>
+#include <fcntl.h>
+#include <memory>
+#include <sys/file.h>
+#include <sys/types.h>
+#include <unistd.h>
+#include <vector>
+
+#include <QRegularExpression>
+#include <QSettings>
+#include <QtTest>
+
+#include "tests/support/shutdownrun.h"
+
+// The copied monitor on a private X server whose server ends (SIGTERM, or SIGKILL as a
+// crashed one) at start-up, while it idles, with a dialog open or during the closing pass:
+// several runs side by side, each with its own server and UPS. None may crash or hang;
+// serial.log's last line says why the monitor ended, the port and its lock are free at
+// once, and during a shutdown the guard still asks. And a second SIGTERM or SIGINT during
+// the pass is ignored: the pass closes the client and the monitor asks itself.
+class DisplayGoneTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void displayEnds_data();
+    void displayEnds();
+    void secondSignalDuringThePass_data();
+    void secondSignalDuringThePass();
+};
+
+using namespace shutdownrun;
+
+namespace {
+
+// Runs side by side in one row.
+constexpr int runsPerRow = 3;
+// The monitor's end after its display went: a few seconds, with room for a loaded machine.
+constexpr int endBoundMs = 20000;
+// DelayOFFTime=1: the power-off is due 30 s after the frame.
+constexpr qint64 deadlineMs = 30000;
+constexpr qint64 slackMs = 5000;
+
+QString xtestclient()
+{
+    return QStringLiteral(XTESTCLIENT);
+}
+
+// The monitor's last line of serial.log: the guard, which writes there too, may ask after it.
+QString lastMonitorLine(const QString &text)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (auto it = lines.crbegin(); it != lines.crend(); ++it)
+        if (!it->contains(QLatin1String(" : guard: ")))
+            return *it;
+    return QString();
+}
+
+// The lock file Qt's serial port takes for the name, as it names it.
+QString lockFileOf(const QString &port)
+{
+    QString name = port.startsWith(QLatin1String("/dev/")) ? port.mid(5) : port;
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    return QStringLiteral("/var/lock/LCK..") + name;
+}
+
+// Empty when the port opens and takes its flock (what a second monitor does) and no lock
+// file is left.
+QString portFree(const QString &port)
+{
+    if (QFile::exists(lockFileOf(port)))
+        return QStringLiteral("the lock file %1 is left").arg(lockFileOf(port));
+    const int fd = ::open(QFile::encodeName(port).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return QStringLiteral("the port does not open: %1").arg(QString::fromLocal8Bit(strerror(errno)));
+    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return locked ? QString() : QStringLiteral("the port's flock is held");
+}
+
+// The X11 plugin's GL integration or a GLX vendor driver (libGLX_mesa), when the process
+// has one loaded; libGLX itself comes with Qt Gui.
+QString glLoaded(qint64 pid)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return QString();
+    for (const QByteArray &line : maps.readAll().split('\n'))
+        if (line.contains("glx-integration") || line.contains("libGLX_"))
+            return QString::fromLocal8Bit(line.mid(line.lastIndexOf(' ') + 1));
+    return QString();
+}
+
+struct Run {
+    ShutdownRun run;
+    qint64 pid = 0;
+    qint64 markMs = 0;   // when the moment was reached (start, first poll, dialog, frame)
+    qint64 endAtMs = 0;  // when the server is to end
+    qint64 endedMs = 0;  // when it was ended
+    QString gl;          // the GL library it had loaded while it idled
+};
+
+} // namespace
+
+void DisplayGoneTest::initTestCase()
+{
+    const QString build = qEnvironmentVariable("CORVANE_BUILD_DIR");
+    QVERIFY(QFile::exists(build + "/CorvaneUi"));
+    QVERIFY(QFile::exists(build + "/upssim"));
+    QVERIFY(QFile::exists(xtestclient()));
+    for (const char *program : {"Xvfb", "sqlite3"})
+        QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty(),
+                 qPrintable(QStringLiteral("%1 is not installed (tools/setup --with-tests)").arg(program)));
+}
+
+void DisplayGoneTest::displayEnds_data()
+{
+    QTest::addColumn<QString>("moment");   // startup, idle, dialog, pass
+    QTest::addColumn<bool>("kill");        // SIGKILL to the server, else SIGTERM
+    for (const char *moment : {"startup", "idle", "dialog", "pass"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 term").arg(QLatin1String(moment)))) << moment << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1 kill").arg(QLatin1String(moment)))) << moment << true;
+    }
+}
+
+// Each run's server ends at its own delay after the moment, so that the rows cover the
+// stretch around it.
+void DisplayGoneTest::displayEnds()
+{
+    QFETCH(QString, moment);
+    QFETCH(bool, kill);
+    const bool pass = moment == QLatin1String("pass");
+    std::vector<std::unique_ptr<Run>> runs;
+    for (int i = 0; i < runsPerRow; ++i) {
+        auto r = std::make_unique<Run>();
+        QString error;
+        QVERIFY2(r->run.startXServer(&error) && r->run.startUps(&error), qPrintable(error));
+        const QVariantMap keys = pass ? QVariantMap{{"SaveFlag", true}, {"ShutDownFlag", true}, {"OFFOutputFlag", true},
+                                                    {"DelayOFFTime", 1}, {"RInterval", 1}}
+                                      : QVariantMap();
+        QVERIFY2(r->run.prepareProgram(keys, pass ? QList<QPair<int, int>>{{6, 0}} : QList<QPair<int, int>>(), &error),
+                 qPrintable(error));
+        if (moment == QLatin1String("dialog"))
+            QSettings(r->run.root() + "/Corvane/db/param.ini", QSettings::IniFormat).setValue("firststart", true);
+        // The pass is still busy with windows that ignore their close when the server ends.
+        if (pass)
+            QVERIFY(r->run.startTestClient(xtestclient(), {"--title", "Unsaved work", "--windows", "3",
+                                                           "--ignore-close", "--ignore-term"}));
+        runs.push_back(std::move(r));
+    }
+    for (auto &r : runs) {
+        QString error;
+        QVERIFY2(r->run.startMonitor(r->run.monitorEnvironment(true, r->run.powerOffCommand()), &error),
+                 qPrintable(error));
+        r->pid = r->run.monitor().processId();
+        if (moment == QLatin1String("startup"))
+            r->markMs = nowMs();
+    }
+
+    // Each run's moment, then its server's end at the run's delay.
+    const qint64 waitStart = nowMs();
+    const auto reached = [&](Run &r) {
+        r.run.pump();
+        if (moment == QLatin1String("idle")) {
+            for (const TracedFrame &f : r.run.frames())
+                if (f.command == "Q1")
+                    return true;
+            return false;
+        }
+        if (moment == QLatin1String("dialog"))
+            return r.run.windowsWhere([&](const DesktopWindow &w) { return w.pid == r.pid; }).size() >= 2;
+        if (pass)
+            return !r.run.controlFrames().isEmpty();
+        return true;
+    };
+    for (int i = 0; i < int(runs.size()); ++i) {
+        Run &r = *runs[size_t(i)];
+        if (r.markMs == 0) {
+            QVERIFY2(waitFor([&] { return reached(r); }, 40000),
+                     qPrintable(QStringLiteral("run %1 did not reach the moment").arg(i) + r.run.report(waitStart)));
+            r.markMs = nowMs();
+        }
+        r.endAtMs = r.markMs + (moment == QLatin1String("startup") ? 150 + i * 600 : (pass ? 2000 : 300) + i * 900);
+    }
+    for (auto &r : runs) {
+        QVERIFY2(r->run.monitor().state() == QProcess::Running,
+                 qPrintable("the monitor ended before its display" + r->run.report(r->markMs)));
+        if (moment == QLatin1String("idle"))
+            r->gl = glLoaded(r->pid);
+    }
+    for (;;) {
+        bool left = false;
+        for (auto &r : runs) {
+            r->run.pump();
+            if (r->endedMs == 0 && nowMs() >= r->endAtMs) {
+                if (kill)
+                    r->run.killXServer();
+                else
+                    r->run.stopXServer();
+                r->endedMs = nowMs();
+            }
+            left = left || r->endedMs == 0;
+        }
+        if (!left)
+            break;
+        QTest::qWait(10);
+    }
+
+    for (int i = 0; i < int(runs.size()); ++i) {
+        Run &r = *runs[size_t(i)];
+        const QString which = QStringLiteral("run %1 (server ended %2 ms after the moment): ")
+                                  .arg(i)
+                                  .arg(r.endedMs - r.markMs);
+        QVERIFY2(waitFor([&] { return r.run.monitor().state() == QProcess::NotRunning; },
+                         int(qMax<qint64>(0, r.endedMs + endBoundMs - nowMs()))),
+                 qPrintable(which + "the monitor still runs" + r.run.report(r.markMs)));
+        QVERIFY2(r.run.monitor().exitStatus() == QProcess::NormalExit,
+                 qPrintable(which + QStringLiteral("the monitor crashed (signal %1)").arg(r.run.monitor().exitCode())
+                            + r.run.report(r.markMs)));
+        const QString last = lastMonitorLine(r.run.serialLog());
+        QVERIFY2(last.endsWith(QLatin1String("the monitor ends")),
+                 qPrintable(which + "serial.log ends with: " + last + r.run.report(r.markMs)));
+        const QString port = portFree(r.run.upsPort());
+        QVERIFY2(port.isEmpty(), qPrintable(which + port + r.run.report(r.markMs)));
+        // Nothing is drawn with OpenGL: no GL driver to crash as the display goes.
+        QVERIFY2(r.gl.isEmpty(), qPrintable(which + "the monitor had loaded " + r.gl));
+    }
+    if (!pass)
+        return;
+    // The guard asks, once, by the deadline: the monitor ended before its power-off.
+    for (int i = 0; i < int(runs.size()); ++i) {
+        Run &r = *runs[size_t(i)];
+        const qint64 frameMs = r.run.controlFrames().first().atMs;
+        r.run.waitUntil(frameMs + deadlineMs + slackMs, [&] { return !r.run.powerOffs().isEmpty(); });
+    }
+    for (int i = 0; i < int(runs.size()); ++i) {
+        Run &r = *runs[size_t(i)];
+        const qint64 frameMs = r.run.controlFrames().first().atMs;
+        const QList<PowerOffCall> calls = r.run.powerOffs();
+        QVERIFY2(calls.size() == 1 && calls.first().caller == QLatin1String("corvaneguard")
+                     && calls.first().atMs - frameMs <= deadlineMs + slackMs,
+                 qPrintable(QStringLiteral("run %1: not one power-off by the guard in time").arg(i)
+                            + r.run.report(frameMs)));
+    }
+}
+
+void DisplayGoneTest::secondSignalDuringThePass_data()
+{
+    QTest::addColumn<int>("sig");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+}
+
+// Two signals 0.5 s apart while the pass waits on a client that ignores its close: the
+// second is ignored, the pass ends the client, and the monitor asks for the power-off
+// itself, once, and ends.
+void DisplayGoneTest::secondSignalDuringThePass()
+{
+    QFETCH(int, sig);
+    ShutdownRun run;
+    QString error;
+    QVERIFY2(run.startXServer(&error) && run.startUps(&error), qPrintable(error));
+    QVERIFY2(run.prepareProgram({{"SaveFlag", true}, {"ShutDownFlag", true}, {"OFFOutputFlag", true},
+                                 {"DelayOFFTime", 1}, {"RInterval", 1}},
+                                {{6, 0}}, &error),
+             qPrintable(error));
+    QProcess *client = run.startTestClient(xtestclient(), {"--title", "Unsaved work", "--ignore-close"});
+    QVERIFY(client);
+    // The client's state when the command runs: a letter of /proc/PID/stat, none or Z once
+    // it ended.
+    const QString note = QStringLiteral("client:$(sed -n 's/.*) \\(.\\).*/\\1/p' /proc/%1/stat 2>/dev/null)")
+                             .arg(client->processId());
+    QVERIFY2(run.startMonitor(run.monitorEnvironment(true, run.powerOffCommand(note)), &error), qPrintable(error));
+    const TracedFrame frame = run.waitForFrame("S01", 30000);
+    QVERIFY2(frame.atMs > 0, qPrintable("no S01 frame" + run.report(0)));
+    const pid_t pid = pid_t(run.monitor().processId());
+    run.waitUntil(frame.atMs + 1000);
+    QVERIFY2(run.powerOffs().isEmpty() && client->state() == QProcess::Running,
+             qPrintable("the pass was over before the signals" + run.report(frame.atMs)));
+    ::kill(pid, sig);
+    run.waitUntil(nowMs() + 500);
+    ::kill(pid, sig);
+    run.waitUntil(nowMs() + 500);
+    ::kill(pid, SIGHUP);
+
+    QVERIFY2(run.waitUntil(frame.atMs + deadlineMs + slackMs,
+                           [&] { return run.monitor().state() == QProcess::NotRunning; }),
+             qPrintable("the monitor did not end by the deadline" + run.report(frame.atMs)));
+    QVERIFY2(run.monitor().exitStatus() == QProcess::NormalExit,
+             qPrintable(QStringLiteral("the monitor was killed (signal %1)").arg(run.monitor().exitCode())
+                        + run.report(frame.atMs)));
+    // A guard that asked on the monitor's end would have asked by now.
+    run.waitUntil(nowMs() + 3000);
+    const QList<PowerOffCall> calls = run.powerOffs();
+    QVERIFY2(calls.size() == 1 && calls.first().caller == QLatin1String("CorvaneUi"),
+             qPrintable("not one power-off by the monitor" + run.report(frame.atMs)));
+    QVERIFY2(calls.first().note == "client:" || calls.first().note == "client:Z",
+             qPrintable("the client still ran at the power-off: " + calls.first().note + run.report(frame.atMs)));
+    const QString log = run.serialLog();
+    QCOMPARE(log.count(QRegularExpression(QStringLiteral(" : SIG\\w+ ignored: "))), 1);
+}
+
+QTEST_GUILESS_MAIN(DisplayGoneTest)
+#include "tst_displaygone.moc"
