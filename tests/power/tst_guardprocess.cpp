@@ -61,6 +61,8 @@ private slots:
     void lostGuardIsArmedAnew();
     void laterMonitorTakesTheGuardOver_data();
     void laterMonitorTakesTheGuardOver();
+    void fullSocketNeverClosesTheChannel_data();
+    void fullSocketNeverClosesTheChannel();
 
 private:
     int asks() const;
@@ -585,11 +587,13 @@ void GuardProcessTest::endedGuardIsArmedAnew()
 void GuardProcessTest::exitDuringThePassAsksOnlyWhenNothingWasAccepted_data()
 {
     QTest::addColumn<bool>("guard");      // armed before the pass; otherwise none could start
+    QTest::addColumn<bool>("guardAsked");   // the guard asked at once and was accepted
     QTest::addColumn<bool>("accepted");   // the monitor's power-off was accepted
     QTest::addColumn<int>("monitorAsks");
-    QTest::newRow("accepted, no guard") << false << true << 0;
-    QTest::newRow("accepted after a claim, guard armed") << true << true << 0;
-    QTest::newRow("nothing accepted, no guard") << false << false << 1;
+    QTest::newRow("accepted, no guard") << false << false << true << 0;
+    QTest::newRow("accepted after a claim, guard armed") << true << false << true << 0;
+    QTest::newRow("nothing accepted, no guard") << false << false << false << 1;
+    QTest::newRow("the guard's ask accepted") << true << true << false << 0;
 }
 
 // A monitor process that calls exit() during the closing pass (Qt's X11 plugin does when
@@ -597,16 +601,28 @@ void GuardProcessTest::exitDuringThePassAsksOnlyWhenNothingWasAccepted_data()
 void GuardProcessTest::exitDuringThePassAsksOnlyWhenNothingWasAccepted()
 {
     QFETCH(bool, guard);
+    QFETCH(bool, guardAsked);
     QFETCH(bool, accepted);
     QFETCH(int, monitorAsks);
     if (!guard)
         ShutdownGuard::instance().setProgram(m_dir->filePath("nowhere/corvaneguard"));
+    const QByteArray said = QFile::encodeName(m_dir->filePath("stderr"));
     const pid_t child = ::fork();
     QVERIFY(child >= 0);
     if (child == 0) {
+        const int err = ::open(said.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (err < 0 || ::dup2(err, 2) != 2)
+            ::_exit(5);
         ShutdownGuard &g = ShutdownGuard::instance();
-        if (g.arm(60, 90, ShutdownGuard::Deadline::Replace) != guard)
+        const int seconds = guardAsked ? 0 : 60;
+        if (g.arm(seconds, seconds + 30, ShutdownGuard::Deadline::Replace) != guard)
             ::_exit(3);
+        // The guard's ask went through and it ended; its 'a' is still unread.
+        for (int i = 0; guardAsked && !(asks() == 1 && !g.isArmed()); ++i) {
+            if (i == 1500)
+                ::_exit(6);
+            ::usleep(10000);
+        }
         g.passBegins(QDateTime::currentDateTime().addSecs(60));
         if (accepted) {
             if (!g.claim())
@@ -626,7 +642,11 @@ void GuardProcessTest::exitDuringThePassAsksOnlyWhenNothingWasAccepted()
     // 1: the exit hook asked and ended the process before the destructors.
     QCOMPARE(WEXITSTATUS(status), monitorAsks > 0 ? 1 : 0);
     QVERIFY2(waitFor([&] { return !guardsRunning(); }, 10000), "the guard did not end");
-    QCOMPARE(asks(), monitorAsks);
+    QCOMPARE(asks(), monitorAsks + (guardAsked ? 1 : 0));
+    QFile stderrFile(m_dir->filePath("stderr"));
+    QVERIFY(stderrFile.open(QIODevice::ReadOnly));
+    const QByteArray lines = stderrFile.readAll();
+    QVERIFY2(lines.contains("closing pass") == (monitorAsks > 0), lines.constData());
 }
 
 // The guard holds descriptors 0 to 3 and its own, nothing the monitor had open when it
@@ -888,6 +908,55 @@ void GuardProcessTest::laterMonitorTakesTheGuardOver()
     QCOMPARE(asks(), asked);
     // Nothing is left to take over.
     QVERIFY(!guard.takeOver().isValid());
+}
+
+void GuardProcessTest::fullSocketNeverClosesTheChannel_data()
+{
+    QTest::addColumn<bool>("byDeadlines");   // new deadlines fill it; otherwise cancel notes, then the cancel
+    QTest::newRow("new deadlines") << true;
+    QTest::newRow("the cancel") << false;
+}
+
+// A stopped guard reads nothing: the monitor's words fill the socket, a send gives up
+// after a short wait and says so, and the guard, once it runs again, finds its channel
+// open and does not ask.
+void GuardProcessTest::fullSocketNeverClosesTheChannel()
+{
+    QFETCH(bool, byDeadlines);
+    ShutdownGuard &guard = ShutdownGuard::instance();
+    QVERIFY(guard.arm(60, 90, ShutdownGuard::Deadline::Replace));
+    QVERIFY(waitFor([&] { return logText().contains("guard: armed"); }, 10000));
+    const qint64 pid = guardPid(m_dir->path());
+    QVERIFY(pid > 0);
+    QCOMPARE(::kill(pid_t(pid), SIGSTOP), 0);
+    const QByteArray failed = byDeadlines ? "the shutdown guard could not be told 'D'"
+                                          : "the shutdown guard could not be told 'k'";
+    for (int i = 0; i < 20000 && !logText().contains(failed); ++i) {
+        if (byDeadlines)
+            QVERIFY(guard.arm(60 + i % 2, 90, ShutdownGuard::Deadline::Replace));
+        else
+            guard.cancelSent();
+    }
+    QVERIFY2(logText().contains(failed), "no send failed on a stopped guard");
+    // The guard stays armed: a new one took the deadline, or the stopped one still holds it.
+    QVERIFY(guard.isArmed());
+    if (!byDeadlines) {
+        guard.disarm();
+        QVERIFY(logText().contains("the shutdown guard could not be told of the cancel; it stays armed"));
+        QVERIFY(guard.isArmed());
+    }
+    QCOMPARE(::kill(pid_t(pid), SIGCONT), 0);
+    // It reads what was sent; a closed channel would make it ask at once.
+    QTest::qWait(2000);
+    QCOMPARE(asks(), 0);
+    QVERIFY(guard.isArmed());
+    QVERIFY(guardsRunning());
+    if (!byDeadlines) {
+        guard.disarm();
+        QVERIFY(waitFor([&] { return logText().contains("guard: disarmed: the UPS took a cancel"); }, 10000));
+        QVERIFY(waitFor([&] { return !guardsRunning(); }, 10000));
+    }
+    QCOMPARE(asks(), 0);
 }
 
 QTEST_GUILESS_MAIN(GuardProcessTest)
