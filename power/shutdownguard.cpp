@@ -70,6 +70,14 @@ bool guardEnded(int fd)
     return ::recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
 }
 
+void logSetAsideKept(int kept, const QString &what)
+{
+    if (kept > 0)
+        serialLog(QStringLiteral("%1 earlier shutdown guard(s) could not be told %2; they keep their deadline")
+                      .arg(kept)
+                      .arg(what));
+}
+
 } // namespace
 
 ShutdownGuard &ShutdownGuard::instance()
@@ -225,6 +233,7 @@ bool ShutdownGuard::arm(qint64 seconds, qint64 lastSeconds, Deadline deadline, Q
         // open, since a close would make it ask at once when it runs again: its own
         // deadline still holds.
         if (m_fd >= 0 && !guardEnded(m_fd)) {
+            m_setAside.push_back(m_fd);
             m_exitFd = -1;
             m_fd = -1;
             m_lost = false;
@@ -323,6 +332,23 @@ bool ShutdownGuard::isArmed() const
     return m_fd >= 0 && !m_lost && !guardEnded(m_fd);
 }
 
+// Each set-aside guard that takes the word (or has ended) is let go; the word is ahead of
+// the close, so it reads it first. One still stopped keeps its channel and its deadline:
+// how many, for the caller to log.
+int ShutdownGuard::tellSetAside(char word)
+{
+    std::vector<int> kept;
+    for (int fd : m_setAside) {
+        if (guardEnded(fd) || ::send(fd, &word, 1, MSG_NOSIGNAL | MSG_DONTWAIT) == 1) {
+            ::close(fd);
+            continue;
+        }
+        kept.push_back(fd);
+    }
+    m_setAside = kept;
+    return int(kept.size());
+}
+
 void ShutdownGuard::ignoreHangUp()
 {
     struct sigaction ignore {};
@@ -412,10 +438,20 @@ void ShutdownGuard::closeChannel()
 void ShutdownGuard::disarm()
 {
     QString said;
+    int keptAside = 0;
+    bool none = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_cancelPending = false;
         restoreHangUp();
+        keptAside = tellSetAside('d');
+        none = m_fd < 0;
+    }
+    logSetAsideKept(keptAside, QStringLiteral("of the cancel"));
+    if (none)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
         if (m_fd < 0)
             return;
         if (!sendToGuard("d")) {
@@ -534,16 +570,20 @@ void ShutdownGuard::report(bool accepted, const QString &error)
 {
     bool guarded = false;
     bool frame = false;
+    int keptAside = 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (accepted)
+        if (accepted) {
             m_accepted = true;
+            keptAside = tellSetAside('s');
+        }
         // A stopped guard reads it once it runs again.
         guarded = sendToGuard(accepted ? "s" : "f") && !m_lost;
         if (accepted)
             closeChannel();
         frame = m_frame;
     }
+    logSetAsideKept(keptAside, QStringLiteral("of the accepted power-off"));
     if (accepted)
         return;
     if (!guarded)

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <csignal>
 #include <mutex>
+#include <vector>
 
 #include <QByteArray>
 #include <QDateTime>
@@ -97,6 +98,7 @@ private:
     // gone, -1 when none came. An 'a' on the way marks the power-off accepted.
     int answerFromGuard(const char *awaited, int ms);
     void closeChannel();
+    int tellSetAside(char word);
     void ignoreHangUp();
     void restoreHangUp();
 
@@ -104,6 +106,9 @@ private:
     QString m_program;
     QDateTime m_latestEnd;
     int m_fd = -1;   // our end of the guard's socket, -1 when none is armed
+    // Guards that were alive but could not take a new deadline: kept open (a close would
+    // make them ask), and told of an accepted power-off or a cancel the UPS took.
+    std::vector<int> m_setAside;
     bool m_lost = false;   // the guard did not answer a claim
     bool m_frame = false;   // the deadline is an output-off frame's
     bool m_cancelPending = false;   // a cancel went out, no verdict yet

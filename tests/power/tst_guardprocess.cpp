@@ -951,11 +951,10 @@ void GuardProcessTest::fullSocketNeverClosesTheChannel()
     QCOMPARE(asks(), 0);
     QVERIFY(guard.isArmed());
     QVERIFY(guardsRunning());
-    if (!byDeadlines) {
-        guard.disarm();
-        QVERIFY(waitFor([&] { return logText().contains("guard: disarmed: the UPS took a cancel"); }, 10000));
-        QVERIFY(waitFor([&] { return !guardsRunning(); }, 10000));
-    }
+    // A cancel the UPS took reaches every guard, the one set aside for a new deadline too.
+    guard.disarm();
+    QVERIFY(waitFor([&] { return logText().contains("guard: disarmed: the UPS took a cancel"); }, 10000));
+    QVERIFY2(waitFor([&] { return !guardsRunning(); }, 10000), logText().right(2000).constData());
     QCOMPARE(asks(), 0);
 }
 
