@@ -10,13 +10,15 @@
 #include <QSettings>
 #include <QtTest>
 
+#include "tests/support/logdbreader.h"
 #include "tests/support/shutdownrun.h"
 
 // The copied monitor on a private X server whose server ends (SIGTERM, or SIGKILL as a
 // crashed one) at start-up, while it idles, with a dialog open or during the closing pass:
 // several runs side by side, each with its own server and UPS. None may crash or hang;
 // serial.log's last line says why the monitor ended, the port and its lock are free at
-// once, and during a shutdown the guard still asks. And a second SIGTERM or SIGINT during
+// once, every event recorded in the alarm log before stays there, and during a shutdown the
+// guard still asks. And a second SIGTERM or SIGINT during
 // the pass is ignored: the pass closes the client and the monitor asks itself.
 class DisplayGoneTest : public QObject {
     Q_OBJECT
@@ -90,6 +92,22 @@ QString glLoaded(qint64 pid)
     return QString();
 }
 
+// The codes of the alarm log's month file (this month's, or last month's just after the
+// turn), in the order written; empty while there is none.
+QList<int> alarmCodes(const QString &root)
+{
+    QList<int> codes;
+    for (const QDate &d : {QDate::currentDate(), QDate::currentDate().addMonths(-1)}) {
+        const QString file = root + QStringLiteral("/alarmLogdb/SphUPSAlarm%1.db").arg(d.toString("yyyyMM"));
+        if (!QFile::exists(file))
+            continue;
+        for (const QVariantList &row : readLogRows(file))
+            codes << row.value(1).toInt();
+        break;
+    }
+    return codes;
+}
+
 struct Run {
     ShutdownRun run;
     qint64 pid = 0;
@@ -97,6 +115,7 @@ struct Run {
     qint64 endAtMs = 0;  // when the server is to end
     qint64 endedMs = 0;  // when it was ended
     QString gl;          // the GL library it had loaded while it idled
+    QList<int> recorded; // the alarm log's codes just before the server ended
 };
 
 } // namespace
@@ -156,10 +175,14 @@ void DisplayGoneTest::displayEnds()
             r->markMs = nowMs();
     }
 
-    // Each run's moment, then its server's end at the run's delay.
+    // Each run's moment (past start-up, with an event in the alarm log: the link's, or the
+    // shutdown's during the pass), then its
+    // server's end at the run's delay.
     const qint64 waitStart = nowMs();
     const auto reached = [&](Run &r) {
         r.run.pump();
+        if (alarmCodes(r.run.root()).isEmpty())
+            return false;
         if (moment == QLatin1String("idle")) {
             for (const TracedFrame &f : r.run.frames())
                 if (f.command == "Q1")
@@ -192,6 +215,7 @@ void DisplayGoneTest::displayEnds()
         for (auto &r : runs) {
             r->run.pump();
             if (r->endedMs == 0 && nowMs() >= r->endAtMs) {
+                r->recorded = alarmCodes(r->run.root());
                 if (kill)
                     r->run.killXServer();
                 else
@@ -221,6 +245,15 @@ void DisplayGoneTest::displayEnds()
                  qPrintable(which + "serial.log ends with: " + last + r.run.report(r.markMs)));
         const QString port = portFree(r.run.upsPort());
         QVERIFY2(port.isEmpty(), qPrintable(which + port + r.run.report(r.markMs)));
+        // Past start-up an event was in; what was written stays, in its order.
+        QVERIFY2(moment == QLatin1String("startup") || !r.recorded.isEmpty(),
+                 qPrintable(which + "no event in the alarm log before the server ended" + r.run.report(r.markMs)));
+        const QList<int> after = alarmCodes(r.run.root());
+        QVERIFY2(after.mid(0, r.recorded.size()) == r.recorded,
+                 qPrintable(which + QStringLiteral("the alarm log held %1 events before the server ended, %2 after")
+                                        .arg(r.recorded.size())
+                                        .arg(after.size())
+                            + r.run.report(r.markMs)));
         // Nothing is drawn with OpenGL: no GL driver to crash as the display goes.
         QVERIFY2(r.gl.isEmpty(), qPrintable(which + "the monitor had loaded " + r.gl));
     }
