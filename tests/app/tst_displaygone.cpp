@@ -38,14 +38,6 @@ namespace {
 constexpr int runsPerRow = 3;
 // The monitor's end after its display went: a few seconds, with room for a loaded machine.
 constexpr int endBoundMs = 20000;
-// DelayOFFTime=1: the power-off is due 30 s after the frame.
-constexpr qint64 deadlineMs = 30000;
-constexpr qint64 slackMs = 5000;
-
-QString xtestclient()
-{
-    return QStringLiteral(XTESTCLIENT);
-}
 
 // The monitor's last line of serial.log: the guard, which writes there too, may ask after it.
 QString lastMonitorLine(const QString &text)
@@ -153,10 +145,8 @@ void DisplayGoneTest::displayEnds()
         auto r = std::make_unique<Run>();
         QString error;
         QVERIFY2(r->run.startXServer(&error) && r->run.startUps(&error), qPrintable(error));
-        const QVariantMap keys = pass ? QVariantMap{{"SaveFlag", true}, {"ShutDownFlag", true}, {"OFFOutputFlag", true},
-                                                    {"DelayOFFTime", 1}, {"RInterval", 1}}
-                                      : QVariantMap();
-        QVERIFY2(r->run.prepareProgram(keys, pass ? QList<QPair<int, int>>{{6, 0}} : QList<QPair<int, int>>(), &error),
+        QVERIFY2(r->run.prepareProgram(pass ? shutdownSettings() : QVariantMap(),
+                                       pass ? shutdownNow : QList<QPair<int, int>>(), &error),
                  qPrintable(error));
         if (moment == QLatin1String("dialog"))
             QSettings(r->run.root() + "/Corvane/db/param.ini", QSettings::IniFormat).setValue("firststart", true);
@@ -292,10 +282,7 @@ void DisplayGoneTest::secondSignalDuringThePass()
     ShutdownRun run;
     QString error;
     QVERIFY2(run.startXServer(&error) && run.startUps(&error), qPrintable(error));
-    QVERIFY2(run.prepareProgram({{"SaveFlag", true}, {"ShutDownFlag", true}, {"OFFOutputFlag", true},
-                                 {"DelayOFFTime", 1}, {"RInterval", 1}},
-                                {{6, 0}}, &error),
-             qPrintable(error));
+    QVERIFY2(run.prepareProgram(shutdownSettings(), shutdownNow, &error), qPrintable(error));
     QProcess *client = run.startTestClient(xtestclient(), {"--title", "Unsaved work", "--ignore-close"});
     QVERIFY(client);
     // The client's state when the command runs: a letter of /proc/PID/stat, none or Z once
