@@ -84,20 +84,10 @@ QString glLoaded(qint64 pid)
     return QString();
 }
 
-// The codes of the alarm log's month file (this month's, or last month's just after the
-// turn), in the order written; empty while there is none.
+// The codes of the alarm log: this month's file, or last month's just after the turn.
 QList<int> alarmCodes(const QString &root)
 {
-    QList<int> codes;
-    for (const QDate &d : {QDate::currentDate(), QDate::currentDate().addMonths(-1)}) {
-        const QString file = root + QStringLiteral("/alarmLogdb/SphUPSAlarm%1.db").arg(d.toString("yyyyMM"));
-        if (!QFile::exists(file))
-            continue;
-        for (const QVariantList &row : readLogRows(file))
-            codes << row.value(1).toInt();
-        break;
-    }
-    return codes;
+    return alarmLogCodes(root, {QDate::currentDate(), QDate::currentDate().addMonths(-1)});
 }
 
 struct Run {
