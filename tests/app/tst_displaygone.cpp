@@ -10,13 +10,15 @@
 #include <QSettings>
 #include <QtTest>
 
+#include "tests/support/logdbreader.h"
 #include "tests/support/shutdownrun.h"
 
 // The copied monitor on a private X server whose server ends (SIGTERM, or SIGKILL as a
 // crashed one) at start-up, while it idles, with a dialog open or during the closing pass:
 // several runs side by side, each with its own server and UPS. None may crash or hang;
 // serial.log's last line says why the monitor ended, the port and its lock are free at
-// once, and during a shutdown the guard still asks. And a second SIGTERM or SIGINT during
+// once, every event recorded in the alarm log before stays there, and during a shutdown the
+// guard still asks. And a second SIGTERM or SIGINT during
 // the pass is ignored: the pass closes the client and the monitor asks itself.
 class DisplayGoneTest : public QObject {
     Q_OBJECT
@@ -36,14 +38,6 @@ namespace {
 constexpr int runsPerRow = 3;
 // The monitor's end after its display went: a few seconds, with room for a loaded machine.
 constexpr int endBoundMs = 20000;
-// DelayOFFTime=1: the power-off is due 30 s after the frame.
-constexpr qint64 deadlineMs = 30000;
-constexpr qint64 slackMs = 5000;
-
-QString xtestclient()
-{
-    return QStringLiteral(XTESTCLIENT);
-}
 
 // The monitor's last line of serial.log: the guard, which writes there too, may ask after it.
 QString lastMonitorLine(const QString &text)
@@ -90,6 +84,12 @@ QString glLoaded(qint64 pid)
     return QString();
 }
 
+// The codes of the alarm log: this month's file, or last month's just after the turn.
+QList<int> alarmCodes(const QString &root)
+{
+    return alarmLogCodes(root, {QDate::currentDate(), QDate::currentDate().addMonths(-1)});
+}
+
 struct Run {
     ShutdownRun run;
     qint64 pid = 0;
@@ -97,6 +97,7 @@ struct Run {
     qint64 endAtMs = 0;  // when the server is to end
     qint64 endedMs = 0;  // when it was ended
     QString gl;          // the GL library it had loaded while it idled
+    QList<int> recorded; // the alarm log's codes just before the server ended
 };
 
 } // namespace
@@ -134,10 +135,8 @@ void DisplayGoneTest::displayEnds()
         auto r = std::make_unique<Run>();
         QString error;
         QVERIFY2(r->run.startXServer(&error) && r->run.startUps(&error), qPrintable(error));
-        const QVariantMap keys = pass ? QVariantMap{{"SaveFlag", true}, {"ShutDownFlag", true}, {"OFFOutputFlag", true},
-                                                    {"DelayOFFTime", 1}, {"RInterval", 1}}
-                                      : QVariantMap();
-        QVERIFY2(r->run.prepareProgram(keys, pass ? QList<QPair<int, int>>{{6, 0}} : QList<QPair<int, int>>(), &error),
+        QVERIFY2(r->run.prepareProgram(pass ? shutdownSettings() : QVariantMap(),
+                                       pass ? shutdownNow : QList<QPair<int, int>>(), &error),
                  qPrintable(error));
         if (moment == QLatin1String("dialog"))
             QSettings(r->run.root() + "/Corvane/db/param.ini", QSettings::IniFormat).setValue("firststart", true);
@@ -156,10 +155,14 @@ void DisplayGoneTest::displayEnds()
             r->markMs = nowMs();
     }
 
-    // Each run's moment, then its server's end at the run's delay.
+    // Each run's moment (past start-up, with an event in the alarm log: the link's, or the
+    // shutdown's during the pass), then its
+    // server's end at the run's delay.
     const qint64 waitStart = nowMs();
     const auto reached = [&](Run &r) {
         r.run.pump();
+        if (alarmCodes(r.run.root()).isEmpty())
+            return false;
         if (moment == QLatin1String("idle")) {
             for (const TracedFrame &f : r.run.frames())
                 if (f.command == "Q1")
@@ -192,6 +195,7 @@ void DisplayGoneTest::displayEnds()
         for (auto &r : runs) {
             r->run.pump();
             if (r->endedMs == 0 && nowMs() >= r->endAtMs) {
+                r->recorded = alarmCodes(r->run.root());
                 if (kill)
                     r->run.killXServer();
                 else
@@ -221,6 +225,15 @@ void DisplayGoneTest::displayEnds()
                  qPrintable(which + "serial.log ends with: " + last + r.run.report(r.markMs)));
         const QString port = portFree(r.run.upsPort());
         QVERIFY2(port.isEmpty(), qPrintable(which + port + r.run.report(r.markMs)));
+        // Past start-up an event was in; what was written stays, in its order.
+        QVERIFY2(moment == QLatin1String("startup") || !r.recorded.isEmpty(),
+                 qPrintable(which + "no event in the alarm log before the server ended" + r.run.report(r.markMs)));
+        const QList<int> after = alarmCodes(r.run.root());
+        QVERIFY2(after.mid(0, r.recorded.size()) == r.recorded,
+                 qPrintable(which + QStringLiteral("the alarm log held %1 events before the server ended, %2 after")
+                                        .arg(r.recorded.size())
+                                        .arg(after.size())
+                            + r.run.report(r.markMs)));
         // Nothing is drawn with OpenGL: no GL driver to crash as the display goes.
         QVERIFY2(r.gl.isEmpty(), qPrintable(which + "the monitor had loaded " + r.gl));
     }
@@ -259,10 +272,7 @@ void DisplayGoneTest::secondSignalDuringThePass()
     ShutdownRun run;
     QString error;
     QVERIFY2(run.startXServer(&error) && run.startUps(&error), qPrintable(error));
-    QVERIFY2(run.prepareProgram({{"SaveFlag", true}, {"ShutDownFlag", true}, {"OFFOutputFlag", true},
-                                 {"DelayOFFTime", 1}, {"RInterval", 1}},
-                                {{6, 0}}, &error),
-             qPrintable(error));
+    QVERIFY2(run.prepareProgram(shutdownSettings(), shutdownNow, &error), qPrintable(error));
     QProcess *client = run.startTestClient(xtestclient(), {"--title", "Unsaved work", "--ignore-close"});
     QVERIFY(client);
     // The client's state when the command runs: a letter of /proc/PID/stat, none or Z once

@@ -44,30 +44,11 @@ using namespace shutdownrun;
 
 namespace {
 
-// DelayOFFTime=1: the UPS cuts its output 60 s after the frame, and the power-off is due
-// 30 s before that.
-constexpr qint64 deadlineMs = 30000;
-// A busy machine (the whole suite runs four tests at a time) may start the command a few
-// seconds late.
-constexpr qint64 slackMs = 5000;
 // Calls are counted this long after the frame: well past the deadline, so that a second
 // call at the deadline would be counted.
 constexpr qint64 countAtMs = deadlineMs + 10000;
 // The monitor's start-up, up to its first frame.
 constexpr int frameWaitMs = 30000;
-
-QVariantMap shutdownSettings(int delayOff = 1, bool save = true, bool offOutput = true)
-{
-    return {{"SaveFlag", save}, {"ShutDownFlag", true}, {"OFFOutputFlag", offOutput}, {"DelayOFFTime", delayOff},
-            {"RInterval", 1}};
-}
-
-const QList<QPair<int, int>> shutdownNow{{6, 0}};
-
-QString xtestclient()
-{
-    return QStringLiteral(XTESTCLIENT);
-}
 
 // Waits until the first call is recorded or the deadline (with slack) passed, then until
 // countAtMs after the frame; empty when the calls are `expected` in number and all in time.

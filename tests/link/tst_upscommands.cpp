@@ -102,6 +102,33 @@ QList<QByteArray> offFramesOf(const QList<QByteArray> &commands)
     return frames;
 }
 
+// The program's paths in the folder, its data folder made, and the pass's saved-file
+// folder there.
+bool useProgramFolder(const QTemporaryDir &program)
+{
+    derivePaths(program.path());
+    if (!QDir().mkpath(appPaths[dataFolder]))
+        return false;
+    QWriteLocker l(&sysConfig.lock);
+    sysConfig.SavedfileDir = program.filePath(QStringLiteral("Saved"));
+    return true;
+}
+
+// Ordinary windows "Stuck 0".. that never close, keeping the closing pass busy.
+void addStuckWindows(FakePlatform &fake, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        DesktopWindow w;
+        w.id = quint64(10 + i);
+        w.title = QStringLiteral("Stuck %1").arg(i);
+        w.className = QStringLiteral("Doc");
+        w.pid = 300 + i;
+        w.kind = WindowKind::Ordinary;
+        w.visible = true;
+        fake.windows.add(w);
+    }
+}
+
 } // namespace
 
 class UpsCommandsTest : public QObject {
@@ -633,23 +660,9 @@ void UpsCommandsTest::minuteCountsFromTheEndOfALongPass()
     QFETCH(bool, offOutput);
     QTemporaryDir program;
     QVERIFY(program.isValid());
-    derivePaths(program.path());
-    QVERIFY(QDir().mkpath(appPaths[dataFolder]));
-    {
-        QWriteLocker l(&sysConfig.lock);
-        sysConfig.SavedfileDir = program.filePath(QStringLiteral("Saved"));
-    }
+    QVERIFY(useProgramFolder(program));
     FakePlatform fake;
-    for (int i = 0; i < 4; ++i) {
-        DesktopWindow w;
-        w.id = quint64(10 + i);
-        w.title = QStringLiteral("Stuck %1").arg(i);
-        w.className = QStringLiteral("Doc");
-        w.pid = 300 + i;
-        w.kind = WindowKind::Ordinary;
-        w.visible = true;
-        fake.windows.add(w);
-    }
+    addStuckWindows(fake, 4);
     UpsSimulator sim;
     QVERIFY(sim.start());
     setLink(sim.slavePath(), 1);
@@ -702,23 +715,9 @@ void UpsCommandsTest::passAfterAnOutputOffEndsByTheUpsDelay()
     QFETCH(int, windowsAsked);
     QTemporaryDir program;
     QVERIFY(program.isValid());
-    derivePaths(program.path());
-    QVERIFY(QDir().mkpath(appPaths[dataFolder]));
-    {
-        QWriteLocker l(&sysConfig.lock);
-        sysConfig.SavedfileDir = program.filePath(QStringLiteral("Saved"));
-    }
+    QVERIFY(useProgramFolder(program));
     FakePlatform fake;
-    for (int i = 0; i < 5; ++i) {
-        DesktopWindow w;
-        w.id = quint64(10 + i);
-        w.title = QStringLiteral("Stuck %1").arg(i);
-        w.className = QStringLiteral("Doc");
-        w.pid = 300 + i;
-        w.kind = WindowKind::Ordinary;
-        w.visible = true;
-        fake.windows.add(w);
-    }
+    addStuckWindows(fake, 5);
     UpsSimulator sim;
     QVERIFY(sim.start());
     setLink(sim.slavePath(), 1);

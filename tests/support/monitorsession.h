@@ -133,16 +133,7 @@ public:
     // The codes of this month's alarm log, in the order written.
     QList<int> alarmLogCodes() const
     {
-        QList<int> codes;
-        for (const QDate &d : {m_firstDay, QDate::currentDate()}) {
-            const QString file = root() + "/alarmLogdb/SphUPSAlarm" + d.toString("yyyyMM") + ".db";
-            if (!QFile::exists(file))
-                continue;
-            for (const QVariantList &row : readLogRows(file))
-                codes << row.value(1).toInt();
-            break;
-        }
-        return codes;
+        return ::alarmLogCodes(root(), {m_firstDay, QDate::currentDate()});
     }
 
     // The output-off frames the UPS received, with their arrival (ms since 1970).

@@ -49,6 +49,31 @@ struct PowerOffCall {
     QString note;
 };
 
+// DelayOFFTime=1: the UPS cuts its output 60 s after the frame, and the power-off is due
+// 30 s before that.
+constexpr qint64 deadlineMs = 30000;
+// A busy machine (the whole suite runs several tests at a time) may start the command a few
+// seconds late.
+constexpr qint64 slackMs = 5000;
+
+// param.ini's keys for a shutdown that saves the work, powers the computer off and, with
+// offOutput, turns the UPS's output off delayOff minutes after its frame.
+inline QVariantMap shutdownSettings(int delayOff = 1, bool save = true, bool offOutput = true)
+{
+    return {{"SaveFlag", save}, {"ShutDownFlag", true}, {"OFFOutputFlag", offOutput}, {"DelayOFFTime", delayOff},
+            {"RInterval", 1}};
+}
+
+// control.db's row for a shutdown at once.
+inline const QList<QPair<int, int>> shutdownNow{{6, 0}};
+
+#ifdef XTESTCLIENT
+inline QString xtestclient()
+{
+    return QStringLiteral(XTESTCLIENT);
+}
+#endif
+
 inline qint64 nowMs()
 {
     return QDateTime::currentMSecsSinceEpoch();
@@ -147,27 +172,13 @@ public:
             return fail(error, "no tmp folder");
         if (controlRows.isEmpty())
             return true;
-        QString sql = QStringLiteral("create table control(type int, minutes int);");
-        for (const auto &row : controlRows)
-            sql += QStringLiteral("insert into control values(%1, %2);").arg(row.first).arg(row.second);
-        QProcess sqlite;
-        sqlite.start(QStringLiteral("sqlite3"), {"-batch", root() + "/Corvane/db/control.db", sql});
-        if (!sqlite.waitForFinished(10000) || sqlite.exitStatus() != QProcess::NormalExit || sqlite.exitCode() != 0)
-            return fail(error, "control.db could not be written: " + sqlite.readAllStandardError());
-        return true;
+        return writeControl(QStringLiteral("create table control(type int, minutes int);"), controlRows, error);
     }
 
     // control.db's rows replaced, for the monitor started next.
     bool setControlRows(const QList<QPair<int, int>> &controlRows, QString *error)
     {
-        QString sql = QStringLiteral("delete from control;");
-        for (const auto &row : controlRows)
-            sql += QStringLiteral("insert into control values(%1, %2);").arg(row.first).arg(row.second);
-        QProcess sqlite;
-        sqlite.start(QStringLiteral("sqlite3"), {"-batch", root() + "/Corvane/db/control.db", sql});
-        if (!sqlite.waitForFinished(10000) || sqlite.exitStatus() != QProcess::NormalExit || sqlite.exitCode() != 0)
-            return fail(error, "control.db could not be written: " + sqlite.readAllStandardError());
-        return true;
+        return writeControl(QStringLiteral("delete from control;"), controlRows, error);
     }
 
     // A shell command line that appends "<seconds.nanoseconds> <caller's program>
@@ -478,6 +489,20 @@ public:
     }
 
 private:
+    // control.db through sqlite3: the statement first (the table made or emptied), then the
+    // rows (type, minutes).
+    bool writeControl(const QString &first, const QList<QPair<int, int>> &controlRows, QString *error) const
+    {
+        QString sql = first;
+        for (const auto &row : controlRows)
+            sql += QStringLiteral("insert into control values(%1, %2);").arg(row.first).arg(row.second);
+        QProcess sqlite;
+        sqlite.start(QStringLiteral("sqlite3"), {"-batch", root() + "/Corvane/db/control.db", sql});
+        if (!sqlite.waitForFinished(10000) || sqlite.exitStatus() != QProcess::NormalExit || sqlite.exitCode() != 0)
+            return fail(error, "control.db could not be written: " + sqlite.readAllStandardError());
+        return true;
+    }
+
     static bool fail(QString *error, const QString &text)
     {
         if (error)
