@@ -6,7 +6,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -14,7 +13,6 @@
 #include <QReadLocker>
 #include <QRegExp>
 #include <QSettings>
-#include <QTableWidget>
 #include <QThread>
 #include <QTimeEdit>
 #include <QVBoxLayout>
@@ -25,8 +23,8 @@
 #include "core/parameditbuffers.h"
 #include "core/vocabulary.h"
 #include "notify/authdialog.h"
-#include "notify/emailuserdialog.h"
 #include "notify/eventsetdialog.h"
+#include "notify/recipientlisteditor.h"
 #include "notify/smtp.h"
 
 namespace {
@@ -123,24 +121,11 @@ void EmailDialog::buildForm()
     RecGroup = new QGroupBox(tr("Email Address"), this);
     named(RecGroup, "RecGroup");
     auto *rec = new QGridLayout(RecGroup);
-    UserTable = new QTableWidget(RecGroup);
-    named(UserTable, "UserTable");
-    rec->addWidget(UserTable, 0, 0);
-    auto *buttons = new QVBoxLayout;
-    EmailADD = new QPushButton(tr("Add"), RecGroup);
-    named(EmailADD, "EmailADD");
-    EmailMod = new QPushButton(tr("Modify"), RecGroup);
-    named(EmailMod, "EmailMod");
-    EmailDel = new QPushButton(tr("Delete"), RecGroup);
-    named(EmailDel, "EmailDel");
+    m_recipients = new RecipientListEditor(RecipientKind::Email, RecGroup);
     EventSet = new QPushButton(tr("Events Setting"), RecGroup);
     named(EventSet, "EventSet");
-    buttons->addWidget(EmailADD);
-    buttons->addWidget(EmailMod);
-    buttons->addWidget(EmailDel);
-    buttons->addStretch();
-    buttons->addWidget(EventSet);
-    rec->addLayout(buttons, 0, 1);
+    m_recipients->addFootButton(EventSet);
+    rec->addWidget(m_recipients, 0, 0, 1, 2);
     auto *timeLabel = new QLabel(tr("Sending Daily Data Report Time(HH:MM:SS)"), RecGroup);
     timeLabel->setMaximumWidth(360);
     timeEdit = new QTimeEdit(RecGroup);
@@ -172,20 +157,14 @@ void EmailDialog::buildForm()
 void EmailDialog::initControls()
 {
     serverPortEdit->setValidator(new PortValidator(serverPortEdit));
-    UserTable->horizontalHeader()->hide();
-    UserTable->verticalHeader()->hide();
-    UserTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    UserTable->setColumnCount(1);
-    UserTable->setShowGrid(false);
-    UserTable->verticalHeader()->setDefaultSectionSize(18);
-    UserTable->horizontalHeader()->setStretchLastSection(true);
+    connect(m_recipients, &RecipientListEditor::listEdited, this,
+            [](const QStringList &list) { editBuffers.email.recipients = list; });
 }
 
 void EmailDialog::loadSettings()
 {
     EmailParamLoad();
     const EmailConfig &copy = editBuffers.email;
-    modifyReceiver = false;
     EnabledBox->setChecked(copy.Emailflag);
     authcheckBox->setChecked(copy.Emailauthflag);
     authSetbutton->setEnabled(copy.Emailauthflag);
@@ -201,19 +180,7 @@ void EmailDialog::loadSettings()
     // A day outside 1..31 leaves no item current, which stores 0 in the copy.
     comboBox_date->setCurrentIndex(copy.ReportDay - 1 >= 0 && copy.ReportDay <= 31 ? copy.ReportDay - 1
                                                                                      : -1);
-    refreshReceiverTable();
-}
-
-void EmailDialog::refreshReceiverTable()
-{
-    const QStringList &list = editBuffers.email.recipients;
-    UserTable->clearContents();
-    UserTable->setRowCount(list.size());
-    for (int i = 0; i < list.size(); ++i)
-        UserTable->setItem(i, 0, new QTableWidgetItem(list.at(i)));
-    const bool enable = !list.isEmpty() && modifyReceiver;
-    EmailMod->setEnabled(enable);
-    EmailDel->setEnabled(enable);
+    m_recipients->setList(copy.recipients);
 }
 
 void EmailDialog::on_EnabledBox_clicked(bool checked)
@@ -263,43 +230,6 @@ void EmailDialog::on_timeEdit_editingFinished()
 void EmailDialog::on_comboBox_date_currentIndexChanged(int index)
 {
     editBuffers.email.ReportDay = index < 0 ? 0 : comboBox_date->itemText(index).toInt();
-}
-
-void EmailDialog::on_UserTable_clicked(QModelIndex index)
-{
-    selectedReceiverRow = index.row();
-    if (!editBuffers.email.recipients.isEmpty()) {
-        EmailMod->setEnabled(true);
-        EmailDel->setEnabled(true);
-    }
-}
-
-void EmailDialog::on_EmailADD_clicked()
-{
-    modifyReceiver = false;
-    EmailUserDialog dialog(this);
-    dialog.setWindowTitle(tr("Add Email Address"));
-    if (dialog.exec() == QDialog::Accepted)
-        refreshReceiverTable();
-}
-
-void EmailDialog::on_EmailMod_clicked()
-{
-    modifyReceiver = true;
-    EmailUserDialog dialog(this);
-    dialog.setWindowTitle(tr("Modify Email Address"));
-    if (dialog.exec() == QDialog::Accepted)
-        refreshReceiverTable();
-}
-
-void EmailDialog::on_EmailDel_clicked()
-{
-    QStringList &list = editBuffers.email.recipients;
-    if (selectedReceiverRow < 0 || selectedReceiverRow >= list.size())
-        return;
-    modifyReceiver = true;
-    list.removeAt(selectedReceiverRow);
-    refreshReceiverTable();
 }
 
 void EmailDialog::on_authSetbutton_clicked()

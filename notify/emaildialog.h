@@ -3,16 +3,15 @@
 #include <memory>
 
 #include <QDialog>
-#include <QModelIndex>
 
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
 class QTimeEdit;
 class QThread;
+class RecipientListEditor;
 
 // The e-mail settings page of the settings dialog: edits the e-mail edit copy, and sends
 // a test mail to the sender's own address on the GUI thread.
@@ -26,10 +25,6 @@ public:
 
 private slots:
     void on_EventSet_clicked();
-    void on_EmailADD_clicked();
-    void on_EmailDel_clicked();
-    void on_UserTable_clicked(QModelIndex index);
-    void on_EmailMod_clicked();
     void on_TestSend_clicked();
     void on_EnabledBox_clicked(bool checked);
     void on_timeEdit_editingFinished();
@@ -46,7 +41,6 @@ private:
     void buildForm();
     void initControls();
     void loadSettings();
-    void refreshReceiverTable();
     void sendTestMail();
 
     QCheckBox *EnabledBox = nullptr;
@@ -59,10 +53,7 @@ private:
     QPushButton *authSetbutton = nullptr;
     QPushButton *TestSend = nullptr;
     QGroupBox *RecGroup = nullptr;
-    QTableWidget *UserTable = nullptr;
-    QPushButton *EmailADD = nullptr;
-    QPushButton *EmailMod = nullptr;
-    QPushButton *EmailDel = nullptr;
+    RecipientListEditor *m_recipients = nullptr;
     QPushButton *EventSet = nullptr;
     QTimeEdit *timeEdit = nullptr;
     QComboBox *comboBox_date = nullptr;

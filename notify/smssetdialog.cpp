@@ -5,15 +5,12 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegExpValidator>
 #include <QSettings>
-#include <QTableWidget>
-#include <QVBoxLayout>
 #include <QWriteLocker>
 
 #include "core/apppaths.h"
@@ -22,12 +19,9 @@
 #include "core/paramkeys.h"
 #include "core/serialportentry.h"
 #include "notify/eventsetdialog.h"
+#include "notify/recipientlisteditor.h"
 #include "notify/smspdu.h"
-#include "notify/smsphonedialog.h"
 #include "notify/smsthread.h"
-
-int selectedPhoneRow = 0;
-bool modifyPhone = false;
 
 namespace {
 
@@ -81,20 +75,10 @@ void SmsSetDialog::buildForm()
 
     PhoneTab = named(new QGroupBox(tr("Phone No"), this), "PhoneTab");
     auto *phoneRow = new QHBoxLayout(PhoneTab);
-    PhoneTable = named(new QTableWidget(PhoneTab), "PhoneTable");
-    PhoneTable->setMaximumHeight(160);
-    phoneRow->addWidget(PhoneTable);
-    auto *buttons = new QVBoxLayout;
-    SMSAdd = named(new QPushButton(tr("Add"), PhoneTab), "SMSAdd");
-    SMSModify = named(new QPushButton(tr("Modify"), PhoneTab), "SMSModify");
-    SMSDel = named(new QPushButton(tr("Delete"), PhoneTab), "SMSDel");
+    m_phones = new RecipientListEditor(RecipientKind::Phone, PhoneTab);
     EventSel = named(new QPushButton(tr("Events Setting"), PhoneTab), "EventSel");
-    buttons->addWidget(SMSAdd);
-    buttons->addWidget(SMSModify);
-    buttons->addWidget(SMSDel);
-    buttons->addStretch();
-    buttons->addWidget(EventSel);
-    phoneRow->addLayout(buttons);
+    m_phones->addFootButton(EventSel);
+    phoneRow->addWidget(m_phones);
     grid->addWidget(PhoneTab, 2, 0);
 
     auto *testRow = new QHBoxLayout;
@@ -132,20 +116,14 @@ void SmsSetDialog::initControls()
     TestNumber->setValidator(new QRegExpValidator(
         QRegExp(QStringLiteral("^[0-9]{1,15}$"), Qt::CaseSensitive), TestNumber));
     countrycode_lineedit->setValidator(new CountryCodeValidator(countrycode_lineedit));
-    PhoneTable->setColumnCount(1);
-    PhoneTable->horizontalHeader()->hide();
-    PhoneTable->verticalHeader()->hide();
-    PhoneTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    PhoneTable->setShowGrid(false);
-    PhoneTable->verticalHeader()->setDefaultSectionSize(18);
-    PhoneTable->horizontalHeader()->setStretchLastSection(true);
+    connect(m_phones, &RecipientListEditor::listEdited, this,
+            [](const QStringList &list) { editBuffers.sms.phones = list; });
 }
 
 void SmsSetDialog::loadSettings()
 {
     SmsParamLoad();
     SmsConfig &copy = editBuffers.sms;
-    modifyPhone = false;
     SMSEnabled->setChecked(copy.enabled);
     applyEnabled(SMSEnabled->isChecked());
     // A stored port that is no longer listed keeps its name in the copy while the box
@@ -157,19 +135,7 @@ void SmsSetDialog::loadSettings()
     ModemType->setCurrentIndex(copy.modemType);
     TestNumber->setText(copy.testNumber);
     countrycode_lineedit->setText(copy.countryCode);
-    refreshPhoneTable();
-}
-
-void SmsSetDialog::refreshPhoneTable()
-{
-    const QStringList &phones = editBuffers.sms.phones;
-    PhoneTable->clearContents();
-    PhoneTable->setRowCount(phones.size());
-    for (int i = 0; i < phones.size(); ++i)
-        PhoneTable->setItem(i, 0, new QTableWidgetItem(phones.at(i)));
-    const bool enable = !phones.isEmpty() && modifyPhone;
-    SMSModify->setEnabled(enable);
-    SMSDel->setEnabled(enable);
+    m_phones->setList(copy.phones);
 }
 
 void SmsSetDialog::applyEnabled(bool on)
@@ -215,43 +181,6 @@ void SmsSetDialog::on_TestNumber_editingFinished()
 void SmsSetDialog::on_countrycode_lineedit_editingFinished()
 {
     editBuffers.sms.countryCode = countrycode_lineedit->text();
-}
-
-void SmsSetDialog::on_PhoneTable_clicked(QModelIndex index)
-{
-    selectedPhoneRow = index.row();
-    if (!editBuffers.sms.phones.isEmpty()) {
-        SMSModify->setEnabled(true);
-        SMSDel->setEnabled(true);
-    }
-}
-
-void SmsSetDialog::on_SMSAdd_clicked()
-{
-    modifyPhone = false;
-    SmsPhoneDialog dialog(this);
-    dialog.setWindowTitle(tr("Add Phone Number"));
-    if (dialog.exec() == QDialog::Accepted)
-        refreshPhoneTable();
-}
-
-void SmsSetDialog::on_SMSModify_clicked()
-{
-    modifyPhone = true;
-    SmsPhoneDialog dialog(nullptr);
-    dialog.setWindowTitle(tr("Modify Phone Number"));
-    if (dialog.exec() == QDialog::Accepted)
-        refreshPhoneTable();
-}
-
-void SmsSetDialog::on_SMSDel_clicked()
-{
-    QStringList &phones = editBuffers.sms.phones;
-    if (selectedPhoneRow < 0 || selectedPhoneRow >= phones.size())
-        return;
-    modifyPhone = true;
-    phones.removeAt(selectedPhoneRow);
-    refreshPhoneTable();
 }
 
 void SmsSetDialog::on_EventSel_clicked()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QModelIndex>
 
 class QCheckBox;
 class QComboBox;
@@ -9,12 +8,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
-
-// Row of the phone table clicked last, and whether the phone dialog replaces that entry
-// (true) or appends (false). Shared with SmsPhoneDialog; kept for the whole run.
-extern int selectedPhoneRow;
-extern bool modifyPhone;
+class RecipientListEditor;
 
 // The SMS settings page of the settings dialog: edits the SMS edit copy, and queues a
 // test message for the SMS thread.
@@ -28,10 +22,6 @@ private slots:
     void on_SMSEnabled_clicked(bool checked);
     void on_ModemType_currentIndexChanged(int index);
     void on_EventSel_clicked();
-    void on_PhoneTable_clicked(QModelIndex index);
-    void on_SMSAdd_clicked();
-    void on_SMSModify_clicked();
-    void on_SMSDel_clicked();
     void on_TestNumber_editingFinished();
     void on_Sendbtn_clicked();
     void on_ComPort_currentIndexChanged(QString arg1);
@@ -42,7 +32,6 @@ private:
     void buildForm();
     void initControls();
     void loadSettings();
-    void refreshPhoneTable();
     void applyEnabled(bool on);
     // The port name the current ComPort item stands for ("None" untranslated).
     QString currentPortName() const;
@@ -52,10 +41,7 @@ private:
     QComboBox *ComPort = nullptr;
     QComboBox *ModemType = nullptr;
     QGroupBox *PhoneTab = nullptr;
-    QTableWidget *PhoneTable = nullptr;
-    QPushButton *SMSAdd = nullptr;
-    QPushButton *SMSModify = nullptr;
-    QPushButton *SMSDel = nullptr;
+    RecipientListEditor *m_phones = nullptr;
     QPushButton *EventSel = nullptr;
     QLabel *TestTxt = nullptr;
     QLineEdit *countrycode_lineedit = nullptr;

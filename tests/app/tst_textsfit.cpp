@@ -34,9 +34,8 @@
 #include "logs/tracepage.h"
 #include "notify/alarmpopup.h"
 #include "notify/authdialog.h"
-#include "notify/emailuserdialog.h"
 #include "notify/eventsetdialog.h"
-#include "notify/smsphonedialog.h"
+#include "notify/recipiententrydialog.h"
 #include "platform/fakeplatform.h"
 #include "power/closedialog.h"
 #include "power/controldialog.h"
@@ -614,10 +613,12 @@ int runChild(int argc, char **argv)
     walkDialog<TimeDialog>(&out);
     walkDialog<CloseDialog>(&out);
     walkDialog<ControlDialog>(&out);
-    walkDialog<EmailUserDialog>(&out);
     walkDialog<EventSetDialog>(&out);
     walkDialog<AuthDialog>(&out);
-    walkDialog<SmsPhoneDialog>(&out);
+    for (RecipientKind kind : {RecipientKind::Email, RecipientKind::Phone}) {
+        RecipientEntryDialog box(kind, {}, -1);
+        walkWindow(&box, &out);
+    }
     walkDialog<LogWindow>(&out);
     walkDialog<ClearDialog>(&out);
     walkDialog<TracePage>(&out);

@@ -18,7 +18,7 @@
 #include "core/vocabulary.h"
 #include "notify/authdialog.h"
 #include "notify/emaildialog.h"
-#include "notify/emailuserdialog.h"
+#include "notify/recipiententrydialog.h"
 #include "tests/support/boxanswer.h"
 #include "tests/support/smtptestserver.h"
 #include "tests/support/widgettestsupport.h"
@@ -81,8 +81,6 @@ void EmailDialogTest::initTestCase()
 void EmailDialogTest::init()
 {
     QFile::remove(appPaths[paramIniPath]);
-    selectedReceiverRow = 0;
-    modifyReceiver = false;
     editBuffers.email.recipients.clear();
     setLive();
 }
@@ -173,7 +171,6 @@ void EmailDialogTest::receiverTableButtons()
     table->show();
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
                       table->visualItemRect(table->item(2, 0)).center());
-    QCOMPARE(selectedReceiverRow, 2);
     QVERIFY(del->isEnabled());
     del->click();
     QCOMPARE(editBuffers.email.recipients, (QStringList{"a@example.com", "b@example.com"}));
@@ -223,18 +220,15 @@ void EmailDialogTest::receiverDialog()
     QFETCH(QStringList, after);
     QFETCH(QString, box);
     QFETCH(QString, fieldAfter);
-    editBuffers.email.recipients = QStringList{"a@example.com", "b@example.com"};
-    selectedReceiverRow = row;
-    modifyReceiver = modify;
-    EmailUserDialog dialog;
-    auto *field = child<QLineEdit>(&dialog, "AddrEdit");
     const QStringList start{"a@example.com", "b@example.com"};
+    RecipientEntryDialog dialog(RecipientKind::Email, start, modify ? row : -1);
+    auto *field = child<QLineEdit>(&dialog, "AddrEdit");
     QCOMPARE(field->text(), modify && row < start.size() ? start.at(row) : QString());
     field->setText(typed);
     BoxAnswerer boxes(box.startsWith("The form") ? QStringLiteral("&Yes") : QStringLiteral("OK"));
     child<QPushButton>(&dialog, "EmailOk")->click();
     QCOMPARE(dialog.result() == QDialog::Accepted, accepted);
-    QCOMPARE(editBuffers.email.recipients, after);
+    QCOMPARE(dialog.list(), after);
     if (box.isEmpty()) {
         QVERIFY(boxes.seen.isEmpty());
     } else {

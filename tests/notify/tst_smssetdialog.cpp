@@ -20,7 +20,7 @@
 #include "core/settingsrecords.h"
 #include "core/vocabulary.h"
 #include "notify/eventsetdialog.h"
-#include "notify/smsphonedialog.h"
+#include "notify/recipiententrydialog.h"
 #include "notify/smssetdialog.h"
 #include "notify/smsthread.h"
 #include "platform/fakeplatform.h"
@@ -97,8 +97,6 @@ void SmsSetDialogTest::initTestCase()
 void SmsSetDialogTest::init()
 {
     QFile::remove(appPaths[paramIniPath]);
-    selectedPhoneRow = 0;
-    modifyPhone = false;
     editBuffers.sms.countryCode.clear();
     setLive(false, "None");
 }
@@ -130,7 +128,6 @@ void SmsSetDialogTest::loadsAndEditsTheCopy()
     child<QCheckBox>(&page, "SMSEnabled")->click();
     table->show();
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(0, 0)).center());
-    QCOMPARE(selectedPhoneRow, 0);
     child<QPushButton>(&page, "SMSDel")->click();
     QCOMPARE(editBuffers.sms.phones, QStringList{"2222"});
     QCOMPARE(table->rowCount(), 1);
@@ -208,19 +205,16 @@ void SmsSetDialogTest::phoneDialog()
     QFETCH(bool, accepted);
     QFETCH(QStringList, after);
     QFETCH(bool, repeatBox);
-    editBuffers.sms.phones = QStringList{"111", "2222"};
-    selectedPhoneRow = row;
-    modifyPhone = modify;
-    SmsPhoneDialog dialog;
-    auto *field = child<QLineEdit>(&dialog, "SMSNumber");
     const QStringList start{"111", "2222"};
+    RecipientEntryDialog dialog(RecipientKind::Phone, start, modify ? row : -1);
+    auto *field = child<QLineEdit>(&dialog, "SMSNumber");
     QCOMPARE(field->text(), modify && row < start.size() ? start.at(row) : QString());
     field->clear();
     QTest::keyClicks(field, typed);
     BoxAnswerer boxes(QStringLiteral("OK"));
     child<QPushButton>(&dialog, "SMSOk")->click();
     QCOMPARE(dialog.result() == QDialog::Accepted, accepted);
-    QCOMPARE(editBuffers.sms.phones, after);
+    QCOMPARE(dialog.list(), after);
     QCOMPARE(boxes.seen.size(), repeatBox ? 1 : 0);
     if (repeatBox)
         QCOMPARE(boxes.seen.at(0).text, QStringLiteral("The telephone number repeat!"));
