@@ -1,20 +1,11 @@
 #include "notify/smsthread.h"
 
-#include <cerrno>
-#include <cstring>
-#include <poll.h>
-#include <sys/ioctl.h>
-
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
-#include <QFileInfo>
-#include <QSerialPort>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
 #include "core/apppaths.h"
 #include "core/dbscope.h"
-#include "core/debugmemory.h"
 #include "core/events.h"
 #include "core/languageindex.h"
 #include "core/logging.h"
@@ -22,12 +13,10 @@
 #include "core/settingsrecords.h"
 #include "core/vocabulary.h"
 #include "core/wakesignal.h"
-#include "notify/modemreply.h"
 #include "notify/smspdu.h"
 
 namespace {
 
-constexpr int PollMs = 100;
 // A port that cannot be opened is tried again at this pace, or at once after wake().
 constexpr int ReopenPauseMs = 5000;
 // A pass that ends without the one-second pause (a SIM not registered yet) still waits
@@ -59,6 +48,7 @@ SmsThread::SmsThread(QObject *parent)
     : QThread(parent)
 {
     setObjectName(QStringLiteral("sms"));
+    m_modem.setFailureHandler([this] { portFailed(); });
 }
 
 SmsThread::~SmsThread() = default;
@@ -93,6 +83,7 @@ bool SmsThread::pause(int ms)
 void SmsThread::setTimeDivisor(int divisor)
 {
     m_timeDivisor = qMax(1, divisor);
+    m_modem.setTimeDivisor(divisor);
 }
 
 int SmsThread::scaled(int ms) const
@@ -108,7 +99,7 @@ void SmsThread::run()
         if (!pass(wakeCount()))
             break;
     }
-    closePort();
+    m_modem.close();
 }
 
 bool SmsThread::pass(quint64 seenWakes)
@@ -117,8 +108,8 @@ bool SmsThread::pass(quint64 seenWakes)
         return false;
     const SmsSettings settings = smsConfig.settingsSnapshot();
     if (!settings.enabled) {
-        if (modemPort) {
-            closePort();
+        if (m_modem.hasPort()) {
+            m_modem.close();
             QWriteLocker lock(&smsConfig.lock);
             smsConfig.modemState = SmsPortClosed;
             smsConfig.SmsEventQueue.clear();
@@ -132,9 +123,9 @@ bool SmsThread::pass(quint64 seenWakes)
     }
     // A port that failed under us (the device went away) is opened again too.
     if (settings.port != openPortName || settings.modemType != openModemType
-        || currentModemState() <= SmsPortFailed || !portUsable()) {
+        || currentModemState() <= SmsPortFailed || !m_modem.isUsable()) {
         const bool afterFailure = currentModemState() == SmsPortFailed;
-        const bool ok = openPort(settings.port, settings.modemType);
+        const bool ok = m_modem.open(settings.port, settings.modemType);
         if (ok && afterFailure)
             portBack();
         else
@@ -164,8 +155,8 @@ void SmsThread::runState(bool *pauseAfter)
     }
     if (state == SmsPortOpen) {
         // A port that failed has been closed, its state set and the queue emptied.
-        if (!checkSim()) {
-            if (!portUsable())
+        if (!m_modem.checkSim()) {
+            if (!m_modem.isUsable())
                 return;
             {
                 QWriteLocker lock(&smsConfig.lock);
@@ -178,8 +169,8 @@ void SmsThread::runState(bool *pauseAfter)
             QWriteLocker lock(&smsConfig.lock);
             smsConfig.simState = SmsSimNotRegistered;
         }
-        if (!checkRegistration()) {
-            if (portUsable())
+        if (!m_modem.checkRegistration()) {
+            if (m_modem.isUsable())
                 *pauseAfter = false;
             return;
         }
@@ -187,8 +178,8 @@ void SmsThread::runState(bool *pauseAfter)
             QWriteLocker lock(&smsConfig.lock);
             smsConfig.simState = SmsSimRegistered;
         }
-        if (!initModem()) {
-            if (portUsable())
+        if (!m_modem.setUp()) {
+            if (m_modem.isUsable())
                 clearAfterFailure();
             return;
         }
@@ -199,7 +190,7 @@ void SmsThread::runState(bool *pauseAfter)
         if (pause(1000))
             return;
         if (!readModemInfo()) {
-            if (!portUsable())
+            if (!m_modem.isUsable())
                 return;
             setModemState(SmsPortOpen);
             clearAfterFailure();
@@ -214,7 +205,7 @@ void SmsThread::runState(bool *pauseAfter)
         if (stopFlag.stopped())
             return;
         if (!readSignalQuality()) {
-            if (!portUsable())
+            if (!m_modem.isUsable())
                 return;
             setModemState(SmsModemSetUp);
             *pauseAfter = false;
@@ -228,7 +219,7 @@ void SmsThread::sendQueue()
 {
     for (;;) {
         // A port that failed ends the send: the queue went with it.
-        if (stopFlag.stopped() || !portUsable())
+        if (stopFlag.stopped() || !m_modem.isUsable())
             return;
         EventRecord event;
         {
@@ -263,7 +254,7 @@ void SmsThread::sendQueue()
         if (!IsEventSelected(settings.eventMask, event.code))
             continue;
         for (const QString &number : settings.phones) {
-            if (!portUsable())
+            if (!m_modem.isUsable())
                 break;
             sendSms(number, text, event.code);
         }
@@ -310,239 +301,35 @@ void SmsThread::clearAfterFailure()
     clearModemInfo();
 }
 
-// ---- the port ----
+// ---- the modem ----
 
-bool SmsThread::openPort(const QString &name, int modemType)
+void SmsThread::portFailed()
 {
-    if (modemPort)
-        closePort();
-    modemPort = std::make_unique<QSerialPort>();
-    modemPort->setPortName(name);
-    if (name.isEmpty() || name == QLatin1String("None"))
-        return false;
-    // A device that is not there is not tried: the open would write and sync a lock
-    // file first, at every retry.
-    // The device as QSerialPort names it: a path as it stands, a bare name under /dev.
-    const bool path = name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1String("./"))
-        || name.startsWith(QLatin1String("../"));
-    const QString device = path ? name : QStringLiteral("/dev/") + name;
-    m_device = device;
-    if (!QFileInfo::exists(device) || !modemPort->open(QIODevice::ReadWrite))
-        return false;
-    // A pseudo-terminal refuses some of these; only open decides whether the port serves.
-    modemPort->setBaudRate(modemType == 0 ? QSerialPort::Baud9600 : QSerialPort::Baud115200);
-    modemPort->setDataBits(QSerialPort::Data8);
-    modemPort->setParity(QSerialPort::NoParity);
-    modemPort->setStopBits(QSerialPort::OneStop);
-    modemPort->setFlowControl(QSerialPort::NoFlowControl);
-    modemPort->clearError();
-    modemPort->setRequestToSend(true);
-    modemPort->clearError();
-    modemPort->setDataTerminalReady(true);
-    modemPort->clearError();
-    return true;
-}
-
-void SmsThread::closePort()
-{
-    if (modemPort && modemPort->isOpen())
-        modemPort->close();
-    modemPort.reset();
-}
-
-bool SmsThread::portUsable() const
-{
-    return modemPort && modemPort->isOpen();
-}
-
-bool SmsThread::portBroken()
-{
-    const QSerialPort::SerialPortError e = modemPort->error();
-    if (e == QSerialPort::ReadError || e == QSerialPort::WriteError || e == QSerialPort::ResourceError) {
-        const QString why = portFailure(e == QSerialPort::WriteError);
-        if (!why.isEmpty()) {
-            portFailed(why);
-            return true;
-        }
-    }
-    modemPort->clearError();
-    return false;
-}
-
-QString SmsThread::portFailure(bool writing) const
-{
-    if (!QFileInfo::exists(m_device))
-        return QStringLiteral("the device %1 is gone").arg(m_device);
-    const int fd = int(modemPort->handle());
-    pollfd p = {fd, POLLIN | POLLOUT, 0};
-    if (::poll(&p, 1, 0) < 0)
-        return QStringLiteral("the port cannot be polled: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
-    if (p.revents & POLLNVAL)
-        return QStringLiteral("the port's descriptor is no longer valid");
-    if (p.revents & POLLHUP)
-        return QStringLiteral("the device hung up");
-    if (p.revents & POLLERR)
-        return QStringLiteral("the device reports an error");
-    int waiting = 0;
-    if (::ioctl(fd, FIONREAD, &waiting) < 0)
-        return QStringLiteral("the port does not answer: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
-    if (writing)
-        return QStringLiteral("write error: %1").arg(modemPort->errorString());
-    // A terminal that is still up reads zero bytes when none wait (QSerialPort reports it
-    // as a read error with no text), and a wake-up may find none: the next read decides.
-    return QString();
-}
-
-void SmsThread::portFailed(const QString &why)
-{
-    serialLog(QStringLiteral("SMS: modem port failed: %1").arg(why));
     // The same path as a port missing at start: opened again on the retry pace, and
     // nothing waits for a modem that is gone.
-    closePort();
     setModemState(SmsPortFailed);
     clearAfterFailure();
 }
 
-bool SmsThread::writeCommand(const QString &command)
-{
-    logModemTraffic(false, command);
-    const QByteArray bytes = command.toLatin1();
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        if (!portUsable())
-            return false;
-        if (modemPort->write(bytes) != -1) {
-            // Bytes still buffered after the wait are sent later; a port that failed is not.
-            if (!modemPort->waitForBytesWritten(1000) && portBroken())
-                return false;
-            return true;
-        }
-        if (pause(PollMs))
-            return false;
-    }
-    portFailed(QStringLiteral("a command could not be written after 3 tries: %1").arg(modemPort->errorString()));
-    return false;
-}
-
-QByteArray SmsThread::readReply(int timeoutMs)
-{
-    replyTimedOut = false;
-    QByteArray reply;
-    QElapsedTimer clock;
-    clock.start();
-    // A reply runs to its final result code, however long the modem pauses inside it.
-    while (portUsable() && !stopFlag.stopped() && !ModemReply::isComplete(reply)) {
-        const qint64 left = timeoutMs - clock.elapsed();
-        if (left <= 0) {
-            replyTimedOut = true;
-            break;
-        }
-        const int slice = int(qMin<qint64>(PollMs, left));
-        QElapsedTimer poll;
-        poll.start();
-        if (modemPort->waitForReadyRead(slice)) {
-            reply += modemPort->readAll();
-            continue;
-        }
-        if (portBroken())
-            break;
-        // Never spin when the wait returns early without bytes.
-        const qint64 rest = slice - poll.elapsed();
-        if (rest > 0)
-            stopFlag.wait(int(rest));
-    }
-    logModemTraffic(true, ModemReply::latin1UpToZero(reply));
-    return reply;
-}
-
-// ---- the modem dialogue ----
-
-bool SmsThread::checkSim()
-{
-    writeCommand(QStringLiteral("AT+CPIN?\r"));
-    return ModemReply::simReady(readReply(1000));
-}
-
-bool SmsThread::checkRegistration()
-{
-    writeCommand(QStringLiteral("AT+CREG?\r"));
-    return ModemReply::isRegistered(readReply(1000));
-}
-
-bool SmsThread::initModem()
-{
-    struct Step {
-        const char *command;
-        int timeoutMs;
-    };
-    static const Step steps[] = {
-        {"AT\r", 1000},
-        {"ATE0\r", 2000},
-        {"AT+CMGF=0\r", 2000},
-        {"AT+CPMS=\"SM\",\"SM\",\"SM\"\r", 2000},
-    };
-    bool ok = true;
-    for (const Step &s : steps) {
-        writeCommand(QString::fromLatin1(s.command));
-        if (!readReply(s.timeoutMs).contains("OK"))
-            ok = false;
-        if (!portUsable())
-            return false;
-        pause(1000);
-    }
-    writeCommand(QStringLiteral("AT+CGMM\r"));
-    const QByteArray model = readReply(2000);
-    QString indication;
-    if (model.contains("MG301"))
-        indication = QStringLiteral("AT+CNMI=3,1,0,0,1\r");
-    else if (model.contains("MG323"))
-        indication = QStringLiteral("AT+CNMI=0,1,0,0,1\r");
-    else if (model.contains("Quectel_M26"))
-        indication = QStringLiteral("AT+CNMI=2,1,0,0,0\r");
-    else
-        return false;
-    writeCommand(indication);
-    if (!readReply(1000).contains("OK"))
-        ok = false;
-    return ok;
-}
-
 bool SmsThread::readModemInfo()
 {
-    static const char *const commands[] = {"AT+GMI\r", "AT+GMM\r", "AT+GMR\r", "AT+COPS?\r",
-                                           "AT+CSCA?\r"};
-    QByteArray replies[5];
-    for (int i = 0; i < 5; ++i) {
-        writeCommand(QString::fromLatin1(commands[i]));
-        replies[i] = readReply(2000);
-        if (!portUsable())
-            return false;
-        pause(1000);
-    }
-    writeCommand(QStringLiteral("AT+CSQ\r"));
-    const int quality = ModemReply::signalQuality(readReply(2000));
-    const QString maker = ModemReply::lineField(replies[0]);
-    const QString model = ModemReply::lineField(replies[1]);
-    const QString revision = ModemReply::lineField(replies[2]);
-    const QString operatorName = ModemReply::quotedField(replies[3]);
-    const QString centre = ModemReply::quotedField(replies[4]);
-    {
-        QWriteLocker lock(&smsConfig.lock);
-        smsConfig.maker = maker;
-        smsConfig.model = model;
-        smsConfig.revision = revision;
-        smsConfig.operatorName = operatorName;
-        smsConfig.smsCentre = centre;
-        smsConfig.signalQuality = quality;
-    }
-    return !maker.isEmpty() && !model.isEmpty() && !revision.isEmpty() && !operatorName.isEmpty()
-        && !centre.isEmpty() && quality != 0;
+    const std::optional<GsmModemInfo> info = m_modem.readInfo();
+    if (!info)
+        return false;
+    QWriteLocker lock(&smsConfig.lock);
+    smsConfig.maker = info->maker;
+    smsConfig.model = info->model;
+    smsConfig.revision = info->revision;
+    smsConfig.operatorName = info->operatorName;
+    smsConfig.smsCentre = info->smsCentre;
+    smsConfig.signalQuality = info->signalQuality;
+    return info->isComplete();
 }
 
 bool SmsThread::readSignalQuality()
 {
     pause(500);
-    writeCommand(QStringLiteral("AT+CSQ\r"));
-    const int quality = ModemReply::signalQuality(readReply(2000));
+    const int quality = m_modem.signalQuality();
     {
         QWriteLocker lock(&smsConfig.lock);
         smsConfig.signalQuality = quality;
@@ -559,7 +346,7 @@ void SmsThread::sendSms(const QString &number, const QString &text, int code)
     }
     const QStringList pdus = SmsPdu::buildPdus(number, text, m_reference++);
     for (const QString &pdu : pdus) {
-        if (stopFlag.stopped() || !portUsable())
+        if (stopFlag.stopped() || !m_modem.isUsable())
             return;
         logSms(number, code, sendPdu(pdu) ? 1 : 0);
     }
@@ -567,19 +354,11 @@ void SmsThread::sendSms(const QString &number, const QString &text, int code)
 
 bool SmsThread::sendPdu(const QString &pdu)
 {
-    const QString command = SmsPdu::cmgsCommand(pdu);
-    const QByteArray bytes = pdu.toLatin1() + char(0x1A);
     for (int attempts = 3; attempts > 0; --attempts) {
-        if (writeCommand(command)) {
-            if (readReply(10000).contains(">")) {
-                const qint64 written = portUsable() ? modemPort->write(bytes) : -1;
-                if (written != -1 && (modemPort->waitForBytesWritten(1000) || !portBroken())
-                    && ModemReply::isSendConfirmed(readReply(10000)))
-                    return true;
-            }
-        }
+        if (m_modem.sendPdu(pdu))
+            return true;
         // No attempt is spent on a port that is gone: the message failed once.
-        if (stopFlag.stopped() || !portUsable())
+        if (stopFlag.stopped() || !m_modem.isUsable())
             return false;
         restartModem();
     }
@@ -588,16 +367,8 @@ bool SmsThread::sendPdu(const QString &pdu)
 
 void SmsThread::restartModem()
 {
-    writeCommand(QStringLiteral("AT+CFUN=1,1\r"));
-    for (int i = 0; i < 10 && !stopFlag.stopped() && portUsable(); ++i) {
-        if (readReply(2000).contains("^SYSSTART"))
-            break;
-    }
-    if (!portUsable())
-        return;
-    pause(1000);
-    const bool setUp = initModem();
-    if (portUsable())
+    const bool setUp = m_modem.restart();
+    if (m_modem.isUsable())
         setModemState(setUp ? SmsModemSetUp : SmsPortOpen);
 }
 
@@ -625,10 +396,4 @@ bool SmsThread::logSmsAt(const QString &dir, const QDateTime &now, const QString
         q.addBindValue(flag ? 1 : 0);
         return q.exec();
     });
-}
-
-void SmsThread::logModemTraffic(bool receive, const QString &text)
-{
-    DebugMemory::insert(QStringLiteral("sms"), receive ? tr("Receive") : tr("Send"), text,
-                        QDateTime::currentSecsSinceEpoch());
 }

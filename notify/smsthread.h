@@ -1,17 +1,12 @@
 #pragma once
 
-#include <atomic>
-#include <memory>
-
-#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QThread>
 
 #include "core/stopflag.h"
-
-class QSerialPort;
+#include "notify/gsmmodem.h"
 
 // How far the modem has come (SmsConfig::modemState).
 enum SmsModemState {
@@ -29,9 +24,9 @@ enum SmsSimState {
     SmsSimRegistered = 2
 };
 
-// The GSM modem thread: follows the SMS settings in smsConfig, brings the modem up,
-// polls its signal and sends the queued events as SMS. It has no event loop: the serial
-// port moves bytes only inside its blocking waits, and every time-out is measured here.
+// The GSM modem thread: follows the SMS settings in smsConfig, brings the modem up
+// through its GsmModem, polls its signal and sends the queued events as SMS. It has no
+// event loop: the serial port moves bytes only inside the modem's blocking waits.
 // While SMS is off it blocks until wake() or stopThread(); while its port cannot be
 // opened it tries again every few seconds, or at once after wake(). A port that fails
 // under it (write error, hang-up, device gone) is closed and goes the same way.
@@ -64,29 +59,16 @@ protected:
     void run() override;
 
 private:
-    bool openPort(const QString &name, int modemType);
-    void closePort();
-    bool portUsable() const;
-    // True, after portFailed, when the port reports a read, write or resource error.
-    bool portBroken();
-    // What failed, for the log: the device gone or hung up, an error with its text; empty
-    // when the port still serves.
-    QString portFailure(bool writing) const;
-    // Closes a port that failed, sets the state to open-failed and empties the queue.
-    void portFailed(const QString &why);
-    bool writeCommand(const QString &command);
-    QByteArray readReply(int timeoutMs);
-    bool checkSim();
-    bool checkRegistration();
-    bool initModem();
+    // The modem's port failed and is closed: the state is open-failed, the queue empty.
+    void portFailed();
     bool readModemInfo();
     bool readSignalQuality();
     // Sends the text in as many parts as it needs, one log row per part.
     void sendSms(const QString &number, const QString &text, int code);
+    // Up to three sends, the modem restarted after each failed one.
     bool sendPdu(const QString &pdu);
     void restartModem();
     void logSms(const QString &number, int code, int flag);
-    void logModemTraffic(bool receive, const QString &text);
 
     // One pass of the loop; false to leave it. pauseAfter tells whether the pass
     // ends with the one-second pause or only a short one.
@@ -107,10 +89,8 @@ private:
 
     StopFlag stopFlag;
     QString openPortName;
-    QString m_device;
-    std::atomic<bool> replyTimedOut{false};
     int openModemType = 100;
     quint8 m_reference = 0;
     int m_timeDivisor = 1;
-    std::unique_ptr<QSerialPort> modemPort;
+    GsmModem m_modem{stopFlag};
 };
