@@ -15,7 +15,6 @@
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QTimer>
-#include <QWindow>
 #include <QWriteLocker>
 
 #include "core/apppaths.h"
@@ -28,38 +27,17 @@
 #include "core/upsrecords.h"
 #include "core/vocabulary.h"
 #include "notify/smsdialog.h"
-#include "platform/platform.h"
 #include "power/shutdowncountdown.h"
+#include "ui/statusbarpanel.h"
 #include "ui/trayicon.h"
 #include "ui/windowtexts.h"
 #include "widgets/branding.h"
-#include "widgets/elidedlabel.h"
 
 QString stateCaption;
 int runSeconds = 0;
 
 namespace {
 const QString productName = QStringLiteral("Corvane");
-const QString statusTextColour = QStringLiteral("rgb(255, 255, 255)");
-const QString warningTextColour = QStringLiteral("rgb(255, 200, 0)");
-
-// The bar's light colours for the label itself only: its tool tip and its pop-up box take
-// their colours from the label's sheet too, and are dark on pale.
-QString statusLabelStyle(const QString &name, const QString &colour)
-{
-    return QStringLiteral("#%1 { color: %2; font: 11; }").arg(name, colour) + readableToolTipStyle();
-}
-
-template <typename Label = QLabel>
-Label *newStatusLabel(QWidget *parent, const char *name)
-{
-    auto *label = new Label(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(statusLabelStyle(label->objectName(), statusTextColour));
-    return label;
-}
-
 }
 
 MainWindow::MainWindow(QWidget *parent)
@@ -73,7 +51,6 @@ MainWindow::MainWindow(QWidget *parent)
     }
     singleSmsPage = nullptr;
     threeSmsPage = nullptr;
-    smsLabel = nullptr;
 
     m_countdown = new ShutdownCountdown(ShutdownCountdown::readSettings().PInterval, &m_alarmPopups, this);
 
@@ -103,8 +80,7 @@ MainWindow::MainWindow(QWidget *parent)
 MainWindow::~MainWindow()
 {
     // The desktop stops telling whether the window can be seen: nothing calls back into it.
-    if (m_watchedWindow && platform().visibility)
-        platform().visibility->stop();
+    m_exposure.stop();
     // The recording thread first: while it runs it owns the alarm log's connection, and
     // writeLeftoverEvents writes nothing; from here on this thread writes the queue.
     m_recordingThread.stopAndWait();
@@ -152,6 +128,7 @@ void MainWindow::setupForm()
     status->setObjectName(QStringLiteral("statusbar"));
     status->setSizeGripEnabled(false);
     setStatusBar(status);
+    m_status = new StatusBarPanel(*status);
 
     setWindowTitle(tr("MainWindow"));
     QMetaObject::connectSlotsByName(this);
@@ -252,11 +229,6 @@ void MainWindow::initMainTexts()
                                  QStringLiteral("close"), QStringLiteral("control"), QStringLiteral("about")};
     toolButtonCaptions = QStringList{tr("Settings"), tr("Schedule"), tr("Log File"),
                                      tr("Close File"), tr("Control"), tr("About")};
-    commStateTexts = {tr("<font color=red>No Communication</font>"),
-                      tr("<font color=yellow>Connecting</font>"),
-                      tr("Successful"),
-                      tr("<font color=red>Failure</font>"),
-                      tr("<font color=red>Open Failed</font>")};
     timeRowCaptions = QStringList{tr("Battery Discharge Time"), tr("Shutdown System Countdown"),
                                   tr("Battery Remaining Time")};
 }
@@ -280,48 +252,8 @@ void MainWindow::loadPortSettings()
         QDir().mkdir(folder);
 }
 
-QString MainWindow::portText(const QString &comName) const
-{
-    switch (DeviceMode(deviceType)) {
-    case DeviceMode::SinglePhaseCom:
-    case DeviceMode::ThreePhaseCom:
-        // The reason names the port; the label shows it whole as its tool tip when cut.
-        if (!m_comProblem.isEmpty() && m_comProblemPort == comName)
-            return tr("Port:") + QStringLiteral("<font color=red>%1</font>").arg(m_comProblem.toHtmlEscaped());
-        return tr("Port:") + comName;
-    case DeviceMode::SinglePhaseUsb:
-    case DeviceMode::ThreePhaseUsb:
-        return tr("Port:") + QStringLiteral("USB");
-    case DeviceMode::RezaVud:
-        return tr("Port:") + QStringLiteral("Reza(VUD)");
-    }
-    return QString();
-}
-
-QString MainWindow::stateText(int commState) const
-{
-    const QString text = commState >= 0 && commState < int(commStateTexts.size())
-        ? commStateTexts[size_t(commState)] : QString();
-    return stateCaption + QStringLiteral(": ") + text;
-}
-
 void MainWindow::createStatusBar()
 {
-    runTimeLabel = newStatusLabel(this, "runTimeLabel");
-    // Sized once for either caption and a three-digit day count: a label whose size
-    // follows its text would lay the whole bar out and repaint it every second.
-    runTimeLabel->ensurePolished();
-    QSize room;
-    for (const QString &caption : {tr("Run Time:"), tr("Run time:")}) {
-        runTimeLabel->setText(caption + formatRunTime(999u * 86400u + 86399u));
-        room = room.expandedTo(runTimeLabel->sizeHint());
-    }
-    runTimeLabel->setFixedSize(room);
-    runTimeLabel->setText(tr("Run Time:") + formatRunTime(unsigned(runSeconds)));
-    stateLabel = newStatusLabel<ElidedLabel>(this, "stateLabel");
-    portLabel = newStatusLabel<ElidedLabel>(this, "portLabel");
-    smsLabel = newStatusLabel<ElidedLabel>(this, "smsLabel");
-
     int commState = -1;
     if (isSinglePhase(deviceType)) {
         QReadLocker lock(&sphUpsData.lock);
@@ -330,76 +262,33 @@ void MainWindow::createStatusBar()
         QReadLocker lock(&tphUpsData.lock);
         commState = tphUpsData.commState;
     }
-    if (commState >= 0 && commState < int(commStateTexts.size()))
-        stateLabel->setFullText(stateCaption + QStringLiteral(":") + commStateTexts[size_t(commState)]);
-
-    QStatusBar *bar = statusBar();
-    bar->setStyleSheet(QStringLiteral("QStatusBar::item{border:0px}"));
-    bar->addPermanentWidget(runTimeLabel);
-    bar->addWidget(portLabel);
-    bar->addWidget(stateLabel);
-    bar->addWidget(smsLabel);
-    bar->setSizeGripEnabled(false);
-    fitStatusBar();
+    m_status->build(commState);
 }
 
-void MainWindow::fitStatusBar()
+void MainWindow::showPort()
 {
-    if (!runTimeLabel)
-        return;
-    // The run time keeps its room; the texts left of it share the rest of the window's
-    // width, less the bar's margins and the spacing beside each item.
-    QList<ElidedLabel *> texts;
-    for (ElidedLabel *label : {portLabel, stateLabel, smsLabel, m_powerOffLabel}) {
-        if (label && !label->isHidden())
-            texts.append(label);
+    QString comName;
+    {
+        QReadLocker lock(&commConfig.lock);
+        comName = commConfig.ComName;
     }
-    const int spacing = 6;
-    const int margins = 2 + 2 + 2;
-    shareWidth(texts, width() - runTimeLabel->width() - margins - spacing * texts.size());
+    m_status->showPort(deviceType, comName);
 }
 
 void MainWindow::setComPortProblem(const QString &port, const QString &text)
 {
-    m_comProblemPort = port;
-    m_comProblem = text;
-    QString comName;
-    {
-        QReadLocker lock(&commConfig.lock);
-        comName = commConfig.ComName;
-    }
-    const QString shown = portText(comName);
-    if (portLabel && !shown.isNull()) {
-        portLabel->setFullText(shown);
-        fitStatusBar();
-    }
+    m_status->setComPortProblem(port, text);
+    showPort();
 }
 
 void MainWindow::setPowerOffWarning(const QString &text, const QString &detail)
 {
-    if (!m_powerOffLabel) {
-        if (text.isEmpty())
-            return;
-        m_powerOffLabel = newStatusLabel<ElidedLabel>(this, "powerOffLabel");
-        m_powerOffLabel->setStyleSheet(statusLabelStyle(m_powerOffLabel->objectName(), warningTextColour));
-        statusBar()->addWidget(m_powerOffLabel);
-    }
-    m_powerOffLabel->setFullText(text, detail);
-    m_powerOffLabel->setVisible(!text.isEmpty());
-    fitStatusBar();
+    m_status->setPowerOffWarning(text, detail);
 }
 
 void MainWindow::restartCommunication(bool restart)
 {
-    QString comName;
-    {
-        QReadLocker lock(&commConfig.lock);
-        comName = commConfig.ComName;
-    }
-    const QString port = portText(comName);
-    if (portLabel && !port.isNull())
-        portLabel->setFullText(port);
-    fitStatusBar();
+    showPort();
 
     m_tray->setCrossed(false);
 
@@ -428,8 +317,7 @@ void MainWindow::restartCommunication(bool restart)
             QReadLocker lock(&tphUpsData.lock);
             commState = tphUpsData.commState;
         }
-        if (stateLabel)
-            stateLabel->setFullText(stateText(commState));
+        m_status->showState(commState);
         if (m_linkThread.isFinished())
             m_linkThread.start(QThread::InheritPriority);
     }
@@ -439,27 +327,15 @@ void MainWindow::restartCommunication(bool restart)
 
 void MainWindow::mainTimer()
 {
-    if (!runTimeLabel)
+    if (!m_status->isBuilt())
         return;   // not initialised yet
 
     ++runSeconds;
     takeSnapshot();
     // The tray stays on show; the window's own widgets wait until it is seen.
-    m_displayCurrent = windowSeen();
+    m_displayCurrent = m_exposure.seen();
     if (m_displayCurrent)
         refreshDisplay();
-}
-
-bool MainWindow::displayShown() const
-{
-    return isVisible() && !isMinimized();
-}
-
-bool MainWindow::windowSeen() const
-{
-    const QWindow *handle = windowHandle();
-    const bool exposed = !m_exposeAnswered || (handle && handle->isExposed());
-    return displayShown() && exposed && !m_windowUnseen;
 }
 
 int MainWindow::takeSnapshot()
@@ -479,45 +355,18 @@ int MainWindow::takeSnapshot()
 
 void MainWindow::refreshDisplay()
 {
-    QString comName;
-    {
-        QReadLocker lock(&commConfig.lock);
-        comName = commConfig.ComName;
-    }
-    const QString port = portText(comName);
-    if (!port.isNull())
-        portLabel->setFullText(port);
-
-    runTimeLabel->setText(tr("Run time:") + formatRunTime(unsigned(runSeconds)));
-    if (runSeconds >= 1000 * 86400 && runTimeLabel->sizeHint().width() > runTimeLabel->width())
-        runTimeLabel->setFixedSize(runTimeLabel->sizeHint().expandedTo(runTimeLabel->size()));
+    showPort();
+    m_status->showRunTime(unsigned(runSeconds));
 
     int commState = -1;
     if (isSinglePhase(deviceType))
         commState = sphDisplaySnapshot.commState;
     else if (isThreePhase(deviceType))
         commState = tphDisplaySnapshot.commState;
-    if (commState != -1)
-        stateLabel->setFullText(stateText(commState));
+    m_status->showState(commState);
 
     const SmsConfig sms = smsConfig.snapshot();
-    if (!sms.enabled) {
-        smsLabel->setFullText(QString());
-    } else if (sms.modemState == 0) {
-        smsLabel->setFullText(tr("SMS:") + tr("Serial port close"));
-    } else if (sms.modemState == 1) {
-        smsLabel->setFullText(tr("SMS:") + tr("<font color=red>Serial port open failure</font>"));
-    } else if (sms.modemState == 2) {
-        if (sms.simState == 0)
-            smsLabel->setFullText(tr("SMS:") + tr("No SIM"));
-        else if (sms.simState == 1)
-            smsLabel->setFullText(tr("SMS:") + tr("SIM not register"));
-        else if (sms.simState == 2)
-            smsLabel->setFullText(tr("SMS:") + tr("Modem connection failure"));
-    } else if (sms.modemState >= 3) {
-        smsLabel->setFullText(tr("SMS:") + tr("Modem connection successful"));
-    }
-    fitStatusBar();
+    m_status->showSms(sms.enabled, sms.modemState, sms.simState);
 
     updateStateDiagram();
 }
@@ -531,13 +380,13 @@ void MainWindow::setBackgroundPicture(const QString &path)
     resize(size);
     setMinimumSize(size);
     setMaximumSize(size);
-    fitStatusBar();
+    m_status->fit();
     applyBackground();
 }
 
 void MainWindow::applyBackground()
 {
-    if (m_backgroundApplied || m_backgroundPath.isEmpty() || !displayShown())
+    if (m_backgroundApplied || m_backgroundPath.isEmpty() || !m_exposure.shown())
         return;
     const QPixmap background(m_backgroundPath);
     if (background.isNull())
@@ -552,9 +401,7 @@ void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     // Shown or restored: exposed, unless the window system says otherwise.
-    m_exposeAnswered = false;
-    if (QWindow *handle = windowHandle())
-        handle->installEventFilter(this);
+    m_exposure.windowShown();
     seeingChanged();
 }
 
@@ -568,15 +415,15 @@ void MainWindow::changeEvent(QEvent *event)
 void MainWindow::seeingChanged()
 {
     // What a window first seen builds, and what a seen window brings up to date.
-    if (displayShown() && !updatesEnabled())
+    if (m_exposure.shown() && !updatesEnabled())
         setUpdatesEnabled(true);
     applyBackground();
-    fitStatusBar();
+    m_status->fit();
     if (!m_tabsSeen && singleTabs)
         showFamilyTabs();
     // A tray or minimised start leaves the window unseen, so the picture's first frame
     // is decoded only when the window is first seen.
-    if (displayShown())
+    if (m_exposure.shown())
         m_flow.load();
     catchUpDisplay();
     m_flow.sync();
@@ -589,24 +436,8 @@ void MainWindow::hideEvent(QHideEvent *event)
     m_flow.pause();
 }
 
-void MainWindow::windowExposeChanged()
+void MainWindow::exposureChanged()
 {
-    m_exposeAnswered = true;
-    const QWindow *handle = windowHandle();
-    // The desktop is asked about the window once it stands on the screen.
-    WindowVisibility *desktop = platform().visibility;
-    if (desktop && handle && handle->isExposed() && m_watchedWindow != quint64(winId())) {
-        m_watchedWindow = quint64(winId());
-        m_windowUnseen = false;
-        desktop->watch(m_watchedWindow, [this](bool unseen) { windowUnseenChanged(unseen); });
-    }
-    catchUpDisplay();
-    m_flow.sync();
-}
-
-void MainWindow::windowUnseenChanged(bool unseen)
-{
-    m_windowUnseen = unseen;
     catchUpDisplay();
     m_flow.sync();
 }
@@ -621,7 +452,7 @@ void MainWindow::resetFlowPicture()
 void MainWindow::catchUpDisplay()
 {
     // What the hidden seconds left out, at once rather than at the next tick.
-    if (!runTimeLabel || m_displayCurrent || !windowSeen())
+    if (!m_status->isBuilt() || m_displayCurrent || !m_exposure.seen())
         return;
     m_displayCurrent = true;
     takeSnapshot();

@@ -17,8 +17,8 @@
 #include "ui/alarmpopupfactory.h"
 #include "ui/liveview.h"
 #include "ui/powerflowpicture.h"
+#include "ui/windowexposure.h"
 
-class ElidedLabel;
 class NumberedToolButton;
 class QCloseEvent;
 class QDialog;
@@ -29,6 +29,7 @@ class QTabWidget;
 class QTimer;
 class ShutdownCountdown;
 class SmsDialog;
+class StatusBarPanel;
 class TrayIcon;
 
 // "State", translated when the first window is built.
@@ -126,7 +127,6 @@ private:
     void loadPortSettings();
     void createToolButtons();
     void createStatusBar();
-    void fitStatusBar();
     void createTabs();
     void createViewPages();
     void applyBackground();
@@ -140,18 +140,12 @@ private:
     // the window's labels and views (only while the window is seen).
     int takeSnapshot();
     void refreshDisplay();
-    // Shown and not minimised.
-    bool displayShown() const;
-    // Shown, not minimised, exposed, and neither covered nor on another desktop.
-    bool windowSeen() const;
+    // The window can be seen, or not, anew.
+    void exposureChanged();
     void catchUpDisplay();
     void resetFlowPicture();
     void showFamilyTabs();
     void setDeviceType(int type);
-    // The window system's answers about the window: exposed or not (unmapped by the
-    // window manager, say), and from the desktop, covered or elsewhere.
-    void windowExposeChanged();
-    void windowUnseenChanged(bool unseen);
     void recheckPortSettings();
     // Sets the button's picture for state 0 (pointer outside), 1 (over) or 2 (pressed).
     void setButtonImage(const QString &folder, NumberedToolButton *button, int state);
@@ -167,8 +161,8 @@ private:
     // After an accepted settings dialog: restart the link on a port or type change,
     // re-place the battery rows, bring the SMS tab in line.
     void applySettingsFollowUp();
-    QString portText(const QString &comName) const;
-    QString stateText(int commState) const;
+    // Shows the configured port in the status bar.
+    void showPort();
 
     // Worker threads, constructed in this order.
     RecordingThread m_recordingThread;
@@ -191,7 +185,6 @@ private:
     QString currentComName;
     int battFlag = 0;
 
-    std::array<QString, 5> commStateTexts;
     struct ToolButton {
         NumberedToolButton *button = nullptr;
         QLabel *caption = nullptr;
@@ -201,14 +194,7 @@ private:
     QStringList toolButtonCaptions;
     ToolButtonMetrics toolButtonMetrics;
 
-    QLabel *runTimeLabel = nullptr;
-    ElidedLabel *stateLabel = nullptr;
-    ElidedLabel *portLabel = nullptr;
-    ElidedLabel *smsLabel = nullptr;
-    ElidedLabel *m_powerOffLabel = nullptr;
-    // The link's last reason why the COM port of that name did not open.
-    QString m_comProblemPort;
-    QString m_comProblem;
+    StatusBarPanel *m_status = nullptr;
     QLabel *logoLabel = nullptr;
 
     TrayIcon *m_tray = nullptr;
@@ -221,15 +207,10 @@ private:
     SmsDialog *singleSmsPage = nullptr;
     SmsDialog *threeSmsPage = nullptr;
 
+    WindowExposure m_exposure{*this, [this] { exposureChanged(); }};
     // On the data pages; goes before the pages do.
-    PowerFlowPicture m_flow{[this] { return windowSeen(); }};
+    PowerFlowPicture m_flow{[this] { return m_exposure.seen(); }};
     bool m_tabsSeen = false;
-    // False from a show until the window system first says whether the window is
-    // exposed; until then it counts as exposed.
-    bool m_exposeAnswered = false;
-    // True while the desktop says the window cannot be seen, and the window it watches.
-    bool m_windowUnseen = false;
-    quint64 m_watchedWindow = 0;
 
     FamilyViews m_singleViews;
     FamilyViews m_threeViews;

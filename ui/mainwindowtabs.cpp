@@ -18,6 +18,7 @@
 #include "ui/rateform.h"
 #include "ui/singlephasecurveview.h"
 #include "ui/singlephasedataview.h"
+#include "ui/statusbarpanel.h"
 #include "ui/threephasecurveview.h"
 #include "ui/threephasedataview.h"
 #include "ui/threephasestateview.h"
@@ -172,7 +173,7 @@ void MainWindow::showFamilyTabs()
     // Until the window is first seen neither set is laid out or painted (a minimised
     // window may still be drawn); then both stand as built until a family is known.
     if (!m_tabsSeen) {
-        if (!displayShown()) {
+        if (!m_exposure.shown()) {
             singleTabs->setVisible(false);
             threeTabs->setVisible(false);
             return;
@@ -211,8 +212,7 @@ void MainWindow::updateSmsTab(int type)
         return;   // the tabs are not built yet
 
     if (smsEnabled()) {
-        if (smsLabel)
-            smsLabel->setEnabled(true);
+        m_status->setSmsEnabled(true);
         // Before the window is first seen there are no pages: the SMS page comes with the
         // views.
         if (!*page && m_viewPagesMade) {
@@ -227,8 +227,7 @@ void MainWindow::updateSmsTab(int type)
             *page = sms;
         }
     } else {
-        if (smsLabel)
-            smsLabel->setEnabled(false);
+        m_status->setSmsEnabled(false);
         if (*page) {
             // The tab widget drops the tab of a deleted page.
             delete *page;

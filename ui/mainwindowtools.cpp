@@ -53,10 +53,6 @@ void MainWindow::setButtonImage(const QString &folder, NumberedToolButton *butto
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Expose && watched == windowHandle()) {
-        windowExposeChanged();
-        return false;
-    }
     for (size_t i = 0; i < toolButtons.size(); ++i) {
         NumberedToolButton *button = toolButtons[i].button;
         if (!button || watched != button)

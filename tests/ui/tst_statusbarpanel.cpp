@@ -1,0 +1,219 @@
+#include <QLabel>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QtTest>
+
+#include "core/devicemode.h"
+#include "ui/mainwindow.h"
+#include "ui/statusbarpanel.h"
+#include "ui/windowtexts.h"
+#include "widgets/elidedlabel.h"
+
+// The status bar on its own, in a bare main window offscreen: the texts for the port, the
+// link's and the modem's states, the power-off warning, and the width they share.
+class StatusBarPanelTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void smsText_data();
+    void smsText();
+    void portText_data();
+    void portText();
+    void stateText_data();
+    void stateText();
+    void labelsBuiltOnce();
+    void smsStateWithoutTextKeepsLast();
+    void powerOffWarning();
+    void textsShareWindowWidth();
+};
+
+namespace {
+struct Bar {
+    QMainWindow window;
+    StatusBarPanel *panel = nullptr;
+    Bar()
+    {
+        window.resize(640, 480);
+        window.setStatusBar(new QStatusBar(&window));
+        panel = new StatusBarPanel(*window.statusBar());
+    }
+    ElidedLabel *label(const char *name) const
+    {
+        return window.findChild<ElidedLabel *>(QLatin1String(name));
+    }
+};
+}
+
+void StatusBarPanelTest::initTestCase()
+{
+    stateCaption = QStringLiteral("State");
+}
+
+void StatusBarPanelTest::smsText_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("modemState");
+    QTest::addColumn<int>("simState");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("off") << false << 3 << 0 << QString();
+    QTest::newRow("port closed") << true << 0 << 0 << "SMS:Serial port close";
+    QTest::newRow("open failed") << true << 1 << 0 << "SMS:<font color=red>Serial port open failure</font>";
+    QTest::newRow("no SIM") << true << 2 << 0 << "SMS:No SIM";
+    QTest::newRow("not registered") << true << 2 << 1 << "SMS:SIM not register";
+    QTest::newRow("modem fails") << true << 2 << 2 << "SMS:Modem connection failure";
+    QTest::newRow("unknown SIM state") << true << 2 << 7 << QString();
+    QTest::newRow("connected") << true << 3 << 0 << "SMS:Modem connection successful";
+    QTest::newRow("beyond connected") << true << 9 << 0 << "SMS:Modem connection successful";
+    QTest::newRow("negative modem state") << true << -1 << 0 << QString();
+}
+
+void StatusBarPanelTest::smsText()
+{
+    QFETCH(bool, enabled);
+    QFETCH(int, modemState);
+    QFETCH(int, simState);
+    QFETCH(QString, text);
+    QCOMPARE(StatusBarPanel::smsText(enabled, modemState, simState), text);
+}
+
+void StatusBarPanelTest::portText_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("problemPort");
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("text");
+    const int com = int(DeviceMode::SinglePhaseCom);
+    QTest::newRow("COM port") << com << QString() << QString() << "Port:COM3";
+    QTest::newRow("three-phase COM port") << int(DeviceMode::ThreePhaseCom) << QString() << QString() << "Port:COM3";
+    QTest::newRow("problem of the port") << com << "COM3" << "Busy <locked>"
+                                         << "Port:<font color=red>Busy &lt;locked&gt;</font>";
+    QTest::newRow("problem of another port") << com << "COM9" << "Busy" << "Port:COM3";
+    QTest::newRow("problem forgotten") << com << "COM3" << QString() << "Port:COM3";
+    QTest::newRow("USB ignores the problem") << int(DeviceMode::SinglePhaseUsb) << "COM3" << "Busy" << "Port:USB";
+    QTest::newRow("three-phase USB") << int(DeviceMode::ThreePhaseUsb) << QString() << QString() << "Port:USB";
+    QTest::newRow("Reza(VUD)") << int(DeviceMode::RezaVud) << QString() << QString() << "Port:Reza(VUD)";
+    QTest::newRow("unknown type") << 99 << QString() << QString() << QString();
+}
+
+void StatusBarPanelTest::portText()
+{
+    QFETCH(int, type);
+    QFETCH(QString, problemPort);
+    QFETCH(QString, problem);
+    QFETCH(QString, text);
+    Bar bar;
+    bar.panel->build(-1);
+    bar.panel->setComPortProblem(problemPort, problem);
+    QCOMPARE(bar.panel->portText(type, QStringLiteral("COM3")), text);
+    bar.panel->showPort(type, QStringLiteral("COM3"));
+    // An unknown type leaves the label as it was.
+    QCOMPARE(bar.label("portLabel")->fullText(), text);
+}
+
+void StatusBarPanelTest::stateText_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no communication") << 0 << "State: <font color=red>No Communication</font>";
+    QTest::newRow("connecting") << 1 << "State: <font color=yellow>Connecting</font>";
+    QTest::newRow("successful") << 2 << "State: Successful";
+    QTest::newRow("failure") << 3 << "State: <font color=red>Failure</font>";
+    QTest::newRow("open failed") << 4 << "State: <font color=red>Open Failed</font>";
+    QTest::newRow("beyond the table") << 5 << "State: ";
+    QTest::newRow("negative") << -2 << "State: ";
+}
+
+void StatusBarPanelTest::stateText()
+{
+    QFETCH(int, state);
+    QFETCH(QString, text);
+    Bar bar;
+    bar.panel->build(-1);
+    QCOMPARE(bar.panel->stateText(state), text);
+    bar.panel->showState(state);
+    QCOMPARE(bar.label("stateLabel")->fullText(), text);
+    // -1 is "no family": the last text stays.
+    bar.panel->showState(-1);
+    QCOMPARE(bar.label("stateLabel")->fullText(), text);
+}
+
+void StatusBarPanelTest::labelsBuiltOnce()
+{
+    Bar bar;
+    QVERIFY(!bar.panel->isBuilt());
+    QVERIFY(!bar.window.findChild<QLabel *>(QStringLiteral("runTimeLabel")));
+    // Nothing to show before the labels exist, and nothing breaks.
+    bar.panel->showPort(int(DeviceMode::SinglePhaseCom), QStringLiteral("COM3"));
+    bar.panel->showRunTime(5);
+    bar.panel->setSmsEnabled(false);
+    bar.panel->fit();
+
+    bar.panel->build(2);
+    QVERIFY(bar.panel->isBuilt());
+    QCOMPARE(bar.label("stateLabel")->fullText(), QStringLiteral("State:Successful"));
+    bar.panel->build(2);
+    for (const char *name : {"runTimeLabel", "stateLabel", "portLabel", "smsLabel"})
+        QCOMPARE(bar.window.findChildren<QLabel *>(QLatin1String(name)).size(), 1);
+    auto *run = bar.window.findChild<QLabel *>(QStringLiteral("runTimeLabel"));
+    const QSize room = run->size();
+    bar.panel->showRunTime(999u * 86400u + 86399u);
+    QCOMPARE(run->text(), QStringLiteral("Run time:") + formatRunTime(999u * 86400u + 86399u));
+    QCOMPARE(run->size(), room);
+}
+
+void StatusBarPanelTest::smsStateWithoutTextKeepsLast()
+{
+    Bar bar;
+    bar.panel->build(-1);
+    bar.panel->showSms(true, 2, 0);
+    QCOMPARE(bar.label("smsLabel")->fullText(), QStringLiteral("SMS:No SIM"));
+    bar.panel->showSms(true, 2, 7);
+    QCOMPARE(bar.label("smsLabel")->fullText(), QStringLiteral("SMS:No SIM"));
+    bar.panel->showSms(false, 2, 0);
+    QCOMPARE(bar.label("smsLabel")->fullText(), QString());
+}
+
+void StatusBarPanelTest::powerOffWarning()
+{
+    Bar bar;
+    bar.panel->build(-1);
+    bar.panel->setPowerOffWarning(QString(), QString());
+    QVERIFY(!bar.label("powerOffLabel"));
+    bar.panel->setPowerOffWarning(QStringLiteral("No power-off"), QStringLiteral("The guard is not running."));
+    ElidedLabel *warning = bar.label("powerOffLabel");
+    QVERIFY(warning);
+    QCOMPARE(warning->fullText(), QStringLiteral("No power-off"));
+    QCOMPARE(warning->wholeText(), QStringLiteral("The guard is not running."));
+    QVERIFY(warning->styleSheet().contains(QStringLiteral("rgb(255, 200, 0)")));
+    bar.panel->setPowerOffWarning(QString(), QString());
+    QVERIFY(warning->isHidden());
+    bar.panel->setPowerOffWarning(QStringLiteral("Again"), QString());
+    QCOMPARE(bar.label("powerOffLabel"), warning);
+    QVERIFY(!warning->isHidden());
+}
+
+void StatusBarPanelTest::textsShareWindowWidth()
+{
+    Bar bar;
+    bar.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar.window));
+    bar.panel->build(-1);
+    const QString longPort = QStringLiteral("/dev/serial/by-id/") + QString(120, QLatin1Char('x'));
+    bar.panel->showPort(int(DeviceMode::SinglePhaseCom), longPort);
+    bar.panel->showState(4);
+    bar.panel->showSms(true, 1, 0);
+    bar.panel->setPowerOffWarning(QStringLiteral("The shutdown guard cannot run: ") + QString(80, QLatin1Char('y')),
+                                  QString());
+    auto *run = bar.window.findChild<QLabel *>(QStringLiteral("runTimeLabel"));
+    int total = run->width();
+    for (const char *name : {"portLabel", "stateLabel", "smsLabel", "powerOffLabel"})
+        total += bar.label(name)->maximumWidth();
+    QVERIFY2(total <= bar.window.width(), qPrintable(QString::number(total)));
+    // The cut port is read whole.
+    ElidedLabel *port = bar.label("portLabel");
+    QVERIFY(port->hasMore());
+    QVERIFY(port->wholeText().contains(longPort));
+}
+
+QTEST_MAIN(StatusBarPanelTest)
+#include "tst_statusbarpanel.moc"
