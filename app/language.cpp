@@ -7,7 +7,6 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include "core/languageindex.h"
 #include "core/settingsrecords.h"
 #include "core/uilanguage.h"
 
@@ -57,7 +56,7 @@ bool loadQtCatalogue(QTranslator &translator, const QString &name, const QString
 int chooseLanguage(int language, bool langFlag, const QLocale &systemLocale)
 {
     if (langFlag)
-        return unsigned(language) < unsigned(uiLanguageCount) ? language : 0;
+        return validUiLanguage(language);
     return systemUiLanguage(systemLocale);
 }
 

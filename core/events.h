@@ -74,9 +74,29 @@ void postEventRecords(const QList<EventRecord> &records);
 // 1 when the channel's mask selects the event code for the configured UPS type.
 int IsEventSelected(int mask, int code);
 
+// Event codes posted by name. The numbers are what the alarm log, the event masks and
+// the event texts (core/vocabulary.cpp) hold: each is named only here.
+
+// A command sent to the UPS, by UpsCommandType: a test of any kind, the buzzer, a cancel
+// of the test or of the shutdown, the output off, the output off with a restore.
+constexpr int BatteryTestEventCode = 64;
+constexpr int BuzzerEventCode = 65;
+constexpr int CancelTestEventCode = 66;
+constexpr int CancelShutdownEventCode = 67;
+constexpr int OutputOffEventCode = 68;
+constexpr int OutputOffRestoreEventCode = 69;
+
 // The event code of the SMS test message: it goes to the test number alone, whatever
 // the event mask.
 constexpr int SmsTestEventCode = 75;
+// The event whose text the e-mail test message carries.
+constexpr int EmailTestEventCode = 76;
+// This computer is being shut down.
+constexpr int ShutdownOsEventCode = 77;
+
+// The result of an auto start-up/shutdown setting (OutletSubtype): each subtype has two
+// codes in subtype order, success then failure, from this one on.
+constexpr int FirstOutletResultEventCode = 83;
 
 // Queues the SMS test message when SMS notification is on.
 void PostTestSms(const QString &countryCode, const QString &testNumber);

@@ -1,5 +1,12 @@
 #include "core/uilanguage.h"
 
+int languageIndex = 0;
+
+QLocale uiLocale()
+{
+    return localeOf(uiLanguageAt(languageIndex));
+}
+
 QLocale localeOf(const UiLanguage &language)
 {
     return QLocale(language.language, language.script, language.country);

@@ -32,8 +32,10 @@ struct UiLanguage {
 
 // The UI languages in languageIndex order, which is the order of the Language setting's
 // numbers and of the settings list. The first also stands for a number out of range.
-// A new language is a row here, its resources/translations/<catalogue>.ts and its entry
-// in resources/CMakeLists.txt.
+// A new language goes last (the numbers are stored) and needs: its row here; its
+// catalogue resources/translations/<catalogue>.ts; its entry in CORVANE_LANGUAGES of
+// resources/CMakeLists.txt; and its name (the row's first field) translated in the
+// context "SysSetDialog" of every other catalogue.
 inline constexpr UiLanguage uiLanguages[] = {
     {QT_TRANSLATE_NOOP("SysSetDialog", "English"), nullptr, nullptr, ":/qss/style_en.css", nullptr,
      QLocale::English, QLocale::AnyScript, QLocale::UnitedStates,
@@ -67,10 +69,16 @@ inline constexpr UiLanguage uiLanguages[] = {
 
 constexpr int uiLanguageCount = int(std::size(uiLanguages));
 
+// A language index as it is, or 0 for one out of range.
+constexpr int validUiLanguage(int index)
+{
+    return unsigned(index) < unsigned(uiLanguageCount) ? index : 0;
+}
+
 // The row of a language index; the first row for one out of range.
 constexpr const UiLanguage &uiLanguageAt(int index)
 {
-    return unsigned(index) < unsigned(uiLanguageCount) ? uiLanguages[index] : uiLanguages[0];
+    return uiLanguages[validUiLanguage(index)];
 }
 
 // The locale of a language, for dates and day names shown in it.
@@ -79,3 +87,10 @@ QLocale localeOf(const UiLanguage &language);
 // The language index a system locale picks when no choice is stored: the first row of its
 // country, else the first of its language, else the first row.
 int systemUiLanguage(const QLocale &systemLocale);
+
+// The UI language of this run: an index into uiLanguages, 0 English. Written once during
+// start-up, before any worker thread exists; read without a lock afterwards.
+extern int languageIndex;
+
+// The locale of the UI language, for dates and day names shown in it.
+QLocale uiLocale();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/events.h"
 #include "core/upscommand.h"
 
 namespace {
@@ -33,17 +34,31 @@ QByteArray commandText(const ControlCommandPlan &plan)
     }
 }
 
+// The event posted after a command of the types Test10s to OutputOffRestore.
+int commandEvent(UpsCommandType type)
+{
+    switch (type) {
+    case UpsCommandType::Test10s:
+    case UpsCommandType::TestUntilLow:
+    case UpsCommandType::TimedTest: return BatteryTestEventCode;
+    case UpsCommandType::BuzzerToggle: return BuzzerEventCode;
+    case UpsCommandType::CancelTest: return CancelTestEventCode;
+    case UpsCommandType::CancelShutdown: return CancelShutdownEventCode;
+    case UpsCommandType::OutputOff: return OutputOffEventCode;
+    case UpsCommandType::OutputOffRestore: return OutputOffRestoreEventCode;
+    default: return -1;
+    }
+}
+
 } // namespace
 
 ControlCommandPlan planControlCommand(int type, int minutes, bool offOutput, int delayOff)
 {
-    // By type, Test10s to OutputOffRestore.
-    static const int events[8] = {64, 64, 65, 66, 67, 64, 68, 69};
     ControlCommandPlan plan;
     if (type < int(UpsCommandType::Test10s) || type > int(UpsCommandType::OutputOffRestore))
         return plan;
     plan.type = type;
-    plan.event = events[type];
+    plan.event = commandEvent(UpsCommandType(type));
     // The UPS takes 1 to 10 minutes; anything else is the default minute, never S00 (off at
     // once) nor a delay the shutdown pass was not bounded by.
     plan.delayOff = delayOff >= minOutputOffDelay && delayOff <= maxOutputOffDelay ? delayOff : defaultOutputOffDelay;
@@ -149,5 +164,5 @@ int outletResultEvent(int subtype, bool success)
 {
     if (subtype < int(OutletSubtype::StartupSwitch) || subtype > int(OutletSubtype::ShutdownDelay))
         return -1;
-    return 83 + 2 * subtype + (success ? 0 : 1);
+    return FirstOutletResultEventCode + 2 * subtype + (success ? 0 : 1);
 }

@@ -48,6 +48,6 @@ MegaControlRequest megaControlRequest(const ControlCommandPlan &plan);
 // Frame of an auto start-up/shutdown setting (an OutletSubtype) with its carriage
 // return; empty when the subtype is unknown or the value does not fit its digits.
 QByteArray outletFrame(int subtype, int loadpercent, int delaytime, int enable);
-// Result event of a setting: 83/84 for StartupSwitch up to 93/94 for ShutdownDelay; -1
-// for an unknown subtype.
+// Result event of a setting: FirstOutletResultEventCode and the one after for
+// StartupSwitch, on up to ShutdownDelay; -1 for an unknown subtype.
 int outletResultEvent(int subtype, bool success);

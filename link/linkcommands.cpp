@@ -126,7 +126,7 @@ bool LinkCommands::executeQueuedCommand(int deviceComMode)
 
     // Whether or not the UPS was told anything: the computer goes down when asked to.
     if (shutdownCommand && shutDown) {
-        PostEvent(77);
+        PostEvent(ShutdownOsEventCode);
         // Blocks this tick until the windows are closed and the power-off is asked for;
         // after an output-off frame the pass ends in time for the UPS's delay.
         shutdownWindows(clock, isDeviceMode(deviceComMode) ? upsDelayMinutes : 0);

@@ -6,6 +6,14 @@
 
 #include "link/linkexchange.h"
 
+// The string-descriptor index a Reza(VUD) UPS answers each query at.
+namespace RezaQueryIndex {
+constexpr unsigned char Q1 = 3;
+constexpr unsigned char I = 12;
+constexpr unsigned char F = 13;
+constexpr unsigned char BL = 243;
+} // namespace RezaQueryIndex
+
 // The query families of the link: each query goes out over the exchange, its reply is
 // held to its length and columns, parsed and stored in the live record of its family
 // and in the battery estimator's inputs. Single-phase (Q1, F, I, BL), three-phase (G1,
@@ -32,6 +40,7 @@ public:
     bool ThGetQ1CommandData(ComType comType);
     bool GetG3CommandData(ComType comType);
     bool GetGFCommandData(ComType comType);
+    // index: a RezaQueryIndex.
     bool MegaUsbGetDataParsing(unsigned char index);
 
     // Reply parsers: true when the reply passed its checks and was stored.

@@ -241,19 +241,19 @@ int LinkThread::pollMegaStep(int stepIndex)
 {
     switch (stepIndex) {
     case 1:
-        m_queries.MegaUsbGetDataParsing(13);
+        m_queries.MegaUsbGetDataParsing(RezaQueryIndex::F);
         return -1;
     case 2:
-        if (m_queries.MegaUsbGetDataParsing(243)) {
+        if (m_queries.MegaUsbGetDataParsing(RezaQueryIndex::BL)) {
             m_state.raiseSphLink(false);
             return 1;
         }
         return 0;
     case 3:
-        m_queries.MegaUsbGetDataParsing(12);
+        m_queries.MegaUsbGetDataParsing(RezaQueryIndex::I);
         return -1;
     default:
-        if (m_queries.MegaUsbGetDataParsing(3)) {
+        if (m_queries.MegaUsbGetDataParsing(RezaQueryIndex::Q1)) {
             m_state.raiseSphLink(true);
             return 1;
         }

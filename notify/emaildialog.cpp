@@ -20,6 +20,7 @@
 #include <QWriteLocker>
 
 #include "core/apppaths.h"
+#include "core/events.h"
 #include "core/parameditbuffers.h"
 #include "core/vocabulary.h"
 #include "notify/authdialog.h"
@@ -45,8 +46,6 @@ public:
         return value >= 1 && value <= 65535 ? Acceptable : Intermediate;
     }
 };
-
-constexpr int testEventCode = 76;
 
 QString eventText(int code)
 {
@@ -291,7 +290,7 @@ void EmailDialog::sendTestMail()
         return;   // one test mail at a time; its answer is still to come
     const SmtpAuthConfig config{m_senderName, m_senderAddress, m_host, m_port,
                                 m_user, m_password, m_authFlag, m_secureFlag};
-    const QString event = eventText(testEventCode);
+    const QString event = eventText(EmailTestEventCode);
     const QString body = tr("Time:")
                          + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
                          + QStringLiteral("<br/>") + tr("Log Event:") + event;

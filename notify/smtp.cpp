@@ -13,9 +13,9 @@
 #include <QTimer>
 
 #include "core/apppaths.h"
-#include "core/languageindex.h"
 #include "core/seriallog.h"
 #include "core/settingsrecords.h"
+#include "core/uilanguage.h"
 #include "notify/attachment.h"
 #include "notify/maillayout.h"
 #include "notify/reportcsv.h"

@@ -7,7 +7,7 @@
 #include <QPalette>
 #include <QPixmap>
 
-#include "core/languageindex.h"
+#include "core/uilanguage.h"
 #include "power/scheduleclock.h"
 #include "power/scheduledialog.h"
 #include "power/schedulestate.h"

@@ -6,7 +6,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "core/languageindex.h"
 #include "core/uilanguage.h"
 #include "platform/platform.h"
 #include "settings/wizard.h"

@@ -8,7 +8,6 @@
 
 #include "core/apppaths.h"
 #include "core/devicemode.h"
-#include "core/languageindex.h"
 #include "core/logging.h"
 #include "core/parameditbuffers.h"
 #include "core/serialportentry.h"

@@ -13,7 +13,6 @@
 #include <QtTest>
 
 #include "app/language.h"
-#include "core/languageindex.h"
 #include "core/settingsrecords.h"
 #include "core/uilanguage.h"
 
@@ -109,6 +108,35 @@ const char *const qtTexts[8][3] = {
     {"Anuluj", "Szukaj w:", "Drukowanie"},
 };
 
+// The index of the table's row of that name.
+int rowNamed(const char *name)
+{
+    for (int i = 0; i < uiLanguageCount; ++i) {
+        if (qstrcmp(uiLanguages[i].name, name) == 0)
+            return i;
+    }
+    qFatal("no language row named %s", name);
+    return -1;
+}
+
+// A locale whose language and country no row of the table picks: it falls back to English.
+QString lackingLocale()
+{
+    for (const char *name : {"de_DE", "fr_FR", "nl_NL", "da_DK", "sv_SE", "fi_FI", "el_GR", "tr_TR"}) {
+        const QLocale locale(QString::fromLatin1(name));
+        bool picked = false;
+        for (const UiLanguage &row : uiLanguages) {
+            if (row.systemCountry == locale.country() || row.systemLanguage == locale.language()
+                || row.language == locale.language())
+                picked = true;
+        }
+        if (!picked)
+            return QString::fromLatin1(name);
+    }
+    qFatal("every candidate locale has a language row");
+    return QString();
+}
+
 } // namespace
 
 void LanguageTest::startLanguage_data()
@@ -140,7 +168,8 @@ void LanguageTest::startLanguage_data()
     // Polish has the sheet of the other Latin-script languages, so its texts get the same sizes.
     QTest::newRow("stored Polish") << 7 << true << "de_DE.UTF-8" << 7 << "loaded" << "loaded" << "en"
                                    << "Awaria zasilania sieciowego";
-    QTest::newRow("stored 9") << 9 << true << "zh_CN.UTF-8" << 0 << "none" << "none" << "en" << englishFault;
+    QTest::newRow("stored past the table") << uiLanguageCount << true << "zh_CN.UTF-8" << 0 << "none" << "none"
+                                           << "en" << englishFault;
     QTest::newRow("stored -1") << -1 << true << "zh_CN.UTF-8" << 0 << "none" << "none" << "en" << englishFault;
     // No stored choice: the system locale decides, the stored language does not.
     QTest::newRow("China") << 5 << false << "zh_CN.UTF-8" << 1 << "loaded" << "loaded" << "cn"
@@ -149,7 +178,8 @@ void LanguageTest::startLanguage_data()
                             << QString::fromUtf8("市電異常");
     QTest::newRow("Italy") << 0 << false << "it_IT.UTF-8" << 4 << "loaded" << "loaded" << "en"
                            << "Anomalia della rete elettrica";
-    QTest::newRow("Germany") << 1 << false << "de_DE.UTF-8" << 0 << "none" << "none" << "en" << englishFault;
+    QTest::newRow("a locale the table lacks") << 1 << false << lackingLocale() + ".UTF-8" << 0 << "none" << "none"
+                                              << "en" << englishFault;
     QTest::newRow("United States") << 0 << false << "en_US.UTF-8" << 0 << "none" << "none" << "en" << englishFault;
     QTest::newRow("Russia") << 0 << false << "ru_RU.UTF-8" << 0 << "none" << "none" << "en" << englishFault;
     QTest::newRow("Brazil") << 0 << false << "pt_BR.UTF-8" << 3 << "loaded" << "loaded" << "en"
@@ -190,8 +220,8 @@ void LanguageTest::startLanguage()
     QCOMPARE(lines.at(1), app);
     QCOMPARE(lines.at(2), qt);
     QCOMPARE(lines.at(3), sheet);
-    if (index == 7)
-        QCOMPARE(lines.at(4), QStringLiteral("Microsoft YaHei"));
+    if (const char *family = uiLanguageAt(index).fontFamily)
+        QCOMPARE(lines.at(4), QString::fromLatin1(family));
     else
         QVERIFY(lines.at(4) != QStringLiteral("Microsoft YaHei"));
     QCOMPARE(lines.at(5), fault);
@@ -213,21 +243,21 @@ void LanguageTest::choice_data()
     QTest::addColumn<bool>("langFlag");
     QTest::addColumn<QString>("locale");
     QTest::addColumn<int>("index");
-    for (int i = 0; i <= 7; ++i)
-        QTest::addRow("stored %d", i) << i << true << "zh_TW" << i;
-    QTest::newRow("stored 8") << 8 << true << "zh_CN" << 0;
+    for (int i = 0; i < uiLanguageCount; ++i)
+        QTest::addRow("stored %s", uiLanguages[i].name) << i << true << "zh_TW" << i;
+    QTest::newRow("stored past the table") << uiLanguageCount << true << "zh_CN" << 0;
     QTest::newRow("stored huge") << 0x7fffffff << true << "it_IT" << 0;
     QTest::newRow("stored most negative") << int(0x80000000) << true << "it_IT" << 0;
-    QTest::newRow("zh_CN") << 0 << false << "zh_CN" << 1;
-    QTest::newRow("zh_TW") << 0 << false << "zh_TW" << 2;
+    QTest::newRow("zh_CN") << 0 << false << "zh_CN" << rowNamed("Simplified Chinese");
+    QTest::newRow("zh_TW") << 0 << false << "zh_TW" << rowNamed("Traditional Chinese");
     QTest::newRow("zh_HK") << 0 << false << "zh_HK" << 0;
-    QTest::newRow("it_IT") << 0 << false << "it_IT" << 4;
-    QTest::newRow("de_IT") << 0 << false << "de_IT" << 4;
-    QTest::newRow("pt_PT") << 0 << false << "pt_PT" << 3;
-    QTest::newRow("pt_BR") << 0 << false << "pt_BR" << 3;
+    QTest::newRow("it_IT") << 0 << false << "it_IT" << rowNamed("Italian");
+    QTest::newRow("de_IT") << 0 << false << "de_IT" << rowNamed("Italian");
+    QTest::newRow("pt_PT") << 0 << false << "pt_PT" << rowNamed("Portuguese");
+    QTest::newRow("pt_BR") << 0 << false << "pt_BR" << rowNamed("Portuguese");
     QTest::newRow("es_ES") << 0 << false << "es_ES" << 0;
-    QTest::newRow("pl_PL") << 7 << false << "pl_PL" << 0;
-    QTest::newRow("da_DK") << 0 << false << "da_DK" << 0;
+    QTest::newRow("pl_PL") << rowNamed("Polish") << false << "pl_PL" << 0;
+    QTest::newRow("a locale the table lacks") << 0 << false << lackingLocale() << 0;
     QTest::newRow("fr_GN") << 0 << false << "fr_GN" << 0;
 }
 

@@ -78,7 +78,7 @@ void EventsTest::init()
 
 void EventsTest::postEventReachesThreeQueues()
 {
-    PostEvent(77);
+    PostEvent(ShutdownOsEventCode);
     PostEvent(15);
     QCOMPARE(AlarmEventQueue.items.size(), 2);
     QCOMPARE(EmailEventQueue.items.size(), 2);

@@ -6,7 +6,6 @@
 #include <QTranslator>
 #include <QtTest>
 
-#include "core/languageindex.h"
 #include "core/settingsfields.h"
 #include "core/uilanguage.h"
 

@@ -12,9 +12,9 @@
 #include <QtTest>
 
 #include "core/apppaths.h"
-#include "core/languageindex.h"
 #include "core/parameditbuffers.h"
 #include "core/settingsrecords.h"
+#include "core/uilanguage.h"
 #include "core/vocabulary.h"
 #include "notify/authdialog.h"
 #include "notify/emaildialog.h"

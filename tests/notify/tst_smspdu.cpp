@@ -3,7 +3,7 @@
 #include <QProcess>
 #include <QtTest>
 
-#include "core/languageindex.h"
+#include "core/uilanguage.h"
 #include "core/vocabulary.h"
 #include "notify/modemreply.h"
 #include "notify/smspdu.h"

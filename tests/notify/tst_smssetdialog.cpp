@@ -15,9 +15,9 @@
 
 #include "core/apppaths.h"
 #include "core/debugmemory.h"
-#include "core/languageindex.h"
 #include "core/parameditbuffers.h"
 #include "core/settingsrecords.h"
+#include "core/uilanguage.h"
 #include "core/vocabulary.h"
 #include "notify/eventsetdialog.h"
 #include "notify/recipiententrydialog.h"

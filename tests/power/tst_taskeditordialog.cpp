@@ -11,7 +11,7 @@
 #include <QSpinBox>
 #include <QtTest>
 
-#include "core/languageindex.h"
+#include "core/uilanguage.h"
 #include "power/scheduleclock.h"
 #include "power/scheduledialog.h"
 #include "power/taskeditordialog.h"

@@ -10,8 +10,8 @@
 #include <QtTest>
 
 #include "core/apppaths.h"
-#include "core/languageindex.h"
 #include "core/settingsrecords.h"
+#include "core/uilanguage.h"
 #include "platform/fakeplatform.h"
 #include "settings/aboutdialog.h"
 #include "settings/wizard.h"

@@ -27,10 +27,10 @@
 #include <QWriteLocker>
 
 #include "core/apppaths.h"
-#include "core/languageindex.h"
 #include "core/parameditbuffers.h"
 #include "core/serialportentry.h"
 #include "core/settingsrecords.h"
+#include "core/uilanguage.h"
 #include "platform/fakeplatform.h"
 #include "settings/settingsfolder.h"
 #include "settings/syssetdialog.h"

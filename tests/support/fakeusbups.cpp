@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "link/linkqueries.h"
+
 namespace {
 constexpr unsigned short kVendorId = 0x0001;
 constexpr unsigned short kProductId = 0x0000;
@@ -53,10 +55,10 @@ QByteArray FakeUsbUps::commandOf(const QByteArray &report)
 QByteArray FakeUsbUps::queryOfIndex(int index)
 {
     switch (index) {
-    case 3: return "Q1";
-    case 13: return "F";
-    case 243: return "BL";
-    case 12: return "I";
+    case RezaQueryIndex::Q1: return "Q1";
+    case RezaQueryIndex::F: return "F";
+    case RezaQueryIndex::BL: return "BL";
+    case RezaQueryIndex::I: return "I";
     default: return QByteArray();
     }
 }
