@@ -37,7 +37,8 @@ EmailUserDialog::EmailUserDialog(QWidget *parent)
     buttons->addStretch();
     grid->addLayout(buttons, 2, 0, 1, 2);
     setWindowTitle(QStringLiteral("Dialog"));
-    QMetaObject::connectSlotsByName(this);
+    connect(ok, &QPushButton::clicked, this, &EmailUserDialog::on_EmailOk_clicked);
+    connect(cancel, &QPushButton::clicked, this, &EmailUserDialog::on_Cancel_clicked);
 
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     const QStringList &list = editBuffers.email.recipients;

@@ -33,7 +33,8 @@ SmsPhoneDialog::SmsPhoneDialog(QWidget *parent)
     buttons->addStretch();
     grid->addLayout(buttons, 1, 0, 1, 2);
     setWindowTitle(QStringLiteral("Dialog"));
-    QMetaObject::connectSlotsByName(this);
+    connect(ok, &QPushButton::clicked, this, &SmsPhoneDialog::on_SMSOk_clicked);
+    connect(cancel, &QPushButton::clicked, this, &SmsPhoneDialog::on_SMSCancel_clicked);
 
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     SMSNumber->setValidator(new QRegExpValidator(

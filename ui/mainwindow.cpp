@@ -154,7 +154,6 @@ void MainWindow::setupForm()
     setStatusBar(status);
 
     setWindowTitle(tr("MainWindow"));
-    QMetaObject::connectSlotsByName(this);
 }
 
 void MainWindow::init()
