@@ -11,16 +11,20 @@
 // connection, no terminal: nothing to block on.
 //
 // Usage: corvaneguard SECONDS LASTSECONDS LOGFILE
+// The first process forks the guard and exits 0. When fork fails it writes the reason on
+// the socket, "fork: " and strerror's text with no line end, and exits 1 unarmed.
 // What the monitor writes on the socket:
-//   'c'  it is about to ask; the answer is 'y' (ask) or 'n' (the guard is asking)
+//   'c'  it is about to ask; the answer is 'y' (ask) or 'n' (the guard's own ask runs)
 //   's'  its power-off was accepted: the guard ends
 //   'f'  its power-off failed: the guard asks at the deadline
 //   'd'  the UPS took a cancel: the guard answers 'o' and ends without asking, or 'n'
-//        when its own ask already runs
+//        when its own ask already runs (it stays, and reports that ask's 'a' or 'x')
 //   'k'  a cancel went out to the UPS: its verdict follows ('d', or nothing)
 //   'n'  it is ending: the guard asks now unless a power-off was accepted
 //   'D' SECONDS ' ' LASTSECONDS '\n'  a new deadline, counted from now; any byte other
 //        than a digit or a space ends the line
+// So 'n' from the monitor means "I am ending"; 'n' from the guard, the answer to 'c' or
+// 'd', means "my own ask is running".
 // What the guard writes back after each ask of its own: 'a' accepted, 'x' failed.
 
 #include <algorithm>

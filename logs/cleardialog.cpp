@@ -34,7 +34,9 @@ ClearDialog::ClearDialog(QWidget *parent)
     layout->addStretch(1);
     layout->addLayout(sentence);
     layout->addLayout(buttons);
-    QMetaObject::connectSlotsByName(this);
+    connect(m_combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &ClearDialog::rangeChosen);
+    connect(m_ok, &QPushButton::clicked, this, &ClearDialog::on_pushButton_clicked);
+    connect(m_cancel, &QPushButton::clicked, this, &ClearDialog::on_cancelButton_clicked);
 
     m_combo->addItem(tr("One Month Ago"));
     m_combo->addItem(tr("Three Month Ago"));
@@ -62,7 +64,7 @@ ClearDialog::ClearDialog(QWidget *parent)
 
 ClearDialog::~ClearDialog() = default;
 
-void ClearDialog::on_clearComboBox_currentIndexChanged(int index)
+void ClearDialog::rangeChosen(int index)
 {
     range = index;
 }

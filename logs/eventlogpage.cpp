@@ -34,31 +34,6 @@ EventLogPage::EventLogPage(QWidget *parent)
 
 EventLogPage::~EventLogPage() = default;
 
-void EventLogPage::on_SphEventClearBtn_clicked()
-{
-    clearLogs();
-}
-
-void EventLogPage::on_SphEventPrintBtn_clicked()
-{
-    printLogs();
-}
-
-void EventLogPage::on_SphEventSaveBtn_clicked()
-{
-    saveLogs();
-}
-
-void EventLogPage::on_pushButton_clicked()
-{
-    emit closeLog();
-}
-
-void EventLogPage::on_SphEventDateEdit_dateChanged(QDate date)
-{
-    dateChanged(date);
-}
-
 void EventLogPage::RefreshSphEventInfo()
 {
     refresh();

@@ -39,31 +39,6 @@ SinglePhaseAnalogPage::SinglePhaseAnalogPage(QWidget *parent)
 
 SinglePhaseAnalogPage::~SinglePhaseAnalogPage() = default;
 
-void SinglePhaseAnalogPage::on_SphAnalogDateTimeEdit_dateChanged(QDate date)
-{
-    dateChanged(date);
-}
-
-void SinglePhaseAnalogPage::on_SphAnalogPrintBtn_clicked()
-{
-    printLogs();
-}
-
-void SinglePhaseAnalogPage::on_SphAnalogSaveBtn_clicked()
-{
-    saveLogs();
-}
-
-void SinglePhaseAnalogPage::on_pushButton_clicked()
-{
-    emit closeLog();
-}
-
-void SinglePhaseAnalogPage::on_SphAnalogClearBtn_clicked()
-{
-    clearLogs();
-}
-
 void SinglePhaseAnalogPage::RefreshSphAnalogInfo()
 {
     refresh();

@@ -32,31 +32,6 @@ SmsLogPage::SmsLogPage(QWidget *parent)
 
 SmsLogPage::~SmsLogPage() = default;
 
-void SmsLogPage::on_SphSMSClearBtn_clicked()
-{
-    clearLogs();
-}
-
-void SmsLogPage::on_SphSMSPrintBtn_clicked()
-{
-    printLogs();
-}
-
-void SmsLogPage::on_pushButton_clicked()
-{
-    emit closeLog();
-}
-
-void SmsLogPage::on_SphSMSSaveBtn_clicked()
-{
-    saveLogs();
-}
-
-void SmsLogPage::on_SphSMSDateTimeEdit_dateChanged(QDate date)
-{
-    dateChanged(date);
-}
-
 void SmsLogPage::RefreshSphSMSInfo()
 {
     refresh();

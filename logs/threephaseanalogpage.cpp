@@ -44,31 +44,6 @@ ThreePhaseAnalogPage::ThreePhaseAnalogPage(QWidget *parent)
 
 ThreePhaseAnalogPage::~ThreePhaseAnalogPage() = default;
 
-void ThreePhaseAnalogPage::on_TPhAnalogClearBtn_clicked()
-{
-    clearLogs();
-}
-
-void ThreePhaseAnalogPage::on_TphAnalogPrintBtn_clicked()
-{
-    printLogs();
-}
-
-void ThreePhaseAnalogPage::on_TphAnalogSaveBtn_clicked()
-{
-    saveLogs();
-}
-
-void ThreePhaseAnalogPage::on_pushButton_clicked()
-{
-    emit closeLog();
-}
-
-void ThreePhaseAnalogPage::on_TphAnalogDateTimeEdit_dateChanged(QDate date)
-{
-    dateChanged(date);
-}
-
 void ThreePhaseAnalogPage::RefreshTphAnalogInfo()
 {
     refresh();

@@ -69,8 +69,13 @@ TracePage::TracePage(QWidget *parent)
     layout->addLayout(top);
     layout->addWidget(m_table, 1);
     layout->addLayout(bottom);
-    // The form's items exist before its slots are connected.
-    QMetaObject::connectSlotsByName(this);
+    // The combo boxes hold their items before they are connected.
+    connect(m_type, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &TracePage::typeChosen);
+    connect(m_mode, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &TracePage::modeChosen);
+    connect(m_update, &QPushButton::clicked, this, &TracePage::updateClicked);
+    connect(m_print, &QPushButton::clicked, this, &TracePage::printClicked);
+    connect(m_save, &QPushButton::clicked, this, &TracePage::saveClicked);
+    connect(m_ok, &QPushButton::clicked, this, &TracePage::on_pushButton_clicked);
 
     m_table->verticalHeader()->setVisible(false);
     m_table->setRowCount(100);
@@ -138,12 +143,12 @@ void TracePage::forUpdateQdebug()
     loadTable(m_type->currentText());
 }
 
-void TracePage::on_comboBox_currentIndexChanged(const QString &arg1)
+void TracePage::typeChosen(int index)
 {
-    loadTable(arg1);
+    loadTable(m_type->itemText(index));
 }
 
-void TracePage::on_comboBox_2_currentIndexChanged(int index)
+void TracePage::modeChosen(int index)
 {
     if (index == 0) {
         m_timer->stop();
@@ -155,12 +160,12 @@ void TracePage::on_comboBox_2_currentIndexChanged(int index)
     }
 }
 
-void TracePage::on_bt_update_clicked()
+void TracePage::updateClicked()
 {
     loadTable(m_type->currentText());
 }
 
-void TracePage::on_QdebugPrintBtn_clicked()
+void TracePage::printClicked()
 {
     printHtml(traceTableHtml(columns(), m_rows));
 }
@@ -170,7 +175,7 @@ void TracePage::printHtml(const QString &html)
     printHtmlWithDialog(this, html);
 }
 
-void TracePage::on_QdebugSaveBtn_clicked()
+void TracePage::saveClicked()
 {
     const QString name = QStringLiteral("DebugLog%1_%2.csv")
                              .arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")),

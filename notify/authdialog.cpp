@@ -55,7 +55,9 @@ AuthDialog::AuthDialog(QWidget *parent)
     buttons->addStretch();
     outer->addLayout(buttons);
     setWindowTitle(QStringLiteral("Dialog"));
-    QMetaObject::connectSlotsByName(this);
+    connect(secureCheckBox, &QCheckBox::clicked, this, &AuthDialog::on_secureCheckBox_clicked);
+    connect(ok, &QPushButton::clicked, this, &AuthDialog::on_OKButton_clicked);
+    connect(cancel, &QPushButton::clicked, this, &AuthDialog::on_cancelButton_clicked);
 
     loadSettings();
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint

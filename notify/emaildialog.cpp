@@ -141,7 +141,7 @@ void EmailDialog::buildForm()
     dayLabel->setMaximumWidth(360);
     comboBox_date = new QComboBox(RecGroup);
     named(comboBox_date, "comboBox_date");
-    // The items exist before the slots are connected: filling the box reports nothing.
+    // The items exist before the box is connected: filling it reports nothing.
     for (int day = 1; day <= 31; ++day)
         comboBox_date->addItem(QString::number(day));
     auto *dayRow = new QHBoxLayout;
@@ -150,7 +150,19 @@ void EmailDialog::buildForm()
     rec->addLayout(dayRow, 2, 0, 1, 2);
     grid->addWidget(RecGroup, 2, 0);
     setWindowTitle(QStringLiteral("Dialog"));
-    QMetaObject::connectSlotsByName(this);
+
+    connect(EnabledBox, &QCheckBox::clicked, this, &EmailDialog::on_EnabledBox_clicked);
+    connect(senderNameEdit, &QLineEdit::editingFinished, this, &EmailDialog::on_senderNameEdit_editingFinished);
+    connect(sAddressEdit, &QLineEdit::editingFinished, this, &EmailDialog::on_sAddressEdit_editingFinished);
+    connect(serverAddrEdit, &QLineEdit::editingFinished, this, &EmailDialog::on_serverAddrEdit_editingFinished);
+    connect(serverPortEdit, &QLineEdit::editingFinished, this, &EmailDialog::on_serverPortEdit_editingFinished);
+    connect(authcheckBox, &QCheckBox::clicked, this, &EmailDialog::on_authcheckBox_clicked);
+    connect(authSetbutton, &QPushButton::clicked, this, &EmailDialog::on_authSetbutton_clicked);
+    connect(TestSend, &QPushButton::clicked, this, &EmailDialog::on_TestSend_clicked);
+    connect(EventSet, &QPushButton::clicked, this, &EmailDialog::on_EventSet_clicked);
+    connect(timeEdit, &QTimeEdit::editingFinished, this, &EmailDialog::on_timeEdit_editingFinished);
+    connect(comboBox_date, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &EmailDialog::on_comboBox_date_currentIndexChanged);
 }
 
 void EmailDialog::initControls()

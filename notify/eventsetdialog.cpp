@@ -68,7 +68,9 @@ EventSetDialog::EventSetDialog(QWidget *parent)
     grid->addWidget(slectAllBtn, 1, 1);
     grid->addWidget(cancelAllBtn, 1, 2);
     grid->addWidget(EventOk, 1, 3);
-    QMetaObject::connectSlotsByName(this);
+    connect(slectAllBtn, &QPushButton::clicked, this, &EventSetDialog::on_slectAllBtn_clicked);
+    connect(cancelAllBtn, &QPushButton::clicked, this, &EventSetDialog::on_cancelAllBtn_clicked);
+    connect(EventOk, &QPushButton::clicked, this, &EventSetDialog::on_EventOk_clicked);
 
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setWindowTitle(tr("Event Setting"));

@@ -44,11 +44,26 @@ SmsSetDialog::SmsSetDialog(QWidget *parent)
 {
     buildForm();
     initControls();
-    QMetaObject::connectSlotsByName(this);
+    connectControls();
     loadSettings();
 }
 
 SmsSetDialog::~SmsSetDialog() = default;
+
+void SmsSetDialog::connectControls()
+{
+    connect(SMSEnabled, &QCheckBox::clicked, this, &SmsSetDialog::on_SMSEnabled_clicked);
+    connect(ComPort, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &SmsSetDialog::on_ComPort_currentIndexChanged);
+    connect(ComPort, &QComboBox::editTextChanged, this, &SmsSetDialog::on_ComPort_editTextChanged);
+    connect(ModemType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &SmsSetDialog::on_ModemType_currentIndexChanged);
+    connect(EventSel, &QPushButton::clicked, this, &SmsSetDialog::on_EventSel_clicked);
+    connect(countrycode_lineedit, &QLineEdit::editingFinished, this,
+            &SmsSetDialog::on_countrycode_lineedit_editingFinished);
+    connect(TestNumber, &QLineEdit::editingFinished, this, &SmsSetDialog::on_TestNumber_editingFinished);
+    connect(Sendbtn, &QPushButton::clicked, this, &SmsSetDialog::on_Sendbtn_clicked);
+}
 
 void SmsSetDialog::buildForm()
 {
@@ -158,7 +173,7 @@ void SmsSetDialog::on_SMSEnabled_clicked(bool checked)
     applyEnabled(checked);
 }
 
-void SmsSetDialog::on_ComPort_currentIndexChanged(QString)
+void SmsSetDialog::on_ComPort_currentIndexChanged(int)
 {
     editBuffers.sms.port = currentPortName();
 }

@@ -24,13 +24,14 @@ private slots:
     void on_EventSel_clicked();
     void on_TestNumber_editingFinished();
     void on_Sendbtn_clicked();
-    void on_ComPort_currentIndexChanged(QString arg1);
+    void on_ComPort_currentIndexChanged(int index);
     void on_ComPort_editTextChanged(QString arg1);
     void on_countrycode_lineedit_editingFinished();
 
 private:
     void buildForm();
     void initControls();
+    void connectControls();
     void loadSettings();
     void applyEnabled(bool on);
     // The port name the current ComPort item stands for ("None" untranslated).

@@ -7,7 +7,8 @@
 // The power-off command as a plain process, shared by the monitor and the shutdown guard
 // (which links nothing of Qt): CORVANE_SHUTDOWN_COMMAND through /bin/sh when it is set,
 // otherwise "systemctl poweroff". The command gets descriptors 0, 1 and 2 only, every
-// signal at its default and none blocked.
+// signal at its default and none blocked. POSIX spawn plus two glibc extensions (2.34 on):
+// posix_spawn_file_actions_addclosefrom_np and sigabbrev_np.
 
 // Spawn attributes for a child that starts with every signal at its default and none
 // blocked, plus the given POSIX_SPAWN_* flags; destroy them with posix_spawnattr_destroy.

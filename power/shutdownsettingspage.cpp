@@ -125,7 +125,23 @@ void ShutdownSettingsPage::setupForm()
     page->addWidget(groupBox_2);
     page->addStretch();
 
-    QMetaObject::connectSlotsByName(this);
+    connect(SST_Mains, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            &ShutdownSettingsPage::on_SST_Mains_valueChanged);
+    connect(SST_BatLow, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            &ShutdownSettingsPage::on_SST_BatLow_valueChanged);
+    connect(SS_ShutDown, &QCheckBox::clicked, this, &ShutdownSettingsPage::on_SS_ShutDown_clicked);
+    connect(SS_UPSDown, &QCheckBox::clicked, this, &ShutdownSettingsPage::on_SS_UPSDown_clicked);
+    connect(comboBox_Delay, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &ShutdownSettingsPage::on_comboBox_Delay_currentIndexChanged);
+    connect(SS_FileSave, &QCheckBox::clicked, this, &ShutdownSettingsPage::on_SS_FileSave_clicked);
+    connect(saveFileDirectory, &QLineEdit::textChanged, this,
+            &ShutdownSettingsPage::on_saveFileDirectory_textChanged);
+    connect(saveFileBtn, &QPushButton::clicked, this, &ShutdownSettingsPage::on_saveFileBtn_clicked);
+    connect(SS_External, &QCheckBox::clicked, this, &ShutdownSettingsPage::on_SS_External_clicked);
+    connect(External_File, &QLineEdit::textChanged, this, &ShutdownSettingsPage::on_External_File_textChanged);
+    connect(External_Btn, &QPushButton::clicked, this, &ShutdownSettingsPage::on_External_Btn_clicked);
+    connect(SS_External_Time, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            &ShutdownSettingsPage::on_SS_External_Time_valueChanged);
 }
 
 void ShutdownSettingsPage::loadValues()
@@ -243,7 +259,7 @@ void ShutdownSettingsPage::on_saveFileDirectory_textChanged(QString arg1)
         editBuffers.sys.SavedfileDir = sysConfig.SavedfileDir;
 }
 
-void ShutdownSettingsPage::on_comboBox_Delay_currentIndexChanged(QString arg1)
+void ShutdownSettingsPage::on_comboBox_Delay_currentIndexChanged(int index)
 {
-    editBuffers.sys.DelayOFFTime = arg1.toInt();
+    editBuffers.sys.DelayOFFTime = comboBox_Delay->itemText(index).toInt();
 }

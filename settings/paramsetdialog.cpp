@@ -77,7 +77,9 @@ void ParamSetDialog::setupForm()
     horizontalLayout->addWidget(Cancel);
     verticalLayout->addLayout(horizontalLayout);
     SetTab->setCurrentIndex(0);
-    QMetaObject::connectSlotsByName(this);
+    connect(SetTab, &QTabWidget::currentChanged, this, &ParamSetDialog::on_SetTab_currentChanged);
+    connect(SettingOK, &QPushButton::clicked, this, &ParamSetDialog::on_SettingOK_clicked);
+    connect(Cancel, &QPushButton::clicked, this, &ParamSetDialog::on_Cancel_clicked);
 }
 
 void ParamSetDialog::createTabPages()

@@ -131,7 +131,6 @@ void MainWindow::setupForm()
     m_status = new StatusBarPanel(*status);
 
     setWindowTitle(tr("MainWindow"));
-    QMetaObject::connectSlotsByName(this);
 }
 
 void MainWindow::init()

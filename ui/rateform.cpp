@@ -79,7 +79,6 @@ void RateForm::setupForm()
     gridLayout->addWidget(rateBox, 1, 0);
 
     gridLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 0);
-    QMetaObject::connectSlotsByName(this);
 }
 
 void RateForm::retranslate()
