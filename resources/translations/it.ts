@@ -60,6 +60,45 @@
     </message>
 </context>
 <context>
+    <name>AuthDialog</name>
+    <message>
+        <source>Login Information</source>
+        <translation>Dati di accesso</translation>
+    </message>
+    <message>
+        <source>Account Name:</source>
+        <translation>Nome account:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Use a Secure Password Authentication</source>
+        <translation>Usa autenticazione sicura con password</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Suggerimento</translation>
+    </message>
+    <message>
+        <source>The content can&apos;t be empty,the length is not more than 100.</source>
+        <translation>Il contenuto non può essere vuoto; al massimo 100 caratteri.</translation>
+    </message>
+    <message>
+        <source>The content can&apos;t be empty,the length is not more than 32.</source>
+        <translation>Il contenuto non può essere vuoto; al massimo 32 caratteri.</translation>
+    </message>
+</context>
+<context>
     <name>BatterySetDialog</name>
     <message>
         <source>Dialog</source>
@@ -148,6 +187,69 @@
     <message>
         <source>Settings</source>
         <translation>Impostazioni</translation>
+    </message>
+</context>
+<context>
+    <name>ClearDialog</name>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminare i</translation>
+    </message>
+    <message>
+        <source>Records?</source>
+        <translation>record?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>One Month Ago</source>
+        <translation>Più vecchi di un mese</translation>
+    </message>
+    <message>
+        <source>Three Month Ago</source>
+        <translation>Più vecchi di tre mesi</translation>
+    </message>
+    <message>
+        <source>Six Month Ago</source>
+        <translation>Più vecchi di sei mesi</translation>
+    </message>
+    <message>
+        <source>One Year Ago</source>
+        <translation>Più vecchi di un anno</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tutti</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete one month ago record?</source>
+        <translation>Eliminare davvero i record più vecchi di un mese?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete three month ago record?</source>
+        <translation>Eliminare davvero i record più vecchi di tre mesi?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete six month ago record?</source>
+        <translation>Eliminare davvero i record più vecchi di sei mesi?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete one year ago record?</source>
+        <translation>Eliminare davvero i record più vecchi di un anno?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete all record?</source>
+        <translation>Eliminare davvero tutti i record?</translation>
     </message>
 </context>
 <context>
@@ -547,6 +649,21 @@ in &apos;Impostazioni&apos; prima di eseguire il comando </translation>
     </message>
 </context>
 <context>
+    <name>EmailThread</name>
+    <message>
+        <source>UPS Report</source>
+        <translation>Rapporto UPS</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Ora:</translation>
+    </message>
+    <message>
+        <source>Log Event:</source>
+        <translation>Evento registrato:</translation>
+    </message>
+</context>
+<context>
     <name>EmailUserDialog</name>
     <message>
         <source>Address:</source>
@@ -613,6 +730,69 @@ in &apos;Impostazioni&apos; prima di eseguire il comando </translation>
     <message>
         <source>Event Setting</source>
         <translation>Impostazione eventi</translation>
+    </message>
+</context>
+<context>
+    <name>LinkThread</name>
+    <message>
+        <source>Send</source>
+        <translation>Invio</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>Ricezione</translation>
+    </message>
+    <message>
+        <source>%1: permission denied; this user has no right to open it</source>
+        <translation>%1: permesso negato; questo utente non ha il diritto di aprirla</translation>
+    </message>
+    <message>
+        <source>%1: permission denied; this user may open it after joining group &quot;%2&quot; and logging in again</source>
+        <translation>%1: permesso negato; questo utente potrà aprirla dopo essersi unito al gruppo &quot;%2&quot; e aver effettuato di nuovo l&apos;accesso</translation>
+    </message>
+    <message>
+        <source>%1: the port does not exist; the device is unplugged or the name is wrong</source>
+        <translation>%1: la porta non esiste; il dispositivo è scollegato o il nome è errato</translation>
+    </message>
+    <message>
+        <source>%1: the port is busy; another program holds it</source>
+        <translation>%1: la porta è occupata; un altro programma la sta usando</translation>
+    </message>
+    <message>
+        <source>%1: the port is busy; %2 (process %3) holds it</source>
+        <translation>%1: la porta è occupata; la sta usando %2 (processo %3)</translation>
+    </message>
+    <message>
+        <source>%1: the port is busy; process %2 holds it</source>
+        <translation>%1: la porta è occupata; la sta usando il processo %2</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 is stale: its process %4 has ended; remove it as root, or restart the computer</source>
+        <translation>%1: il file di blocco %2 dell&apos;utente %3 non è più valido: il suo processo %4 è terminato; eliminarlo come root oppure riavviare il computer</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 is stale: its process %4 (%5) has ended; remove it as root, or restart the computer</source>
+        <translation>%1: il file di blocco %2 dell&apos;utente %3 non è più valido: il suo processo %4 (%5) è terminato; eliminarlo come root oppure riavviare il computer</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 names no process; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
+        <translation>%1: il file di blocco %2 dell&apos;utente %3 non indica alcun processo; se nessun altro programma usa la porta, eliminarlo (come root se necessario) oppure riavviare il computer</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 cannot be read; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
+        <translation>%1: impossibile leggere il file di blocco %2 dell&apos;utente %3; se nessun altro programma usa la porta, eliminarlo (come root se necessario) oppure riavviare il computer</translation>
+    </message>
+    <message>
+        <source>%1: the port cannot be opened: %2</source>
+        <translation>%1: impossibile aprire la porta: %2</translation>
+    </message>
+    <message>
+        <source>USB: no UPS with vendor/product id %1 was found (none plugged in, or this user may not open it)</source>
+        <translation>USB: nessun UPS con ID fornitore/prodotto %1 trovato (nessuno collegato, oppure questo utente non può aprirlo)</translation>
+    </message>
+    <message>
+        <source>USB: the UPS with vendor/product id %1 was found</source>
+        <translation>USB: trovato l&apos;UPS con ID fornitore/prodotto %1</translation>
     </message>
 </context>
 <context>
@@ -1651,78 +1831,11 @@ in &apos;Impostazioni&apos; prima di eseguire il comando </translation>
     </message>
     <message>
         <source>A power-off of the previous run is pending at %1</source>
-        <translation>Uno spegnimento dell'esecuzione precedente è in attesa per le %1</translation>
+        <translation>Uno spegnimento dell&apos;esecuzione precedente è in attesa per le %1</translation>
     </message>
     <message>
         <source>A power-off of the previous run is pending at %1; Cancel Shutdown stops it once the UPS takes the cancel</source>
-        <translation>Uno spegnimento dell'esecuzione precedente è in attesa per le %1; «Annulla spegnimento» lo ferma non appena l'UPS accetta l'annullamento</translation>
-    </message>
-</context>
-<context>
-    <name>TracePage</name>
-    <message>
-        <source>Form</source>
-        <translation>Modulo</translation>
-    </message>
-    <message>
-        <source>Play Mode:</source>
-        <translation>Modalità aggiornamento:</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>Manuale</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Automatico</translation>
-    </message>
-    <message>
-        <source>Select Type:</source>
-        <translation>Seleziona tipo:</translation>
-    </message>
-    <message>
-        <source>UART</source>
-        <translation>UART</translation>
-    </message>
-    <message>
-        <source>USB</source>
-        <translation>USB</translation>
-    </message>
-    <message>
-        <source>SMS</source>
-        <translation>SMS</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Aggiorna</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Stampa</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Salva con nome</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Date/Time</source>
-        <translation>Data/Ora</translation>
-    </message>
-    <message>
-        <source>State</source>
-        <translation>Stato</translation>
-    </message>
-    <message>
-        <source>Command</source>
-        <translation>Comando</translation>
-    </message>
-    <message>
-        <source>file open failed</source>
-        <translation>apertura del file non riuscita</translation>
+        <translation>Uno spegnimento dell&apos;esecuzione precedente è in attesa per le %1; «Annulla spegnimento» lo ferma non appena l&apos;UPS accetta l&apos;annullamento</translation>
     </message>
 </context>
 <context>
@@ -1769,144 +1882,6 @@ in &apos;Impostazioni&apos; prima di eseguire il comando </translation>
     <message>
         <source>Line Mode</source>
         <translation>Modalità rete</translation>
-    </message>
-</context>
-<context>
-    <name>SmsDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Finestra</translation>
-    </message>
-    <message>
-        <source>SMS Communication</source>
-        <translation>Comunicazione SMS</translation>
-    </message>
-    <message>
-        <source>Communication Status</source>
-        <translation>Stato della comunicazione</translation>
-    </message>
-    <message>
-        <source>Module Type</source>
-        <translation>Modello del modulo</translation>
-    </message>
-    <message>
-        <source>Operators</source>
-        <translation>Operatore</translation>
-    </message>
-    <message>
-        <source>Module Manufacturers</source>
-        <translation>Produttore del modulo</translation>
-    </message>
-    <message>
-        <source>The Signal Quality</source>
-        <translation>Qualità del segnale</translation>
-    </message>
-    <message>
-        <source>Software Version</source>
-        <translation>Versione del software</translation>
-    </message>
-    <message>
-        <source>Short Message Center Address</source>
-        <translation>Indirizzo del centro messaggi</translation>
-    </message>
-    <message>
-        <source>Serial port close</source>
-        <translation>Porta seriale chiusa</translation>
-    </message>
-    <message>
-        <source>Serial port open failure</source>
-        <translation>Apertura della porta seriale non riuscita</translation>
-    </message>
-    <message>
-        <source>No SIM</source>
-        <translation>Nessuna SIM</translation>
-    </message>
-    <message>
-        <source>SIM not register</source>
-        <translation>SIM non registrata in rete</translation>
-    </message>
-    <message>
-        <source>Communication OK</source>
-        <translation>Comunicazione OK</translation>
-    </message>
-</context>
-<context>
-    <name>SmsSetDialog</name>
-    <message>
-        <source>SMS-enabled</source>
-        <translation>SMS attivato</translation>
-    </message>
-    <message>
-        <source>SMS Setting</source>
-        <translation>Impostazioni SMS</translation>
-    </message>
-    <message>
-        <source>Communication Port:</source>
-        <translation>Porta di comunicazione:</translation>
-    </message>
-    <message>
-        <source>Modem Type:</source>
-        <translation>Tipo di modem:</translation>
-    </message>
-    <message>
-        <source>Phone No</source>
-        <translation>Numeri di telefono</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Aggiungi</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Modifica</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
-        <source>Events Setting</source>
-        <translation>Impostazione eventi</translation>
-    </message>
-    <message>
-        <source>Test Phone No.:</source>
-        <translation>Telefono di prova:</translation>
-    </message>
-    <message>
-        <source>86</source>
-        <translation>86</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>Invia</translation>
-    </message>
-    <message>
-        <source>(Tip:Add country code before the phone number!)</source>
-        <translation>(Suggerimento: aggiungere il prefisso internazionale prima del numero!)</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Nessuna</translation>
-    </message>
-    <message>
-        <source>Add Phone Number</source>
-        <translation>Aggiungi numero di telefono</translation>
-    </message>
-    <message>
-        <source>Modify Phone Number</source>
-        <translation>Modifica numero di telefono</translation>
-    </message>
-    <message>
-        <source>Tip</source>
-        <translation>Suggerimento</translation>
-    </message>
-    <message>
-        <source>Please input country code before test phone NO.!</source>
-        <translation>Inserire il prefisso internazionale prima del numero di prova!</translation>
-    </message>
-    <message>
-        <source>Please input the test phone NO.!</source>
-        <translation>Inserire il numero di telefono di prova!</translation>
     </message>
 </context>
 <context>
@@ -2333,6 +2308,65 @@ Tensione della batteria bassa</translation>
     </message>
 </context>
 <context>
+    <name>SmsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra</translation>
+    </message>
+    <message>
+        <source>SMS Communication</source>
+        <translation>Comunicazione SMS</translation>
+    </message>
+    <message>
+        <source>Communication Status</source>
+        <translation>Stato della comunicazione</translation>
+    </message>
+    <message>
+        <source>Module Type</source>
+        <translation>Modello del modulo</translation>
+    </message>
+    <message>
+        <source>Operators</source>
+        <translation>Operatore</translation>
+    </message>
+    <message>
+        <source>Module Manufacturers</source>
+        <translation>Produttore del modulo</translation>
+    </message>
+    <message>
+        <source>The Signal Quality</source>
+        <translation>Qualità del segnale</translation>
+    </message>
+    <message>
+        <source>Software Version</source>
+        <translation>Versione del software</translation>
+    </message>
+    <message>
+        <source>Short Message Center Address</source>
+        <translation>Indirizzo del centro messaggi</translation>
+    </message>
+    <message>
+        <source>Serial port close</source>
+        <translation>Porta seriale chiusa</translation>
+    </message>
+    <message>
+        <source>Serial port open failure</source>
+        <translation>Apertura della porta seriale non riuscita</translation>
+    </message>
+    <message>
+        <source>No SIM</source>
+        <translation>Nessuna SIM</translation>
+    </message>
+    <message>
+        <source>SIM not register</source>
+        <translation>SIM non registrata in rete</translation>
+    </message>
+    <message>
+        <source>Communication OK</source>
+        <translation>Comunicazione OK</translation>
+    </message>
+</context>
+<context>
     <name>SmsLogPage</name>
     <message>
         <source>Date/Time</source>
@@ -2380,6 +2414,96 @@ Tensione della batteria bassa</translation>
     <message>
         <source>The telephone number repeat!</source>
         <translation>Numero di telefono ripetuto!</translation>
+    </message>
+</context>
+<context>
+    <name>SmsSetDialog</name>
+    <message>
+        <source>SMS-enabled</source>
+        <translation>SMS attivato</translation>
+    </message>
+    <message>
+        <source>SMS Setting</source>
+        <translation>Impostazioni SMS</translation>
+    </message>
+    <message>
+        <source>Communication Port:</source>
+        <translation>Porta di comunicazione:</translation>
+    </message>
+    <message>
+        <source>Modem Type:</source>
+        <translation>Tipo di modem:</translation>
+    </message>
+    <message>
+        <source>Phone No</source>
+        <translation>Numeri di telefono</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Events Setting</source>
+        <translation>Impostazione eventi</translation>
+    </message>
+    <message>
+        <source>Test Phone No.:</source>
+        <translation>Telefono di prova:</translation>
+    </message>
+    <message>
+        <source>86</source>
+        <translation>86</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <source>(Tip:Add country code before the phone number!)</source>
+        <translation>(Suggerimento: aggiungere il prefisso internazionale prima del numero!)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <source>Add Phone Number</source>
+        <translation>Aggiungi numero di telefono</translation>
+    </message>
+    <message>
+        <source>Modify Phone Number</source>
+        <translation>Modifica numero di telefono</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Suggerimento</translation>
+    </message>
+    <message>
+        <source>Please input country code before test phone NO.!</source>
+        <translation>Inserire il prefisso internazionale prima del numero di prova!</translation>
+    </message>
+    <message>
+        <source>Please input the test phone NO.!</source>
+        <translation>Inserire il numero di telefono di prova!</translation>
+    </message>
+</context>
+<context>
+    <name>SmsThread</name>
+    <message>
+        <source>Receive</source>
+        <translation>Ricezione</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Invio</translation>
     </message>
 </context>
 <context>
@@ -3223,6 +3347,92 @@ Tensione della batteria bassa</translation>
     </message>
 </context>
 <context>
+    <name>TracePage</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Play Mode:</source>
+        <translation>Modalità aggiornamento:</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuale</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>Select Type:</source>
+        <translation>Seleziona tipo:</translation>
+    </message>
+    <message>
+        <source>UART</source>
+        <translation>UART</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Data/Ora</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>apertura del file non riuscita</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>Ri&amp;duci a icona</translation>
+    </message>
+    <message>
+        <source>About(&amp;A)</source>
+        <translation>&amp;Informazioni</translation>
+    </message>
+    <message>
+        <source>Resume(&amp;R)</source>
+        <translation>&amp;Ripristina</translation>
+    </message>
+    <message>
+        <source>Exit(&amp;Q)</source>
+        <translation>&amp;Esci</translation>
+    </message>
+</context>
+<context>
     <name>Wizard</name>
     <message>
         <source>Wizard</source>
@@ -3295,216 +3505,6 @@ Tensione della batteria bassa</translation>
     <message>
         <source>None</source>
         <translation>Nessuna</translation>
-    </message>
-</context>
-<context>
-    <name>AuthDialog</name>
-    <message>
-        <source>Login Information</source>
-        <translation>Dati di accesso</translation>
-    </message>
-    <message>
-        <source>Account Name:</source>
-        <translation>Nome account:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Password:</translation>
-    </message>
-    <message>
-        <source>Use a Secure Password Authentication</source>
-        <translation>Usa autenticazione sicura con password</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Tip</source>
-        <translation>Suggerimento</translation>
-    </message>
-    <message>
-        <source>The content can&apos;t be empty,the length is not more than 100.</source>
-        <translation>Il contenuto non può essere vuoto; al massimo 100 caratteri.</translation>
-    </message>
-    <message>
-        <source>The content can&apos;t be empty,the length is not more than 32.</source>
-        <translation>Il contenuto non può essere vuoto; al massimo 32 caratteri.</translation>
-    </message>
-</context>
-<context>
-    <name>ClearDialog</name>
-    <message>
-        <source>Delete</source>
-        <translation>Eliminare i</translation>
-    </message>
-    <message>
-        <source>Records?</source>
-        <translation>record?</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>One Month Ago</source>
-        <translation>Più vecchi di un mese</translation>
-    </message>
-    <message>
-        <source>Three Month Ago</source>
-        <translation>Più vecchi di tre mesi</translation>
-    </message>
-    <message>
-        <source>Six Month Ago</source>
-        <translation>Più vecchi di sei mesi</translation>
-    </message>
-    <message>
-        <source>One Year Ago</source>
-        <translation>Più vecchi di un anno</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Tutti</translation>
-    </message>
-    <message>
-        <source>Tip</source>
-        <translation>Avviso</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete one month ago record?</source>
-        <translation>Eliminare davvero i record più vecchi di un mese?</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete three month ago record?</source>
-        <translation>Eliminare davvero i record più vecchi di tre mesi?</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete six month ago record?</source>
-        <translation>Eliminare davvero i record più vecchi di sei mesi?</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete one year ago record?</source>
-        <translation>Eliminare davvero i record più vecchi di un anno?</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete all record?</source>
-        <translation>Eliminare davvero tutti i record?</translation>
-    </message>
-</context>
-<context>
-    <name>EmailThread</name>
-    <message>
-        <source>UPS Report</source>
-        <translation>Rapporto UPS</translation>
-    </message>
-    <message>
-        <source>Time:</source>
-        <translation>Ora:</translation>
-    </message>
-    <message>
-        <source>Log Event:</source>
-        <translation>Evento registrato:</translation>
-    </message>
-</context>
-<context>
-    <name>LinkThread</name>
-    <message>
-        <source>Send</source>
-        <translation>Invio</translation>
-    </message>
-    <message>
-        <source>Receive</source>
-        <translation>Ricezione</translation>
-    </message>
-    <message>
-        <source>%1: permission denied; this user has no right to open it</source>
-        <translation>%1: permesso negato; questo utente non ha il diritto di aprirla</translation>
-    </message>
-    <message>
-        <source>%1: permission denied; this user may open it after joining group &quot;%2&quot; and logging in again</source>
-        <translation>%1: permesso negato; questo utente potrà aprirla dopo essersi unito al gruppo &quot;%2&quot; e aver effettuato di nuovo l&apos;accesso</translation>
-    </message>
-    <message>
-        <source>%1: the port does not exist; the device is unplugged or the name is wrong</source>
-        <translation>%1: la porta non esiste; il dispositivo è scollegato o il nome è errato</translation>
-    </message>
-    <message>
-        <source>%1: the port is busy; another program holds it</source>
-        <translation>%1: la porta è occupata; un altro programma la sta usando</translation>
-    </message>
-    <message>
-        <source>%1: the port is busy; %2 (process %3) holds it</source>
-        <translation>%1: la porta è occupata; la sta usando %2 (processo %3)</translation>
-    </message>
-    <message>
-        <source>%1: the port is busy; process %2 holds it</source>
-        <translation>%1: la porta è occupata; la sta usando il processo %2</translation>
-    </message>
-    <message>
-        <source>%1: the lock file %2 of user %3 is stale: its process %4 has ended; remove it as root, or restart the computer</source>
-        <translation>%1: il file di blocco %2 dell&apos;utente %3 non è più valido: il suo processo %4 è terminato; eliminarlo come root oppure riavviare il computer</translation>
-    </message>
-    <message>
-        <source>%1: the lock file %2 of user %3 is stale: its process %4 (%5) has ended; remove it as root, or restart the computer</source>
-        <translation>%1: il file di blocco %2 dell&apos;utente %3 non è più valido: il suo processo %4 (%5) è terminato; eliminarlo come root oppure riavviare il computer</translation>
-    </message>
-    <message>
-        <source>%1: the lock file %2 of user %3 names no process; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
-        <translation>%1: il file di blocco %2 dell&apos;utente %3 non indica alcun processo; se nessun altro programma usa la porta, eliminarlo (come root se necessario) oppure riavviare il computer</translation>
-    </message>
-    <message>
-        <source>%1: the lock file %2 of user %3 cannot be read; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
-        <translation>%1: impossibile leggere il file di blocco %2 dell&apos;utente %3; se nessun altro programma usa la porta, eliminarlo (come root se necessario) oppure riavviare il computer</translation>
-    </message>
-    <message>
-        <source>%1: the port cannot be opened: %2</source>
-        <translation>%1: impossibile aprire la porta: %2</translation>
-    </message>
-    <message>
-        <source>USB: no UPS with vendor/product id %1 was found (none plugged in, or this user may not open it)</source>
-        <translation>USB: nessun UPS con ID fornitore/prodotto %1 trovato (nessuno collegato, oppure questo utente non può aprirlo)</translation>
-    </message>
-    <message>
-        <source>USB: the UPS with vendor/product id %1 was found</source>
-        <translation>USB: trovato l'UPS con ID fornitore/prodotto %1</translation>
-    </message>
-</context>
-<context>
-    <name>SmsThread</name>
-    <message>
-        <source>Receive</source>
-        <translation>Ricezione</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>Invio</translation>
-    </message>
-</context>
-<context>
-    <name>TrayIcon</name>
-    <message>
-        <source>Minimize(&amp;N)</source>
-        <translation>Ri&amp;duci a icona</translation>
-    </message>
-    <message>
-        <source>About(&amp;A)</source>
-        <translation>&amp;Informazioni</translation>
-    </message>
-    <message>
-        <source>Resume(&amp;R)</source>
-        <translation>&amp;Ripristina</translation>
-    </message>
-    <message>
-        <source>Exit(&amp;Q)</source>
-        <translation>&amp;Esci</translation>
     </message>
 </context>
 </TS>

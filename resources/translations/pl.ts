@@ -60,6 +60,45 @@
     </message>
 </context>
 <context>
+    <name>AuthDialog</name>
+    <message>
+        <source>Login Information</source>
+        <translation>Dane logowania</translation>
+    </message>
+    <message>
+        <source>Account Name:</source>
+        <translation>Nazwa konta:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Hasło:</translation>
+    </message>
+    <message>
+        <source>Use a Secure Password Authentication</source>
+        <translation>Użyj bezpiecznego uwierzytelniania hasłem</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Wskazówka</translation>
+    </message>
+    <message>
+        <source>The content can&apos;t be empty,the length is not more than 100.</source>
+        <translation>Pole nie może być puste; najwyżej 100 znaków.</translation>
+    </message>
+    <message>
+        <source>The content can&apos;t be empty,the length is not more than 32.</source>
+        <translation>Pole nie może być puste; najwyżej 32 znaki.</translation>
+    </message>
+</context>
+<context>
     <name>BatterySetDialog</name>
     <message>
         <source>Dialog</source>
@@ -148,6 +187,69 @@
     <message>
         <source>Settings</source>
         <translation>Ustawienia</translation>
+    </message>
+</context>
+<context>
+    <name>ClearDialog</name>
+    <message>
+        <source>Delete</source>
+        <translation>Usunąć</translation>
+    </message>
+    <message>
+        <source>Records?</source>
+        <translation>zapisy?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>One Month Ago</source>
+        <translation>Starsze niż miesiąc</translation>
+    </message>
+    <message>
+        <source>Three Month Ago</source>
+        <translation>Starsze niż trzy miesiące</translation>
+    </message>
+    <message>
+        <source>Six Month Ago</source>
+        <translation>Starsze niż sześć miesięcy</translation>
+    </message>
+    <message>
+        <source>One Year Ago</source>
+        <translation>Starsze niż rok</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Wszystkie</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Wskazówka</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete one month ago record?</source>
+        <translation>Czy na pewno usunąć zapisy starsze niż miesiąc?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete three month ago record?</source>
+        <translation>Czy na pewno usunąć zapisy starsze niż trzy miesiące?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete six month ago record?</source>
+        <translation>Czy na pewno usunąć zapisy starsze niż sześć miesięcy?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete one year ago record?</source>
+        <translation>Czy na pewno usunąć zapisy starsze niż rok?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete all record?</source>
+        <translation>Czy na pewno usunąć wszystkie zapisy?</translation>
     </message>
 </context>
 <context>
@@ -547,6 +649,21 @@ wyłączania w „Ustawieniach” </translation>
     </message>
 </context>
 <context>
+    <name>EmailThread</name>
+    <message>
+        <source>UPS Report</source>
+        <translation>Raport UPS</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Czas:</translation>
+    </message>
+    <message>
+        <source>Log Event:</source>
+        <translation>Zdarzenie w dzienniku:</translation>
+    </message>
+</context>
+<context>
     <name>EmailUserDialog</name>
     <message>
         <source>Address:</source>
@@ -613,6 +730,69 @@ wyłączania w „Ustawieniach” </translation>
     <message>
         <source>Event Setting</source>
         <translation>Ustawienia zdarzeń</translation>
+    </message>
+</context>
+<context>
+    <name>LinkThread</name>
+    <message>
+        <source>Send</source>
+        <translation>Nadawanie</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>Odbiór</translation>
+    </message>
+    <message>
+        <source>%1: permission denied; this user has no right to open it</source>
+        <translation>%1: odmowa dostępu; ten użytkownik nie ma prawa go otworzyć</translation>
+    </message>
+    <message>
+        <source>%1: permission denied; this user may open it after joining group &quot;%2&quot; and logging in again</source>
+        <translation>%1: odmowa dostępu; ten użytkownik będzie mógł go otworzyć po dołączeniu do grupy „%2” i ponownym zalogowaniu</translation>
+    </message>
+    <message>
+        <source>%1: the port does not exist; the device is unplugged or the name is wrong</source>
+        <translation>%1: port nie istnieje; urządzenie jest odłączone lub nazwa jest błędna</translation>
+    </message>
+    <message>
+        <source>%1: the port is busy; another program holds it</source>
+        <translation>%1: port jest zajęty przez inny program</translation>
+    </message>
+    <message>
+        <source>%1: the port is busy; %2 (process %3) holds it</source>
+        <translation>%1: port jest zajęty; używa go %2 (proces %3)</translation>
+    </message>
+    <message>
+        <source>%1: the port is busy; process %2 holds it</source>
+        <translation>%1: port jest zajęty; używa go proces %2</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 is stale: its process %4 has ended; remove it as root, or restart the computer</source>
+        <translation>%1: plik blokady %2 użytkownika %3 jest nieaktualny: jego proces %4 zakończył się; usuń go jako root lub uruchom ponownie komputer</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 is stale: its process %4 (%5) has ended; remove it as root, or restart the computer</source>
+        <translation>%1: plik blokady %2 użytkownika %3 jest nieaktualny: jego proces %4 (%5) zakończył się; usuń go jako root lub uruchom ponownie komputer</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 names no process; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
+        <translation>%1: plik blokady %2 użytkownika %3 nie wskazuje żadnego procesu; jeśli żaden inny program nie używa portu, usuń go (w razie potrzeby jako root) lub uruchom ponownie komputer</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 cannot be read; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
+        <translation>%1: nie można odczytać pliku blokady %2 użytkownika %3; jeśli żaden inny program nie używa portu, usuń go (w razie potrzeby jako root) lub uruchom ponownie komputer</translation>
+    </message>
+    <message>
+        <source>%1: the port cannot be opened: %2</source>
+        <translation>%1: nie można otworzyć portu: %2</translation>
+    </message>
+    <message>
+        <source>USB: no UPS with vendor/product id %1 was found (none plugged in, or this user may not open it)</source>
+        <translation>USB: nie znaleziono zasilacza UPS o identyfikatorze producenta/produktu %1 (żaden nie jest podłączony lub ten użytkownik nie może go otworzyć)</translation>
+    </message>
+    <message>
+        <source>USB: the UPS with vendor/product id %1 was found</source>
+        <translation>USB: znaleziono zasilacz UPS o identyfikatorze producenta/produktu %1</translation>
     </message>
 </context>
 <context>
@@ -1659,73 +1839,6 @@ wyłączania w „Ustawieniach” </translation>
     </message>
 </context>
 <context>
-    <name>TracePage</name>
-    <message>
-        <source>Form</source>
-        <translation>Formularz</translation>
-    </message>
-    <message>
-        <source>Play Mode:</source>
-        <translation>Tryb odświeżania:</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>Ręczny</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Automatyczny</translation>
-    </message>
-    <message>
-        <source>Select Type:</source>
-        <translation>Wybierz typ:</translation>
-    </message>
-    <message>
-        <source>UART</source>
-        <translation>UART</translation>
-    </message>
-    <message>
-        <source>USB</source>
-        <translation>USB</translation>
-    </message>
-    <message>
-        <source>SMS</source>
-        <translation>SMS</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Odśwież</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Drukuj</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Zapisz jako</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Date/Time</source>
-        <translation>Data/Godzina</translation>
-    </message>
-    <message>
-        <source>State</source>
-        <translation>Stan</translation>
-    </message>
-    <message>
-        <source>Command</source>
-        <translation>Polecenie</translation>
-    </message>
-    <message>
-        <source>file open failed</source>
-        <translation>nie udało się otworzyć pliku</translation>
-    </message>
-</context>
-<context>
     <name>QObject</name>
     <message>
         <source>Tip</source>
@@ -1769,144 +1882,6 @@ wyłączania w „Ustawieniach” </translation>
     <message>
         <source>Line Mode</source>
         <translation>Tryb sieciowy</translation>
-    </message>
-</context>
-<context>
-    <name>SmsDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Okno</translation>
-    </message>
-    <message>
-        <source>SMS Communication</source>
-        <translation>Komunikacja SMS</translation>
-    </message>
-    <message>
-        <source>Communication Status</source>
-        <translation>Stan komunikacji</translation>
-    </message>
-    <message>
-        <source>Module Type</source>
-        <translation>Model modułu</translation>
-    </message>
-    <message>
-        <source>Operators</source>
-        <translation>Operator</translation>
-    </message>
-    <message>
-        <source>Module Manufacturers</source>
-        <translation>Producent modułu</translation>
-    </message>
-    <message>
-        <source>The Signal Quality</source>
-        <translation>Jakość sygnału</translation>
-    </message>
-    <message>
-        <source>Software Version</source>
-        <translation>Wersja oprogramowania</translation>
-    </message>
-    <message>
-        <source>Short Message Center Address</source>
-        <translation>Adres centrum wiadomości</translation>
-    </message>
-    <message>
-        <source>Serial port close</source>
-        <translation>Port szeregowy zamknięty</translation>
-    </message>
-    <message>
-        <source>Serial port open failure</source>
-        <translation>Nie udało się otworzyć portu szeregowego</translation>
-    </message>
-    <message>
-        <source>No SIM</source>
-        <translation>Brak karty SIM</translation>
-    </message>
-    <message>
-        <source>SIM not register</source>
-        <translation>Karta SIM niezarejestrowana w sieci</translation>
-    </message>
-    <message>
-        <source>Communication OK</source>
-        <translation>Komunikacja OK</translation>
-    </message>
-</context>
-<context>
-    <name>SmsSetDialog</name>
-    <message>
-        <source>SMS-enabled</source>
-        <translation>SMS włączone</translation>
-    </message>
-    <message>
-        <source>SMS Setting</source>
-        <translation>Ustawienia SMS</translation>
-    </message>
-    <message>
-        <source>Communication Port:</source>
-        <translation>Port komunikacyjny:</translation>
-    </message>
-    <message>
-        <source>Modem Type:</source>
-        <translation>Typ modemu:</translation>
-    </message>
-    <message>
-        <source>Phone No</source>
-        <translation>Numery telefonów</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Dodaj</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Zmień</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Usuń</translation>
-    </message>
-    <message>
-        <source>Events Setting</source>
-        <translation>Ustawienia zdarzeń</translation>
-    </message>
-    <message>
-        <source>Test Phone No.:</source>
-        <translation>Telefon testowy:</translation>
-    </message>
-    <message>
-        <source>86</source>
-        <translation>86</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>Wyślij</translation>
-    </message>
-    <message>
-        <source>(Tip:Add country code before the phone number!)</source>
-        <translation>(Wskazówka: dodaj kod kraju przed numerem telefonu!)</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Brak</translation>
-    </message>
-    <message>
-        <source>Add Phone Number</source>
-        <translation>Dodaj numer telefonu</translation>
-    </message>
-    <message>
-        <source>Modify Phone Number</source>
-        <translation>Zmień numer telefonu</translation>
-    </message>
-    <message>
-        <source>Tip</source>
-        <translation>Wskazówka</translation>
-    </message>
-    <message>
-        <source>Please input country code before test phone NO.!</source>
-        <translation>Wpisz kod kraju przed numerem testowym!</translation>
-    </message>
-    <message>
-        <source>Please input the test phone NO.!</source>
-        <translation>Wpisz testowy numer telefonu!</translation>
     </message>
 </context>
 <context>
@@ -2333,6 +2308,65 @@ Niskie napięcie baterii</translation>
     </message>
 </context>
 <context>
+    <name>SmsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Okno</translation>
+    </message>
+    <message>
+        <source>SMS Communication</source>
+        <translation>Komunikacja SMS</translation>
+    </message>
+    <message>
+        <source>Communication Status</source>
+        <translation>Stan komunikacji</translation>
+    </message>
+    <message>
+        <source>Module Type</source>
+        <translation>Model modułu</translation>
+    </message>
+    <message>
+        <source>Operators</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Module Manufacturers</source>
+        <translation>Producent modułu</translation>
+    </message>
+    <message>
+        <source>The Signal Quality</source>
+        <translation>Jakość sygnału</translation>
+    </message>
+    <message>
+        <source>Software Version</source>
+        <translation>Wersja oprogramowania</translation>
+    </message>
+    <message>
+        <source>Short Message Center Address</source>
+        <translation>Adres centrum wiadomości</translation>
+    </message>
+    <message>
+        <source>Serial port close</source>
+        <translation>Port szeregowy zamknięty</translation>
+    </message>
+    <message>
+        <source>Serial port open failure</source>
+        <translation>Nie udało się otworzyć portu szeregowego</translation>
+    </message>
+    <message>
+        <source>No SIM</source>
+        <translation>Brak karty SIM</translation>
+    </message>
+    <message>
+        <source>SIM not register</source>
+        <translation>Karta SIM niezarejestrowana w sieci</translation>
+    </message>
+    <message>
+        <source>Communication OK</source>
+        <translation>Komunikacja OK</translation>
+    </message>
+</context>
+<context>
     <name>SmsLogPage</name>
     <message>
         <source>Date/Time</source>
@@ -2380,6 +2414,96 @@ Niskie napięcie baterii</translation>
     <message>
         <source>The telephone number repeat!</source>
         <translation>Numer telefonu się powtarza!</translation>
+    </message>
+</context>
+<context>
+    <name>SmsSetDialog</name>
+    <message>
+        <source>SMS-enabled</source>
+        <translation>SMS włączone</translation>
+    </message>
+    <message>
+        <source>SMS Setting</source>
+        <translation>Ustawienia SMS</translation>
+    </message>
+    <message>
+        <source>Communication Port:</source>
+        <translation>Port komunikacyjny:</translation>
+    </message>
+    <message>
+        <source>Modem Type:</source>
+        <translation>Typ modemu:</translation>
+    </message>
+    <message>
+        <source>Phone No</source>
+        <translation>Numery telefonów</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Zmień</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Events Setting</source>
+        <translation>Ustawienia zdarzeń</translation>
+    </message>
+    <message>
+        <source>Test Phone No.:</source>
+        <translation>Telefon testowy:</translation>
+    </message>
+    <message>
+        <source>86</source>
+        <translation>86</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Wyślij</translation>
+    </message>
+    <message>
+        <source>(Tip:Add country code before the phone number!)</source>
+        <translation>(Wskazówka: dodaj kod kraju przed numerem telefonu!)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Add Phone Number</source>
+        <translation>Dodaj numer telefonu</translation>
+    </message>
+    <message>
+        <source>Modify Phone Number</source>
+        <translation>Zmień numer telefonu</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Wskazówka</translation>
+    </message>
+    <message>
+        <source>Please input country code before test phone NO.!</source>
+        <translation>Wpisz kod kraju przed numerem testowym!</translation>
+    </message>
+    <message>
+        <source>Please input the test phone NO.!</source>
+        <translation>Wpisz testowy numer telefonu!</translation>
+    </message>
+</context>
+<context>
+    <name>SmsThread</name>
+    <message>
+        <source>Receive</source>
+        <translation>Odbiór</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Wysyłanie</translation>
     </message>
 </context>
 <context>
@@ -3224,6 +3348,92 @@ Niskie napięcie baterii</translation>
     </message>
 </context>
 <context>
+    <name>TracePage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <source>Play Mode:</source>
+        <translation>Tryb odświeżania:</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Ręczny</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatyczny</translation>
+    </message>
+    <message>
+        <source>Select Type:</source>
+        <translation>Wybierz typ:</translation>
+    </message>
+    <message>
+        <source>UART</source>
+        <translation>UART</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Odśwież</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Data/Godzina</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Polecenie</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>nie udało się otworzyć pliku</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>Mi&amp;nimalizuj</translation>
+    </message>
+    <message>
+        <source>About(&amp;A)</source>
+        <translation>&amp;O programie</translation>
+    </message>
+    <message>
+        <source>Resume(&amp;R)</source>
+        <translation>&amp;Przywróć</translation>
+    </message>
+    <message>
+        <source>Exit(&amp;Q)</source>
+        <translation>&amp;Zakończ</translation>
+    </message>
+</context>
+<context>
     <name>Wizard</name>
     <message>
         <source>Wizard</source>
@@ -3296,216 +3506,6 @@ Niskie napięcie baterii</translation>
     <message>
         <source>None</source>
         <translation>Brak</translation>
-    </message>
-</context>
-<context>
-    <name>AuthDialog</name>
-    <message>
-        <source>Login Information</source>
-        <translation>Dane logowania</translation>
-    </message>
-    <message>
-        <source>Account Name:</source>
-        <translation>Nazwa konta:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Hasło:</translation>
-    </message>
-    <message>
-        <source>Use a Secure Password Authentication</source>
-        <translation>Użyj bezpiecznego uwierzytelniania hasłem</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
-    </message>
-    <message>
-        <source>Tip</source>
-        <translation>Wskazówka</translation>
-    </message>
-    <message>
-        <source>The content can&apos;t be empty,the length is not more than 100.</source>
-        <translation>Pole nie może być puste; najwyżej 100 znaków.</translation>
-    </message>
-    <message>
-        <source>The content can&apos;t be empty,the length is not more than 32.</source>
-        <translation>Pole nie może być puste; najwyżej 32 znaki.</translation>
-    </message>
-</context>
-<context>
-    <name>ClearDialog</name>
-    <message>
-        <source>Delete</source>
-        <translation>Usunąć</translation>
-    </message>
-    <message>
-        <source>Records?</source>
-        <translation>zapisy?</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
-    </message>
-    <message>
-        <source>One Month Ago</source>
-        <translation>Starsze niż miesiąc</translation>
-    </message>
-    <message>
-        <source>Three Month Ago</source>
-        <translation>Starsze niż trzy miesiące</translation>
-    </message>
-    <message>
-        <source>Six Month Ago</source>
-        <translation>Starsze niż sześć miesięcy</translation>
-    </message>
-    <message>
-        <source>One Year Ago</source>
-        <translation>Starsze niż rok</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Wszystkie</translation>
-    </message>
-    <message>
-        <source>Tip</source>
-        <translation>Wskazówka</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete one month ago record?</source>
-        <translation>Czy na pewno usunąć zapisy starsze niż miesiąc?</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete three month ago record?</source>
-        <translation>Czy na pewno usunąć zapisy starsze niż trzy miesiące?</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete six month ago record?</source>
-        <translation>Czy na pewno usunąć zapisy starsze niż sześć miesięcy?</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete one year ago record?</source>
-        <translation>Czy na pewno usunąć zapisy starsze niż rok?</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete all record?</source>
-        <translation>Czy na pewno usunąć wszystkie zapisy?</translation>
-    </message>
-</context>
-<context>
-    <name>EmailThread</name>
-    <message>
-        <source>UPS Report</source>
-        <translation>Raport UPS</translation>
-    </message>
-    <message>
-        <source>Time:</source>
-        <translation>Czas:</translation>
-    </message>
-    <message>
-        <source>Log Event:</source>
-        <translation>Zdarzenie w dzienniku:</translation>
-    </message>
-</context>
-<context>
-    <name>LinkThread</name>
-    <message>
-        <source>Send</source>
-        <translation>Nadawanie</translation>
-    </message>
-    <message>
-        <source>Receive</source>
-        <translation>Odbiór</translation>
-    </message>
-    <message>
-        <source>%1: permission denied; this user has no right to open it</source>
-        <translation>%1: odmowa dostępu; ten użytkownik nie ma prawa go otworzyć</translation>
-    </message>
-    <message>
-        <source>%1: permission denied; this user may open it after joining group &quot;%2&quot; and logging in again</source>
-        <translation>%1: odmowa dostępu; ten użytkownik będzie mógł go otworzyć po dołączeniu do grupy „%2” i ponownym zalogowaniu</translation>
-    </message>
-    <message>
-        <source>%1: the port does not exist; the device is unplugged or the name is wrong</source>
-        <translation>%1: port nie istnieje; urządzenie jest odłączone lub nazwa jest błędna</translation>
-    </message>
-    <message>
-        <source>%1: the port is busy; another program holds it</source>
-        <translation>%1: port jest zajęty przez inny program</translation>
-    </message>
-    <message>
-        <source>%1: the port is busy; %2 (process %3) holds it</source>
-        <translation>%1: port jest zajęty; używa go %2 (proces %3)</translation>
-    </message>
-    <message>
-        <source>%1: the port is busy; process %2 holds it</source>
-        <translation>%1: port jest zajęty; używa go proces %2</translation>
-    </message>
-    <message>
-        <source>%1: the lock file %2 of user %3 is stale: its process %4 has ended; remove it as root, or restart the computer</source>
-        <translation>%1: plik blokady %2 użytkownika %3 jest nieaktualny: jego proces %4 zakończył się; usuń go jako root lub uruchom ponownie komputer</translation>
-    </message>
-    <message>
-        <source>%1: the lock file %2 of user %3 is stale: its process %4 (%5) has ended; remove it as root, or restart the computer</source>
-        <translation>%1: plik blokady %2 użytkownika %3 jest nieaktualny: jego proces %4 (%5) zakończył się; usuń go jako root lub uruchom ponownie komputer</translation>
-    </message>
-    <message>
-        <source>%1: the lock file %2 of user %3 names no process; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
-        <translation>%1: plik blokady %2 użytkownika %3 nie wskazuje żadnego procesu; jeśli żaden inny program nie używa portu, usuń go (w razie potrzeby jako root) lub uruchom ponownie komputer</translation>
-    </message>
-    <message>
-        <source>%1: the lock file %2 of user %3 cannot be read; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
-        <translation>%1: nie można odczytać pliku blokady %2 użytkownika %3; jeśli żaden inny program nie używa portu, usuń go (w razie potrzeby jako root) lub uruchom ponownie komputer</translation>
-    </message>
-    <message>
-        <source>%1: the port cannot be opened: %2</source>
-        <translation>%1: nie można otworzyć portu: %2</translation>
-    </message>
-    <message>
-        <source>USB: no UPS with vendor/product id %1 was found (none plugged in, or this user may not open it)</source>
-        <translation>USB: nie znaleziono zasilacza UPS o identyfikatorze producenta/produktu %1 (żaden nie jest podłączony lub ten użytkownik nie może go otworzyć)</translation>
-    </message>
-    <message>
-        <source>USB: the UPS with vendor/product id %1 was found</source>
-        <translation>USB: znaleziono zasilacz UPS o identyfikatorze producenta/produktu %1</translation>
-    </message>
-</context>
-<context>
-    <name>SmsThread</name>
-    <message>
-        <source>Receive</source>
-        <translation>Odbiór</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>Wysyłanie</translation>
-    </message>
-</context>
-<context>
-    <name>TrayIcon</name>
-    <message>
-        <source>Minimize(&amp;N)</source>
-        <translation>Mi&amp;nimalizuj</translation>
-    </message>
-    <message>
-        <source>About(&amp;A)</source>
-        <translation>&amp;O programie</translation>
-    </message>
-    <message>
-        <source>Resume(&amp;R)</source>
-        <translation>&amp;Przywróć</translation>
-    </message>
-    <message>
-        <source>Exit(&amp;Q)</source>
-        <translation>&amp;Zakończ</translation>
     </message>
 </context>
 </TS>

@@ -60,6 +60,45 @@
     </message>
 </context>
 <context>
+    <name>AuthDialog</name>
+    <message>
+        <source>Login Information</source>
+        <translation>Dados de acesso</translation>
+    </message>
+    <message>
+        <source>Account Name:</source>
+        <translation>Nome da conta:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Palavra-passe:</translation>
+    </message>
+    <message>
+        <source>Use a Secure Password Authentication</source>
+        <translation>Usar autenticação segura por palavra-passe</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>The content can&apos;t be empty,the length is not more than 100.</source>
+        <translation>O conteúdo não pode ficar vazio; no máximo 100 caracteres.</translation>
+    </message>
+    <message>
+        <source>The content can&apos;t be empty,the length is not more than 32.</source>
+        <translation>O conteúdo não pode ficar vazio; no máximo 32 caracteres.</translation>
+    </message>
+</context>
+<context>
     <name>BatterySetDialog</name>
     <message>
         <source>Dialog</source>
@@ -148,6 +187,69 @@
     <message>
         <source>Settings</source>
         <translation>Configurar</translation>
+    </message>
+</context>
+<context>
+    <name>ClearDialog</name>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Records?</source>
+        <translation>registos?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>One Month Ago</source>
+        <translation>Há mais de um mês</translation>
+    </message>
+    <message>
+        <source>Three Month Ago</source>
+        <translation>Há mais de três meses</translation>
+    </message>
+    <message>
+        <source>Six Month Ago</source>
+        <translation>Há mais de seis meses</translation>
+    </message>
+    <message>
+        <source>One Year Ago</source>
+        <translation>Há mais de um ano</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete one month ago record?</source>
+        <translation>Tem a certeza de que pretende eliminar os registos com mais de um mês?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete three month ago record?</source>
+        <translation>Tem a certeza de que pretende eliminar os registos com mais de três meses?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete six month ago record?</source>
+        <translation>Tem a certeza de que pretende eliminar os registos com mais de seis meses?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete one year ago record?</source>
+        <translation>Tem a certeza de que pretende eliminar os registos com mais de um ano?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete all record?</source>
+        <translation>Tem a certeza de que pretende eliminar todos os registos?</translation>
     </message>
 </context>
 <context>
@@ -547,6 +649,21 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
 </context>
 <context>
+    <name>EmailThread</name>
+    <message>
+        <source>UPS Report</source>
+        <translation>Relatório da UPS</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Hora:</translation>
+    </message>
+    <message>
+        <source>Log Event:</source>
+        <translation>Evento registado:</translation>
+    </message>
+</context>
+<context>
     <name>EmailUserDialog</name>
     <message>
         <source>Address:</source>
@@ -613,6 +730,69 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     <message>
         <source>Event Setting</source>
         <translation>Configuração de eventos</translation>
+    </message>
+</context>
+<context>
+    <name>LinkThread</name>
+    <message>
+        <source>Send</source>
+        <translation>Envio</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>Receção</translation>
+    </message>
+    <message>
+        <source>%1: permission denied; this user has no right to open it</source>
+        <translation>%1: permissão negada; este utilizador não tem direito de a abrir</translation>
+    </message>
+    <message>
+        <source>%1: permission denied; this user may open it after joining group &quot;%2&quot; and logging in again</source>
+        <translation>%1: permissão negada; este utilizador poderá abri-la depois de aderir ao grupo &quot;%2&quot; e voltar a iniciar sessão</translation>
+    </message>
+    <message>
+        <source>%1: the port does not exist; the device is unplugged or the name is wrong</source>
+        <translation>%1: a porta não existe; o dispositivo está desligado ou o nome está errado</translation>
+    </message>
+    <message>
+        <source>%1: the port is busy; another program holds it</source>
+        <translation>%1: a porta está ocupada; outro programa está a usá-la</translation>
+    </message>
+    <message>
+        <source>%1: the port is busy; %2 (process %3) holds it</source>
+        <translation>%1: a porta está ocupada; %2 (processo %3) está a usá-la</translation>
+    </message>
+    <message>
+        <source>%1: the port is busy; process %2 holds it</source>
+        <translation>%1: a porta está ocupada; o processo %2 está a usá-la</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 is stale: its process %4 has ended; remove it as root, or restart the computer</source>
+        <translation>%1: o ficheiro de bloqueio %2 do utilizador %3 está obsoleto: o seu processo %4 já terminou; remova-o como root ou reinicie o computador</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 is stale: its process %4 (%5) has ended; remove it as root, or restart the computer</source>
+        <translation>%1: o ficheiro de bloqueio %2 do utilizador %3 está obsoleto: o seu processo %4 (%5) já terminou; remova-o como root ou reinicie o computador</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 names no process; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
+        <translation>%1: o ficheiro de bloqueio %2 do utilizador %3 não indica nenhum processo; se nenhum outro programa estiver a usar a porta, remova-o (como root, se necessário) ou reinicie o computador</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 cannot be read; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
+        <translation>%1: não é possível ler o ficheiro de bloqueio %2 do utilizador %3; se nenhum outro programa estiver a usar a porta, remova-o (como root, se necessário) ou reinicie o computador</translation>
+    </message>
+    <message>
+        <source>%1: the port cannot be opened: %2</source>
+        <translation>%1: não é possível abrir a porta: %2</translation>
+    </message>
+    <message>
+        <source>USB: no UPS with vendor/product id %1 was found (none plugged in, or this user may not open it)</source>
+        <translation>USB: não foi encontrada nenhuma UPS com o ID de fabricante/produto %1 (nenhuma ligada, ou este utilizador não a pode abrir)</translation>
+    </message>
+    <message>
+        <source>USB: the UPS with vendor/product id %1 was found</source>
+        <translation>USB: foi encontrada a UPS com o ID de fabricante/produto %1</translation>
     </message>
 </context>
 <context>
@@ -1659,73 +1839,6 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
 </context>
 <context>
-    <name>TracePage</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulário</translation>
-    </message>
-    <message>
-        <source>Play Mode:</source>
-        <translation>Modo de atualização:</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>Manual</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Automático</translation>
-    </message>
-    <message>
-        <source>Select Type:</source>
-        <translation>Selecionar tipo:</translation>
-    </message>
-    <message>
-        <source>UART</source>
-        <translation>UART</translation>
-    </message>
-    <message>
-        <source>USB</source>
-        <translation>USB</translation>
-    </message>
-    <message>
-        <source>SMS</source>
-        <translation>SMS</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Atualizar</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Guardar como</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Date/Time</source>
-        <translation>Data/Hora</translation>
-    </message>
-    <message>
-        <source>State</source>
-        <translation>Estado</translation>
-    </message>
-    <message>
-        <source>Command</source>
-        <translation>Comando</translation>
-    </message>
-    <message>
-        <source>file open failed</source>
-        <translation>falha ao abrir o ficheiro</translation>
-    </message>
-</context>
-<context>
     <name>QObject</name>
     <message>
         <source>Tip</source>
@@ -1769,144 +1882,6 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     <message>
         <source>Line Mode</source>
         <translation>Modo rede</translation>
-    </message>
-</context>
-<context>
-    <name>SmsDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
-    <message>
-        <source>SMS Communication</source>
-        <translation>Comunicação SMS</translation>
-    </message>
-    <message>
-        <source>Communication Status</source>
-        <translation>Estado da comunicação</translation>
-    </message>
-    <message>
-        <source>Module Type</source>
-        <translation>Modelo do módulo</translation>
-    </message>
-    <message>
-        <source>Operators</source>
-        <translation>Operador</translation>
-    </message>
-    <message>
-        <source>Module Manufacturers</source>
-        <translation>Fabricante do módulo</translation>
-    </message>
-    <message>
-        <source>The Signal Quality</source>
-        <translation>Qualidade do sinal</translation>
-    </message>
-    <message>
-        <source>Software Version</source>
-        <translation>Versão do software</translation>
-    </message>
-    <message>
-        <source>Short Message Center Address</source>
-        <translation>Endereço do centro de mensagens</translation>
-    </message>
-    <message>
-        <source>Serial port close</source>
-        <translation>Porta série fechada</translation>
-    </message>
-    <message>
-        <source>Serial port open failure</source>
-        <translation>Falha ao abrir a porta série</translation>
-    </message>
-    <message>
-        <source>No SIM</source>
-        <translation>Sem cartão SIM</translation>
-    </message>
-    <message>
-        <source>SIM not register</source>
-        <translation>SIM não registado na rede</translation>
-    </message>
-    <message>
-        <source>Communication OK</source>
-        <translation>Comunicação OK</translation>
-    </message>
-</context>
-<context>
-    <name>SmsSetDialog</name>
-    <message>
-        <source>SMS-enabled</source>
-        <translation>SMS ativado</translation>
-    </message>
-    <message>
-        <source>SMS Setting</source>
-        <translation>Configuração de SMS</translation>
-    </message>
-    <message>
-        <source>Communication Port:</source>
-        <translation>Porta de comunicação:</translation>
-    </message>
-    <message>
-        <source>Modem Type:</source>
-        <translation>Tipo de modem:</translation>
-    </message>
-    <message>
-        <source>Phone No</source>
-        <translation>Números de telefone</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Adicionar</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Modificar</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Events Setting</source>
-        <translation>Configuração de eventos</translation>
-    </message>
-    <message>
-        <source>Test Phone No.:</source>
-        <translation>Telefone de teste:</translation>
-    </message>
-    <message>
-        <source>86</source>
-        <translation>86</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>Enviar</translation>
-    </message>
-    <message>
-        <source>(Tip:Add country code before the phone number!)</source>
-        <translation>(Nota: adicione o indicativo do país antes do número de telefone!)</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Nenhuma</translation>
-    </message>
-    <message>
-        <source>Add Phone Number</source>
-        <translation>Adicionar número de telefone</translation>
-    </message>
-    <message>
-        <source>Modify Phone Number</source>
-        <translation>Modificar número de telefone</translation>
-    </message>
-    <message>
-        <source>Tip</source>
-        <translation>Nota</translation>
-    </message>
-    <message>
-        <source>Please input country code before test phone NO.!</source>
-        <translation>Introduza o indicativo do país antes do número de teste!</translation>
-    </message>
-    <message>
-        <source>Please input the test phone NO.!</source>
-        <translation>Introduza o número de telefone de teste!</translation>
     </message>
 </context>
 <context>
@@ -2333,6 +2308,65 @@ Tensão da bateria baixa</translation>
     </message>
 </context>
 <context>
+    <name>SmsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>SMS Communication</source>
+        <translation>Comunicação SMS</translation>
+    </message>
+    <message>
+        <source>Communication Status</source>
+        <translation>Estado da comunicação</translation>
+    </message>
+    <message>
+        <source>Module Type</source>
+        <translation>Modelo do módulo</translation>
+    </message>
+    <message>
+        <source>Operators</source>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <source>Module Manufacturers</source>
+        <translation>Fabricante do módulo</translation>
+    </message>
+    <message>
+        <source>The Signal Quality</source>
+        <translation>Qualidade do sinal</translation>
+    </message>
+    <message>
+        <source>Software Version</source>
+        <translation>Versão do software</translation>
+    </message>
+    <message>
+        <source>Short Message Center Address</source>
+        <translation>Endereço do centro de mensagens</translation>
+    </message>
+    <message>
+        <source>Serial port close</source>
+        <translation>Porta série fechada</translation>
+    </message>
+    <message>
+        <source>Serial port open failure</source>
+        <translation>Falha ao abrir a porta série</translation>
+    </message>
+    <message>
+        <source>No SIM</source>
+        <translation>Sem cartão SIM</translation>
+    </message>
+    <message>
+        <source>SIM not register</source>
+        <translation>SIM não registado na rede</translation>
+    </message>
+    <message>
+        <source>Communication OK</source>
+        <translation>Comunicação OK</translation>
+    </message>
+</context>
+<context>
     <name>SmsLogPage</name>
     <message>
         <source>Date/Time</source>
@@ -2380,6 +2414,96 @@ Tensão da bateria baixa</translation>
     <message>
         <source>The telephone number repeat!</source>
         <translation>Número de telefone repetido!</translation>
+    </message>
+</context>
+<context>
+    <name>SmsSetDialog</name>
+    <message>
+        <source>SMS-enabled</source>
+        <translation>SMS ativado</translation>
+    </message>
+    <message>
+        <source>SMS Setting</source>
+        <translation>Configuração de SMS</translation>
+    </message>
+    <message>
+        <source>Communication Port:</source>
+        <translation>Porta de comunicação:</translation>
+    </message>
+    <message>
+        <source>Modem Type:</source>
+        <translation>Tipo de modem:</translation>
+    </message>
+    <message>
+        <source>Phone No</source>
+        <translation>Números de telefone</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Events Setting</source>
+        <translation>Configuração de eventos</translation>
+    </message>
+    <message>
+        <source>Test Phone No.:</source>
+        <translation>Telefone de teste:</translation>
+    </message>
+    <message>
+        <source>86</source>
+        <translation>86</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>(Tip:Add country code before the phone number!)</source>
+        <translation>(Nota: adicione o indicativo do país antes do número de telefone!)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>Add Phone Number</source>
+        <translation>Adicionar número de telefone</translation>
+    </message>
+    <message>
+        <source>Modify Phone Number</source>
+        <translation>Modificar número de telefone</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Please input country code before test phone NO.!</source>
+        <translation>Introduza o indicativo do país antes do número de teste!</translation>
+    </message>
+    <message>
+        <source>Please input the test phone NO.!</source>
+        <translation>Introduza o número de telefone de teste!</translation>
+    </message>
+</context>
+<context>
+    <name>SmsThread</name>
+    <message>
+        <source>Receive</source>
+        <translation>Receber</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
     </message>
 </context>
 <context>
@@ -3223,6 +3347,92 @@ Tensão da bateria baixa</translation>
     </message>
 </context>
 <context>
+    <name>TracePage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>Play Mode:</source>
+        <translation>Modo de atualização:</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Select Type:</source>
+        <translation>Selecionar tipo:</translation>
+    </message>
+    <message>
+        <source>UART</source>
+        <translation>UART</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Data/Hora</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>falha ao abrir o ficheiro</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>Mi&amp;nimizar</translation>
+    </message>
+    <message>
+        <source>About(&amp;A)</source>
+        <translation>S&amp;obre</translation>
+    </message>
+    <message>
+        <source>Resume(&amp;R)</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>Exit(&amp;Q)</source>
+        <translation>&amp;Sair</translation>
+    </message>
+</context>
+<context>
     <name>Wizard</name>
     <message>
         <source>Wizard</source>
@@ -3295,216 +3505,6 @@ Tensão da bateria baixa</translation>
     <message>
         <source>None</source>
         <translation>Nenhuma</translation>
-    </message>
-</context>
-<context>
-    <name>AuthDialog</name>
-    <message>
-        <source>Login Information</source>
-        <translation>Dados de acesso</translation>
-    </message>
-    <message>
-        <source>Account Name:</source>
-        <translation>Nome da conta:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Palavra-passe:</translation>
-    </message>
-    <message>
-        <source>Use a Secure Password Authentication</source>
-        <translation>Usar autenticação segura por palavra-passe</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Tip</source>
-        <translation>Nota</translation>
-    </message>
-    <message>
-        <source>The content can&apos;t be empty,the length is not more than 100.</source>
-        <translation>O conteúdo não pode ficar vazio; no máximo 100 caracteres.</translation>
-    </message>
-    <message>
-        <source>The content can&apos;t be empty,the length is not more than 32.</source>
-        <translation>O conteúdo não pode ficar vazio; no máximo 32 caracteres.</translation>
-    </message>
-</context>
-<context>
-    <name>ClearDialog</name>
-    <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Records?</source>
-        <translation>registos?</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>One Month Ago</source>
-        <translation>Há mais de um mês</translation>
-    </message>
-    <message>
-        <source>Three Month Ago</source>
-        <translation>Há mais de três meses</translation>
-    </message>
-    <message>
-        <source>Six Month Ago</source>
-        <translation>Há mais de seis meses</translation>
-    </message>
-    <message>
-        <source>One Year Ago</source>
-        <translation>Há mais de um ano</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Todos</translation>
-    </message>
-    <message>
-        <source>Tip</source>
-        <translation>Aviso</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete one month ago record?</source>
-        <translation>Tem a certeza de que pretende eliminar os registos com mais de um mês?</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete three month ago record?</source>
-        <translation>Tem a certeza de que pretende eliminar os registos com mais de três meses?</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete six month ago record?</source>
-        <translation>Tem a certeza de que pretende eliminar os registos com mais de seis meses?</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete one year ago record?</source>
-        <translation>Tem a certeza de que pretende eliminar os registos com mais de um ano?</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete all record?</source>
-        <translation>Tem a certeza de que pretende eliminar todos os registos?</translation>
-    </message>
-</context>
-<context>
-    <name>EmailThread</name>
-    <message>
-        <source>UPS Report</source>
-        <translation>Relatório da UPS</translation>
-    </message>
-    <message>
-        <source>Time:</source>
-        <translation>Hora:</translation>
-    </message>
-    <message>
-        <source>Log Event:</source>
-        <translation>Evento registado:</translation>
-    </message>
-</context>
-<context>
-    <name>LinkThread</name>
-    <message>
-        <source>Send</source>
-        <translation>Envio</translation>
-    </message>
-    <message>
-        <source>Receive</source>
-        <translation>Receção</translation>
-    </message>
-    <message>
-        <source>%1: permission denied; this user has no right to open it</source>
-        <translation>%1: permissão negada; este utilizador não tem direito de a abrir</translation>
-    </message>
-    <message>
-        <source>%1: permission denied; this user may open it after joining group &quot;%2&quot; and logging in again</source>
-        <translation>%1: permissão negada; este utilizador poderá abri-la depois de aderir ao grupo &quot;%2&quot; e voltar a iniciar sessão</translation>
-    </message>
-    <message>
-        <source>%1: the port does not exist; the device is unplugged or the name is wrong</source>
-        <translation>%1: a porta não existe; o dispositivo está desligado ou o nome está errado</translation>
-    </message>
-    <message>
-        <source>%1: the port is busy; another program holds it</source>
-        <translation>%1: a porta está ocupada; outro programa está a usá-la</translation>
-    </message>
-    <message>
-        <source>%1: the port is busy; %2 (process %3) holds it</source>
-        <translation>%1: a porta está ocupada; %2 (processo %3) está a usá-la</translation>
-    </message>
-    <message>
-        <source>%1: the port is busy; process %2 holds it</source>
-        <translation>%1: a porta está ocupada; o processo %2 está a usá-la</translation>
-    </message>
-    <message>
-        <source>%1: the lock file %2 of user %3 is stale: its process %4 has ended; remove it as root, or restart the computer</source>
-        <translation>%1: o ficheiro de bloqueio %2 do utilizador %3 está obsoleto: o seu processo %4 já terminou; remova-o como root ou reinicie o computador</translation>
-    </message>
-    <message>
-        <source>%1: the lock file %2 of user %3 is stale: its process %4 (%5) has ended; remove it as root, or restart the computer</source>
-        <translation>%1: o ficheiro de bloqueio %2 do utilizador %3 está obsoleto: o seu processo %4 (%5) já terminou; remova-o como root ou reinicie o computador</translation>
-    </message>
-    <message>
-        <source>%1: the lock file %2 of user %3 names no process; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
-        <translation>%1: o ficheiro de bloqueio %2 do utilizador %3 não indica nenhum processo; se nenhum outro programa estiver a usar a porta, remova-o (como root, se necessário) ou reinicie o computador</translation>
-    </message>
-    <message>
-        <source>%1: the lock file %2 of user %3 cannot be read; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
-        <translation>%1: não é possível ler o ficheiro de bloqueio %2 do utilizador %3; se nenhum outro programa estiver a usar a porta, remova-o (como root, se necessário) ou reinicie o computador</translation>
-    </message>
-    <message>
-        <source>%1: the port cannot be opened: %2</source>
-        <translation>%1: não é possível abrir a porta: %2</translation>
-    </message>
-    <message>
-        <source>USB: no UPS with vendor/product id %1 was found (none plugged in, or this user may not open it)</source>
-        <translation>USB: não foi encontrada nenhuma UPS com o ID de fabricante/produto %1 (nenhuma ligada, ou este utilizador não a pode abrir)</translation>
-    </message>
-    <message>
-        <source>USB: the UPS with vendor/product id %1 was found</source>
-        <translation>USB: foi encontrada a UPS com o ID de fabricante/produto %1</translation>
-    </message>
-</context>
-<context>
-    <name>SmsThread</name>
-    <message>
-        <source>Receive</source>
-        <translation>Receber</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>Enviar</translation>
-    </message>
-</context>
-<context>
-    <name>TrayIcon</name>
-    <message>
-        <source>Minimize(&amp;N)</source>
-        <translation>Mi&amp;nimizar</translation>
-    </message>
-    <message>
-        <source>About(&amp;A)</source>
-        <translation>S&amp;obre</translation>
-    </message>
-    <message>
-        <source>Resume(&amp;R)</source>
-        <translation>&amp;Restaurar</translation>
-    </message>
-    <message>
-        <source>Exit(&amp;Q)</source>
-        <translation>&amp;Sair</translation>
     </message>
 </context>
 </TS>

@@ -60,6 +60,45 @@
     </message>
 </context>
 <context>
+    <name>AuthDialog</name>
+    <message>
+        <source>Login Information</source>
+        <translation>Данные для входа</translation>
+    </message>
+    <message>
+        <source>Account Name:</source>
+        <translation>Имя учётной записи:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Пароль:</translation>
+    </message>
+    <message>
+        <source>Use a Secure Password Authentication</source>
+        <translation>Использовать защищённую проверку пароля</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>The content can&apos;t be empty,the length is not more than 100.</source>
+        <translation>Поле не может быть пустым; не более 100 символов.</translation>
+    </message>
+    <message>
+        <source>The content can&apos;t be empty,the length is not more than 32.</source>
+        <translation>Поле не может быть пустым; не более 32 символов.</translation>
+    </message>
+</context>
+<context>
     <name>BatterySetDialog</name>
     <message>
         <source>Dialog</source>
@@ -148,6 +187,69 @@
     <message>
         <source>Settings</source>
         <translation>Настройка</translation>
+    </message>
+</context>
+<context>
+    <name>ClearDialog</name>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Records?</source>
+        <translation>записи?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>One Month Ago</source>
+        <translation>Старше месяца</translation>
+    </message>
+    <message>
+        <source>Three Month Ago</source>
+        <translation>Старше трёх месяцев</translation>
+    </message>
+    <message>
+        <source>Six Month Ago</source>
+        <translation>Старше шести месяцев</translation>
+    </message>
+    <message>
+        <source>One Year Ago</source>
+        <translation>Старше года</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete one month ago record?</source>
+        <translation>Удалить записи старше одного месяца?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete three month ago record?</source>
+        <translation>Удалить записи старше трёх месяцев?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete six month ago record?</source>
+        <translation>Удалить записи старше шести месяцев?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete one year ago record?</source>
+        <translation>Удалить записи старше одного года?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete all record?</source>
+        <translation>Удалить все записи?</translation>
     </message>
 </context>
 <context>
@@ -547,6 +649,21 @@ in &apos;Settings&apos; before execute the command </source>
     </message>
 </context>
 <context>
+    <name>EmailThread</name>
+    <message>
+        <source>UPS Report</source>
+        <translation>Отчёт ИБП</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Время:</translation>
+    </message>
+    <message>
+        <source>Log Event:</source>
+        <translation>Событие журнала:</translation>
+    </message>
+</context>
+<context>
     <name>EmailUserDialog</name>
     <message>
         <source>Address:</source>
@@ -613,6 +730,69 @@ in &apos;Settings&apos; before execute the command </source>
     <message>
         <source>Event Setting</source>
         <translation>Выбор событий</translation>
+    </message>
+</context>
+<context>
+    <name>LinkThread</name>
+    <message>
+        <source>Send</source>
+        <translation>Передача</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>Приём</translation>
+    </message>
+    <message>
+        <source>%1: permission denied; this user has no right to open it</source>
+        <translation>%1: доступ запрещён; у этого пользователя нет права открыть порт</translation>
+    </message>
+    <message>
+        <source>%1: permission denied; this user may open it after joining group &quot;%2&quot; and logging in again</source>
+        <translation>%1: доступ запрещён; этот пользователь сможет открыть порт, вступив в группу «%2» и войдя в систему заново</translation>
+    </message>
+    <message>
+        <source>%1: the port does not exist; the device is unplugged or the name is wrong</source>
+        <translation>%1: порт не существует; устройство отключено или имя указано неверно</translation>
+    </message>
+    <message>
+        <source>%1: the port is busy; another program holds it</source>
+        <translation>%1: порт занят другой программой</translation>
+    </message>
+    <message>
+        <source>%1: the port is busy; %2 (process %3) holds it</source>
+        <translation>%1: порт занят; его использует %2 (процесс %3)</translation>
+    </message>
+    <message>
+        <source>%1: the port is busy; process %2 holds it</source>
+        <translation>%1: порт занят; его использует процесс %2</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 is stale: its process %4 has ended; remove it as root, or restart the computer</source>
+        <translation>%1: файл блокировки %2 пользователя %3 устарел: его процесс %4 завершился; удалите файл от имени root или перезагрузите компьютер</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 is stale: its process %4 (%5) has ended; remove it as root, or restart the computer</source>
+        <translation>%1: файл блокировки %2 пользователя %3 устарел: его процесс %4 (%5) завершился; удалите файл от имени root или перезагрузите компьютер</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 names no process; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
+        <translation>%1: файл блокировки %2 пользователя %3 не указывает ни на один процесс; если порт не занят другой программой, удалите файл (при необходимости от имени root) или перезагрузите компьютер</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 cannot be read; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
+        <translation>%1: не удаётся прочитать файл блокировки %2 пользователя %3; если порт не занят другой программой, удалите файл (при необходимости от имени root) или перезагрузите компьютер</translation>
+    </message>
+    <message>
+        <source>%1: the port cannot be opened: %2</source>
+        <translation>%1: не удаётся открыть порт: %2</translation>
+    </message>
+    <message>
+        <source>USB: no UPS with vendor/product id %1 was found (none plugged in, or this user may not open it)</source>
+        <translation>USB: ИБП с идентификатором производителя/продукта %1 не найден (не подключён, или у этого пользователя нет прав на его открытие)</translation>
+    </message>
+    <message>
+        <source>USB: the UPS with vendor/product id %1 was found</source>
+        <translation>USB: найден ИБП с идентификатором производителя/продукта %1</translation>
     </message>
 </context>
 <context>
@@ -1659,73 +1839,6 @@ in &apos;Settings&apos; before execute the command </source>
     </message>
 </context>
 <context>
-    <name>TracePage</name>
-    <message>
-        <source>Form</source>
-        <translation>Форма</translation>
-    </message>
-    <message>
-        <source>Play Mode:</source>
-        <translation>Режим обновления:</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>Вручную</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Автоматически</translation>
-    </message>
-    <message>
-        <source>Select Type:</source>
-        <translation>Выберите тип:</translation>
-    </message>
-    <message>
-        <source>UART</source>
-        <translation>UART</translation>
-    </message>
-    <message>
-        <source>USB</source>
-        <translation>USB</translation>
-    </message>
-    <message>
-        <source>SMS</source>
-        <translation>SMS</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Обновить</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Печать</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Сохранить как</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-    <message>
-        <source>Date/Time</source>
-        <translation>Дата/время</translation>
-    </message>
-    <message>
-        <source>State</source>
-        <translation>Состояние</translation>
-    </message>
-    <message>
-        <source>Command</source>
-        <translation>Команда</translation>
-    </message>
-    <message>
-        <source>file open failed</source>
-        <translation>не удалось открыть файл</translation>
-    </message>
-</context>
-<context>
     <name>QObject</name>
     <message>
         <source>Tip</source>
@@ -1769,144 +1882,6 @@ in &apos;Settings&apos; before execute the command </source>
     <message>
         <source>Line Mode</source>
         <translation>Сетевой режим</translation>
-    </message>
-</context>
-<context>
-    <name>SmsDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Диалог</translation>
-    </message>
-    <message>
-        <source>SMS Communication</source>
-        <translation>Связь SMS</translation>
-    </message>
-    <message>
-        <source>Communication Status</source>
-        <translation>Состояние связи</translation>
-    </message>
-    <message>
-        <source>Module Type</source>
-        <translation>Модель модуля</translation>
-    </message>
-    <message>
-        <source>Operators</source>
-        <translation>Оператор</translation>
-    </message>
-    <message>
-        <source>Module Manufacturers</source>
-        <translation>Производитель модуля</translation>
-    </message>
-    <message>
-        <source>The Signal Quality</source>
-        <translation>Качество сигнала</translation>
-    </message>
-    <message>
-        <source>Software Version</source>
-        <translation>Версия ПО</translation>
-    </message>
-    <message>
-        <source>Short Message Center Address</source>
-        <translation>Адрес SMS-центра</translation>
-    </message>
-    <message>
-        <source>Serial port close</source>
-        <translation>Последовательный порт закрыт</translation>
-    </message>
-    <message>
-        <source>Serial port open failure</source>
-        <translation>Не удалось открыть последовательный порт</translation>
-    </message>
-    <message>
-        <source>No SIM</source>
-        <translation>Нет SIM-карты</translation>
-    </message>
-    <message>
-        <source>SIM not register</source>
-        <translation>SIM-карта не зарегистрирована в сети</translation>
-    </message>
-    <message>
-        <source>Communication OK</source>
-        <translation>Связь в норме</translation>
-    </message>
-</context>
-<context>
-    <name>SmsSetDialog</name>
-    <message>
-        <source>SMS-enabled</source>
-        <translation>SMS включены</translation>
-    </message>
-    <message>
-        <source>SMS Setting</source>
-        <translation>Настройки SMS</translation>
-    </message>
-    <message>
-        <source>Communication Port:</source>
-        <translation>Порт связи:</translation>
-    </message>
-    <message>
-        <source>Modem Type:</source>
-        <translation>Тип модема:</translation>
-    </message>
-    <message>
-        <source>Phone No</source>
-        <translation>Номера телефонов</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Добавить</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Изменить</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>Events Setting</source>
-        <translation>Выбор событий</translation>
-    </message>
-    <message>
-        <source>Test Phone No.:</source>
-        <translation>Тестовый номер:</translation>
-    </message>
-    <message>
-        <source>86</source>
-        <translation>86</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>Отправить</translation>
-    </message>
-    <message>
-        <source>(Tip:Add country code before the phone number!)</source>
-        <translation>(Подсказка: укажите код страны перед номером телефона!)</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Нет</translation>
-    </message>
-    <message>
-        <source>Add Phone Number</source>
-        <translation>Добавить номер телефона</translation>
-    </message>
-    <message>
-        <source>Modify Phone Number</source>
-        <translation>Изменить номер телефона</translation>
-    </message>
-    <message>
-        <source>Tip</source>
-        <translation>Подсказка</translation>
-    </message>
-    <message>
-        <source>Please input country code before test phone NO.!</source>
-        <translation>Введите код страны перед тестовым номером!</translation>
-    </message>
-    <message>
-        <source>Please input the test phone NO.!</source>
-        <translation>Введите тестовый номер телефона!</translation>
     </message>
 </context>
 <context>
@@ -2333,6 +2308,65 @@ Battery voltage low</source>
     </message>
 </context>
 <context>
+    <name>SmsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Диалог</translation>
+    </message>
+    <message>
+        <source>SMS Communication</source>
+        <translation>Связь SMS</translation>
+    </message>
+    <message>
+        <source>Communication Status</source>
+        <translation>Состояние связи</translation>
+    </message>
+    <message>
+        <source>Module Type</source>
+        <translation>Модель модуля</translation>
+    </message>
+    <message>
+        <source>Operators</source>
+        <translation>Оператор</translation>
+    </message>
+    <message>
+        <source>Module Manufacturers</source>
+        <translation>Производитель модуля</translation>
+    </message>
+    <message>
+        <source>The Signal Quality</source>
+        <translation>Качество сигнала</translation>
+    </message>
+    <message>
+        <source>Software Version</source>
+        <translation>Версия ПО</translation>
+    </message>
+    <message>
+        <source>Short Message Center Address</source>
+        <translation>Адрес SMS-центра</translation>
+    </message>
+    <message>
+        <source>Serial port close</source>
+        <translation>Последовательный порт закрыт</translation>
+    </message>
+    <message>
+        <source>Serial port open failure</source>
+        <translation>Не удалось открыть последовательный порт</translation>
+    </message>
+    <message>
+        <source>No SIM</source>
+        <translation>Нет SIM-карты</translation>
+    </message>
+    <message>
+        <source>SIM not register</source>
+        <translation>SIM-карта не зарегистрирована в сети</translation>
+    </message>
+    <message>
+        <source>Communication OK</source>
+        <translation>Связь в норме</translation>
+    </message>
+</context>
+<context>
     <name>SmsLogPage</name>
     <message>
         <source>Date/Time</source>
@@ -2380,6 +2414,96 @@ Battery voltage low</source>
     <message>
         <source>The telephone number repeat!</source>
         <translation>Этот номер уже есть в списке!</translation>
+    </message>
+</context>
+<context>
+    <name>SmsSetDialog</name>
+    <message>
+        <source>SMS-enabled</source>
+        <translation>SMS включены</translation>
+    </message>
+    <message>
+        <source>SMS Setting</source>
+        <translation>Настройки SMS</translation>
+    </message>
+    <message>
+        <source>Communication Port:</source>
+        <translation>Порт связи:</translation>
+    </message>
+    <message>
+        <source>Modem Type:</source>
+        <translation>Тип модема:</translation>
+    </message>
+    <message>
+        <source>Phone No</source>
+        <translation>Номера телефонов</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Events Setting</source>
+        <translation>Выбор событий</translation>
+    </message>
+    <message>
+        <source>Test Phone No.:</source>
+        <translation>Тестовый номер:</translation>
+    </message>
+    <message>
+        <source>86</source>
+        <translation>86</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Отправить</translation>
+    </message>
+    <message>
+        <source>(Tip:Add country code before the phone number!)</source>
+        <translation>(Подсказка: укажите код страны перед номером телефона!)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Add Phone Number</source>
+        <translation>Добавить номер телефона</translation>
+    </message>
+    <message>
+        <source>Modify Phone Number</source>
+        <translation>Изменить номер телефона</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>Please input country code before test phone NO.!</source>
+        <translation>Введите код страны перед тестовым номером!</translation>
+    </message>
+    <message>
+        <source>Please input the test phone NO.!</source>
+        <translation>Введите тестовый номер телефона!</translation>
+    </message>
+</context>
+<context>
+    <name>SmsThread</name>
+    <message>
+        <source>Receive</source>
+        <translation>Приём</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Отправка</translation>
     </message>
 </context>
 <context>
@@ -3224,6 +3348,92 @@ Battery voltage low</source>
     </message>
 </context>
 <context>
+    <name>TracePage</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Play Mode:</source>
+        <translation>Режим обновления:</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Вручную</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>Select Type:</source>
+        <translation>Выберите тип:</translation>
+    </message>
+    <message>
+        <source>UART</source>
+        <translation>UART</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Дата/время</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Команда</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>не удалось открыть файл</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>&amp;Свернуть</translation>
+    </message>
+    <message>
+        <source>About(&amp;A)</source>
+        <translation>&amp;О программе</translation>
+    </message>
+    <message>
+        <source>Resume(&amp;R)</source>
+        <translation>&amp;Восстановить</translation>
+    </message>
+    <message>
+        <source>Exit(&amp;Q)</source>
+        <translation>В&amp;ыход</translation>
+    </message>
+</context>
+<context>
     <name>Wizard</name>
     <message>
         <source>Wizard</source>
@@ -3296,216 +3506,6 @@ Battery voltage low</source>
     <message>
         <source>None</source>
         <translation>Нет</translation>
-    </message>
-</context>
-<context>
-    <name>AuthDialog</name>
-    <message>
-        <source>Login Information</source>
-        <translation>Данные для входа</translation>
-    </message>
-    <message>
-        <source>Account Name:</source>
-        <translation>Имя учётной записи:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Пароль:</translation>
-    </message>
-    <message>
-        <source>Use a Secure Password Authentication</source>
-        <translation>Использовать защищённую проверку пароля</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Tip</source>
-        <translation>Подсказка</translation>
-    </message>
-    <message>
-        <source>The content can&apos;t be empty,the length is not more than 100.</source>
-        <translation>Поле не может быть пустым; не более 100 символов.</translation>
-    </message>
-    <message>
-        <source>The content can&apos;t be empty,the length is not more than 32.</source>
-        <translation>Поле не может быть пустым; не более 32 символов.</translation>
-    </message>
-</context>
-<context>
-    <name>ClearDialog</name>
-    <message>
-        <source>Delete</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>Records?</source>
-        <translation>записи?</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>One Month Ago</source>
-        <translation>Старше месяца</translation>
-    </message>
-    <message>
-        <source>Three Month Ago</source>
-        <translation>Старше трёх месяцев</translation>
-    </message>
-    <message>
-        <source>Six Month Ago</source>
-        <translation>Старше шести месяцев</translation>
-    </message>
-    <message>
-        <source>One Year Ago</source>
-        <translation>Старше года</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Все</translation>
-    </message>
-    <message>
-        <source>Tip</source>
-        <translation>Подсказка</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete one month ago record?</source>
-        <translation>Удалить записи старше одного месяца?</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete three month ago record?</source>
-        <translation>Удалить записи старше трёх месяцев?</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete six month ago record?</source>
-        <translation>Удалить записи старше шести месяцев?</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete one year ago record?</source>
-        <translation>Удалить записи старше одного года?</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete all record?</source>
-        <translation>Удалить все записи?</translation>
-    </message>
-</context>
-<context>
-    <name>EmailThread</name>
-    <message>
-        <source>UPS Report</source>
-        <translation>Отчёт ИБП</translation>
-    </message>
-    <message>
-        <source>Time:</source>
-        <translation>Время:</translation>
-    </message>
-    <message>
-        <source>Log Event:</source>
-        <translation>Событие журнала:</translation>
-    </message>
-</context>
-<context>
-    <name>LinkThread</name>
-    <message>
-        <source>Send</source>
-        <translation>Передача</translation>
-    </message>
-    <message>
-        <source>Receive</source>
-        <translation>Приём</translation>
-    </message>
-    <message>
-        <source>%1: permission denied; this user has no right to open it</source>
-        <translation>%1: доступ запрещён; у этого пользователя нет права открыть порт</translation>
-    </message>
-    <message>
-        <source>%1: permission denied; this user may open it after joining group &quot;%2&quot; and logging in again</source>
-        <translation>%1: доступ запрещён; этот пользователь сможет открыть порт, вступив в группу «%2» и войдя в систему заново</translation>
-    </message>
-    <message>
-        <source>%1: the port does not exist; the device is unplugged or the name is wrong</source>
-        <translation>%1: порт не существует; устройство отключено или имя указано неверно</translation>
-    </message>
-    <message>
-        <source>%1: the port is busy; another program holds it</source>
-        <translation>%1: порт занят другой программой</translation>
-    </message>
-    <message>
-        <source>%1: the port is busy; %2 (process %3) holds it</source>
-        <translation>%1: порт занят; его использует %2 (процесс %3)</translation>
-    </message>
-    <message>
-        <source>%1: the port is busy; process %2 holds it</source>
-        <translation>%1: порт занят; его использует процесс %2</translation>
-    </message>
-    <message>
-        <source>%1: the lock file %2 of user %3 is stale: its process %4 has ended; remove it as root, or restart the computer</source>
-        <translation>%1: файл блокировки %2 пользователя %3 устарел: его процесс %4 завершился; удалите файл от имени root или перезагрузите компьютер</translation>
-    </message>
-    <message>
-        <source>%1: the lock file %2 of user %3 is stale: its process %4 (%5) has ended; remove it as root, or restart the computer</source>
-        <translation>%1: файл блокировки %2 пользователя %3 устарел: его процесс %4 (%5) завершился; удалите файл от имени root или перезагрузите компьютер</translation>
-    </message>
-    <message>
-        <source>%1: the lock file %2 of user %3 names no process; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
-        <translation>%1: файл блокировки %2 пользователя %3 не указывает ни на один процесс; если порт не занят другой программой, удалите файл (при необходимости от имени root) или перезагрузите компьютер</translation>
-    </message>
-    <message>
-        <source>%1: the lock file %2 of user %3 cannot be read; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
-        <translation>%1: не удаётся прочитать файл блокировки %2 пользователя %3; если порт не занят другой программой, удалите файл (при необходимости от имени root) или перезагрузите компьютер</translation>
-    </message>
-    <message>
-        <source>%1: the port cannot be opened: %2</source>
-        <translation>%1: не удаётся открыть порт: %2</translation>
-    </message>
-    <message>
-        <source>USB: no UPS with vendor/product id %1 was found (none plugged in, or this user may not open it)</source>
-        <translation>USB: ИБП с идентификатором производителя/продукта %1 не найден (не подключён, или у этого пользователя нет прав на его открытие)</translation>
-    </message>
-    <message>
-        <source>USB: the UPS with vendor/product id %1 was found</source>
-        <translation>USB: найден ИБП с идентификатором производителя/продукта %1</translation>
-    </message>
-</context>
-<context>
-    <name>SmsThread</name>
-    <message>
-        <source>Receive</source>
-        <translation>Приём</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>Отправка</translation>
-    </message>
-</context>
-<context>
-    <name>TrayIcon</name>
-    <message>
-        <source>Minimize(&amp;N)</source>
-        <translation>&amp;Свернуть</translation>
-    </message>
-    <message>
-        <source>About(&amp;A)</source>
-        <translation>&amp;О программе</translation>
-    </message>
-    <message>
-        <source>Resume(&amp;R)</source>
-        <translation>&amp;Восстановить</translation>
-    </message>
-    <message>
-        <source>Exit(&amp;Q)</source>
-        <translation>В&amp;ыход</translation>
     </message>
 </context>
 </TS>

@@ -60,6 +60,45 @@
     </message>
 </context>
 <context>
+    <name>AuthDialog</name>
+    <message>
+        <source>Login Information</source>
+        <translation>Datos de inicio de sesión</translation>
+    </message>
+    <message>
+        <source>Account Name:</source>
+        <translation>Nombre de cuenta:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Use a Secure Password Authentication</source>
+        <translation>Usar autenticación segura con contraseña</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Consejo</translation>
+    </message>
+    <message>
+        <source>The content can&apos;t be empty,the length is not more than 100.</source>
+        <translation>El contenido no puede estar vacío; 100 caracteres como máximo.</translation>
+    </message>
+    <message>
+        <source>The content can&apos;t be empty,the length is not more than 32.</source>
+        <translation>El contenido no puede estar vacío; 32 caracteres como máximo.</translation>
+    </message>
+</context>
+<context>
     <name>BatterySetDialog</name>
     <message>
         <source>Dialog</source>
@@ -148,6 +187,69 @@
     <message>
         <source>Settings</source>
         <translation>Configurar</translation>
+    </message>
+</context>
+<context>
+    <name>ClearDialog</name>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Records?</source>
+        <translation>registros?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>One Month Ago</source>
+        <translation>Hace más de un mes</translation>
+    </message>
+    <message>
+        <source>Three Month Ago</source>
+        <translation>Hace más de tres meses</translation>
+    </message>
+    <message>
+        <source>Six Month Ago</source>
+        <translation>Hace más de seis meses</translation>
+    </message>
+    <message>
+        <source>One Year Ago</source>
+        <translation>Hace más de un año</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete one month ago record?</source>
+        <translation>¿Seguro que desea eliminar los registros de hace más de un mes?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete three month ago record?</source>
+        <translation>¿Seguro que desea eliminar los registros de hace más de tres meses?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete six month ago record?</source>
+        <translation>¿Seguro que desea eliminar los registros de hace más de seis meses?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete one year ago record?</source>
+        <translation>¿Seguro que desea eliminar los registros de hace más de un año?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete all record?</source>
+        <translation>¿Seguro que desea eliminar todos los registros?</translation>
     </message>
 </context>
 <context>
@@ -547,6 +649,21 @@ en &apos;Configuración&apos; antes de ejecutar el comando </translation>
     </message>
 </context>
 <context>
+    <name>EmailThread</name>
+    <message>
+        <source>UPS Report</source>
+        <translation>Informe del SAI</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Hora:</translation>
+    </message>
+    <message>
+        <source>Log Event:</source>
+        <translation>Evento registrado:</translation>
+    </message>
+</context>
+<context>
     <name>EmailUserDialog</name>
     <message>
         <source>Address:</source>
@@ -613,6 +730,69 @@ en &apos;Configuración&apos; antes de ejecutar el comando </translation>
     <message>
         <source>Event Setting</source>
         <translation>Configuración de eventos</translation>
+    </message>
+</context>
+<context>
+    <name>LinkThread</name>
+    <message>
+        <source>Send</source>
+        <translation>Envío</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>Recepción</translation>
+    </message>
+    <message>
+        <source>%1: permission denied; this user has no right to open it</source>
+        <translation>%1: permiso denegado; este usuario no tiene derecho a abrirlo</translation>
+    </message>
+    <message>
+        <source>%1: permission denied; this user may open it after joining group &quot;%2&quot; and logging in again</source>
+        <translation>%1: permiso denegado; este usuario podrá abrirlo tras unirse al grupo &quot;%2&quot; y volver a iniciar sesión</translation>
+    </message>
+    <message>
+        <source>%1: the port does not exist; the device is unplugged or the name is wrong</source>
+        <translation>%1: el puerto no existe; el dispositivo está desconectado o el nombre es incorrecto</translation>
+    </message>
+    <message>
+        <source>%1: the port is busy; another program holds it</source>
+        <translation>%1: el puerto está ocupado; otro programa lo está usando</translation>
+    </message>
+    <message>
+        <source>%1: the port is busy; %2 (process %3) holds it</source>
+        <translation>%1: el puerto está ocupado; lo está usando %2 (proceso %3)</translation>
+    </message>
+    <message>
+        <source>%1: the port is busy; process %2 holds it</source>
+        <translation>%1: el puerto está ocupado; lo está usando el proceso %2</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 is stale: its process %4 has ended; remove it as root, or restart the computer</source>
+        <translation>%1: el archivo de bloqueo %2 del usuario %3 está obsoleto: su proceso %4 ha terminado; elimínelo como root o reinicie el equipo</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 is stale: its process %4 (%5) has ended; remove it as root, or restart the computer</source>
+        <translation>%1: el archivo de bloqueo %2 del usuario %3 está obsoleto: su proceso %4 (%5) ha terminado; elimínelo como root o reinicie el equipo</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 names no process; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
+        <translation>%1: el archivo de bloqueo %2 del usuario %3 no indica ningún proceso; si ningún otro programa usa el puerto, elimínelo (como root si hace falta) o reinicie el equipo</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 cannot be read; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
+        <translation>%1: no se puede leer el archivo de bloqueo %2 del usuario %3; si ningún otro programa usa el puerto, elimínelo (como root si hace falta) o reinicie el equipo</translation>
+    </message>
+    <message>
+        <source>%1: the port cannot be opened: %2</source>
+        <translation>%1: no se puede abrir el puerto: %2</translation>
+    </message>
+    <message>
+        <source>USB: no UPS with vendor/product id %1 was found (none plugged in, or this user may not open it)</source>
+        <translation>USB: no se encontró ningún SAI con el ID de fabricante/producto %1 (no hay ninguno conectado o este usuario no puede abrirlo)</translation>
+    </message>
+    <message>
+        <source>USB: the UPS with vendor/product id %1 was found</source>
+        <translation>USB: se encontró el SAI con el ID de fabricante/producto %1</translation>
     </message>
 </context>
 <context>
@@ -1659,73 +1839,6 @@ en &apos;Configuración&apos; antes de ejecutar el comando </translation>
     </message>
 </context>
 <context>
-    <name>TracePage</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulario</translation>
-    </message>
-    <message>
-        <source>Play Mode:</source>
-        <translation>Modo de actualización:</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>Manual</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Automático</translation>
-    </message>
-    <message>
-        <source>Select Type:</source>
-        <translation>Seleccionar tipo:</translation>
-    </message>
-    <message>
-        <source>UART</source>
-        <translation>UART</translation>
-    </message>
-    <message>
-        <source>USB</source>
-        <translation>USB</translation>
-    </message>
-    <message>
-        <source>SMS</source>
-        <translation>SMS</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Actualizar</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Guardar como</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Date/Time</source>
-        <translation>Fecha/Hora</translation>
-    </message>
-    <message>
-        <source>State</source>
-        <translation>Estado</translation>
-    </message>
-    <message>
-        <source>Command</source>
-        <translation>Comando</translation>
-    </message>
-    <message>
-        <source>file open failed</source>
-        <translation>no se pudo abrir el archivo</translation>
-    </message>
-</context>
-<context>
     <name>QObject</name>
     <message>
         <source>Tip</source>
@@ -1769,144 +1882,6 @@ en &apos;Configuración&apos; antes de ejecutar el comando </translation>
     <message>
         <source>Line Mode</source>
         <translation>Modo red</translation>
-    </message>
-</context>
-<context>
-    <name>SmsDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
-    <message>
-        <source>SMS Communication</source>
-        <translation>Comunicación SMS</translation>
-    </message>
-    <message>
-        <source>Communication Status</source>
-        <translation>Estado de la comunicación</translation>
-    </message>
-    <message>
-        <source>Module Type</source>
-        <translation>Modelo del módulo</translation>
-    </message>
-    <message>
-        <source>Operators</source>
-        <translation>Operador</translation>
-    </message>
-    <message>
-        <source>Module Manufacturers</source>
-        <translation>Fabricante del módulo</translation>
-    </message>
-    <message>
-        <source>The Signal Quality</source>
-        <translation>Calidad de la señal</translation>
-    </message>
-    <message>
-        <source>Software Version</source>
-        <translation>Versión del software</translation>
-    </message>
-    <message>
-        <source>Short Message Center Address</source>
-        <translation>Dirección del centro de mensajes</translation>
-    </message>
-    <message>
-        <source>Serial port close</source>
-        <translation>Puerto serie cerrado</translation>
-    </message>
-    <message>
-        <source>Serial port open failure</source>
-        <translation>Error al abrir el puerto serie</translation>
-    </message>
-    <message>
-        <source>No SIM</source>
-        <translation>Sin tarjeta SIM</translation>
-    </message>
-    <message>
-        <source>SIM not register</source>
-        <translation>SIM no registrada en la red</translation>
-    </message>
-    <message>
-        <source>Communication OK</source>
-        <translation>Comunicación correcta</translation>
-    </message>
-</context>
-<context>
-    <name>SmsSetDialog</name>
-    <message>
-        <source>SMS-enabled</source>
-        <translation>SMS activado</translation>
-    </message>
-    <message>
-        <source>SMS Setting</source>
-        <translation>Configuración de SMS</translation>
-    </message>
-    <message>
-        <source>Communication Port:</source>
-        <translation>Puerto de comunicación:</translation>
-    </message>
-    <message>
-        <source>Modem Type:</source>
-        <translation>Tipo de módem:</translation>
-    </message>
-    <message>
-        <source>Phone No</source>
-        <translation>Números de teléfono</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Añadir</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Modificar</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Events Setting</source>
-        <translation>Configuración de eventos</translation>
-    </message>
-    <message>
-        <source>Test Phone No.:</source>
-        <translation>Teléfono de prueba:</translation>
-    </message>
-    <message>
-        <source>86</source>
-        <translation>86</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>Enviar</translation>
-    </message>
-    <message>
-        <source>(Tip:Add country code before the phone number!)</source>
-        <translation>(Consejo: ¡añada el código de país antes del número de teléfono!)</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Ninguno</translation>
-    </message>
-    <message>
-        <source>Add Phone Number</source>
-        <translation>Añadir número de teléfono</translation>
-    </message>
-    <message>
-        <source>Modify Phone Number</source>
-        <translation>Modificar número de teléfono</translation>
-    </message>
-    <message>
-        <source>Tip</source>
-        <translation>Consejo</translation>
-    </message>
-    <message>
-        <source>Please input country code before test phone NO.!</source>
-        <translation>¡Introduzca el código de país antes del número de prueba!</translation>
-    </message>
-    <message>
-        <source>Please input the test phone NO.!</source>
-        <translation>¡Introduzca el número de teléfono de prueba!</translation>
     </message>
 </context>
 <context>
@@ -2333,6 +2308,65 @@ Tensión de la batería baja</translation>
     </message>
 </context>
 <context>
+    <name>SmsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>SMS Communication</source>
+        <translation>Comunicación SMS</translation>
+    </message>
+    <message>
+        <source>Communication Status</source>
+        <translation>Estado de la comunicación</translation>
+    </message>
+    <message>
+        <source>Module Type</source>
+        <translation>Modelo del módulo</translation>
+    </message>
+    <message>
+        <source>Operators</source>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <source>Module Manufacturers</source>
+        <translation>Fabricante del módulo</translation>
+    </message>
+    <message>
+        <source>The Signal Quality</source>
+        <translation>Calidad de la señal</translation>
+    </message>
+    <message>
+        <source>Software Version</source>
+        <translation>Versión del software</translation>
+    </message>
+    <message>
+        <source>Short Message Center Address</source>
+        <translation>Dirección del centro de mensajes</translation>
+    </message>
+    <message>
+        <source>Serial port close</source>
+        <translation>Puerto serie cerrado</translation>
+    </message>
+    <message>
+        <source>Serial port open failure</source>
+        <translation>Error al abrir el puerto serie</translation>
+    </message>
+    <message>
+        <source>No SIM</source>
+        <translation>Sin tarjeta SIM</translation>
+    </message>
+    <message>
+        <source>SIM not register</source>
+        <translation>SIM no registrada en la red</translation>
+    </message>
+    <message>
+        <source>Communication OK</source>
+        <translation>Comunicación correcta</translation>
+    </message>
+</context>
+<context>
     <name>SmsLogPage</name>
     <message>
         <source>Date/Time</source>
@@ -2380,6 +2414,96 @@ Tensión de la batería baja</translation>
     <message>
         <source>The telephone number repeat!</source>
         <translation>¡Número de teléfono repetido!</translation>
+    </message>
+</context>
+<context>
+    <name>SmsSetDialog</name>
+    <message>
+        <source>SMS-enabled</source>
+        <translation>SMS activado</translation>
+    </message>
+    <message>
+        <source>SMS Setting</source>
+        <translation>Configuración de SMS</translation>
+    </message>
+    <message>
+        <source>Communication Port:</source>
+        <translation>Puerto de comunicación:</translation>
+    </message>
+    <message>
+        <source>Modem Type:</source>
+        <translation>Tipo de módem:</translation>
+    </message>
+    <message>
+        <source>Phone No</source>
+        <translation>Números de teléfono</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Events Setting</source>
+        <translation>Configuración de eventos</translation>
+    </message>
+    <message>
+        <source>Test Phone No.:</source>
+        <translation>Teléfono de prueba:</translation>
+    </message>
+    <message>
+        <source>86</source>
+        <translation>86</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>(Tip:Add country code before the phone number!)</source>
+        <translation>(Consejo: ¡añada el código de país antes del número de teléfono!)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Add Phone Number</source>
+        <translation>Añadir número de teléfono</translation>
+    </message>
+    <message>
+        <source>Modify Phone Number</source>
+        <translation>Modificar número de teléfono</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Consejo</translation>
+    </message>
+    <message>
+        <source>Please input country code before test phone NO.!</source>
+        <translation>¡Introduzca el código de país antes del número de prueba!</translation>
+    </message>
+    <message>
+        <source>Please input the test phone NO.!</source>
+        <translation>¡Introduzca el número de teléfono de prueba!</translation>
+    </message>
+</context>
+<context>
+    <name>SmsThread</name>
+    <message>
+        <source>Receive</source>
+        <translation>Recibir</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
     </message>
 </context>
 <context>
@@ -3223,6 +3347,92 @@ Tensión de la batería baja</translation>
     </message>
 </context>
 <context>
+    <name>TracePage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Play Mode:</source>
+        <translation>Modo de actualización:</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Select Type:</source>
+        <translation>Seleccionar tipo:</translation>
+    </message>
+    <message>
+        <source>UART</source>
+        <translation>UART</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Fecha/Hora</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>no se pudo abrir el archivo</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>Mi&amp;nimizar</translation>
+    </message>
+    <message>
+        <source>About(&amp;A)</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>Resume(&amp;R)</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>Exit(&amp;Q)</source>
+        <translation>&amp;Salir</translation>
+    </message>
+</context>
+<context>
     <name>Wizard</name>
     <message>
         <source>Wizard</source>
@@ -3295,216 +3505,6 @@ Tensión de la batería baja</translation>
     <message>
         <source>None</source>
         <translation>Ninguno</translation>
-    </message>
-</context>
-<context>
-    <name>AuthDialog</name>
-    <message>
-        <source>Login Information</source>
-        <translation>Datos de inicio de sesión</translation>
-    </message>
-    <message>
-        <source>Account Name:</source>
-        <translation>Nombre de cuenta:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Contraseña:</translation>
-    </message>
-    <message>
-        <source>Use a Secure Password Authentication</source>
-        <translation>Usar autenticación segura con contraseña</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Tip</source>
-        <translation>Consejo</translation>
-    </message>
-    <message>
-        <source>The content can&apos;t be empty,the length is not more than 100.</source>
-        <translation>El contenido no puede estar vacío; 100 caracteres como máximo.</translation>
-    </message>
-    <message>
-        <source>The content can&apos;t be empty,the length is not more than 32.</source>
-        <translation>El contenido no puede estar vacío; 32 caracteres como máximo.</translation>
-    </message>
-</context>
-<context>
-    <name>ClearDialog</name>
-    <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Records?</source>
-        <translation>registros?</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>One Month Ago</source>
-        <translation>Hace más de un mes</translation>
-    </message>
-    <message>
-        <source>Three Month Ago</source>
-        <translation>Hace más de tres meses</translation>
-    </message>
-    <message>
-        <source>Six Month Ago</source>
-        <translation>Hace más de seis meses</translation>
-    </message>
-    <message>
-        <source>One Year Ago</source>
-        <translation>Hace más de un año</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Todos</translation>
-    </message>
-    <message>
-        <source>Tip</source>
-        <translation>Aviso</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete one month ago record?</source>
-        <translation>¿Seguro que desea eliminar los registros de hace más de un mes?</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete three month ago record?</source>
-        <translation>¿Seguro que desea eliminar los registros de hace más de tres meses?</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete six month ago record?</source>
-        <translation>¿Seguro que desea eliminar los registros de hace más de seis meses?</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete one year ago record?</source>
-        <translation>¿Seguro que desea eliminar los registros de hace más de un año?</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete all record?</source>
-        <translation>¿Seguro que desea eliminar todos los registros?</translation>
-    </message>
-</context>
-<context>
-    <name>EmailThread</name>
-    <message>
-        <source>UPS Report</source>
-        <translation>Informe del SAI</translation>
-    </message>
-    <message>
-        <source>Time:</source>
-        <translation>Hora:</translation>
-    </message>
-    <message>
-        <source>Log Event:</source>
-        <translation>Evento registrado:</translation>
-    </message>
-</context>
-<context>
-    <name>LinkThread</name>
-    <message>
-        <source>Send</source>
-        <translation>Envío</translation>
-    </message>
-    <message>
-        <source>Receive</source>
-        <translation>Recepción</translation>
-    </message>
-    <message>
-        <source>%1: permission denied; this user has no right to open it</source>
-        <translation>%1: permiso denegado; este usuario no tiene derecho a abrirlo</translation>
-    </message>
-    <message>
-        <source>%1: permission denied; this user may open it after joining group &quot;%2&quot; and logging in again</source>
-        <translation>%1: permiso denegado; este usuario podrá abrirlo tras unirse al grupo &quot;%2&quot; y volver a iniciar sesión</translation>
-    </message>
-    <message>
-        <source>%1: the port does not exist; the device is unplugged or the name is wrong</source>
-        <translation>%1: el puerto no existe; el dispositivo está desconectado o el nombre es incorrecto</translation>
-    </message>
-    <message>
-        <source>%1: the port is busy; another program holds it</source>
-        <translation>%1: el puerto está ocupado; otro programa lo está usando</translation>
-    </message>
-    <message>
-        <source>%1: the port is busy; %2 (process %3) holds it</source>
-        <translation>%1: el puerto está ocupado; lo está usando %2 (proceso %3)</translation>
-    </message>
-    <message>
-        <source>%1: the port is busy; process %2 holds it</source>
-        <translation>%1: el puerto está ocupado; lo está usando el proceso %2</translation>
-    </message>
-    <message>
-        <source>%1: the lock file %2 of user %3 is stale: its process %4 has ended; remove it as root, or restart the computer</source>
-        <translation>%1: el archivo de bloqueo %2 del usuario %3 está obsoleto: su proceso %4 ha terminado; elimínelo como root o reinicie el equipo</translation>
-    </message>
-    <message>
-        <source>%1: the lock file %2 of user %3 is stale: its process %4 (%5) has ended; remove it as root, or restart the computer</source>
-        <translation>%1: el archivo de bloqueo %2 del usuario %3 está obsoleto: su proceso %4 (%5) ha terminado; elimínelo como root o reinicie el equipo</translation>
-    </message>
-    <message>
-        <source>%1: the lock file %2 of user %3 names no process; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
-        <translation>%1: el archivo de bloqueo %2 del usuario %3 no indica ningún proceso; si ningún otro programa usa el puerto, elimínelo (como root si hace falta) o reinicie el equipo</translation>
-    </message>
-    <message>
-        <source>%1: the lock file %2 of user %3 cannot be read; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
-        <translation>%1: no se puede leer el archivo de bloqueo %2 del usuario %3; si ningún otro programa usa el puerto, elimínelo (como root si hace falta) o reinicie el equipo</translation>
-    </message>
-    <message>
-        <source>%1: the port cannot be opened: %2</source>
-        <translation>%1: no se puede abrir el puerto: %2</translation>
-    </message>
-    <message>
-        <source>USB: no UPS with vendor/product id %1 was found (none plugged in, or this user may not open it)</source>
-        <translation>USB: no se encontró ningún SAI con el ID de fabricante/producto %1 (no hay ninguno conectado o este usuario no puede abrirlo)</translation>
-    </message>
-    <message>
-        <source>USB: the UPS with vendor/product id %1 was found</source>
-        <translation>USB: se encontró el SAI con el ID de fabricante/producto %1</translation>
-    </message>
-</context>
-<context>
-    <name>SmsThread</name>
-    <message>
-        <source>Receive</source>
-        <translation>Recibir</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>Enviar</translation>
-    </message>
-</context>
-<context>
-    <name>TrayIcon</name>
-    <message>
-        <source>Minimize(&amp;N)</source>
-        <translation>Mi&amp;nimizar</translation>
-    </message>
-    <message>
-        <source>About(&amp;A)</source>
-        <translation>&amp;Acerca de</translation>
-    </message>
-    <message>
-        <source>Resume(&amp;R)</source>
-        <translation>&amp;Restaurar</translation>
-    </message>
-    <message>
-        <source>Exit(&amp;Q)</source>
-        <translation>&amp;Salir</translation>
     </message>
 </context>
 </TS>

@@ -60,6 +60,45 @@
     </message>
 </context>
 <context>
+    <name>AuthDialog</name>
+    <message>
+        <source>Login Information</source>
+        <translation>登录信息</translation>
+    </message>
+    <message>
+        <source>Account Name:</source>
+        <translation>账户名：</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密码：</translation>
+    </message>
+    <message>
+        <source>Use a Secure Password Authentication</source>
+        <translation>使用安全密码验证</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The content can&apos;t be empty,the length is not more than 100.</source>
+        <translation>内容不能为空，长度不超过100。</translation>
+    </message>
+    <message>
+        <source>The content can&apos;t be empty,the length is not more than 32.</source>
+        <translation>内容不能为空，长度不超过32。</translation>
+    </message>
+</context>
+<context>
     <name>BatterySetDialog</name>
     <message>
         <source>Dialog</source>
@@ -148,6 +187,69 @@
     <message>
         <source>Settings</source>
         <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>ClearDialog</name>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Records?</source>
+        <translation>的记录？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>One Month Ago</source>
+        <translation>一个月前</translation>
+    </message>
+    <message>
+        <source>Three Month Ago</source>
+        <translation>三个月前</translation>
+    </message>
+    <message>
+        <source>Six Month Ago</source>
+        <translation>六个月前</translation>
+    </message>
+    <message>
+        <source>One Year Ago</source>
+        <translation>一年前</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete one month ago record?</source>
+        <translation>确定要删除一个月前的记录吗？</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete three month ago record?</source>
+        <translation>确定要删除三个月前的记录吗？</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete six month ago record?</source>
+        <translation>确定要删除六个月前的记录吗？</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete one year ago record?</source>
+        <translation>确定要删除一年前的记录吗？</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete all record?</source>
+        <translation>确定要删除所有记录吗？</translation>
     </message>
 </context>
 <context>
@@ -547,6 +649,21 @@ in &apos;Settings&apos; before execute the command </source>
     </message>
 </context>
 <context>
+    <name>EmailThread</name>
+    <message>
+        <source>UPS Report</source>
+        <translation>UPS报告</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>时间：</translation>
+    </message>
+    <message>
+        <source>Log Event:</source>
+        <translation>记录事件：</translation>
+    </message>
+</context>
+<context>
     <name>EmailUserDialog</name>
     <message>
         <source>Address:</source>
@@ -613,6 +730,69 @@ in &apos;Settings&apos; before execute the command </source>
     <message>
         <source>Event Setting</source>
         <translation>事件设置</translation>
+    </message>
+</context>
+<context>
+    <name>LinkThread</name>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>接收</translation>
+    </message>
+    <message>
+        <source>%1: permission denied; this user has no right to open it</source>
+        <translation>%1：权限被拒绝；此用户无权打开该端口</translation>
+    </message>
+    <message>
+        <source>%1: permission denied; this user may open it after joining group &quot;%2&quot; and logging in again</source>
+        <translation>%1：权限被拒绝；此用户加入“%2”组并重新登录后即可打开</translation>
+    </message>
+    <message>
+        <source>%1: the port does not exist; the device is unplugged or the name is wrong</source>
+        <translation>%1：端口不存在；设备已拔出或名称有误</translation>
+    </message>
+    <message>
+        <source>%1: the port is busy; another program holds it</source>
+        <translation>%1：端口被占用；另一个程序正在使用它</translation>
+    </message>
+    <message>
+        <source>%1: the port is busy; %2 (process %3) holds it</source>
+        <translation>%1：端口被占用；%2（进程 %3）正在使用它</translation>
+    </message>
+    <message>
+        <source>%1: the port is busy; process %2 holds it</source>
+        <translation>%1：端口被占用；进程 %2 正在使用它</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 is stale: its process %4 has ended; remove it as root, or restart the computer</source>
+        <translation>%1：用户 %3 的锁文件 %2 已失效：其进程 %4 已结束；请以 root 身份删除该文件，或重新启动计算机</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 is stale: its process %4 (%5) has ended; remove it as root, or restart the computer</source>
+        <translation>%1：用户 %3 的锁文件 %2 已失效：其进程 %4（%5）已结束；请以 root 身份删除该文件，或重新启动计算机</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 names no process; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
+        <translation>%1：用户 %3 的锁文件 %2 未指明任何进程；如果没有其他程序在使用该端口，请删除该文件（必要时以 root 身份），或重新启动计算机</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 cannot be read; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
+        <translation>%1：无法读取用户 %3 的锁文件 %2；如果没有其他程序在使用该端口，请删除该文件（必要时以 root 身份），或重新启动计算机</translation>
+    </message>
+    <message>
+        <source>%1: the port cannot be opened: %2</source>
+        <translation>%1：无法打开端口：%2</translation>
+    </message>
+    <message>
+        <source>USB: no UPS with vendor/product id %1 was found (none plugged in, or this user may not open it)</source>
+        <translation>USB：未找到厂商/产品 ID 为 %1 的 UPS（未插入，或当前用户无权打开）</translation>
+    </message>
+    <message>
+        <source>USB: the UPS with vendor/product id %1 was found</source>
+        <translation>USB：已找到厂商/产品 ID 为 %1 的 UPS</translation>
     </message>
 </context>
 <context>
@@ -1659,73 +1839,6 @@ in &apos;Settings&apos; before execute the command </source>
     </message>
 </context>
 <context>
-    <name>TracePage</name>
-    <message>
-        <source>Form</source>
-        <translation>窗体</translation>
-    </message>
-    <message>
-        <source>Play Mode:</source>
-        <translation>刷新模式：</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>手动</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>自动</translation>
-    </message>
-    <message>
-        <source>Select Type:</source>
-        <translation>选择类型：</translation>
-    </message>
-    <message>
-        <source>UART</source>
-        <translation>UART</translation>
-    </message>
-    <message>
-        <source>USB</source>
-        <translation>USB</translation>
-    </message>
-    <message>
-        <source>SMS</source>
-        <translation>SMS</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>刷新</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>打印</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>另存为</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Date/Time</source>
-        <translation>日期/时间</translation>
-    </message>
-    <message>
-        <source>State</source>
-        <translation>状态</translation>
-    </message>
-    <message>
-        <source>Command</source>
-        <translation>命令</translation>
-    </message>
-    <message>
-        <source>file open failed</source>
-        <translation>文件打开失败</translation>
-    </message>
-</context>
-<context>
     <name>QObject</name>
     <message>
         <source>Tip</source>
@@ -1769,144 +1882,6 @@ in &apos;Settings&apos; before execute the command </source>
     <message>
         <source>Line Mode</source>
         <translation>市电模式</translation>
-    </message>
-</context>
-<context>
-    <name>SmsDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>对话框</translation>
-    </message>
-    <message>
-        <source>SMS Communication</source>
-        <translation>短信通信</translation>
-    </message>
-    <message>
-        <source>Communication Status</source>
-        <translation>通信状态</translation>
-    </message>
-    <message>
-        <source>Module Type</source>
-        <translation>模块型号</translation>
-    </message>
-    <message>
-        <source>Operators</source>
-        <translation>运营商</translation>
-    </message>
-    <message>
-        <source>Module Manufacturers</source>
-        <translation>模块厂商</translation>
-    </message>
-    <message>
-        <source>The Signal Quality</source>
-        <translation>信号质量</translation>
-    </message>
-    <message>
-        <source>Software Version</source>
-        <translation>软件版本</translation>
-    </message>
-    <message>
-        <source>Short Message Center Address</source>
-        <translation>短信中心号码</translation>
-    </message>
-    <message>
-        <source>Serial port close</source>
-        <translation>串口已关闭</translation>
-    </message>
-    <message>
-        <source>Serial port open failure</source>
-        <translation>串口打开失败</translation>
-    </message>
-    <message>
-        <source>No SIM</source>
-        <translation>无SIM卡</translation>
-    </message>
-    <message>
-        <source>SIM not register</source>
-        <translation>SIM卡未注册</translation>
-    </message>
-    <message>
-        <source>Communication OK</source>
-        <translation>通信正常</translation>
-    </message>
-</context>
-<context>
-    <name>SmsSetDialog</name>
-    <message>
-        <source>SMS-enabled</source>
-        <translation>启用短信</translation>
-    </message>
-    <message>
-        <source>SMS Setting</source>
-        <translation>短信设置</translation>
-    </message>
-    <message>
-        <source>Communication Port:</source>
-        <translation>通信端口：</translation>
-    </message>
-    <message>
-        <source>Modem Type:</source>
-        <translation>调制解调器类型：</translation>
-    </message>
-    <message>
-        <source>Phone No</source>
-        <translation>电话号码</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>添加</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>修改</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <source>Events Setting</source>
-        <translation>事件设置</translation>
-    </message>
-    <message>
-        <source>Test Phone No.:</source>
-        <translation>测试电话号码：</translation>
-    </message>
-    <message>
-        <source>86</source>
-        <translation>86</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>发送</translation>
-    </message>
-    <message>
-        <source>(Tip:Add country code before the phone number!)</source>
-        <translation>（提示：请在电话号码前加上国家代码！）</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>无</translation>
-    </message>
-    <message>
-        <source>Add Phone Number</source>
-        <translation>添加电话号码</translation>
-    </message>
-    <message>
-        <source>Modify Phone Number</source>
-        <translation>修改电话号码</translation>
-    </message>
-    <message>
-        <source>Tip</source>
-        <translation>提示</translation>
-    </message>
-    <message>
-        <source>Please input country code before test phone NO.!</source>
-        <translation>请先输入国家代码再输入测试电话号码！</translation>
-    </message>
-    <message>
-        <source>Please input the test phone NO.!</source>
-        <translation>请输入测试电话号码！</translation>
     </message>
 </context>
 <context>
@@ -2333,6 +2308,65 @@ Battery voltage low</source>
     </message>
 </context>
 <context>
+    <name>SmsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>SMS Communication</source>
+        <translation>短信通信</translation>
+    </message>
+    <message>
+        <source>Communication Status</source>
+        <translation>通信状态</translation>
+    </message>
+    <message>
+        <source>Module Type</source>
+        <translation>模块型号</translation>
+    </message>
+    <message>
+        <source>Operators</source>
+        <translation>运营商</translation>
+    </message>
+    <message>
+        <source>Module Manufacturers</source>
+        <translation>模块厂商</translation>
+    </message>
+    <message>
+        <source>The Signal Quality</source>
+        <translation>信号质量</translation>
+    </message>
+    <message>
+        <source>Software Version</source>
+        <translation>软件版本</translation>
+    </message>
+    <message>
+        <source>Short Message Center Address</source>
+        <translation>短信中心号码</translation>
+    </message>
+    <message>
+        <source>Serial port close</source>
+        <translation>串口已关闭</translation>
+    </message>
+    <message>
+        <source>Serial port open failure</source>
+        <translation>串口打开失败</translation>
+    </message>
+    <message>
+        <source>No SIM</source>
+        <translation>无SIM卡</translation>
+    </message>
+    <message>
+        <source>SIM not register</source>
+        <translation>SIM卡未注册</translation>
+    </message>
+    <message>
+        <source>Communication OK</source>
+        <translation>通信正常</translation>
+    </message>
+</context>
+<context>
     <name>SmsLogPage</name>
     <message>
         <source>Date/Time</source>
@@ -2380,6 +2414,96 @@ Battery voltage low</source>
     <message>
         <source>The telephone number repeat!</source>
         <translation>电话号码重复！</translation>
+    </message>
+</context>
+<context>
+    <name>SmsSetDialog</name>
+    <message>
+        <source>SMS-enabled</source>
+        <translation>启用短信</translation>
+    </message>
+    <message>
+        <source>SMS Setting</source>
+        <translation>短信设置</translation>
+    </message>
+    <message>
+        <source>Communication Port:</source>
+        <translation>通信端口：</translation>
+    </message>
+    <message>
+        <source>Modem Type:</source>
+        <translation>调制解调器类型：</translation>
+    </message>
+    <message>
+        <source>Phone No</source>
+        <translation>电话号码</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Events Setting</source>
+        <translation>事件设置</translation>
+    </message>
+    <message>
+        <source>Test Phone No.:</source>
+        <translation>测试电话号码：</translation>
+    </message>
+    <message>
+        <source>86</source>
+        <translation>86</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>(Tip:Add country code before the phone number!)</source>
+        <translation>（提示：请在电话号码前加上国家代码！）</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Add Phone Number</source>
+        <translation>添加电话号码</translation>
+    </message>
+    <message>
+        <source>Modify Phone Number</source>
+        <translation>修改电话号码</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Please input country code before test phone NO.!</source>
+        <translation>请先输入国家代码再输入测试电话号码！</translation>
+    </message>
+    <message>
+        <source>Please input the test phone NO.!</source>
+        <translation>请输入测试电话号码！</translation>
+    </message>
+</context>
+<context>
+    <name>SmsThread</name>
+    <message>
+        <source>Receive</source>
+        <translation>接收</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
     </message>
 </context>
 <context>
@@ -3222,6 +3346,92 @@ Battery voltage low</source>
     </message>
 </context>
 <context>
+    <name>TracePage</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Play Mode:</source>
+        <translation>刷新模式：</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Select Type:</source>
+        <translation>选择类型：</translation>
+    </message>
+    <message>
+        <source>UART</source>
+        <translation>UART</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>日期/时间</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>命令</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>文件打开失败</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>最小化(&amp;N)</translation>
+    </message>
+    <message>
+        <source>About(&amp;A)</source>
+        <translation>关于(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Resume(&amp;R)</source>
+        <translation>还原(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Exit(&amp;Q)</source>
+        <translation>退出(&amp;Q)</translation>
+    </message>
+</context>
+<context>
     <name>Wizard</name>
     <message>
         <source>Wizard</source>
@@ -3294,216 +3504,6 @@ Battery voltage low</source>
     <message>
         <source>None</source>
         <translation>无</translation>
-    </message>
-</context>
-<context>
-    <name>AuthDialog</name>
-    <message>
-        <source>Login Information</source>
-        <translation>登录信息</translation>
-    </message>
-    <message>
-        <source>Account Name:</source>
-        <translation>账户名：</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>密码：</translation>
-    </message>
-    <message>
-        <source>Use a Secure Password Authentication</source>
-        <translation>使用安全密码验证</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Tip</source>
-        <translation>提示</translation>
-    </message>
-    <message>
-        <source>The content can&apos;t be empty,the length is not more than 100.</source>
-        <translation>内容不能为空，长度不超过100。</translation>
-    </message>
-    <message>
-        <source>The content can&apos;t be empty,the length is not more than 32.</source>
-        <translation>内容不能为空，长度不超过32。</translation>
-    </message>
-</context>
-<context>
-    <name>ClearDialog</name>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <source>Records?</source>
-        <translation>的记录？</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>One Month Ago</source>
-        <translation>一个月前</translation>
-    </message>
-    <message>
-        <source>Three Month Ago</source>
-        <translation>三个月前</translation>
-    </message>
-    <message>
-        <source>Six Month Ago</source>
-        <translation>六个月前</translation>
-    </message>
-    <message>
-        <source>One Year Ago</source>
-        <translation>一年前</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>全部</translation>
-    </message>
-    <message>
-        <source>Tip</source>
-        <translation>提示</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete one month ago record?</source>
-        <translation>确定要删除一个月前的记录吗？</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete three month ago record?</source>
-        <translation>确定要删除三个月前的记录吗？</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete six month ago record?</source>
-        <translation>确定要删除六个月前的记录吗？</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete one year ago record?</source>
-        <translation>确定要删除一年前的记录吗？</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete all record?</source>
-        <translation>确定要删除所有记录吗？</translation>
-    </message>
-</context>
-<context>
-    <name>EmailThread</name>
-    <message>
-        <source>UPS Report</source>
-        <translation>UPS报告</translation>
-    </message>
-    <message>
-        <source>Time:</source>
-        <translation>时间：</translation>
-    </message>
-    <message>
-        <source>Log Event:</source>
-        <translation>记录事件：</translation>
-    </message>
-</context>
-<context>
-    <name>LinkThread</name>
-    <message>
-        <source>Send</source>
-        <translation>发送</translation>
-    </message>
-    <message>
-        <source>Receive</source>
-        <translation>接收</translation>
-    </message>
-    <message>
-        <source>%1: permission denied; this user has no right to open it</source>
-        <translation>%1：权限被拒绝；此用户无权打开该端口</translation>
-    </message>
-    <message>
-        <source>%1: permission denied; this user may open it after joining group &quot;%2&quot; and logging in again</source>
-        <translation>%1：权限被拒绝；此用户加入“%2”组并重新登录后即可打开</translation>
-    </message>
-    <message>
-        <source>%1: the port does not exist; the device is unplugged or the name is wrong</source>
-        <translation>%1：端口不存在；设备已拔出或名称有误</translation>
-    </message>
-    <message>
-        <source>%1: the port is busy; another program holds it</source>
-        <translation>%1：端口被占用；另一个程序正在使用它</translation>
-    </message>
-    <message>
-        <source>%1: the port is busy; %2 (process %3) holds it</source>
-        <translation>%1：端口被占用；%2（进程 %3）正在使用它</translation>
-    </message>
-    <message>
-        <source>%1: the port is busy; process %2 holds it</source>
-        <translation>%1：端口被占用；进程 %2 正在使用它</translation>
-    </message>
-    <message>
-        <source>%1: the lock file %2 of user %3 is stale: its process %4 has ended; remove it as root, or restart the computer</source>
-        <translation>%1：用户 %3 的锁文件 %2 已失效：其进程 %4 已结束；请以 root 身份删除该文件，或重新启动计算机</translation>
-    </message>
-    <message>
-        <source>%1: the lock file %2 of user %3 is stale: its process %4 (%5) has ended; remove it as root, or restart the computer</source>
-        <translation>%1：用户 %3 的锁文件 %2 已失效：其进程 %4（%5）已结束；请以 root 身份删除该文件，或重新启动计算机</translation>
-    </message>
-    <message>
-        <source>%1: the lock file %2 of user %3 names no process; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
-        <translation>%1：用户 %3 的锁文件 %2 未指明任何进程；如果没有其他程序在使用该端口，请删除该文件（必要时以 root 身份），或重新启动计算机</translation>
-    </message>
-    <message>
-        <source>%1: the lock file %2 of user %3 cannot be read; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
-        <translation>%1：无法读取用户 %3 的锁文件 %2；如果没有其他程序在使用该端口，请删除该文件（必要时以 root 身份），或重新启动计算机</translation>
-    </message>
-    <message>
-        <source>%1: the port cannot be opened: %2</source>
-        <translation>%1：无法打开端口：%2</translation>
-    </message>
-    <message>
-        <source>USB: no UPS with vendor/product id %1 was found (none plugged in, or this user may not open it)</source>
-        <translation>USB：未找到厂商/产品 ID 为 %1 的 UPS（未插入，或当前用户无权打开）</translation>
-    </message>
-    <message>
-        <source>USB: the UPS with vendor/product id %1 was found</source>
-        <translation>USB：已找到厂商/产品 ID 为 %1 的 UPS</translation>
-    </message>
-</context>
-<context>
-    <name>SmsThread</name>
-    <message>
-        <source>Receive</source>
-        <translation>接收</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>发送</translation>
-    </message>
-</context>
-<context>
-    <name>TrayIcon</name>
-    <message>
-        <source>Minimize(&amp;N)</source>
-        <translation>最小化(&amp;N)</translation>
-    </message>
-    <message>
-        <source>About(&amp;A)</source>
-        <translation>关于(&amp;A)</translation>
-    </message>
-    <message>
-        <source>Resume(&amp;R)</source>
-        <translation>还原(&amp;R)</translation>
-    </message>
-    <message>
-        <source>Exit(&amp;Q)</source>
-        <translation>退出(&amp;Q)</translation>
     </message>
 </context>
 </TS>

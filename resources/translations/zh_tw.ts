@@ -60,6 +60,45 @@
     </message>
 </context>
 <context>
+    <name>AuthDialog</name>
+    <message>
+        <source>Login Information</source>
+        <translation>登入資訊</translation>
+    </message>
+    <message>
+        <source>Account Name:</source>
+        <translation>帳戶名稱：</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密碼：</translation>
+    </message>
+    <message>
+        <source>Use a Secure Password Authentication</source>
+        <translation>使用安全密碼驗證</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The content can&apos;t be empty,the length is not more than 100.</source>
+        <translation>內容不能為空，長度不超過100。</translation>
+    </message>
+    <message>
+        <source>The content can&apos;t be empty,the length is not more than 32.</source>
+        <translation>內容不能為空，長度不超過32。</translation>
+    </message>
+</context>
+<context>
     <name>BatterySetDialog</name>
     <message>
         <source>Dialog</source>
@@ -148,6 +187,69 @@
     <message>
         <source>Settings</source>
         <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>ClearDialog</name>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Records?</source>
+        <translation>的記錄？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>One Month Ago</source>
+        <translation>一個月前</translation>
+    </message>
+    <message>
+        <source>Three Month Ago</source>
+        <translation>三個月前</translation>
+    </message>
+    <message>
+        <source>Six Month Ago</source>
+        <translation>六個月前</translation>
+    </message>
+    <message>
+        <source>One Year Ago</source>
+        <translation>一年前</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete one month ago record?</source>
+        <translation>確定要刪除一個月前的記錄嗎？</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete three month ago record?</source>
+        <translation>確定要刪除三個月前的記錄嗎？</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete six month ago record?</source>
+        <translation>確定要刪除六個月前的記錄嗎？</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete one year ago record?</source>
+        <translation>確定要刪除一年前的記錄嗎？</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete all record?</source>
+        <translation>確定要刪除所有記錄嗎？</translation>
     </message>
 </context>
 <context>
@@ -547,6 +649,21 @@ in &apos;Settings&apos; before execute the command </source>
     </message>
 </context>
 <context>
+    <name>EmailThread</name>
+    <message>
+        <source>UPS Report</source>
+        <translation>UPS報告</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>時間：</translation>
+    </message>
+    <message>
+        <source>Log Event:</source>
+        <translation>記錄事件：</translation>
+    </message>
+</context>
+<context>
     <name>EmailUserDialog</name>
     <message>
         <source>Address:</source>
@@ -613,6 +730,69 @@ in &apos;Settings&apos; before execute the command </source>
     <message>
         <source>Event Setting</source>
         <translation>事件設定</translation>
+    </message>
+</context>
+<context>
+    <name>LinkThread</name>
+    <message>
+        <source>Send</source>
+        <translation>傳送</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>接收</translation>
+    </message>
+    <message>
+        <source>%1: permission denied; this user has no right to open it</source>
+        <translation>%1：權限遭拒；此使用者無權開啟此連接埠</translation>
+    </message>
+    <message>
+        <source>%1: permission denied; this user may open it after joining group &quot;%2&quot; and logging in again</source>
+        <translation>%1：權限遭拒；此使用者加入「%2」群組並重新登入後即可開啟</translation>
+    </message>
+    <message>
+        <source>%1: the port does not exist; the device is unplugged or the name is wrong</source>
+        <translation>%1：連接埠不存在；裝置已拔除或名稱有誤</translation>
+    </message>
+    <message>
+        <source>%1: the port is busy; another program holds it</source>
+        <translation>%1：連接埠忙碌中；另一個程式正在使用</translation>
+    </message>
+    <message>
+        <source>%1: the port is busy; %2 (process %3) holds it</source>
+        <translation>%1：連接埠忙碌中；%2（處理程序 %3）正在使用</translation>
+    </message>
+    <message>
+        <source>%1: the port is busy; process %2 holds it</source>
+        <translation>%1：連接埠忙碌中；處理程序 %2 正在使用</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 is stale: its process %4 has ended; remove it as root, or restart the computer</source>
+        <translation>%1：使用者 %3 的鎖定檔 %2 已失效：其處理程序 %4 已結束；請以 root 身分刪除該檔案，或重新啟動電腦</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 is stale: its process %4 (%5) has ended; remove it as root, or restart the computer</source>
+        <translation>%1：使用者 %3 的鎖定檔 %2 已失效：其處理程序 %4（%5）已結束；請以 root 身分刪除該檔案，或重新啟動電腦</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 names no process; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
+        <translation>%1：使用者 %3 的鎖定檔 %2 未指明任何處理程序；如果沒有其他程式在使用該連接埠，請刪除該檔案（必要時以 root 身分），或重新啟動電腦</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 of user %3 cannot be read; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
+        <translation>%1：無法讀取使用者 %3 的鎖定檔 %2；如果沒有其他程式在使用該連接埠，請刪除該檔案（必要時以 root 身分），或重新啟動電腦</translation>
+    </message>
+    <message>
+        <source>%1: the port cannot be opened: %2</source>
+        <translation>%1：無法開啟連接埠：%2</translation>
+    </message>
+    <message>
+        <source>USB: no UPS with vendor/product id %1 was found (none plugged in, or this user may not open it)</source>
+        <translation>USB：找不到廠商/產品 ID 為 %1 的 UPS（未插上，或此使用者無權開啟）</translation>
+    </message>
+    <message>
+        <source>USB: the UPS with vendor/product id %1 was found</source>
+        <translation>USB：已找到廠商/產品 ID 為 %1 的 UPS</translation>
     </message>
 </context>
 <context>
@@ -1659,73 +1839,6 @@ in &apos;Settings&apos; before execute the command </source>
     </message>
 </context>
 <context>
-    <name>TracePage</name>
-    <message>
-        <source>Form</source>
-        <translation>表單</translation>
-    </message>
-    <message>
-        <source>Play Mode:</source>
-        <translation>刷新模式：</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>手動</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>自動</translation>
-    </message>
-    <message>
-        <source>Select Type:</source>
-        <translation>選擇類型：</translation>
-    </message>
-    <message>
-        <source>UART</source>
-        <translation>UART</translation>
-    </message>
-    <message>
-        <source>USB</source>
-        <translation>USB</translation>
-    </message>
-    <message>
-        <source>SMS</source>
-        <translation>SMS</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>重新整理</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>列印</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>另存新檔</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>確定</translation>
-    </message>
-    <message>
-        <source>Date/Time</source>
-        <translation>日期/時間</translation>
-    </message>
-    <message>
-        <source>State</source>
-        <translation>狀態</translation>
-    </message>
-    <message>
-        <source>Command</source>
-        <translation>命令</translation>
-    </message>
-    <message>
-        <source>file open failed</source>
-        <translation>檔案開啟失敗</translation>
-    </message>
-</context>
-<context>
     <name>QObject</name>
     <message>
         <source>Tip</source>
@@ -1769,144 +1882,6 @@ in &apos;Settings&apos; before execute the command </source>
     <message>
         <source>Line Mode</source>
         <translation>市電模式</translation>
-    </message>
-</context>
-<context>
-    <name>SmsDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>對話框</translation>
-    </message>
-    <message>
-        <source>SMS Communication</source>
-        <translation>簡訊通訊</translation>
-    </message>
-    <message>
-        <source>Communication Status</source>
-        <translation>通訊狀態</translation>
-    </message>
-    <message>
-        <source>Module Type</source>
-        <translation>模組型號</translation>
-    </message>
-    <message>
-        <source>Operators</source>
-        <translation>電信業者</translation>
-    </message>
-    <message>
-        <source>Module Manufacturers</source>
-        <translation>模組廠商</translation>
-    </message>
-    <message>
-        <source>The Signal Quality</source>
-        <translation>訊號品質</translation>
-    </message>
-    <message>
-        <source>Software Version</source>
-        <translation>軟體版本</translation>
-    </message>
-    <message>
-        <source>Short Message Center Address</source>
-        <translation>簡訊中心號碼</translation>
-    </message>
-    <message>
-        <source>Serial port close</source>
-        <translation>序列埠已關閉</translation>
-    </message>
-    <message>
-        <source>Serial port open failure</source>
-        <translation>序列埠開啟失敗</translation>
-    </message>
-    <message>
-        <source>No SIM</source>
-        <translation>無SIM卡</translation>
-    </message>
-    <message>
-        <source>SIM not register</source>
-        <translation>SIM卡未註冊</translation>
-    </message>
-    <message>
-        <source>Communication OK</source>
-        <translation>通訊正常</translation>
-    </message>
-</context>
-<context>
-    <name>SmsSetDialog</name>
-    <message>
-        <source>SMS-enabled</source>
-        <translation>啟用簡訊</translation>
-    </message>
-    <message>
-        <source>SMS Setting</source>
-        <translation>簡訊設定</translation>
-    </message>
-    <message>
-        <source>Communication Port:</source>
-        <translation>通訊埠：</translation>
-    </message>
-    <message>
-        <source>Modem Type:</source>
-        <translation>數據機類型：</translation>
-    </message>
-    <message>
-        <source>Phone No</source>
-        <translation>電話號碼</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>新增</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>修改</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>刪除</translation>
-    </message>
-    <message>
-        <source>Events Setting</source>
-        <translation>事件設定</translation>
-    </message>
-    <message>
-        <source>Test Phone No.:</source>
-        <translation>測試電話號碼：</translation>
-    </message>
-    <message>
-        <source>86</source>
-        <translation>86</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>傳送</translation>
-    </message>
-    <message>
-        <source>(Tip:Add country code before the phone number!)</source>
-        <translation>（提示：請在電話號碼前加上國家代碼！）</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>無</translation>
-    </message>
-    <message>
-        <source>Add Phone Number</source>
-        <translation>新增電話號碼</translation>
-    </message>
-    <message>
-        <source>Modify Phone Number</source>
-        <translation>修改電話號碼</translation>
-    </message>
-    <message>
-        <source>Tip</source>
-        <translation>提示</translation>
-    </message>
-    <message>
-        <source>Please input country code before test phone NO.!</source>
-        <translation>請先輸入國家代碼再輸入測試電話號碼！</translation>
-    </message>
-    <message>
-        <source>Please input the test phone NO.!</source>
-        <translation>請輸入測試電話號碼！</translation>
     </message>
 </context>
 <context>
@@ -2333,6 +2308,65 @@ Battery voltage low</source>
     </message>
 </context>
 <context>
+    <name>SmsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話框</translation>
+    </message>
+    <message>
+        <source>SMS Communication</source>
+        <translation>簡訊通訊</translation>
+    </message>
+    <message>
+        <source>Communication Status</source>
+        <translation>通訊狀態</translation>
+    </message>
+    <message>
+        <source>Module Type</source>
+        <translation>模組型號</translation>
+    </message>
+    <message>
+        <source>Operators</source>
+        <translation>電信業者</translation>
+    </message>
+    <message>
+        <source>Module Manufacturers</source>
+        <translation>模組廠商</translation>
+    </message>
+    <message>
+        <source>The Signal Quality</source>
+        <translation>訊號品質</translation>
+    </message>
+    <message>
+        <source>Software Version</source>
+        <translation>軟體版本</translation>
+    </message>
+    <message>
+        <source>Short Message Center Address</source>
+        <translation>簡訊中心號碼</translation>
+    </message>
+    <message>
+        <source>Serial port close</source>
+        <translation>序列埠已關閉</translation>
+    </message>
+    <message>
+        <source>Serial port open failure</source>
+        <translation>序列埠開啟失敗</translation>
+    </message>
+    <message>
+        <source>No SIM</source>
+        <translation>無SIM卡</translation>
+    </message>
+    <message>
+        <source>SIM not register</source>
+        <translation>SIM卡未註冊</translation>
+    </message>
+    <message>
+        <source>Communication OK</source>
+        <translation>通訊正常</translation>
+    </message>
+</context>
+<context>
     <name>SmsLogPage</name>
     <message>
         <source>Date/Time</source>
@@ -2380,6 +2414,96 @@ Battery voltage low</source>
     <message>
         <source>The telephone number repeat!</source>
         <translation>電話號碼重複！</translation>
+    </message>
+</context>
+<context>
+    <name>SmsSetDialog</name>
+    <message>
+        <source>SMS-enabled</source>
+        <translation>啟用簡訊</translation>
+    </message>
+    <message>
+        <source>SMS Setting</source>
+        <translation>簡訊設定</translation>
+    </message>
+    <message>
+        <source>Communication Port:</source>
+        <translation>通訊埠：</translation>
+    </message>
+    <message>
+        <source>Modem Type:</source>
+        <translation>數據機類型：</translation>
+    </message>
+    <message>
+        <source>Phone No</source>
+        <translation>電話號碼</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Events Setting</source>
+        <translation>事件設定</translation>
+    </message>
+    <message>
+        <source>Test Phone No.:</source>
+        <translation>測試電話號碼：</translation>
+    </message>
+    <message>
+        <source>86</source>
+        <translation>86</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>傳送</translation>
+    </message>
+    <message>
+        <source>(Tip:Add country code before the phone number!)</source>
+        <translation>（提示：請在電話號碼前加上國家代碼！）</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Add Phone Number</source>
+        <translation>新增電話號碼</translation>
+    </message>
+    <message>
+        <source>Modify Phone Number</source>
+        <translation>修改電話號碼</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Please input country code before test phone NO.!</source>
+        <translation>請先輸入國家代碼再輸入測試電話號碼！</translation>
+    </message>
+    <message>
+        <source>Please input the test phone NO.!</source>
+        <translation>請輸入測試電話號碼！</translation>
+    </message>
+</context>
+<context>
+    <name>SmsThread</name>
+    <message>
+        <source>Receive</source>
+        <translation>接收</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>傳送</translation>
     </message>
 </context>
 <context>
@@ -3222,6 +3346,92 @@ Battery voltage low</source>
     </message>
 </context>
 <context>
+    <name>TracePage</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Play Mode:</source>
+        <translation>刷新模式：</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手動</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Select Type:</source>
+        <translation>選擇類型：</translation>
+    </message>
+    <message>
+        <source>UART</source>
+        <translation>UART</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>重新整理</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存新檔</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>日期/時間</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>狀態</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>命令</translation>
+    </message>
+    <message>
+        <source>file open failed</source>
+        <translation>檔案開啟失敗</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>最小化(&amp;N)</translation>
+    </message>
+    <message>
+        <source>About(&amp;A)</source>
+        <translation>關於(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Resume(&amp;R)</source>
+        <translation>還原(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Exit(&amp;Q)</source>
+        <translation>結束(&amp;Q)</translation>
+    </message>
+</context>
+<context>
     <name>Wizard</name>
     <message>
         <source>Wizard</source>
@@ -3294,216 +3504,6 @@ Battery voltage low</source>
     <message>
         <source>None</source>
         <translation>無</translation>
-    </message>
-</context>
-<context>
-    <name>AuthDialog</name>
-    <message>
-        <source>Login Information</source>
-        <translation>登入資訊</translation>
-    </message>
-    <message>
-        <source>Account Name:</source>
-        <translation>帳戶名稱：</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>密碼：</translation>
-    </message>
-    <message>
-        <source>Use a Secure Password Authentication</source>
-        <translation>使用安全密碼驗證</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>確定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Tip</source>
-        <translation>提示</translation>
-    </message>
-    <message>
-        <source>The content can&apos;t be empty,the length is not more than 100.</source>
-        <translation>內容不能為空，長度不超過100。</translation>
-    </message>
-    <message>
-        <source>The content can&apos;t be empty,the length is not more than 32.</source>
-        <translation>內容不能為空，長度不超過32。</translation>
-    </message>
-</context>
-<context>
-    <name>ClearDialog</name>
-    <message>
-        <source>Delete</source>
-        <translation>刪除</translation>
-    </message>
-    <message>
-        <source>Records?</source>
-        <translation>的記錄？</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>確定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>One Month Ago</source>
-        <translation>一個月前</translation>
-    </message>
-    <message>
-        <source>Three Month Ago</source>
-        <translation>三個月前</translation>
-    </message>
-    <message>
-        <source>Six Month Ago</source>
-        <translation>六個月前</translation>
-    </message>
-    <message>
-        <source>One Year Ago</source>
-        <translation>一年前</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>全部</translation>
-    </message>
-    <message>
-        <source>Tip</source>
-        <translation>提示</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete one month ago record?</source>
-        <translation>確定要刪除一個月前的記錄嗎？</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete three month ago record?</source>
-        <translation>確定要刪除三個月前的記錄嗎？</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete six month ago record?</source>
-        <translation>確定要刪除六個月前的記錄嗎？</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete one year ago record?</source>
-        <translation>確定要刪除一年前的記錄嗎？</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete all record?</source>
-        <translation>確定要刪除所有記錄嗎？</translation>
-    </message>
-</context>
-<context>
-    <name>EmailThread</name>
-    <message>
-        <source>UPS Report</source>
-        <translation>UPS報告</translation>
-    </message>
-    <message>
-        <source>Time:</source>
-        <translation>時間：</translation>
-    </message>
-    <message>
-        <source>Log Event:</source>
-        <translation>記錄事件：</translation>
-    </message>
-</context>
-<context>
-    <name>LinkThread</name>
-    <message>
-        <source>Send</source>
-        <translation>傳送</translation>
-    </message>
-    <message>
-        <source>Receive</source>
-        <translation>接收</translation>
-    </message>
-    <message>
-        <source>%1: permission denied; this user has no right to open it</source>
-        <translation>%1：權限遭拒；此使用者無權開啟此連接埠</translation>
-    </message>
-    <message>
-        <source>%1: permission denied; this user may open it after joining group &quot;%2&quot; and logging in again</source>
-        <translation>%1：權限遭拒；此使用者加入「%2」群組並重新登入後即可開啟</translation>
-    </message>
-    <message>
-        <source>%1: the port does not exist; the device is unplugged or the name is wrong</source>
-        <translation>%1：連接埠不存在；裝置已拔除或名稱有誤</translation>
-    </message>
-    <message>
-        <source>%1: the port is busy; another program holds it</source>
-        <translation>%1：連接埠忙碌中；另一個程式正在使用</translation>
-    </message>
-    <message>
-        <source>%1: the port is busy; %2 (process %3) holds it</source>
-        <translation>%1：連接埠忙碌中；%2（處理程序 %3）正在使用</translation>
-    </message>
-    <message>
-        <source>%1: the port is busy; process %2 holds it</source>
-        <translation>%1：連接埠忙碌中；處理程序 %2 正在使用</translation>
-    </message>
-    <message>
-        <source>%1: the lock file %2 of user %3 is stale: its process %4 has ended; remove it as root, or restart the computer</source>
-        <translation>%1：使用者 %3 的鎖定檔 %2 已失效：其處理程序 %4 已結束；請以 root 身分刪除該檔案，或重新啟動電腦</translation>
-    </message>
-    <message>
-        <source>%1: the lock file %2 of user %3 is stale: its process %4 (%5) has ended; remove it as root, or restart the computer</source>
-        <translation>%1：使用者 %3 的鎖定檔 %2 已失效：其處理程序 %4（%5）已結束；請以 root 身分刪除該檔案，或重新啟動電腦</translation>
-    </message>
-    <message>
-        <source>%1: the lock file %2 of user %3 names no process; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
-        <translation>%1：使用者 %3 的鎖定檔 %2 未指明任何處理程序；如果沒有其他程式在使用該連接埠，請刪除該檔案（必要時以 root 身分），或重新啟動電腦</translation>
-    </message>
-    <message>
-        <source>%1: the lock file %2 of user %3 cannot be read; if no other program uses the port, remove it (as root if need be) or restart the computer</source>
-        <translation>%1：無法讀取使用者 %3 的鎖定檔 %2；如果沒有其他程式在使用該連接埠，請刪除該檔案（必要時以 root 身分），或重新啟動電腦</translation>
-    </message>
-    <message>
-        <source>%1: the port cannot be opened: %2</source>
-        <translation>%1：無法開啟連接埠：%2</translation>
-    </message>
-    <message>
-        <source>USB: no UPS with vendor/product id %1 was found (none plugged in, or this user may not open it)</source>
-        <translation>USB：找不到廠商/產品 ID 為 %1 的 UPS（未插上，或此使用者無權開啟）</translation>
-    </message>
-    <message>
-        <source>USB: the UPS with vendor/product id %1 was found</source>
-        <translation>USB：已找到廠商/產品 ID 為 %1 的 UPS</translation>
-    </message>
-</context>
-<context>
-    <name>SmsThread</name>
-    <message>
-        <source>Receive</source>
-        <translation>接收</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>傳送</translation>
-    </message>
-</context>
-<context>
-    <name>TrayIcon</name>
-    <message>
-        <source>Minimize(&amp;N)</source>
-        <translation>最小化(&amp;N)</translation>
-    </message>
-    <message>
-        <source>About(&amp;A)</source>
-        <translation>關於(&amp;A)</translation>
-    </message>
-    <message>
-        <source>Resume(&amp;R)</source>
-        <translation>還原(&amp;R)</translation>
-    </message>
-    <message>
-        <source>Exit(&amp;Q)</source>
-        <translation>結束(&amp;Q)</translation>
     </message>
 </context>
 </TS>
