@@ -38,7 +38,7 @@
 
 namespace {
 // How long a quit waits for the UPS's replies to tell a cancel's verdict.
-constexpr int cancelVerdictWaitMs = 5000;
+constexpr int cancelVerdictWaitMs = 8000;
 } // namespace
 
 ScaleDecision decideScale(int argc, char **argv)

@@ -92,6 +92,12 @@ bool LinkCommands::executeQueuedCommand(int deviceComMode)
         }
     }
 
+    // The guard hears of a cancel before it goes out: whoever sees the frame on the wire
+    // and ends the monitor then finds the verdict awaited.
+    const bool cancel = c.type == int(UpsCommandType::CancelShutdown) && isDeviceMode(deviceComMode)
+        && DeviceMode(deviceComMode) != DeviceMode::RezaVud;
+    if (cancel)
+        ShutdownGuard::instance().cancelSent();
     bool sent = false;
     switch (DeviceMode(deviceComMode)) {
     case DeviceMode::SinglePhaseCom:
@@ -113,10 +119,11 @@ bool LinkCommands::executeQueuedCommand(int deviceComMode)
     // one, not a repeat within the minute. The guard stands down only once the UPS's next
     // status shows it took the cancel.
     if (c.type == int(UpsCommandType::CancelShutdown)) {
-        if (sent) {
+        if (sent)
             m_shutdownRan = false;
-            ShutdownGuard::instance().cancelSent();
-        } else if (ShutdownGuard::instance().isArmed()) {
+        else if (cancel)
+            ShutdownGuard::instance().cancelNotSent();
+        if (!sent && ShutdownGuard::instance().isArmed()) {
             serialLog(DeviceMode(deviceComMode) == DeviceMode::RezaVud
                           ? QStringLiteral("cancel not sent: this link has no cancel command; the shutdown guard "
                                            "stays armed")

@@ -132,13 +132,18 @@ void LinkThread::threadTimer()
     }
 
     battUpdateInputs();
+    // While a cancel's verdict is awaited every tick reads the status (Q1), so that the
+    // guard stands down at the first reply that shows the cancel taken.
+    const bool verdictAwaited = ShutdownGuard::instance().cancelPending();
+    const int sphStep = verdictAwaited ? 0 : step;
+    const int tphStep = verdictAwaited ? 2 : step;
     bool ran = true;
     int result = -1;
     switch (DeviceMode(type)) {
-    case DeviceMode::SinglePhaseCom: result = pollSinglePhaseStep(step, ComTypeCom); break;
-    case DeviceMode::ThreePhaseCom: result = pollThreePhaseStep(step, ComTypeCom); break;
-    case DeviceMode::SinglePhaseUsb: result = pollSinglePhaseStep(step, ComTypeUsb); break;
-    case DeviceMode::ThreePhaseUsb: result = pollThreePhaseStep(step, ComTypeUsb); break;
+    case DeviceMode::SinglePhaseCom: result = pollSinglePhaseStep(sphStep, ComTypeCom); break;
+    case DeviceMode::ThreePhaseCom: result = pollThreePhaseStep(tphStep, ComTypeCom); break;
+    case DeviceMode::SinglePhaseUsb: result = pollSinglePhaseStep(sphStep, ComTypeUsb); break;
+    case DeviceMode::ThreePhaseUsb: result = pollThreePhaseStep(tphStep, ComTypeUsb); break;
     case DeviceMode::RezaVud: result = pollMegaStep(step); break;
     default: ran = false; break;
     }

@@ -491,6 +491,12 @@ void ShutdownGuard::cancelSent()
         serialLog(QStringLiteral("the shutdown guard waits for the cancel's verdict"));
 }
 
+void ShutdownGuard::cancelNotSent()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_cancelPending = false;
+}
+
 bool ShutdownGuard::cancelPending() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

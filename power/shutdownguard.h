@@ -57,6 +57,9 @@ public:
     // A cancel went out to the UPS: the guard waits for its verdict (disarm, or nothing)
     // even when the monitor ends meanwhile, as long as the cut allows.
     void cancelSent();
+    // The cancel told of could not be sent: no verdict is awaited. (The guard, told of it
+    // already, waits for one only when the monitor ends, and no longer than its deadline.)
+    void cancelNotSent();
     // A cancel went out and the guard is there to stand down: its verdict is still read
     // from the UPS's replies.
     bool cancelPending() const;
