@@ -12,6 +12,7 @@
 #include "core/stopflag.h"
 #include "notify/gsmmodem.h"
 #include "notify/smspdu.h"
+#include "tests/support/fakemodemrun.h"
 
 // The modem driver alone, on the test's own thread, against the scripted GSM modem on a
 // pseudo-terminal (tests/support/fakemodem.py): the AT dialogue, replies it must refuse,
@@ -31,15 +32,10 @@ private slots:
     void portGoes();
 
 private:
-    bool startModem();
-    void setControl(const QString &key, const QString &value);
-    QStringList modemLog(const QString &prefix) const;
     int serialLogCount(const QString &text) const;
 
     QTemporaryDir m_dir;
-    QProcess m_modem;
-    QString m_pty;
-    QMap<QString, QString> m_control;
+    FakeModemRun m_modem{m_dir.path()};
     StopFlag m_stop;
     std::unique_ptr<GsmModem> m_driver;
     int m_failures = 0;
@@ -77,7 +73,7 @@ void GsmModemTest::init()
 {
     QDir(m_dir.path()).removeRecursively();
     QVERIFY(QDir().mkpath(m_dir.path()));
-    m_control.clear();
+    m_modem.clearControl();
     m_failures = 0;
     setSerialLogPath(m_dir.path() + "/serial.log");
     resetSerialLog();
@@ -89,48 +85,11 @@ void GsmModemTest::init()
 void GsmModemTest::cleanup()
 {
     m_driver.reset();
-    if (m_modem.state() != QProcess::NotRunning) {
-        m_modem.kill();
-        m_modem.waitForFinished(5000);
-    }
+    m_modem.stop();
 }
 
-bool GsmModemTest::startModem()
-{
-    setControl(QStringLiteral("rssi"), QStringLiteral("20"));
-    m_modem.start(QStringLiteral("/usr/bin/python3"),
-                  {QFINDTESTDATA("../support/fakemodem.py"), m_dir.path() + "/control", m_dir.path() + "/modem.log",
-                   m_dir.path() + "/modem"});
-    if (!m_modem.waitForReadyRead(10000))
-        return false;
-    m_pty = QString::fromLocal8Bit(m_modem.readLine()).trimmed();
-    return m_pty == m_dir.path() + "/modem";
-}
 
-void GsmModemTest::setControl(const QString &key, const QString &value)
-{
-    m_control[key] = value;
-    QFile f(m_dir.path() + "/control.new");
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    for (auto it = m_control.cbegin(); it != m_control.cend(); ++it)
-        f.write((it.key() + "=" + it.value() + "\n").toLatin1());
-    f.close();
-    QFile::remove(m_dir.path() + "/control");
-    QVERIFY(QFile::rename(m_dir.path() + "/control.new", m_dir.path() + "/control"));
-}
 
-QStringList GsmModemTest::modemLog(const QString &prefix) const
-{
-    QFile f(m_dir.path() + "/modem.log");
-    QStringList out;
-    if (!f.open(QIODevice::ReadOnly))
-        return out;
-    for (const QByteArray &line : f.readAll().split('\n')) {
-        if (line.startsWith(prefix.toLatin1() + ' '))
-            out << QString::fromLatin1(line.mid(prefix.size() + 1));
-    }
-    return out;
-}
 
 int GsmModemTest::serialLogCount(const QString &text) const
 {
@@ -144,13 +103,13 @@ int GsmModemTest::serialLogCount(const QString &text) const
 // itself, a message sent, and the trace of both directions.
 void GsmModemTest::dialogue()
 {
-    QVERIFY(startModem());
-    QVERIFY(m_driver->open(m_pty, 0));
+    QVERIFY(m_modem.start());
+    QVERIFY(m_driver->open(m_modem.pty(), 0));
     QVERIFY(m_driver->isUsable());
     QVERIFY(m_driver->checkSim());
     QVERIFY(m_driver->checkRegistration());
     QVERIFY(m_driver->setUp());
-    QCOMPARE(modemLog("CMD"),
+    QCOMPARE(m_modem.log("CMD"),
              (QStringList{"AT+CPIN?", "AT+CREG?", "AT", "ATE0", "AT+CMGF=0", "AT+CPMS=\"SM\",\"SM\",\"SM\"",
                           "AT+CGMM", "AT+CNMI=0,1,0,0,1"}));
 
@@ -168,12 +127,12 @@ void GsmModemTest::dialogue()
     const QString pdu = SmsPdu::buildPdus(QStringLiteral("8613912345678"), QStringLiteral("hello"), 0).value(0);
     QVERIFY(!pdu.isEmpty());
     QVERIFY(m_driver->sendPdu(pdu));
-    QCOMPARE(modemLog("PDU"), QStringList{pdu});
-    QCOMPARE(modemLog("CMD").filter("AT+CMGS=").size(), 1);
+    QCOMPARE(m_modem.log("PDU"), QStringList{pdu});
+    QCOMPARE(m_modem.log("CMD").filter("AT+CMGS=").size(), 1);
 
     // The restart waits for the modem's start notice and sets it up again.
     QVERIFY(m_driver->restart());
-    const QStringList commands = modemLog("CMD");
+    const QStringList commands = m_modem.log("CMD");
     QVERIFY(commands.contains("AT+CFUN=1,1"));
     QCOMPARE(commands.last(), QStringLiteral("AT+CNMI=0,1,0,0,1"));
 
@@ -213,9 +172,9 @@ void GsmModemTest::refusesReply()
     QFETCH(QString, key);
     QFETCH(QString, value);
     QFETCH(int, ask);
-    QVERIFY(startModem());
-    setControl(key, value);
-    QVERIFY(m_driver->open(m_pty, 1));
+    QVERIFY(m_modem.start());
+    m_modem.setControl(key, value);
+    QVERIFY(m_driver->open(m_modem.pty(), 1));
     const QString pdu = SmsPdu::buildPdus(QStringLiteral("111"), QStringLiteral("x"), 0).value(0);
     switch (Ask(ask)) {
     case AskSim:
@@ -227,8 +186,8 @@ void GsmModemTest::refusesReply()
     case AskSetUp:
         QVERIFY(!m_driver->setUp());
         // No new-message indication for a model it does not know.
-        QVERIFY(modemLog("CMD").contains("AT+CGMM"));
-        QVERIFY(modemLog("CMD").filter("AT+CNMI").isEmpty());
+        QVERIFY(m_modem.log("CMD").contains("AT+CGMM"));
+        QVERIFY(m_modem.log("CMD").filter("AT+CNMI").isEmpty());
         break;
     case AskSignal:
         QCOMPARE(m_driver->signalQuality(), 0);
@@ -243,7 +202,7 @@ void GsmModemTest::refusesReply()
     }
     case AskSend:
         QVERIFY(!m_driver->sendPdu(pdu));
-        QCOMPARE(modemLog("PDU"), QStringList{pdu});
+        QCOMPARE(m_modem.log("PDU"), QStringList{pdu});
         // The failure was the modem's: the next send goes through.
         QVERIFY(m_driver->sendPdu(pdu));
         break;
@@ -296,20 +255,20 @@ void GsmModemTest::portGoes()
 {
     QFETCH(bool, unplug);
     QFETCH(QString, reason);
-    QVERIFY(startModem());
-    QVERIFY(m_driver->open(m_pty, 0));
+    QVERIFY(m_modem.start());
+    QVERIFY(m_driver->open(m_modem.pty(), 0));
     QVERIFY(m_driver->checkSim());
     if (unplug) {
-        const int port = descriptorOf(modemLog("SLAVE").value(0));
+        const int port = descriptorOf(m_modem.log("SLAVE").value(0));
         QVERIFY(port >= 0);
-        QVERIFY(QFile::remove(m_pty));
+        QVERIFY(QFile::remove(m_modem.pty()));
         const int gone = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
         QVERIFY(gone >= 0);
         QCOMPARE(::dup2(gone, port), port);
         ::close(gone);
     } else {
-        m_modem.kill();
-        QVERIFY(m_modem.waitForFinished(10000));
+        m_modem.process().kill();
+        QVERIFY(m_modem.process().waitForFinished(10000));
     }
     QVERIFY(!m_driver->checkSim());
     QCOMPARE(m_failures, 1);
@@ -317,10 +276,10 @@ void GsmModemTest::portGoes()
     QVERIFY(!m_driver->hasPort());
     QCOMPARE(serialLogCount("SMS: modem port failed"), 1);
     if (reason.contains("%1"))
-        QCOMPARE(serialLogCount(QStringLiteral("SMS: modem port failed: ") + reason.arg(m_pty) + "\n"), 1);
+        QCOMPARE(serialLogCount(QStringLiteral("SMS: modem port failed: ") + reason.arg(m_modem.pty()) + "\n"), 1);
     else
         QVERIFY(serialLogCount(QStringLiteral("SMS: modem port failed: the device hung up\n"))
-                    + serialLogCount(QStringLiteral("SMS: modem port failed: the device %1 is gone\n").arg(m_pty))
+                    + serialLogCount(QStringLiteral("SMS: modem port failed: the device %1 is gone\n").arg(m_modem.pty()))
                 == 1);
 
     QVERIFY(!m_driver->checkRegistration());
@@ -331,4 +290,5 @@ void GsmModemTest::portGoes()
 }
 
 QTEST_GUILESS_MAIN(GsmModemTest)
+
 #include "tst_gsmmodem.moc"

@@ -19,6 +19,7 @@
 #include "core/vocabulary.h"
 #include "notify/smsthread.h"
 #include "tests/support/eventselectionrows.h"
+#include "tests/support/fakemodemrun.h"
 #include "tests/support/threadwakesupport.h"
 #include "tests/support/waitfor.h"
 
@@ -50,9 +51,6 @@ private slots:
 private:
     // The modem, opened through a link in the temporary folder: a name no other run has,
     // so no serial lock left by another run can stand in its way.
-    bool startModem();
-    void setControl(const QString &key, const QString &value);
-    QStringList modemLog(const QString &prefix) const;
     bool modemNoted(const QByteArray &line) const;
     // The shortest time in seconds between two asks of command in a row, by the modem's
     // clock; 1e9 with fewer than two.
@@ -62,9 +60,7 @@ private:
     void post(int code, const QDateTime &time);
 
     QTemporaryDir m_dir;
-    QProcess m_modem;
-    QString m_pty;
-    QMap<QString, QString> m_control;
+    FakeModemRun m_modem{m_dir.path()};
     SmsThread *m_thread = nullptr;
 };
 
@@ -135,7 +131,7 @@ void SmsModemTest::init()
     QDir(m_dir.path()).removeRecursively();
     QVERIFY(QDir().mkpath(m_dir.path() + "/alarmLogdb"));
     appPaths[alarmLogDir] = m_dir.path() + "/alarmLogdb";
-    m_control.clear();
+    m_modem.clearControl();
     QWriteLocker l(&smsConfig.lock);
     smsConfig.enabled = false;
     smsConfig.port = QStringLiteral("None");
@@ -168,48 +164,11 @@ void SmsModemTest::cleanup()
         delete m_thread;
         m_thread = nullptr;
     }
-    if (m_modem.state() != QProcess::NotRunning) {
-        m_modem.kill();
-        m_modem.waitForFinished(5000);
-    }
+    m_modem.stop();
 }
 
-bool SmsModemTest::startModem()
-{
-    setControl(QStringLiteral("rssi"), QStringLiteral("20"));
-    m_modem.start(QStringLiteral("/usr/bin/python3"),
-                  {QFINDTESTDATA("../support/fakemodem.py"), m_dir.path() + "/control", m_dir.path() + "/modem.log",
-                   m_dir.path() + "/modem"});
-    if (!m_modem.waitForReadyRead(10000))
-        return false;
-    m_pty = QString::fromLocal8Bit(m_modem.readLine()).trimmed();
-    return m_pty == m_dir.path() + "/modem";
-}
 
-void SmsModemTest::setControl(const QString &key, const QString &value)
-{
-    m_control[key] = value;
-    QFile f(m_dir.path() + "/control.new");
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    for (auto it = m_control.cbegin(); it != m_control.cend(); ++it)
-        f.write((it.key() + "=" + it.value() + "\n").toLatin1());
-    f.close();
-    QFile::remove(m_dir.path() + "/control");
-    QVERIFY(QFile::rename(m_dir.path() + "/control.new", m_dir.path() + "/control"));
-}
 
-QStringList SmsModemTest::modemLog(const QString &prefix) const
-{
-    QFile f(m_dir.path() + "/modem.log");
-    QStringList out;
-    if (!f.open(QIODevice::ReadOnly))
-        return out;
-    for (const QByteArray &line : f.readAll().split('\n')) {
-        if (line.startsWith(prefix.toLatin1() + ' '))
-            out << QString::fromLatin1(line.mid(prefix.size() + 1));
-    }
-    return out;
-}
 
 bool SmsModemTest::modemNoted(const QByteArray &line) const
 {
@@ -275,11 +234,11 @@ void SmsModemTest::post(int code, const QDateTime &time)
 
 void SmsModemTest::readySendsTestAndEvents()
 {
-    QVERIFY(startModem());
+    QVERIFY(m_modem.start());
     {
         QWriteLocker l(&smsConfig.lock);
         smsConfig.enabled = true;
-        smsConfig.port = m_pty;
+        smsConfig.port = m_modem.pty();
     }
     m_thread = new SmsThread;
     m_thread->setTimeDivisor(fastTimes);
@@ -295,7 +254,7 @@ void SmsModemTest::readySendsTestAndEvents()
         QCOMPARE(smsConfig.smsCentre, QStringLiteral("+8613800000000"));
         QCOMPARE(smsConfig.signalQuality, 64);
     }
-    const QStringList setup = modemLog("CMD");
+    const QStringList setup = m_modem.log("CMD");
     QVERIFY(setup.contains("AT+CNMI=0,1,0,0,1"));
     QVERIFY(setup.indexOf("AT+CPIN?") < setup.indexOf("AT+CREG?"));
 
@@ -311,12 +270,12 @@ void SmsModemTest::readySendsTestAndEvents()
 
     // The test message: country code with its "+" dropped, then the test number.
     PostTestSms(QStringLiteral("+86"), QStringLiteral("13912345678"));
-    WAIT_COMPARE(modemLog("PDU").size(), 1, 20000);
-    QJsonObject d = gammuDecode(modemLog("PDU").at(0));
+    WAIT_COMPARE(m_modem.log("PDU").size(), 1, 20000);
+    QJsonObject d = gammuDecode(m_modem.log("PDU").at(0));
     QCOMPARE(d.value("number").toString(), QStringLiteral("+8613912345678"));
     QVERIFY2(d.value("text").toString().endsWith("," + eventTexts.at(75)), qPrintable(d.value("text").toString()));
     WAIT_COMPARE(smsLogRows(), QStringList{"8613912345678|75|1"}, 10000);
-    QVERIFY(!modemLog("CMD").filter(QRegularExpression("^AT\\+CMGS=\\d{3}$")).isEmpty());
+    QVERIFY(!m_modem.log("CMD").filter(QRegularExpression("^AT\\+CMGS=\\d{3}$")).isEmpty());
 
     // A selected event goes to every number, in table order.
     const int mask = maskSelecting(15);
@@ -327,10 +286,10 @@ void SmsModemTest::readySendsTestAndEvents()
         smsConfig.phones = QStringList{"111", "2222", "33333"};
     }
     post(15, QDateTime(QDate(2018, 10, 30), QTime(14, 5, 9)));
-    WAIT_COMPARE(modemLog("PDU").size(), 4, 20000);
+    WAIT_COMPARE(m_modem.log("PDU").size(), 4, 20000);
     const QStringList numbers{"+111", "+2222", "+33333"};
     for (int i = 0; i < 3; ++i) {
-        d = gammuDecode(modemLog("PDU").at(1 + i));
+        d = gammuDecode(m_modem.log("PDU").at(1 + i));
         QCOMPARE(d.value("number").toString(), numbers.at(i));
         QCOMPARE(d.value("text").toString(), "2018-10-30 14:05:09," + eventTexts.at(15));
     }
@@ -345,15 +304,15 @@ void SmsModemTest::readySendsTestAndEvents()
     post(15, QDateTime::currentDateTime());
 
     // Three refusals: each followed by a restart; one row with flag 0.
-    setControl(QStringLiteral("failsends"), QStringLiteral("3"));
+    m_modem.setControl(QStringLiteral("failsends"), QStringLiteral("3"));
     PostTestSms(QStringLiteral("0044"), QStringLiteral("7700900123"));
     WAIT_COMPARE(smsLogRows().size(), 5, 90000);
     QCOMPARE(smsLogRows().last(), QStringLiteral("447700900123|75|0"));
-    QCOMPARE(modemLog("CMD").count("AT+CFUN=1,1"), 3);
-    QCOMPARE(modemLog("PDU").size(), 7);
+    QCOMPARE(m_modem.log("CMD").count("AT+CFUN=1,1"), 3);
+    QCOMPARE(m_modem.log("PDU").size(), 7);
 
     // Signal lost: no send; the information is read again, fails and is emptied.
-    setControl(QStringLiteral("rssi"), QStringLiteral("99"));
+    m_modem.setControl(QStringLiteral("rssi"), QStringLiteral("99"));
     WAIT_COMPARE(modemState(), 2, 30000);
     post(75, QDateTime::currentDateTime());
     WAIT_VERIFY(
@@ -365,7 +324,7 @@ void SmsModemTest::readySendsTestAndEvents()
     WAIT_VERIFY(
         [] { QReadLocker l(&smsConfig.lock); return smsConfig.maker.isEmpty() && smsConfig.model.isEmpty(); }(),
         20000);
-    QCOMPARE(modemLog("PDU").size(), 7);
+    QCOMPARE(m_modem.log("PDU").size(), 7);
 }
 
 void SmsModemTest::simNotUsable_data()
@@ -378,41 +337,41 @@ void SmsModemTest::simNotUsable_data()
 void SmsModemTest::simNotUsable()
 {
     QFETCH(QString, sim);
-    QVERIFY(startModem());
-    setControl(QStringLiteral("sim"), sim);
+    QVERIFY(m_modem.start());
+    m_modem.setControl(QStringLiteral("sim"), sim);
     {
         QWriteLocker l(&smsConfig.lock);
         smsConfig.enabled = true;
-        smsConfig.port = m_pty;
+        smsConfig.port = m_modem.pty();
         smsConfig.simState = 2;
     }
     post(75, QDateTime::currentDateTime());
     m_thread = new SmsThread;
     m_thread->setTimeDivisor(fastTimes);
     m_thread->start();
-    WAIT_COMPARE(modemLog("CMD").count("AT+CPIN?"), 2, 10000);
+    WAIT_COMPARE(m_modem.log("CMD").count("AT+CPIN?"), 2, 10000);
     QReadLocker l(&smsConfig.lock);
     QCOMPARE(smsConfig.modemState, 2);
     QCOMPARE(smsConfig.simState, 0);
     QVERIFY(smsConfig.SmsEventQueue.isEmpty());
-    QVERIFY(!modemLog("CMD").contains("AT+CREG?"));
+    QVERIFY(!m_modem.log("CMD").contains("AT+CREG?"));
 }
 
 void SmsModemTest::notRegisteredKeepsQueue()
 {
-    QVERIFY(startModem());
-    setControl(QStringLiteral("creg"), QStringLiteral("0,2"));
+    QVERIFY(m_modem.start());
+    m_modem.setControl(QStringLiteral("creg"), QStringLiteral("0,2"));
     {
         QWriteLocker l(&smsConfig.lock);
         smsConfig.enabled = true;
-        smsConfig.port = m_pty;
+        smsConfig.port = m_modem.pty();
     }
     post(75, QDateTime::currentDateTime());
     m_thread = new SmsThread;
     m_thread->start();
     // Asked again within a tenth of a second, without the one-second pause: with the pause
     // no two asks could come less than a second apart, and a busy machine only spreads them.
-    WAIT_VERIFY(modemLog("CMD").count("AT+CREG?") >= 10, 60000);
+    WAIT_VERIFY(m_modem.log("CMD").count("AT+CREG?") >= 10, 60000);
     QVERIFY2(shortestGap("AT+CREG?") < 0.9, qPrintable(QString::number(shortestGap("AT+CREG?"))));
     {
         QReadLocker l(&smsConfig.lock);
@@ -420,21 +379,21 @@ void SmsModemTest::notRegisteredKeepsQueue()
         QCOMPARE(smsConfig.simState, 1);
         QCOMPARE(smsConfig.SmsEventQueue.size(), 1);
     }
-    QVERIFY(!modemLog("CMD").contains("AT"));
+    QVERIFY(!m_modem.log("CMD").contains("AT"));
     // Denied (n 1, status 3) is not registration either, although it holds a 1.
-    setControl(QStringLiteral("creg"), QStringLiteral("1,3"));
-    const int asked = modemLog("CMD").count("AT+CREG?");
-    WAIT_VERIFY(modemLog("CMD").count("AT+CREG?") >= asked + 3, 30000);
-    QVERIFY(!modemLog("CMD").contains("AT"));
+    m_modem.setControl(QStringLiteral("creg"), QStringLiteral("1,3"));
+    const int asked = m_modem.log("CMD").count("AT+CREG?");
+    WAIT_VERIFY(m_modem.log("CMD").count("AT+CREG?") >= asked + 3, 30000);
+    QVERIFY(!m_modem.log("CMD").contains("AT"));
     // Again soon, but not as fast as the modem answers: a modem without coverage is
     // not kept busy, nor the thread.
-    const int before = modemLog("CMD").count("AT+CREG?");
+    const int before = m_modem.log("CMD").count("AT+CREG?");
     QTest::qWait(2000);
-    const int inTwoSeconds = modemLog("CMD").count("AT+CREG?") - before;
+    const int inTwoSeconds = m_modem.log("CMD").count("AT+CREG?") - before;
     QVERIFY2(inTwoSeconds <= 25, qPrintable(QString::number(inTwoSeconds)));
     // Roaming is.
-    setControl(QStringLiteral("creg"), QStringLiteral("0,5"));
-    WAIT_VERIFY(modemLog("CMD").contains("AT"), 30000);
+    m_modem.setControl(QStringLiteral("creg"), QStringLiteral("0,5"));
+    WAIT_VERIFY(m_modem.log("CMD").contains("AT"), 30000);
 }
 
 void SmsModemTest::selectionHoldsForEveryCode_data()
@@ -455,11 +414,11 @@ void SmsModemTest::selectionHoldsForEveryCode()
         QWriteLocker l(&commConfig.lock);
         commConfig.DeviceComMode = 0;
     });
-    QVERIFY(startModem());
+    QVERIFY(m_modem.start());
     {
         QWriteLocker l(&smsConfig.lock);
         smsConfig.enabled = true;
-        smsConfig.port = m_pty;
+        smsConfig.port = m_modem.pty();
         smsConfig.eventMask = mask;
         smsConfig.phones = QStringList{"111"};
     }
@@ -476,14 +435,14 @@ void SmsModemTest::selectionHoldsForEveryCode()
     for (int code : sent)
         expected << QStringLiteral("111|%1|1").arg(code);
     QCOMPARE(smsLogRows(), expected);
-    QCOMPARE(modemLog("PDU").size(), sent.size());
+    QCOMPARE(m_modem.log("PDU").size(), sent.size());
 }
 
 void SmsModemTest::twoLongMessagesTakeTwoReferences()
 {
     // Two alarms too long for one message, to one phone: each goes in three parts under a
     // reference of its own, so that the phone joins each one's parts and no others.
-    QVERIFY(startModem());
+    QVERIFY(m_modem.start());
     const int mask = maskSelecting(15);
     QVERIFY(mask);
     const QString saved = eventTexts.at(15);
@@ -492,14 +451,14 @@ void SmsModemTest::twoLongMessagesTakeTwoReferences()
     while (longText.size() < 320)
         longText += QString::fromUtf8("Spegnimento del sistema operativo non riuscita, ");
     eventTexts[15] = longText;
-    enableSms(m_pty, mask, QStringList{"4444"});
+    enableSms(m_modem.pty(), mask, QStringList{"4444"});
     post(15, QDateTime(QDate(2018, 10, 30), QTime(14, 5, 9)));
     post(15, QDateTime(QDate(2018, 10, 30), QTime(14, 6, 10)));
     m_thread = new SmsThread;
     m_thread->setTimeDivisor(fastTimes);
     m_thread->start();
     WAIT_COMPARE(smsLogRows().size(), 6, 60000);
-    const QStringList pdus = modemLog("PDU");
+    const QStringList pdus = m_modem.log("PDU");
     QCOMPARE(pdus.size(), 6);
     const QString script = QStringLiteral(
         "import gammu,sys\n"
@@ -542,10 +501,10 @@ void SmsModemTest::portNoneFails()
 
 void SmsModemTest::offBlocksUntilWoken()
 {
-    QVERIFY(startModem());
+    QVERIFY(m_modem.start());
     {
         QWriteLocker l(&smsConfig.lock);
-        smsConfig.port = m_pty;
+        smsConfig.port = m_modem.pty();
     }
     post(15, QDateTime::currentDateTime());
     m_thread = new SmsThread;
@@ -562,7 +521,7 @@ void SmsModemTest::offBlocksUntilWoken()
         smsConfig.enabled = true;
     }
     SmsThread::wake();
-    WAIT_VERIFY(modemLog("CMD").contains("AT+CPIN?"), 5000);
+    WAIT_VERIFY(m_modem.log("CMD").contains("AT+CPIN?"), 5000);
     // Switched off again: the port closes, the queue and the information are emptied.
     {
         QWriteLocker l(&smsConfig.lock);
@@ -576,16 +535,16 @@ void SmsModemTest::offBlocksUntilWoken()
 
 void SmsModemTest::stopDuringReplyWait()
 {
-    QVERIFY(startModem());
+    QVERIFY(m_modem.start());
     {
         QWriteLocker l(&smsConfig.lock);
         smsConfig.enabled = true;
-        smsConfig.port = m_pty;
+        smsConfig.port = m_modem.pty();
     }
     m_thread = new SmsThread;
     m_thread->start();
     // Into the set-up, whose pauses and reply waits the stop must cut short.
-    WAIT_VERIFY(modemLog("CMD").contains("ATE0"), 10000);
+    WAIT_VERIFY(m_modem.log("CMD").contains("ATE0"), 10000);
     QElapsedTimer clock;
     clock.start();
     m_thread->stopThread();
@@ -595,11 +554,11 @@ void SmsModemTest::stopDuringReplyWait()
 
 void SmsModemTest::confirmationAfterPauseSentOnce()
 {
-    QVERIFY(startModem());
-    setControl(QStringLiteral("split"), QStringLiteral("1"));
+    QVERIFY(m_modem.start());
+    m_modem.setControl(QStringLiteral("split"), QStringLiteral("1"));
     const int mask = maskSelecting(15);
     QVERIFY(mask);
-    enableSms(m_pty, mask, QStringList{"111", "2222", "33333"});
+    enableSms(m_modem.pty(), mask, QStringList{"111", "2222", "33333"});
     m_thread = new SmsThread;
     m_thread->setTimeDivisor(fastTimes);
     m_thread->start();
@@ -609,8 +568,8 @@ void SmsModemTest::confirmationAfterPauseSentOnce()
     post(15, QDateTime(QDate(2018, 10, 30), QTime(14, 5, 9)));
     WAIT_COMPARE(smsLogRows().size(), 3, 60000);
     QCOMPARE(smsLogRows(), (QStringList{"111|15|1", "2222|15|1", "33333|15|1"}));
-    QCOMPARE(modemLog("PDU").size(), 3);
-    QCOMPARE(modemLog("CMD").count("AT+CFUN=1,1"), 0);
+    QCOMPARE(m_modem.log("PDU").size(), 3);
+    QCOMPARE(m_modem.log("CMD").count("AT+CFUN=1,1"), 0);
 
     // A text too long for one message: three parts, each announced with its own length
     // (the modem refuses a wrong one), each with its row; gammu joins them.
@@ -627,9 +586,9 @@ void SmsModemTest::confirmationAfterPauseSentOnce()
     WAIT_COMPARE(smsLogRows().size(), 6, 60000);
     eventTexts[15] = saved;
     QCOMPARE(smsLogRows().mid(3), (QStringList{"4444|15|1", "4444|15|1", "4444|15|1"}));
-    const QStringList pdus = modemLog("PDU").mid(3);
+    const QStringList pdus = m_modem.log("PDU").mid(3);
     QCOMPARE(pdus.size(), 3);
-    QVERIFY(modemLog("REFUSED").isEmpty());
+    QVERIFY(m_modem.log("REFUSED").isEmpty());
     const QString script = QStringLiteral(
         "import gammu,sys\n"
         "m=[[gammu.DecodePDU(bytes.fromhex(x),SMSC=True)] for x in sys.argv[1:]]\n"
@@ -684,15 +643,15 @@ int countLines(const QString &file, const QString &text)
 // is back; a test message the user asked for is sent, and so is an alarm raised after.
 void SmsModemTest::goneWhileIdleDropsWhatWaited()
 {
-    QVERIFY(startModem());
+    QVERIFY(m_modem.start());
     const int mask = maskSelecting(15);
     QVERIFY(mask);
-    enableSms(m_pty, mask, QStringList{"111"});
+    enableSms(m_modem.pty(), mask, QStringList{"111"});
     m_thread = new SmsThread;
     m_thread->setTimeDivisor(fastTimes);
     m_thread->start();
     WAIT_COMPARE(modemState(), 4, 60000);
-    const QString slave = modemLog("SLAVE").value(0);
+    const QString slave = m_modem.log("SLAVE").value(0);
     const int port = descriptorOf(slave);
     QVERIFY(port >= 0);
 
@@ -701,7 +660,7 @@ void SmsModemTest::goneWhileIdleDropsWhatWaited()
     // exclusive mode the port set on it is lifted, as a new device has none, so that a
     // user other than root may open it again.
     QCOMPARE(::ioctl(port, TIOCNXCL), 0);
-    QVERIFY(QFile::remove(m_pty));
+    QVERIFY(QFile::remove(m_modem.pty()));
     const int gone = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     QVERIFY(gone >= 0);
     QCOMPARE(::dup2(gone, port), port);
@@ -709,7 +668,7 @@ void SmsModemTest::goneWhileIdleDropsWhatWaited()
     WAIT_COMPARE(modemState(), 1, 10000);
     QCOMPARE(countLines(m_dir.path() + "/serial.log", QStringLiteral("SMS: modem port failed")), 1);
     QCOMPARE(countLines(m_dir.path() + "/serial.log",
-                        QStringLiteral("SMS: modem port failed: the device %1 is gone\n").arg(m_pty)),
+                        QStringLiteral("SMS: modem port failed: the device %1 is gone\n").arg(m_modem.pty())),
              1);
 
     // An alarm and a test message are queued while the port still counts as failed, and
@@ -726,7 +685,7 @@ void SmsModemTest::goneWhileIdleDropsWhatWaited()
         smsConfig.SmsEventQueue.append(test);
         smsConfig.countryCode = QStringLiteral("+86");
         smsConfig.testNumber = QStringLiteral("13912345678");
-        QVERIFY(QFile::link(slave, m_pty));
+        QVERIFY(QFile::link(slave, m_modem.pty()));
     }
     WAIT_COMPARE(modemState(), 4, 60000);
     QVERIFY(holdsDevice(slave));
@@ -735,7 +694,7 @@ void SmsModemTest::goneWhileIdleDropsWhatWaited()
     // judged.
     WAIT_VERIFY(smsLogRows().contains("111|64|1"), 20000);
     QCOMPARE(smsLogRows(), (QStringList{"8613912345678|75|1", "111|64|1"}));
-    QCOMPARE(modemLog("PDU").size(), 2);
+    QCOMPARE(m_modem.log("PDU").size(), 2);
     QCOMPARE(countLines(m_dir.path() + "/serial.log", QStringLiteral("while it had failed are not sent: 1\n")), 1);
 }
 
@@ -755,16 +714,16 @@ void SmsModemTest::unplugAndReturn()
 {
     QFETCH(bool, stopWhileAway);
     QFETCH(bool, testQueued);
-    QVERIFY(startModem());
-    setControl(QStringLiteral("unplug"), QStringLiteral("cmgs"));
-    setControl(QStringLiteral("away"), QStringLiteral("8"));
+    QVERIFY(m_modem.start());
+    m_modem.setControl(QStringLiteral("unplug"), QStringLiteral("cmgs"));
+    m_modem.setControl(QStringLiteral("away"), QStringLiteral("8"));
     const int mask = maskSelecting(15);
     QVERIFY(mask);
-    enableSms(m_pty, mask, QStringList{"111", "2222"});
+    enableSms(m_modem.pty(), mask, QStringList{"111", "2222"});
     m_thread = new SmsThread;
     m_thread->start();
     WAIT_COMPARE(modemState(), 4, 90000);
-    const QString firstSlave = modemLog("SLAVE").value(0);
+    const QString firstSlave = m_modem.log("SLAVE").value(0);
     QVERIFY(holdsDevice(firstSlave));
 
     // The trace holds the earlier tests' traffic too; its ids are the seconds of the rows.
@@ -794,7 +753,7 @@ void SmsModemTest::unplugAndReturn()
                              10000);
     QCOMPARE(countLines(m_dir.path() + "/serial.log", QStringLiteral("SMS: modem port failed: the device hung up\n"))
                  + countLines(m_dir.path() + "/serial.log",
-                              QStringLiteral("SMS: modem port failed: the device %1 is gone\n").arg(m_pty)),
+                              QStringLiteral("SMS: modem port failed: the device %1 is gone\n").arg(m_modem.pty())),
              1);
 
     // The dead port is left within seconds, and nothing waits for it.
@@ -834,12 +793,12 @@ void SmsModemTest::unplugAndReturn()
 
     // An event raised now reaches both numbers within seconds of the modem's return.
     post(15, QDateTime(QDate(2018, 10, 30), QTime(14, 5, 9)));
-    WAIT_COMPARE(modemLog("PDU").size(), 2, qMax<qint64>(1, 30000 - back.elapsed()));
+    WAIT_COMPARE(m_modem.log("PDU").size(), 2, qMax<qint64>(1, 30000 - back.elapsed()));
     QVERIFY2(back.elapsed() < 30000, qPrintable(QString::number(back.elapsed())));
     qInfo("next event's message %lld ms after the modem's return", back.elapsed());
     const QStringList numbers{"+111", "+2222"};
     for (int i = 0; i < 2; ++i) {
-        const QJsonObject d = gammuDecode(modemLog("PDU").at(i));
+        const QJsonObject d = gammuDecode(m_modem.log("PDU").at(i));
         QCOMPARE(d.value("number").toString(), numbers.at(i));
         QCOMPARE(d.value("text").toString(), "2018-10-30 14:05:09," + eventTexts.at(15));
     }
@@ -854,7 +813,7 @@ void SmsModemTest::unplugAndReturn()
                  "a modem restart on a port that was gone");
     }
     QVERIFY(sinceUnplug);
-    QVERIFY(holdsDevice(modemLog("SLAVE").value(1)));
+    QVERIFY(holdsDevice(m_modem.log("SLAVE").value(1)));
 
     QElapsedTimer exit;
     exit.start();
@@ -865,4 +824,5 @@ void SmsModemTest::unplugAndReturn()
 }
 
 QTEST_GUILESS_MAIN(SmsModemTest)
+
 #include "tst_smsmodem.moc"

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QStringList>
+#include <QtTest>
+
+// The scripted GSM modem of tests/support/fakemodem.py as a process of the test, on a
+// pseudo-terminal in dir: its control file, its log, killed with the object.
+class FakeModemRun {
+public:
+    explicit FakeModemRun(const QString &dir) : m_dir(dir) {}
+    ~FakeModemRun() { stop(); }
+
+    // Starts the modem with a fair signal; true once its pty is dir/modem.
+    bool start()
+    {
+        setControl(QStringLiteral("rssi"), QStringLiteral("20"));
+        m_process.start(QStringLiteral("/usr/bin/python3"),
+                        {QFINDTESTDATA("fakemodem.py"), m_dir + "/control", m_dir + "/modem.log", m_dir + "/modem"});
+        if (!m_process.waitForReadyRead(10000))
+            return false;
+        m_pty = QString::fromLocal8Bit(m_process.readLine()).trimmed();
+        return m_pty == m_dir + "/modem";
+    }
+
+    void stop()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    // Sets one key of the control file, replaced whole so the modem never reads half of it.
+    void setControl(const QString &key, const QString &value)
+    {
+        m_control[key] = value;
+        QFile f(m_dir + "/control.new");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        for (auto it = m_control.cbegin(); it != m_control.cend(); ++it)
+            f.write((it.key() + "=" + it.value() + "\n").toLatin1());
+        f.close();
+        QFile::remove(m_dir + "/control");
+        QVERIFY(QFile::rename(m_dir + "/control.new", m_dir + "/control"));
+    }
+
+    void clearControl() { m_control.clear(); }
+
+    // The modem log's lines that start with prefix, without it.
+    QStringList log(const QString &prefix) const
+    {
+        QFile f(m_dir + "/modem.log");
+        QStringList out;
+        if (!f.open(QIODevice::ReadOnly))
+            return out;
+        for (const QByteArray &line : f.readAll().split('\n')) {
+            if (line.startsWith(prefix.toLatin1() + ' '))
+                out << QString::fromLatin1(line.mid(prefix.size() + 1));
+        }
+        return out;
+    }
+
+    const QString &pty() const { return m_pty; }
+    QProcess &process() { return m_process; }
+
+private:
+    QString m_dir;
+    QProcess m_process;
+    QString m_pty;
+    QMap<QString, QString> m_control;
+};
