@@ -18,6 +18,8 @@
 #include <QScopeGuard>
 #include <QSerialPort>
 
+#include "core/serialline.h"
+
 ComPort::ComPort(const QString &name, const QString &lockFolder)
     : m_name(name)
     , m_lockFolder(lockFolder)
@@ -306,18 +308,7 @@ bool ComPort::open()
         close();
         return false;
     }
-    // Settings errors do not make the port unusable (a pseudo-terminal has no
-    // modem lines); each is cleared so that it is not taken for a read error later.
-    m_port->setBaudRate(QSerialPort::Baud2400);
-    m_port->setDataBits(QSerialPort::Data8);
-    m_port->setParity(QSerialPort::NoParity);
-    m_port->setStopBits(QSerialPort::OneStop);
-    m_port->setFlowControl(QSerialPort::NoFlowControl);
-    m_port->clearError();
-    m_port->setRequestToSend(true);
-    m_port->clearError();
-    m_port->setDataTerminalReady(true);
-    m_port->clearError();
+    setUpSerialLine(*m_port, QSerialPort::Baud2400);
     return true;
 }
 

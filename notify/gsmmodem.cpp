@@ -12,6 +12,7 @@
 #include <QSerialPort>
 
 #include "core/debugmemory.h"
+#include "core/serialline.h"
 #include "core/seriallog.h"
 #include "core/stopflag.h"
 #include "notify/modemreply.h"
@@ -60,16 +61,7 @@ bool GsmModem::open(const QString &name, int modemType)
     if (!QFileInfo::exists(device) || !m_port->open(QIODevice::ReadWrite))
         return false;
     // A pseudo-terminal refuses some of these; only open decides whether the port serves.
-    m_port->setBaudRate(modemType == 0 ? QSerialPort::Baud9600 : QSerialPort::Baud115200);
-    m_port->setDataBits(QSerialPort::Data8);
-    m_port->setParity(QSerialPort::NoParity);
-    m_port->setStopBits(QSerialPort::OneStop);
-    m_port->setFlowControl(QSerialPort::NoFlowControl);
-    m_port->clearError();
-    m_port->setRequestToSend(true);
-    m_port->clearError();
-    m_port->setDataTerminalReady(true);
-    m_port->clearError();
+    setUpSerialLine(*m_port, modemType == 0 ? QSerialPort::Baud9600 : QSerialPort::Baud115200);
     return true;
 }
 
