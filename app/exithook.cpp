@@ -59,7 +59,11 @@ void onExit()
 {
     if (orderlyEnd.load())
         return;
-    endAbruptly(haveReason.load() ? reason : "exit() called outside the monitor's orderly end");
+    // Xlib's own I/O error handler (the display gone at start-up) calls exit() unheard.
+    char line[600];
+    std::snprintf(line, sizeof line, "%s; the monitor ends",
+                  haveReason.load() ? reason : "exit() called outside the monitor's orderly end");
+    endAbruptly(line);
 }
 
 void keepReason(const char *text)

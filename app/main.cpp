@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include <QtGlobal>
 
 #include "app/corvaneapp.h"
@@ -19,12 +21,18 @@ int main(int argc, char **argv)
     // system's zone then takes effect at the next start.
     if (!qEnvironmentVariableIsSet("TZ"))
         qputenv("TZ", ":/etc/localtime");
-    // The Linux services and the help viewer, which needs Qt Gui and so is not among the
-    // services every library gets by default.
     // Nothing is drawn with OpenGL: the X11 plugin need not load its GL integration, whose
     // driver has crashed when the display went while the first window was made.
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
+    // A write to a peer that is gone (the X server at a log-out) fails with EPIPE instead of
+    // ending the monitor. A handler, unlike SIG_IGN, is not passed on to the programs it starts.
+    struct sigaction brokenPipe = {};
+    brokenPipe.sa_handler = [](int) {};
+    sigemptyset(&brokenPipe.sa_mask);
+    ::sigaction(SIGPIPE, &brokenPipe, nullptr);
+    // The Linux services and the help viewer, which needs Qt Gui and so is not among the
+    // services every library gets by default.
     installPlatform(desktopPlatform());
     const bool demo = takeDemoMark();
     CorvaneApp app(argc, argv);
