@@ -107,6 +107,8 @@ void RecipientListEditor::runBox(const QString &title)
 {
     RecipientEntryDialog box(m_kind, m_list, m_modify ? m_row : -1, this);
     box.setWindowTitle(title);
+    // Wide enough for the window manager to show the whole title beside its buttons.
+    box.resize(qMax(box.width(), box.fontMetrics().horizontalAdvance(title) + 160), box.height());
     if (box.exec() != QDialog::Accepted)
         return;
     m_list = box.list();
