@@ -523,6 +523,9 @@ void UpsCommandsTest::outputOffAndShutdown()
     if (!frame.isEmpty())
         expected << frame;
     expected << "Q1";
+    if (sim.commands() != expected)
+        qWarning("processes with the terminal open: %s",
+                 qPrintable(holdersOf(sim.slavePath()).join(QLatin1String("; "))));
     QCOMPARE(sim.commands(), expected);
     QCOMPARE(sphCommState(), 2);
     QCOMPARE(powerOffCalls(), powerOffs);

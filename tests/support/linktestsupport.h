@@ -6,7 +6,9 @@
 #include <cstring>
 #include <vector>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <QReadLocker>
 #include <QRegularExpression>
@@ -235,6 +237,34 @@ inline void fillSphSentinels()
     for (size_t i = 0; i < sphUpsData.rating.size(); ++i) sphUpsData.rating[i].setValue(-200.0f - float(i));
     for (size_t i = 0; i < sphUpsData.info.size(); ++i) sphUpsData.info[i].setValue(QStringLiteral("old%1").arg(i));
     for (auto &s : sphUpsData.status) s.setValue(7);
+}
+
+// The processes that have the terminal behind path open, as "pid (descriptors) command
+// line", this test's own among them; said when a UPS saw frames the test's link did not
+// send.
+inline QStringList holdersOf(const QString &path)
+{
+    QStringList holders;
+    const QString device = QFileInfo(path).canonicalFilePath();
+    if (device.isEmpty())
+        return holders;
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &pid : pids) {
+        if (pid.toInt() <= 0)
+            continue;
+        const QString fds = QStringLiteral("/proc/%1/fd").arg(pid);
+        int open = 0;
+        for (const QString &fd : QDir(fds).entryList(QDir::System | QDir::NoDotAndDotDot))
+            open += QFile::symLinkTarget(fds + QLatin1Char('/') + fd) == device ? 1 : 0;
+        if (open == 0)
+            continue;
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        QByteArray command;
+        if (cmdline.open(QIODevice::ReadOnly))
+            command = cmdline.readAll().replace('\0', ' ');
+        holders << QStringLiteral("%1 (%2) %3").arg(pid).arg(open).arg(QString::fromLocal8Bit(command).trimmed());
+    }
+    return holders;
 }
 
 } // namespace linktest
