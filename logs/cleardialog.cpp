@@ -34,7 +34,8 @@ ClearDialog::ClearDialog(QWidget *parent)
     layout->addStretch(1);
     layout->addLayout(sentence);
     layout->addLayout(buttons);
-    connect(m_combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &ClearDialog::rangeChosen);
+    connect(m_combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &ClearDialog::on_clearComboBox_currentIndexChanged);
     connect(m_ok, &QPushButton::clicked, this, &ClearDialog::on_pushButton_clicked);
     connect(m_cancel, &QPushButton::clicked, this, &ClearDialog::on_cancelButton_clicked);
 
@@ -64,7 +65,7 @@ ClearDialog::ClearDialog(QWidget *parent)
 
 ClearDialog::~ClearDialog() = default;
 
-void ClearDialog::rangeChosen(int index)
+void ClearDialog::on_clearComboBox_currentIndexChanged(int index)
 {
     range = index;
 }

@@ -17,7 +17,7 @@ public:
     int range = 0;
 
 public slots:
-    void rangeChosen(int index);
+    void on_clearComboBox_currentIndexChanged(int index);
     void on_cancelButton_clicked();
     void on_pushButton_clicked();
 

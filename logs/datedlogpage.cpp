@@ -76,11 +76,6 @@ void DatedLogPage::setup(const DatedLogPageSetup &s)
 {
     m_setup = s;
     m_reader = std::make_unique<LogFileReader>(LogFileQuery{s.table, s.timeColumn, s.columns, s.eventColumn});
-    connect(m_date, &QDateTimeEdit::dateChanged, this, &DatedLogPage::dateChanged);
-    connect(m_clear, &QPushButton::clicked, this, &DatedLogPage::clearLogs);
-    connect(m_print, &QPushButton::clicked, this, &DatedLogPage::printLogs);
-    connect(m_save, &QPushButton::clicked, this, &DatedLogPage::saveLogs);
-    connect(m_ok, &QPushButton::clicked, this, &DatedLogPage::closeLog);
     setButtonsEnabled(false);
     initTable();
     m_timer = new QTimer(this);

@@ -3,15 +3,15 @@
 #include <functional>
 #include <memory>
 
+#include <QDateTimeEdit>
 #include <QDialog>
 #include <QPointer>
+#include <QPushButton>
 
 #include "logs/logpageio.h"
 
-class QDateTimeEdit;
 class QLabel;
 class QPrinter;
-class QPushButton;
 class LogFileReader;
 class LogPrintJob;
 class QTimer;
@@ -64,6 +64,20 @@ protected:
     DatedLogPage(QWidget *parent, bool monthField);
     // Object names of the date field and the Clear, Print and Save As buttons.
     void nameControls(const char *date, const char *clear, const char *print, const char *save);
+    // Connects the date field and the Clear, Print, Save As and OK buttons to the page's
+    // own slots, which hand on to dateChanged, clearLogs, printLogs, saveLogs and closeLog.
+    // Called before setup, which sets the date.
+    template <class Page>
+    void connectControls(void (Page::*date)(QDate), void (Page::*clear)(), void (Page::*print)(),
+                         void (Page::*save)(), void (Page::*ok)())
+    {
+        auto *page = static_cast<Page *>(this);
+        connect(m_date, &QDateTimeEdit::dateChanged, page, date);
+        connect(m_clear, &QPushButton::clicked, page, clear);
+        connect(m_print, &QPushButton::clicked, page, print);
+        connect(m_save, &QPushButton::clicked, page, save);
+        connect(m_ok, &QPushButton::clicked, page, ok);
+    }
     // Finishes construction once the page's setup and widget names are set.
     void setup(const DatedLogPageSetup &s);
 

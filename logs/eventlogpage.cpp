@@ -11,6 +11,11 @@ EventLogPage::EventLogPage(QWidget *parent)
     : DatedLogPage(parent, true)
 {
     nameControls("SphEventDateEdit", "SphEventClearBtn", "SphEventPrintBtn", "SphEventSaveBtn");
+    connectControls(&EventLogPage::on_SphEventDateEdit_dateChanged,
+                    &EventLogPage::on_SphEventClearBtn_clicked,
+                    &EventLogPage::on_SphEventPrintBtn_clicked,
+                    &EventLogPage::on_SphEventSaveBtn_clicked,
+                    &EventLogPage::on_pushButton_clicked);
     m_save->setDefault(false);
 
     DatedLogPageSetup s;
@@ -33,6 +38,31 @@ EventLogPage::EventLogPage(QWidget *parent)
 }
 
 EventLogPage::~EventLogPage() = default;
+
+void EventLogPage::on_SphEventClearBtn_clicked()
+{
+    clearLogs();
+}
+
+void EventLogPage::on_SphEventPrintBtn_clicked()
+{
+    printLogs();
+}
+
+void EventLogPage::on_SphEventSaveBtn_clicked()
+{
+    saveLogs();
+}
+
+void EventLogPage::on_pushButton_clicked()
+{
+    emit closeLog();
+}
+
+void EventLogPage::on_SphEventDateEdit_dateChanged(QDate date)
+{
+    dateChanged(date);
+}
 
 void EventLogPage::RefreshSphEventInfo()
 {

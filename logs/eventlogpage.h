@@ -10,5 +10,10 @@ public:
     ~EventLogPage() override;
 
 private slots:
+    void on_SphEventClearBtn_clicked();
+    void on_SphEventPrintBtn_clicked();
+    void on_SphEventSaveBtn_clicked();
+    void on_pushButton_clicked();
+    void on_SphEventDateEdit_dateChanged(QDate date);
     void RefreshSphEventInfo();
 };

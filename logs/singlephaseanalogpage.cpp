@@ -11,6 +11,11 @@ SinglePhaseAnalogPage::SinglePhaseAnalogPage(QWidget *parent)
     : DatedLogPage(parent, false)
 {
     nameControls("SphAnalogDateTimeEdit", "SphAnalogClearBtn", "SphAnalogPrintBtn", "SphAnalogSaveBtn");
+    connectControls(&SinglePhaseAnalogPage::on_SphAnalogDateTimeEdit_dateChanged,
+                    &SinglePhaseAnalogPage::on_SphAnalogClearBtn_clicked,
+                    &SinglePhaseAnalogPage::on_SphAnalogPrintBtn_clicked,
+                    &SinglePhaseAnalogPage::on_SphAnalogSaveBtn_clicked,
+                    &SinglePhaseAnalogPage::on_pushButton_clicked);
     m_save->setText(tr("Save as"));
 
     DatedLogPageSetup s;
@@ -38,6 +43,31 @@ SinglePhaseAnalogPage::SinglePhaseAnalogPage(QWidget *parent)
 }
 
 SinglePhaseAnalogPage::~SinglePhaseAnalogPage() = default;
+
+void SinglePhaseAnalogPage::on_SphAnalogDateTimeEdit_dateChanged(QDate date)
+{
+    dateChanged(date);
+}
+
+void SinglePhaseAnalogPage::on_SphAnalogPrintBtn_clicked()
+{
+    printLogs();
+}
+
+void SinglePhaseAnalogPage::on_SphAnalogSaveBtn_clicked()
+{
+    saveLogs();
+}
+
+void SinglePhaseAnalogPage::on_pushButton_clicked()
+{
+    emit closeLog();
+}
+
+void SinglePhaseAnalogPage::on_SphAnalogClearBtn_clicked()
+{
+    clearLogs();
+}
 
 void SinglePhaseAnalogPage::RefreshSphAnalogInfo()
 {

@@ -10,5 +10,10 @@ public:
     ~SinglePhaseAnalogPage() override;
 
 private slots:
+    void on_SphAnalogDateTimeEdit_dateChanged(QDate date);
+    void on_SphAnalogPrintBtn_clicked();
+    void on_SphAnalogSaveBtn_clicked();
+    void on_pushButton_clicked();
+    void on_SphAnalogClearBtn_clicked();
     void RefreshSphAnalogInfo();
 };

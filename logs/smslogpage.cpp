@@ -11,6 +11,11 @@ SmsLogPage::SmsLogPage(QWidget *parent)
     : DatedLogPage(parent, true)
 {
     nameControls("SphSMSDateTimeEdit", "SphSMSClearBtn", "SphSMSPrintBtn", "SphSMSSaveBtn");
+    connectControls(&SmsLogPage::on_SphSMSDateTimeEdit_dateChanged,
+                    &SmsLogPage::on_SphSMSClearBtn_clicked,
+                    &SmsLogPage::on_SphSMSPrintBtn_clicked,
+                    &SmsLogPage::on_SphSMSSaveBtn_clicked,
+                    &SmsLogPage::on_pushButton_clicked);
 
     DatedLogPageSetup s;
     s.folderSlot = alarmLogDir;
@@ -31,6 +36,31 @@ SmsLogPage::SmsLogPage(QWidget *parent)
 }
 
 SmsLogPage::~SmsLogPage() = default;
+
+void SmsLogPage::on_SphSMSClearBtn_clicked()
+{
+    clearLogs();
+}
+
+void SmsLogPage::on_SphSMSPrintBtn_clicked()
+{
+    printLogs();
+}
+
+void SmsLogPage::on_pushButton_clicked()
+{
+    emit closeLog();
+}
+
+void SmsLogPage::on_SphSMSSaveBtn_clicked()
+{
+    saveLogs();
+}
+
+void SmsLogPage::on_SphSMSDateTimeEdit_dateChanged(QDate date)
+{
+    dateChanged(date);
+}
 
 void SmsLogPage::RefreshSphSMSInfo()
 {

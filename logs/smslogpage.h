@@ -10,5 +10,10 @@ public:
     ~SmsLogPage() override;
 
 private slots:
+    void on_SphSMSClearBtn_clicked();
+    void on_SphSMSPrintBtn_clicked();
+    void on_pushButton_clicked();
+    void on_SphSMSSaveBtn_clicked();
+    void on_SphSMSDateTimeEdit_dateChanged(QDate date);
     void RefreshSphSMSInfo();
 };

@@ -11,6 +11,11 @@ ThreePhaseAnalogPage::ThreePhaseAnalogPage(QWidget *parent)
     : DatedLogPage(parent, false)
 {
     nameControls("TphAnalogDateTimeEdit", "TPhAnalogClearBtn", "TphAnalogPrintBtn", "TphAnalogSaveBtn");
+    connectControls(&ThreePhaseAnalogPage::on_TphAnalogDateTimeEdit_dateChanged,
+                    &ThreePhaseAnalogPage::on_TPhAnalogClearBtn_clicked,
+                    &ThreePhaseAnalogPage::on_TphAnalogPrintBtn_clicked,
+                    &ThreePhaseAnalogPage::on_TphAnalogSaveBtn_clicked,
+                    &ThreePhaseAnalogPage::on_pushButton_clicked);
 
     DatedLogPageSetup s;
     s.folderSlot = analogLogDir;
@@ -43,6 +48,31 @@ ThreePhaseAnalogPage::ThreePhaseAnalogPage(QWidget *parent)
 }
 
 ThreePhaseAnalogPage::~ThreePhaseAnalogPage() = default;
+
+void ThreePhaseAnalogPage::on_TPhAnalogClearBtn_clicked()
+{
+    clearLogs();
+}
+
+void ThreePhaseAnalogPage::on_TphAnalogPrintBtn_clicked()
+{
+    printLogs();
+}
+
+void ThreePhaseAnalogPage::on_TphAnalogSaveBtn_clicked()
+{
+    saveLogs();
+}
+
+void ThreePhaseAnalogPage::on_pushButton_clicked()
+{
+    emit closeLog();
+}
+
+void ThreePhaseAnalogPage::on_TphAnalogDateTimeEdit_dateChanged(QDate date)
+{
+    dateChanged(date);
+}
 
 void ThreePhaseAnalogPage::RefreshTphAnalogInfo()
 {

@@ -10,5 +10,10 @@ public:
     ~ThreePhaseAnalogPage() override;
 
 private slots:
+    void on_TPhAnalogClearBtn_clicked();
+    void on_TphAnalogPrintBtn_clicked();
+    void on_TphAnalogSaveBtn_clicked();
+    void on_pushButton_clicked();
+    void on_TphAnalogDateTimeEdit_dateChanged(QDate date);
     void RefreshTphAnalogInfo();
 };

@@ -69,12 +69,15 @@ TracePage::TracePage(QWidget *parent)
     layout->addLayout(top);
     layout->addWidget(m_table, 1);
     layout->addLayout(bottom);
-    // The combo boxes hold their items before they are connected.
-    connect(m_type, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &TracePage::typeChosen);
-    connect(m_mode, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &TracePage::modeChosen);
-    connect(m_update, &QPushButton::clicked, this, &TracePage::updateClicked);
-    connect(m_print, &QPushButton::clicked, this, &TracePage::printClicked);
-    connect(m_save, &QPushButton::clicked, this, &TracePage::saveClicked);
+    // The combo boxes hold their items before they are connected. The type slot takes the
+    // item's text, which Qt's text-carrying index signal (deprecated) would have passed.
+    connect(m_type, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int index) { on_comboBox_currentIndexChanged(m_type->itemText(index)); });
+    connect(m_mode, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &TracePage::on_comboBox_2_currentIndexChanged);
+    connect(m_update, &QPushButton::clicked, this, &TracePage::on_bt_update_clicked);
+    connect(m_print, &QPushButton::clicked, this, &TracePage::on_QdebugPrintBtn_clicked);
+    connect(m_save, &QPushButton::clicked, this, &TracePage::on_QdebugSaveBtn_clicked);
     connect(m_ok, &QPushButton::clicked, this, &TracePage::on_pushButton_clicked);
 
     m_table->verticalHeader()->setVisible(false);
@@ -143,12 +146,12 @@ void TracePage::forUpdateQdebug()
     loadTable(m_type->currentText());
 }
 
-void TracePage::typeChosen(int index)
+void TracePage::on_comboBox_currentIndexChanged(const QString &arg1)
 {
-    loadTable(m_type->itemText(index));
+    loadTable(arg1);
 }
 
-void TracePage::modeChosen(int index)
+void TracePage::on_comboBox_2_currentIndexChanged(int index)
 {
     if (index == 0) {
         m_timer->stop();
@@ -160,12 +163,12 @@ void TracePage::modeChosen(int index)
     }
 }
 
-void TracePage::updateClicked()
+void TracePage::on_bt_update_clicked()
 {
     loadTable(m_type->currentText());
 }
 
-void TracePage::printClicked()
+void TracePage::on_QdebugPrintBtn_clicked()
 {
     printHtml(traceTableHtml(columns(), m_rows));
 }
@@ -175,7 +178,7 @@ void TracePage::printHtml(const QString &html)
     printHtmlWithDialog(this, html);
 }
 
-void TracePage::saveClicked()
+void TracePage::on_QdebugSaveBtn_clicked()
 {
     const QString name = QStringLiteral("DebugLog%1_%2.csv")
                              .arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")),

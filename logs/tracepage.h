@@ -27,11 +27,11 @@ signals:
 
 private slots:
     void forUpdateQdebug();
-    void typeChosen(int index);
-    void modeChosen(int index);
-    void updateClicked();
-    void printClicked();
-    void saveClicked();
+    void on_comboBox_currentIndexChanged(const QString &arg1);
+    void on_comboBox_2_currentIndexChanged(int index);
+    void on_bt_update_clicked();
+    void on_QdebugPrintBtn_clicked();
+    void on_QdebugSaveBtn_clicked();
     void on_pushButton_clicked();
 
 protected:

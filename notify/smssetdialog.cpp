@@ -53,8 +53,9 @@ SmsSetDialog::~SmsSetDialog() = default;
 void SmsSetDialog::connectControls()
 {
     connect(SMSEnabled, &QCheckBox::clicked, this, &SmsSetDialog::on_SMSEnabled_clicked);
+    // The port slot takes the item's text, as Qt's deprecated text-carrying index signal did.
     connect(ComPort, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &SmsSetDialog::on_ComPort_currentIndexChanged);
+            [this](int index) { on_ComPort_currentIndexChanged(ComPort->itemText(index)); });
     connect(ComPort, &QComboBox::editTextChanged, this, &SmsSetDialog::on_ComPort_editTextChanged);
     connect(ModemType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &SmsSetDialog::on_ModemType_currentIndexChanged);
@@ -173,7 +174,7 @@ void SmsSetDialog::on_SMSEnabled_clicked(bool checked)
     applyEnabled(checked);
 }
 
-void SmsSetDialog::on_ComPort_currentIndexChanged(int)
+void SmsSetDialog::on_ComPort_currentIndexChanged(QString)
 {
     editBuffers.sms.port = currentPortName();
 }

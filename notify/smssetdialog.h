@@ -24,7 +24,7 @@ private slots:
     void on_EventSel_clicked();
     void on_TestNumber_editingFinished();
     void on_Sendbtn_clicked();
-    void on_ComPort_currentIndexChanged(int index);
+    void on_ComPort_currentIndexChanged(QString arg1);
     void on_ComPort_editTextChanged(QString arg1);
     void on_countrycode_lineedit_editingFinished();
 

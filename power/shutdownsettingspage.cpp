@@ -131,8 +131,9 @@ void ShutdownSettingsPage::setupForm()
             &ShutdownSettingsPage::on_SST_BatLow_valueChanged);
     connect(SS_ShutDown, &QCheckBox::clicked, this, &ShutdownSettingsPage::on_SS_ShutDown_clicked);
     connect(SS_UPSDown, &QCheckBox::clicked, this, &ShutdownSettingsPage::on_SS_UPSDown_clicked);
+    // The delay slot takes the item's text, as Qt's deprecated text-carrying index signal did.
     connect(comboBox_Delay, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &ShutdownSettingsPage::on_comboBox_Delay_currentIndexChanged);
+            [this](int index) { on_comboBox_Delay_currentIndexChanged(comboBox_Delay->itemText(index)); });
     connect(SS_FileSave, &QCheckBox::clicked, this, &ShutdownSettingsPage::on_SS_FileSave_clicked);
     connect(saveFileDirectory, &QLineEdit::textChanged, this,
             &ShutdownSettingsPage::on_saveFileDirectory_textChanged);
@@ -259,7 +260,7 @@ void ShutdownSettingsPage::on_saveFileDirectory_textChanged(QString arg1)
         editBuffers.sys.SavedfileDir = sysConfig.SavedfileDir;
 }
 
-void ShutdownSettingsPage::on_comboBox_Delay_currentIndexChanged(int index)
+void ShutdownSettingsPage::on_comboBox_Delay_currentIndexChanged(QString arg1)
 {
-    editBuffers.sys.DelayOFFTime = comboBox_Delay->itemText(index).toInt();
+    editBuffers.sys.DelayOFFTime = arg1.toInt();
 }

@@ -33,7 +33,7 @@ private slots:
     void on_SS_External_Time_valueChanged(int arg1);
     void on_saveFileBtn_clicked();
     void on_saveFileDirectory_textChanged(QString arg1);
-    void on_comboBox_Delay_currentIndexChanged(int index);
+    void on_comboBox_Delay_currentIndexChanged(QString arg1);
 
 private:
     void setupForm();

@@ -6,6 +6,7 @@
 // Mega USB transport.
 
 #include <atomic>
+#include <memory>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -128,6 +129,35 @@ void addStuckWindows(FakePlatform &fake, int count)
         fake.windows.add(w);
     }
 }
+
+// A link on the simulator whose shutdown runs a long closing pass: windows that never
+// close, the saved-file folder in a program folder of its own, the shutdown clock in the
+// test's hand. The members are made in the order the link needs, the fake platform
+// before the link thread, and go in the reverse order; the paths are cleared first.
+struct LongPassRun {
+    QTemporaryDir program;
+    FakePlatform fake;
+    UpsSimulator sim;
+    ManualClock clock;
+    std::unique_ptr<LinkThread> link;
+
+    // False when the program folder or the simulator could not be set up.
+    bool start(int stuckWindows, bool offOutput, int delayOff)
+    {
+        if (!program.isValid() || !useProgramFolder(program))
+            return false;
+        addStuckWindows(fake, stuckWindows);
+        if (!sim.start())
+            return false;
+        setLink(sim.slavePath(), 1);
+        setShutdownSettings(offOutput, true, delayOff, true);
+        link = std::make_unique<LinkThread>();
+        link->commands().setShutdownClock(&clock);
+        link->startLink();
+        return true;
+    }
+    ~LongPassRun() { appPaths.fill(QString()); }
+};
 
 } // namespace
 
@@ -661,43 +691,31 @@ void UpsCommandsTest::minuteCountsFromTheEndOfALongPass()
     // then 20 s each (a close request, three prompt answers, the termination). The minute
     // counts from the power-off at its end, not from the command.
     QFETCH(bool, offOutput);
-    QTemporaryDir program;
-    QVERIFY(program.isValid());
-    QVERIFY(useProgramFolder(program));
-    FakePlatform fake;
-    addStuckWindows(fake, 4);
-    UpsSimulator sim;
-    QVERIFY(sim.start());
-    setLink(sim.slavePath(), 1);
-    setShutdownSettings(offOutput, true, 3, true);
-    ManualClock clock;
-    LinkThread s;
-    s.commands().setShutdownClock(&clock);
-    s.startLink();
+    LongPassRun run;
+    QVERIFY(run.start(4, offOutput, 3));
 
-    const qint64 commandAt = clock.now;
+    const qint64 commandAt = run.clock.now;
     queueUpsCommand(command(6));
-    tick(s);
-    QCOMPARE(fake.powerOff.calls, 1);
-    QCOMPARE(clock.now - commandAt, 83000);
+    tick(*run.link);
+    QCOMPARE(run.fake.powerOff.calls, 1);
+    QCOMPARE(run.clock.now - commandAt, 83000);
 
     // 142 s after the command, 59 s after the power-off: still the same shutdown.
-    clock.now += 59000;
+    run.clock.now += 59000;
     queueUpsCommand(command(7, 30));
-    tick(s);
-    QCOMPARE(fake.powerOff.calls, 1);
+    tick(*run.link);
+    QCOMPARE(run.fake.powerOff.calls, 1);
     QVERIFY(serialLogTexts(m_log).contains("shutdown command (type 7) dropped: another shutdown ran 59 s ago"));
 
-    clock.now += 1000;
+    run.clock.now += 1000;
     queueUpsCommand(command(6));
-    tick(s);
-    QCOMPARE(fake.powerOff.calls, 2);
+    tick(*run.link);
+    QCOMPARE(run.fake.powerOff.calls, 2);
     QCOMPARE(alarmCodes().count(77), 2);
-    tick(s);
-    QTRY_VERIFY(sim.commands().contains("Q1"));
+    tick(*run.link);
+    QTRY_VERIFY(run.sim.commands().contains("Q1"));
     const QList<QByteArray> frames = offOutput ? QList<QByteArray>{"S03", "S03"} : QList<QByteArray>();
-    QCOMPARE(offFramesOf(sim.commands()), frames);
-    appPaths.fill(QString());
+    QCOMPARE(offFramesOf(run.sim.commands()), frames);
 }
 
 void UpsCommandsTest::passAfterAnOutputOffEndsByTheUpsDelay_data()
@@ -716,35 +734,23 @@ void UpsCommandsTest::passAfterAnOutputOffEndsByTheUpsDelay()
     QFETCH(int, delayOff);
     QFETCH(qint64, boundMs);
     QFETCH(int, windowsAsked);
-    QTemporaryDir program;
-    QVERIFY(program.isValid());
-    QVERIFY(useProgramFolder(program));
-    FakePlatform fake;
-    addStuckWindows(fake, 5);
-    UpsSimulator sim;
-    QVERIFY(sim.start());
-    setLink(sim.slavePath(), 1);
-    setShutdownSettings(true, true, delayOff, true);
-    ManualClock clock;
-    LinkThread s;
-    s.commands().setShutdownClock(&clock);
-    s.startLink();
+    LongPassRun run;
+    QVERIFY(run.start(5, true, delayOff));
 
-    const qint64 commandAt = clock.now;
+    const qint64 commandAt = run.clock.now;
     queueUpsCommand(command(6));
-    tick(s);
-    QCOMPARE(fake.powerOff.calls, 1);
-    const qint64 passMs = clock.now - commandAt;
+    tick(*run.link);
+    QCOMPARE(run.fake.powerOff.calls, 1);
+    const qint64 passMs = run.clock.now - commandAt;
     QVERIFY2(passMs <= boundMs, qPrintable(QStringLiteral("the pass took %1 ms").arg(passMs)));
-    QCOMPARE(fake.windows.calls().filter(QRegularExpression(QStringLiteral("^close "))).size(), windowsAsked);
+    QCOMPARE(run.fake.windows.calls().filter(QRegularExpression(QStringLiteral("^close "))).size(), windowsAsked);
     bool cutShort = false;
     for (const QByteArray &text : serialLogTexts(m_log))
         cutShort = cutShort || text.startsWith("closing pass cut short");
     QVERIFY(cutShort);
-    tick(s);
-    QTRY_VERIFY(sim.commands().contains("Q1"));
-    QCOMPARE(offFramesOf(sim.commands()), QList<QByteArray>{"S0" + QByteArray::number(delayOff)});
-    appPaths.fill(QString());
+    tick(*run.link);
+    QTRY_VERIFY(run.sim.commands().contains("Q1"));
+    QCOMPARE(offFramesOf(run.sim.commands()), QList<QByteArray>{"S0" + QByteArray::number(delayOff)});
 }
 
 void UpsCommandsTest::startupRowsGoOutOnConsecutiveTicks()

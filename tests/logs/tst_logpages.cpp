@@ -7,7 +7,9 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -16,6 +18,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -29,6 +32,7 @@
 #include "core/settingsrecords.h"
 #include "core/vocabulary.h"
 #include "link/commtrace.h"
+#include "logs/cleardialog.h"
 #include "logs/eventlogpage.h"
 #include "logs/logfilereader.h"
 #include "logs/logprintjob.h"
@@ -38,7 +42,9 @@
 #include "logs/threephaseanalogpage.h"
 #include "logs/tracepage.h"
 #include "platform/fakeplatform.h"
+#include "tests/support/boxanswer.h"
 #include "tests/support/logfixtures.h"
+#include "tests/support/modalanswer.h"
 #include "tests/support/spoolprinter.h"
 #include "widgets/tablewidget.h"
 
@@ -97,7 +103,78 @@ std::unique_ptr<DatedLogPage> makePage(const QString &name)
         return std::make_unique<EventLogPage>();
     if (name == QLatin1String("sms"))
         return std::make_unique<SmsLogPage>();
+    if (name == QLatin1String("single"))
+        return std::make_unique<SinglePhaseAnalogPage>();
     return std::make_unique<ThreePhaseAnalogPage>();
+}
+
+// The controls of a dated page by their object names, and what its files look like.
+struct DatedControls {
+    const char *date;
+    const char *clear;
+    const char *print;
+    const char *save;
+    int folder;
+    QString prefix;
+    QString fileFormat;     // of the date in a file name
+    QString captionFormat;  // of the date in the printed caption
+    QString csvName;        // offered by Save As; %1 the date
+    QDate other;            // a date with a file of its own
+};
+
+DatedControls controlsOf(const QString &kind)
+{
+    const QDate monthBack = QDate::currentDate().addMonths(-2);
+    const QDate dayBack = QDate::currentDate().addDays(-2);
+    if (kind == QLatin1String("event"))
+        return {"SphEventDateEdit", "SphEventClearBtn", "SphEventPrintBtn", "SphEventSaveBtn", alarmLogDir,
+                "SphUPSAlarm", "yyyyMM", "yyyy-MM", "SPhEventLog%1.csv", monthBack};
+    if (kind == QLatin1String("sms"))
+        return {"SphSMSDateTimeEdit", "SphSMSClearBtn", "SphSMSPrintBtn", "SphSMSSaveBtn", alarmLogDir,
+                "sms_log_s", "yyyyMM", "yyyy-MM", "SPhSMSLog%1.csv", monthBack};
+    if (kind == QLatin1String("single"))
+        return {"SphAnalogDateTimeEdit", "SphAnalogClearBtn", "SphAnalogPrintBtn", "SphAnalogSaveBtn", analogLogDir,
+                "SphUPSAnalog", "yyyyMMdd", "yyyy-MM-dd", "SPhAnalogLog%1.csv", dayBack};
+    return {"TphAnalogDateTimeEdit", "TPhAnalogClearBtn", "TphAnalogPrintBtn", "TphAnalogSaveBtn", analogLogDir,
+            "TphUPSAnalog", "yyyyMMdd", "yyyy-MM-dd", "TPhAnalogLog%1.csv", dayBack};
+}
+
+// Writes the page's file for the date with the given record times.
+bool writePageFile(const QString &kind, const QString &file, const QStringList &times)
+{
+    if (kind == QLatin1String("event")) {
+        QList<QPair<QString, QString>> events;
+        for (int i = 0; i < times.size(); ++i)
+            events.append({times.at(i), QString::number(i)});
+        return writeEventLog(file, events);
+    }
+    if (kind == QLatin1String("sms")) {
+        QList<QStringList> records;
+        for (int i = 0; i < times.size(); ++i)
+            records.append({times.at(i), QStringLiteral("+4917%1").arg(i), QString::number(i), "1"});
+        return writeSmsLog(file, records);
+    }
+    return writeAnalogLog(file, kind == QLatin1String("single") ? 10 : 21, times);
+}
+
+// The lines of a text file, without the empty last one.
+QStringList fileLines(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+// Answers a Save As chooser with the path, noting the name it offered.
+std::function<void(QFileDialog *)> saveTo(const QString &path, QString *offered)
+{
+    return [path, offered](QFileDialog *dialog) {
+        *offered = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+        dialog->selectFile(path);
+        // QFileDialog's own accept, which is protected there.
+        static_cast<QDialog *>(dialog)->accept();
+    };
 }
 
 // What a page shows: every row, the cells on screen, the drop-down and the page shown.
@@ -1022,6 +1099,252 @@ private slots:
         QVERIFY(!page.findChild<QPushButton *>(QStringLiteral("QdebugPrintBtn"))->isEnabled());
         QVERIFY(!table->item(0, 0));
         DebugMemory::destroy();
+    }
+    // Each control of the four dated pages, clicked or set as the user does, reaches the
+    // page's own slot: Clear runs the clear dialog and deletes by age, Save As writes the
+    // CSV it offers, Print prints, OK closes the log, a new date loads its file.
+    void datedPageControls_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("control");
+        for (const char *kind : {"event", "sms", "single", "three"})
+            for (const char *control : {"clear", "save", "print", "ok", "date"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(kind, control))) << kind << control;
+    }
+
+    void datedPageControls()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, control);
+        const DatedControls c = controlsOf(kind);
+        const QDate today = QDate::currentDate();
+        const QString folder = appPaths[c.folder] + QLatin1Char('/');
+        const QString todays = folder + c.prefix + today.toString(c.fileFormat) + ".db";
+        QVERIFY(QFile::exists(todays));
+        std::unique_ptr<DatedLogPage> page = makePage(kind);
+        page->show();
+        const LogRows shown = page->table()->rows;
+        QVERIFY(!shown.isEmpty());
+        auto *date = page->findChild<QDateTimeEdit *>(QLatin1String(c.date));
+        QVERIFY2(date, c.date);
+        QPushButton *button = nullptr;
+        if (control != QLatin1String("date")) {
+            const QString name = control == QLatin1String("clear")   ? QLatin1String(c.clear)
+                                 : control == QLatin1String("save")  ? QLatin1String(c.save)
+                                 : control == QLatin1String("print") ? QLatin1String(c.print)
+                                                                     : QStringLiteral("pushButton");
+            button = page->findChild<QPushButton *>(name);
+            QVERIFY2(button && button->isEnabled(), qPrintable(name));
+        }
+
+        if (control == QLatin1String("clear")) {
+            // "One Year Ago", confirmed: a file two years old goes, this one stays.
+            const QString old = folder + c.prefix + today.addYears(-2).toString(c.fileFormat) + ".db";
+            QVERIFY(writePageFile(kind, old, {QStringLiteral("2000-01-01 00:00:00")}));
+            ModalAnswerer<ClearDialog> clear([](ClearDialog *dialog) {
+                dialog->findChild<QComboBox *>(QStringLiteral("clearComboBox"))->setCurrentIndex(3);
+                QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pushButton")), Qt::LeftButton);
+            });
+            BoxAnswerer boxes(QMessageBox::Yes);
+            QTest::mouseClick(button, Qt::LeftButton);
+            QCOMPARE(clear.answered(), 1);
+            QCOMPARE(clear.leftOpen(), 0);
+            QCOMPARE(boxes.texts(), QStringList{"Are you sure to delete one year ago record?"});
+            QVERIFY(!QFile::exists(old));
+            QVERIFY(QFile::exists(todays));
+            QCOMPARE(page->table()->rows, shown);
+            QVERIFY(button->isEnabled());
+            QVERIFY(page->refreshTimer()->isActive());
+        } else if (control == QLatin1String("save")) {
+            const QString csv = m_dir.filePath(kind + "-saved.csv");
+            QFile::remove(csv);
+            QString offered;
+            ModalAnswerer<QFileDialog> chooser(saveTo(csv, &offered));
+            QTest::mouseClick(button, Qt::LeftButton);
+            QCOMPARE(chooser.answered(), 1);
+            QCOMPARE(offered, c.csvName.arg(today.toString(c.fileFormat)));
+            const QStringList lines = fileLines(csv);
+            QCOMPARE(lines.size(), shown.size() + 1);
+            QVERIFY2(lines.first().startsWith(QLatin1String("Date/Time,")), qPrintable(lines.first()));
+            QCOMPARE(lines.at(1), QStringList(shown.first().toList()).join(','));
+            QVERIFY(page->refreshTimer()->isActive());
+        } else if (control == QLatin1String("print")) {
+            const QString pdf = m_dir.filePath(kind + "-printed.pdf");
+            QFile::remove(pdf);
+            int asked = 0;
+            page->setPrinterChooser([&](QWidget *parent, QPrinter *printer) {
+                asked += parent == page.get() ? 1 : 100;
+                printer->setOutputFormat(QPrinter::PdfFormat);
+                printer->setOutputFileName(pdf);
+                return true;
+            });
+            QTest::mouseClick(button, Qt::LeftButton);
+            QCOMPARE(asked, 1);
+            QPointer<LogPrintJob> job = page->findChild<LogPrintJob *>();
+            QVERIFY(job);
+            bool complete = false;
+            connect(job, &LogPrintJob::finished, job, [&](bool ok) { complete = ok; });
+            QTRY_VERIFY_WITH_TIMEOUT(!job, 60000);
+            QVERIFY(complete);
+            QProcess text;
+            text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+            QVERIFY(text.waitForFinished(30000));
+            const QString caption = QStringLiteral("Date/Time:") + today.toString(c.captionFormat);
+            QVERIFY2(QString::fromUtf8(text.readAllStandardOutput()).contains(caption), qPrintable(caption));
+        } else if (control == QLatin1String("ok")) {
+            QSignalSpy closed(page.get(), &DatedLogPage::closeLog);
+            QTest::mouseClick(button, Qt::LeftButton);
+            QCOMPARE(closed.count(), 1);
+        } else {
+            const QString other = folder + c.prefix + c.other.toString(c.fileFormat) + ".db";
+            const QString day = c.other.toString(QStringLiteral("yyyy-MM-dd "));
+            QFile::remove(other);
+            QVERIFY(writePageFile(kind, other, {day + "01:00:00", day + "03:00:00", day + "02:00:00"}));
+            date->setDate(c.other);
+            QCOMPARE(page->table()->rows.size(), 3);
+            QCOMPARE(page->table()->rows.first().first(), day + "03:00:00");
+            date->setDate(today);
+            QCOMPARE(page->table()->rows, shown);
+            QVERIFY(QFile::remove(other));
+        }
+    }
+
+    // The clear dialog's own controls: the range follows the combo box, Cancel rejects,
+    // OK closes the dialog and asks once more, and only Yes accepts.
+    void clearDialogControls_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("answer");      // to the question
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("question");  // empty: none asked
+        QTest::newRow("one month, OK, Yes") << 0 << "pushButton" << int(QMessageBox::Yes) << int(QDialog::Accepted)
+                                            << "Are you sure to delete one month ago record?";
+        QTest::newRow("three months, OK, Yes") << 1 << "pushButton" << int(QMessageBox::Yes) << int(QDialog::Accepted)
+                                               << "Are you sure to delete three month ago record?";
+        QTest::newRow("all, OK, Yes") << 4 << "pushButton" << int(QMessageBox::Yes) << int(QDialog::Accepted)
+                                      << "Are you sure to delete all record?";
+        QTest::newRow("one year, OK, No") << 3 << "pushButton" << int(QMessageBox::No) << int(QDialog::Rejected)
+                                          << "Are you sure to delete one year ago record?";
+        QTest::newRow("six months, Cancel") << 2 << "cancelButton" << int(QMessageBox::Yes) << int(QDialog::Rejected)
+                                            << "";
+    }
+
+    void clearDialogControls()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, button);
+        QFETCH(int, answer);
+        QFETCH(int, result);
+        QFETCH(QString, question);
+        ClearDialog dialog;
+        QCOMPARE(dialog.range, 0);
+        int rangeChosen = -1;
+        ModalAnswerer<ClearDialog> choose([&](ClearDialog *d) {
+            auto *combo = d->findChild<QComboBox *>(QStringLiteral("clearComboBox"));
+            for (int i = 0; i < index; ++i)
+                QTest::keyClick(combo, Qt::Key_Down);
+            rangeChosen = d->range;
+            QTest::mouseClick(d->findChild<QPushButton *>(button), Qt::LeftButton);
+        });
+        QStringList asked;
+        bool dialogShownAtQuestion = false;
+        ModalAnswerer<QMessageBox> reply([&](QMessageBox *box) {
+            asked << box->text();
+            dialogShownAtQuestion = dialog.isVisible();
+            QCOMPARE(box->windowTitle(), QStringLiteral("Tip"));
+            QCOMPARE(box->icon(), QMessageBox::Warning);
+            QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+            QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+            QVERIFY(!box->parentWidget());
+            box->button(QMessageBox::StandardButton(answer))->click();
+        });
+        QCOMPARE(dialog.exec(), result);
+        QCOMPARE(choose.answered(), 1);
+        QCOMPARE(choose.leftOpen(), 0);
+        QCOMPARE(reply.leftOpen(), 0);
+        QCOMPARE(rangeChosen, index);
+        QCOMPARE(dialog.range, index);
+        QCOMPARE(asked, question.isEmpty() ? QStringList() : QStringList{question});
+        QVERIFY(!dialogShownAtQuestion);
+        QVERIFY(!dialog.isVisible());
+    }
+
+    // The debug page's controls reach its slots: Refresh and the type reload, the play
+    // mode starts and stops the reload, Print asks for a printer on the page, Save As
+    // writes the rows, OK closes the log.
+    void traceControls_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("Refresh") << "bt_update";
+        QTest::newRow("type") << "comboBox";
+        QTest::newRow("play mode") << "comboBox_2";
+        QTest::newRow("Print") << "QdebugPrintBtn";
+        QTest::newRow("Save As") << "QdebugSaveBtn";
+        QTest::newRow("OK") << "pushButton";
+    }
+
+    void traceControls()
+    {
+        QFETCH(QString, control);
+        QVERIFY(DebugMemory::create());
+        const auto dropTrace = qScopeGuard([] { DebugMemory::destroy(); });
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        QVERIFY(DebugMemory::insert(QStringLiteral("uart"), QStringLiteral("Send"), QStringLiteral("Q1"), now - 2));
+        QVERIFY(DebugMemory::insert(QStringLiteral("uart"), QStringLiteral("Receive"), QStringLiteral("(230.0"), now - 1));
+        QVERIFY(DebugMemory::insert(QStringLiteral("sms"), QStringLiteral("Send"), QStringLiteral("AT+CSQ"), now));
+        TracePage page;
+        page.show();
+        QCOMPARE(page.loadedRows().size(), 2);
+        QWidget *widget = page.findChild<QWidget *>(control);
+        QVERIFY2(widget, qPrintable(control));
+        auto *update = page.findChild<QPushButton *>(QStringLiteral("bt_update"));
+
+        if (control == QLatin1String("bt_update")) {
+            QVERIFY(DebugMemory::insert(QStringLiteral("uart"), QStringLiteral("Send"), QStringLiteral("F"), now));
+            QCOMPARE(page.loadedRows().size(), 2);
+            QTest::mouseClick(widget, Qt::LeftButton);
+            QCOMPARE(page.loadedRows().size(), 3);
+            QCOMPARE(page.loadedRows().first().at(2), QStringLiteral("F"));
+        } else if (control == QLatin1String("comboBox")) {
+            QTest::keyClick(widget, Qt::Key_Down);
+            QTest::keyClick(widget, Qt::Key_Down);
+            QCOMPARE(page.loadedRows().size(), 1);
+            QCOMPARE(page.loadedRows().first().at(2), QStringLiteral("AT+CSQ"));
+        } else if (control == QLatin1String("comboBox_2")) {
+            QTest::keyClick(widget, Qt::Key_Down);
+            QVERIFY(page.refreshTimer()->isActive());
+            QVERIFY(!update->isEnabled());
+            QTest::keyClick(widget, Qt::Key_Up);
+            QVERIFY(!page.refreshTimer()->isActive());
+            QVERIFY(update->isEnabled());
+        } else if (control == QLatin1String("QdebugPrintBtn")) {
+            QWidget *parent = nullptr;
+            ModalAnswerer<QPrintDialog> printer([&](QPrintDialog *dialog) {
+                parent = dialog->parentWidget();
+                dialog->reject();
+            });
+            QTest::mouseClick(widget, Qt::LeftButton);
+            QCOMPARE(printer.answered(), 1);
+            QCOMPARE(parent, &page);
+        } else if (control == QLatin1String("QdebugSaveBtn")) {
+            const QString csv = m_dir.filePath("trace-saved.csv");
+            QFile::remove(csv);
+            QString offered;
+            ModalAnswerer<QFileDialog> chooser(saveTo(csv, &offered));
+            QTest::mouseClick(widget, Qt::LeftButton);
+            QCOMPARE(chooser.answered(), 1);
+            QCOMPARE(offered, QStringLiteral("DebugLog%1_UART.csv")
+                                  .arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
+            const QStringList lines = fileLines(csv);
+            QCOMPARE(lines.size(), 3);
+            QCOMPARE(lines.at(0), QStringLiteral("Date/Time,State,Command"));
+            QVERIFY2(lines.at(1).endsWith(QLatin1String(",Receive,(230.0")), qPrintable(lines.at(1)));
+        } else {
+            QSignalSpy closed(&page, &TracePage::closeLog);
+            QTest::mouseClick(widget, Qt::LeftButton);
+            QCOMPARE(closed.count(), 1);
+        }
     }
 };
 

@@ -18,8 +18,10 @@
 #include "core/vocabulary.h"
 #include "notify/authdialog.h"
 #include "notify/emaildialog.h"
+#include "notify/eventsetdialog.h"
 #include "notify/recipiententrydialog.h"
 #include "tests/support/boxanswer.h"
+#include "tests/support/modalanswer.h"
 #include "tests/support/smtptestserver.h"
 #include "tests/support/widgettestsupport.h"
 
@@ -59,6 +61,8 @@ private slots:
     void receiverDialog_data();
     void receiverDialog();
     void loginDialog();
+    void pageButtonsRunTheirDialogs_data();
+    void pageButtonsRunTheirDialogs();
     void testMailNeedsSenderSet();
     void testMailSucceeds();
     void testMailFails();
@@ -273,6 +277,51 @@ void EmailDialogTest::loginDialog()
     QVERIFY(dialog.secure);
     // The dialog itself leaves the copy alone; the page copies after an accepted run.
     QCOMPARE(editBuffers.email.SenderUsername, QStringLiteral("old"));
+}
+
+// The login and event buttons of the page run their dialogs, whose buttons decide what
+// reaches the edit copy.
+void EmailDialogTest::pageButtonsRunTheirDialogs_data()
+{
+    QTest::addColumn<QString>("pageButton");
+    QTest::addColumn<QString>("dialogButton");
+    QTest::addColumn<QString>("user");    // SenderUsername afterwards
+    QTest::addColumn<int>("eventFlag");   // EventFlag afterwards
+    QTest::newRow("login, OK") << "authSetbutton" << "OKButton" << "new" << 0;
+    QTest::newRow("login, Cancel") << "authSetbutton" << "cancelButton" << "ups" << 0;
+    QTest::newRow("events, select all") << "EventSet" << "slectAllBtn" << "ups" << 0xff;
+    QTest::newRow("events, cancel all") << "EventSet" << "cancelAllBtn" << "ups" << 0;
+}
+
+void EmailDialogTest::pageButtonsRunTheirDialogs()
+{
+    QFETCH(QString, pageButton);
+    QFETCH(QString, dialogButton);
+    QFETCH(QString, user);
+    QFETCH(int, eventFlag);
+    {
+        QWriteLocker lock(&emailConfig.lock);
+        emailConfig.EventFlag = 0x4;
+    }
+    editBuffers.comm.DeviceComMode = 5;
+    currentSettingsTab = 2;
+    EmailDialog page;
+    QCOMPARE(editBuffers.email.EventFlag, 0x4);
+    child<QCheckBox>(&page, "authcheckBox")->click();
+    ModalAnswerer<AuthDialog> login([&](AuthDialog *dialog) {
+        child<QLineEdit>(dialog, "AccountNameEdit")->setText(QStringLiteral("new"));
+        child<QLineEdit>(dialog, "PasswordEdit")->setText(QStringLiteral("pw9"));
+        QTest::mouseClick(child<QPushButton>(dialog, qPrintable(dialogButton)), Qt::LeftButton);
+    });
+    ModalAnswerer<EventSetDialog> events([&](EventSetDialog *dialog) {
+        QTest::mouseClick(child<QPushButton>(dialog, qPrintable(dialogButton)), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(dialog, "EventOk"), Qt::LeftButton);
+    });
+    QTest::mouseClick(child<QPushButton>(&page, qPrintable(pageButton)), Qt::LeftButton);
+    QCOMPARE(login.answered() + events.answered(), 1);
+    QCOMPARE(login.leftOpen() + events.leftOpen(), 0);
+    QCOMPARE(editBuffers.email.SenderUsername, user);
+    QCOMPARE(editBuffers.email.EventFlag, pageButton == QLatin1String("EventSet") ? eventFlag : 0x4);
 }
 
 void EmailDialogTest::testMailNeedsSenderSet()

@@ -25,6 +25,7 @@
 #include "notify/smsthread.h"
 #include "platform/fakeplatform.h"
 #include "tests/support/boxanswer.h"
+#include "tests/support/modalanswer.h"
 #include "tests/support/widgettestsupport.h"
 
 namespace {
@@ -73,6 +74,7 @@ private slots:
     void eventRows_data();
     void eventRows();
     void eventButtonsKeepUpperBits();
+    void eventButtonRunsEventSelection();
     void testNeedsBothFields();
     void testQueuedAndSent();
 
@@ -298,6 +300,24 @@ void SmsSetDialogTest::eventButtonsKeepUpperBits()
         QCOMPARE(child<QTableWidget>(&dialog, "EventTable")->item(0, 0)->checkState(), Qt::Unchecked);
     }
     QCOMPARE(editBuffers.sms.eventMask, 0x403ffff7);
+}
+
+// The page's event button runs the event selection on the SMS mask.
+void SmsSetDialogTest::eventButtonRunsEventSelection()
+{
+    setLive(true, "None");
+    editBuffers.comm.DeviceComMode = 2;
+    currentSettingsTab = 3;
+    SmsSetDialog page;
+    QCOMPARE(editBuffers.sms.eventMask, 0);
+    ModalAnswerer<EventSetDialog> events([](EventSetDialog *dialog) {
+        QTest::mouseClick(child<QPushButton>(dialog, "slectAllBtn"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(dialog, "EventOk"), Qt::LeftButton);
+    });
+    QTest::mouseClick(child<QPushButton>(&page, "EventSel"), Qt::LeftButton);
+    QCOMPARE(events.answered(), 1);
+    QCOMPARE(events.leftOpen(), 0);
+    QCOMPARE(editBuffers.sms.eventMask, 0x3fffff);
 }
 
 void SmsSetDialogTest::testNeedsBothFields()
