@@ -63,7 +63,17 @@ QString portFree(const QString &port)
 {
     if (QFile::exists(lockFileOf(port)))
         return QStringLiteral("the lock file %1 is left").arg(lockFileOf(port));
-    const int fd = ::open(QFile::encodeName(port).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    // The exclusive mode the monitor's port left on the simulator's terminal is cleared by
+    // the simulator when it sees the close (a real port's last close clears it at once);
+    // until then an unprivileged opener is refused with EBUSY.
+    const QDeadlineTimer cleared(3000);
+    int fd;
+    for (;;) {
+        fd = ::open(QFile::encodeName(port).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0 || errno != EBUSY || cleared.hasExpired())
+            break;
+        QTest::qWait(20);
+    }
     if (fd < 0)
         return QStringLiteral("the port does not open: %1").arg(QString::fromLocal8Bit(strerror(errno)));
     const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;

@@ -2,12 +2,16 @@
 // pseudo-terminal and as the upssim program.
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QtTest>
 
 #include "tests/support/ptyclient.h"
+#include "tests/support/waitfor.h"
 #include "tools/upssim/upssimulator.h"
 
 Q_DECLARE_METATYPE(SinglePhaseState)
@@ -25,6 +29,7 @@ private slots:
     void applyFault();
     void statusBitSetter();
     void nameVanishesOnStop();
+    void exclusiveModeEndsWithItsClient();
     void servesAndRecordsFrames();
     void faultsOnTheWire();
     void replySourcesInOrder();
@@ -149,6 +154,40 @@ void UpsSimTest::nameVanishesOnStop()
     UpsSimulator second;
     QVERIFY(second.start());
     QVERIFY(second.slavePath() != name);
+}
+
+// The terminal's exclusive mode as a new opener finds it: 1 set, 0 clear, -1 not opened.
+static int exclusiveMode(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    int mode = -1;
+    if (::ioctl(fd, TIOCGEXCL, &mode) != 0)
+        mode = -1;
+    ::close(fd);
+    return mode;
+}
+
+void UpsSimTest::exclusiveModeEndsWithItsClient()
+{
+    // A client that set exclusive mode (as QSerialPort does) and ended without clearing
+    // it, killed say, must not lock out the next one: a real port's last close frees it.
+    UpsSimulator sim;
+    QVERIFY(sim.start());
+    const QByteArray path = QFile::encodeName(sim.slavePath());
+    const int client = ::open(path.constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    QVERIFY(client >= 0);
+    QCOMPARE(::ioctl(client, TIOCEXCL), 0);
+    int mode = 0;
+    QCOMPARE(::ioctl(client, TIOCGEXCL, &mode), 0);
+    QCOMPARE(mode, 1);
+    // While the client holds the port it stays exclusive.
+    QTest::qWait(300);
+    QCOMPARE(::ioctl(client, TIOCGEXCL, &mode), 0);
+    QCOMPARE(mode, 1);
+    ::close(client);
+    WAIT_COMPARE(exclusiveMode(sim.slavePath()), 0, 5000);
 }
 
 void UpsSimTest::servesAndRecordsFrames()

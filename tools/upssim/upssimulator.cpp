@@ -8,6 +8,8 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/inotify.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -146,6 +148,15 @@ bool UpsSimulator::start(QString *error)
         m_master = m_slave = -1;
         return false;
     }
+    // A real port is free again once its last user closed it. This terminal stays open
+    // here, so a client's exclusive mode (QSerialPort sets it) would outlive a client that
+    // ended without clearing it, and lock out every later one but root: each close of the
+    // terminal by a client clears it, as the device's last close would.
+    m_closeWatch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    if (m_closeWatch >= 0 && ::inotify_add_watch(m_closeWatch, name, IN_CLOSE_WRITE | IN_CLOSE_NOWRITE) < 0) {
+        ::close(m_closeWatch);
+        m_closeWatch = -1;
+    }
     // Clients get a name of our own for the terminal: it vanishes with the simulator, as
     // a device node does with its cable, so a client that keeps retrying cannot open the
     // next process's terminal when the kernel hands out the freed number again.
@@ -179,7 +190,7 @@ void UpsSimulator::stop()
         QFile::remove(m_linkPath);
         m_linkPath.clear();
     }
-    for (int *fd : {&m_master, &m_slave, &m_wakePipe[0], &m_wakePipe[1]}) {
+    for (int *fd : {&m_master, &m_slave, &m_wakePipe[0], &m_wakePipe[1], &m_closeWatch}) {
         if (*fd >= 0)
             ::close(*fd);
         *fd = -1;
@@ -773,13 +784,18 @@ void UpsSimulator::serve()
         short masterEvents = m_reading ? short(POLLIN) : short(0);
         if (flood)
             masterEvents |= POLLOUT;
-        pollfd fds[2] = {{m_master, masterEvents, 0}, {m_wakePipe[0], POLLIN, 0}};
-        const int ready = ::poll(fds, 2, timeout);
+        pollfd fds[3] = {{m_master, masterEvents, 0}, {m_wakePipe[0], POLLIN, 0}, {m_closeWatch, POLLIN, 0}};
+        const int ready = ::poll(fds, m_closeWatch >= 0 ? 3 : 2, timeout);
         if (ready < 0 && errno != EINTR)
             break;
         if (fds[1].revents & POLLIN) {
             while (::read(m_wakePipe[0], buf, sizeof buf) > 0) {
             }
+        }
+        if (m_closeWatch >= 0 && (fds[2].revents & POLLIN)) {
+            while (::read(m_closeWatch, buf, sizeof buf) > 0) {
+            }
+            ::ioctl(m_slave, TIOCNXCL);
         }
         if (flood && (fds[0].revents & POLLOUT))
             floodOnce();

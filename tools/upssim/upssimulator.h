@@ -260,6 +260,7 @@ private:
     int m_master = -1;
     int m_slave = -1;
     int m_wakePipe[2] = {-1, -1};
+    int m_closeWatch = -1;   // inotify: a client closed the terminal
     QString m_slavePath;
     QString m_linkPath;
     QString m_ownLinkPath;
