@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include "app/corvaneapp.h"
+#include "tests/support/companionport.h"
 
 // The application object's exit notice and its local-socket instance channel. The
 // channel tests run this program again as a monitor (child mode) with its own TMPDIR,
@@ -286,6 +287,9 @@ void CorvaneAppTest::exitAtQuitBesideProgram()
 {
     QFETCH(bool, listening);
     QFETCH(QString, outcome);
+    // Another test run's listener on the port would answer the monitor of "nothing on 3154".
+    const companiontest::CompanionPortTurn turn;
+    QVERIFY2(turn.held(), "no turn at port 3154 within 90 s");
     QTemporaryDir dir;
     const QString program = dir.filePath("tst_corvaneapp");
     QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), program));

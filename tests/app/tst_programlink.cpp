@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "tests/support/companionport.h"
 #include "tests/support/logdbreader.h"
 #include "tests/support/programsupport.h"
 
@@ -70,6 +71,10 @@ void ProgramLinkTest::initTestCase()
 
 void ProgramLinkTest::logsReadingsAndLinkEvents()
 {
+    // The monitor's exit notice must find nothing on port 3154: no other test run listens
+    // there meanwhile.
+    const companiontest::CompanionPortTurn turn;
+    QVERIFY2(turn.held(), "no turn at port 3154 within 90 s");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString root = dir.path();
