@@ -46,19 +46,6 @@ namespace {
 // The set-up's pauses a twentieth as long; the reply windows keep their length.
 constexpr int fastTimes = 20;
 
-// The descriptor this process holds on device, or -1.
-int descriptorOf(const QString &device)
-{
-    QDirIterator it(QStringLiteral("/proc/self/fd"), QDir::System | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        const QString fd = it.next();
-        const QString target = QFile::symLinkTarget(fd);
-        if (target == device || target.startsWith(device + QLatin1String(" (")))
-            return QFileInfo(fd).fileName().toInt();
-    }
-    return -1;
-}
-
 enum Ask { AskSim, AskRegistration, AskSetUp, AskInfo, AskSignal, AskSend };
 
 } // namespace

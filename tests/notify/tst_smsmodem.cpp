@@ -605,26 +605,7 @@ namespace {
 // Whether a descriptor of this process still leads to the device.
 bool holdsDevice(const QString &device)
 {
-    QDirIterator it(QStringLiteral("/proc/self/fd"), QDir::System | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        const QString target = QFile::symLinkTarget(it.next());
-        if (target == device || target.startsWith(device + QLatin1String(" (")))
-            return true;
-    }
-    return false;
-}
-
-// The descriptor of this process that leads to the device, or -1.
-int descriptorOf(const QString &device)
-{
-    QDirIterator it(QStringLiteral("/proc/self/fd"), QDir::System | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        const QString fd = it.next();
-        const QString target = QFile::symLinkTarget(fd);
-        if (target == device || target.startsWith(device + QLatin1String(" (")))
-            return QFileInfo(fd).fileName().toInt();
-    }
-    return -1;
+    return descriptorOf(device) >= 0;
 }
 
 int countLines(const QString &file, const QString &text)

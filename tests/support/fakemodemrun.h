@@ -1,10 +1,26 @@
 #pragma once
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QStringList>
 #include <QtTest>
+
+// The descriptor of this process that leads to device (the modem's terminal), or -1.
+inline int descriptorOf(const QString &device)
+{
+    QDirIterator it(QStringLiteral("/proc/self/fd"), QDir::System | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        const QString fd = it.next();
+        const QString target = QFile::symLinkTarget(fd);
+        if (target == device || target.startsWith(device + QLatin1String(" (")))
+            return QFileInfo(fd).fileName().toInt();
+    }
+    return -1;
+}
 
 // The scripted GSM modem of tests/support/fakemodem.py as a process of the test, on a
 // pseudo-terminal in dir: its control file, its log, killed with the object.
