@@ -185,34 +185,41 @@ void DisplayGoneTest::displayEnds()
             return !r.run.controlFrames().isEmpty();
         return true;
     };
-    for (int i = 0; i < int(runs.size()); ++i) {
-        Run &r = *runs[size_t(i)];
-        if (r.markMs == 0) {
-            QVERIFY2(waitFor([&] { return reached(r); }, 40000),
-                     qPrintable(QStringLiteral("run %1 did not reach the moment").arg(i) + r.run.report(waitStart)));
-            r.markMs = nowMs();
-        }
-        r.endAtMs = r.markMs + (moment == QLatin1String("startup") ? 150 + i * 600 : (pass ? 2000 : 300) + i * 900);
-    }
-    for (auto &r : runs) {
-        QVERIFY2(r->run.monitor().state() == QProcess::Running,
-                 qPrintable("the monitor ended before its display" + r->run.report(r->markMs)));
-        if (moment == QLatin1String("idle"))
-            r->gl = glLoaded(r->pid);
-    }
+    // Each run on its own clock: marked when it reaches the moment, its server ended at
+    // its delay after that, whatever the other runs are still waiting for.
+    const auto endAt = [&](const Run &r, int i) {
+        return r.markMs + (moment == QLatin1String("startup") ? 150 + i * 600 : (pass ? 2000 : 300) + i * 900);
+    };
+    for (int i = 0; i < int(runs.size()); ++i)
+        if (runs[size_t(i)]->markMs != 0)
+            runs[size_t(i)]->endAtMs = endAt(*runs[size_t(i)], i);
     for (;;) {
         bool left = false;
-        for (auto &r : runs) {
-            r->run.pump();
-            if (r->endedMs == 0 && nowMs() >= r->endAtMs) {
-                r->recorded = alarmCodes(r->run.root());
-                if (kill)
-                    r->run.killXServer();
-                else
-                    r->run.stopXServer();
-                r->endedMs = nowMs();
+        for (int i = 0; i < int(runs.size()); ++i) {
+            Run &r = *runs[size_t(i)];
+            r.run.pump();
+            if (r.markMs == 0) {
+                QVERIFY2(nowMs() - waitStart < 40000, qPrintable(QStringLiteral("run %1 did not reach the moment").arg(i)
+                                                                 + r.run.report(waitStart)));
+                left = true;
+                if (!reached(r))
+                    continue;
+                r.markMs = nowMs();
+                r.endAtMs = endAt(r, i);
+                QVERIFY2(r.run.monitor().state() == QProcess::Running,
+                         qPrintable("the monitor ended before its display" + r.run.report(r.markMs)));
+                if (moment == QLatin1String("idle"))
+                    r.gl = glLoaded(r.pid);
             }
-            left = left || r->endedMs == 0;
+            if (r.endedMs == 0 && nowMs() >= r.endAtMs) {
+                r.recorded = alarmCodes(r.run.root());
+                if (kill)
+                    r.run.killXServer();
+                else
+                    r.run.stopXServer();
+                r.endedMs = nowMs();
+            }
+            left = left || r.endedMs == 0;
         }
         if (!left)
             break;
