@@ -47,6 +47,9 @@ private slots:
 private:
     static QStringList outcomes(const QSignalSpy &spy);
     QTemporaryDir m_certs;
+    // One server for the rows that need none of their own settings: each start of Python
+    // and aiosmtpd costs seconds on a loaded machine.
+    SmtpTestServer m_shared;
 };
 
 namespace {
@@ -69,6 +72,27 @@ QStringList afterEhlo(const QStringList &lines)
 {
     return lines.mid(1);
 }
+// What one row made of the shared server's record: the lines and mails after its start.
+class SharedRun {
+public:
+    explicit SharedRun(const SmtpTestServer &server)
+        : m_server(server)
+        , m_lines(int(server.transcript().size()))
+        , m_mails(server.mailCount())
+    {
+    }
+    int port() const { return m_server.port; }
+    QStringList transcript() const { return m_server.transcript().mid(m_lines); }
+    int mailCount() const { return m_server.mailCount() - m_mails; }
+    QJsonObject mail(int n) const { return m_server.mail(m_mails + n); }
+    QByteArray rawMail(int n) const { return m_server.rawMail(m_mails + n); }
+
+private:
+    const SmtpTestServer &m_server;
+    int m_lines;
+    int m_mails;
+};
+
 // Where a scripted peer stops answering and holds the connection open.
 enum class Stall { Handshake, Greeting, Ehlo, Data, EndOfMail };
 
@@ -200,13 +224,13 @@ void SmtpClientTest::initTestCase()
     QSslConfiguration config = QSslConfiguration::defaultConfiguration();
     config.setCaCertificates(config.caCertificates() + ca);
     QSslConfiguration::setDefaultConfiguration(config);
+    QVERIFY(m_shared.start({}, 600));
 }
 
 void SmtpClientTest::plainDialogueLines()
 {
-    SmtpTestServer server;
-    QVERIFY(server.start());
-    Smtp client(plainConfig(server.port));
+    const SharedRun server(m_shared);
+    Smtp client(plainConfig(server.port()));
     QSignalSpy spy(&client, &Smtp::ErrorCloseAll);
     client.sendMail(QStringLiteral("UPS"),
                     {QStringLiteral("a@example.com"), QStringLiteral("b@example.com")},
@@ -391,9 +415,8 @@ void SmtpClientTest::unsafeAddressesRefused()
 {
     QFETCH(QString, sender);
     QFETCH(QString, receiver);
-    SmtpTestServer server;
-    QVERIFY(server.start());
-    SmtpConfig config = plainConfig(server.port);
+    const SharedRun server(m_shared);
+    SmtpConfig config = plainConfig(server.port());
     config.senderAddress = sender;
     Smtp client(config);
     QSignalSpy spy(&client, &Smtp::ErrorCloseAll);
@@ -432,9 +455,8 @@ void SmtpClientTest::portOutsideRange()
 
 void SmtpClientTest::mailParsedByPython()
 {
-    SmtpTestServer server;
-    QVERIFY(server.start());
-    Smtp client(plainConfig(server.port));
+    const SharedRun server(m_shared);
+    Smtp client(plainConfig(server.port()));
     QSignalSpy spy(&client, &Smtp::ErrorCloseAll);
     // Leading dots, a lone dot and two in a row, and every kind of line end.
     const QString body = QStringLiteral("<p>Zoë</p>\n.x\r\n.\n.\r..y\nend");
@@ -442,6 +464,8 @@ void SmtpClientTest::mailParsedByPython()
                     QStringLiteral("Corvane:Utility supply fault ✓"), body);
     QCOMPARE(outcomes(spy), QStringList{"success"});
     QTRY_COMPARE_WITH_TIMEOUT(server.mailCount(), 1, 10000);
+    // The whole conversation in, so that nothing of it reaches the next row's part.
+    QTRY_VERIFY_WITH_TIMEOUT(server.transcript().contains("QUIT"), 10000);
     const QJsonObject mail = server.mail(1);
     QCOMPARE(mail.value("from").toString(), QStringLiteral("Zoë UPS <ups@example.com>"));
     QCOMPARE(mail.value("to").toString(), QStringLiteral("a@example.com"));
@@ -461,9 +485,8 @@ void SmtpClientTest::mailParsedByPython()
 
 void SmtpClientTest::fortyTwoReceivers()
 {
-    SmtpTestServer server;
-    QVERIFY(server.start());
-    SmtpConfig config = plainConfig(server.port);
+    const SharedRun server(m_shared);
+    SmtpConfig config = plainConfig(server.port());
     Smtp client(config);
     QSignalSpy spy(&client, &Smtp::ErrorCloseAll);
     QStringList receivers;
@@ -476,6 +499,8 @@ void SmtpClientTest::fortyTwoReceivers()
                     QStringLiteral("<p>b</p>"));
     QCOMPARE(outcomes(spy), QStringList{"success"});
     QTRY_COMPARE_WITH_TIMEOUT(server.mailCount(), 1, 10000);
+    // The whole conversation in, so that nothing of it reaches the next row's part.
+    QTRY_VERIFY_WITH_TIMEOUT(server.transcript().contains("QUIT"), 10000);
     const QJsonObject mail = server.mail(1);
     QCOMPARE(mail.value("defects").toArray(), QJsonArray());
     QCOMPARE(mail.value("rcpt_tos").toArray().size(), 42);
@@ -567,13 +592,14 @@ void SmtpClientTest::oneMailboxPerReceiver()
 {
     QFETCH(QStringList, receivers);
     QFETCH(QStringList, rcptLines);
-    SmtpTestServer server;
-    QVERIFY(server.start());
-    Smtp client(plainConfig(server.port));
+    const SharedRun server(m_shared);
+    Smtp client(plainConfig(server.port()));
     QSignalSpy spy(&client, &Smtp::ErrorCloseAll);
     client.sendMail(QStringLiteral("UPS"), receivers, QStringLiteral("s"), QStringLiteral("b"));
     QCOMPARE(outcomes(spy), QStringList{"success"});
     QTRY_COMPARE_WITH_TIMEOUT(server.mailCount(), 1, 10000);
+    // The whole conversation in, so that nothing of it reaches the next row's part.
+    QTRY_VERIFY_WITH_TIMEOUT(server.transcript().contains("QUIT"), 10000);
     QCOMPARE(server.transcript().filter(QRegularExpression("^RCPT")), rcptLines);
     QCOMPARE(server.transcript().filter(QStringLiteral("spy")), QStringList());
 }

@@ -15,15 +15,15 @@ public:
     ~SmtpTestServer() { stop(); }
 
     // Extra arguments as smtpserver.py takes them (--mode, --user, --password, --cert,
-    // --key, --refuse, --split-multiline).
-    bool start(const QStringList &arguments = {})
+    // --key, --refuse, --split-multiline); the server ends by itself after lifetimeSeconds.
+    bool start(const QStringList &arguments = {}, int lifetimeSeconds = 100)
     {
         const QString script = qEnvironmentVariable("CORVANE_SOURCE_DIR")
                                + QStringLiteral("/tests/support/smtpserver.py");
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(QStringLiteral("/usr/bin/python3"),
                         QStringList{script, QStringLiteral("--out"), m_dir.path(),
-                                    QStringLiteral("--lifetime"), QStringLiteral("100")}
+                                    QStringLiteral("--lifetime"), QString::number(lifetimeSeconds)}
                             + arguments);
         if (!m_process.waitForStarted(10000))
             return false;
