@@ -349,7 +349,8 @@ void SmsModemTest::simNotUsable()
     m_thread = new SmsThread;
     m_thread->setTimeDivisor(fastTimes);
     m_thread->start();
-    WAIT_COMPARE(m_modem.log("CMD").count("AT+CPIN?"), 2, 10000);
+    // Asked again after its pause; it goes on asking, so the count only passes 2.
+    WAIT_VERIFY(m_modem.log("CMD").count("AT+CPIN?") >= 2, 10000);
     QReadLocker l(&smsConfig.lock);
     QCOMPARE(smsConfig.modemState, 2);
     QCOMPARE(smsConfig.simState, 0);
