@@ -944,6 +944,9 @@ void UpsCommandsTest::realThreadRunsShutdownAndQueuesTheResult()
     QCOMPARE(receivedOn, QThread::currentThread());
     QCOMPARE(powerOff.thread.load(), static_cast<QThread *>(&s));
     QCOMPARE(alarmCodes(), (QList<int>{87, 68, 77}));
+    // No reply follows the output-off frame, so the UPS's thread may read it after the
+    // link's thread has ended.
+    QVERIFY(sim.waitForFrames(2, 10000));
     QCOMPARE(sim.commands().mid(0, 2), (QList<QByteArray>{"ZLTONT<30>", "S01"}));
 }
 
