@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """A loopback SMTP server for the mail tests, built on aiosmtpd.
 
-Prints the port it listens on, then serves until --lifetime seconds have passed or the
-process that started it is gone (a test killed at its time-out).
+Prints the port it listens on, then serves until --lifetime seconds have passed or its
+standard input ends: the process that started it is gone (a test killed at its time-out).
 Every line a client sends goes to OUT/transcript.txt (one per line, as received); every
 accepted mail goes to OUT/mail-N.eml as received and OUT/mail-N.json as Python's email
 package reads it (From, Subject, HTML body, attachments as Base64 of their decoded bytes).
@@ -155,15 +155,8 @@ def main():
     server = loop.run_until_complete(loop.create_server(factory, "127.0.0.1", 0, ssl=tls))
     print(server.sockets[0].getsockname()[1], flush=True)
     loop.call_later(args.lifetime, loop.stop)
-    parent = os.getppid()
-
-    def watch_parent():
-        if os.getppid() != parent:
-            loop.stop()
-        else:
-            loop.call_later(0.5, watch_parent)
-
-    watch_parent()
+    # Standard input is the test's pipe: its end means the test is gone.
+    loop.add_reader(sys.stdin.fileno(), lambda: os.read(sys.stdin.fileno(), 4096) or loop.stop())
     loop.run_forever()
 
 
