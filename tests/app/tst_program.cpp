@@ -1,7 +1,6 @@
 #include <csignal>
 #include <sys/types.h>
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -112,19 +111,22 @@ void ProgramTest::slowMailServerHoldsNoExit()
     monitor.start(root + "/CorvaneUi", QStringList());
     QVERIFY(monitor.waitForStarted(5000));
     QVERIFY(waitFor([&] { return catchesSignal(monitor.processId(), SIGTERM); }, 15000));
-    // Connected, and the greeting not yet there.
+    // Connected, and the greeting 4.5 s away: the monitor is told to end now.
     const QString connections = server.outputPath("connections.txt");
-    QVERIFY(waitFor([&] { return QFile::exists(connections); }, 15000));
-    QTest::qWait(500);
-
-    QElapsedTimer clock;
-    clock.start();
+    const auto events = [&] {
+        QFile f(connections);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts)
+                                           : QStringList();
+    };
+    QVERIFY(waitFor([&] { return !events().isEmpty(); }, 15000));
     QCOMPARE(::kill(pid_t(monitor.processId()), SIGTERM), 0);
     QVERIFY(monitor.waitForFinished(30000));
-    const qint64 took = clock.elapsed();
     QCOMPARE(monitor.exitStatus(), QProcess::NormalExit);
     QCOMPARE(monitor.exitCode(), 0);
-    QVERIFY2(took < 2000, qPrintable(QStringLiteral("exit took %1 ms").arg(took)));
+    // An exit that waited for the mail would have held the connection until the greeting
+    // came (the client waits 5 s for it): the connection closed before it.
+    QVERIFY(waitFor([&] { return events().contains("closed"); }, 15000));
+    QCOMPARE(events(), QStringList({"connected", "closed"}));
 
     socat.terminate();
     socat.waitForFinished(5000);

@@ -8,8 +8,9 @@ accepted mail goes to OUT/mail-N.eml as received and OUT/mail-N.json as Python's
 package reads it (From, Subject, HTML body, attachments as Base64 of their decoded bytes).
 
 Modes: smtp (default), greeting554 (a bad greeting, then silence), silent (accepts the
-connection and says nothing), slow (every reply, the greeting too, 4.5 s late; each
-connection is noted in OUT/connections.txt).
+connection and says nothing), slow (every reply, the greeting too, 4.5 s late; OUT/connections.txt
+notes each connection, its greeting going out and its close, one line each:
+"connected", "greeted", "closed").
 
 The JSON of a mail lists under "defects" every defect Python's parser found in the
 message, its parts and its headers.
@@ -123,6 +124,11 @@ def main():
         tls = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
         tls.load_cert_chain(args.cert, args.key)
 
+    # Slow mode's record of each connection's events, in their order.
+    def note(event):
+        with open(os.path.join(args.out, "connections.txt"), "a") as f:
+            f.write(event + "\n")
+
     def factory():
         if args.mode == "smtp":
             kwargs = dict(hostname="mail.test", auth_require_tls=False)
@@ -137,12 +143,21 @@ def main():
             if args.mode == "greeting554":
                 transport.write(b"554 no service here\r\n")
             elif args.mode == "slow":
-                with open(os.path.join(args.out, "connections.txt"), "a") as f:
-                    f.write("connected\n")
-                self.later(b"220 slow.test ESMTP\r\n")
+                note("connected")
+                self.later(b"220 slow.test ESMTP\r\n", "greeted")
 
-        def later(self, reply):
-            loop.call_later(4.5, lambda: self.transport.is_closing() or self.transport.write(reply))
+        def later(self, reply, what=None):
+            def send():
+                if self.transport.is_closing():
+                    return
+                if what:
+                    note(what)
+                self.transport.write(reply)
+            loop.call_later(4.5, send)
+
+        def connection_lost(self, exc):
+            if args.mode == "slow":
+                note("closed")
 
         def data_received(self, data):
             for line in data.splitlines():
