@@ -31,6 +31,14 @@ private:
 
 namespace {
 
+// A run of the scripts may take what the test function may (less a margin for the
+// report): a CMake configure takes minutes on a loaded machine.
+int runLimitMs()
+{
+    const int functionMs = qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT");
+    return functionMs > 10000 ? functionMs - 5000 : 300000;
+}
+
 bool writeTree(const QString &root, const Files &files)
 {
     for (auto it = files.cbegin(); it != files.cend(); ++it) {
@@ -250,7 +258,8 @@ void LayersCheckTest::check()
     // The check configures the tree (cmake --graphviz) before it reads the links.
     QProcess layers;
     layers.start(QStringLiteral("bash"), QStringList{m_script} + options + QStringList{dir.path()});
-    QVERIFY(layers.waitForFinished(60000));
+    QVERIFY2(layers.waitForFinished(runLimitMs()),
+             qPrintable("tools/layers did not end: " + QString::fromLocal8Bit(layers.readAllStandardError())));
     QCOMPARE(layers.exitStatus(), QProcess::NormalExit);
     QCOMPARE(layers.readAllStandardOutput(), output);
     QCOMPARE(layers.exitCode(), exitCode);
@@ -311,7 +320,8 @@ void LayersCheckTest::fix()
     QProcess includes;
     includes.start(QStringLiteral("python3"), {m_includes, QStringLiteral("--fix"), QStringLiteral("--tree"),
                                               dir.path(), file});
-    QVERIFY(includes.waitForFinished(60000));
+    QVERIFY2(includes.waitForFinished(runLimitMs()),
+             qPrintable("tools/includes did not end: " + QString::fromLocal8Bit(includes.readAllStandardError())));
     QCOMPARE(includes.exitCode(), 0);
     QFile fixed(dir.filePath(file));
     QVERIFY(fixed.open(QIODevice::ReadOnly));
@@ -319,7 +329,8 @@ void LayersCheckTest::fix()
 
     includes.start(QStringLiteral("python3"), {m_includes, QStringLiteral("--check"), QStringLiteral("--tree"),
                                               dir.path(), file});
-    QVERIFY(includes.waitForFinished(60000));
+    QVERIFY2(includes.waitForFinished(runLimitMs()),
+             qPrintable("tools/includes did not end: " + QString::fromLocal8Bit(includes.readAllStandardError())));
     QCOMPARE(includes.readAllStandardOutput(), QByteArray("includes: every file in order\n"));
     QCOMPARE(includes.exitCode(), 0);
 }
