@@ -27,6 +27,12 @@ std::atomic<bool> ending{false};
 std::atomic<bool> haveReason{false};
 char reason[512];
 QtMessageHandler previousHandler = nullptr;
+// The watch over the display connection's start: its line, and the actions it replaced.
+std::atomic<bool> connectionWatched{false};
+char connectionFault[600];
+char connectionGone[sizeof reason];
+struct sigaction previousSegv;
+struct sigaction previousBus;
 
 // Removes the lock files of serial ports ("LCK..name" in the system's lock folder) that
 // name this process: Qt's QLockFile writes the pid on the first line.
@@ -55,23 +61,55 @@ void releaseSerialLocks()
     ::closedir(folder);
 }
 
-void onExit()
-{
-    if (orderlyEnd.load())
-        return;
-    // Xlib's own I/O error handler (the display gone at start-up) calls exit() unheard.
-    char line[600];
-    std::snprintf(line, sizeof line, "%s; the monitor ends",
-                  haveReason.load() ? reason : "exit() called outside the monitor's orderly end");
-    endAbruptly(line);
-}
-
 void keepReason(const char *text)
 {
     if (haveReason.load())
         return;
     std::snprintf(reason, sizeof reason, "%s", text);
     haveReason = true;
+}
+
+void onExit()
+{
+    if (orderlyEnd.load())
+        return;
+    // Xlib's own I/O error handler (the display gone at start-up) calls exit() unheard.
+    char line[600];
+    if (!haveReason.load() && connectionWatched.load())
+        keepReason(connectionGone);
+    std::snprintf(line, sizeof line, "%s; the monitor ends",
+                  haveReason.load() ? reason : "exit() called outside the monitor's orderly end");
+    endAbruptly(line);
+}
+
+void writeText(int fd, const char *text)
+{
+    size_t left = std::strlen(text);
+    while (left > 0) {
+        const ssize_t n = ::write(fd, text, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        text += n;
+        left -= size_t(n);
+    }
+}
+
+// Only plain system calls and what prepareSerialLogLastLine readied: the fault may have
+// come in the middle of an allocation. Nothing of the monitor runs yet: no port, no lock
+// file, no closing pass.
+void onConnectionFault(int)
+{
+    if (ending.exchange(true)) {
+        for (;;)
+            ::pause();
+    }
+    writeText(2, "CorvaneUi: ");
+    writeText(2, connectionFault);
+    writeText(2, "\n");
+    serialLogLastLine(connectionFault);
+    ::_exit(1);
 }
 
 void watchMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
@@ -109,6 +147,36 @@ void renewExitHook()
 {
     if (installed.load())
         std::atexit(onExit);
+}
+
+void watchDisplayConnection()
+{
+    if (connectionWatched.exchange(true))
+        return;
+    prepareSerialLogLastLine();
+    const char *display = std::getenv("DISPLAY");
+    std::snprintf(connectionFault, sizeof connectionFault,
+                  "the display \"%.200s\" failed while the monitor connected to it (a memory fault in the window "
+                  "system's plugin); the monitor ends",
+                  display ? display : "");
+    // Xlib's own handler ends the process with exit() when the display goes before Qt's is set.
+    std::snprintf(connectionGone, sizeof connectionGone,
+                  "the display \"%.200s\" broke while the monitor connected to it", display ? display : "");
+    struct sigaction action = {};
+    action.sa_handler = onConnectionFault;
+    sigfillset(&action.sa_mask);
+    // A fault in the handler itself ends the process as a fault would.
+    action.sa_flags = SA_RESETHAND;
+    ::sigaction(SIGSEGV, &action, &previousSegv);
+    ::sigaction(SIGBUS, &action, &previousBus);
+}
+
+void endDisplayConnectionWatch()
+{
+    if (!connectionWatched.exchange(false))
+        return;
+    ::sigaction(SIGSEGV, &previousSegv, nullptr);
+    ::sigaction(SIGBUS, &previousBus, nullptr);
 }
 
 void markOrderlyEnd()

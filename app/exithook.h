@@ -16,6 +16,13 @@ void installExitHook();
 // not a test that runs the monitor in its own process).
 void renewExitHook();
 
+// Qt's X11 plugin dereferences the replies it does not get from a display that goes while
+// it connects (a memory fault): between these two calls, around the application object's
+// construction, such a fault ends the monitor as the display's end does, with its line in
+// serial.log and on stderr, rather than with a crash. A fault elsewhere stays a crash.
+void watchDisplayConnection();
+void endDisplayConnectionWatch();
+
 // From here on exit() is the program's own: the hook does nothing.
 void markOrderlyEnd();
 

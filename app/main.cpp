@@ -35,7 +35,9 @@ int main(int argc, char **argv)
     // services every library gets by default.
     installPlatform(desktopPlatform());
     const bool demo = takeDemoMark();
+    watchDisplayConnection();
     CorvaneApp app(argc, argv);
+    endDisplayConnectionWatch();
     const int code =
         runMonitor(app, app.arguments(), QCoreApplication::applicationDirPath(), defaultStartupSteps(), demo);
     markOrderlyEnd();

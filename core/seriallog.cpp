@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <mutex>
 #include <string>
@@ -214,19 +215,28 @@ bool writeAll(int fd, const char *text, size_t size)
     return true;
 }
 
-// serial.log beside the program, from /proc/self/exe: no Qt needed.
-std::string defaultLogName()
+// serial.log beside the program, from /proc/self/exe, into name: no Qt and no allocation
+// (the line may come from a fault's handler). False when it cannot be told.
+bool defaultLogName(char *name, size_t size)
 {
-    char exe[4096];
-    const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (n <= 0)
-        return std::string();
-    std::string name(exe, size_t(n));
-    const size_t slash = name.rfind('/');
-    if (slash == std::string::npos)
-        return std::string();
-    return name.substr(0, slash + 1) + "serial.log";
+    static const char file[] = "serial.log";
+    const ssize_t n = ::readlink("/proc/self/exe", name, size);
+    if (n <= 0 || size_t(n) >= size)
+        return false;
+    size_t slash = size_t(n);
+    while (slash > 0 && name[slash - 1] != '/')
+        --slash;
+    if (slash == 0 || slash + sizeof file > size)
+        return false;
+    std::memcpy(name + slash, file, sizeof file);
+    return true;
 }
+}
+
+void prepareSerialLogLastLine()
+{
+    state();
+    ::tzset();
 }
 
 void serialLogLastLine(const char *text)
@@ -258,10 +268,14 @@ void serialLogLastLine(const char *text)
         writeAll(s.file.handle(), line, size);
         return;
     }
-    const std::string name = s.overrideName.empty() ? defaultLogName() : s.overrideName;
-    if (name.empty())
-        return;
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | (s.appendFlag ? 0 : O_TRUNC), 0644);
+    char program[4096];
+    const char *name = s.overrideName.c_str();
+    if (s.overrideName.empty()) {
+        if (!defaultLogName(program, sizeof program))
+            return;
+        name = program;
+    }
+    const int fd = ::open(name, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | (s.appendFlag ? 0 : O_TRUNC), 0644);
     if (fd < 0)
         return;
     writeAll(fd, line, size);

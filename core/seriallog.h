@@ -17,6 +17,9 @@ QString serialLogPath();
 // tears the statics down) just before the process ends: a thread that logs after it
 // waits for good.
 void serialLogLastLine(const char *text);
+// Readies what serialLogLastLine needs (its state, the time zone), so that a fault's
+// handler may call it afterwards: it then allocates nothing.
+void prepareSerialLogLastLine();
 
 // Forgets that this run has written, so that the next line starts the file afresh.
 void resetSerialLog();

@@ -28,6 +28,8 @@ private slots:
     void displayEnds();
     void secondSignalDuringThePass_data();
     void secondSignalDuringThePass();
+    void displayGoesWhileConnecting_data();
+    void displayGoesWhileConnecting();
 };
 
 using namespace shutdownrun;
@@ -324,6 +326,53 @@ void DisplayGoneTest::secondSignalDuringThePass()
              qPrintable("the client still ran at the power-off: " + calls.first().note + run.report(frame.atMs)));
     const QString log = run.serialLog();
     QCOMPARE(log.count(QRegularExpression(QStringLiteral(" : SIG\\w+ ignored: "))), 1);
+}
+
+void DisplayGoneTest::displayGoesWhileConnecting_data()
+{
+    QTest::addColumn<QStringList>("cut");   // where tests/support/xcut.py cuts the connection
+    QTest::newRow("at the first request") << QStringList{"--request", "1"};
+    // Qt's X11 plugin reads the atoms' replies without a check: a memory fault.
+    QTest::newRow("at the atoms") << QStringList{"--opcode", "16"};
+    QTest::newRow("at the first window") << QStringList{"--opcode", "1"};
+    QTest::newRow("at the first map") << QStringList{"--opcode", "8"};
+}
+
+// The server gone at a given request of the monitor's start-up, through a display that
+// carries the connection to the private server and cuts it there: the monitor ends as
+// when its display goes later, never with a crash.
+void DisplayGoneTest::displayGoesWhileConnecting()
+{
+    QFETCH(QStringList, cut);
+    ShutdownRun run;
+    QString error;
+    QVERIFY2(run.startXServer(&error) && run.startUps(&error), qPrintable(error));
+    QVERIFY2(run.prepareProgram(QVariantMap(), {}, &error), qPrintable(error));
+    QProcess xcut;
+    xcut.start(QStringLiteral("/usr/bin/python3"),
+               QStringList{qEnvironmentVariable("CORVANE_SOURCE_DIR") + "/tests/support/xcut.py",
+                           "/tmp/.X11-unix/X" + run.display().mid(1)}
+                   + cut);
+    QVERIFY(xcut.waitForStarted(10000));
+    QVERIFY2(waitFor([&] { return xcut.canReadLine() || xcut.state() != QProcess::Running; }, 15000),
+             "xcut.py gave no display number");
+    const QByteArray number = xcut.readLine().trimmed();
+    QVERIFY2(!number.isEmpty(), xcut.readAllStandardError().constData());
+
+    QProcessEnvironment env = run.monitorEnvironment(true, run.powerOffCommand());
+    env.insert("DISPLAY", ":" + QString::fromLatin1(number));
+    QVERIFY2(run.startMonitor(env, &error), qPrintable(error));
+    QVERIFY2(waitFor([&] { return run.monitor().state() == QProcess::NotRunning; }, endBoundMs),
+             qPrintable("the monitor still runs" + run.report(0)));
+    QVERIFY2(waitFor([&] { return xcut.state() == QProcess::NotRunning; }, 10000) && xcut.readAll().contains("cut"),
+             qPrintable("the connection was not cut: " + xcut.readAllStandardError()));
+    QVERIFY2(run.monitor().exitStatus() == QProcess::NormalExit,
+             qPrintable(QStringLiteral("the monitor crashed (signal %1)").arg(run.monitor().exitCode()) + run.report(0)));
+    QCOMPARE(run.monitor().exitCode(), 1);
+    const QString last = lastMonitorLine(run.serialLog());
+    QVERIFY2(last.endsWith(QLatin1String("the monitor ends")), qPrintable("serial.log ends with: " + last));
+    const QString port = portFree(run.upsPort());
+    QVERIFY2(port.isEmpty(), qPrintable(port + run.report(0)));
 }
 
 QTEST_GUILESS_MAIN(DisplayGoneTest)
