@@ -143,6 +143,7 @@ void DisplayGoneTest::displayEnds()
     QFETCH(bool, kill);
     const bool pass = moment == QLatin1String("pass");
     std::vector<std::unique_ptr<Run>> runs;
+    std::vector<std::unique_ptr<ShutdownRun>> nextServers;
     for (int i = 0; i < runsPerRow; ++i) {
         auto r = std::make_unique<Run>();
         QString error;
@@ -220,6 +221,17 @@ void DisplayGoneTest::displayEnds()
                 else
                     r.run.stopXServer();
                 r.endedMs = nowMs();
+                // Another run's server, started at once: a monitor still on its way must not
+                // find it under its own display's name.
+                if (moment == QLatin1String("startup")) {
+                    auto next = std::make_unique<ShutdownRun>();
+                    QString error;
+                    QVERIFY2(next->startXServer(&error), qPrintable(error));
+                    QVERIFY2(next->display() != r.run.display(),
+                             qPrintable("the next server took the ended one's display " + r.run.display()
+                                        + r.run.report(r.markMs)));
+                    nextServers.push_back(std::move(next));
+                }
             }
             left = left || r.endedMs == 0;
         }

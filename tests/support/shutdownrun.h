@@ -7,9 +7,14 @@
 // from the folder, is ended when the run is destroyed, whatever the test's outcome.
 
 #include <csignal>
+#include <cstddef>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <sys/socket.h>
 #include <sys/types.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <vector>
 
 #include <QDateTime>
@@ -18,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QThread>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
@@ -96,6 +102,8 @@ public:
         // killed, they leave them.
         endGently(m_ups);
         endGently(m_xvfb);
+        if (m_displayHold >= 0)
+            ::close(m_displayHold);
         if (!m_upsPort.isEmpty())
             programtest::removeStaleSerialLock(m_upsPort);
     }
@@ -127,7 +135,11 @@ public:
         return true;
     }
 
-    void stopXServer() { endGently(m_xvfb); }
+    void stopXServer()
+    {
+        endGently(m_xvfb);
+        holdDisplay();
+    }
 
     // SIGKILL to the X server, as a crashed one ends; its socket and lock files, which it
     // leaves, are removed.
@@ -138,7 +150,11 @@ public:
             return;
         QFile::remove(QStringLiteral("/tmp/.X11-unix/X") + m_display.mid(1));
         QFile::remove(QStringLiteral("/tmp/.X%1-lock").arg(m_display.mid(1)));
+        holdDisplay();
     }
+
+    // Empty while the ended server's display stays free of other servers (see holdDisplay).
+    QString displayTaken() const { return m_displayTaken; }
 
     // The UPS with its trace and the options; the first line is the terminal to open.
     bool startUps(QString *error, const QStringList &options = {})
@@ -485,10 +501,43 @@ public:
                 lines << line;
         text += QStringLiteral("\nserial.log:\n") + lines.join(QLatin1Char('\n')).right(1500);
         text += QStringLiteral("\nmonitor.err:\n") + readText(root() + "/monitor.err").right(1500);
+        if (!m_displayTaken.isEmpty())
+            text += QLatin1Char('\n') + m_displayTaken;
         return text;
     }
 
 private:
+    // The ended server's display stays taken until the run ends: a socket of the test's
+    // own holds its abstract name, which an X server must bind to serve the display, so
+    // the next server (another run's, started with -displayfd) takes another number. A
+    // monitor still on its way then finds no server there, as a user's would, rather
+    // than another run's server under the same name. Not listening, it refuses clients.
+    void holdDisplay()
+    {
+        if (m_displayHold >= 0 || m_display.size() < 2)
+            return;
+        const QByteArray name = "/tmp/.X11-unix/X" + m_display.mid(1).toLatin1();
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path + 1, name.constData(), size_t(name.size()));
+        const socklen_t size = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + size_t(name.size()));
+        m_displayHold = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        // A child of the server (xkbcomp) may hold its socket a moment longer.
+        const QDeadlineTimer freed(3000);
+        while (m_displayHold >= 0) {
+            if (::bind(m_displayHold, reinterpret_cast<const sockaddr *>(&address), size) == 0)
+                return;
+            if (errno != EADDRINUSE || freed.hasExpired())
+                break;
+            QThread::msleep(20);
+        }
+        m_displayTaken = QStringLiteral("display %1 was served again as soon as its server ended: %2")
+                             .arg(m_display, QString::fromLocal8Bit(strerror(errno)));
+        if (m_displayHold >= 0)
+            ::close(m_displayHold);
+        m_displayHold = -1;
+    }
+
     // control.db through sqlite3: the statement first (the table made or emptied), then the
     // rows (type, minutes).
     bool writeControl(const QString &first, const QList<QPair<int, int>> &controlRows, QString *error) const
@@ -575,6 +624,8 @@ private:
     QProcess m_monitor;
     std::vector<std::unique_ptr<QProcess>> m_clients;
     QString m_display;
+    int m_displayHold = -1;
+    QString m_displayTaken;
     QString m_upsPort;
     qint64 m_upsLaunchMs = 0;
     QList<TracedFrame> m_frames;
