@@ -30,6 +30,7 @@ QtMessageHandler previousHandler = nullptr;
 // The watch over the display connection's start: its line, and the actions it replaced.
 std::atomic<bool> connectionWatched{false};
 char connectionFault[600];
+char connectionFaultLine[sizeof connectionFault + 16];   // as stderr takes it
 char connectionGone[sizeof reason];
 struct sigaction previousSegv;
 struct sigaction previousBus;
@@ -82,20 +83,6 @@ void onExit()
     endAbruptly(line);
 }
 
-void writeText(int fd, const char *text)
-{
-    size_t left = std::strlen(text);
-    while (left > 0) {
-        const ssize_t n = ::write(fd, text, left);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return;
-        text += n;
-        left -= size_t(n);
-    }
-}
-
 // Only plain system calls and what prepareSerialLogLastLine readied: the fault may have
 // come in the middle of an allocation. Nothing of the monitor runs yet: no port, no lock
 // file, no closing pass.
@@ -105,9 +92,8 @@ void onConnectionFault(int)
         for (;;)
             ::pause();
     }
-    writeText(2, "CorvaneUi: ");
-    writeText(2, connectionFault);
-    writeText(2, "\n");
+    ssize_t n = ::write(2, connectionFaultLine, std::strlen(connectionFaultLine));
+    (void)n;
     serialLogLastLine(connectionFault);
     ::_exit(1);
 }
@@ -159,6 +145,7 @@ void watchDisplayConnection()
                   "the display \"%.200s\" failed while the monitor connected to it (a memory fault in the window "
                   "system's plugin); the monitor ends",
                   display ? display : "");
+    std::snprintf(connectionFaultLine, sizeof connectionFaultLine, "CorvaneUi: %s\n", connectionFault);
     // Xlib's own handler ends the process with exit() when the display goes before Qt's is set.
     std::snprintf(connectionGone, sizeof connectionGone,
                   "the display \"%.200s\" broke while the monitor connected to it", display ? display : "");

@@ -153,9 +153,6 @@ public:
         holdDisplay();
     }
 
-    // Empty while the ended server's display stays free of other servers (see holdDisplay).
-    QString displayTaken() const { return m_displayTaken; }
-
     // The UPS with its trace and the options; the first line is the terminal to open.
     bool startUps(QString *error, const QStringList &options = {})
     {

@@ -46,7 +46,7 @@ def main():
     pending = b""      # the client's bytes not yet parsed
     setup_done = False
     order = "<"
-    count = 0
+    forwarded = 0      # the client's requests carried whole
     while True:
         ready, _, _ = select.select([client, server, sys.stdin], [], [])
         if sys.stdin in ready and not os.read(sys.stdin.fileno(), 4096):
@@ -75,8 +75,7 @@ def main():
                 else:
                     if len(pending) < 4:
                         break
-                    count += 1
-                    if (count == args.request) if args.request else (pending[0] == args.opcode):
+                    if (forwarded + 1 == args.request) if args.request else (pending[0] == args.opcode):
                         # The server goes: neither side hears more.
                         if out:
                             server.sendall(out)
@@ -87,13 +86,12 @@ def main():
                     (units,) = struct.unpack(order + "H", pending[2:4])
                     if units == 0:
                         if len(pending) < 8:
-                            count -= 1
                             break
                         (units,) = struct.unpack(order + "I", pending[4:8])
                     size = units * 4
                     if len(pending) < size:
-                        count -= 1
                         break
+                    forwarded += 1
                 out += pending[:size]
                 pending = pending[size:]
             if out:
