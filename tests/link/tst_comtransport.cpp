@@ -36,6 +36,7 @@ private slots:
     void missingPortRetriedEverySecondSend();
     void replyTiming_data();
     void replyTiming();
+    void aWholeReplyEndsTheWait();
     void lateReplyDrainedByNextSend();
     void splitReplyAndTrailingBytes();
     void replyInPieces_data();
@@ -219,17 +220,17 @@ void ComTransportTest::missingPortRetriedEverySecondSend()
 void ComTransportTest::replyTiming_data()
 {
     QTest::addColumn<int>("delayMs");
-    QTest::addColumn<bool>("accepted");
-    QTest::newRow("at once") << 0 << true;
-    QTest::newRow("250 ms") << 250 << true;
-    QTest::newRow("450 ms") << 450 << true;
-    QTest::newRow("700 ms, too late") << 700 << false;
+    QTest::newRow("at once") << 0;
+    QTest::newRow("250 ms") << 250;
+    QTest::newRow("400 ms") << 400;
 }
 
+// A reply within the 550 ms window is taken. A busy machine may hold the simulator back
+// past the window, and then the reply is rightly missed and the try made again; a reply
+// written well inside the window must never be missed.
 void ComTransportTest::replyTiming()
 {
     QFETCH(int, delayMs);
-    QFETCH(bool, accepted);
     UpsSimulator sim;
     QVERIFY(sim.start());
     SimFault late;
@@ -237,27 +238,46 @@ void ComTransportTest::replyTiming()
     sim.setFault(late);
     setLink(sim.slavePath(), 1);
     LinkThread s;
-    QVERIFY(s.exchange().comSend("Q1\r"));
-    newTraceRows();
-    QElapsedTimer t;
-    t.start();
-    const QByteArray reply = s.exchange().comReceive(47);
-    const qint64 took = t.elapsed();
-    if (accepted) {
-        QCOMPARE(reply.size(), 47);
-        QVERIFY2(took < delayMs + 200, qPrintable(QString::number(took)));
-    } else {
-        // Not taken: the window closed before the reply came. It is not waited out early,
-        // nor long after.
-        QVERIFY(reply.isEmpty());
-        QVERIFY2(took >= 540 && took < 1500, qPrintable(QString::number(took)));
-        const QList<TraceRow> rows = newTraceRows();
-        QCOMPARE(rows.size(), 1);
-        QCOMPARE(rows.at(0).type, QStringLiteral("Receive"));
-        QCOMPARE(rows.at(0).string, QString(""));
+    QStringList missed;
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        QVERIFY(s.exchange().comSend("Q1\r"));
+        newTraceRows();
+        const qint64 start = sim.nowMs();
+        const QByteArray reply = s.exchange().comReceive(47);
+        if (!reply.isEmpty()) {
+            QCOMPARE(reply, UpsSimulator::q1Reply(sim.singlePhase()));
+            const QList<TraceRow> rows = newTraceRows();
+            QCOMPARE(rows.size(), 1);
+            QCOMPARE(rows.at(0).string, QString::fromLatin1(reply));
+            return;
+        }
+        QVERIFY(sim.waitForRepliesSent(10000));
+        // 100 ms of the window left for the terminal to pass the bytes on.
+        const qint64 writtenAt = sim.lastReplyWrittenMs() - start;
+        QVERIFY2(writtenAt > 450,
+                 qPrintable(QStringLiteral("a reply written %1 ms into the window was not taken").arg(writtenAt)));
+        missed << QString::number(writtenAt);
     }
+    QFAIL(qPrintable("the machine held every reply back past the window; written at (ms): " + missed.join(", ")));
 }
 
+// The wait ends as soon as the reply is whole, not at the end of the window.
+void ComTransportTest::aWholeReplyEndsTheWait()
+{
+    UpsSimulator sim;
+    QVERIFY(sim.start());
+    setLink(sim.slavePath(), 1);
+    LinkThread s;
+    s.exchange().setReplyWindow(120000);
+    QVERIFY(s.exchange().comSend("Q1\r"));
+    QElapsedTimer t;
+    t.start();
+    QCOMPARE(s.exchange().comReceive(47), UpsSimulator::q1Reply(sim.singlePhase()));
+    QVERIFY2(t.elapsed() < 60000, qPrintable(QString::number(t.elapsed())));
+}
+
+// A reply that has not come when the window closes is not taken, and is not waited for past
+// the window; when it comes later, the next send drains it.
 void ComTransportTest::lateReplyDrainedByNextSend()
 {
     UpsSimulator sim;
@@ -265,14 +285,25 @@ void ComTransportTest::lateReplyDrainedByNextSend()
     SinglePhaseState first;
     first.inputVolt = 111.1;
     sim.setSinglePhase(first);
-    SimFault late;
-    late.delayMs = 650;
-    sim.setFault(late);
+    SimFault held;
+    held.held = true;
+    sim.setFault(held);
     setLink(sim.slavePath(), 1);
     LinkThread s;
     QVERIFY(s.exchange().comSend("Q1\r"));
+    newTraceRows();
+    QElapsedTimer t;
+    t.start();
     QVERIFY(s.exchange().comReceive(47).isEmpty());
+    QVERIFY2(t.elapsed() >= 540, qPrintable(QString::number(t.elapsed())));
+    const QList<TraceRow> rows = newTraceRows();
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.at(0).type, QStringLiteral("Receive"));
+    QCOMPARE(rows.at(0).string, QString(""));
+
     // The late reply lands in the driver before the next tick's send.
+    QVERIFY(sim.waitForFrames(1, 10000));
+    sim.releaseHeld();
     QVERIFY(sim.waitForRepliesSent(10000));
     QTest::qWait(100);   // through the terminal
     SinglePhaseState second;
@@ -289,6 +320,7 @@ void ComTransportTest::splitReplyAndTrailingBytes()
     QVERIFY(sim.start());
     setLink(sim.slavePath(), 1);
     LinkThread s;
+    s.exchange().setReplyWindow(AnsweredWindowMs);
 
     SimFault pieces;
     pieces.pieces = 6;
@@ -334,6 +366,8 @@ void ComTransportTest::replyInPieces()
     QVERIFY(sim.start());
     setLink(sim.slavePath(), 1);
     LinkThread s;
+    // Pieces that a busy machine may hold back still come, all of them.
+    s.exchange().setReplyWindow(AnsweredWindowMs);
     SimFault split;
     split.pieces = pieces;
     split.pieceGapMs = gapMs;

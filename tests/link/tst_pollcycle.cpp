@@ -3,6 +3,9 @@
 // settings, queued commands, status edges through the whole path; and one run of
 // the real thread.
 
+#include <chrono>
+#include <thread>
+
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -228,6 +231,11 @@ void PollCycleTest::failureGoodFailureNeverLosesTheLink()
     QFETCH(SimFault, fault);
     UpsSimulator sim;
     QVERIFY(sim.start());
+    // As on a busy machine: the simulator's thread stalls on each Q1, past a short window.
+    sim.setFrameObserver([](const SimFrame &f) {
+        if (f.command == "Q1")
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    });
     setLink(sim.slavePath(), 1);
     LinkThread s;
     s.startLink();

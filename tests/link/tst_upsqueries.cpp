@@ -288,13 +288,15 @@ void UpsQueriesTest::lateReplyThenGoodOne()
     old.inputVolt = 100.0;
     sim.setSinglePhase(old);
     SimFault late;
-    late.delayMs = 400;
+    late.held = true;
     sim.setFault(late);
     setLink(sim.slavePath(), 1);
     LinkThread s;
     s.exchange().setReplyWindow(200);
     QVERIFY(!s.queries().GetQ1CommandData(ComTypeCom));
     // The late reply arrives between two ticks.
+    QVERIFY(sim.waitForFrames(1, 10000));
+    sim.releaseHeld();
     QVERIFY(sim.waitForRepliesSent(10000));
     QTest::qWait(100);   // through the terminal
     SinglePhaseState fresh;

@@ -40,12 +40,19 @@ inline void fitReplyWindow(LinkExchange &exchange, const UpsSimulator &sim, cons
     exchange.setReplyWindow(sim.answersInFull(query) ? AnsweredWindowMs : unansweredMs);
 }
 
-// n ticks of the link, each with the window fitted to its query.
+// n ticks of the link, each with the window fitted to its query. A reply that comes in part
+// may come after its short window: each tick waits until it is written, so that it lands
+// before the next tick's send, which drains it, and never in the middle of the next reply.
 inline void tickFitted(LinkThread &s, const UpsSimulator &sim, int unansweredMs, int n = 1)
 {
     for (int i = 0; i < n; ++i) {
-        fitReplyWindow(s.exchange(), sim, nextQuery(s), unansweredMs);
+        const QByteArray query = nextQuery(s);
+        fitReplyWindow(s.exchange(), sim, query, unansweredMs);
+        const bool inPart = sim.answersInPart(query);
+        const int framesBefore = inPart ? int(sim.frames().size()) : 0;
         s.threadTimer();
+        if (inPart && sim.waitForFrames(framesBefore + 1, AnsweredWindowMs))
+            sim.waitForRepliesSent(AnsweredWindowMs);
     }
 }
 

@@ -259,6 +259,27 @@ void UpsSimTest::faultsOnTheWire()
     QCOMPARE(arrivals.size(), 3);
     QVERIFY(arrivals.last() - arrivals.first() >= 250);
 
+    // Held replies wait for their release, which lets out only those to frames already
+    // received, in order.
+    sim.clearFaults();
+    SimFault held;
+    held.held = true;
+    sim.setFault(held);
+    QVERIFY(c.send("BL\r"));
+    QVERIFY(sim.waitForFrames(5, 5000));
+    QVERIFY(!sim.waitForRepliesSent(300));
+    QVERIFY(c.read(1, 200).isEmpty());
+    const qint64 released = sim.nowMs();
+    sim.releaseHeld();
+    QVERIFY(c.send("F\r"));
+    QCOMPARE(c.read(6, 2000), QByteArray("BL100\r"));
+    QVERIFY(sim.lastReplyWrittenMs() >= released);
+    QVERIFY(sim.waitForFrames(6, 5000));
+    QVERIFY(c.read(1, 300).isEmpty());
+    sim.releaseHeld();
+    QCOMPARE(c.read(22, 2000), UpsSimulator::fReply(sim.singlePhase()));
+    QVERIFY(sim.waitForRepliesSent(2000));
+
     sim.clearFaults();
     SimFault bad;
     bad.lengthDelta = 1;
@@ -276,11 +297,14 @@ void UpsSimTest::answersInFull_data()
     QTest::addColumn<SimFault>("fault");
     QTest::addColumn<QByteArray>("reply");   // set as the fixed reply when not empty
     QTest::addColumn<bool>("inFull");
+    QTest::addColumn<bool>("inPart");
     const SimFault none;
     SimFault silent;
     silent.silent = true;
     SimFault late;
     late.delayMs = 300;
+    SimFault held;
+    held.held = true;
     SimFault shorter;
     shorter.lengthDelta = -1;
     SimFault longer;
@@ -290,16 +314,17 @@ void UpsSimTest::answersInFull_data()
     SimFault split;
     split.pieces = 3;
     split.pieceGapMs = 20;
-    QTest::newRow("plain") << QByteArray("Q1") << none << QByteArray() << true;
-    QTest::newRow("silent") << QByteArray("Q1") << silent << QByteArray() << false;
-    QTest::newRow("late") << QByteArray("Q1") << late << QByteArray() << false;
-    QTest::newRow("a byte short") << QByteArray("Q1") << shorter << QByteArray() << false;
-    QTest::newRow("a byte long") << QByteArray("Q1") << longer << QByteArray() << true;
-    QTest::newRow("damaged") << QByteArray("Q1") << damaged << QByteArray() << true;
-    QTest::newRow("split") << QByteArray("Q1") << split << QByteArray() << true;
-    QTest::newRow("fixed, shorter") << QByteArray("BL") << none << QByteArray("BL1\r") << false;
-    QTest::newRow("fixed, as long") << QByteArray("BL") << none << QByteArray("BL0500") << true;
-    QTest::newRow("unknown command") << QByteArray("XYZ") << none << QByteArray() << false;
+    QTest::newRow("plain") << QByteArray("Q1") << none << QByteArray() << true << false;
+    QTest::newRow("silent") << QByteArray("Q1") << silent << QByteArray() << false << false;
+    QTest::newRow("late") << QByteArray("Q1") << late << QByteArray() << false << true;
+    QTest::newRow("held") << QByteArray("Q1") << held << QByteArray() << false << false;
+    QTest::newRow("a byte short") << QByteArray("Q1") << shorter << QByteArray() << false << true;
+    QTest::newRow("a byte long") << QByteArray("Q1") << longer << QByteArray() << true << false;
+    QTest::newRow("damaged") << QByteArray("Q1") << damaged << QByteArray() << true << false;
+    QTest::newRow("split") << QByteArray("Q1") << split << QByteArray() << true << false;
+    QTest::newRow("fixed, shorter") << QByteArray("BL") << none << QByteArray("BL1\r") << false << true;
+    QTest::newRow("fixed, as long") << QByteArray("BL") << none << QByteArray("BL0500") << true << false;
+    QTest::newRow("unknown command") << QByteArray("XYZ") << none << QByteArray() << false << false;
 }
 
 void UpsSimTest::answersInFull()
@@ -308,15 +333,18 @@ void UpsSimTest::answersInFull()
     QFETCH(SimFault, fault);
     QFETCH(QByteArray, reply);
     QFETCH(bool, inFull);
+    QFETCH(bool, inPart);
     UpsSimulator sim;
     sim.setFault(command, fault);
     if (!reply.isEmpty())
         sim.setReply(command, reply);
     QCOMPARE(sim.answersInFull(command), inFull);
+    QCOMPARE(sim.answersInPart(command), inPart);
     // The fault is for that command alone, and a flood answers nothing.
     QVERIFY(sim.answersInFull("F"));
     sim.setFlood(true);
     QVERIFY(!sim.answersInFull("F"));
+    QVERIFY(!sim.answersInPart(command));
 }
 
 void UpsSimTest::replySourcesInOrder()

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <fcntl.h>
+#include <limits>
 #include <poll.h>
 #include <pty.h>
 #include <sys/inotify.h>
@@ -386,6 +387,41 @@ bool UpsSimulator::waitForRepliesSent(int timeoutMs) const
     return m_framesChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_unsent == 0; });
 }
 
+void UpsSimulator::releaseHeld()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_releasedBelow = m_frameSerial;
+    }
+    wake();
+}
+
+qint64 UpsSimulator::lastReplyWrittenMs() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_lastWrittenMs;
+}
+
+void UpsSimulator::takeReleased(qint64 now)
+{
+    qint64 releasedBelow;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        releasedBelow = m_releasedBelow;
+    }
+    bool any = false;
+    for (Pending &p : m_pending) {
+        if (p.heldFrame >= 0 && p.heldFrame < releasedBelow) {
+            p.dueMs = now + p.offsetMs;
+            p.heldFrame = -1;
+            any = true;
+        }
+    }
+    if (any)
+        std::stable_sort(m_pending.begin(), m_pending.end(),
+                         [](const Pending &a, const Pending &b) { return a.dueMs < b.dueMs; });
+}
+
 void UpsSimulator::setFrameObserver(const std::function<void(const SimFrame &)> &observer)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -652,7 +688,7 @@ bool UpsSimulator::answersInFull(const QByteArray &command) const
         return false;
     const QByteArray reply = replyFor(command);
     const SimFault fault = faultFor(command);
-    if (reply.isEmpty() || fault.silent || fault.delayMs > 0)
+    if (reply.isEmpty() || fault.silent || fault.held || fault.delayMs > 0)
         return false;
     Profile profile;
     SinglePhaseState single;
@@ -667,7 +703,15 @@ bool UpsSimulator::answersInFull(const QByteArray &command) const
     return applyFault(reply, fault).size() >= profileReply(profile, single, three, command).size();
 }
 
-int UpsSimulator::answer(const QByteArray &command, qint64 now)
+bool UpsSimulator::answersInPart(const QByteArray &command) const
+{
+    if (m_flood || replyFor(command).isEmpty())
+        return false;
+    const SimFault fault = faultFor(command);
+    return !fault.silent && !fault.held && !answersInFull(command);
+}
+
+int UpsSimulator::answer(const QByteArray &command, qint64 now, qint64 frameSerial)
 {
     if (m_flood)
         return 0;
@@ -683,7 +727,11 @@ int UpsSimulator::answer(const QByteArray &command, qint64 now)
     for (int k = 0; k < pieces; ++k) {
         const int from = k * size;
         const int len = k == pieces - 1 ? bytes.size() - from : size;
-        m_pending.append({now + fault.delayMs + qint64(k) * fault.pieceGapMs, bytes.mid(from, len)});
+        const qint64 offset = fault.delayMs + qint64(k) * fault.pieceGapMs;
+        if (fault.held)
+            m_pending.append({std::numeric_limits<qint64>::max(), bytes.mid(from, len), frameSerial, offset});
+        else
+            m_pending.append({now + offset, bytes.mid(from, len), -1, 0});
     }
     std::stable_sort(m_pending.begin(), m_pending.end(),
                      [](const Pending &a, const Pending &b) { return a.dueMs < b.dueMs; });
@@ -750,10 +798,12 @@ void UpsSimulator::handleInput(const QByteArray &bytes)
         frame.wallMs = QDateTime::currentMSecsSinceEpoch();
         m_input.remove(0, cr + 1);
         std::function<void(const SimFrame &)> observer;
+        qint64 serial;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_frames.append(frame);
             ++m_unsent;
+            serial = m_frameSerial++;
             observer = m_observer;
         }
         m_framesChanged.notify_all();
@@ -761,7 +811,7 @@ void UpsSimulator::handleInput(const QByteArray &bytes)
             observer(frame);
         clearWhenDue();
         takeCommand(frame.command);
-        const int pieces = answer(frame.command, frame.elapsedMs);
+        const int pieces = answer(frame.command, frame.elapsedMs, serial);
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_unsent += pieces - 1;
@@ -807,6 +857,7 @@ void UpsSimulator::serve()
             ::usleep(10000);
         }
         const qint64 now = nowMs();
+        takeReleased(now);
         while (!m_pending.isEmpty() && m_pending.first().dueMs <= now) {
             const QByteArray piece = m_pending.takeFirst().bytes;
             qint64 done = 0;
@@ -819,6 +870,7 @@ void UpsSimulator::serve()
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 --m_unsent;
+                m_lastWrittenMs = nowMs();
             }
             m_framesChanged.notify_all();
         }

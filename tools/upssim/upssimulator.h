@@ -84,6 +84,7 @@ struct SimFault {
     char damageByte = 'X';
     int pieces = 1;             // reply sent in this many pieces
     int pieceGapMs = 0;         // pause between two pieces
+    bool held = false;          // reply kept back until releaseHeld()
 };
 
 // One frame the simulator received: the command without its carriage return.
@@ -164,8 +165,14 @@ public:
     // Waits until at least count frames have been received.
     bool waitForFrames(int count, int timeoutMs) const;
     // Waits until every frame received so far has its reply written to the terminal, late
-    // and split replies included.
+    // and split replies included; a held reply only once released.
     bool waitForRepliesSent(int timeoutMs) const;
+    // Lets the held replies to the frames received so far go out, in order.
+    void releaseHeld();
+    // The simulator's clock: milliseconds since it was created, as in SimFrame::elapsedMs.
+    qint64 nowMs() const;
+    // When the last piece of a reply was written to the terminal, on that clock; -1 before any.
+    qint64 lastReplyWrittenMs() const;
     // Called on the serving thread for every frame received.
     void setFrameObserver(const std::function<void(const SimFrame &)> &observer);
 
@@ -197,6 +204,9 @@ public:
     // split reply counts: its pieces follow one another. Tests keep a reader's wait short
     // only for the others.
     bool answersInFull(const QByteArray &command) const;
+    // True when the simulator writes a reply to command, but not in full at once: shortened,
+    // late or split. Held replies and silence write nothing by themselves.
+    bool answersInPart(const QByteArray &command) const;
     // The built-in single-phase replies.
     static QByteArray q1Reply(const SinglePhaseState &s);
     static QByteArray fReply(const SinglePhaseState &s);
@@ -215,6 +225,8 @@ private:
     struct Pending {
         qint64 dueMs;
         QByteArray bytes;
+        qint64 heldFrame;   // the frame's serial while held, else -1
+        qint64 offsetMs;    // after the release, for a held piece
     };
 
     void serve();
@@ -228,8 +240,9 @@ private:
     static QByteArray profileReply(Profile profile, const SinglePhaseState &single,
                                    const ThreePhaseState &three, const QByteArray &command);
     // Queues the reply to one frame; returns the pieces queued.
-    int answer(const QByteArray &command, qint64 nowMs);
-    qint64 nowMs() const;
+    int answer(const QByteArray &command, qint64 nowMs, qint64 frameSerial);
+    // Makes the released held pieces due.
+    void takeReleased(qint64 now);
     void wake();
     void floodOnce();
 
@@ -245,6 +258,9 @@ private:
     QList<Responder> m_responders;
     QList<SimFrame> m_frames;
     int m_unsent = 0;           // frames not yet answered, and reply pieces not yet written
+    qint64 m_frameSerial = 0;   // frames received since start, never reset
+    qint64 m_releasedBelow = 0; // held replies to frames below this serial may go
+    qint64 m_lastWrittenMs = -1;
     std::function<void(const SimFrame &)> m_observer;
     SimOutletAnswer m_outletAnswer = SimOutletAnswer::Ack;
     bool m_shutdownBit = false;
