@@ -27,6 +27,7 @@
 #include "power/shutdownclock.h"
 #include "power/shutdownguard.h"
 #include "tests/support/linktestsupport.h"
+#include "tests/support/replywindow.h"
 #include "tests/support/scheduletestsupport.h"
 #include "tools/upssim/upssimulator.h"
 
@@ -380,7 +381,7 @@ void UpsCommandsTest::outletAnswer_data()
     QTest::addColumn<int>("subtype");
     QTest::addColumn<int>("answer");       // SimOutletAnswer
     QTest::addColumn<QByteArray>("reply"); // set instead of the answer when not empty
-    QTest::addColumn<int>("delayMs");
+    QTest::addColumn<bool>("late");        // the answer held back until the window closed
     QTest::addColumn<int>("windowMs");
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("minElapsed");
@@ -388,15 +389,17 @@ void UpsCommandsTest::outletAnswer_data()
     const int ack = int(SimOutletAnswer::Ack);
     const int refuse = int(SimOutletAnswer::Refuse);
     const int silent = int(SimOutletAnswer::Silent);
-    QTest::newRow("ACK") << 0 << ack << QByteArray() << 0 << 550 << 83 << 0;
-    QTest::newRow("ACK inside a longer reply") << 1 << ack << QByteArray("(ACK)\r") << 0 << 550 << 85 << 0;
-    QTest::newRow("ACK without carriage return") << 2 << ack << QByteArray("xACK") << 0 << 550 << 87 << 0;
-    QTest::newRow("NAK") << 3 << refuse << QByteArray() << 0 << 550 << 90 << 0;
-    QTest::newRow("other four bytes") << 4 << ack << QByteArray("ACX\r") << 0 << 550 << 92 << 0;
-    QTest::newRow("silence") << 5 << silent << QByteArray() << 0 << 150 << 94 << 150;
-    QTest::newRow("silence, full wait") << 1 << silent << QByteArray() << 0 << 550 << 86 << 500;
-    QTest::newRow("three bytes only") << 2 << ack << QByteArray("AC\r") << 0 << 550 << 88 << 500;
-    QTest::newRow("ACK too late") << 0 << ack << QByteArray() << 400 << 150 << 84 << 150;
+    // An answer that comes ends the wait: its window only has to outlast a busy machine.
+    const int answered = 20000;
+    QTest::newRow("ACK") << 0 << ack << QByteArray() << false << answered << 83 << 0;
+    QTest::newRow("ACK inside a longer reply") << 1 << ack << QByteArray("(ACK)\r") << false << answered << 85 << 0;
+    QTest::newRow("ACK without carriage return") << 2 << ack << QByteArray("xACK") << false << answered << 87 << 0;
+    QTest::newRow("NAK") << 3 << refuse << QByteArray() << false << answered << 90 << 0;
+    QTest::newRow("other four bytes") << 4 << ack << QByteArray("ACX\r") << false << answered << 92 << 0;
+    QTest::newRow("silence") << 5 << silent << QByteArray() << false << 150 << 94 << 150;
+    QTest::newRow("silence, full wait") << 1 << silent << QByteArray() << false << 550 << 86 << 500;
+    QTest::newRow("three bytes only") << 2 << ack << QByteArray("AC\r") << false << 550 << 88 << 500;
+    QTest::newRow("ACK too late") << 0 << ack << QByteArray() << true << 150 << 84 << 150;
 }
 
 void UpsCommandsTest::outletAnswer()
@@ -404,7 +407,7 @@ void UpsCommandsTest::outletAnswer()
     QFETCH(int, subtype);
     QFETCH(int, answer);
     QFETCH(QByteArray, reply);
-    QFETCH(int, delayMs);
+    QFETCH(bool, late);
     QFETCH(int, windowMs);
     QFETCH(int, code);
     QFETCH(int, minElapsed);
@@ -417,10 +420,10 @@ void UpsCommandsTest::outletAnswer()
     QVERIFY(frame.endsWith('\r'));
     if (!reply.isEmpty())
         sim.setReply(frame.chopped(1), reply);
-    if (delayMs > 0) {
-        SimFault late;
-        late.delayMs = delayMs;
-        sim.setFault(frame.chopped(1), late);
+    if (late) {
+        SimFault held;
+        held.held = true;
+        sim.setFault(frame.chopped(1), held);
     }
     setLink(sim.slavePath(), 1);
     LinkThread s;
@@ -438,14 +441,16 @@ void UpsCommandsTest::outletAnswer()
     QCOMPARE(spy.at(0).at(0).toInt(), code);
     QVERIFY2(took >= minElapsed, qPrintable(QString::number(took)));
     if (minElapsed == 0)
-        QVERIFY2(took < 400, qPrintable(QString::number(took)));
+        QVERIFY2(took < windowMs / 2, qPrintable(QString::number(took)));
 
     // Whatever came late is not taken for the next reply.
-    if (delayMs > 0) {
+    if (late) {
+        QVERIFY(sim.waitForFrames(1, 10000));
+        sim.releaseHeld();
         QVERIFY(sim.waitForRepliesSent(10000));
         QTest::qWait(100);   // through the terminal
     }
-    s.exchange().setReplyWindow(550);
+    s.exchange().setReplyWindow(AnsweredWindowMs);
     tick(s);
     QCOMPARE(sphCommState(), 2);
     QCOMPARE(sim.commands(), (QList<QByteArray>{frame.chopped(1), "Q1"}));
