@@ -186,10 +186,11 @@ void DisplayGoneTest::displayEnds()
     }
 
     // Each run's moment, then its server's end at the run's delay. Past start-up the moment
-    // has an event in the alarm log (the link's), but the pass's: the output-off frame, then
-    // the pass's close of the client's first window. The link's first event comes only
-    // after the pass, which blocks its thread; with three windows that ignore their close
-    // and SIGTERM the pass then runs until its deadline, over 15 s away.
+    // needs an event in the alarm log (the link's). The pass's moment is the output-off frame
+    // and then the pass asking the client's first window to close: with three windows that
+    // ignore their close and SIGTERM the pass goes on from there until its deadline, some
+    // 20 s later. No alarm event marks it: the link's first comes only after the pass, which
+    // holds the link's thread.
     const qint64 waitStart = nowMs();
     const auto reached = [&](Run &r) {
         r.run.pump();
