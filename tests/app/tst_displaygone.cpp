@@ -105,12 +105,27 @@ QList<int> alarmCodes(const QString &root)
 struct Run {
     ShutdownRun run;
     qint64 pid = 0;
-    qint64 markMs = 0;   // when the moment was reached (start, first poll, dialog, frame)
+    qint64 markMs = 0;   // when the moment was reached (start, first poll, dialog, close asked)
     qint64 endAtMs = 0;  // when the server is to end
     qint64 endedMs = 0;  // when it was ended
     QString gl;          // the GL library it had loaded while it idled
     QList<int> recorded; // the alarm log's codes just before the server ended
+    QProcess *client = nullptr; // the pass's client, whose windows ignore their close
+    QByteArray clientOut;       // what it printed so far
+    QString passOver;           // how the pass had ended when the server was to end
 };
+
+// Empty while the closing pass runs: neither its end in serial.log nor a power-off yet.
+QString passEnded(const ShutdownRun &run)
+{
+    const QString log = run.serialLog();
+    for (const char *line : {"closing pass ended", "closing pass cut short"})
+        if (log.contains(QLatin1String(line)))
+            return QStringLiteral("serial.log says \"%1\"").arg(QLatin1String(line));
+    if (!run.powerOffs().isEmpty())
+        return QStringLiteral("the power-off was asked");
+    return QString();
+}
 
 } // namespace
 
@@ -154,9 +169,11 @@ void DisplayGoneTest::displayEnds()
         if (moment == QLatin1String("dialog"))
             QSettings(r->run.root() + "/Corvane/db/param.ini", QSettings::IniFormat).setValue("firststart", true);
         // The pass is still busy with windows that ignore their close when the server ends.
-        if (pass)
-            QVERIFY(r->run.startTestClient(xtestclient(), {"--title", "Unsaved work", "--windows", "3",
-                                                           "--ignore-close", "--ignore-term"}));
+        if (pass) {
+            r->client = r->run.startTestClient(xtestclient(), {"--title", "Unsaved work", "--windows", "3",
+                                                               "--ignore-close", "--ignore-term"});
+            QVERIFY(r->client);
+        }
         runs.push_back(std::move(r));
     }
     for (auto &r : runs) {
@@ -168,12 +185,19 @@ void DisplayGoneTest::displayEnds()
             r->markMs = nowMs();
     }
 
-    // Each run's moment (past start-up, with an event in the alarm log: the link's, or the
-    // shutdown's during the pass), then its
-    // server's end at the run's delay.
+    // Each run's moment, then its server's end at the run's delay. Past start-up the moment
+    // needs an event in the alarm log (the link's). The pass's moment is the output-off frame
+    // and then the pass asking the client's first window to close: with three windows that
+    // ignore their close and SIGTERM the pass goes on from there until its deadline, some
+    // 20 s later. No alarm event marks it: the link's first comes only after the pass, which
+    // holds the link's thread.
     const qint64 waitStart = nowMs();
     const auto reached = [&](Run &r) {
         r.run.pump();
+        if (pass) {
+            r.clientOut += r.client->readAll();
+            return !r.run.controlFrames().isEmpty() && r.clientOut.contains("close asked");
+        }
         if (alarmCodes(r.run.root()).isEmpty())
             return false;
         if (moment == QLatin1String("idle")) {
@@ -184,8 +208,6 @@ void DisplayGoneTest::displayEnds()
         }
         if (moment == QLatin1String("dialog"))
             return r.run.windowsWhere([&](const DesktopWindow &w) { return w.pid == r.pid; }).size() >= 2;
-        if (pass)
-            return !r.run.controlFrames().isEmpty();
         return true;
     };
     // Each run on its own clock: marked when it reaches the moment, its server ended at
@@ -216,6 +238,8 @@ void DisplayGoneTest::displayEnds()
             }
             if (r.endedMs == 0 && nowMs() >= r.endAtMs) {
                 r.recorded = alarmCodes(r.run.root());
+                if (pass)
+                    r.passOver = passEnded(r.run);
                 if (kill)
                     r.run.killXServer();
                 else
@@ -245,6 +269,10 @@ void DisplayGoneTest::displayEnds()
         const QString which = QStringLiteral("run %1 (server ended %2 ms after the moment): ")
                                   .arg(i)
                                   .arg(r.endedMs - r.markMs);
+        // What the row is about: the display gone while the pass still runs.
+        QVERIFY2(r.passOver.isEmpty(),
+                 qPrintable(which + "the closing pass was over before the server ended (" + r.passOver
+                            + "): the test was held up, nothing is known of the guard" + r.run.report(r.markMs)));
         QVERIFY2(waitFor([&] { return r.run.monitor().state() == QProcess::NotRunning; },
                          int(qMax<qint64>(0, r.endedMs + endBoundMs - nowMs()))),
                  qPrintable(which + "the monitor still runs" + r.run.report(r.markMs)));
@@ -256,7 +284,8 @@ void DisplayGoneTest::displayEnds()
                  qPrintable(which + "serial.log ends with: " + last + r.run.report(r.markMs)));
         const QString port = portFree(r.run.upsPort());
         QVERIFY2(port.isEmpty(), qPrintable(which + port + r.run.report(r.markMs)));
-        // Past start-up an event was in; what was written stays, in its order.
+        // Past start-up an event was in (in the pass, the output-off's and the shutdown's,
+        // posted before the pass began); what was written stays, in its order.
         QVERIFY2(moment == QLatin1String("startup") || !r.recorded.isEmpty(),
                  qPrintable(which + "no event in the alarm log before the server ended" + r.run.report(r.markMs)));
         const QList<int> after = alarmCodes(r.run.root());
