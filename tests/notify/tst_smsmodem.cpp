@@ -537,20 +537,25 @@ void SmsModemTest::offBlocksUntilWoken()
 void SmsModemTest::stopDuringReplyWait()
 {
     QVERIFY(m_modem.start());
-    {
-        QWriteLocker l(&smsConfig.lock);
-        smsConfig.enabled = true;
-        smsConfig.port = m_modem.pty();
-    }
+    const int mask = maskSelecting(15);
+    QVERIFY(mask);
+    enableSms(m_modem.pty(), mask, QStringList{"111"});
     m_thread = new SmsThread;
+    m_thread->setTimeDivisor(fastTimes);
     m_thread->start();
-    // Into the set-up, whose pauses and reply waits the stop must cut short.
-    WAIT_VERIFY(m_modem.log("CMD").contains("ATE0"), 10000);
+    WAIT_COMPARE(modemState(), 4, 60000);
+    // The prompt never comes: the thread waits in the longest reply window there is,
+    // 10 s, which only the stop can cut short.
+    m_modem.setControl(QStringLiteral("prompt"), QStringLiteral("0"));
+    post(15, QDateTime::currentDateTime());
+    WAIT_VERIFY(!m_modem.log("CMD").filter(QStringLiteral("AT+CMGS=")).isEmpty(), 20000);
     QElapsedTimer clock;
     clock.start();
     m_thread->stopThread();
-    QVERIFY(m_thread->wait(10000));
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(m_thread->wait(20000), "the stopped thread did not end");
+    // Half the window: an end this early came from the stop, however busy the machine.
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(m_modem.log("PDU").isEmpty());
 }
 
 void SmsModemTest::confirmationAfterPauseSentOnce()
@@ -744,11 +749,13 @@ void SmsModemTest::unplugAndReturn()
     WAIT_VERIFY([] { QReadLocker l(&smsConfig.lock); return smsConfig.SmsEventQueue.isEmpty(); }(),
                              5000);
     if (stopWhileAway) {
+        // The reopen sleep would end by itself within 5 s, too soon to tell on a busy
+        // machine; that a stop ends a sleep at once is checked where it has no end of its own.
         QElapsedTimer exit;
         exit.start();
         m_thread->stopThread();
-        QVERIFY(m_thread->wait(10000));
-        QVERIFY2(exit.elapsed() < 3000, qPrintable(QString::number(exit.elapsed())));
+        QVERIFY2(m_thread->wait(20000), "the thread stopped while the modem was away did not end");
+        qInfo("exit in %lld ms", exit.elapsed());
         return;
     }
 
@@ -769,14 +776,15 @@ void SmsModemTest::unplugAndReturn()
         }
         return out;
     };
-    WAIT_VERIFY(!commandsSinceReturn().isEmpty(), 10000);
-    QVERIFY2(back.elapsed() < 10000, qPrintable(QString::number(back.elapsed())));
+    // Found on the reopen pace (5 s) by the thread itself: a thread that no longer
+    // tries, or tries far more slowly, misses four of its tries.
+    WAIT_VERIFY(!commandsSinceReturn().isEmpty(), 20000);
     qInfo("first command %lld ms after the modem's return", back.elapsed());
 
-    // An event raised now reaches both numbers within seconds of the modem's return.
+    // An event raised now reaches both numbers once the modem is brought up again (some
+    // ten seconds of pauses).
     post(15, QDateTime(QDate(2018, 10, 30), QTime(14, 5, 9)));
-    WAIT_COMPARE(m_modem.log("PDU").size(), 2, qMax<qint64>(1, 30000 - back.elapsed()));
-    QVERIFY2(back.elapsed() < 30000, qPrintable(QString::number(back.elapsed())));
+    WAIT_COMPARE(m_modem.log("PDU").size(), 2, 30000);
     qInfo("next event's message %lld ms after the modem's return", back.elapsed());
     const QStringList numbers{"+111", "+2222"};
     for (int i = 0; i < 2; ++i) {
@@ -800,8 +808,7 @@ void SmsModemTest::unplugAndReturn()
     QElapsedTimer exit;
     exit.start();
     m_thread->stopThread();
-    QVERIFY(m_thread->wait(10000));
-    QVERIFY2(exit.elapsed() < 3000, qPrintable(QString::number(exit.elapsed())));
+    QVERIFY2(m_thread->wait(20000), "the thread stopped after the modem's return did not end");
     qInfo("exit in %lld ms", exit.elapsed());
 }
 

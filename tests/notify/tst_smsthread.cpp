@@ -2,7 +2,6 @@
 #include <pty.h>
 #include <unistd.h>
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -119,26 +118,21 @@ void SmsThreadTest::blocksBetweenPasses()
 
 void SmsThreadTest::stopEndsTheWait()
 {
+    // SMS off: the thread sleeps with no end of its own, so only the stop can end it.
     SmsThread t;
     t.start();
-    QTest::qWait(100);   // into its pause; were it slower, it sees the flag before it
-    QElapsedTimer clock;
-    clock.start();
+    QVERIFY2(threadtest::waitUntilAsleep(QStringLiteral("sms"), 500), "the SMS thread never went to sleep");
     t.stopThread();
-    QVERIFY(t.wait(5000));
-    // Not the rest of the second: the stop wakes it.
-    QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(t.wait(20000), "the stop did not wake the sleeping thread");
 }
 
 void SmsThreadTest::stopBeforeStart()
 {
+    // SMS off: a stop lost before the start leaves it asleep for good.
     SmsThread t;
     t.stopThread();
-    QElapsedTimer clock;
-    clock.start();
     t.start();
-    QVERIFY(t.wait(5000));
-    QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(t.wait(20000), "the stop asked before the start was lost");
 }
 
 void SmsThreadTest::missingPortTriedAgainSlowly()

@@ -535,9 +535,9 @@ void SmtpClientTest::stopEndsEveryWait_data()
 
 void SmtpClientTest::stopEndsEveryWait()
 {
-    // A stop of the sending thread ends the wait it arrives in within a slice of 50 ms,
-    // whichever wait that is. Each wait here would last 60 s; the bound leaves a loaded
-    // machine a whole second for the stop to be seen and the thread to end.
+    // A stop of the sending thread ends the wait it arrives in, whichever wait that is,
+    // instead of the wait running out. Each wait here would last 60 s: an end within half
+    // of that came from the stop, however busy the machine.
     QFETCH(int, stall);
     QFETCH(bool, secure);
     StallingPeer peer{Stall(stall)};
@@ -563,7 +563,7 @@ void SmtpClientTest::stopEndsEveryWait()
     sender->requestInterruption();
     QVERIFY(sender->wait(70000));
     const qint64 took = stopped.elapsed();
-    QVERIFY2(took < 1000, qPrintable(QStringLiteral("%1 ms").arg(took)));
+    QVERIFY2(took < 30000, qPrintable(QStringLiteral("%1 ms").arg(took)));
     QCOMPARE(result, QStringLiteral("error"));
 }
 

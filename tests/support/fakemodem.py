@@ -15,6 +15,7 @@ test can change it while running:
   unplug=none            cmgs: at the first AT+CMGS the modem is unplugged (its pty
                          closed, the link removed) and returns on a new pty after
   away=8                 seconds
+  prompt=1               0: AT+CMGS is logged and never answered
 A PDU whose octets, less its service-centre field, differ from the length announced in
 AT+CMGS is refused with +CMS ERROR: 304, as a real modem does.
 Every command is appended to the log file as "CMD <command>", followed by "TIME <seconds>"
@@ -31,7 +32,7 @@ import tty
 
 def read_control(path):
     conf = {"sim": "ready", "creg": "0,1", "rssi": "20", "model": "MG323", "failsends": "0",
-            "split": "0", "unplug": "none", "away": "8"}
+            "split": "0", "unplug": "none", "away": "8", "prompt": "1"}
     try:
         with open(path) as f:
             for line in f:
@@ -174,6 +175,8 @@ def main():
                 note("SLAVE " + os.ttyname(slave))
                 note("RETURNED")
                 break
+            elif cmd.startswith("AT+CMGS=") and conf["prompt"] == "0":
+                pass
             elif cmd.startswith("AT+CMGS="):
                 try:
                     announced = int(cmd[len("AT+CMGS="):])
