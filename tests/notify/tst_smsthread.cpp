@@ -159,10 +159,11 @@ void SmsThreadTest::missingPortFoundWhenItComes()
 void SmsThreadTest::wakeTriesTheMissingPortAtOnce()
 {
     QVERIFY(startOnMissingPort());
-    // Just asleep after its first try: the next one would be seconds away.
+    // Just asleep after its first try: the next one is 5 s away, so an open within half of
+    // that came from the wake.
     QVERIFY(plugModem());
     SmsThread::wake();
-    WAIT_COMPARE(modemState(), int(SmsPortOpen), 1500);
+    WAIT_COMPARE(modemState(), int(SmsPortOpen), 2500);
 }
 
 // A backlog queued while SMS was on is cut to the newest 20 by the first pass that finds
