@@ -135,7 +135,7 @@ void BatteryThread::run()
         const quint64 seen = wakeSignal().count();
         battThreadCatchUp(state, clock.elapsed());
         if (BattEstimatorIo.estimateEnabled) {
-            if (m_stop.wait(WakeMs))
+            if (m_stop.wait(m_wakeMs))
                 return;
             continue;
         }

@@ -58,12 +58,13 @@ public:
     // stop, then waits; does nothing while the thread is not running, so that a later
     // start is not ended by a stop left over.
     void stopAndWait();
+    // How long it waits between wakes while estimation is on; before start (tests).
+    void setWakeMs(int ms) { m_wakeMs = ms; }
 
 protected:
     void run() override;
 
 private:
-    static constexpr int WakeMs = 1000;
-
+    int m_wakeMs = 1000;
     StopFlag m_stop;   // its wait is cut short by stop
 };

@@ -29,19 +29,29 @@ void ShutdownRoadTest::mainsFailureEndsInOnePowerOff()
 
         session.sim.setStatusBit(7, true);
         QVERIFY(waitFor(countdownShown, 6000));
-        const qint64 shownAt = QDateTime::currentMSecsSinceEpoch();
         QCOMPARE(shutdownCountdownTime, fullMinute);
         QVERIFY(countdownState.alarmPopup);
 
         // A minute later the UPS is told to turn its output off in two minutes.
-        QVERIFY2(waitFor([&] { return !session.shutdownFrames().isEmpty(); }, 66000), timeText().constData());
+        QVERIFY2(waitFor([&] { return !session.shutdownFrames().isEmpty(); }, 150000), timeText().constData());
         const SimFrame off = session.shutdownFrames().first();
         QCOMPARE(off.command, QByteArray("S02"));
-        const qint64 took = off.wallMs - shownAt;
-        QVERIFY2(took >= 57000 && took <= 66000, QByteArray::number(took).constData());
 
         QVERIFY(waitFor([&] { return session.powerOffCount() == 1; }, 10000));
         QVERIFY(waitFor([&] { return inOrder(session.alarmLogCodes(), {73, 15, 68, 77}); }, 5000));
+        // Judged by when the monitor itself logged each step, not by when this test saw
+        // it: the frame goes out the configured minute after the mains failed, not before
+        // and not far after; the power-off is asked before the UPS cuts the output.
+        const QList<QDateTime> failed = session.alarmLogTimes(15);
+        const QList<QDateTime> sent = session.alarmLogTimes(OutputOffEventCode);
+        const QList<QDateTime> asked = session.alarmLogTimes(ShutdownOsEventCode);
+        QVERIFY(!failed.isEmpty() && failed.first().isValid());
+        QVERIFY(!sent.isEmpty() && sent.first().isValid());
+        QVERIFY(!asked.isEmpty() && asked.first().isValid());
+        const qint64 countdown = failed.first().secsTo(sent.first());
+        QVERIFY2(countdown >= 57 && countdown <= 90, QByteArray::number(countdown).constData());
+        const qint64 cutIn = sent.first().secsTo(asked.first());
+        QVERIFY2(cutIn >= 0 && cutIn < 2 * 60, QByteArray::number(cutIn).constData());
 
         // Expired while the mains stays out: no second command, no second power-off.
         QTest::qWait(3000);

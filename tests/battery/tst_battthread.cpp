@@ -595,15 +595,14 @@ void BattThreadTest::threadBlocksBetweenWakes()
 
 void BattThreadTest::stopWhileBlocked()
 {
+    // Between wakes a minute apart: only the stop can end its wait within half of it.
+    constexpr int wakeMs = 60000;
     BatteryThread t;
+    t.setWakeMs(wakeMs);
     t.start();
-    QTest::qWait(100);   // into its wait; were it slower, it sees the flag before it
-    QElapsedTimer clock;
-    clock.start();
+    QVERIFY(threadtest::waitUntilAsleep(QStringLiteral("battery"), 300));
     t.stop();
-    QVERIFY(t.wait(5000));
-    // Not the rest of the second: the stop wakes it.
-    QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(t.wait(wakeMs / 2), "the stop did not wake the thread from its wait");
 }
 
 void BattThreadTest::estimationOffSleepsUntilWoken()

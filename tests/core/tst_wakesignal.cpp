@@ -24,10 +24,12 @@ void WakeSignalTest::wakeBeforeSleepIsKept()
     StopFlag stop;
     const quint64 seen = signal.count();
     signal.wake();   // between reading the count and going to sleep
+    // A lost wake would sleep out the whole minute.
+    constexpr int deadlineMs = 60000;
     QElapsedTimer clock;
     clock.start();
-    signal.sleep(seen, stop, QDeadlineTimer(5000));
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    signal.sleep(seen, stop, QDeadlineTimer(deadlineMs));
+    QVERIFY2(clock.elapsed() < deadlineMs / 2, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(signal.count(), seen + 1);
 }
 

@@ -462,11 +462,14 @@ void UpsCommandsTest::outletWithoutPortFailsAtOnce()
     LinkThread s;
     s.startLink();
     QSignalSpy spy(&s, &LinkThread::sigLogId);
+    // A reply window no busy machine outlasts: with nothing to read, none of it is waited.
+    constexpr int windowMs = 60000;
+    s.exchange().setReplyWindow(windowMs);
     queueUpsCommand(command(8, 0, 2, 0, 30));
     QElapsedTimer t;
     t.start();
     tick(s);
-    QVERIFY2(t.elapsed() < 400, qPrintable(QString::number(t.elapsed())));
+    QVERIFY2(t.elapsed() < windowMs / 2, qPrintable(QString::number(t.elapsed())));
     QCOMPARE(alarmCodes(), QList<int>{88});
     QCOMPARE(spy.size(), 1);
     QCOMPARE(spy.at(0).at(0).toInt(), 88);

@@ -86,10 +86,14 @@ void GuardProcessTest::init()
     QVERIFY(m_dir->isValid());
     m_record = m_dir->filePath("poweroff.log");
     // Each call notes the sockets it was given (none may leak into it); it fails while the
-    // file "fail" exists and takes 3 s while "slow" does.
+    // file "fail" exists, takes 3 s while "slow" does, and is held while "hold" does (30 s
+    // at most; "held" then tells that the hold is over).
     qputenv("CORVANE_SHUTDOWN_COMMAND",
             QStringLiteral("echo \"asked sockets:$(ls -l /proc/$$/fd | grep -c socket:)\" >> '%1'; "
-                           "cd '%2'; [ -f slow ] && sleep 3; [ ! -f fail ]")
+                           "cd '%2'; [ -f slow ] && sleep 3; "
+                           "if [ -f hold ]; then n=0; "
+                           "while [ -f hold ] && [ $n -lt 300 ]; do sleep 0.1; n=$((n + 1)); done; touch held; fi; "
+                           "[ ! -f fail ]")
                 .arg(m_record, m_dir->path())
                 .toLocal8Bit());
     setSerialLogPath(m_dir->filePath("serial.log"));
@@ -485,20 +489,19 @@ void GuardProcessTest::monitorEndsOrReports()
                  logText().constData());
 }
 
-// The guard's own ask takes 3 s: a claim meanwhile is answered at once with 'n', and only
-// the guard's one call is made.
+// A claim while the guard's own ask runs is answered with 'n' before that ask ends (it is
+// held until the test lets it go), and only the guard's one call is made.
 void GuardProcessTest::claimWhileTheGuardAsks()
 {
-    QFile slow(m_dir->filePath("slow"));
-    QVERIFY(slow.open(QIODevice::WriteOnly));
-    slow.close();
+    QFile hold(m_dir->filePath("hold"));
+    QVERIFY(hold.open(QIODevice::WriteOnly));
+    hold.close();
     ShutdownGuard &guard = ShutdownGuard::instance();
     QVERIFY(guard.arm(1, 31, ShutdownGuard::Deadline::Replace));
     QVERIFY(waitFor([&] { return asks() == 1; }, 15000));
-    QElapsedTimer answered;
-    answered.start();
     QVERIFY(!guard.claim());
-    QVERIFY2(answered.elapsed() < 1500, qPrintable(QString::number(answered.elapsed())));
+    QVERIFY2(!QFile::exists(m_dir->filePath("held")), "the claim was answered only once the ask ended");
+    QVERIFY(hold.remove());
     QVERIFY(waitFor([&] { return logText().contains("guard: power-off asked: the deadline"); }, 15000));
     QTest::qWait(500);
     QCOMPARE(asks(), 1);

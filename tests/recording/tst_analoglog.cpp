@@ -107,6 +107,20 @@ QStringList firstColumn(const QList<QVariantList> &rows)
         out << r.at(0).toString();
     return out;
 }
+
+// Voluntary context switches of the calling thread so far: each of SQLite's sleeps
+// between tries on a locked file is one.
+qint64 sleepsOfThisThread()
+{
+    QFile status(QStringLiteral("/proc/thread-self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("voluntary_ctxt_switches:"))
+            return line.mid(int(qstrlen("voluntary_ctxt_switches:"))).trimmed().toLongLong();
+    }
+    return -1;
+}
 } // namespace
 
 void AnalogLogTest::initTestCase()
@@ -529,11 +543,17 @@ void AnalogLogTest::lockedFileLosesRowWithoutStalling()
         QVERIFY(locker.open());
         QSqlQuery q(locker);
         QVERIFY(q.exec(QStringLiteral("begin exclusive")));
+        // The tick gives up quickly instead of waiting seconds on the lock. Counted in
+        // SQLite's sleeps between tries, which a busy machine does not add to: a wait of
+        // 250 ms is some 12 of them, the driver's default of five seconds some 60; the
+        // tick meets the lock twice.
+        const qint64 before = sleepsOfThisThread();
+        QVERIFY(before >= 0);
         QElapsedTimer clock;
         clock.start();
         thread.tick(t0.addSecs(1));
-        // The tick gives up quickly instead of waiting seconds on the lock.
-        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        const qint64 sleeps = sleepsOfThisThread() - before;
+        QVERIFY2(sleeps < 45, qPrintable(QStringLiteral("%1 sleeps in %2 ms").arg(sleeps).arg(clock.elapsed())));
         QVERIFY(q.exec(QStringLiteral("commit")));
         q.clear();
         locker.close();

@@ -81,19 +81,24 @@ inline bool execOnLog(const QString &file, const QString &sql)
     return execAllOnLog(file, {sql});
 }
 
-// The codes of a program folder's alarm log, in the order written, from the first of the
-// months' files that exists (so that a month's turn during a test is followed); empty while
-// there is none.
+// The rows (time text, code) of a program folder's alarm log, in the order written, from
+// the first of the months' files that exists (so that a month's turn during a test is
+// followed); empty while there is none.
+inline QList<QVariantList> alarmLogRows(const QString &root, const QList<QDate> &months)
+{
+    for (const QDate &d : months) {
+        const QString file = root + QStringLiteral("/alarmLogdb/SphUPSAlarm%1.db").arg(d.toString("yyyyMM"));
+        if (QFileInfo::exists(file))
+            return readLogRows(file);
+    }
+    return {};
+}
+
+// The codes of those rows.
 inline QList<int> alarmLogCodes(const QString &root, const QList<QDate> &months)
 {
     QList<int> codes;
-    for (const QDate &d : months) {
-        const QString file = root + QStringLiteral("/alarmLogdb/SphUPSAlarm%1.db").arg(d.toString("yyyyMM"));
-        if (!QFileInfo::exists(file))
-            continue;
-        for (const QVariantList &row : readLogRows(file))
-            codes << row.value(1).toInt();
-        break;
-    }
+    for (const QVariantList &row : alarmLogRows(root, months))
+        codes << row.value(1).toInt();
     return codes;
 }

@@ -136,6 +136,16 @@ public:
         return ::alarmLogCodes(root(), {m_firstDay, QDate::currentDate()});
     }
 
+    // When the monitor logged each event of that code, by its own clock (whole seconds).
+    QList<QDateTime> alarmLogTimes(int code) const
+    {
+        QList<QDateTime> times;
+        for (const QVariantList &row : ::alarmLogRows(root(), {m_firstDay, QDate::currentDate()}))
+            if (row.value(1).toInt() == code)
+                times << QDateTime::fromString(row.value(0).toString(), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        return times;
+    }
+
     // The output-off frames the UPS received, with their arrival (ms since 1970).
     QList<SimFrame> shutdownFrames() const
     {
