@@ -465,8 +465,9 @@ void AlarmLogTest::dropsDuringAWriteKeepTheUnwritten()
         full << r;
     }
     queueAlarmEvents(full);
-    // Once the writer's transaction has begun (its journal exists), 50 more events push
-    // the 50 oldest out, most of them not yet written.
+    // Once the writer's transaction has begun (its journal exists), 50 more events, in one
+    // go, push the 50 oldest out: those the writer has already taken are still written,
+    // the rest are lost, however far the writer has got by then.
     std::atomic<bool> duringWrite{false};
     QThread *poster = QThread::create([&duringWrite, file] {
         QElapsedTimer clock;
@@ -474,12 +475,14 @@ void AlarmLogTest::dropsDuringAWriteKeepTheUnwritten()
         while (!QFile::exists(file + QStringLiteral("-journal")) && clock.elapsed() < 10000)
             QThread::yieldCurrentThread();
         duringWrite = QFile::exists(file + QStringLiteral("-journal"));
+        QList<EventRecord> more;
         for (int code = 100000; code < 100050; ++code) {
             EventRecord r;
             r.code = code;
             r.time = t0;
-            queueAlarmEvents({r});
+            more << r;
         }
+        queueAlarmEvents(more);
     });
     poster->start();
     RecordingThread thread;

@@ -860,6 +860,11 @@ void UpsSimulator::serve()
         takeReleased(now);
         while (!m_pending.isEmpty() && m_pending.first().dueMs <= now) {
             const QByteArray piece = m_pending.takeFirst().bytes;
+            {
+                // Stamped before the write, so that a reader that has the bytes finds it.
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_lastWrittenMs = nowMs();
+            }
             qint64 done = 0;
             while (done < piece.size()) {
                 const ssize_t w = ::write(m_master, piece.constData() + done, size_t(piece.size() - done));
@@ -870,7 +875,6 @@ void UpsSimulator::serve()
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 --m_unsent;
-                m_lastWrittenMs = nowMs();
             }
             m_framesChanged.notify_all();
         }

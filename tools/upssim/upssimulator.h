@@ -171,7 +171,8 @@ public:
     void releaseHeld();
     // The simulator's clock: milliseconds since it was created, as in SimFrame::elapsedMs.
     qint64 nowMs() const;
-    // When the last piece of a reply was written to the terminal, on that clock; -1 before any.
+    // When the last piece of a reply went to the terminal (just before its write), on that
+    // clock; -1 before any.
     qint64 lastReplyWrittenMs() const;
     // Called on the serving thread for every frame received.
     void setFrameObserver(const std::function<void(const SimFrame &)> &observer);
