@@ -186,17 +186,18 @@ void DisplayGoneTest::displayEnds()
     }
 
     // Each run's moment, then its server's end at the run's delay. Past start-up the moment
-    // needs an event in the alarm log (the link's). The pass's moment is the output-off frame
-    // and then the pass asking the client's first window to close: with three windows that
-    // ignore their close and SIGTERM the pass goes on from there until its deadline, some
-    // 20 s later. No alarm event marks it: the link's first comes only after the pass, which
-    // holds the link's thread.
+    // needs an event in the alarm log (the link's). The pass's moment is the output-off frame,
+    // the pass asking the client's first window to close, and the output-off's and shutdown's
+    // events in the alarm log (the link's first comes only after the pass, which holds the
+    // link's thread): with three windows that ignore their close and SIGTERM the pass goes on
+    // from there until its deadline, some 20 s later.
     const qint64 waitStart = nowMs();
     const auto reached = [&](Run &r) {
         r.run.pump();
         if (pass) {
             r.clientOut += r.client->readAll();
-            return !r.run.controlFrames().isEmpty() && r.clientOut.contains("close asked");
+            return !r.run.controlFrames().isEmpty() && r.clientOut.contains("close asked")
+                && !alarmCodes(r.run.root()).isEmpty();
         }
         if (alarmCodes(r.run.root()).isEmpty())
             return false;

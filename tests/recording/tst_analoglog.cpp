@@ -18,6 +18,7 @@
 #include "link/linkthread.h"
 #include "recording/recordingthread.h"
 #include "tests/support/logdbreader.h"
+#include "tests/support/threadwakesupport.h"
 #include "tests/support/tphtestsupport.h"
 #include "tests/support/zonescope.h"
 
@@ -108,19 +109,6 @@ QStringList firstColumn(const QList<QVariantList> &rows)
     return out;
 }
 
-// Voluntary context switches of the calling thread so far: each of SQLite's sleeps
-// between tries on a locked file is one.
-qint64 sleepsOfThisThread()
-{
-    QFile status(QStringLiteral("/proc/thread-self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("voluntary_ctxt_switches:"))
-            return line.mid(int(qstrlen("voluntary_ctxt_switches:"))).trimmed().toLongLong();
-    }
-    return -1;
-}
 } // namespace
 
 void AnalogLogTest::initTestCase()
@@ -547,12 +535,12 @@ void AnalogLogTest::lockedFileLosesRowWithoutStalling()
         // SQLite's sleeps between tries, which a busy machine does not add to: a wait of
         // 250 ms is some 12 of them, the driver's default of five seconds some 60; the
         // tick meets the lock twice.
-        const qint64 before = sleepsOfThisThread();
+        const qint64 before = threadtest::voluntarySwitchesOfThisThread();
         QVERIFY(before >= 0);
         QElapsedTimer clock;
         clock.start();
         thread.tick(t0.addSecs(1));
-        const qint64 sleeps = sleepsOfThisThread() - before;
+        const qint64 sleeps = threadtest::voluntarySwitchesOfThisThread() - before;
         QVERIFY2(sleeps < 45, qPrintable(QStringLiteral("%1 sleeps in %2 ms").arg(sleeps).arg(clock.elapsed())));
         QVERIFY(q.exec(QStringLiteral("commit")));
         q.clear();
