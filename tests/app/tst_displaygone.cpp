@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QtTest>
 
+#include "core/events.h"
 #include "tests/support/logdbreader.h"
 #include "tests/support/shutdownrun.h"
 
@@ -186,18 +187,18 @@ void DisplayGoneTest::displayEnds()
     }
 
     // Each run's moment, then its server's end at the run's delay. Past start-up the moment
-    // needs an event in the alarm log (the link's). The pass's moment is the output-off frame,
-    // the pass asking the client's first window to close, and the output-off's and shutdown's
-    // events in the alarm log (the link's first comes only after the pass, which holds the
-    // link's thread): with three windows that ignore their close and SIGTERM the pass goes on
-    // from there until its deadline, some 20 s later.
+    // needs an event in the alarm log (the link's). The pass's moment is the output-off frame
+    // and then the pass asking the client's first window to close: with three windows that
+    // ignore their close and SIGTERM the pass goes on from there until its deadline, some
+    // 20 s later. Its events (the output-off's and the shutdown's) are posted before it
+    // begins, but a busy disk may hold their commit back: they are looked for once the
+    // monitor has ended.
     const qint64 waitStart = nowMs();
     const auto reached = [&](Run &r) {
         r.run.pump();
         if (pass) {
             r.clientOut += r.client->readAll();
-            return !r.run.controlFrames().isEmpty() && r.clientOut.contains("close asked")
-                && !alarmCodes(r.run.root()).isEmpty();
+            return !r.run.controlFrames().isEmpty() && r.clientOut.contains("close asked");
         }
         if (alarmCodes(r.run.root()).isEmpty())
             return false;
@@ -285,11 +286,14 @@ void DisplayGoneTest::displayEnds()
                  qPrintable(which + "serial.log ends with: " + last + r.run.report(r.markMs)));
         const QString port = portFree(r.run.upsPort());
         QVERIFY2(port.isEmpty(), qPrintable(which + port + r.run.report(r.markMs)));
-        // Past start-up an event was in (in the pass, the output-off's and the shutdown's,
-        // posted before the pass began); what was written stays, in its order.
-        QVERIFY2(moment == QLatin1String("startup") || !r.recorded.isEmpty(),
+        // Past start-up an event was in; what was written stays, in its order. The pass's
+        // two events, posted before it began, are in by the monitor's end.
+        QVERIFY2(moment == QLatin1String("startup") || pass || !r.recorded.isEmpty(),
                  qPrintable(which + "no event in the alarm log before the server ended" + r.run.report(r.markMs)));
         const QList<int> after = alarmCodes(r.run.root());
+        QVERIFY2(!pass || (after.contains(OutputOffEventCode) && after.contains(ShutdownOsEventCode)),
+                 qPrintable(which + "the output-off's and the shutdown's events are not in the alarm log: "
+                            + QString::number(after.size()) + " events" + r.run.report(r.markMs)));
         QVERIFY2(after.mid(0, r.recorded.size()) == r.recorded,
                  qPrintable(which + QStringLiteral("the alarm log held %1 events before the server ended, %2 after")
                                         .arg(r.recorded.size())
