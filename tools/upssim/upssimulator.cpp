@@ -402,8 +402,17 @@ qint64 UpsSimulator::lastReplyWrittenMs() const
     return m_lastWrittenMs;
 }
 
+void UpsSimulator::sortPending()
+{
+    std::stable_sort(m_pending.begin(), m_pending.end(),
+                     [](const Pending &a, const Pending &b) { return a.dueMs < b.dueMs; });
+}
+
 void UpsSimulator::takeReleased(qint64 now)
 {
+    // The serving loop passes here on every turn: no lock while nothing is held.
+    if (m_heldPieces == 0)
+        return;
     qint64 releasedBelow;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -414,12 +423,12 @@ void UpsSimulator::takeReleased(qint64 now)
         if (p.heldFrame >= 0 && p.heldFrame < releasedBelow) {
             p.dueMs = now + p.offsetMs;
             p.heldFrame = -1;
+            --m_heldPieces;
             any = true;
         }
     }
     if (any)
-        std::stable_sort(m_pending.begin(), m_pending.end(),
-                         [](const Pending &a, const Pending &b) { return a.dueMs < b.dueMs; });
+        sortPending();
 }
 
 void UpsSimulator::setFrameObserver(const std::function<void(const SimFrame &)> &observer)
@@ -728,13 +737,14 @@ int UpsSimulator::answer(const QByteArray &command, qint64 now, qint64 frameSeri
         const int from = k * size;
         const int len = k == pieces - 1 ? bytes.size() - from : size;
         const qint64 offset = fault.delayMs + qint64(k) * fault.pieceGapMs;
-        if (fault.held)
+        if (fault.held) {
             m_pending.append({std::numeric_limits<qint64>::max(), bytes.mid(from, len), frameSerial, offset});
-        else
+            ++m_heldPieces;
+        } else {
             m_pending.append({now + offset, bytes.mid(from, len), -1, 0});
+        }
     }
-    std::stable_sort(m_pending.begin(), m_pending.end(),
-                     [](const Pending &a, const Pending &b) { return a.dueMs < b.dueMs; });
+    sortPending();
     return pieces;
 }
 

@@ -244,6 +244,7 @@ private:
     int answer(const QByteArray &command, qint64 nowMs, qint64 frameSerial);
     // Makes the released held pieces due.
     void takeReleased(qint64 now);
+    void sortPending();
     void wake();
     void floodOnce();
 
@@ -273,6 +274,7 @@ private:
     // Serving thread only.
     QByteArray m_input;
     QList<Pending> m_pending;
+    int m_heldPieces = 0;   // pieces in m_pending still held
 
     int m_master = -1;
     int m_slave = -1;
