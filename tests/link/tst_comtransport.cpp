@@ -2,6 +2,7 @@
 // open, send and receive discipline, reply timing, the "serial.log" lines and the
 // traffic trace.
 
+#include <algorithm>
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -513,11 +514,33 @@ void ComTransportTest::floodStaysBoundedAndTheLinkReturns()
     QCOMPARE(commState(), int(CommLost));
 
     sim.setFlood(false);
-    // Flood bytes still in flight spoil a reply or two; the link is back within a few
-    // cycles of six steps.
-    for (int i = 0; i < 36 && commState() != CommOk; ++i)
+    // The flood bytes still on the line spoil the replies until it is clean: a
+    // pseudo-terminal holds up to 64 KiB behind its line discipline, which a drain does
+    // not reach, and replies queued behind them come late. From the first tick that sees
+    // no flood bytes, the link is back within four cycles of six steps.
+    newTraceRows();
+    int ticksSinceFlood = 0;
+    int lastFloodTick = -1;
+    QList<TraceRow> seen;
+    for (int i = 0; i < 400 && commState() != CommOk && ticksSinceFlood < 24; ++i) {
         tickFitted(s, sim, 100);
-    QCOMPARE(commState(), int(CommOk));
+        const QList<TraceRow> rows = newTraceRows();
+        seen += rows;
+        const bool flooded = std::any_of(rows.begin(), rows.end(), [](const TraceRow &row) {
+            return row.string.contains(QLatin1String("#2..2 -99"));
+        });
+        ticksSinceFlood = flooded ? 0 : ticksSinceFlood + 1;
+        if (flooded)
+            lastFloodTick = i;
+    }
+    if (commState() != CommOk) {
+        for (const TraceRow &row : seen.mid(qMax(0, seen.size() - 40)))
+            qWarning("%s: %s", qPrintable(row.type), qPrintable(row.string.left(100)));
+    }
+    QVERIFY2(commState() == CommOk,
+             qPrintable(QStringLiteral("the link was not back %1 ticks after the last flood bytes (tick %2)")
+                            .arg(ticksSinceFlood)
+                            .arg(lastFloodTick)));
     QCOMPARE(alarmCodes(), (QList<int>{73, 74, 73}));
 }
 
