@@ -15,6 +15,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "core/events.h"
 #include "core/seriallog.h"
 #include "link/comport.h"
 #include "power/shutdownguard.h"
@@ -60,6 +61,21 @@ void releaseSerialLocks()
             ::unlink(path);
     }
     ::closedir(folder);
+}
+
+// Queued events the recording thread has not written yet: it gets this long to write
+// them before the process ends.
+constexpr int kLastEventsMs = 5000;
+
+// serial.log has had its last line: a shortfall goes to stderr.
+void writeQueuedEvents()
+{
+    if (!waitForAlarmQueueEmpty(kLastEventsMs)) {
+        static const char line[] = "CorvaneUi: events still queued for the alarm log are lost: its writer was held "
+                                   "up\n";
+        ssize_t n = ::write(2, line, sizeof line - 1);
+        (void)n;
+    }
 }
 
 void keepReason(const char *text)
@@ -181,7 +197,9 @@ void endAbruptly(const char *why)
     serialLogLastLine(why);
     releaseSerialLocks();
     // During the closing pass the guard asks now (or the monitor itself, with none armed);
-    // that ends the process. Otherwise closing its socket lets an armed guard ask.
-    ShutdownGuard::onProcessExit();
+    // that ends the process, once the queued events are written. Otherwise closing its
+    // socket lets an armed guard ask.
+    ShutdownGuard::endDuringPass(writeQueuedEvents);
+    writeQueuedEvents();
     ::_exit(1);
 }

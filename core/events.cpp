@@ -2,7 +2,9 @@
 
 #include <atomic>
 
+#include <QDeadlineTimer>
 #include <QReadLocker>
+#include <QThread>
 #include <QWriteLocker>
 
 #include "core/devicemode.h"
@@ -46,6 +48,21 @@ void queueAlarmEvents(const QList<EventRecord> &records)
     // The signal leaves after the lock; one pending signal covers every later post.
     if (!alarmWakePending.exchange(true))
         emit alarmQueueNotifier().eventsPosted();
+}
+
+bool waitForAlarmQueueEmpty(int ms)
+{
+    const QDeadlineTimer deadline(ms);
+    for (;;) {
+        {
+            QReadLocker lock(&AlarmEventQueue.lock);
+            if (AlarmEventQueue.items.isEmpty())
+                return true;
+        }
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(10);
+    }
 }
 
 bool boundQueueWhileOff(QList<EventRecord> &items, bool on, bool *dropsLogged)

@@ -54,6 +54,10 @@ void clearAlarmWake();
 // the writer.
 void queueAlarmEvents(const QList<EventRecord> &records);
 
+// Waits at most ms for the alarm-log writer to take every queued event (written, or
+// dropped by the bound); true when none is left. For an end that skips the orderly one.
+bool waitForAlarmQueueEmpty(int ms);
+
 // Under the queue's lock: while the channel is off, drops the oldest items past
 // OffChannelQueueLimit; while it is on, forgets that drops were reported. True when this
 // call dropped the first events since then: the caller writes logOffChannelDrops after

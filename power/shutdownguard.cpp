@@ -630,6 +630,11 @@ QDateTime ShutdownGuard::passLatestEnd() const
 
 void ShutdownGuard::onProcessExit()
 {
+    endDuringPass(nullptr);
+}
+
+void ShutdownGuard::endDuringPass(void (*beforeExit)())
+{
     ShutdownGuard &g = instance();
     if (!g.m_passRunning.load() || g.m_accepted.load())
         return;
@@ -652,6 +657,8 @@ void ShutdownGuard::onProcessExit()
                                    "power-off\n";
         n = ::write(2, line, sizeof line - 1);
         (void)n;
+        if (beforeExit)
+            beforeExit();
         ::_exit(1);
     }
     static const char line[] = "the monitor ends during the closing pass with no shutdown guard armed; it asks for "
@@ -664,5 +671,7 @@ void ShutdownGuard::onProcessExit()
         n = ::write(2, failed.data(), failed.size());
         (void)n;
     }
+    if (beforeExit)
+        beforeExit();
     ::_exit(1);
 }

@@ -81,9 +81,12 @@ public:
     void passEnds();
     bool passRunning() const { return m_passRunning.load(); }
     QDateTime passLatestEnd() const;
-    // What exit() does during the pass; also called by the program's own exit hook. Returns
-    // when no pass runs or a power-off was accepted, and otherwise ends the process.
+    // What exit() does during the pass. Returns when no pass runs or a power-off was
+    // accepted, and otherwise ends the process.
     static void onProcessExit();
+    // The same for the program's own exit hook, which runs beforeExit (if given) once the
+    // power-off is asked, just before the process ends.
+    static void endDuringPass(void (*beforeExit)());
 
 signals:
     // A power-off the monitor asked for failed; the reason as the platform gave it.

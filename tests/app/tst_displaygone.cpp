@@ -8,6 +8,9 @@
 
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include "core/events.h"
@@ -31,6 +34,7 @@ private slots:
     void secondSignalDuringThePass();
     void displayGoesWhileConnecting_data();
     void displayGoesWhileConnecting();
+    void heldBackEventsAreWrittenAtTheEnd();
 };
 
 using namespace shutdownrun;
@@ -41,6 +45,9 @@ namespace {
 constexpr int runsPerRow = 3;
 // The monitor's end after its display went: a few seconds, with room for a loaded machine.
 constexpr int endBoundMs = 20000;
+
+// What the monitor says on stderr when its last wait for the alarm log's writer ran out.
+const QLatin1String eventsLostLine("events still queued for the alarm log are lost");
 
 // The monitor's last line of serial.log: the guard, which writes there too, may ask after it.
 QString lastMonitorLine(const QString &text)
@@ -290,8 +297,11 @@ void DisplayGoneTest::displayEnds()
         // two events, posted before it began, are in by the monitor's end.
         QVERIFY2(moment == QLatin1String("startup") || pass || !r.recorded.isEmpty(),
                  qPrintable(which + "no event in the alarm log before the server ended" + r.run.report(r.markMs)));
+        // Unless the monitor said its writer was held up past its last wait (a disk that
+        // stalls for seconds).
         const QList<int> after = alarmCodes(r.run.root());
-        QVERIFY2(!pass || (after.contains(OutputOffEventCode) && after.contains(ShutdownOsEventCode)),
+        QVERIFY2(!pass || (after.contains(OutputOffEventCode) && after.contains(ShutdownOsEventCode))
+                     || r.run.monitorErr().contains(eventsLostLine),
                  qPrintable(which + "the output-off's and the shutdown's events are not in the alarm log: "
                             + QString::number(after.size()) + " events" + r.run.report(r.markMs)));
         QVERIFY2(after.mid(0, r.recorded.size()) == r.recorded,
@@ -372,6 +382,77 @@ void DisplayGoneTest::secondSignalDuringThePass()
              qPrintable("the client still ran at the power-off: " + calls.first().note + run.report(frame.atMs)));
     const QString log = run.serialLog();
     QCOMPARE(log.count(QRegularExpression(QStringLiteral(" : SIG\\w+ ignored: "))), 1);
+}
+
+// The alarm log locked by another program while the pass's events are posted: they
+// wait in the queue. The display ends during the pass, and the lock goes once the monitor
+// has written its last line: the guard asks, and the events are written before the
+// monitor ends.
+void DisplayGoneTest::heldBackEventsAreWrittenAtTheEnd()
+{
+    ShutdownRun run;
+    QString error;
+    QVERIFY2(run.startXServer(&error) && run.startUps(&error), qPrintable(error));
+    QVERIFY2(run.prepareProgram(shutdownSettings(), shutdownNow, &error), qPrintable(error));
+    QProcess *client = run.startTestClient(xtestclient(), {"--title", "Unsaved work", "--windows", "3",
+                                                           "--ignore-close", "--ignore-term"});
+    QVERIFY(client);
+    const QString file = run.root() + QStringLiteral("/alarmLogdb/SphUPSAlarm%1.db")
+                                          .arg(QDate::currentDate().toString("yyyyMM"));
+    QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+    const QString conn = QStringLiteral("held-alarm-log");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conn);
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY2(q.exec(QStringLiteral("begin exclusive")), qPrintable(q.lastError().text()));
+    }
+    const auto release = [&] {
+        {
+            QSqlDatabase db = QSqlDatabase::database(conn, false);
+            QSqlQuery(db).exec(QStringLiteral("rollback"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(conn);
+    };
+
+    QVERIFY2(run.startMonitor(run.monitorEnvironment(true, run.powerOffCommand()), &error), qPrintable(error));
+    QByteArray clientOut;
+    const bool inPass = run.waitUntil(nowMs() + 40000, [&] {
+        clientOut += client->readAll();
+        return !run.controlFrames().isEmpty() && clientOut.contains("close asked");
+    });
+    if (!inPass)
+        release();
+    QVERIFY2(inPass, qPrintable("the pass did not begin" + run.report(0)));
+    const qint64 frameMs = run.controlFrames().first().atMs;
+    // Past the writer's first tries: the events wait for the lock.
+    run.waitUntil(nowMs() + 1500);
+    const QList<int> before = alarmCodes(run.root());
+    run.stopXServer();
+    const bool last = run.waitUntil(nowMs() + endBoundMs, [&] {
+        return lastMonitorLine(run.serialLog()).endsWith(QLatin1String("the monitor ends"))
+            || run.monitor().state() == QProcess::NotRunning;
+    });
+    release();
+    QVERIFY2(before.isEmpty(), qPrintable("the locked alarm log was written" + run.report(frameMs)));
+    QVERIFY2(last, qPrintable("the monitor wrote no last line" + run.report(frameMs)));
+    QVERIFY2(waitFor([&] { return run.monitor().state() == QProcess::NotRunning; }, endBoundMs),
+             qPrintable("the monitor still runs" + run.report(frameMs)));
+    QVERIFY2(run.monitor().exitStatus() == QProcess::NormalExit,
+             qPrintable(QStringLiteral("the monitor crashed (signal %1)").arg(run.monitor().exitCode())
+                        + run.report(frameMs)));
+    const QList<int> after = alarmCodes(run.root());
+    QVERIFY2(after.contains(OutputOffEventCode) && after.contains(ShutdownOsEventCode),
+             qPrintable(QStringLiteral("the held-back events were lost: %1 events").arg(after.size())
+                        + run.report(frameMs)));
+    QVERIFY2(!run.monitorErr().contains(eventsLostLine), qPrintable(run.monitorErr()));
+    run.waitUntil(frameMs + deadlineMs + slackMs, [&] { return !run.powerOffs().isEmpty(); });
+    const QList<PowerOffCall> calls = run.powerOffs();
+    QVERIFY2(calls.size() == 1 && calls.first().caller == QLatin1String("corvaneguard")
+                 && calls.first().atMs - frameMs <= deadlineMs + slackMs,
+             qPrintable("not one power-off by the guard in time" + run.report(frameMs)));
 }
 
 void DisplayGoneTest::displayGoesWhileConnecting_data()

@@ -20,6 +20,7 @@ private slots:
     void init();
     void postEventReachesThreeQueues();
     void burstOfPostsWakesTheWriterOnce();
+    void lastWaitForTheWriter();
     void offChannelQueueBound_data();
     void offChannelQueueBound();
     void isEventSelected_data();
@@ -120,6 +121,31 @@ void EventsTest::burstOfPostsWakesTheWriterOnce()
     QCOMPARE(wakes.count(), 2);
     QCOMPARE(AlarmEventQueue.items.size(), 6);
     QCOMPARE(EmailEventQueue.items.size(), 4);
+}
+
+// The end's wait for the alarm-log writer: done once a writer has taken the events,
+// and bounded when none does.
+void EventsTest::lastWaitForTheWriter()
+{
+    QVERIFY(waitForAlarmQueueEmpty(0));
+    PostEvent(15);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!waitForAlarmQueueEmpty(200));
+    QVERIFY(clock.elapsed() >= 200);
+
+    std::atomic<bool> taken{false};
+    QThread *writer = QThread::create([&] {
+        QThread::msleep(100);
+        QWriteLocker lock(&AlarmEventQueue.lock);
+        AlarmEventQueue.items.clear();
+        taken = true;
+    });
+    writer->start();
+    QVERIFY(waitForAlarmQueueEmpty(60000));
+    QVERIFY(taken.load());
+    QVERIFY(writer->wait(60000));
+    delete writer;
 }
 
 void EventsTest::offChannelQueueBound_data()

@@ -437,6 +437,7 @@ public:
     }
 
     QString serialLog() const { return readText(root() + "/serial.log"); }
+    QString monitorErr() const { return readText(root() + "/monitor.err"); }
 
     QProcess &monitor() { return m_monitor; }
 
@@ -497,7 +498,7 @@ public:
             if (!traffic.match(line).hasMatch())
                 lines << line;
         text += QStringLiteral("\nserial.log:\n") + lines.join(QLatin1Char('\n')).right(1500);
-        text += QStringLiteral("\nmonitor.err:\n") + readText(root() + "/monitor.err").right(1500);
+        text += QStringLiteral("\nmonitor.err:\n") + monitorErr().right(1500);
         if (!m_displayTaken.isEmpty())
             text += QLatin1Char('\n') + m_displayTaken;
         return text;
