@@ -258,6 +258,9 @@ void PollCycleTest::failureGoodFailureNeverLosesTheLink()
     }
     QCOMPARE(sphCommState(), 2);
     QCOMPARE(alarmCodes(), QList<int>{73});
+    // The last Q1 may be answered by the reply to the one before (the fault cleared while
+    // the simulator stalled on it) before the simulator has read it.
+    QVERIFY(sim.waitForFrames(12, AnsweredWindowMs));
     QCOMPARE(sim.commands().size(), 12);
 }
 
