@@ -65,7 +65,7 @@ void releaseSerialLocks()
 
 // Queued events the recording thread has not written yet: it gets this long to write
 // them before the process ends.
-constexpr int kLastEventsMs = 5000;
+constexpr int kLastEventsMs = 10000;
 
 // serial.log has had its last line: a shortfall goes to stderr.
 void writeQueuedEvents()
