@@ -397,8 +397,7 @@ void DisplayGoneTest::heldBackEventsAreWrittenAtTheEnd()
     QProcess *client = run.startTestClient(xtestclient(), {"--title", "Unsaved work", "--windows", "3",
                                                            "--ignore-close", "--ignore-term"});
     QVERIFY(client);
-    const QString file = run.root() + QStringLiteral("/alarmLogdb/SphUPSAlarm%1.db")
-                                          .arg(QDate::currentDate().toString("yyyyMM"));
+    const QString file = alarmLogFile(run.root(), QDate::currentDate());
     QVERIFY(QDir().mkpath(QFileInfo(file).path()));
     const QString conn = QStringLiteral("held-alarm-log");
     {

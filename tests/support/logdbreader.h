@@ -81,13 +81,19 @@ inline bool execOnLog(const QString &file, const QString &sql)
     return execAllOnLog(file, {sql});
 }
 
+// A program folder's alarm log file of the month.
+inline QString alarmLogFile(const QString &root, const QDate &month)
+{
+    return root + QStringLiteral("/alarmLogdb/SphUPSAlarm%1.db").arg(month.toString("yyyyMM"));
+}
+
 // The rows (time text, code) of a program folder's alarm log, in the order written, from
 // the first of the months' files that exists (so that a month's turn during a test is
 // followed); empty while there is none.
 inline QList<QVariantList> alarmLogRows(const QString &root, const QList<QDate> &months)
 {
     for (const QDate &d : months) {
-        const QString file = root + QStringLiteral("/alarmLogdb/SphUPSAlarm%1.db").arg(d.toString("yyyyMM"));
+        const QString file = alarmLogFile(root, d);
         if (QFileInfo::exists(file))
             return readLogRows(file);
     }
