@@ -93,6 +93,9 @@ public:
 
     ~ShutdownRun()
     {
+        // A failed check's message is cut at 1024 characters: the run's files whole.
+        if (QTest::currentTestFailed() && m_dir.isValid())
+            qInfo().noquote() << afterFailure();
         // Clients first: a grab ends with its client.
         for (const auto &p : m_clients)
             endProcess(*p);
@@ -501,6 +504,23 @@ public:
         text += QStringLiteral("\nmonitor.err:\n") + monitorErr().right(1500);
         if (!m_displayTaken.isEmpty())
             text += QLatin1Char('\n') + m_displayTaken;
+        return text;
+    }
+
+    // The folder's log files, serial.log with its traffic lines and the monitor's output:
+    // their last lines each.
+    QString afterFailure() const
+    {
+        const auto tail = [](const QString &text) {
+            const QStringList lines = text.split(QLatin1Char('\n'));
+            return lines.mid(qMax(0, lines.size() - 120)).join(QLatin1Char('\n'));
+        };
+        QString text = QStringLiteral("the run in %1 after the failure\nlog files:").arg(root());
+        for (const QString &folder : {QStringLiteral("alarmLogdb"), QStringLiteral("analogLogdb")})
+            for (const QFileInfo &f : QDir(root() + QLatin1Char('/') + folder).entryInfoList(QDir::Files, QDir::Name))
+                text += QStringLiteral(" %1/%2 (%3 bytes)").arg(folder, f.fileName()).arg(f.size());
+        text += QStringLiteral("\nserial.log:\n") + tail(serialLog());
+        text += QStringLiteral("\nmonitor.err:\n") + tail(monitorErr());
         return text;
     }
 
