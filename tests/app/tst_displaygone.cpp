@@ -8,9 +8,6 @@
 
 #include <QRegularExpression>
 #include <QSettings>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QtTest>
 
 #include "core/events.h"
@@ -399,22 +396,8 @@ void DisplayGoneTest::heldBackEventsAreWrittenAtTheEnd()
     QVERIFY(client);
     const QString file = alarmLogFile(run.root(), QDate::currentDate());
     QVERIFY(QDir().mkpath(QFileInfo(file).path()));
-    const QString conn = QStringLiteral("held-alarm-log");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conn);
-        db.setDatabaseName(file);
-        QVERIFY(db.open());
-        QSqlQuery q(db);
-        QVERIFY2(q.exec(QStringLiteral("begin exclusive")), qPrintable(q.lastError().text()));
-    }
-    const auto release = [&] {
-        {
-            QSqlDatabase db = QSqlDatabase::database(conn, false);
-            QSqlQuery(db).exec(QStringLiteral("rollback"));
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(conn);
-    };
+    DbLock lock(file, QStringLiteral("held-alarm-log"));
+    QVERIFY(lock.ok());
 
     QVERIFY2(run.startMonitor(run.monitorEnvironment(true, run.powerOffCommand()), &error), qPrintable(error));
     QByteArray clientOut;
@@ -422,8 +405,6 @@ void DisplayGoneTest::heldBackEventsAreWrittenAtTheEnd()
         clientOut += client->readAll();
         return !run.controlFrames().isEmpty() && clientOut.contains("close asked");
     });
-    if (!inPass)
-        release();
     QVERIFY2(inPass, qPrintable("the pass did not begin" + run.report(0)));
     const qint64 frameMs = run.controlFrames().first().atMs;
     // Past the writer's first tries: the events wait for the lock.
@@ -434,7 +415,7 @@ void DisplayGoneTest::heldBackEventsAreWrittenAtTheEnd()
         return lastMonitorLine(run.serialLog()).endsWith(QLatin1String("the monitor ends"))
             || run.monitor().state() == QProcess::NotRunning;
     });
-    release();
+    lock.release();
     QVERIFY2(before.isEmpty(), qPrintable("the locked alarm log was written" + run.report(frameMs)));
     QVERIFY2(last, qPrintable("the monitor wrote no last line" + run.report(frameMs)));
     QVERIFY2(waitFor([&] { return run.monitor().state() == QProcess::NotRunning; }, endBoundMs),

@@ -22,6 +22,7 @@
 #include "core/settingsloader.h"
 #include "core/settingsrecords.h"
 #include "core/upscommand.h"
+#include "tests/support/logdbreader.h"
 
 // Loading param.ini and the side tables of the settings folder at start.
 class SettingsLoaderTest : public QObject {
@@ -399,30 +400,6 @@ bool cutOffRewrite(const QString &path, const QString &table)
     QFile::remove(scratch);
     return ok && QFileInfo(path + "-journal").size() > 0;
 }
-
-// Holds an exclusive lock on an SQLite file while it lives.
-class DbLock {
-public:
-    explicit DbLock(const QString &path)
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "holder");
-        db.setDatabaseName(path);
-        m_ok = db.open() && QSqlQuery(db).exec("BEGIN EXCLUSIVE");
-    }
-    ~DbLock()
-    {
-        {
-            QSqlDatabase db = QSqlDatabase::database("holder", false);
-            QSqlQuery(db).exec("ROLLBACK");
-            db.close();
-        }
-        QSqlDatabase::removeDatabase("holder");
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    bool m_ok = false;
-};
 
 QStringList phones()
 {

@@ -81,6 +81,41 @@ inline bool execOnLog(const QString &file, const QString &sql)
     return execAllOnLog(file, {sql});
 }
 
+// Holds an exclusive lock on an SQLite file, through a connection of its own, until it is
+// released or goes.
+class DbLock {
+public:
+    explicit DbLock(const QString &path, const QString &connection = QStringLiteral("holder"))
+        : m_connection(connection)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+        db.setDatabaseName(path);
+        m_ok = db.open() && QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    }
+    ~DbLock() { release(); }
+    DbLock(const DbLock &) = delete;
+    DbLock &operator=(const DbLock &) = delete;
+
+    bool ok() const { return m_ok; }
+
+    void release()
+    {
+        if (m_connection.isEmpty())
+            return;
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(m_connection);
+        m_connection.clear();
+    }
+
+private:
+    QString m_connection;
+    bool m_ok = false;
+};
+
 // A program folder's alarm log file of the month.
 inline QString alarmLogFile(const QString &root, const QDate &month)
 {
