@@ -24,6 +24,7 @@ namespace {
 std::atomic<bool> installed{false};
 std::atomic<bool> orderlyEnd{false};
 std::atomic<bool> ending{false};
+std::atomic<ShutdownGuard *> exitGuard{nullptr};
 // The last warning of the display connection, kept for the hook's line.
 std::atomic<bool> haveReason{false};
 char reason[512];
@@ -187,6 +188,11 @@ void markOrderlyEnd()
     orderlyEnd = true;
 }
 
+void setExitGuard(ShutdownGuard *guard)
+{
+    exitGuard = guard;
+}
+
 void endAbruptly(const char *why)
 {
     // One thread ends the process; any other that gets here waits for it.
@@ -194,12 +200,35 @@ void endAbruptly(const char *why)
         for (;;)
             ::pause();
     }
+    ShutdownGuard *guard = exitGuard.load();
+    ShutdownGuard::ExitStep step = guard ? guard->exitStep() : ShutdownGuard::ExitStep::JustEnd;
+    if (step == ShutdownGuard::ExitStep::AwaitVerdict) {
+        // The link thread runs on and reads the UPS's replies; its lines come before the
+        // last one. No verdict by then: the guard awaits it itself.
+        timespec pause{0, 100 * 1000 * 1000};
+        for (int waited = 0; guard->cancelPending() && waited < cancelVerdictWaitMs; waited += 100)
+            ::nanosleep(&pause, nullptr);
+        step = guard->exitStep();
+    }
     serialLogLastLine(why);
     releaseSerialLocks();
-    // During the closing pass the guard asks now (or the monitor itself, with none armed);
-    // that ends the process, once the queued events are written. Otherwise closing its
-    // socket lets an armed guard ask.
-    ShutdownGuard::endDuringPass(writeQueuedEvents);
+    if (step == ShutdownGuard::ExitStep::AskItself) {
+        static const char line[] = "the monitor ends during the closing pass with no shutdown guard armed; it asks "
+                                   "for the power-off itself\n";
+        ssize_t n = ::write(2, line, sizeof line - 1);
+        (void)n;
+        const QByteArray failed = guard->askOnceAtExit().toLocal8Bit();
+        if (!failed.isEmpty()) {
+            const QByteArray text = "power-off failed: " + failed + "\n";
+            n = ::write(2, text.constData(), size_t(text.size()));
+            (void)n;
+        }
+    } else if (guard && guard->isArmed() && guard->passRunning()) {
+        static const char line[] = "the monitor ends during the closing pass; the shutdown guard asks for the "
+                                   "power-off\n";
+        ssize_t n = ::write(2, line, sizeof line - 1);
+        (void)n;
+    }
     writeQueuedEvents();
     ::_exit(1);
 }

@@ -4,8 +4,11 @@
 // plugin when the display goes ("The X11 connection broke"), Xlib's I/O error handler,
 // a platform plugin that cannot start. The static destructors must not run under the
 // worker threads, so the hook writes why to serial.log as its last line, removes the
-// serial lock files the process holds, leaves a closing pass to the shutdown guard, and
-// ends the process with _exit.
+// serial lock files the process holds, waits a moment for a cancel's verdict, asks for the
+// power-off itself during a closing pass with no shutdown guard armed (an armed guard asks
+// once the process is gone), and ends the process with _exit.
+
+class ShutdownGuard;
 
 // Installs the message watch (once) and registers the hook with std::atexit again: it
 // then runs before the destructors of every static made so far. Call it early and once
@@ -22,6 +25,13 @@ void renewExitHook();
 // serial.log and on stderr, rather than with a crash. A fault elsewhere stays a crash.
 void watchDisplayConnection();
 void endDisplayConnectionWatch();
+
+// The shutdown guard the hook asks what to do (null: none). Set at start, cleared before
+// the guard goes.
+void setExitGuard(ShutdownGuard *guard);
+
+// How long the hook gives the link thread to read a cancel's verdict.
+constexpr int cancelVerdictWaitMs = 8000;
 
 // From here on exit() is the program's own: the hook does nothing.
 void markOrderlyEnd();

@@ -1,11 +1,16 @@
 #include <csignal>
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #include "app/corvaneapp.h"
 #include "app/exithook.h"
 #include "app/monitor.h"
+#include "core/apppaths.h"
+#include "platform/linuxguardchannel.h"
 #include "platform/linuxhelpviewer.h"
+#include "platform/platform.h"
+#include "power/shutdownguard.h"
 
 int main(int argc, char **argv)
 {
@@ -38,8 +43,14 @@ int main(int argc, char **argv)
     watchDisplayConnection();
     CorvaneApp app(argc, argv);
     endDisplayConnectionWatch();
-    const int code =
-        runMonitor(app, app.arguments(), QCoreApplication::applicationDirPath(), defaultStartupSteps(), demo);
+    // The shutdown guard's monitor side, for the whole process: the exit hook may still ask it
+    // while exit() runs, which leaves main's frame standing.
+    const QString programDir = QCoreApplication::applicationDirPath();
+    derivePaths(programDir);
+    LinuxGuardChannel guardChannel;
+    ShutdownGuard guard(guardChannel, platform().powerOff, programDir + QStringLiteral("/corvaneguard"),
+                        appPaths[dataRoot]);
+    const int code = runMonitor(app, app.arguments(), programDir, defaultStartupSteps(), demo, &guard);
     markOrderlyEnd();
     return code;
 }

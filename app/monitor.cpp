@@ -1,6 +1,8 @@
 #include "app/monitor.h"
 
+#include <atomic>
 #include <cmath>
+#include <memory>
 
 #include <QDesktopWidget>
 #include <QDir>
@@ -27,6 +29,8 @@
 #include "core/settingsloader.h"
 #include "core/settingsrecords.h"
 #include "core/upscommand.h"
+#include "platform/abstractsocket.h"
+#include "platform/linuxguardchannel.h"
 #include "platform/platform.h"
 #include "power/poweroffreadiness.h"
 #include "power/schedulecatchup.h"
@@ -37,8 +41,18 @@
 #include "widgets/branding.h"
 
 namespace {
-// How long a quit waits for the UPS's replies to tell a cancel's verdict.
-constexpr int cancelVerdictWaitMs = 8000;
+// The guard that the signal thread asks about: the run's, while it runs.
+std::atomic<ShutdownGuard *> signalGuard{nullptr};
+
+// The aboutToQuit line for an exit asked during the closing pass; no time already past.
+QString passQuitLine(const QDateTime &latestEnd, const QDateTime &now)
+{
+    if (latestEnd.isValid() && latestEnd > now)
+        return QStringLiteral("exit asked during the closing pass: the pass goes on until %1 at the latest, then the "
+                              "power-off is asked and the monitor ends")
+            .arg(latestEnd.toString(QStringLiteral("hh:mm:ss")));
+    return QStringLiteral("exit asked during the closing pass: the power-off is asked now, then the monitor ends");
+}
 } // namespace
 
 ScaleDecision decideScale(int argc, char **argv)
@@ -105,7 +119,7 @@ StartupSteps defaultStartupSteps()
 }
 
 int runMonitor(CorvaneApp &app, const QStringList &args, const QString &programDir,
-               const StartupSteps &steps, bool demo)
+               const StartupSteps &steps, bool demo, ShutdownGuard *guard)
 {
     app.setQuitOnLastWindowClosed(false);
     app.setApplicationVersion(appVersion);
@@ -131,9 +145,20 @@ int runMonitor(CorvaneApp &app, const QStringList &args, const QString &programD
         return 0;
     }
 
-    // A guard of an earlier run whose power-off is still to come becomes this monitor's,
-    // before the first line of this run would start serial.log afresh over its lines.
-    const QDateTime previousPowerOff = ShutdownGuard::instance().takeOver();
+    // The run's own guard when main gave none (a test running the monitor in its process).
+    std::unique_ptr<LinuxGuardChannel> ownChannel;
+    std::unique_ptr<ShutdownGuard> ownGuard;
+    if (!guard) {
+        ownChannel = std::make_unique<LinuxGuardChannel>();
+        ownGuard = std::make_unique<ShutdownGuard>(*ownChannel, platform().powerOff,
+                                                   programDir + QStringLiteral("/corvaneguard"), appPaths[dataRoot]);
+        guard = ownGuard.get();
+    }
+    // A guard of an earlier run of this folder still listens: the link takes it over once it
+    // holds the UPS's port, and its lines stay in serial.log, which this run's first line
+    // would otherwise start afresh.
+    if (abstractSocketListens(guard->socketName()))
+        keepSerialLog();
 
     {
         QWriteLocker lock(&UpsCommandQueue.lock);
@@ -153,18 +178,33 @@ int runMonitor(CorvaneApp &app, const QStringList &args, const QString &programD
     // shutdown.
     QString guardProblem;
     QString guardProblemShown;
-    if (!ShutdownGuard::instance().programReady(&guardProblem, &guardProblemShown))
+    if (!guard->programReady(&guardProblem, &guardProblemShown))
         serialLog(QStringLiteral("shutdown guard cannot run: %1; a power-off shutdown then depends on the monitor "
                                  "alone")
                       .arg(guardProblem));
 
     // From here a closing pass may begin (a row of control.db): a signal never cuts it short.
-    QuitOnSignal::install();
+    signalGuard = guard;
+    setExitGuard(guard);
+    QuitOnSignal::install([] {
+        const ShutdownGuard *g = signalGuard.load();
+        return g && (g->passRunning() || g->isArmed());
+    });
 
     // Destroyed in reverse order on the way out: the wizard, a child of the window, before
     // the window could delete it a second time; then the window, whose teardown stops
     // the worker threads.
-    MainWindow window;
+    MainWindow window(nullptr, guard);
+    // Before the link starts: a guard it takes over tells of its power-off at once.
+    PowerOffReadiness powerOffReadiness(platform().powerOffPermission);
+    QObject::connect(&powerOffReadiness, &PowerOffReadiness::warningChanged, &window,
+                     &MainWindow::setPowerOffWarning);
+    // A power-off that failed shows where the readiness warning does.
+    QObject::connect(guard, &ShutdownGuard::powerOffFailed, &powerOffReadiness, &PowerOffReadiness::powerOffFailed);
+    QObject::connect(guard, &ShutdownGuard::guardUnavailable, &powerOffReadiness,
+                     &PowerOffReadiness::guardUnavailable);
+    QObject::connect(guard, &ShutdownGuard::previousPowerOffPending, &powerOffReadiness,
+                     &PowerOffReadiness::previousPowerOffPending);
     // A signal that came meanwhile is handed on once the event loop runs.
     QuitOnSignal quitOnSignal;
     QObject::connect(&quitOnSignal, &QuitOnSignal::quitRequested, &window, &MainWindow::onExit);
@@ -178,28 +218,13 @@ int runMonitor(CorvaneApp &app, const QStringList &args, const QString &programD
     // no countdown sees the schedules half done.
     steps.catchUpSchedules();
 
-    PowerOffReadiness powerOffReadiness(platform().powerOffPermission);
-    QObject::connect(&powerOffReadiness, &PowerOffReadiness::warningChanged, &window,
-                     &MainWindow::setPowerOffWarning);
     powerOffReadiness.start();
-    // A power-off the link asked for and that failed shows where the readiness warning does.
-    QObject::connect(&ShutdownGuard::instance(), &ShutdownGuard::powerOffFailed, &powerOffReadiness,
-                     &PowerOffReadiness::powerOffFailed);
-    QObject::connect(&ShutdownGuard::instance(), &ShutdownGuard::guardUnavailable, &powerOffReadiness,
-                     &PowerOffReadiness::guardUnavailable);
     if (!guardProblem.isEmpty())
         powerOffReadiness.guardUnavailable(guardProblemShown);
-    QObject::connect(&ShutdownGuard::instance(), &ShutdownGuard::previousPowerOffPending, &powerOffReadiness,
-                     &PowerOffReadiness::previousPowerOffPending);
-    if (previousPowerOff.isValid())
-        powerOffReadiness.previousPowerOffPending(previousPowerOff);
     // Quitting waits for the link thread: an exit asked during the closing pass says so.
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [] {
-        const ShutdownGuard &guard = ShutdownGuard::instance();
-        if (guard.passRunning())
-            serialLog(QStringLiteral("exit asked during the closing pass: the pass goes on until %1 at the "
-                                     "latest, then the power-off is asked and the monitor ends")
-                          .arg(guard.passLatestEnd().toString(QStringLiteral("hh:mm:ss"))));
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, [guard] {
+        if (guard->passRunning())
+            serialLog(passQuitLine(guard->passLatestEnd(), QDateTime::currentDateTime()));
     });
 
     window.setBackgroundPicture(QStringLiteral(":/image/bg.png"));
@@ -231,18 +256,23 @@ int runMonitor(CorvaneApp &app, const QStringList &args, const QString &programD
     renewExitHook();
     const int code = app.exec();
     // A cancel's verdict still to come: the link goes on polling a few replies, so that
-    // the guard stands down rather than ask at the monitor's end.
-    ShutdownGuard &guard = ShutdownGuard::instance();
-    if (guard.cancelPending()) {
+    // the guard stands down rather than await it alone.
+    if (guard->cancelPending()) {
         serialLog(QStringLiteral("the monitor ends once the UPS's replies tell the cancel's verdict (%1 s at most)")
                       .arg(cancelVerdictWaitMs / 1000));
         QElapsedTimer waited;
         waited.start();
-        while (guard.cancelPending() && waited.elapsed() < cancelVerdictWaitMs)
+        while (guard->cancelPending() && waited.elapsed() < cancelVerdictWaitMs)
             QThread::msleep(100);
-        if (guard.cancelPending())
-            serialLog(QStringLiteral("no verdict on the cancel came; the shutdown guard waits for one until its "
-                                     "deadline"));
+        if (guard->cancelPending())
+            serialLog(QStringLiteral("no verdict on the cancel came; the shutdown guard awaits it as long as the "
+                                     "UPS's cut allows"));
+    }
+    // The run's own guard goes with this function (after the window and its link thread):
+    // the signal thread and the exit hook no longer reach it.
+    if (ownGuard) {
+        signalGuard = nullptr;
+        setExitGuard(nullptr);
     }
     return code;
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class CorvaneApp;
+class ShutdownGuard;
 
 // What the command line decides before the application object exists.
 struct ScaleDecision {
@@ -45,8 +46,10 @@ bool takeDemoMark();
 
 // Runs the monitor from the paths to the end of the event loop; the result of main.
 // args is the command line with the program first; demo marks the window as the demo's.
+// guard: the shutdown guard main() built, which must outlive the process's end; none makes
+// one for this run (corvaneguard in programDir).
 int runMonitor(CorvaneApp &app, const QStringList &args, const QString &programDir,
-               const StartupSteps &steps, bool demo = false);
+               const StartupSteps &steps, bool demo = false, ShutdownGuard *guard = nullptr);
 
 // The modal "The application is running!" box.
 void showInstanceRefusal();

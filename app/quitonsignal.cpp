@@ -3,17 +3,18 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <functional>
 #include <mutex>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 #include <QMetaObject>
 #include <QString>
 
 #include "app/exithook.h"
 #include "core/seriallog.h"
-#include "power/shutdownguard.h"
 
 namespace {
 int signalPipe[2] = {-1, -1};
@@ -25,6 +26,7 @@ struct SignalState {
     int pending = 0;                    // a quit asked before a receiver existed
     bool quitAsked = false;
     bool ignoreLogged = false;
+    std::function<bool()> shutdownRuns;   // set once, before the reading thread starts
 };
 
 SignalState &state()
@@ -66,21 +68,23 @@ void deliver(QuitOnSignal *receiver, int sig)
 void take(int sig)
 {
     SignalState &s = state();
-    const ShutdownGuard &guard = ShutdownGuard::instance();
-    const bool shutdownRuns = guard.passRunning() || guard.isArmed();
+    const bool shutdownRuns = s.shutdownRuns && s.shutdownRuns();
     std::unique_lock<std::mutex> lock(s.mutex);
-    if (!s.quitAsked && !(sig == SIGHUP && shutdownRuns)) {
+    switch (signalAction(sig, s.quitAsked, shutdownRuns)) {
+    case SignalAction::Quit:
         s.quitAsked = true;
         if (s.receiver)
             deliver(s.receiver, sig);
         else
             s.pending = sig;
         return;
-    }
-    if (!shutdownRuns) {
+    case SignalAction::EndNow: {
         lock.unlock();
         const QByteArray line = QByteArray(signalName(sig)) + " again while the monitor ends: it ends at once";
         endAbruptly(line.constData());
+    }
+    case SignalAction::Ignore:
+        break;
     }
     if (s.ignoreLogged)
         return;
@@ -103,10 +107,18 @@ void readSignals()
 }
 }
 
-void QuitOnSignal::install()
+SignalAction signalAction(int sig, bool quitAsked, bool shutdownRuns)
+{
+    if (!quitAsked && !(sig == SIGHUP && shutdownRuns))
+        return SignalAction::Quit;
+    return shutdownRuns ? SignalAction::Ignore : SignalAction::EndNow;
+}
+
+void QuitOnSignal::install(std::function<bool()> shutdownRuns)
 {
     if (signalPipe[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
         return;
+    state().shutdownRuns = std::move(shutdownRuns);
     std::thread(readSignals).detach();
     struct sigaction sa = {};
     sa.sa_handler = onSignal;

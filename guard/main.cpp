@@ -1,37 +1,21 @@
 // corvaneguard: keeps the promise made once a shutdown that powers the computer off has
-// begun. The monitor starts it, in a session of its own, with its end of a socket pair on
-// descriptor 3. It asks for the power-off at the deadline, or at once when the monitor
-// ends (or the session or system sends SIGTERM) before its own power-off was accepted,
-// through the same command as the monitor. A failed ask is tried again every 10 s until
-// the last second it was given (the UPS's cut). It ends when a power-off was accepted or
-// the monitor reports a cancel the UPS took. Once told that a cancel went out, a monitor's
-// end makes it wait for the verdict as long as the cut allows (its deadline; in the retry
-// phase up to 30 s, never past its last try) before it asks. Time is counted on
-// CLOCK_BOOTTIME, which runs on through a suspend as the UPS's timer does. No Qt, no X
-// connection, no terminal: nothing to block on.
+// begun: the power-off is asked before the UPS cuts, whatever happens to the monitor, and
+// nothing is asked once the UPS took a cancel. The monitor (its owner) starts it in a
+// session of its own with its end of a socket pair on descriptor 3 and speaks
+// guardprotocol's words; a monitor of a later run of the same data folder and user finds
+// it at an abstract socket name and takes it over. GuardDecisions decides; this file does
+// the I/O. Time is counted on CLOCK_BOOTTIME, which runs on through a suspend as the UPS's
+// timer does. No Qt, no X connection, no terminal: nothing to block on.
 //
-// Usage: corvaneguard SECONDS LASTSECONDS LOGFILE
-// The first process forks the guard and exits 0. When fork fails it writes the reason on
-// the socket, "fork: " and strerror's text with no line end, and exits 1 unarmed.
-// What the monitor writes on the socket:
-//   'c'  it is about to ask; the answer is 'y' (ask) or 'n' (the guard's own ask runs)
-//   's'  its power-off was accepted: the guard ends
-//   'f'  its power-off failed: the guard asks at the deadline
-//   'd'  the UPS took a cancel: the guard answers 'o' and ends without asking, or 'n'
-//        when its own ask already runs (it stays, and reports that ask's 'a' or 'x')
-//   'k'  a cancel went out to the UPS: its verdict follows ('d', or nothing)
-//   'n'  it is ending: the guard asks now unless a power-off was accepted
-//   'D' SECONDS ' ' LASTSECONDS '\n'  a new deadline, counted from now; any byte other
-//        than a digit or a space ends the line
-// So 'n' from the monitor means "I am ending"; 'n' from the guard, the answer to 'c' or
-// 'd', means "my own ask is running".
-// What the guard writes back after each ask of its own: 'a' accepted, 'x' failed.
+// Usage: corvaneguard DUE_MS CUT_MS LOGFILE DATAFOLDER
+// The first process forks the guard and exits 0. When it cannot it writes the reason on
+// descriptor 3 (no line end) and exits 1, unarmed; bad arguments exit 2.
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
@@ -39,27 +23,26 @@
 #include <string>
 #include <sys/signalfd.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
-#include "platform/guardsocket.h"
+#include "guard/guarddecisions.h"
+#include "platform/guardprotocol.h"
 #include "platform/poweroffcommand.h"
 
 namespace {
 
-constexpr int monitorFd = 3;
-constexpr long maxSeconds = 24 * 3600;
-constexpr long long commandWaitMs = 60000;
-constexpr long long claimGraceMs = 10000;
-constexpr long long retryMs = 10000;
-// How long a guard told of a cancel waits for its verdict, once its monitor ended, in
-// the retry phase.
-constexpr long long verdictWaitMs = 30000;
+using guardprotocol::Message;
+using guardprotocol::Word;
+
 // While a command runs its end is looked for this often.
-constexpr int commandPollMs = 50;
+constexpr int kCommandPollMs = 50;
+// A name that could not be bound is tried again this often.
+constexpr long long kBindRetryMs = 5000;
+// Unreadable lines logged per guard; the rest are counted only.
+constexpr int kUnreadableLogged = 5;
 
 const char *logPath = nullptr;
 volatile sig_atomic_t termArrived = 0;
@@ -88,179 +71,323 @@ void logLine(const std::string &text)
     const int fd = open(logPath, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0)
         return;
-    ssize_t w = write(fd, line.data(), line.size());
+    const ssize_t w = write(fd, line.data(), line.size());
     (void)w;
     close(fd);
 }
 
-void tellMonitor(char word)
+void writeLog(GuardDecisions &decisions)
 {
-    ssize_t w = send(monitorFd, &word, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+    for (const std::string &line : decisions.takeLog())
+        logLine(line);
+}
+
+// A whole line or nothing: a full socket drops the message (the owner reads its lines
+// each tick; a close would read as the guard's end).
+void sendTo(int fd, const Message &message)
+{
+    if (fd < 0)
+        return;
+    const std::string line = guardprotocol::format(message);
+    const ssize_t w = send(fd, line.data(), line.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     (void)w;
 }
 
-bool parseSeconds(const std::string &text, long *seconds)
+void sendWord(int fd, Word word)
 {
-    if (text.empty())
+    Message message;
+    message.word = word;
+    sendTo(fd, message);
+}
+
+// Digits only, 0..kMaxMs.
+bool parseMs(const char *text, long long *value)
+{
+    const std::string s(text);
+    if (s.empty() || s.size() > 12)
         return false;
-    char *end = nullptr;
-    errno = 0;
-    const long v = strtol(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || v < 0 || v > maxSeconds || text[0] == '-' || text[0] == '+')
+    long long v = 0;
+    for (const char c : s) {
+        if (c < '0' || c > '9')
+            return false;
+        v = v * 10 + (c - '0');
+    }
+    if (v > guardprotocol::kMaxMs)
         return false;
-    *seconds = v;
+    *value = v;
     return true;
 }
 
-// "SECONDS LASTSECONDS", the last not before the first.
-bool parseDeadline(const std::string &text, long *seconds, long *last)
+// The listening end at the abstract name; -1 with the reason in why.
+int openListener(const std::string &name, std::string *why)
 {
-    const size_t space = text.find(' ');
-    return space != std::string::npos && parseSeconds(text.substr(0, space), seconds)
-        && parseSeconds(text.substr(space + 1), last) && *last >= *seconds;
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) {
+        *why = std::string("socket: ") + strerror(errno);
+        return -1;
+    }
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (name.size() > sizeof address.sun_path) {
+        close(fd);
+        *why = "the name is too long";
+        return -1;
+    }
+    memcpy(address.sun_path, name.data(), name.size());
+    const socklen_t length = socklen_t(offsetof(sockaddr_un, sun_path) + name.size());
+    if (bind(fd, reinterpret_cast<sockaddr *>(&address), length) != 0 || listen(fd, 4) != 0) {
+        *why = strerror(errno);
+        close(fd);
+        return -1;
+    }
+    return fd;
 }
 
-// The guard's state: when to ask, who is asking, and its own command while it runs.
+// The name as serial.log shows it: '@' for the leading '\0'.
+std::string shownName(const std::string &name)
+{
+    return name.empty() ? name : "@" + name.substr(1);
+}
+
+// The guard after the fork: its loop until the decisions end it.
 class Guard {
 public:
-    Guard(long seconds, long last)
+    Guard(long long dueMs, long long cutMs, const std::string &dataFolder, int sigFd)
+        : m_decisions(dueMs, cutMs, nowMs())
+        , m_name(guardprotocol::socketName(geteuid(), dataFolder))
+        , m_sigFd(sigFd)
     {
-        moveDeadline(seconds, last);
     }
 
-    // A new deadline also ends a retry phase: the next ask is at the new deadline.
-    void moveDeadline(long seconds, long last)
+    int run()
     {
-        const long long now = nowMs();
-        m_deadline = now + seconds * 1000LL;
-        m_lastTry = now + last * 1000LL;
-        m_nextTry = 0;
-        m_reason.clear();
-        m_cancelSent = false;
-    }
-
-    bool asking() const { return m_command > 0; }
-
-    // How long poll may wait; 0 when something is due now.
-    int waitMs() const
-    {
-        if (asking() || hasLeftovers())
-            return commandPollMs;
-        const long long left = dueAt() - nowMs();
-        if (left <= 0)
-            return 0;
-        return static_cast<int>(left > 60000 ? 60000 : left);
-    }
-
-    // Starts or checks the command. Returns -1 to go on, otherwise the exit code.
-    int step()
-    {
-        reapLeftovers();
-        if (asking())
-            return checkCommand();
-        if (nowMs() < dueAt())
-            return -1;
-        if (m_nextTry > 0 && m_nextTry > m_lastTry) {
-            logLine("no further try: the last second given has passed");
-            return 1;
+        writeLog(m_decisions);
+        // Findable by the name before the owner hears from it.
+        tryListen(nowMs());
+        sendTo(m_owner, m_decisions.hello(int(getpid()), nowMs()));
+        for (;;) {
+            reapLeftovers();
+            checkCommand();
+            const long long now = nowMs();
+            const GuardDecisions::Action action = m_decisions.next(now);
+            switch (action.kind) {
+            case GuardDecisions::Action::Kind::End:
+                writeLog(m_decisions);
+                return action.exitCode;
+            case GuardDecisions::Action::Kind::Start:
+                startCommand(now);
+                continue;
+            case GuardDecisions::Action::Kind::Abandon:
+                // Left running: it may still go through, and the next try is due anyway.
+                m_leftovers.push_back(m_command);
+                m_command = -1;
+                commandEnded(false, powerOffProgram() + " did not finish within "
+                                        + std::to_string(guardprotocol::kCommandWaitMs / 1000) + " s");
+                continue;
+            case GuardDecisions::Action::Kind::Wait:
+                break;
+            }
+            long long wait = std::min<long long>(action.until - now, 60000);
+            if (m_command > 0 || !m_leftovers.empty())
+                wait = std::min<long long>(wait, kCommandPollMs);
+            if (m_listener < 0)
+                wait = std::min(wait, m_bindAt - now);
+            if (m_sigFd < 0)
+                wait = std::min<long long>(wait, 1000);
+            waitOnce(int(std::max(1LL, wait)));
         }
-        std::string why;
-        if (m_claimed)
-            why = "the monitor's power-off had not finished by the deadline";
-        else if (m_gone && m_cancelSent)
-            why = "no verdict on the monitor's cancel came before the deadline";
-        else if (!m_reason.empty())
-            why = m_reason;
-        else
-            why = "the deadline was reached";
-        m_claimed = false;
-        return ask(why);
     }
 
-    // Leftover commands that outlived their wait are reaped here once they end.
-    bool hasLeftovers() const { return !m_leftovers.empty(); }
-
-    // A claim: 'y' when the monitor may ask, 'n' while this guard asks.
-    char claim()
+    void setOwner(int fd)
     {
-        if (asking())
-            return 'n';
-        m_claimed = true;
-        const long long now = nowMs();
-        m_claimUntil = (now > m_deadline ? now : m_deadline) + claimGraceMs;
-        return 'y';
-    }
-
-    void monitorFailed()
-    {
-        m_claimed = false;
-        logLine(nowMs() >= m_deadline ? "the monitor's power-off failed; it is asked again now"
-                                      : "the monitor's power-off failed; it is asked again at the deadline");
-    }
-
-    // The monitor ended, or is ending, before a power-off was accepted.
-    void monitorGone(const std::string &why)
-    {
-        m_claimed = false;
-        if (m_cancelSent && !m_gone) {
-            const long long until = m_nextTry > 0 ? std::min(nowMs() + verdictWaitMs, lastAskBefore()) : m_deadline;
-            m_verdictUntil = until;
-            logLine(why.substr(0, why.find(" before")) + " after its cancel went out: the power-off waits for the "
-                    "cancel's verdict until the deadline");
-        }
-        m_gone = true;
-        if (m_reason.empty() || m_nextTry == 0)
-            m_reason = why;
-    }
-
-    // A monitor of a later run took this guard over.
-    void monitorBack()
-    {
-        m_gone = false;
-        m_claimed = false;
-    }
-
-    // What a monitor that takes this guard over is told: "T" SECONDS ' ' LASTSECONDS ' '
-    // CANCEL '\n', the seconds until the next ask and the last try, CANCEL 1 when a cancel
-    // went out whose verdict has not come.
-    std::string status() const
-    {
-        const long long now = nowMs();
-        const long long next = asking() ? now : std::max(now, dueAt());
-        return "T" + std::to_string((next - now) / 1000) + " " + std::to_string(std::max(0LL, m_lastTry - now) / 1000)
-            + " " + (m_cancelSent ? "1" : "0") + "\n";
-    }
-
-    // The UPS took a cancel while this guard's ask runs: a failed one is not tried again.
-    void cancelTaken() { m_cancelTaken = true; }
-
-    // A cancel went out to the UPS; its verdict follows.
-    void cancelSent()
-    {
-        m_cancelSent = true;
-        logLine("the monitor sent a cancel to the UPS; waiting for its verdict");
+        m_owner = fd;
+        ucred peer{};
+        socklen_t length = sizeof peer;
+        if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0)
+            m_ownerPid = peer.pid;
     }
 
 private:
-    long long dueAt() const
+    void waitOnce(int ms)
     {
-        if (m_claimed)
-            return m_claimUntil;
-        if (m_gone && m_cancelSent)
-            return m_verdictUntil;
-        if (m_nextTry > 0)
-            return m_nextTry;
-        if (m_gone)
-            return 0;
-        return m_deadline;
+        pollfd fds[3] = {{m_sigFd, POLLIN, 0}, {m_owner, POLLIN, 0}, {m_listener, POLLIN, 0}};
+        const int r = poll(fds, 3, ms);
+        if (r < 0 && errno != EINTR)
+            usleep(100000);   // never spin; the decisions' times still hold
+        const long long now = nowMs();
+        if (termArrived) {
+            termArrived = 0;
+            m_decisions.terminated(now);
+        }
+        if (r > 0 && m_sigFd >= 0 && (fds[0].revents & POLLIN)) {
+            signalfd_siginfo info{};
+            const ssize_t n = read(m_sigFd, &info, sizeof info);
+            if (n == ssize_t(sizeof info))
+                m_decisions.terminated(now);
+        }
+        // The owner's words and end before a newcomer: an owner that just closed frees
+        // the place for it.
+        if (r > 0 && m_owner >= 0 && (fds[1].revents & (POLLIN | POLLHUP | POLLERR)))
+            readOwner(now);
+        if (r > 0 && m_listener >= 0 && (fds[2].revents & POLLIN))
+            acceptOne(now);
+        if (m_listener < 0 && now >= m_bindAt)
+            tryListen(now);
+        writeLog(m_decisions);
     }
 
-    // The latest second an ask may start and still be tried before the cut.
-    long long lastAskBefore() const
+    void tryListen(long long now)
     {
-        return m_lastTry > retryMs ? m_lastTry - retryMs : m_lastTry;
+        std::string why;
+        m_listener = openListener(m_name, &why);
+        if (m_listener >= 0) {
+            if (m_bindFailed)
+                logLine("listening as " + shownName(m_name) + " now: a later monitor can find this guard");
+            m_bindFailed = false;
+            return;
+        }
+        m_bindAt = now + kBindRetryMs;
+        if (why != m_bindWhy)
+            logLine("cannot listen as " + shownName(m_name) + ": " + why + "; tried again every "
+                    + std::to_string(kBindRetryMs / 1000) + " s");
+        m_bindWhy = why;
+        m_bindFailed = true;
     }
 
+    void readOwner(long long now)
+    {
+        char buffer[1024];
+        const ssize_t n = recv(m_owner, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))
+            return;
+        if (n > 0) {
+            m_reader.feed(buffer, size_t(n));
+            // Dropped lines first: they came before the ping a peer may send after them.
+            while (m_dropped < m_reader.dropped()) {
+                ++m_dropped;
+                unreadable();
+            }
+            std::string line;
+            while (m_reader.next(&line))
+                handleLine(line, now);
+            return;
+        }
+        // The owner ended: a crash, SIGKILL, its display gone, or its run is over.
+        close(m_owner);
+        m_owner = -1;
+        m_ownerPid = 0;
+        m_reader = guardprotocol::LineReader();
+        m_dropped = 0;
+        m_decisions.ownerGone(now);
+    }
+
+    void handleLine(const std::string &line, long long now)
+    {
+        Message message;
+        if (!guardprotocol::parse(line, &message)) {
+            unreadable();
+            return;
+        }
+        switch (message.word) {
+        case Word::Deadline:
+            m_decisions.deadline(message.dueMs, message.cutMs, now);
+            break;
+        case Word::Ask:
+            m_decisions.askNow(now);
+            break;
+        case Word::CancelSent:
+            m_decisions.cancelSent(now);
+            break;
+        case Word::CancelUnsent:
+            m_decisions.cancelUnsent(now);
+            break;
+        case Word::CancelTaken: {
+            const Word answer = m_decisions.cancelTaken(now);
+            writeLog(m_decisions);
+            sendWord(m_owner, answer);
+            break;
+        }
+        case Word::Ping:
+            sendWord(m_owner, Word::Pong);
+            break;
+        default:
+            // A guard's word from the owner.
+            unreadable();
+            break;
+        }
+    }
+
+    void unreadable()
+    {
+        ++m_unreadable;
+        if (m_unreadable <= kUnreadableLogged)
+            logLine("an unreadable line from the monitor ignored");
+        if (m_unreadable == kUnreadableLogged)
+            logLine("further unreadable lines are ignored without a line here");
+    }
+
+    void acceptOne(long long now)
+    {
+        const int fd = accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0)
+            return;
+        ucred peer{};
+        socklen_t length = sizeof peer;
+        if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0 || peer.uid != geteuid()) {
+            logLine("a connection from another user refused");
+            close(fd);
+            return;
+        }
+        if (m_owner >= 0) {
+            sendWord(fd, Word::Busy);
+            close(fd);
+            logLine("a second monitor (pid " + std::to_string(peer.pid) + ") was refused: this guard's owner"
+                    + (m_ownerPid > 0 ? " (pid " + std::to_string(m_ownerPid) + ")" : std::string()) + " lives");
+            return;
+        }
+        m_owner = fd;
+        m_ownerPid = peer.pid;
+        logLine("a monitor of a later run took this guard over (pid " + std::to_string(peer.pid) + ")");
+        m_decisions.ownerBack(now);
+        sendTo(m_owner, m_decisions.hello(int(getpid()), now));
+    }
+
+    void startCommand(long long now)
+    {
+        std::string why;
+        m_command = startPowerOffCommand(&why);
+        m_decisions.commandStarted(now);
+        if (m_command < 0) {
+            m_command = -1;
+            commandEnded(false, why);
+        }
+    }
+
+    void checkCommand()
+    {
+        if (m_command <= 0)
+            return;
+        int status = 0;
+        const pid_t done = waitpid(m_command, &status, WNOHANG);
+        if (done == m_command) {
+            m_command = -1;
+            const std::string error = powerOffExitText(status);
+            commandEnded(error.empty(), error);
+        } else if (done < 0 && errno != EINTR) {
+            m_command = -1;
+            commandEnded(false, std::string("waitpid: ") + strerror(errno));
+        }
+    }
+
+    void commandEnded(bool accepted, const std::string &error)
+    {
+        // Logged before the owner hears of it.
+        const Message message = m_decisions.commandEnded(accepted, error, nowMs());
+        writeLog(m_decisions);
+        sendTo(m_owner, message);
+    }
+
+    // Commands that outlived their wait, reaped once they end.
     void reapLeftovers()
     {
         for (size_t i = 0; i < m_leftovers.size();) {
@@ -273,187 +400,55 @@ private:
         }
     }
 
-    int ask(const std::string &why)
-    {
-        std::string error;
-        m_asked = why;
-        m_command = startPowerOffCommand(&error);
-        if (m_command < 0)
-            return failed(error);
-        m_commandUntil = nowMs() + commandWaitMs;
-        return -1;
-    }
-
-    int checkCommand()
-    {
-        int status = 0;
-        const pid_t done = waitpid(m_command, &status, WNOHANG);
-        if (done == m_command) {
-            m_command = -1;
-            const std::string error = powerOffExitText(status);
-            if (error.empty()) {
-                tellMonitor('a');
-                logLine("power-off asked: " + m_asked);
-                return 0;
-            }
-            return failed(error);
-        }
-        if (done < 0 && errno != EINTR) {
-            m_command = -1;
-            return failed(std::string("waitpid: ") + strerror(errno));
-        }
-        if (nowMs() < m_commandUntil)
-            return -1;
-        // Left running: it may still go through, and the next try is due anyway. It is
-        // reaped once it ends.
-        m_leftovers.push_back(m_command);
-        m_command = -1;
-        return failed(powerOffProgram() + " did not finish within " + std::to_string(commandWaitMs / 1000) + " s");
-    }
-
-    int failed(const std::string &error)
-    {
-        tellMonitor('x');
-        if (m_cancelTaken) {
-            logLine("power-off failed: " + error + " (asked: " + m_asked + "); no further try: the UPS took a cancel");
-            return 0;
-        }
-        const long long next = nowMs() + retryMs;
-        if (next > m_lastTry) {
-            logLine("power-off failed: " + error + " (asked: " + m_asked + "); no further try: the last second "
-                    "given has passed");
-            return 1;
-        }
-        logLine("power-off failed: " + error + " (asked: " + m_asked + "); asked again in "
-                + std::to_string(retryMs / 1000) + " s");
-        m_nextTry = next;
-        if (m_reason.empty())
-            m_reason = m_asked;
-        if (m_gone && m_cancelSent)
-            m_verdictUntil = next;
-        return -1;
-    }
-
-    long long m_deadline = 0;
-    long long m_lastTry = 0;
-    bool m_claimed = false;
-    long long m_claimUntil = 0;
-    bool m_gone = false;
-    bool m_cancelTaken = false;
-    bool m_cancelSent = false;     // told that a cancel went out; no verdict yet
-    long long m_verdictUntil = 0;  // once the monitor is gone after a cancel
-    std::vector<pid_t> m_leftovers;   // commands that outlived their wait
-    std::string m_reason;    // why the next ask is made, when not the deadline's
-    long long m_nextTry = 0; // after a failed ask, 0 before any
+    GuardDecisions m_decisions;
+    const std::string m_name;
+    const int m_sigFd;
+    int m_owner = -1;
+    int m_ownerPid = 0;
+    guardprotocol::LineReader m_reader;
+    int m_dropped = 0;
+    int m_unreadable = 0;
+    int m_listener = -1;
+    long long m_bindAt = 0;
+    bool m_bindFailed = false;
+    std::string m_bindWhy;
     pid_t m_command = -1;
-    long long m_commandUntil = 0;
-    std::string m_asked;     // why the running or last ask was made
+    std::vector<pid_t> m_leftovers;
 };
-
-std::string socketPath;
-ino_t socketInode = 0;
-
-// Removes the guard's socket name, unless a newer guard has taken it meanwhile.
-void removeListener()
-{
-    struct stat info {};
-    if (!socketPath.empty() && lstat(socketPath.c_str(), &info) == 0 && info.st_ino == socketInode)
-        unlink(socketPath.c_str());
-}
-
-// Listens where a monitor of the same data folder and user looks for a guard; -1 when it
-// cannot, which leaves only the monitor that started it to speak to it.
-int openListener()
-{
-    socketPath = guardSocketPath(logPath);
-    if (socketPath.empty()) {
-        logLine("no socket name fits this data folder; a restarted monitor cannot find this guard");
-        return -1;
-    }
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
-    // Only a socket of this user is replaced: a guard before this one's, alive or not.
-    struct stat info {};
-    if (lstat(socketPath.c_str(), &info) == 0 && S_ISSOCK(info.st_mode) && info.st_uid == geteuid())
-        unlink(socketPath.c_str());
-    const mode_t mask = umask(077);
-    const bool bound = fd >= 0 && bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
-    umask(mask);
-    if (!bound || chmod(socketPath.c_str(), 0600) != 0 || listen(fd, 4) != 0
-        || lstat(socketPath.c_str(), &info) != 0) {
-        logLine("cannot listen on " + socketPath + ": " + strerror(errno)
-                + "; a restarted monitor cannot find this guard");
-        if (fd >= 0)
-            close(fd);
-        socketPath.clear();
-        return -1;
-    }
-    socketInode = info.st_ino;
-    atexit(removeListener);
-    return fd;
-}
-
-// A monitor of a later run connects: one of this user becomes the guard's monitor on
-// descriptor 3 and is told the guard's state.
-bool takeMonitor(int listenFd, Guard &guard)
-{
-    const int fd = accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
-    if (fd < 0)
-        return false;
-    ucred peer{};
-    socklen_t length = sizeof peer;
-    if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0 || peer.uid != geteuid()) {
-        logLine("a connection from another user refused");
-        close(fd);
-        return false;
-    }
-    if (dup2(fd, monitorFd) < 0) {
-        close(fd);
-        return false;
-    }
-    close(fd);
-    fcntl(monitorFd, F_SETFD, FD_CLOEXEC);
-    guard.monitorBack();
-    const std::string status = guard.status();
-    ssize_t w = send(monitorFd, status.data(), status.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-    (void)w;
-    logLine("a monitor of a later run took this guard over (pid " + std::to_string(peer.pid) + ")");
-    return true;
-}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    long seconds = 0;
-    long last = 0;
-    if (argc != 4 || !parseSeconds(argv[1], &seconds) || !parseSeconds(argv[2], &last) || last < seconds
-        || !*argv[3]) {
-        fprintf(stderr, "usage: corvaneguard SECONDS LASTSECONDS LOGFILE\n");
+    long long dueMs = 0;
+    long long cutMs = 0;
+    if (argc != 5 || !parseMs(argv[1], &dueMs) || !parseMs(argv[2], &cutMs) || cutMs < dueMs || !*argv[3]
+        || argv[4][0] != '/') {
+        fprintf(stderr, "usage: corvaneguard DUE_MS CUT_MS LOGFILE DATAFOLDER (CUT_MS >= DUE_MS, "
+                        "both at most a day; DATAFOLDER absolute)\n");
         return 2;
     }
     logPath = argv[3];
-    // Descriptor 3 must be the monitor's stream socket: a file or nothing there (a run by
-    // hand) would read as the monitor's end and ask at once.
+    const std::string dataFolder = argv[4];
+    const int ownerFd = guardprotocol::kOwnerFd;
+    // Descriptor 3 must be the owner's stream socket: a file or nothing there (a run by
+    // hand) would read as the owner's end and ask at once.
     int type = 0;
     socklen_t typeLength = sizeof type;
-    if (fcntl(monitorFd, F_SETFD, FD_CLOEXEC) < 0
-        || getsockopt(monitorFd, SOL_SOCKET, SO_TYPE, &type, &typeLength) != 0 || type != SOCK_STREAM) {
+    if (fcntl(ownerFd, F_SETFD, FD_CLOEXEC) < 0 || getsockopt(ownerFd, SOL_SOCKET, SO_TYPE, &type, &typeLength) != 0
+        || type != SOCK_STREAM) {
         logLine("descriptor 3 is no monitor socket; not armed");
         fprintf(stderr, "corvaneguard: descriptor 3 is no monitor socket; not armed\n");
         return 2;
     }
 
-    // The monitor waits for this process to end: the guard goes on in a child that init
-    // (or the session's reaper) takes over, in a session of its own, away from the
-    // monitor's folder.
+    // The owner waits for this process to end: the guard goes on in a child that init (or
+    // the session's reaper) takes over, in a session of its own, away from the owner's folder.
     const pid_t child = fork();
     if (child < 0) {
         const std::string why = std::string("fork: ") + strerror(errno);
         logLine(why + "; not armed");
-        ssize_t w = write(monitorFd, why.data(), why.size());
+        const ssize_t w = write(ownerFd, why.data(), why.size());
         (void)w;
         return 1;
     }
@@ -472,14 +467,14 @@ int main(int argc, char **argv)
     (void)moved;
 
     // A hang-up, an interrupt or a broken socket never ends the guard; SIGTERM (a session
-    // or system going down) makes it ask at once.
+    // or system going down) counts as the owner's end.
     for (int sig : {SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGTSTP, SIGTTIN, SIGTTOU})
         signal(sig, SIG_IGN);
     sigset_t term;
     sigemptyset(&term);
     sigaddset(&term, SIGTERM);
     sigprocmask(SIG_BLOCK, &term, nullptr);
-    const int sigFd = signalfd(-1, &term, SFD_CLOEXEC);
+    const int sigFd = signalfd(-1, &term, SFD_CLOEXEC | SFD_NONBLOCK);
     if (sigFd < 0) {
         // SIGTERM then comes through a handler that sets a flag, looked at every second.
         logLine(std::string("signalfd: ") + strerror(errno) + "; SIGTERM is watched through a handler");
@@ -490,107 +485,7 @@ int main(int argc, char **argv)
         sigprocmask(SIG_UNBLOCK, &term, nullptr);
     }
 
-    const int listenFd = openListener();
-    logLine("armed: the power-off is asked in " + std::to_string(seconds) + " s unless the monitor asks first");
-    Guard guard(seconds, last);
-    bool monitorOpen = true;
-    std::string line;   // a deadline message being read
-    bool inLine = false;
-    for (;;) {
-        const int code = guard.step();
-        if (code >= 0)
-            return code;
-        // Negative descriptors are not polled.
-        pollfd fds[3] = {{sigFd, POLLIN, 0}, {monitorOpen ? monitorFd : -1, POLLIN, 0}, {listenFd, POLLIN, 0}};
-        const int wait = sigFd < 0 ? std::min(guard.waitMs(), 1000) : guard.waitMs();
-        const int r = poll(fds, 3, wait);
-        if (r < 0 && errno != EINTR)
-            usleep(100000);   // never spin; the deadline still holds
-        if (termArrived) {
-            termArrived = 0;
-            guard.monitorGone("SIGTERM arrived before a power-off was accepted");
-        }
-        if (r <= 0)
-            continue;
-        if (sigFd >= 0 && (fds[0].revents & POLLIN)) {
-            signalfd_siginfo info{};
-            ssize_t n = read(sigFd, &info, sizeof info);
-            (void)n;
-            guard.monitorGone("SIGTERM arrived before a power-off was accepted");
-        }
-        if (listenFd >= 0 && (fds[2].revents & POLLIN) && takeMonitor(listenFd, guard)) {
-            // A monitor of a later run: it speaks on descriptor 3 from now on.
-            monitorOpen = true;
-            inLine = false;
-            continue;
-        }
-        if (!monitorOpen || !(fds[1].revents & (POLLIN | POLLHUP | POLLERR)))
-            continue;
-        char byte = 0;
-        const ssize_t n = recv(monitorFd, &byte, 1, MSG_DONTWAIT);
-        if (n < 0 && (errno == EINTR || errno == EAGAIN))
-            continue;
-        if (n <= 0) {
-            // The monitor ended (a crash, SIGKILL, its X server gone).
-            monitorOpen = false;
-            guard.monitorGone("the monitor ended before its power-off was accepted");
-            continue;
-        }
-        if (inLine) {
-            if ((byte >= '0' && byte <= '9') || byte == ' ') {
-                if (line.size() < 40)
-                    line += byte;
-                continue;
-            }
-            inLine = false;
-            long newSeconds = 0;
-            long newLast = 0;
-            if (byte == '\n' && parseDeadline(line, &newSeconds, &newLast)) {
-                guard.moveDeadline(newSeconds, newLast);
-                logLine("deadline moved: the power-off is asked in " + std::to_string(newSeconds)
-                        + " s unless the monitor asks first");
-            } else {
-                logLine("a deadline from the monitor that is no number ignored");
-            }
-            // A byte that ended the line early is a word of its own.
-            if (byte == '\n')
-                continue;
-        }
-        switch (byte) {
-        case 'c': {
-            const char answer = guard.claim();
-            ssize_t w = send(monitorFd, &answer, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
-            (void)w;
-            break;
-        }
-        case 's':
-            return 0;
-        case 'f':
-            guard.monitorFailed();
-            break;
-        case 'd':
-            if (guard.asking()) {
-                logLine("the UPS took a cancel, but the power-off was already asked");
-                guard.cancelTaken();
-                tellMonitor('n');
-                break;
-            }
-            tellMonitor('o');
-            logLine("disarmed: the UPS took a cancel");
-            return 0;
-        case 'k':
-            guard.cancelSent();
-            break;
-        case 'n':
-            guard.monitorGone("the monitor is ending before its power-off was accepted");
-            break;
-        case 'D':
-            inLine = true;
-            line.clear();
-            break;
-        default:
-            logLine("unknown request from the monitor ignored");
-            break;
-        }
-    }
+    Guard guard(dueMs, cutMs, dataFolder, sigFd);
+    guard.setOwner(ownerFd);
+    return guard.run();
 }

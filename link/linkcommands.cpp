@@ -35,8 +35,9 @@ ControlCommandPlan planWithSettings(int type, int minutes)
 
 } // namespace
 
-LinkCommands::LinkCommands(LinkExchange &exchange)
+LinkCommands::LinkCommands(LinkExchange &exchange, ShutdownGuard *guard)
     : m_exchange(exchange)
+    , m_guard(guard)
 {
 }
 
@@ -84,11 +85,9 @@ bool LinkCommands::executeQueuedCommand(int deviceComMode)
         // From here on the computer is to power off whatever becomes of this process: the
         // guard asks for it in time (before the UPS cuts the power after a frame, or its
         // battery runs down) if nobody else has.
-        if (shutDown) {
-            ShutdownGuard::instance().arm(powerOffDueMs(upsDelayMinutes) / 1000,
-                                          powerOffLastTryMs(upsDelayMinutes) / 1000,
-                                          upsDelayMinutes > 0 ? ShutdownGuard::Deadline::Replace
-                                                              : ShutdownGuard::Deadline::Sooner);
+        if (shutDown && m_guard) {
+            m_guard->arm(powerOffDueMs(upsDelayMinutes), powerOffLastTryMs(upsDelayMinutes),
+                         upsDelayMinutes > 0 ? ShutdownGuard::Deadline::Replace : ShutdownGuard::Deadline::Sooner);
         }
     }
 
@@ -96,8 +95,8 @@ bool LinkCommands::executeQueuedCommand(int deviceComMode)
     // and ends the monitor then finds the verdict awaited.
     const bool cancel = c.type == int(UpsCommandType::CancelShutdown) && isDeviceMode(deviceComMode)
         && DeviceMode(deviceComMode) != DeviceMode::RezaVud;
-    if (cancel)
-        ShutdownGuard::instance().cancelSent();
+    if (cancel && m_guard)
+        m_guard->cancelSent();
     bool sent = false;
     switch (DeviceMode(deviceComMode)) {
     case DeviceMode::SinglePhaseCom:
@@ -121,9 +120,9 @@ bool LinkCommands::executeQueuedCommand(int deviceComMode)
     if (c.type == int(UpsCommandType::CancelShutdown)) {
         if (sent)
             m_shutdownRan = false;
-        else if (cancel)
-            ShutdownGuard::instance().cancelNotSent();
-        if (!sent && ShutdownGuard::instance().isArmed()) {
+        else if (cancel && m_guard)
+            m_guard->cancelUnsent();
+        if (!sent && m_guard && m_guard->isArmed()) {
             serialLog(DeviceMode(deviceComMode) == DeviceMode::RezaVud
                           ? QStringLiteral("cancel not sent: this link has no cancel command; the shutdown guard "
                                            "stays armed")
@@ -136,7 +135,7 @@ bool LinkCommands::executeQueuedCommand(int deviceComMode)
         PostEvent(ShutdownOsEventCode);
         // Blocks this tick until the windows are closed and the power-off is asked for;
         // after an output-off frame the pass ends in time for the UPS's delay.
-        shutdownWindows(clock, isDeviceMode(deviceComMode) ? upsDelayMinutes : 0);
+        shutdownWindows(clock, isDeviceMode(deviceComMode) ? upsDelayMinutes : 0, m_guard);
         // The minute counts from the power-off: commands queued while the pass ran are
         // the ones to drop.
         m_shutdownRan = true;
@@ -165,14 +164,13 @@ void LinkCommands::noteShutdownActive(int bit)
 {
     // A UPS may clear the bit some replies after it took the cancel: each reply is read
     // until the guard's last second.
-    ShutdownGuard &guard = ShutdownGuard::instance();
-    if (!guard.cancelPending()) {
+    if (!m_guard || !m_guard->cancelPending()) {
         m_stillActiveLogged = false;
         return;
     }
     if (bit == 0) {
         m_stillActiveLogged = false;
-        guard.disarm();
+        m_guard->cancelTaken();
     } else if (!m_stillActiveLogged) {
         m_stillActiveLogged = true;
         serialLog(QStringLiteral("the UPS still reports shutdown active after the cancel; the shutdown guard stays "

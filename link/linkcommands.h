@@ -6,6 +6,7 @@
 
 class LinkExchange;
 class ShutdownClock;
+class ShutdownGuard;
 
 // The UPS control commands of the link: takes the oldest queued command and sends it
 // over the transport of the configured UPS type, posts its event, runs the computer's
@@ -18,7 +19,9 @@ public:
     // Told the result event (83..94) of an auto start-up/shutdown setting.
     using LogIdHandler = std::function<void(int logId)>;
 
-    explicit LinkCommands(LinkExchange &exchange);
+    // guard: the shutdown guard the power-off shutdowns arm and the cancels tell; none
+    // (tests) leaves the power-off to the monitor alone.
+    explicit LinkCommands(LinkExchange &exchange, ShutdownGuard *guard = nullptr);
 
     void setLogIdHandler(LogIdHandler handler);
 
@@ -41,6 +44,7 @@ public:
 
 private:
     LinkExchange &m_exchange;
+    ShutdownGuard *m_guard = nullptr;
     LogIdHandler m_logId;
     ShutdownClock *m_shutdownClock = nullptr;
     // When the last shutdown was on that clock (its output-off frame, or its power-off

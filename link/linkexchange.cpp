@@ -203,6 +203,8 @@ bool LinkExchange::openComPort()
             m_comPortProblem(name, why.text(QCoreApplication::translate("LinkThread", why.source)));
     }
     m_openFailureText = logged;
+    if (ok && m_comPortOpened)
+        m_comPortOpened();
     return ok;
 }
 

@@ -11,8 +11,10 @@
 #include "core/upsrecords.h"
 #include "power/shutdownguard.h"
 
-LinkThread::LinkThread(QObject *parent)
+LinkThread::LinkThread(ShutdownGuard *guard, QObject *parent)
     : QThread(parent)
+    , m_commands(m_exchange, guard)
+    , m_guard(guard)
 {
     setObjectName(QStringLiteral("link"));
     BattEstimatorIo.phaseFamily = 0;
@@ -24,6 +26,11 @@ LinkThread::LinkThread(QObject *parent)
         [this](const QString &port, const QString &text) { emit comPortProblem(port, text); });
     m_commands.setLogIdHandler([this](int logId) { emit sigLogId(logId); });
     m_queries.setShutdownActiveHandler([this](int bit) { m_commands.noteShutdownActive(bit); });
+    // The guard belongs to the UPS's port: only the monitor that opened it takes one over.
+    m_exchange.setComPortOpenedHandler([this] {
+        if (m_guard)
+            m_guard->takeOver();
+    });
 }
 
 LinkThread::~LinkThread()
@@ -84,7 +91,8 @@ void LinkThread::buildCommandFrames()
 
 void LinkThread::threadTimer()
 {
-    ShutdownGuard::instance().watch();
+    if (m_guard)
+        m_guard->watch();
     const CommConfig comm = commConfig.snapshot();
     const QString name = comm.ComName;
     const int type = comm.DeviceComMode;
@@ -134,7 +142,7 @@ void LinkThread::threadTimer()
     battUpdateInputs();
     // While a cancel's verdict is awaited every tick reads the status (Q1), so that the
     // guard stands down at the first reply that shows the cancel taken.
-    const bool verdictAwaited = ShutdownGuard::instance().cancelPending();
+    const bool verdictAwaited = m_guard && m_guard->cancelPending();
     const int sphStep = verdictAwaited ? 0 : step;
     const int tphStep = verdictAwaited ? 2 : step;
     bool ran = true;

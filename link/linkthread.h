@@ -8,6 +8,7 @@
 #include "link/linkqueries.h"
 #include "link/linkstate.h"
 
+class ShutdownGuard;
 // The communication thread: once a second it sends the oldest queued UPS command or
 // one step of the query cycle of the configured UPS type, checks and stores the
 // reply, keeps the link state and posts the status-change events. Its parts do the
@@ -20,7 +21,9 @@
 class LinkThread : public QThread {
     Q_OBJECT
 public:
-    explicit LinkThread(QObject *parent = nullptr);
+    // guard: the shutdown guard of this monitor (watched each tick, taken over once the
+    // port opened); none (tests) leaves the power-off to the monitor alone.
+    explicit LinkThread(ShutdownGuard *guard = nullptr, QObject *parent = nullptr);
     ~LinkThread() override;
 
     // Ends the event loop and waits, without a time limit, for the step in progress.
@@ -69,10 +72,11 @@ protected:
 private:
     // In this order: each part is built on those before it.
     LinkExchange m_exchange;
-    LinkCommands m_commands{m_exchange};
+    LinkCommands m_commands;
     LinkQueries m_queries{m_exchange};
     LinkState m_state{m_queries};
 
+    ShutdownGuard *m_guard = nullptr;
     int lastDeviceComMode = 0;
     QString lastComName;
     int failureCount = 0;

@@ -161,9 +161,19 @@ bool LinuxAutoStart::exists() const
     return QFile::exists(entryPath());
 }
 
+LinuxPowerOff::LinuxPowerOff(int waitMs)
+    : m_waitMs(waitMs)
+{
+}
+
+int LinuxPowerOff::waitMs() const
+{
+    return m_waitMs;
+}
+
 bool LinuxPowerOff::powerOff(QString *error)
 {
-    const std::string why = runPowerOffCommand(60000);
+    const std::string why = runPowerOffCommand(m_waitMs);
     if (why.empty())
         return true;
     if (error)

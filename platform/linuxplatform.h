@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "platform/guardprotocol.h"
 #include "platform/linuxwindowsystem.h"
 #include "platform/platform.h"
 
@@ -44,10 +45,16 @@ public:
     static QString entryPath();
 };
 
-// Runs $CORVANE_SHUTDOWN_COMMAND when set, else "systemctl poweroff".
+// Runs $CORVANE_SHUTDOWN_COMMAND when set, else "systemctl poweroff", and waits up to
+// waitMs for it; a command still running then counts as failed and is left to run.
 class LinuxPowerOff final : public PowerOff {
 public:
+    explicit LinuxPowerOff(int waitMs = int(guardprotocol::kCommandWaitMs));
     bool powerOff(QString *error) override;
+    int waitMs() const;
+
+private:
+    int m_waitMs;
 };
 
 // Asks org.freedesktop.login1 CanPowerOff on the system bus.

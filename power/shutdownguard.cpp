@@ -1,188 +1,76 @@
 #include "power/shutdownguard.h"
 
-#include <cerrno>
-#include <csignal>
-#include <cstdlib>
-#include <cstring>
+#include <algorithm>
+#include <chrono>
+#include <climits>
 #include <ctime>
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
-#include <vector>
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QList>
 
 #include "core/seriallog.h"
-#include "platform/guardsocket.h"
-#include "platform/poweroffcommand.h"
+#include "platform/guardchannel.h"
+#include "platform/platform.h"
 
-extern char **environ;
+using guardprotocol::Message;
+using guardprotocol::Word;
 
 namespace {
 
-// How long the guard has to answer a claim or a disarm; it answers at once unless it is
-// gone or stopped.
-constexpr int claimAnswerMs = 2000;
-// How long a send waits for room on a full socket before it counts as failed.
-constexpr int sendWaitMs = 1000;
-constexpr int guardFd = 3;
-
-// The monitor's environment without what would tie the guard to the display or session.
-std::vector<QByteArray> guardEnvironment()
-{
-    static const char *const dropped[] = {"DISPLAY=", "XAUTHORITY=", "WAYLAND_DISPLAY=", "SESSION_MANAGER="};
-    std::vector<QByteArray> env;
-    for (char **e = environ; e && *e; ++e) {
-        const QByteArray entry(*e);
-        bool keep = true;
-        for (const char *d : dropped)
-            keep = keep && !entry.startsWith(d);
-        if (keep)
-            env.push_back(entry);
-    }
-    return env;
-}
-
 // The guard's clock: it runs on through a suspend, as the UPS's timer does.
-qint64 steadyMs()
+qint64 bootTimeMs()
 {
     timespec t{};
     ::clock_gettime(CLOCK_BOOTTIME, &t);
     return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
-// True when the guard behind fd has ended (its end closed).
-bool guardEnded(int fd)
+Message word(Word w)
 {
-    pollfd p{fd, POLLIN, 0};
-    if (::poll(&p, 1, 0) <= 0)
-        return false;
-    if (p.revents & (POLLHUP | POLLERR))
-        return true;
-    char byte = 0;
-    return ::recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
+    Message m;
+    m.word = w;
+    return m;
 }
 
-void logSetAsideKept(int kept, const QString &what)
+QString fromStd(const std::string &text)
 {
-    if (kept > 0)
-        serialLog(QStringLiteral("%1 earlier shutdown guard(s) could not be told %2; they keep their deadline")
-                      .arg(kept)
-                      .arg(what));
+    return QString::fromLocal8Bit(text.data(), int(text.size()));
 }
 
 } // namespace
 
-ShutdownGuard &ShutdownGuard::instance()
+ShutdownGuard::ShutdownGuard(GuardChannel &channel, PowerOff *powerOff, const QString &program,
+                             const QString &dataFolder, Clock now, Sleep sleep)
+    : m_channel(channel)
+    , m_powerOff(powerOff)
+    , m_program(program)
+    , m_dataFolder(dataFolder)
+    , m_now(now ? std::move(now) : Clock(bootTimeMs))
+    , m_sleep(sleep ? std::move(sleep)
+                    : Sleep([](qint64 ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }))
 {
-    // Never destroyed: the exit hook may still read it while exit() runs.
-    static ShutdownGuard *guard = new ShutdownGuard;
-    return *guard;
 }
 
-void ShutdownGuard::setProgram(const QString &path)
+// The connection closes here: an armed guard then asks at once (its owner is gone).
+ShutdownGuard::~ShutdownGuard() = default;
+
+QString ShutdownGuard::canonicalDataFolder() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_program = path;
+    const QFileInfo info(m_dataFolder);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
 }
 
-QString ShutdownGuard::program() const
+std::string ShutdownGuard::socketName() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_program.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/corvaneguard")
-                               : m_program;
+    return guardprotocol::socketName(unsigned(::geteuid()), QFile::encodeName(canonicalDataFolder()).toStdString());
 }
-
-namespace {
-
-// Starts the guard program with its end of a new socket pair on descriptor 3, in a session
-// of its own, every signal at its default, nothing else inherited. Our end of the pair, or
-// -1 with the reason in why.
-int spawnGuard(const QString &path, qint64 seconds, qint64 lastSeconds, const QString &logPath, QString *why)
-{
-    int pair[2];
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) {
-        *why = QStringLiteral("socketpair: %1").arg(QString::fromLocal8Bit(strerror(errno)));
-        return -1;
-    }
-    // The guard's end must not already be descriptor 3, which dup2 would leave
-    // close-on-exec.
-    if (pair[1] == guardFd) {
-        const int moved = ::fcntl(pair[1], F_DUPFD_CLOEXEC, guardFd + 1);
-        ::close(pair[1]);
-        pair[1] = moved;
-    }
-    const QByteArray file = QFile::encodeName(path);
-    const QByteArray secs = QByteArray::number(qMax<qint64>(0, seconds));
-    const QByteArray last = QByteArray::number(qMax<qint64>(qMax<qint64>(0, seconds), lastSeconds));
-    const QByteArray log = QFile::encodeName(logPath);
-    char *argv[] = {const_cast<char *>(file.constData()), const_cast<char *>(secs.constData()),
-                    const_cast<char *>(last.constData()), const_cast<char *>(log.constData()), nullptr};
-    std::vector<QByteArray> envStore = guardEnvironment();
-    std::vector<char *> envp;
-    for (QByteArray &e : envStore)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, pair[1], guardFd);
-    posix_spawn_file_actions_addclosefrom_np(&actions, guardFd + 1);
-    posix_spawnattr_t attr;
-    initDefaultSignals(&attr, POSIX_SPAWN_SETSID);
-    pid_t pid = 0;
-    const int rc = pair[1] < 0 ? EMFILE : posix_spawn(&pid, file.constData(), &actions, &attr, argv, envp.data());
-    posix_spawnattr_destroy(&attr);
-    posix_spawn_file_actions_destroy(&actions);
-    if (pair[1] >= 0)
-        ::close(pair[1]);
-    if (rc != 0) {
-        ::close(pair[0]);
-        *why = QStringLiteral("%1 could not start: %2").arg(path, QString::fromLocal8Bit(strerror(rc)));
-        return -1;
-    }
-    // The started process leaves the guard running on its own and ends at once.
-    int status = 0;
-    pid_t waited = 0;
-    while ((waited = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
-    }
-    if (waited != pid) {
-        ::close(pair[0]);
-        *why = QStringLiteral("waitpid on %1: %2").arg(path, QString::fromLocal8Bit(strerror(errno)));
-        return -1;
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        // The guard writes why it could not arm on the socket before it ends.
-        char text[256];
-        const ssize_t n = ::recv(pair[0], text, sizeof text, MSG_DONTWAIT);
-        ::close(pair[0]);
-        const QString said = n > 0 ? QString::fromLocal8Bit(text, int(n)).trimmed() : QString();
-        const QString how = WIFEXITED(status)
-            ? QStringLiteral("exited with %1").arg(WEXITSTATUS(status))
-            : QStringLiteral("was ended by signal %1").arg(WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-        *why = said.isEmpty() ? QStringLiteral("%1 %2 before it was armed").arg(path, how)
-                              : QStringLiteral("%1 %2 before it was armed: %3").arg(path, how, said);
-        return -1;
-    }
-    return pair[0];
-}
-
-} // namespace
 
 bool ShutdownGuard::programReady(QString *why, QString *shown) const
 {
-    const QString path = program();
-    const QFileInfo info(path);
+    const QFileInfo info(m_program);
     const char *text = nullptr;
     if (!info.exists())
         text = QT_TR_NOOP("%1 is missing");
@@ -190,293 +78,334 @@ bool ShutdownGuard::programReady(QString *why, QString *shown) const
         text = QT_TR_NOOP("%1 is not an executable file");
     else
         return true;
-    *why = QString::fromLatin1(text).arg(path);
+    *why = QString::fromLatin1(text).arg(m_program);
     if (shown)
-        *shown = tr(text).arg(path);
+        *shown = tr(text).arg(m_program);
     return false;
 }
 
-bool ShutdownGuard::arm(qint64 seconds, qint64 lastSeconds, Deadline deadline, QString *error)
+void ShutdownGuard::finish(const After &after)
 {
-    // The terminal that started the monitor may be closed by the pass; its hang-up must
-    // not end the monitor before the power-off. A cancel the UPS took gives it back; a
-    // handler of the program's own decides for itself.
-    ignoreHangUp();
+    for (const QString &line : after.lines)
+        serialLog(line);
+    for (const QString &reason : after.failed)
+        emit powerOffFailed(reason);
+    if (!after.unavailable.isEmpty())
+        emit guardUnavailable(after.unavailable);
+    if (after.pending)
+        emit previousPowerOffPending(after.pendingAt);
+}
 
-    const QString path = program();
-    const QString logPath = serialLogPath();
-    seconds = qMax<qint64>(0, seconds);
-    lastSeconds = qMax(seconds, lastSeconds);
-    const qint64 now = steadyMs();
-    QString why;
+bool ShutdownGuard::send(const Message &m)
+{
+    return m_connection && m_connection->send(m);
+}
+
+void ShutdownGuard::take(const Message &m, After *after)
+{
+    switch (m.word) {
+    case Word::Hello:
+        // Only a pid that can be the guard's is ever signalled.
+        if (m.pid > 1 && m.pid != int(::getpid()))
+            m_pid = m.pid;
+        break;
+    case Word::Pong:
+        m_pingAt = -1;
+        break;
+    case Word::Asked:
+        m_accepted = true;
+        m_armed = false;
+        m_shutdown = false;
+        m_finished = true;
+        break;
+    case Word::Failed:
+        m_askDue = true;
+        after->lines.push_back(QStringLiteral("power-off failed: %1; the shutdown guard asks again in %2 s")
+                                   .arg(fromStd(m.reason))
+                                   .arg(guardprotocol::kRetryMs / 1000));
+        after->failed.push_back(fromStd(m.reason));
+        break;
+    case Word::Down:
+    case Word::Asking:
+        m_armed = false;
+        m_shutdown = false;
+        m_finished = true;
+        break;
+    default:
+        // The owner's words, or busy after a hello: nothing for an owner to act on.
+        break;
+    }
+}
+
+ShutdownGuard::Read ShutdownGuard::readGuard(int waitMs, After *after)
+{
+    if (!m_connection)
+        return Read::Lost;
+    std::vector<Message> messages;
+    int ignored = 0;
+    const bool alive = m_connection->receive(&messages, waitMs, &ignored);
+    if (ignored > 0)
+        after->lines.push_back(
+            QStringLiteral("the shutdown guard sent %1 line(s) that are no words; ignored").arg(ignored));
+    for (const Message &m : messages)
+        take(m, after);
+    if (m_finished) {
+        dropConnection();
+        return Read::Finished;
+    }
+    return alive ? Read::Alive : Read::Lost;
+}
+
+ShutdownGuard::Await ShutdownGuard::awaitWord(std::initializer_list<Word> words, qint64 ms, Message *got,
+                                               After *after)
+{
+    const qint64 until = m_now() + ms;
+    while (m_connection) {
+        const qint64 before = m_now();
+        const qint64 left = until - before;
+        if (left <= 0)
+            return Await::Timeout;
+        std::vector<Message> messages;
+        int ignored = 0;
+        const bool alive = m_connection->receive(&messages, int(std::min<qint64>(left, INT_MAX)), &ignored);
+        if (ignored > 0)
+            after->lines.push_back(
+                QStringLiteral("the shutdown guard sent %1 line(s) that are no words; ignored").arg(ignored));
+        bool found = false;
+        for (const Message &m : messages) {
+            take(m, after);
+            if (!found && std::find(words.begin(), words.end(), m.word) != words.end()) {
+                *got = m;
+                found = true;
+            }
+        }
+        if (m_finished)
+            dropConnection();
+        if (found)
+            return Await::Word;
+        if (!alive || !m_connection)
+            return Await::Ended;
+        // A clock that does not move while nothing comes: nothing more will.
+        if (messages.empty() && m_now() == before)
+            return Await::Timeout;
+    }
+    return Await::Ended;
+}
+
+void ShutdownGuard::dropConnection()
+{
+    m_connection.reset();
+    m_pid = 0;
+    m_pingAt = -1;
+    m_finished = false;
+    m_armed = false;
+}
+
+qint64 ShutdownGuard::dueLeft(qint64 now) const
+{
+    return m_askDue ? 0 : std::max<qint64>(0, m_dueAt - now);
+}
+
+bool ShutdownGuard::spawnLocked(qint64 dueMs, qint64 cutMs, After *after)
+{
+    dueMs = std::clamp<qint64>(dueMs, 0, guardprotocol::kMaxMs);
+    cutMs = std::clamp<qint64>(cutMs, dueMs, guardprotocol::kMaxMs);
+    std::string why;
+    std::unique_ptr<GuardConnection> c =
+        m_channel.spawn(QFile::encodeName(m_program).toStdString(), dueMs, cutMs,
+                        QFile::encodeName(serialLogPath()).toStdString(),
+                        QFile::encodeName(canonicalDataFolder()).toStdString(), &why);
+    if (!c) {
+        const QString reason = why.empty() ? QStringLiteral("%1 could not be started").arg(m_program) : fromStd(why);
+        m_noGuard = true;
+        m_armed = false;
+        after->lines.push_back(
+            QStringLiteral("shutdown guard not armed: %1; only the monitor itself can ask for the power-off")
+                .arg(reason));
+        after->unavailable = reason;
+        return false;
+    }
+    m_connection = std::move(c);
+    m_pid = 0;
+    m_pingAt = -1;
+    m_finished = false;
+    m_noGuard = false;
+    m_armed = true;
+    // A replacement hears of a cancel that still awaits its verdict.
+    if (m_cancelPending)
+        send(word(Word::CancelSent));
+    return true;
+}
+
+bool ShutdownGuard::replaceLocked(const QString &why, After *after)
+{
+    after->lines.push_back(QStringLiteral("%1; it is ended and a new one armed").arg(why));
+    after->unavailable = why;
+    // One that cannot be signalled keeps its channel open, since a close would make it ask.
+    if (m_pid <= 0 || !m_channel.kill(m_pid))
+        m_setAside.push_back(std::move(m_connection));
+    dropConnection();
+    const qint64 now = m_now();
+    if (now >= m_cutAt) {
+        m_shutdown = false;
+        return false;
+    }
+    return spawnLocked(dueLeft(now), m_cutAt - now, after);
+}
+
+bool ShutdownGuard::askItselfLocked(After *after)
+{
+    const bool ok = askItself(m_powerOff, m_cutAt, m_now, m_sleep,
+                              [after](const QString &reason) { after->failed.push_back(reason); });
+    m_accepted = ok;
+    m_shutdown = false;
+    return ok;
+}
+
+bool ShutdownGuard::askItself(PowerOff *powerOff, qint64 cutAt, const Clock &now, const Sleep &sleep,
+                              const std::function<void(const QString &)> &failed)
+{
+    if (!powerOff) {
+        serialLog(QStringLiteral("power-off failed: no power-off service"));
+        failed(QStringLiteral("no power-off service"));
+        return false;
+    }
+    for (;;) {
+        QString error;
+        if (powerOff->powerOff(&error))
+            return true;
+        serialLog(QStringLiteral("power-off failed: %1").arg(error));
+        failed(error);
+        if (now() + guardprotocol::kRetryMs > cutAt)
+            return false;
+        sleep(guardprotocol::kRetryMs);
+        serialLog(QStringLiteral("no shutdown guard is armed: the monitor asks for the power-off again"));
+    }
+}
+
+bool ShutdownGuard::arm(qint64 dueMs, qint64 cutMs, Deadline deadline)
+{
+    dueMs = std::clamp<qint64>(dueMs, 0, guardprotocol::kMaxMs);
+    cutMs = std::clamp<qint64>(cutMs, dueMs, guardprotocol::kMaxMs);
+    After after;
     bool armed = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_accepted = false;
-        m_cancelPending = false;
-        m_frame = deadline == Deadline::Replace;
-        if (m_fd >= 0 && !m_lost && !guardEnded(m_fd)) {
-            // A guard of an earlier shutdown is still alive: it gets the deadline of the
-            // UPS's cut as the latest frame set it, or a sooner one.
-            if (deadline == Deadline::Sooner && m_deadlineAt <= now + seconds * 1000)
-                return true;
-            if (deadline == Deadline::Sooner)
-                lastSeconds = qMax(seconds, (m_lastTryAt - now) / 1000);
-            const QByteArray message = "D" + QByteArray::number(seconds) + ' ' + QByteArray::number(lastSeconds) + '\n';
-            if (sendToGuard(message)) {
-                m_deadlineAt = now + seconds * 1000;
-                m_lastTryAt = now + lastSeconds * 1000;
-                return true;
+        armed = armLocked(dueMs, cutMs, deadline, &after);
+    }
+    finish(after);
+    return armed;
+}
+
+bool ShutdownGuard::armLocked(qint64 dueMs, qint64 cutMs, Deadline deadline, After *after)
+{
+    const qint64 now = m_now();
+    const bool cancelWasPending = m_cancelPending.exchange(false);
+    m_accepted = false;
+    m_shutdown = true;
+    if (m_connection && readGuard(0, after) == Read::Alive) {
+        // A guard of an earlier shutdown is still alive: it gets the deadline of the UPS's
+        // cut as the latest frame set it, or a sooner one. A deadline also clears a cancel
+        // it was told of.
+        if (deadline == Deadline::Sooner && m_dueAt <= now + dueMs && !cancelWasPending) {
+            m_armed = true;
+            return true;
+        }
+        qint64 due = dueMs;
+        qint64 cut = cutMs;
+        if (deadline == Deadline::Sooner) {
+            due = std::min(dueMs, dueLeft(now));
+            cut = std::clamp<qint64>(m_cutAt - now, due, guardprotocol::kMaxMs);
+        }
+        Message m = word(Word::Deadline);
+        m.dueMs = due;
+        m.cutMs = cut;
+        if (send(m)) {
+            m_askDue = false;
+            m_dueAt = now + due;
+            m_cutAt = now + cut;
+            m_cutAtAtomic = m_cutAt;
+            m_armed = true;
+            return true;
+        }
+        after->lines.push_back(
+            QStringLiteral("the shutdown guard took no new deadline; it is ended and a new one armed"));
+        if (m_pid <= 0 || !m_channel.kill(m_pid))
+            m_setAside.push_back(std::move(m_connection));
+    }
+    dropConnection();
+    m_askDue = false;
+    m_dueAt = now + dueMs;
+    m_cutAt = now + cutMs;
+    m_cutAtAtomic = m_cutAt;
+    return spawnLocked(dueMs, cutMs, after);
+}
+
+bool ShutdownGuard::awaitVerdictLocked(After *after)
+{
+    Message got;
+    const Await a = awaitWord({Word::Asked, Word::Failed}, guardprotocol::kCommandWaitMs + guardprotocol::kAnswerMs,
+                              &got, after);
+    if (a == Await::Word)
+        return got.word == Word::Asked;
+    if (a == Await::Timeout)
+        replaceLocked(QStringLiteral("the shutdown guard did not answer within %1 s")
+                          .arg((guardprotocol::kCommandWaitMs + guardprotocol::kAnswerMs) / 1000),
+                      after);
+    // Ended: the next watch arms a new one, asking at once.
+    return false;
+}
+
+bool ShutdownGuard::askNow()
+{
+    After after;
+    bool ok = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const Read r = m_connection ? readGuard(0, &after) : Read::Lost;
+        if (m_accepted) {
+            ok = true;
+        } else if (r == Read::Alive) {
+            m_askDue = true;
+            m_pingAt = m_now();
+            Message got;
+            const Await pong = send(word(Word::Ping))
+                ? awaitWord({Word::Pong}, guardprotocol::kAnswerMs, &got, &after)
+                : Await::Timeout;
+            if (m_accepted) {
+                ok = true;
+            } else if (pong == Await::Word && send(word(Word::Ask))) {
+                ok = awaitVerdictLocked(&after);
+            } else {
+                // A stopped guard is ended for good; the new one asks at once.
+                const QString why = pong == Await::Ended
+                    ? QStringLiteral("the shutdown guard ended before a power-off was accepted")
+                    : QStringLiteral("the shutdown guard did not answer within %1 s").arg(guardprotocol::kAnswerMs / 1000);
+                if (replaceLocked(why, &after))
+                    ok = awaitVerdictLocked(&after);
+                else if (m_cutAt > m_now())
+                    ok = askItselfLocked(&after);
             }
-        }
-        // A guard that is alive but did not answer or take the deadline keeps its channel
-        // open, since a close would make it ask at once when it runs again: its own
-        // deadline still holds.
-        if (m_fd >= 0 && !guardEnded(m_fd)) {
-            m_setAside.push_back(m_fd);
-            m_exitFd = -1;
-            m_fd = -1;
-            m_lost = false;
-        }
-        closeChannel();
-        m_fd = spawnGuard(path, seconds, lastSeconds, logPath, &why);
-        m_exitFd = m_fd;
-        m_deadlineAt = now + seconds * 1000;
-        m_lastTryAt = now + lastSeconds * 1000;
-        armed = m_fd >= 0;
-    }
-    if (!armed) {
-        serialLog(QStringLiteral("shutdown guard not armed: %1; only the monitor itself can ask for the power-off")
-                      .arg(why));
-        if (error)
-            *error = why;
-        emit guardUnavailable(why);
-        return false;
-    }
-    return true;
-}
-
-QDateTime ShutdownGuard::takeOver()
-{
-    const std::string path = guardSocketPath(QFile::encodeName(serialLogPath()).toStdString());
-    if (path.empty())
-        return QDateTime();
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return QDateTime();
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    ucred peer{};
-    socklen_t length = sizeof peer;
-    // No guard listens there (none, or one that ended): nothing to take over.
-    if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0
-        || ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0 || peer.uid != ::geteuid()) {
-        ::close(fd);
-        return QDateTime();
-    }
-    // "T" SECONDS ' ' LASTSECONDS ' ' CANCEL '\n'
-    QByteArray status;
-    const qint64 until = steadyMs() + claimAnswerMs;
-    while (!status.endsWith('\n') && status.size() < 64) {
-        const qint64 left = until - steadyMs();
-        pollfd p{fd, POLLIN, 0};
-        if (left <= 0 || ::poll(&p, 1, int(left)) <= 0)
-            break;
-        char byte = 0;
-        if (::recv(fd, &byte, 1, MSG_DONTWAIT) != 1)
-            break;
-        status += byte;
-    }
-    const QList<QByteArray> fields = status.trimmed().mid(1).split(' ');
-    bool okNext = false;
-    bool okLast = false;
-    const qint64 next = fields.size() == 3 ? fields[0].toLongLong(&okNext) : 0;
-    const qint64 last = fields.size() == 3 ? fields[1].toLongLong(&okLast) : 0;
-    if (!status.startsWith('T') || !okNext || !okLast || next < 0 || last < 0 || next > 86400 || last > 86400
-        || (fields[2] != "0" && fields[2] != "1")) {
-        // Not a guard that speaks our words: left alone.
-        ::close(fd);
-        keepSerialLog();
-        serialLog(QStringLiteral("a shutdown guard of an earlier run answered what is no state; it is not taken "
-                                 "over"));
-        return QDateTime();
-    }
-    const QDateTime at = QDateTime::currentDateTime().addSecs(next);
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        closeChannel();
-        m_fd = fd;
-        m_exitFd = fd;
-        const qint64 now = steadyMs();
-        m_deadlineAt = now + next * 1000;
-        m_lastTryAt = now + last * 1000;
-        m_cancelPending = fields[2] == "1";
-        m_accepted = false;
-    }
-    // Its lines of the earlier run stay in serial.log.
-    keepSerialLog();
-    serialLog(QStringLiteral("a shutdown guard of an earlier run (pid %1) is taken over: it asks for the power-off at "
-                             "%2 unless the UPS takes a cancel%3")
-                  .arg(peer.pid)
-                  .arg(at.toString(QStringLiteral("hh:mm:ss")),
-                       fields[2] == "1" ? QStringLiteral("; a cancel it was told of awaits its verdict")
-                                        : QString()));
-    emit previousPowerOffPending(at);
-    return at;
-}
-
-bool ShutdownGuard::isArmed() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_fd >= 0 && !m_lost && !guardEnded(m_fd);
-}
-
-// Each set-aside guard that takes the word (or has ended) is let go; the word is ahead of
-// the close, so it reads it first. One still stopped keeps its channel and its deadline:
-// how many, for the caller to log.
-int ShutdownGuard::tellSetAside(char word)
-{
-    std::vector<int> kept;
-    for (int fd : m_setAside) {
-        if (guardEnded(fd) || ::send(fd, &word, 1, MSG_NOSIGNAL | MSG_DONTWAIT) == 1) {
-            ::close(fd);
-            continue;
-        }
-        kept.push_back(fd);
-    }
-    m_setAside = kept;
-    return int(kept.size());
-}
-
-void ShutdownGuard::ignoreHangUp()
-{
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    std::lock_guard<std::mutex> lock(m_mutex);
-    struct sigaction before {};
-    if (m_hangUpSaved || ::sigaction(SIGHUP, nullptr, &before) != 0 || before.sa_handler != SIG_DFL)
-        return;
-    if (::sigaction(SIGHUP, &ignore, nullptr) == 0) {
-        m_hangUpSaved = true;
-        m_hangUpBefore = before;
-    }
-}
-
-void ShutdownGuard::restoreHangUp()
-{
-    if (!m_hangUpSaved)
-        return;
-    m_hangUpSaved = false;
-    ::sigaction(SIGHUP, &m_hangUpBefore, nullptr);
-}
-
-bool ShutdownGuard::sendToGuard(const QByteArray &bytes)
-{
-    if (m_fd < 0)
-        return false;
-    qsizetype sent = 0;
-    const qint64 until = steadyMs() + sendWaitMs;
-    while (sent < bytes.size()) {
-        const ssize_t n = ::send(m_fd, bytes.constData() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (n > 0) {
-            sent += n;
-            continue;
-        }
-        if (n < 0 && errno == EINTR)
-            continue;
-        const qint64 left = until - steadyMs();
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && left > 0) {
-            // A full socket: the guard reads it as soon as it runs again.
-            pollfd p{m_fd, POLLOUT, 0};
-            ::poll(&p, 1, int(left));
-            continue;
-        }
-        const QString why = n < 0 ? QString::fromLocal8Bit(strerror(errno)) : QStringLiteral("nothing sent");
-        serialLog(QStringLiteral("the shutdown guard could not be told '%1': %2")
-                      .arg(QString::fromLatin1(bytes.left(1)), why));
-        return false;
-    }
-    return true;
-}
-
-int ShutdownGuard::answerFromGuard(const char *awaited, int ms)
-{
-    const qint64 until = steadyMs() + ms;
-    for (;;) {
-        char answer = 0;
-        const ssize_t n = ::recv(m_fd, &answer, 1, MSG_DONTWAIT);
-        if (n == 0)
-            return 0;
-        if (n == 1) {
-            if (answer == 'a')
-                m_accepted = true;
-            if (std::strchr(awaited, answer))
-                return answer;
-            continue;
-        }
-        if (errno == EINTR)
-            continue;
-        const qint64 left = until - steadyMs();
-        if (left <= 0)
-            return -1;
-        pollfd p{m_fd, POLLIN, 0};
-        ::poll(&p, 1, int(left));
-    }
-}
-
-void ShutdownGuard::closeChannel()
-{
-    m_exitFd = -1;
-    if (m_fd >= 0)
-        ::close(m_fd);
-    m_fd = -1;
-    m_lost = false;
-}
-
-void ShutdownGuard::disarm()
-{
-    QString said;
-    int keptAside = 0;
-    bool none = false;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_cancelPending = false;
-        restoreHangUp();
-        keptAside = tellSetAside('d');
-        none = m_fd < 0;
-    }
-    logSetAsideKept(keptAside, QStringLiteral("of the cancel"));
-    if (none)
-        return;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_fd < 0)
-            return;
-        if (!sendToGuard("d")) {
-            // A close would read as "ask now": the guard keeps its channel and its
-            // deadline, and the next shutdown or cancel finds it.
-            said = QStringLiteral("the shutdown guard could not be told of the cancel; it stays armed");
-        } else {
-            const int answer = answerFromGuard("on", claimAnswerMs);
-            if (answer == 'n' || m_accepted)
-                said = QStringLiteral("the UPS took the cancel, but the shutdown guard had already asked for the "
-                                      "power-off");
-            else if (answer == 'o')
-                said = QStringLiteral("shutdown guard disarmed: the UPS took the cancel");
-            else if (answer == 0)
-                said = QStringLiteral("the UPS took the cancel; the shutdown guard had already ended");
+        } else if (m_shutdown && !m_noGuard && m_cutAt > m_now()) {
+            // The guard ended on the way (Lost): a new one asks at once.
+            m_askDue = true;
+            after.lines.push_back(QStringLiteral("the shutdown guard ended before a power-off was accepted; a new "
+                                                 "one asks now"));
+            after.unavailable = QStringLiteral("the shutdown guard ended before a power-off was accepted");
+            const qint64 now = m_now();
+            if (spawnLocked(0, m_cutAt - now, &after))
+                ok = awaitVerdictLocked(&after);
             else
-                said = QStringLiteral("shutdown guard told of the cancel; it did not answer within %1 s and stands "
-                                      "down when it reads it")
-                           .arg(claimAnswerMs / 1000);
-            // The 'd' is ahead of the close: the guard reads it first.
-            closeChannel();
+                ok = askItselfLocked(&after);
+        } else if (r != Read::Finished) {
+            // No guard could be started (or none was armed): the monitor asks itself.
+            ok = askItselfLocked(&after);
         }
+        if (ok)
+            m_accepted = true;
     }
-    serialLog(said);
-    emit previousPowerOffPending(QDateTime());
+    finish(after);
+    return ok;
 }
 
 void ShutdownGuard::cancelSent()
@@ -485,135 +414,175 @@ void ShutdownGuard::cancelSent()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_cancelPending = true;
-        told = m_fd >= 0 && sendToGuard("k");
+        told = send(word(Word::CancelSent));
     }
     if (told)
         serialLog(QStringLiteral("the shutdown guard waits for the cancel's verdict"));
 }
 
-void ShutdownGuard::cancelNotSent()
+void ShutdownGuard::cancelUnsent()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_cancelPending = false;
+    send(word(Word::CancelUnsent));
+}
+
+void ShutdownGuard::cancelTaken()
+{
+    After after;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_shutdown = false;
+        m_noGuard = false;
+        m_askDue = false;
+        if (!m_connection) {
+            m_cancelPending = false;
+            return;
+        }
+        QString said;
+        const bool told = send(word(Word::CancelTaken));
+        // Cleared once the word is out: an exit hook that waits for it may end the process.
+        m_cancelPending = false;
+        if (!told) {
+            // A close would read as "ask now": the guard keeps its channel and its
+            // deadline, and the next shutdown or cancel finds it.
+            m_shutdown = true;
+            after.lines.push_back(
+                QStringLiteral("the shutdown guard could not be told of the cancel; it stays armed"));
+        } else {
+            Message got;
+            const bool acceptedBefore = m_accepted;
+            const Await a =
+                awaitWord({Word::Down, Word::Asking, Word::Asked}, guardprotocol::kAnswerMs, &got, &after);
+            if (a == Await::Word && got.word == Word::Down && !acceptedBefore)
+                said = QStringLiteral("shutdown guard disarmed: the UPS took the cancel");
+            else if (a == Await::Word || m_accepted)
+                said = QStringLiteral("the UPS took the cancel, but the shutdown guard had already asked for the "
+                                      "power-off");
+            else if (a == Await::Ended)
+                said = QStringLiteral("the UPS took the cancel; the shutdown guard had already ended");
+            else
+                said = QStringLiteral("shutdown guard told of the cancel; it did not answer within %1 s and stands "
+                                      "down when it reads it")
+                           .arg(guardprotocol::kAnswerMs / 1000);
+            // The word is ahead of the close: the guard reads it first.
+            dropConnection();
+            after.lines.push_back(said);
+            after.pending = true;
+        }
+    }
+    finish(after);
 }
 
 bool ShutdownGuard::cancelPending() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_cancelPending && m_fd >= 0 && steadyMs() < m_lastTryAt;
+    return m_cancelPending.load() && m_armed.load() && m_now() < m_cutAtAtomic.load();
 }
 
 void ShutdownGuard::watch()
 {
-    QString lost;
-    qint64 seconds = 0;
-    qint64 last = 0;
+    After after;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_fd < 0 || m_lost)
-            return;
-        if (answerFromGuard("", 0) != 0)
-            return;   // alive; words it left are read
-        if (m_accepted) {
-            closeChannel();
-            return;
-        }
-        const qint64 now = steadyMs();
-        closeChannel();
-        // A guard that gave up at its last try before the cut is not replaced.
-        if (now + 10000 > m_lastTryAt)
-            return;
-        seconds = qMax<qint64>(0, (m_deadlineAt - now) / 1000);
-        last = qMax<qint64>(seconds, (m_lastTryAt - now) / 1000);
-        lost = QStringLiteral("the shutdown guard ended before a power-off was accepted");
-    }
-    serialLog(QStringLiteral("%1; a new one is armed for the same deadline").arg(lost));
-    emit guardUnavailable(lost);
-    arm(seconds, last, m_frame ? Deadline::Replace : Deadline::Sooner);
-}
-
-bool ShutdownGuard::claim()
-{
-    QString lost;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_fd < 0 || m_lost)
-            return true;
-        // Words the guard left after asks of its own: 'a' accepted, 'x' failed.
-        int answer = answerFromGuard("", 0);
-        if (m_accepted) {
-            closeChannel();
-            return false;
-        }
-        if (answer != 0 && sendToGuard("c"))
-            answer = answerFromGuard("yna", claimAnswerMs);
-        if (answer == 'y')
-            return true;
-        if (answer == 'a') {
-            closeChannel();
-            return false;
-        }
-        // 'n': the guard is asking; its word on how it went follows, and it tries again
-        // by itself when that failed.
-        if (answer == 'n')
-            return false;
-        // A guard that is gone or stopped counts as none: asking twice beats not asking,
-        // and the monitor's own retries run.
-        if (answer == 0) {
-            closeChannel();
-            lost = QStringLiteral("the shutdown guard ended before the power-off was asked");
+        const qint64 now = m_now();
+        if (!m_connection) {
+            // No guard could be armed: at the deadline the monitor asks itself.
+            if (m_noGuard && m_shutdown && !m_accepted && now >= m_dueAt)
+                askItselfLocked(&after);
         } else {
-            m_lost = true;
-            lost = QStringLiteral("the shutdown guard did not answer within %1 s").arg(claimAnswerMs / 1000);
+            const Read r = readGuard(0, &after);
+            if (r == Read::Lost) {
+                dropConnection();
+                // One that gave up at its last try before the cut is not replaced.
+                if (now + guardprotocol::kRetryMs > m_cutAt) {
+                    m_shutdown = false;
+                } else {
+                    after.lines.push_back(QStringLiteral("the shutdown guard ended before a power-off was "
+                                                         "accepted; a new one is armed for the same deadline"));
+                    after.unavailable = QStringLiteral("the shutdown guard ended before a power-off was accepted");
+                    if (!spawnLocked(dueLeft(now), m_cutAt - now, &after) && m_askDue)
+                        askItselfLocked(&after);
+                }
+            } else if (r == Read::Alive) {
+                if (m_pingAt < 0) {
+                    // A ping that cannot go out counts as one unanswered.
+                    send(word(Word::Ping));
+                    m_pingAt = now;
+                } else if (now - m_pingAt > guardprotocol::kAnswerMs) {
+                    if (!replaceLocked(QStringLiteral("the shutdown guard did not answer within %1 s")
+                                           .arg(guardprotocol::kAnswerMs / 1000),
+                                       &after)
+                        && m_noGuard && m_askDue) {
+                        askItselfLocked(&after);
+                    }
+                }
+            }
         }
     }
-    serialLog(QStringLiteral("%1; the monitor asks for the power-off itself").arg(lost));
-    emit guardUnavailable(lost);
-    return true;
+    finish(after);
 }
 
-void ShutdownGuard::report(bool accepted, const QString &error)
+void ShutdownGuard::takeOver()
 {
-    bool guarded = false;
-    bool frame = false;
-    int keptAside = 0;
+    After after;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (accepted) {
-            m_accepted = true;
-            keptAside = tellSetAside('s');
+        if (m_connection)
+            return;
+        std::string why;
+        std::unique_ptr<GuardConnection> c = m_channel.connect(socketName(), &why);
+        if (!c) {
+            if (!why.empty() && !m_busyLogged)
+                after.lines.push_back(QStringLiteral("a shutdown guard of this folder is not taken over: %1")
+                                          .arg(fromStd(why)));
+            m_busyLogged = !why.empty();
+        } else {
+            m_connection = std::move(c);
+            Message hello;
+            const Await a = awaitWord({Word::Hello, Word::Busy}, guardprotocol::kAnswerMs, &hello, &after);
+            if (a == Await::Word && hello.word == Word::Busy) {
+                if (!m_busyLogged)
+                    after.lines.push_back(QStringLiteral("a shutdown guard of this folder is owned by another "
+                                                         "monitor; it is left alone"));
+                m_busyLogged = true;
+                dropConnection();
+            } else if (a == Await::Word && m_pid > 0 && hello.dueMs >= 0 && hello.dueMs <= hello.cutMs
+                       && hello.cutMs <= guardprotocol::kMaxMs) {
+                m_busyLogged = false;
+                const qint64 now = m_now();
+                m_dueAt = now + hello.dueMs;
+                m_cutAt = now + hello.cutMs;
+                m_cutAtAtomic = m_cutAt;
+                m_cancelPending = hello.cancelPending;
+                m_askDue = false;
+                m_noGuard = false;
+                m_accepted = false;
+                m_shutdown = true;
+                m_armed = true;
+                const QDateTime at = QDateTime::currentDateTime().addMSecs(hello.dueMs);
+                after.lines.push_back(QStringLiteral("a shutdown guard of an earlier run (pid %1) is taken over: it "
+                                                     "asks for the power-off at %2 unless the UPS takes a cancel%3")
+                                          .arg(m_pid)
+                                          .arg(at.toString(QStringLiteral("hh:mm:ss")),
+                                               hello.cancelPending
+                                                   ? QStringLiteral("; a cancel it was told of awaits its verdict")
+                                                   : QString()));
+                after.pending = true;
+                after.pendingAt = at;
+            } else {
+                if (a != Await::Ended)
+                    after.lines.push_back(QStringLiteral("a shutdown guard of an earlier run answered what is no "
+                                                         "state; it is not taken over"));
+                dropConnection();
+            }
         }
-        // A stopped guard reads it once it runs again.
-        guarded = sendToGuard(accepted ? "s" : "f") && !m_lost;
-        if (accepted)
-            closeChannel();
-        frame = m_frame;
     }
-    logSetAsideKept(keptAside, QStringLiteral("of the accepted power-off"));
-    if (accepted)
-        return;
-    if (!guarded)
-        serialLog(QStringLiteral("power-off failed: %1").arg(error));
-    else if (frame)
-        serialLog(QStringLiteral("power-off failed: %1; the shutdown guard asks again before the UPS cuts its output")
-                      .arg(error));
-    else
-        serialLog(QStringLiteral("power-off failed: %1; the shutdown guard asks again at its deadline").arg(error));
-    emit powerOffFailed(error);
+    finish(after);
 }
 
 void ShutdownGuard::passBegins(const QDateTime &latestEnd)
 {
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_latestEnd = latestEnd;
-        if (!m_exitHookInstalled) {
-            m_exitHookInstalled = true;
-            // Registered after the start-up's statics exist, so that exit() runs it before
-            // their destructors; the pass's own state is never destroyed.
-            std::atexit(&ShutdownGuard::onProcessExit);
-        }
-    }
+    m_latestEndMs = latestEnd.isValid() ? latestEnd.toMSecsSinceEpoch() : 0;
     m_passRunning = true;
 }
 
@@ -624,54 +593,33 @@ void ShutdownGuard::passEnds()
 
 QDateTime ShutdownGuard::passLatestEnd() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_latestEnd;
+    const qint64 ms = m_latestEndMs.load();
+    return ms ? QDateTime::fromMSecsSinceEpoch(ms) : QDateTime();
 }
 
-void ShutdownGuard::onProcessExit()
+ShutdownGuard::ExitStep ShutdownGuard::decideExit(bool verdictPending, bool passRunning, bool guardArmed,
+                                                   bool accepted)
 {
-    endDuringPass(nullptr);
+    if (verdictPending)
+        return ExitStep::AwaitVerdict;
+    if (passRunning && !guardArmed && !accepted)
+        return ExitStep::AskItself;
+    return ExitStep::JustEnd;
 }
 
-void ShutdownGuard::endDuringPass(void (*beforeExit)())
+ShutdownGuard::ExitStep ShutdownGuard::exitStep() const
 {
-    ShutdownGuard &g = instance();
-    if (!g.m_passRunning.load() || g.m_accepted.load())
-        return;
-    // exit() in the middle of the pass (Qt's X11 plugin when the X server goes): the
-    // destructors that follow would pull the pass's ground away under the link thread.
-    const int fd = g.m_exitFd.load();
-    // The guard's word on an ask of its own that went through ends it all.
-    if (fd >= 0) {
-        char word = 0;
-        while (::recv(fd, &word, 1, MSG_DONTWAIT) == 1) {
-            if (word == 'a')
-                return;
-        }
+    return decideExit(cancelPending(), passRunning(), isArmed(), m_accepted.load());
+}
+
+QString ShutdownGuard::askOnceAtExit()
+{
+    if (!m_powerOff)
+        return QStringLiteral("no power-off service");
+    QString error;
+    if (m_powerOff->powerOff(&error)) {
+        m_accepted = true;
+        return QString();
     }
-    if (fd >= 0 && !guardEnded(fd)) {
-        const char now = 'n';
-        ssize_t n = ::send(fd, &now, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
-        (void)n;
-        static const char line[] = "the monitor ends during the closing pass; the shutdown guard asks for the "
-                                   "power-off\n";
-        n = ::write(2, line, sizeof line - 1);
-        (void)n;
-        if (beforeExit)
-            beforeExit();
-        ::_exit(1);
-    }
-    static const char line[] = "the monitor ends during the closing pass with no shutdown guard armed; it asks for "
-                               "the power-off itself\n";
-    ssize_t n = ::write(2, line, sizeof line - 1);
-    (void)n;
-    const std::string why = runPowerOffCommand(60000);
-    if (!why.empty()) {
-        const std::string failed = "power-off failed: " + why + "\n";
-        n = ::write(2, failed.data(), failed.size());
-        (void)n;
-    }
-    if (beforeExit)
-        beforeExit();
-    ::_exit(1);
+    return error.isEmpty() ? QStringLiteral("refused") : error;
 }

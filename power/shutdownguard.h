@@ -1,23 +1,32 @@
 #pragma once
 
 #include <atomic>
-#include <csignal>
+#include <functional>
+#include <initializer_list>
+#include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
-#include <QByteArray>
 #include <QDateTime>
 #include <QObject>
 #include <QString>
 
-// The promise made once a shutdown that powers the computer off has begun, kept by a
-// process of its own: the guard (corvaneguard, beside the program) asks for the power-off
-// at the deadline, or at once when the monitor ends before its own power-off was
-// accepted, and tries a failed one again until the UPS cuts its output. It ends when a
-// power-off was accepted or the UPS took a cancel. Only one power-off is asked at a time,
-// whoever asks first; the guard decides who.
-// Armed, claimed and disarmed from the link thread; the exit hook runs on whichever thread
-// calls exit().
+#include "platform/guardprotocol.h"
+
+class GuardChannel;
+class GuardConnection;
+class PowerOff;
+
+// The monitor's side of the promise made once a shutdown that powers the computer off has
+// begun: a guard process of its own (corvaneguard, beside the program) asks for the
+// power-off at the deadline, or when told to at the end of the closing pass, whatever
+// becomes of the monitor, and tries a failed one again until the UPS cuts. While a guard is
+// armed it alone asks; the monitor asks itself only when no guard could be started or a
+// lost one could not be replaced. Only the monitor that holds the UPS's port owns a guard.
+//
+// Built in main() and handed down. The link thread arms, tells, watches and takes over; the
+// signal thread reads passRunning and isArmed, the exit hook exitStep (atomics).
 class ShutdownGuard final : public QObject {
     Q_OBJECT
 public:
@@ -28,102 +37,135 @@ public:
         // No frame: the guard keeps its deadline when that comes first.
         Sooner,
     };
+    // What the exit hook does when the process ends outside its orderly end.
+    enum class ExitStep {
+        AwaitVerdict,   // a cancel's verdict is pending: give the link thread time to read it
+        AskItself,      // the closing pass runs and no guard is armed: ask before ending
+        JustEnd,        // the socket closes with the process; an armed guard asks then
+    };
+    // CLOCK_BOOTTIME milliseconds, and a wait on that clock.
+    using Clock = std::function<qint64()>;
+    using Sleep = std::function<void(qint64 ms)>;
 
-    static ShutdownGuard &instance();
+    // program: the guard program; dataFolder: the data root (appPaths[dataRoot]), whose
+    // canonical path names the guard's socket. Default clock and sleep: the real ones.
+    ShutdownGuard(GuardChannel &channel, PowerOff *powerOff, const QString &program, const QString &dataFolder,
+                  Clock now = {}, Sleep sleep = {});
+    ~ShutdownGuard() override;
 
-    // The guard program; default: corvaneguard beside the running program.
-    void setProgram(const QString &path);
-    QString program() const;
+    QString program() const { return m_program; }
+    // The canonical data folder: the socket's name and the guard's DATAFOLDER argument.
+    QString canonicalDataFolder() const;
+    // The abstract socket name where a guard of this data folder listens.
+    std::string socketName() const;
     // Whether the guard program is there and may be run; why not in why, in English for
     // serial.log, and in shown, when given, in the UI language for the status bar.
     bool programReady(QString *why, QString *shown = nullptr) const;
 
-    // At start: a guard of an earlier run in this data folder (its power-off failed, or
-    // its monitor ended first) becomes this monitor's guard, with its serial.log lines
-    // kept. When its next ask is due; invalid when there is none.
-    QDateTime takeOver();
-
-    // Arms a guard that asks for the power-off seconds from now and tries a failed one
-    // again until lastSeconds from now; a guard still alive gets the new deadline as
-    // `deadline` says. From here on a hang-up (the terminal closed) no longer ends the
-    // monitor. False, with the reason in serial.log, error and guardUnavailable, when no
-    // guard could be started.
-    bool arm(qint64 seconds, qint64 lastSeconds, Deadline deadline, QString *error = nullptr);
-    // A guard that ended or did not answer a claim is not armed.
-    bool isArmed() const;
-    // The UPS took a cancel: the guard ends without asking, and a hang-up ends the
-    // monitor again as it did before arm().
-    void disarm();
-    // A cancel went out to the UPS: the guard waits for its verdict (disarm, or nothing)
-    // even when the monitor ends meanwhile, as long as the cut allows.
+    // A shutdown that powers the computer off began: the guard asks dueMs from now, the UPS
+    // cuts cutMs from now. A live guard gets the new deadline as `deadline` says; otherwise
+    // one is started. False, logged and told through guardUnavailable, when none could be.
+    bool arm(qint64 dueMs, qint64 cutMs, Deadline deadline);
+    // The closing pass is over: the power-off is asked now, by the guard (after a ping)
+    // or, with none, by the monitor itself, again every kRetryMs until the cut. Whether it
+    // was accepted.
+    bool askNow();
+    // A cancel went out to the UPS / could not be sent / was taken by the UPS.
     void cancelSent();
-    // The cancel told of could not be sent: no verdict is awaited. (The guard, told of it
-    // already, waits for one only when the monitor ends, and no longer than its deadline.)
-    void cancelNotSent();
-    // A cancel went out and the guard is there to stand down: its verdict is still read
-    // from the UPS's replies.
+    void cancelUnsent();
+    void cancelTaken();
+    // A cancel went out and a guard is there to stand down before the cut: its verdict is
+    // still read from the UPS's replies.
     bool cancelPending() const;
-    // Looks at the guard while one should live (each tick of the link): one that ended
-    // before a power-off was accepted is logged, shown and armed anew for its deadline.
+    // A guard is armed: it will ask, or is asking, for the power-off.
+    bool isArmed() const { return m_armed.load(std::memory_order_relaxed); }
+    // Each link tick: reads the guard's words, pings it, replaces a lost or stopped one.
     void watch();
+    // Right after the UPS's port opened: a guard of this folder that an earlier run left
+    // becomes this monitor's. Nothing when one is owned already.
+    void takeOver();
 
-    // True when the caller is to ask for the power-off now; false while the guard asks
-    // or after it asked. With no guard armed the caller always asks.
-    bool claim();
-    // How the caller's power-off went. A failure leaves the power-off to the guard and is
-    // told through powerOffFailed.
-    void report(bool accepted, const QString &error);
-
-    // The closing pass runs from begin to end; an exit() meanwhile (the X server gone)
-    // leaves the power-off to the guard at once, or asks for it itself when no guard is
-    // armed, and ends the process without running the destructors the pass still needs.
+    // The closing pass runs from begin to end.
     void passBegins(const QDateTime &latestEnd);
     void passEnds();
-    bool passRunning() const { return m_passRunning.load(); }
+    bool passRunning() const { return m_passRunning.load(std::memory_order_relaxed); }
     QDateTime passLatestEnd() const;
-    // What exit() does during the pass. Returns when no pass runs or a power-off was
-    // accepted, and otherwise ends the process.
-    static void onProcessExit();
-    // The same for the program's own exit hook, which runs beforeExit (if given) once the
-    // power-off is asked, just before the process ends.
-    static void endDuringPass(void (*beforeExit)());
+
+    // For the exit hook: what to do now (atomics only, any thread).
+    ExitStep exitStep() const;
+    static ExitStep decideExit(bool verdictPending, bool passRunning, bool guardArmed, bool accepted);
+    // The exit hook's own ask (bounded): empty when accepted, else why not.
+    QString askOnceAtExit();
+
+    // The monitor's own asks when no guard can: once, then every kRetryMs while the next try
+    // is not after cutAt (by now). Failures go to failed. Whether one was accepted.
+    static bool askItself(PowerOff *powerOff, qint64 cutAt, const Clock &now, const Sleep &sleep,
+                          const std::function<void(const QString &)> &failed);
 
 signals:
-    // A power-off the monitor asked for failed; the reason as the platform gave it.
+    // A power-off failed (the guard's or the monitor's); the reason.
     void powerOffFailed(const QString &reason);
     // No guard could be armed for a shutdown, or the guard was lost; the reason.
     void guardUnavailable(const QString &reason);
-    // A guard taken over at start asks for the power-off at `at`; invalid once the UPS
-    // took a cancel and it stood down.
+    // A guard taken over asks for the power-off at `at`; invalid once it stood down.
     void previousPowerOffPending(const QDateTime &at);
 
 private:
-    ShutdownGuard() = default;
-    bool sendToGuard(const QByteArray &bytes);
-    // Reads the guard's words for up to ms: the first of awaited, 0 when the guard is
-    // gone, -1 when none came. An 'a' on the way marks the power-off accepted.
-    int answerFromGuard(const char *awaited, int ms);
-    void closeChannel();
-    int tellSetAside(char word);
-    void ignoreHangUp();
-    void restoreHangUp();
+    // What a locked step leaves to do once the lock is let go.
+    struct After {
+        std::vector<QString> lines;
+        std::vector<QString> failed;
+        QString unavailable;
+        bool pending = false;
+        QDateTime pendingAt;
+    };
+    enum class Read { Alive, Finished, Lost };
+    enum class Await { Word, Timeout, Ended };
+    void finish(const After &after);
+    // Reads the guard's words (waiting up to waitMs for the first). Finished once it said
+    // asked/down/asking (its connection is let go), Lost when it ended otherwise.
+    Read readGuard(int waitMs, After *after);
+    void take(const guardprotocol::Message &m, After *after);
+    bool send(const guardprotocol::Message &m);
+    // Reads by the clock, up to ms, until one of words came (into got).
+    Await awaitWord(std::initializer_list<guardprotocol::Word> words, qint64 ms, guardprotocol::Message *got,
+                    After *after);
+    bool armLocked(qint64 dueMs, qint64 cutMs, Deadline deadline, After *after);
+    // After "ask" (or a guard started to ask at once): whether it said "asked".
+    bool awaitVerdictLocked(After *after);
+    // Starts a guard for these times; false, logged, when none could be.
+    bool spawnLocked(qint64 dueMs, qint64 cutMs, After *after);
+    // Ends the live guard for good (kill by its pid) and starts another for the same times.
+    bool replaceLocked(const QString &why, After *after);
+    void dropConnection();
+    qint64 dueLeft(qint64 now) const;
+    bool askItselfLocked(After *after);
 
-    mutable std::mutex m_mutex;   // the members below
-    QString m_program;
-    QDateTime m_latestEnd;
-    int m_fd = -1;   // our end of the guard's socket, -1 when none is armed
-    // Guards that were alive but could not take a new deadline: kept open (a close would
-    // make them ask), and told of an accepted power-off or a cancel the UPS took.
-    std::vector<int> m_setAside;
-    bool m_lost = false;   // the guard did not answer a claim
-    bool m_frame = false;   // the deadline is an output-off frame's
-    bool m_cancelPending = false;   // a cancel went out, no verdict yet
-    bool m_hangUpSaved = false;
-    struct sigaction m_hangUpBefore {};
-    qint64 m_deadlineAt = 0;   // the live guard's deadline, CLOCK_BOOTTIME ms
-    qint64 m_lastTryAt = 0;
-    bool m_exitHookInstalled = false;
+    GuardChannel &m_channel;
+    PowerOff *m_powerOff;
+    const QString m_program;
+    const QString m_dataFolder;
+    Clock m_now;
+    Sleep m_sleep;
+
+    mutable std::mutex m_mutex;   // the members below, up to the atomics
+    std::unique_ptr<GuardConnection> m_connection;
+    // Guards that stopped before their hello: kept open, since a close reads as "ask now".
+    std::vector<std::unique_ptr<GuardConnection>> m_setAside;
+    int m_pid = 0;            // from hello; 0 until it came
+    qint64 m_dueAt = 0;       // the ask's deadline, by the clock
+    qint64 m_cutAt = 0;       // the UPS's cut
+    bool m_askDue = false;    // "ask" was sent (or the guard asked and failed)
+    qint64 m_pingAt = -1;     // the outstanding ping's time, -1 for none
+    bool m_noGuard = false;   // a shutdown runs and no guard could be started
+    bool m_shutdown = false;  // a shutdown's power-off is still to be accepted
+    bool m_finished = false;  // the guard said asked, down or asking: it ends
+    bool m_busyLogged = false;
+
+    std::atomic<bool> m_armed{false};
+    std::atomic<bool> m_cancelPending{false};
+    std::atomic<qint64> m_cutAtAtomic{0};
     std::atomic<bool> m_passRunning{false};
-    std::atomic<bool> m_accepted{false};   // a power-off of the monitor's was accepted
-    std::atomic<int> m_exitFd{-1};   // what the exit hook may write to, without the mutex
+    std::atomic<qint64> m_latestEndMs{0};   // the pass's latest end, ms since the epoch
+    std::atomic<bool> m_accepted{false};   // a power-off of this shutdown was accepted
 };

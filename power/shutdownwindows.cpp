@@ -379,55 +379,28 @@ qint64 powerOffLastTryMs(int upsDelayMinutes)
     return powerOffDueMs(0) + batteryTriesMs;
 }
 
-namespace {
-
-// Asks the platform for the power-off and tells the guard how it went.
-bool askPowerOff(Platform &p)
-{
-    QString error;
-    const bool ok = p.powerOff && p.powerOff->powerOff(&error);
-    if (!p.powerOff)
-        error = QStringLiteral("no power-off service");
-    ShutdownGuard::instance().report(ok, error);
-    if (!ok)
-        qCWarning(lcPower) << "power-off failed:" << error;
-    return ok;
-}
-
-} // namespace
-
-bool shutdownWindows(ShutdownClock &clock, int upsDelayMinutes)
+bool shutdownWindows(ShutdownClock &clock, int upsDelayMinutes, ShutdownGuard *guard)
 {
     bool save;
     {
         QReadLocker lock(&sysConfig.lock);
         save = sysConfig.SaveFlag;
     }
-    Platform &p = platform();
-    ShutdownGuard &guard = ShutdownGuard::instance();
     const qint64 startMs = clock.elapsedMs();
-    guard.passBegins(clock.localNow().addMSecs(save ? passLatestEndMs(upsDelayMinutes) : 0));
-    if (save)
+    if (guard)
+        guard->passBegins(clock.localNow().addMSecs(save ? passLatestEndMs(upsDelayMinutes) : 0));
+    if (save) {
         closeAllUserWindows(clock, upsDelayMinutes > 0 ? boundedPassMs(upsDelayMinutes) : 0);
-    if (!guard.claim()) {
-        guard.passEnds();
-        serialLog(QStringLiteral("closing pass ended after %1 s; the shutdown guard has already asked for the "
-                                 "power-off")
-                      .arg((clock.elapsedMs() - startMs) / 1000));
-        return true;
-    }
-    if (save)
         serialLog(QStringLiteral("closing pass ended after %1 s; asking for the power-off")
                       .arg((clock.elapsedMs() - startMs) / 1000));
-    bool ok = askPowerOff(p);
-    // With no guard armed (it could not start) the monitor tries again itself, before
-    // the time the power-off is due.
-    const qint64 dueMs = startMs + powerOffDueMs(upsDelayMinutes);
-    while (!ok && p.powerOff && !guard.isArmed() && clock.elapsedMs() + powerOffRetryMs <= dueMs) {
-        clock.sleepMs(powerOffRetryMs);
-        serialLog(QStringLiteral("no shutdown guard is armed: the monitor asks for the power-off again"));
-        ok = askPowerOff(p);
     }
-    guard.passEnds();
+    // The guard asks (one asker); without one the monitor asks itself, again until the cut.
+    const bool ok = guard ? guard->askNow()
+                          : ShutdownGuard::askItself(
+                                platform().powerOff, startMs + powerOffLastTryMs(upsDelayMinutes),
+                                [&clock] { return clock.elapsedMs(); }, [&clock](qint64 ms) { clock.sleepMs(ms); },
+                                [](const QString &reason) { qCWarning(lcPower) << "power-off failed:" << reason; });
+    if (guard)
+        guard->passEnds();
     return ok;
 }

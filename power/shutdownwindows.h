@@ -4,10 +4,12 @@
 
 #include <QString>
 
+#include "platform/guardprotocol.h"
 #include "power/appwindowrecord.h"
 #include "power/windowcollection.h"
 
 class ShutdownClock;
+class ShutdownGuard;
 class SavePromptThread;
 class WindowSystem;
 
@@ -43,8 +45,8 @@ constexpr qint64 passEndMarginMs = 10000;
 // Without a frame a failed power-off is tried again up to this long after it was due: the
 // UPS cuts nothing then, but its battery runs down.
 constexpr qint64 batteryTriesMs = 600000;
-// A failed power-off that no guard tries again is tried again after this long.
-constexpr qint64 powerOffRetryMs = 10000;
+// A failed power-off is tried again after this long, until the UPS's cut.
+constexpr qint64 powerOffRetryMs = guardprotocol::kRetryMs;
 // When the power-off is due, counted from the shutdown's start (its output-off frame):
 // upsCutMarginMs before the UPS cuts its output, or without a frame (delay 0) a margin
 // after the pass's latest end.
@@ -52,14 +54,13 @@ qint64 powerOffDueMs(int upsDelayMinutes);
 // Until when a failed power-off is tried again, counted as powerOffDueMs: the UPS's cut.
 qint64 powerOffLastTryMs(int upsDelayMinutes);
 
-// Closes (and saves) the user's windows when SaveFlag is set, then powers the machine
-// off through the platform, unless the shutdown guard has already asked; true when the
-// power-off was accepted (by either). A failure is logged and shown, and left to the
-// guard. Runs in the caller's thread (the communication thread), which it blocks for the
-// pass.
+// Closes (and saves) the user's windows when SaveFlag is set, then has the power-off asked:
+// by the guard (guard->askNow), or with no guard object by the monitor itself, again every
+// powerOffRetryMs until the UPS's cut. True when the power-off was accepted. Runs in the
+// caller's thread (the communication thread), which it blocks for the pass.
 // upsDelayMinutes: the delay of the output-off frame sent just before, 0 when none was.
 // clock: systemShutdownClock() but in tests.
-bool shutdownWindows(ShutdownClock &clock, int upsDelayMinutes = 0);
+bool shutdownWindows(ShutdownClock &clock, int upsDelayMinutes = 0, ShutdownGuard *guard = nullptr);
 
 // One closing pass over the user's visible top-level windows, recorded in close_file.db.
 // totalMs bounds the whole pass (its deadline is passTailMs sooner); 0: the usual budget.

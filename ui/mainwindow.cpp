@@ -40,8 +40,9 @@ namespace {
 const QString productName = QStringLiteral("Corvane");
 }
 
-MainWindow::MainWindow(QWidget *parent)
+MainWindow::MainWindow(QWidget *parent, ShutdownGuard *guard)
     : QMainWindow(parent)
+    , m_linkThread(guard)
 {
     setupForm();
 

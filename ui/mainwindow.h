@@ -28,6 +28,7 @@ class QShowEvent;
 class QTabWidget;
 class QTimer;
 class ShutdownCountdown;
+class ShutdownGuard;
 class SmsDialog;
 class StatusBarPanel;
 class TrayIcon;
@@ -57,7 +58,9 @@ struct ToolButtonMetrics {
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    // guard: the monitor's shutdown guard, handed to the link; none (tests) leaves the
+    // power-off to the monitor alone.
+    explicit MainWindow(QWidget *parent = nullptr, ShutdownGuard *guard = nullptr);
     ~MainWindow() override;
 
     // Completes the window and starts the worker threads; called once.

@@ -12,7 +12,7 @@
 // pass, the X server ends, a client holds the server, or the monitor is killed; a failed
 // power-off is logged and tried again; a cancel lets the next shutdown through; a plain
 // pass still asks once, after its windows are closed; a client behind a forwarder is asked
-// to close and its forwarder left alone.
+// to close and its forwarder left alone. While a guard runs, only the guard asks.
 class ShutdownGuardTest : public QObject {
     Q_OBJECT
 private slots:
@@ -35,8 +35,11 @@ private slots:
     void missingGuardIsFoundAndTheMonitorTriesAgain();
     void cancelThenTheMonitorEnds_data();
     void cancelThenTheMonitorEnds();
+    void restartedMonitorTakesTheGuardOver_data();
     void restartedMonitorTakesTheGuardOver();
-    void killedGuardIsReplaced();
+    void secondMonitorLeavesTheGuardAlone();
+    void lostGuardIsReplaced_data();
+    void lostGuardIsReplaced();
     void grabEndsJustAfterTheDeadline();
 };
 
@@ -79,6 +82,14 @@ QString checkCallsInTime(ShutdownRun &run, qint64 frameMs, int expected)
                    .arg(expected)
             + run.report(frameMs);
     return QString();
+}
+
+// The guard's first call fails (exit 3), later ones go through.
+QString guardFailsOnce(const ShutdownRun &run)
+{
+    const QString flag = run.root() + "/failed-once";
+    return run.powerOffCommand(QString(), 0, QString(),
+                               QStringLiteral("if [ ! -e '%1' ]; then : > '%1'; exit 3; fi").arg(flag));
 }
 
 QString readText(const QString &path)
@@ -264,16 +275,15 @@ void ShutdownGuardTest::cancelLetsTheNextShutdownThrough()
              qPrintable(QStringLiteral("frames %1").arg(QString::fromLatin1(commands.join(' '))) + run.report(started)));
 }
 
-// The monitor's power-off command fails (exit 3): serial.log says so with the reason, and
-// the guard asks once more at the deadline.
+// The guard's first power-off fails (exit 3): serial.log says so with the reason, and the
+// guard asks once more 10 s later.
 void ShutdownGuardTest::failedPowerOffIsLoggedAndTriedAgain()
 {
     ShutdownRun run;
     const QString error = prepare(run, true, shutdownSettings(), shutdownNow);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    // The guard's own try goes through: a second failure would be tried again 10 s later.
     TracedFrame frame;
-    const QString started = startForFrame(run, true, run.powerOffCommand(QString(), 0, "exit 3"), &frame);
+    const QString started = startForFrame(run, true, guardFailsOnce(run), &frame);
     QVERIFY2(started.isEmpty(), qPrintable(started));
     const QRegularExpression failed(QStringLiteral("^[-0-9 :.]+ : power-off failed\\b.*exited with 3"),
                                     QRegularExpression::MultilineOption);
@@ -357,12 +367,11 @@ void ShutdownGuardTest::monitorEndsDuringItsPowerOff_data()
     QTest::addColumn<int>("withinMs");   // from the end to the guard's call
     QTest::newRow("monitor killed 2 s into its call") << "kill" << int(slackMs);
     QTest::newRow("X server ends 2 s into the call") << "xgone" << int(slackMs);
-    // The monitor waits for its call (6 s more) and reports it failed as it ends.
-    QTest::newRow("SIGTERM 2 s into the call") << "term" << int(6000 + slackMs);
+    QTest::newRow("SIGTERM 2 s into the call") << "term" << int(slackMs);
 }
 
-// The monitor claims the ask and calls a power-off that hangs for 8 s and then fails; it
-// ends 2 s into the call. Its claim only said who asks first: the guard asks at once.
+// The guard's call at the end of the pass hangs for 8 s and then fails; the monitor ends
+// 2 s into it. Nobody else asks meanwhile: the guard tries again 10 s after its failure.
 void ShutdownGuardTest::monitorEndsDuringItsPowerOff()
 {
     QFETCH(QString, how);
@@ -372,24 +381,27 @@ void ShutdownGuardTest::monitorEndsDuringItsPowerOff()
     const QString error = prepare(run, serverEnds, shutdownSettings(1, false), shutdownNow);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     TracedFrame frame;
-    const QString started = startForFrame(run, serverEnds, run.powerOffCommand(QString(), 0, "sleep 8; exit 1"), &frame);
+    const QString flag = run.root() + "/failed-once";
+    const QString command = run.powerOffCommand(
+        QString(), 0, QString(), QStringLiteral("if [ ! -e '%1' ]; then : > '%1'; sleep 8; exit 1; fi").arg(flag));
+    const QString started = startForFrame(run, serverEnds, command, &frame);
     QVERIFY2(started.isEmpty(), qPrintable(started));
     QVERIFY2(run.waitUntil(frame.atMs + 15000, [&] { return !run.powerOffs().isEmpty(); }),
-             qPrintable("the monitor did not ask" + run.report(frame.atMs)));
-    const PowerOffCall mine = run.powerOffs().first();
-    QCOMPARE(mine.caller, QStringLiteral("CorvaneUi"));
-    run.waitUntil(mine.atMs + 2000);
+             qPrintable("nobody asked" + run.report(frame.atMs)));
+    const PowerOffCall first = run.powerOffs().first();
+    QCOMPARE(first.caller, QStringLiteral("corvaneguard"));
+    run.waitUntil(first.atMs + 2000);
     const qint64 endedMs = nowMs();
     endMonitor(run, how);
 
-    run.waitUntil(endedMs + withinMs + 5000, [&] { return run.powerOffs().size() >= 2; });
+    // The failure comes 8 s into the call, the next try 10 s after it.
+    run.waitUntil(first.atMs + 18000 + withinMs, [&] { return run.powerOffs().size() >= 2; });
     run.waitUntil(nowMs() + 2000);
     const QList<PowerOffCall> calls = run.powerOffs();
-    QVERIFY2(calls.size() == 2 && calls.at(1).caller == "corvaneguard" && calls.at(1).atMs - endedMs <= withinMs,
-             qPrintable("the guard did not ask at once" + run.report(frame.atMs)));
+    QVERIFY2(calls.size() == 2 && calls.at(1).caller == "corvaneguard" && calls.at(1).atMs > endedMs,
+             qPrintable("expected the guard's failed call and its one retry" + run.report(frame.atMs)));
     QCOMPARE(calls.at(1).sockets, 0);
-    QVERIFY2(run.waitUntil(nowMs() + 10000,
-                           [&] { return run.serialLog().contains("guard: power-off asked: the monitor"); }),
+    QVERIFY2(run.waitUntil(nowMs() + 10000, [&] { return run.serialLog().contains("guard: power-off asked: "); }),
              qPrintable(run.report(frame.atMs)));
 }
 
@@ -412,8 +424,8 @@ void ShutdownGuardTest::noFrameTerminalClosedByThePass()
              qPrintable("no power-off after the pass" + run.report(startMs)));
     run.waitUntil(nowMs() + 5000);
     const QList<PowerOffCall> calls = run.powerOffs();
-    QVERIFY2(calls.size() == 1 && calls.first().caller == "CorvaneUi" && calls.first().sockets == 0,
-             qPrintable("expected one call by the monitor" + run.report(startMs)));
+    QVERIFY2(calls.size() == 1 && calls.first().caller == "corvaneguard" && calls.first().sockets == 0,
+             qPrintable("expected one call by the guard" + run.report(startMs)));
     QVERIFY(run.controlFrames().isEmpty());
 }
 
@@ -424,8 +436,8 @@ void ShutdownGuardTest::noFrameMonitorEndsDuringThePass_data()
     QTest::addColumn<int>("withinMs");   // from the end to the call
     QTest::newRow("X server ends") << "xgone" << "corvaneguard" << int(slackMs);
     QTest::newRow("monitor killed") << "kill" << "corvaneguard" << int(slackMs);
-    // The pass runs to its end (at most its 97 s budget), then the monitor asks and ends.
-    QTest::newRow("SIGTERM") << "term" << "CorvaneUi" << int(100000);
+    // The pass runs to its end (at most its 97 s budget), then the guard asks.
+    QTest::newRow("SIGTERM") << "term" << "corvaneguard" << int(100000);
 }
 
 // No output-off frame: the monitor ends while the pass waits on a client that ignores
@@ -467,11 +479,13 @@ void ShutdownGuardTest::cancelOnlyWhenTheUpsTookIt_data()
     QTest::newRow("cancel taken") << false << 0;
     QTest::newRow("cancel shown 1.5 s later") << false << 1500;
     QTest::newRow("cancel shown 5 s later") << false << 5000;
+    // Past the guard's next try, 10 s after its failure: the cancel's verdict holds it.
+    QTest::newRow("cancel shown 14 s later") << false << 14000;
 }
 
-// Output-off, then cancel, with the monitor's own power-off failing. The UPS reports
-// shutdown active until it takes a cancel. A cancel it took stands the guard down; one lost
-// on the wire leaves the guard to ask at its deadline.
+// Output-off, then cancel, with the guard's power-off failing. The UPS reports shutdown
+// active until it takes a cancel. A cancel it took stands the guard down, however late the
+// UPS shows it before the cut; one lost on the wire leaves the guard trying.
 void ShutdownGuardTest::cancelOnlyWhenTheUpsTookIt()
 {
     QFETCH(bool, lost);
@@ -486,21 +500,26 @@ void ShutdownGuardTest::cancelOnlyWhenTheUpsTookIt()
     QVERIFY2(run.startUps(&error, options), qPrintable(error));
     QVERIFY2(run.prepareProgram(shutdownSettings(1, false), {{6, 0}, {4, 0}}, &error), qPrintable(error));
     TracedFrame frame;
-    const QString started = startForFrame(run, false, run.powerOffCommand(QString(), 0, "exit 3"), &frame);
+    const QString started =
+        startForFrame(run, false, run.powerOffCommand(QString(), 0, QString(), "exit 3"), &frame);
     QVERIFY2(started.isEmpty(), qPrintable(started));
     QVERIFY2(run.waitForFrame("C", 15000).atMs > 0, qPrintable("no cancel" + run.report(frame.atMs)));
     const QString outcome = lost ? QStringLiteral("still reports shutdown active after the cancel")
                                  : QStringLiteral("shutdown guard disarmed: the UPS took the cancel");
     QVERIFY2(run.waitUntil(nowMs() + 10000 + clearMs, [&] { return run.serialLog().contains(outcome); }),
              qPrintable("serial.log does not say: " + outcome + run.report(frame.atMs)));
-    // Past the guard's deadline: it asked, or it never will.
-    run.waitUntil(frame.atMs + deadlineMs + slackMs + 5000, [&] { return run.powerOffs().size() >= 2; });
-    run.waitUntil(nowMs() + 2000);
+    // Past the UPS's cut: the guard tried again until then, or it never did.
+    run.waitUntil(frame.atMs + 62000);
     QStringList callers;
     for (const PowerOffCall &c : run.powerOffs())
         callers << c.caller;
-    const QStringList expected = lost ? QStringList{"CorvaneUi", "corvaneguard"} : QStringList{"CorvaneUi"};
-    QVERIFY2(callers == expected, qPrintable("calls by " + callers.join(", ") + run.report(frame.atMs)));
+    if (lost) {
+        QVERIFY2(callers.size() >= 2 && callers.count("corvaneguard") == callers.size(),
+                 qPrintable("calls by " + callers.join(", ") + run.report(frame.atMs)));
+    } else {
+        QVERIFY2(callers == QStringList{"corvaneguard"},
+                 qPrintable("calls by " + callers.join(", ") + run.report(frame.atMs)));
+    }
 }
 
 // No guard beside the program: start-up says so, and at a shutdown whose power-off fails
@@ -535,29 +554,32 @@ void ShutdownGuardTest::cancelThenTheMonitorEnds_data()
     QTest::addColumn<QString>("how");   // endMonitor
     QTest::newRow("SIGTERM at the cancel") << "term";
     QTest::newRow("killed at the cancel, then started again") << "kill";
+    QTest::newRow("X server ends at the cancel") << "xgone";
 }
 
-// Output-off, the monitor's power-off fails, then a cancel that the UPS shows as taken
-// only 2.5 s later; the monitor ends as the cancel goes out. Quitting waits for the
-// verdict; a killed monitor's guard waits for it too, and the monitor started next reads
-// it. Nothing powers the computer off after the monitor's own failed call.
+// Output-off, the guard's power-off fails, then a cancel that the UPS shows as taken only
+// 2.5 s later; the monitor ends as the cancel goes out. Quitting and a display that goes
+// wait for the verdict; a killed monitor's guard waits for it too, and the monitor started
+// next reads it. Nothing powers the computer off after the guard's failed call.
 void ShutdownGuardTest::cancelThenTheMonitorEnds()
 {
     QFETCH(QString, how);
+    const bool onX = how == QLatin1String("xgone");
     ShutdownRun run;
     QString error;
+    QVERIFY2(!onX || run.startXServer(&error), qPrintable(error));
     QVERIFY2(run.startUps(&error, {"--shutdown-bit", "--cancel-clear-ms", "2500"}), qPrintable(error));
     QVERIFY2(run.prepareProgram(shutdownSettings(1, false), {{6, 0}, {4, 0}}, &error), qPrintable(error));
-    const QString command = run.powerOffCommand(QString(), 0, "exit 3");
+    const QString command = run.powerOffCommand(QString(), 0, QString(), "exit 3");
     TracedFrame frame;
-    const QString started = startForFrame(run, false, command, &frame);
+    const QString started = startForFrame(run, onX, command, &frame);
     QVERIFY2(started.isEmpty(), qPrintable(started));
     QVERIFY2(run.waitForFrame("C", 15000).atMs > 0, qPrintable("no cancel" + run.report(frame.atMs)));
     endMonitor(run, how);
     QVERIFY2(run.monitor().waitForFinished(15000), qPrintable("the monitor did not end" + run.report(frame.atMs)));
     if (how == QLatin1String("kill")) {
         QVERIFY2(run.waitUntil(nowMs() + 5000,
-                               [&] { return run.serialLog().contains("waits for the cancel's verdict until"); }),
+                               [&] { return run.serialLog().contains("waits for the cancel's verdict for"); }),
                  qPrintable("the guard does not wait for the verdict" + run.report(frame.atMs)));
         QVERIFY2(run.setControlRows({}, &error), qPrintable(error));
         QVERIFY2(run.startMonitor(run.monitorEnvironment(false, command), &error), qPrintable(error));
@@ -567,18 +589,31 @@ void ShutdownGuardTest::cancelThenTheMonitorEnds()
     QVERIFY2(run.waitUntil(nowMs() + 15000,
                            [&] { return run.serialLog().contains("shutdown guard disarmed: the UPS took the cancel"); }),
              qPrintable("the guard was not disarmed" + run.report(frame.atMs)));
-    run.waitUntil(frame.atMs + deadlineMs + slackMs + 5000);
+    // Past the UPS's cut: no guard asks again.
+    run.waitUntil(frame.atMs + 62000);
     QStringList callers;
     for (const PowerOffCall &c : run.powerOffs())
         callers << c.caller;
-    QVERIFY2(callers == QStringList{"CorvaneUi"}, qPrintable("calls by " + callers.join(", ") + run.report(frame.atMs)));
+    QVERIFY2(callers == QStringList{"corvaneguard"},
+             qPrintable("calls by " + callers.join(", ") + run.report(frame.atMs)));
 }
 
-// The monitor's power-off fails and it is killed: its guard asks and retries. The monitor
-// started next in the folder takes that guard over, keeps its lines in serial.log, and
-// its cancel, once the UPS took it, stands the guard down: no call after that.
+void ShutdownGuardTest::restartedMonitorTakesTheGuardOver_data()
+{
+    QTest::addColumn<QString>("runtime");   // the restart's XDG_RUNTIME_DIR
+    QTest::newRow("same session") << "same";
+    QTest::newRow("XDG_RUNTIME_DIR unset") << "unset";
+    QTest::newRow("another runtime folder") << "other";
+    QTest::newRow("runtime folder made anew") << "anew";
+}
+
+// The guard's power-off fails and the monitor is killed: its guard retries. The monitor
+// started next in the folder, from whatever session, takes that guard over once it holds
+// the port, keeps its lines in serial.log, and its cancel, once the UPS took it, stands the
+// guard down: no call after that.
 void ShutdownGuardTest::restartedMonitorTakesTheGuardOver()
 {
+    QFETCH(QString, runtime);
     ShutdownRun run;
     QString error;
     QVERIFY2(run.startUps(&error, {"--shutdown-bit"}), qPrintable(error));
@@ -587,19 +622,32 @@ void ShutdownGuardTest::restartedMonitorTakesTheGuardOver()
     TracedFrame frame;
     const QString started = startForFrame(run, false, command, &frame);
     QVERIFY2(started.isEmpty(), qPrintable(started));
-    QVERIFY2(run.waitUntil(nowMs() + 15000, [&] { return run.serialLog().contains("guard: the monitor's power-off "
-                                                                                  "failed"); }),
-             qPrintable("the monitor's power-off did not fail" + run.report(frame.atMs)));
+    QVERIFY2(run.waitUntil(nowMs() + 15000, [&] { return run.serialLog().contains("guard: power-off failed"); }),
+             qPrintable("the guard's power-off did not fail" + run.report(frame.atMs)));
     endMonitor(run, "kill");
     QVERIFY(run.monitor().waitForFinished(15000));
-    QVERIFY2(run.waitUntil(nowMs() + 10000, [&] { return run.powerOffs().size() >= 2; }),
-             qPrintable("the guard did not ask" + run.report(frame.atMs)));
     QVERIFY2(run.setControlRows({{4, 0}}, &error), qPrintable(error));
-    QVERIFY2(run.startMonitor(run.monitorEnvironment(false, command), &error), qPrintable(error));
+    QProcessEnvironment env = run.monitorEnvironment(false, command);
+    const QString folder = env.value("XDG_RUNTIME_DIR");
+    if (runtime == QLatin1String("unset")) {
+        env.remove("XDG_RUNTIME_DIR");
+    } else if (runtime == QLatin1String("other")) {
+        QVERIFY(QDir().mkpath(run.root() + "/run2"));
+        QFile::setPermissions(run.root() + "/run2", QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                        | QFileDevice::ExeOwner);
+        env.insert("XDG_RUNTIME_DIR", run.root() + "/run2");
+    } else if (runtime == QLatin1String("anew")) {
+        // What a log-out and log-in does to /run/user/UID.
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(QDir().mkpath(folder));
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    QVERIFY2(run.startMonitor(env, &error), qPrintable(error));
     QVERIFY2(run.waitUntil(nowMs() + 20000,
                            [&] { return run.serialLog().contains("shutdown guard disarmed: the UPS took the cancel"); }),
              qPrintable("the guard was not disarmed" + run.report(frame.atMs)));
     const int callsAtCancel = run.powerOffs().size();
+    QVERIFY2(callsAtCancel >= 1, qPrintable("the guard never asked" + run.report(frame.atMs)));
     const QString log = run.serialLog();
     QVERIFY2(log.contains("guard: armed") && log.contains("is taken over: it asks for the power-off at"),
              qPrintable("serial.log lost the guard's lines or says nothing of the takeover" + run.report(frame.atMs)));
@@ -609,31 +657,73 @@ void ShutdownGuardTest::restartedMonitorTakesTheGuardOver()
     QVERIFY(run.controlFrames().size() >= 2);
 }
 
-// The guard is killed 1 s after the monitor's power-off failed: the monitor notices,
-// says so, and arms a new guard, which asks before the UPS's cut.
-void ShutdownGuardTest::killedGuardIsReplaced()
+// A second monitor started in the folder with -min (as the auto-start entry does) while the
+// first holds the port and its shutdown's guard retries a failed power-off: the second is
+// refused the port and never touches the guard; the first's cancel, taken late by the UPS,
+// stands the guard down and nothing asks after it.
+void ShutdownGuardTest::secondMonitorLeavesTheGuardAlone()
 {
+    ShutdownRun run;
+    QString error;
+    QVERIFY2(run.startUps(&error, {"--shutdown-bit", "--cancel-clear-ms", "8000"}), qPrintable(error));
+    QVERIFY2(run.prepareProgram(shutdownSettings(1, false), {{6, 0}, {4, 0}}, &error), qPrintable(error));
+    const QString command = run.powerOffCommand(QString(), 0, QString(), "exit 3");
+    TracedFrame frame;
+    const QString started = startForFrame(run, false, command, &frame);
+    QVERIFY2(started.isEmpty(), qPrintable(started));
+    QVERIFY2(run.waitForFrame("C", 15000).atMs > 0, qPrintable("no cancel" + run.report(frame.atMs)));
+    QProcess *second = run.startClient(run.root() + "/CorvaneUi", {"-min"}, run.monitorEnvironment(false, command));
+    QVERIFY2(second, "the second monitor did not start");
+    QVERIFY2(run.waitUntil(nowMs() + 20000,
+                           [&] { return run.serialLog().contains("shutdown guard disarmed: the UPS took the cancel"); }),
+             qPrintable("the guard was not disarmed" + run.report(frame.atMs)));
+    QCOMPARE(second->state(), QProcess::Running);
+    run.waitUntil(frame.atMs + 62000);
+    QStringList callers;
+    for (const PowerOffCall &c : run.powerOffs())
+        callers << c.caller;
+    QVERIFY2(callers == QStringList{"corvaneguard"},
+             qPrintable("calls by " + callers.join(", ") + run.report(frame.atMs)));
+    const QString log = run.serialLog();
+    QVERIFY2(!log.contains("is taken over") && !log.contains("a second monitor"),
+             qPrintable("the second monitor reached the guard" + run.report(frame.atMs)));
+}
+
+void ShutdownGuardTest::lostGuardIsReplaced_data()
+{
+    QTest::addColumn<int>("sig");
+    QTest::addColumn<QString>("noticed");
+    QTest::newRow("killed") << int(SIGKILL) << "the shutdown guard ended before a power-off was accepted";
+    QTest::newRow("stopped") << int(SIGSTOP) << "the shutdown guard did not answer within 5 s";
+}
+
+// The guard's first power-off fails and the guard is killed or stopped 1 s later: the
+// monitor notices, says so, and arms a new guard, which asks before the UPS's cut. A
+// stopped guard is ended, so that it never asks when it runs again.
+void ShutdownGuardTest::lostGuardIsReplaced()
+{
+    QFETCH(int, sig);
+    QFETCH(QString, noticed);
     ShutdownRun run;
     QString error;
     QVERIFY2(run.startUps(&error), qPrintable(error));
     QVERIFY2(run.prepareProgram(shutdownSettings(1, false), shutdownNow, &error), qPrintable(error));
     TracedFrame frame;
-    const QString started = startForFrame(run, false, run.powerOffCommand(QString(), 0, "exit 3"), &frame);
+    const QString started = startForFrame(run, false, guardFailsOnce(run), &frame);
     QVERIFY2(started.isEmpty(), qPrintable(started));
-    QVERIFY2(run.waitUntil(nowMs() + 15000, [&] { return run.serialLog().contains("guard: the monitor's power-off "
-                                                                                  "failed"); }),
-             qPrintable("the monitor's power-off did not fail" + run.report(frame.atMs)));
+    QVERIFY2(run.waitUntil(nowMs() + 15000, [&] { return run.serialLog().contains("guard: power-off failed"); }),
+             qPrintable("the guard's power-off did not fail" + run.report(frame.atMs)));
     run.waitUntil(nowMs() + 1000);
     const qint64 guard = run.pidOf("corvaneguard");
     QVERIFY2(guard > 0, qPrintable("no guard runs" + run.report(frame.atMs)));
-    QCOMPARE(::kill(pid_t(guard), SIGKILL), 0);
-    QVERIFY2(run.waitUntil(nowMs() + 10000,
-                           [&] { return run.serialLog().contains("the shutdown guard ended before a power-off was "
-                                                                 "accepted; a new one is armed"); }),
+    QCOMPARE(::kill(pid_t(guard), sig), 0);
+    QVERIFY2(run.waitUntil(nowMs() + 15000, [&] { return run.serialLog().contains(noticed); }),
              qPrintable("the lost guard was not noticed" + run.report(frame.atMs)));
     const QString calls = checkCallsInTime(run, frame.atMs, 2);
     QVERIFY2(calls.isEmpty(), qPrintable(calls));
     QCOMPARE(run.powerOffs().last().caller, QStringLiteral("corvaneguard"));
+    QVERIFY2(!QDir(QStringLiteral("/proc/%1").arg(guard)).exists() || readText(QStringLiteral("/proc/%1/stat").arg(guard)).contains(") Z"),
+             qPrintable("the lost guard still runs" + run.report(frame.atMs)));
 }
 
 // A grab holds the pass past the guard's deadline; the guard's own call takes 10 s. The

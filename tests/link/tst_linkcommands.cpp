@@ -12,6 +12,7 @@
 #include "core/upscommand.h"
 #include "link/linkcommands.h"
 #include "link/linkexchange.h"
+#include "platform/linuxguardchannel.h"
 #include "power/shutdownguard.h"
 #include "tests/support/fakeusbups.h"
 #include "tests/support/linktestsupport.h"
@@ -75,6 +76,8 @@ private:
     QTemporaryDir m_dir;
     QString m_log;
     QString m_powerOffRecord;
+    LinuxGuardChannel m_channel;
+    std::unique_ptr<ShutdownGuard> m_guard;
 };
 
 void LinkCommandsTest::initTestCase()
@@ -83,8 +86,9 @@ void LinkCommandsTest::initTestCase()
     m_log = m_dir.filePath(QStringLiteral("serial.log"));
     m_powerOffRecord = m_dir.filePath(QStringLiteral("poweroff.txt"));
     setSerialLogPath(m_log);
-    const QString why = useBuildGuard();
-    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QString why;
+    m_guard = makeBuildGuard(m_channel, m_dir.path(), &why);
+    QVERIFY2(m_guard, qPrintable(why));
     // A guard that asked for the power-off would leave its mark here.
     qputenv("CORVANE_SHUTDOWN_COMMAND", QStringLiteral("echo call >> '%1'").arg(m_powerOffRecord).toLocal8Bit());
 }
@@ -101,7 +105,7 @@ void LinkCommandsTest::init()
 
 void LinkCommandsTest::cleanup()
 {
-    ShutdownGuard::instance().disarm();
+    m_guard->cancelTaken();
     clearCommandQueue();
     setOutputOff(false, 0);
     QVERIFY2(!QFile::exists(m_powerOffRecord), "a power-off was asked for");
@@ -198,7 +202,7 @@ void LinkCommandsTest::sendersTellWhetherTheBytesWentOut()
     ScopedUsbBackend use(ups);
     LinkExchange exchange;
     exchange.setReplyWindow(AnsweredWindowMs);
-    LinkCommands commands(exchange);
+    LinkCommands commands(exchange, m_guard.get());
     QList<int> ids;
     commands.setLogIdHandler([&ids](int id) { ids << id; });
 
@@ -270,10 +274,10 @@ void LinkCommandsTest::cancelStandsTheGuardDownOnceTaken()
     ups.setPresent(setup != QLatin1String("unplugged"));
     ScopedUsbBackend use(ups);
     LinkExchange exchange;
-    LinkCommands commands(exchange);
-    ShutdownGuard &guard = ShutdownGuard::instance();
+    LinkCommands commands(exchange, m_guard.get());
+    ShutdownGuard &guard = *m_guard;
     // A shutdown that powers the computer off armed it, with a deadline far off.
-    QVERIFY(guard.arm(3600, 3600, ShutdownGuard::Deadline::Replace));
+    QVERIFY(guard.arm(3600000, 3600000, ShutdownGuard::Deadline::Replace));
     QVERIFY(guard.isArmed());
 
     if (cancel) {

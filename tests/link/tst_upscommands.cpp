@@ -22,6 +22,7 @@
 #include "link/commandframes.h"
 #include "link/linkthread.h"
 #include "platform/fakeplatform.h"
+#include "platform/linuxguardchannel.h"
 #include "platform/platform.h"
 #include "power/schedulerunner.h"
 #include "power/shutdownclock.h"
@@ -202,6 +203,8 @@ private:
     QTemporaryDir m_dir;
     QString m_log;
     QString m_powerOffRecord;
+    LinuxGuardChannel m_channel;
+    std::unique_ptr<ShutdownGuard> m_guard;
 };
 
 void UpsCommandsTest::initTestCase()
@@ -211,8 +214,9 @@ void UpsCommandsTest::initTestCase()
     m_powerOffRecord = m_dir.filePath(QStringLiteral("poweroff.txt"));
     setSerialLogPath(m_log);
     // The real guard: a power-off shutdown arms it, and a failed power-off is left to it.
-    const QString why = useBuildGuard();
-    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QString why;
+    m_guard = makeBuildGuard(m_channel, m_dir.path(), &why);
+    QVERIFY2(m_guard, qPrintable(why));
 }
 
 void UpsCommandsTest::init()
@@ -236,7 +240,7 @@ void UpsCommandsTest::cleanup()
         if (log.open(QIODevice::ReadOnly))
             qWarning("serial.log of the failed test:\n%s", log.readAll().right(3000).constData());
     }
-    ShutdownGuard::instance().disarm();
+    m_guard->cancelTaken();
     qputenv("CORVANE_SHUTDOWN_COMMAND", "/bin/false");
     clearCommandQueue();
     setShutdownSettings(false, false, 0);
@@ -340,7 +344,7 @@ void UpsCommandsTest::comFrameOfEveryCommand()
     QVERIFY(sim.start());
     setLink(sim.slavePath(), 1);
     setShutdownSettings(offOutput, false, delayOff);
-    LinkThread s;
+    LinkThread s(m_guard.get());
     s.startLink();
     QSignalSpy spy(&s, &LinkThread::sigLogId);
 
@@ -426,7 +430,7 @@ void UpsCommandsTest::outletAnswer()
         sim.setFault(frame.chopped(1), held);
     }
     setLink(sim.slavePath(), 1);
-    LinkThread s;
+    LinkThread s(m_guard.get());
     s.exchange().setReplyWindow(windowMs);
     s.startLink();
     QSignalSpy spy(&s, &LinkThread::sigLogId);
@@ -459,7 +463,7 @@ void UpsCommandsTest::outletAnswer()
 void UpsCommandsTest::outletWithoutPortFailsAtOnce()
 {
     setLink(m_dir.filePath(QStringLiteral("no-such-port")), 1);
-    LinkThread s;
+    LinkThread s(m_guard.get());
     s.startLink();
     QSignalSpy spy(&s, &LinkThread::sigLogId);
     // A reply window no busy machine outlasts: with nothing to read, none of it is waited.
@@ -543,7 +547,7 @@ void UpsCommandsTest::outputOffAndShutdown()
     QVERIFY(sim.start());
     setLink(sim.slavePath(), mode);
     setShutdownSettings(offOutput, shutDown, 3, save);
-    LinkThread s;
+    LinkThread s(m_guard.get());
     s.startLink();
     QSignalSpy spy(&s, &LinkThread::sigLogId);
 
@@ -584,7 +588,7 @@ void UpsCommandsTest::twoShutdownsDueInOneMinuteGiveOnePowerOff()
     setShutdownSettings(true, true, 2);
     scheduletest::setLiveSchedule({scheduletest::task(1, 1, "2024-05-06 23:59 Monday")},
                                   {scheduletest::weekly(1, "2024-05-06 23:59 Monday", QString())});
-    LinkThread s;
+    LinkThread s(m_guard.get());
     s.startLink();
 
     // The schedule's ticks and the link's ticks take turns through the minute.
@@ -619,7 +623,7 @@ void UpsCommandsTest::shutdownQueuedDuringAShutdownIsDropped()
     QVERIFY(sim.start());
     setLink(sim.slavePath(), 1);
     setShutdownSettings(true, true, 4);
-    LinkThread s;
+    LinkThread s(m_guard.get());
     s.startLink();
     queueUpsCommand(command(6));
     queueUpsCommand(command(7, 30));
@@ -661,7 +665,7 @@ void UpsCommandsTest::oneShutdownPerMinute()
     setLink(sim.slavePath(), 1);
     setShutdownSettings(offOutput, true, 3);
     ManualClock clock;
-    LinkThread s;
+    LinkThread s(m_guard.get());
     s.commands().setShutdownClock(&clock);
     s.startLink();
 
@@ -789,7 +793,7 @@ void UpsCommandsTest::startupRowsGoOutOnConsecutiveTicks()
     QVERIFY(sim.start());
     setLink(sim.slavePath(), 1);
     setShutdownSettings(true, false, 4);
-    LinkThread s;
+    LinkThread s(m_guard.get());
     s.startLink();
     QSignalSpy spy(&s, &LinkThread::sigLogId);
     tick(s, 2); // Q1, F: the cycle stands at BL
@@ -853,7 +857,7 @@ void UpsCommandsTest::usbAndStringTransportsDropWhatTheyCannotCarry()
     UpsSimulator sim;
     QVERIFY(sim.start());
     setLink(sim.slavePath(), mode);
-    LinkThread s;
+    LinkThread s(m_guard.get());
     s.startLink();
     QSignalSpy spy(&s, &LinkThread::sigLogId);
     queueUpsCommand(cmd);
@@ -930,6 +934,7 @@ void UpsCommandsTest::realThreadRunsShutdownAndQueuesTheResult()
     p.powerOff = &powerOff;
     installPlatform(p);
 
+    // No guard: the monitor asks itself, on the link's thread.
     LinkThread s;
     QList<int> received;
     QThread *receivedOn = nullptr;
@@ -984,9 +989,9 @@ void UpsCommandsTest::cancelStandsTheGuardDownOnlyWhenTaken()
     QVERIFY(sim.start());
     setLink(sim.slavePath(), mode);
     setShutdownSettings(true, true, 3);
-    LinkThread s;
+    LinkThread s(m_guard.get());
     s.startLink();
-    ShutdownGuard &guard = ShutdownGuard::instance();
+    ShutdownGuard &guard = *m_guard;
 
     queueUpsCommand(command(6));
     tick(s);
@@ -1033,11 +1038,11 @@ void UpsCommandsTest::guardArmedForEveryPowerOffShutdown()
     QVERIFY(sim.start());
     setLink(sim.slavePath(), 1);
     setShutdownSettings(offOutput, shutDown, 3);
-    LinkThread s;
+    LinkThread s(m_guard.get());
     s.startLink();
     queueUpsCommand(command(6));
     tick(s);
-    QCOMPARE(ShutdownGuard::instance().isArmed(), armed);
+    QCOMPARE(m_guard->isArmed(), armed);
     const auto armedLines = [&] {
         QFile log(m_log);
         return log.open(QIODevice::ReadOnly) ? log.readAll().count("guard: armed") : -1;

@@ -1,13 +1,15 @@
 // The Linux services of the platform layer, each on the real system: the instance lock
 // in a private runtime folder, the serial port list of this machine, the disk space of a
 // temp folder against statvfs, the autostart file in a private config folder, the
-// power-off command run through CORVANE_SHUTDOWN_COMMAND, and the processes that started
+// power-off command run through CORVANE_SHUTDOWN_COMMAND (and its bound), and the processes that started
 // this one against ps. A fake stands in only where the machine cannot give a known answer
 // (a 500 GiB volume, a given port list).
 
 #include <cmath>
+#include <csignal>
 #include <sys/socket.h>
 #include <sys/statvfs.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -19,6 +21,7 @@
 #include "core/diskspace.h"
 #include "core/serialportentry.h"
 #include "platform/fakeplatform.h"
+#include "platform/guardprotocol.h"
 #include "platform/linuxplatform.h"
 
 class PlatformTest : public QObject {
@@ -34,6 +37,8 @@ private slots:
     void autoStartFolderCannotBeMade();
     void powerOffRunsCommand_data();
     void powerOffRunsCommand();
+    void powerOffWaitIsBounded();
+    void powerOffBoundIsTheGuards();
     void ancestorsOfThisProcess();
 };
 
@@ -275,6 +280,40 @@ void PlatformTest::powerOffRunsCommand()
     QFile s(record + QStringLiteral(".sockets"));
     QVERIFY(s.open(QIODevice::ReadOnly));
     QCOMPARE(s.readAll().trimmed(), QByteArray("0"));
+}
+
+void PlatformTest::powerOffWaitIsBounded()
+{
+    QTemporaryDir dir;
+    const QString pidFile = dir.path() + QStringLiteral("/pid");
+    // A command that never ends on its own; it becomes sleep, keeping the pid it writes.
+    qputenv("CORVANE_SHUTDOWN_COMMAND", QStringLiteral("echo $$ > '%1'; exec sleep 600").arg(pidFile).toLocal8Bit());
+    LinuxPowerOff off(1000);
+    QString why;
+    const bool result = off.powerOff(&why);
+    qputenv("CORVANE_SHUTDOWN_COMMAND", "/bin/false");
+    QTRY_VERIFY_WITH_TIMEOUT(QFile(pidFile).size() > 0, 30000);
+    QFile f(pidFile);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    bool ok = false;
+    const pid_t pid = pid_t(f.readAll().trimmed().toInt(&ok));
+    QVERIFY(ok && pid > 1);
+    // Left to run: it is still this process's child, ended only by the kill.
+    QCOMPARE(::kill(pid, SIGKILL), 0);
+    int status = 0;
+    QCOMPARE(::waitpid(pid, &status, 0), pid);
+    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    QVERIFY(!result);
+    QCOMPARE(why, QStringLiteral("/bin/sh did not finish within 1 s"));
+}
+
+void PlatformTest::powerOffBoundIsTheGuards()
+{
+    // The monitor's own ask waits as long as the guard's does, the installed service too.
+    QCOMPARE(LinuxPowerOff().waitMs(), int(guardprotocol::kCommandWaitMs));
+    const auto *installed = dynamic_cast<LinuxPowerOff *>(platform().powerOff);
+    QVERIFY(installed);
+    QCOMPARE(installed->waitMs(), int(guardprotocol::kCommandWaitMs));
 }
 
 void PlatformTest::ancestorsOfThisProcess()

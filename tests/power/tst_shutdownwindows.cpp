@@ -208,11 +208,11 @@ void ShutdownWindowsTest::powerOffOnce()
         QCOMPARE(fake.powerOff.calls, 1);
         return;
     }
-    // No guard is armed here: the monitor tries again itself every powerOffRetryMs up to
-    // the time the power-off is due, and not past it.
+    // No guard here: the monitor tries again itself every powerOffRetryMs up to the cut
+    // (without a frame: the end of the battery's tries), and not past it.
     QVERIFY(fake.powerOff.calls >= 2);
-    QVERIFY(clock.now <= powerOffDueMs(0));
-    QVERIFY(clock.now + powerOffRetryMs > powerOffDueMs(0));
+    QVERIFY(clock.now <= powerOffLastTryMs(0));
+    QVERIFY(clock.now + powerOffRetryMs > powerOffLastTryMs(0));
 }
 
 void ShutdownWindowsTest::noPowerOffService()

@@ -4,6 +4,7 @@
 // reading the published events and the lines of "serial.log".
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include <QDir>
@@ -22,6 +23,8 @@
 #include "core/settingsrecords.h"
 #include "core/upscommand.h"
 #include "core/upsrecords.h"
+#include "platform/guardchannel.h"
+#include "platform/platform.h"
 #include "power/shutdownguard.h"
 
 namespace linktest {
@@ -34,13 +37,15 @@ inline QString missingDevice()
     return QStringLiteral("/dev/corvane-no-such-port-%1").arg(QCoreApplication::applicationPid());
 }
 
-// The build's shutdown guard for the link's power-off shutdowns; empty when it can run,
-// else why not.
-inline QString useBuildGuard()
+// The build's shutdown guard for the link's power-off shutdowns, its socket named after
+// folder; null, with why, when the program cannot run.
+inline std::unique_ptr<ShutdownGuard> makeBuildGuard(GuardChannel &channel, const QString &folder, QString *why)
 {
-    ShutdownGuard::instance().setProgram(qEnvironmentVariable("CORVANE_BUILD_DIR") + "/corvaneguard");
-    QString why;
-    return ShutdownGuard::instance().programReady(&why) ? QString() : why;
+    auto guard = std::make_unique<ShutdownGuard>(channel, platform().powerOff,
+                                                 qEnvironmentVariable("CORVANE_BUILD_DIR") + "/corvaneguard", folder);
+    if (!guard->programReady(why))
+        return nullptr;
+    return guard;
 }
 
 inline void clearEventQueues()
