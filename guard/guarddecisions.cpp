@@ -65,29 +65,7 @@ void GuardDecisions::askNow(long long now)
 void GuardDecisions::ownerGone(long long now)
 {
     m_ownerPresent = false;
-    switch (m_phase) {
-    case Phase::Ended:
-        return;
-    case Phase::Asking:
-        log("the monitor ended while the power-off is asked");
-        return;
-    case Phase::RetryWait:
-        log(m_cancelPending ? "the monitor ended after its cancel went out: the next try waits for the cancel's "
-                              "verdict for " + seconds(nextAskAt() - now)
-                            : "the monitor ended; the next try stays due in " + seconds(nextAskAt() - now));
-        return;
-    case Phase::Waiting:
-        break;
-    }
-    if (m_hurryAt < 0) {
-        m_hurryAt = now;
-        m_hurryWhy = "the monitor ended before the deadline";
-    }
-    if (m_cancelPending && m_askAt < 0)
-        log("the monitor ended after its cancel went out: the power-off waits for the cancel's verdict for "
-            + seconds(nextAskAt() - now));
-    else
-        log("the monitor ended before the deadline: the power-off is asked now");
+    hurry("the monitor ended", "after its cancel went out", now);
 }
 
 void GuardDecisions::ownerBack(long long now)
@@ -104,29 +82,35 @@ void GuardDecisions::ownerBack(long long now)
 void GuardDecisions::terminated(long long now)
 {
     m_terminated = true;
+    hurry("SIGTERM arrived", "after a cancel went out", now);
+}
+
+// The owner gone or SIGTERM: the power-off is asked now, unless a cancel's verdict is
+// awaited, the ask runs or a retry is due anyway.
+void GuardDecisions::hurry(const std::string &what, const std::string &afterCancel, long long now)
+{
     switch (m_phase) {
     case Phase::Ended:
         return;
     case Phase::Asking:
-        log("SIGTERM arrived while the power-off is asked");
+        log(what + " while the power-off is asked");
         return;
     case Phase::RetryWait:
-        log(m_cancelPending ? "SIGTERM arrived after a cancel went out: the next try waits for the cancel's verdict "
-                              "for " + seconds(nextAskAt() - now)
-                            : "SIGTERM arrived; the next try stays due in " + seconds(nextAskAt() - now));
+        log(m_cancelPending ? what + " " + afterCancel + ": the next try waits for the cancel's verdict for "
+                                  + seconds(nextAskAt() - now)
+                            : what + "; the next try stays due in " + seconds(nextAskAt() - now));
         return;
     case Phase::Waiting:
         break;
     }
     if (m_hurryAt < 0) {
         m_hurryAt = now;
-        m_hurryWhy = "SIGTERM arrived before the deadline";
+        m_hurryWhy = what + " before the deadline";
     }
     if (m_cancelPending && m_askAt < 0)
-        log("SIGTERM arrived after a cancel went out: the power-off waits for the cancel's verdict for "
-            + seconds(nextAskAt() - now));
+        log(what + " " + afterCancel + ": the power-off waits for the cancel's verdict for " + seconds(nextAskAt() - now));
     else
-        log("SIGTERM arrived before the deadline: the power-off is asked now");
+        log(what + " before the deadline: the power-off is asked now");
 }
 
 void GuardDecisions::cancelSent(long long now)

@@ -72,6 +72,7 @@ public:
     std::vector<std::string> takeLog();
 
 private:
+    void hurry(const std::string &what, const std::string &afterCancel, long long now);
     std::string nextAskReason() const;
     void end(int code);
     void log(const std::string &text) { m_log.push_back(text); }

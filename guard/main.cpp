@@ -149,6 +149,24 @@ std::string shownName(const std::string &name)
     return name.empty() ? name : "@" + name.substr(1);
 }
 
+// The guard's end of the socket it shares with the first process until that one ended.
+int firstProcessGate = -1;
+
+// Tells the first process to say hello and end, and waits for its end, so that nothing the
+// guard says to its owner comes before the hello.
+void releaseFirstProcess()
+{
+    if (firstProcessGate < 0)
+        return;
+    const char ready = 'r';
+    ssize_t n = send(firstProcessGate, &ready, 1, MSG_NOSIGNAL);
+    char byte = 0;
+    while ((n = read(firstProcessGate, &byte, 1)) > 0 || (n < 0 && errno == EINTR)) {
+    }
+    close(firstProcessGate);
+    firstProcessGate = -1;
+}
+
 // The guard after the fork: its loop until the decisions end it.
 class Guard {
 public:
@@ -162,9 +180,10 @@ public:
     int run()
     {
         writeLog(m_decisions);
-        // Findable by the name before the owner hears from it.
+        // Findable by the name before the owner hears from it; the first process then says
+        // hello for this one and ends (its end lets this one go on).
         tryListen(nowMs());
-        sendTo(m_owner, m_decisions.hello(int(getpid()), nowMs()));
+        releaseFirstProcess();
         for (;;) {
             reapLeftovers();
             checkCommand();
@@ -444,6 +463,17 @@ int main(int argc, char **argv)
 
     // The owner waits for this process to end: the guard goes on in a child that init (or
     // the session's reaper) takes over, in a session of its own, away from the owner's folder.
+    // The first process says the guard's hello, with the guard's pid, before it ends: the
+    // owner knows whom to end from the moment it is armed. The guard says nothing to its
+    // owner before that.
+    int gate[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, gate) != 0) {
+        const std::string why = std::string("socketpair: ") + strerror(errno);
+        logLine(why + "; not armed");
+        const ssize_t w = write(ownerFd, why.data(), why.size());
+        (void)w;
+        return 1;
+    }
     const pid_t child = fork();
     if (child < 0) {
         const std::string why = std::string("fork: ") + strerror(errno);
@@ -452,8 +482,24 @@ int main(int argc, char **argv)
         (void)w;
         return 1;
     }
-    if (child > 0)
+    if (child > 0) {
+        close(gate[1]);
+        // The guard's word that it listens (or cannot), or its end.
+        char ready = 0;
+        while (read(gate[0], &ready, 1) < 0 && errno == EINTR) {
+        }
+        guardprotocol::Message hello;
+        hello.word = guardprotocol::Word::Hello;
+        hello.pid = int(child);
+        hello.dueMs = dueMs;
+        hello.cutMs = cutMs;
+        const std::string line = guardprotocol::format(hello);
+        const ssize_t w = send(ownerFd, line.data(), line.size(), MSG_NOSIGNAL);
+        (void)w;
         _exit(0);
+    }
+    close(gate[0]);
+    firstProcessGate = gate[1];
     setsid();
     static std::string absoluteLog;
     if (logPath[0] != '/') {

@@ -150,7 +150,8 @@ private:
 
     mutable std::mutex m_mutex;   // the members below, up to the atomics
     std::unique_ptr<GuardConnection> m_connection;
-    // Guards that stopped before their hello: kept open, since a close reads as "ask now".
+    // Guards whose pid is not known: kept open, since a close reads as "ask now". (The
+    // guard's first process writes its hello before it ends: the first read finds the pid.)
     std::vector<std::unique_ptr<GuardConnection>> m_setAside;
     int m_pid = 0;            // from hello; 0 until it came
     qint64 m_dueAt = 0;       // the ask's deadline, by the clock

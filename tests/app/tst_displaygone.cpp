@@ -31,6 +31,7 @@ private slots:
     void secondSignalDuringThePass();
     void displayGoesWhileConnecting_data();
     void displayGoesWhileConnecting();
+    void heldBackEventsAreWrittenAtTheEnd_data();
     void heldBackEventsAreWrittenAtTheEnd();
 };
 
@@ -336,8 +337,8 @@ void DisplayGoneTest::secondSignalDuringThePass_data()
 }
 
 // Two signals 0.5 s apart while the pass waits on a client that ignores its close: the
-// second is ignored, the pass ends the client, and the monitor asks for the power-off
-// itself, once, and ends.
+// second is ignored, the pass ends the client, the monitor tells its guard, which asks
+// for the power-off once, and ends.
 void DisplayGoneTest::secondSignalDuringThePass()
 {
     QFETCH(int, sig);
@@ -373,8 +374,8 @@ void DisplayGoneTest::secondSignalDuringThePass()
     // A guard that asked on the monitor's end would have asked by now.
     run.waitUntil(nowMs() + 3000);
     const QList<PowerOffCall> calls = run.powerOffs();
-    QVERIFY2(calls.size() == 1 && calls.first().caller == QLatin1String("CorvaneUi"),
-             qPrintable("not one power-off by the monitor" + run.report(frame.atMs)));
+    QVERIFY2(calls.size() == 1 && calls.first().caller == QLatin1String("corvaneguard"),
+             qPrintable("not one power-off by the guard" + run.report(frame.atMs)));
     QVERIFY2(calls.first().note == "client:" || calls.first().note == "client:Z",
              qPrintable("the client still ran at the power-off: " + calls.first().note + run.report(frame.atMs)));
     const QString log = run.serialLog();
@@ -385,12 +386,22 @@ void DisplayGoneTest::secondSignalDuringThePass()
 // wait in the queue. The display ends during the pass, and the lock goes once the monitor
 // has written its last line: the guard asks, and the events are written before the
 // monitor ends.
+void DisplayGoneTest::heldBackEventsAreWrittenAtTheEnd_data()
+{
+    QTest::addColumn<bool>("inPass");
+    QTest::newRow("during the closing pass") << true;
+    // A cancel's event, with no shutdown under way.
+    QTest::newRow("outside a pass") << false;
+}
+
 void DisplayGoneTest::heldBackEventsAreWrittenAtTheEnd()
 {
+    QFETCH(bool, inPass);
     ShutdownRun run;
     QString error;
     QVERIFY2(run.startXServer(&error) && run.startUps(&error), qPrintable(error));
-    QVERIFY2(run.prepareProgram(shutdownSettings(), shutdownNow, &error), qPrintable(error));
+    QVERIFY2(run.prepareProgram(shutdownSettings(), inPass ? shutdownNow : QList<QPair<int, int>>{{4, 0}}, &error),
+             qPrintable(error));
     QProcess *client = run.startTestClient(xtestclient(), {"--title", "Unsaved work", "--windows", "3",
                                                            "--ignore-close", "--ignore-term"});
     QVERIFY(client);
@@ -401,11 +412,11 @@ void DisplayGoneTest::heldBackEventsAreWrittenAtTheEnd()
 
     QVERIFY2(run.startMonitor(run.monitorEnvironment(true, run.powerOffCommand()), &error), qPrintable(error));
     QByteArray clientOut;
-    const bool inPass = run.waitUntil(nowMs() + 40000, [&] {
+    const bool begun = run.waitUntil(nowMs() + 40000, [&] {
         clientOut += client->readAll();
-        return !run.controlFrames().isEmpty() && clientOut.contains("close asked");
+        return !run.controlFrames().isEmpty() && (!inPass || clientOut.contains("close asked"));
     });
-    QVERIFY2(inPass, qPrintable("the pass did not begin" + run.report(0)));
+    QVERIFY2(begun, qPrintable("no frame, or the pass did not begin" + run.report(0)));
     const qint64 frameMs = run.controlFrames().first().atMs;
     // Past the writer's first tries: the events wait for the lock.
     run.waitUntil(nowMs() + 1500);
@@ -424,10 +435,15 @@ void DisplayGoneTest::heldBackEventsAreWrittenAtTheEnd()
              qPrintable(QStringLiteral("the monitor crashed (signal %1)").arg(run.monitor().exitCode())
                         + run.report(frameMs)));
     const QList<int> after = alarmCodes(run.root());
-    QVERIFY2(after.contains(OutputOffEventCode) && after.contains(ShutdownOsEventCode),
-             qPrintable(QStringLiteral("the held-back events were lost: %1 events").arg(after.size())
-                        + run.report(frameMs)));
+    const bool written = inPass ? after.contains(OutputOffEventCode) && after.contains(ShutdownOsEventCode)
+                                : after.contains(CancelShutdownEventCode);
+    QVERIFY2(written, qPrintable(QStringLiteral("the held-back events were lost: %1 events").arg(after.size())
+                                 + run.report(frameMs)));
     QVERIFY2(!run.monitorErr().contains(eventsLostLine), qPrintable(run.monitorErr()));
+    if (!inPass) {
+        QVERIFY2(run.powerOffs().isEmpty(), qPrintable("a power-off without a shutdown" + run.report(frameMs)));
+        return;
+    }
     run.waitUntil(frameMs + deadlineMs + slackMs, [&] { return !run.powerOffs().isEmpty(); });
     const QList<PowerOffCall> calls = run.powerOffs();
     QVERIFY2(calls.size() == 1 && calls.first().caller == QLatin1String("corvaneguard")
