@@ -203,8 +203,8 @@ bool LinkExchange::openComPort()
             m_comPortProblem(name, why.text(QCoreApplication::translate("LinkThread", why.source)));
     }
     m_openFailureText = logged;
-    if (ok && m_comPortOpened)
-        m_comPortOpened();
+    if (ok && m_upsOpened)
+        m_upsOpened();
     return ok;
 }
 
@@ -293,6 +293,8 @@ bool LinkExchange::openUsbHid()
                       .arg(ids));
     m_usbMissingLogged = false;
     usb.setNonblocking(hidDevice, 1);
+    if (m_upsOpened)
+        m_upsOpened();
     return true;
 }
 

@@ -37,8 +37,10 @@ public:
     LinkExchange &operator=(const LinkExchange &) = delete;
 
     void setComPortProblemHandler(ComPortProblemHandler handler);
-    // Called each time the COM port opened (this process holds the UPS's device).
-    void setComPortOpenedHandler(std::function<void()> handler) { m_comPortOpened = std::move(handler); }
+    // Called each time the COM port (its flock) or the USB HID device (the interface hidapi's
+    // libusb side claims, which one process at a time may hold) opened: this process holds
+    // the UPS's device.
+    void setUpsOpenedHandler(std::function<void()> handler) { m_upsOpened = std::move(handler); }
     // How long a COM reply is waited for, in ms; tests shorten it.
     void setReplyWindow(int ms) { m_replyWindowMs = ms; }
     // Where the COM port's lock files are looked for; tests use their own folder.
@@ -78,5 +80,5 @@ private:
     // A USB open failure was logged; cleared when the UPS opens.
     bool m_usbMissingLogged = false;
     ComPortProblemHandler m_comPortProblem;
-    std::function<void()> m_comPortOpened;
+    std::function<void()> m_upsOpened;
 };

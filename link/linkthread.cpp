@@ -27,7 +27,7 @@ LinkThread::LinkThread(ShutdownGuard *guard, QObject *parent)
     m_commands.setLogIdHandler([this](int logId) { emit sigLogId(logId); });
     m_queries.setShutdownActiveHandler([this](int bit) { m_commands.noteShutdownActive(bit); });
     // The guard belongs to the UPS's port: only the monitor that opened it takes one over.
-    m_exchange.setComPortOpenedHandler([this] {
+    m_exchange.setUpsOpenedHandler([this] {
         if (m_guard)
             m_guard->takeOver();
     });

@@ -300,6 +300,10 @@ void UsbTransportTest::missingDeviceRetriedAtEverySend()
     ups.setPresent(false);
     ScopedUsbBackend use(ups);
     LinkThread s;
+    // Told only when this process holds the UPS (a guard of an earlier run may then be
+    // taken over).
+    int held = 0;
+    s.exchange().setUpsOpenedHandler([&held] { ++held; });
     QVERIFY(!s.exchange().openUsbHid());
     QVERIFY(!s.queries().GetQ1CommandData(ComTypeUsb));
     QVERIFY(!s.queries().GetBLCommandData(ComTypeUsb));
@@ -314,11 +318,13 @@ void UsbTransportTest::missingDeviceRetriedAtEverySend()
     const QByteArray missing = "USB: no UPS with vendor/product id 0001/0000 was found (none plugged in, or "
                                "this user may not open it)";
     QCOMPARE(logTexts(), QList<QByteArray>{missing});
+    QCOMPARE(held, 0);
 
     ups.setPresent(true); // plugged in: the next send opens it, and that is said once
     ups.clearRecord();
     QVERIFY(s.queries().GetQ1CommandData(ComTypeUsb));
     QCOMPARE(ups.calls().mid(0, 3), (QStringList{"open", "nonblocking 1", "write"}));
+    QCOMPARE(held, 1);
     const QByteArray found = "USB: the UPS with vendor/product id 0001/0000 was found";
     QCOMPARE(logTexts().count(found), 1);
     QVERIFY(s.queries().GetQ1CommandData(ComTypeUsb));
