@@ -510,7 +510,7 @@ void PortLockTest::lockFileKept_data()
             << asNobody << "flock" << QByteArray("%ended\n") << false << true << busy;
         QTest::newRow(who + "unseen pid, lock file flocked")
             << asNobody << "flockfile" << QByteArray("%ended\nCorvaneUi\n" + host + "\n") << true << true
-            << QByteArray(busy).replace("%prog", "flock");
+            << busy;
         QTest::newRow(who + "empty") << asNobody << "none" << QByteArray() << true << true << noProcess;
         QTest::newRow(who + "garbage") << asNobody << "none" << QByteArray("not a pid\n\x01\x02") << true << true
                                        << noProcess;
@@ -574,11 +574,21 @@ void PortLockTest::lockFileKept()
         const QString flock = QStandardPaths::findExecutable(QStringLiteral("flock"));
         if (flock.isEmpty())
             QSKIP("flock(1) is needed to hold a flock in another process");
-        other.start(flock, {QStringLiteral("--exclusive"), holder == QLatin1String("flock") ? m_device : file,
-                            QStringLiteral("-c"), QStringLiteral("echo held; exec sleep 600")});
+        // --no-fork: the holder is one process, which the test ends; a forked child would
+        // outlive flock and keep the lock.
+        other.start(flock, {QStringLiteral("--exclusive"), QStringLiteral("--no-fork"),
+                            holder == QLatin1String("flock") ? m_device : file, QStringLiteral("-c"),
+                            QStringLiteral("echo held; exec sleep 600")});
         QByteArray answer;
         QVERIFY2(waitForLine(other, &answer), "the flock holder did not say it holds its file");
         QCOMPARE(answer, QByteArray("held"));
+        // The shell that said so becomes sleep, the name the monitor is to report.
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(other.processId()));
+        QVERIFY2(QTest::qWaitFor([&] {
+                     comm.close();
+                     return comm.open(QIODevice::ReadOnly) && comm.readAll() == "sleep\n";
+                 }, 10000),
+                 "the flock holder did not become sleep");
     }
     if (!planted && !plant())
         QSKIP("a lock file for this terminal is in the way");
@@ -625,7 +635,8 @@ void PortLockTest::lockFileKept()
     reason.replace("%dev", QFile::encodeName(m_device))
         .replace("%file", QFile::encodeName(file))
         .replace("%owner", userNameOf(before.st_uid).toLocal8Bit())
-        .replace("%prog", holder.left(5).toLatin1())
+        // Every holder ends as sleep: flock runs it without a fork of its own.
+        .replace("%prog", "sleep")
         .replace("%holder", QByteArray::number(other.processId()));
     QCOMPARE(logTexts(QFile::decodeName(log)), (QList<QByteArray>{"open failure", reason}));
     // The file is the one planted, byte for byte, and never written.
