@@ -92,6 +92,16 @@ QString guardFailsOnce(const ShutdownRun &run)
                                QStringLiteral("if [ ! -e '%1' ]; then : > '%1'; exit 3; fi").arg(flag));
 }
 
+// The callers of the power-off past the UPS's cut, 62 s after the frame.
+QStringList callersAfterTheCut(ShutdownRun &run, qint64 frameMs)
+{
+    run.waitUntil(frameMs + 62000);
+    QStringList callers;
+    for (const PowerOffCall &c : run.powerOffs())
+        callers << c.caller;
+    return callers;
+}
+
 QString readText(const QString &path)
 {
     QFile f(path);
@@ -109,6 +119,23 @@ QString startForFrame(ShutdownRun &run, bool onX, const QString &powerOff, Trace
         return error;
     *frame = run.waitForFrame("S01", frameWaitMs);
     return frame->atMs > 0 ? QString() : "no S01 frame" + run.report(0);
+}
+
+// Output-off then cancel from control.db, every power-off failing (exit 3), the UPS showing
+// the cancel taken clearMs after it; empty once the cancel went out.
+QString cancelAfterAFailedAsk(ShutdownRun &run, int clearMs, bool onX, QString *command, TracedFrame *frame)
+{
+    QString error;
+    if (onX && !run.startXServer(&error))
+        return error;
+    if (!run.startUps(&error, {"--shutdown-bit", "--cancel-clear-ms", QString::number(clearMs)})
+        || !run.prepareProgram(shutdownSettings(1, false), {{6, 0}, {4, 0}}, &error))
+        return error;
+    *command = run.powerOffCommand(QString(), 0, QString(), "exit 3");
+    error = startForFrame(run, onX, *command, frame);
+    if (!error.isEmpty())
+        return error;
+    return run.waitForFrame("C", 15000).atMs > 0 ? QString() : "no cancel" + run.report(frame->atMs);
 }
 
 // The monitor with the power-off command on the private X server, and a client that grabs
@@ -509,10 +536,7 @@ void ShutdownGuardTest::cancelOnlyWhenTheUpsTookIt()
     QVERIFY2(run.waitUntil(nowMs() + 10000 + clearMs, [&] { return run.serialLog().contains(outcome); }),
              qPrintable("serial.log does not say: " + outcome + run.report(frame.atMs)));
     // Past the UPS's cut: the guard tried again until then, or it never did.
-    run.waitUntil(frame.atMs + 62000);
-    QStringList callers;
-    for (const PowerOffCall &c : run.powerOffs())
-        callers << c.caller;
+    const QStringList callers = callersAfterTheCut(run, frame.atMs);
     if (lost) {
         QVERIFY2(callers.size() >= 2 && callers.count("corvaneguard") == callers.size(),
                  qPrintable("calls by " + callers.join(", ") + run.report(frame.atMs)));
@@ -564,17 +588,12 @@ void ShutdownGuardTest::cancelThenTheMonitorEnds_data()
 void ShutdownGuardTest::cancelThenTheMonitorEnds()
 {
     QFETCH(QString, how);
-    const bool onX = how == QLatin1String("xgone");
     ShutdownRun run;
     QString error;
-    QVERIFY2(!onX || run.startXServer(&error), qPrintable(error));
-    QVERIFY2(run.startUps(&error, {"--shutdown-bit", "--cancel-clear-ms", "2500"}), qPrintable(error));
-    QVERIFY2(run.prepareProgram(shutdownSettings(1, false), {{6, 0}, {4, 0}}, &error), qPrintable(error));
-    const QString command = run.powerOffCommand(QString(), 0, QString(), "exit 3");
+    QString command;
     TracedFrame frame;
-    const QString started = startForFrame(run, onX, command, &frame);
-    QVERIFY2(started.isEmpty(), qPrintable(started));
-    QVERIFY2(run.waitForFrame("C", 15000).atMs > 0, qPrintable("no cancel" + run.report(frame.atMs)));
+    const QString cancelled = cancelAfterAFailedAsk(run, 2500, how == QLatin1String("xgone"), &command, &frame);
+    QVERIFY2(cancelled.isEmpty(), qPrintable(cancelled));
     endMonitor(run, how);
     QVERIFY2(run.monitor().waitForFinished(15000), qPrintable("the monitor did not end" + run.report(frame.atMs)));
     if (how == QLatin1String("kill")) {
@@ -590,10 +609,7 @@ void ShutdownGuardTest::cancelThenTheMonitorEnds()
                            [&] { return run.serialLog().contains("shutdown guard disarmed: the UPS took the cancel"); }),
              qPrintable("the guard was not disarmed" + run.report(frame.atMs)));
     // Past the UPS's cut: no guard asks again.
-    run.waitUntil(frame.atMs + 62000);
-    QStringList callers;
-    for (const PowerOffCall &c : run.powerOffs())
-        callers << c.caller;
+    const QStringList callers = callersAfterTheCut(run, frame.atMs);
     QVERIFY2(callers == QStringList{"corvaneguard"},
              qPrintable("calls by " + callers.join(", ") + run.report(frame.atMs)));
 }
@@ -664,24 +680,17 @@ void ShutdownGuardTest::restartedMonitorTakesTheGuardOver()
 void ShutdownGuardTest::secondMonitorLeavesTheGuardAlone()
 {
     ShutdownRun run;
-    QString error;
-    QVERIFY2(run.startUps(&error, {"--shutdown-bit", "--cancel-clear-ms", "8000"}), qPrintable(error));
-    QVERIFY2(run.prepareProgram(shutdownSettings(1, false), {{6, 0}, {4, 0}}, &error), qPrintable(error));
-    const QString command = run.powerOffCommand(QString(), 0, QString(), "exit 3");
+    QString command;
     TracedFrame frame;
-    const QString started = startForFrame(run, false, command, &frame);
-    QVERIFY2(started.isEmpty(), qPrintable(started));
-    QVERIFY2(run.waitForFrame("C", 15000).atMs > 0, qPrintable("no cancel" + run.report(frame.atMs)));
+    const QString cancelled = cancelAfterAFailedAsk(run, 8000, false, &command, &frame);
+    QVERIFY2(cancelled.isEmpty(), qPrintable(cancelled));
     QProcess *second = run.startClient(run.root() + "/CorvaneUi", {"-min"}, run.monitorEnvironment(false, command));
     QVERIFY2(second, "the second monitor did not start");
     QVERIFY2(run.waitUntil(nowMs() + 20000,
                            [&] { return run.serialLog().contains("shutdown guard disarmed: the UPS took the cancel"); }),
              qPrintable("the guard was not disarmed" + run.report(frame.atMs)));
     QCOMPARE(second->state(), QProcess::Running);
-    run.waitUntil(frame.atMs + 62000);
-    QStringList callers;
-    for (const PowerOffCall &c : run.powerOffs())
-        callers << c.caller;
+    const QStringList callers = callersAfterTheCut(run, frame.atMs);
     QVERIFY2(callers == QStringList{"corvaneguard"},
              qPrintable("calls by " + callers.join(", ") + run.report(frame.atMs)));
     const QString log = run.serialLog();
