@@ -31,7 +31,7 @@ constexpr int savePromptRestarts = 3;
 // then ends so that the power-off is asked for upsCutMarginMs before that, and runs at
 // least boundedPassFloorMs. The pass's own deadline leaves room for its worst-case tail
 // (a termination begun at the end and a stuck save-prompt run).
-constexpr qint64 upsCutMarginMs = 30000;
+constexpr qint64 upsCutMarginMs = guardprotocol::kCutMarginMs;
 constexpr qint64 boundedPassFloorMs = 20000;
 constexpr qint64 passTailMs = 1500 + savePromptWaitGraceMs + 500;
 
