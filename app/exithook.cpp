@@ -24,7 +24,7 @@ namespace {
 std::atomic<bool> installed{false};
 std::atomic<bool> orderlyEnd{false};
 std::atomic<bool> ending{false};
-std::atomic<ShutdownGuard *> exitGuard{nullptr};
+std::atomic<ShutdownGuard *> runGuard{nullptr};
 // The last warning of the display connection, kept for the hook's line.
 std::atomic<bool> haveReason{false};
 char reason[512];
@@ -190,7 +190,12 @@ void markOrderlyEnd()
 
 void setExitGuard(ShutdownGuard *guard)
 {
-    exitGuard = guard;
+    runGuard = guard;
+}
+
+ShutdownGuard *exitGuard()
+{
+    return runGuard.load();
 }
 
 void endAbruptly(const char *why)
@@ -200,7 +205,7 @@ void endAbruptly(const char *why)
         for (;;)
             ::pause();
     }
-    ShutdownGuard *guard = exitGuard.load();
+    ShutdownGuard *guard = runGuard.load();
     ShutdownGuard::ExitStep step = guard ? guard->exitStep() : ShutdownGuard::ExitStep::JustEnd;
     if (step == ShutdownGuard::ExitStep::AwaitVerdict) {
         // The link thread runs on and reads the UPS's replies; its lines come before the

@@ -27,8 +27,9 @@ void watchDisplayConnection();
 void endDisplayConnectionWatch();
 
 // The shutdown guard the hook asks what to do (null: none). Set at start, cleared before
-// the guard goes.
+// the guard goes. Any thread may read it (the signal thread asks it too).
 void setExitGuard(ShutdownGuard *guard);
+ShutdownGuard *exitGuard();
 
 // How long the hook gives the link thread to read a cancel's verdict.
 constexpr int cancelVerdictWaitMs = 8000;

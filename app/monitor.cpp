@@ -1,6 +1,5 @@
 #include "app/monitor.h"
 
-#include <atomic>
 #include <cmath>
 #include <memory>
 
@@ -29,7 +28,6 @@
 #include "core/settingsloader.h"
 #include "core/settingsrecords.h"
 #include "core/upscommand.h"
-#include "platform/abstractsocket.h"
 #include "platform/linuxguardchannel.h"
 #include "platform/platform.h"
 #include "power/poweroffreadiness.h"
@@ -41,9 +39,6 @@
 #include "widgets/branding.h"
 
 namespace {
-// The guard that the signal thread asks about: the run's, while it runs.
-std::atomic<ShutdownGuard *> signalGuard{nullptr};
-
 // The aboutToQuit line for an exit asked during the closing pass; no time already past.
 QString passQuitLine(const QDateTime &latestEnd, const QDateTime &now)
 {
@@ -157,7 +152,7 @@ int runMonitor(CorvaneApp &app, const QStringList &args, const QString &programD
     // A guard of an earlier run of this folder still listens: the link takes it over once it
     // holds the UPS's port, and its lines stay in serial.log, which this run's first line
     // would otherwise start afresh.
-    if (abstractSocketListens(guard->socketName()))
+    if (guard->earlierGuardListens())
         keepSerialLog();
 
     {
@@ -184,10 +179,9 @@ int runMonitor(CorvaneApp &app, const QStringList &args, const QString &programD
                       .arg(guardProblem));
 
     // From here a closing pass may begin (a row of control.db): a signal never cuts it short.
-    signalGuard = guard;
     setExitGuard(guard);
     QuitOnSignal::install([] {
-        const ShutdownGuard *g = signalGuard.load();
+        const ShutdownGuard *g = exitGuard();
         return g && (g->passRunning() || g->isArmed());
     });
 
@@ -270,9 +264,7 @@ int runMonitor(CorvaneApp &app, const QStringList &args, const QString &programD
     }
     // The run's own guard goes with this function (after the window and its link thread):
     // the signal thread and the exit hook no longer reach it.
-    if (ownGuard) {
-        signalGuard = nullptr;
+    if (ownGuard)
         setExitGuard(nullptr);
-    }
     return code;
 }

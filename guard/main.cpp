@@ -30,6 +30,7 @@
 
 #include "guard/guarddecisions.h"
 #include "platform/guardprotocol.h"
+#include "platform/linuxguardchannel.h"
 #include "platform/poweroffcommand.h"
 
 namespace {
@@ -100,24 +101,6 @@ void sendWord(int fd, Word word)
     sendTo(fd, message);
 }
 
-// Digits only, 0..kMaxMs.
-bool parseMs(const char *text, long long *value)
-{
-    const std::string s(text);
-    if (s.empty() || s.size() > 12)
-        return false;
-    long long v = 0;
-    for (const char c : s) {
-        if (c < '0' || c > '9')
-            return false;
-        v = v * 10 + (c - '0');
-    }
-    if (v > guardprotocol::kMaxMs)
-        return false;
-    *value = v;
-    return true;
-}
-
 // The listening end at the abstract name; -1 with the reason in why.
 int openListener(const std::string &name, std::string *why)
 {
@@ -127,26 +110,18 @@ int openListener(const std::string &name, std::string *why)
         return -1;
     }
     sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (name.size() > sizeof address.sun_path) {
+    socklen_t length = 0;
+    if (!abstractAddress(name, &address, &length)) {
         close(fd);
         *why = "the name is too long";
         return -1;
     }
-    memcpy(address.sun_path, name.data(), name.size());
-    const socklen_t length = socklen_t(offsetof(sockaddr_un, sun_path) + name.size());
     if (bind(fd, reinterpret_cast<sockaddr *>(&address), length) != 0 || listen(fd, 4) != 0) {
         *why = strerror(errno);
         close(fd);
         return -1;
     }
     return fd;
-}
-
-// The name as serial.log shows it: '@' for the leading '\0'.
-std::string shownName(const std::string &name)
-{
-    return name.empty() ? name : "@" + name.substr(1);
 }
 
 // The guard's end of the socket it shares with the first process until that one ended.
@@ -261,13 +236,13 @@ private:
         m_listener = openListener(m_name, &why);
         if (m_listener >= 0) {
             if (m_bindFailed)
-                logLine("listening as " + shownName(m_name) + " now: a later monitor can find this guard");
+                logLine("listening as " + guardprotocol::shownName(m_name) + " now: a later monitor can find this guard");
             m_bindFailed = false;
             return;
         }
         m_bindAt = now + kBindRetryMs;
         if (why != m_bindWhy)
-            logLine("cannot listen as " + shownName(m_name) + ": " + why + "; tried again every "
+            logLine("cannot listen as " + guardprotocol::shownName(m_name) + ": " + why + "; tried again every "
                     + std::to_string(kBindRetryMs / 1000) + " s");
         m_bindWhy = why;
         m_bindFailed = true;
@@ -441,7 +416,7 @@ int main(int argc, char **argv)
 {
     long long dueMs = 0;
     long long cutMs = 0;
-    if (argc != 5 || !parseMs(argv[1], &dueMs) || !parseMs(argv[2], &cutMs) || cutMs < dueMs || !*argv[3]
+    if (argc != 5 || !guardprotocol::parseMs(argv[1], &dueMs) || !guardprotocol::parseMs(argv[2], &cutMs) || cutMs < dueMs || !*argv[3]
         || argv[4][0] != '/') {
         fprintf(stderr, "usage: corvaneguard DUE_MS CUT_MS LOGFILE DATAFOLDER (CUT_MS >= DUE_MS, "
                         "both at most a day; DATAFOLDER absolute)\n");

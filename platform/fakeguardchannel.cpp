@@ -48,6 +48,11 @@ std::unique_ptr<GuardConnection> FakeGuardChannel::connect(const std::string &na
     return std::make_unique<FakeGuardConnection>(*this, listener);
 }
 
+bool FakeGuardChannel::listens(const std::string &)
+{
+    return listening;
+}
+
 bool FakeGuardChannel::kill(int pid)
 {
     kills.push_back(pid);

@@ -40,6 +40,7 @@ public:
                                            std::string *why) override;
     std::unique_ptr<GuardConnection> connect(const std::string &name, std::string *why) override;
     bool kill(int pid) override;
+    bool listens(const std::string &name) override;
 
     // Preset results.
     bool spawnFails = false;
@@ -52,6 +53,8 @@ public:
     std::shared_ptr<FakeGuardPeer> listener;
     std::string connectWhy;
     bool killResult = true;
+    // What listens() says.
+    bool listening = false;
     // Called with each message the owner sends, to answer it (queue on the peer).
     std::function<void(FakeGuardPeer &, const guardprotocol::Message &)> answer;
     // Called with each new guard's peer once spawned (after its hello), to script it.

@@ -43,4 +43,7 @@ public:
     // Ends the guard with this pid for good (SIGKILL works on a stopped one too); false
     // when it could not be signalled.
     virtual bool kill(int pid) = 0;
+    // Whether a guard listens at the abstract name, found without connecting to it (a
+    // connect would be an owner's).
+    virtual bool listens(const std::string &name) = 0;
 };

@@ -183,6 +183,16 @@ bool LineReader::next(std::string *line)
     return true;
 }
 
+bool parseMs(const std::string &text, long long *ms)
+{
+    return number(text, kMaxMs, ms);
+}
+
+std::string shownName(const std::string &name)
+{
+    return name.empty() || name[0] != '\0' ? name : '@' + name.substr(1);
+}
+
 std::string socketName(unsigned uid, const std::string &canonicalDataFolder)
 {
     // FNV-1a: the same folder gives the same name in the monitor and the guard alike.

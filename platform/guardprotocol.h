@@ -100,6 +100,13 @@ private:
     int m_dropped = 0;
 };
 
+// A time of the protocol: digits only, 0..kMaxMs (the one number parser of both programs).
+bool parseMs(const std::string &text, long long *ms);
+
+// An abstract socket name as logs show it (and /proc/net/unix lists it): '@' for its
+// leading '\0'.
+std::string shownName(const std::string &name);
+
 // The abstract Unix socket name where the guard of a data folder listens, '\0' first:
 // "\0corvaneguard-UID-HASH", HASH over the canonical data folder. It depends on no
 // session folder, so a monitor started from cron, su or after a log-out finds it, and it

@@ -7,8 +7,10 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <fstream>
 #include <poll.h>
 #include <spawn.h>
+#include <sstream>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -282,20 +284,18 @@ std::unique_ptr<GuardConnection> LinuxGuardChannel::connect(const std::string &n
         why = &ignoredWhy;
     why->clear();
     sockaddr_un address{};
-    if (name.size() < 2 || name[0] != '\0' || name.size() > sizeof address.sun_path) {
+    socklen_t length = 0;
+    if (!abstractAddress(name, &address, &length)) {
         *why = "no abstract socket name: \"" + name.substr(name.empty() || name[0] != '\0' ? 0 : 1) + '"';
         return nullptr;
     }
-    const std::string shown = '@' + name.substr(1);
+    const std::string shown = guardprotocol::shownName(name);
     // Non-blocking: a guard whose queue is full (one that is stopped) cannot hold us up.
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) {
         *why = "socket: " + errorText(errno);
         return nullptr;
     }
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, name.data(), name.size());
-    const socklen_t length = socklen_t(offsetof(sockaddr_un, sun_path) + name.size());
     int rc = 0;
     while ((rc = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), length)) != 0 && errno == EINTR) {
     }
@@ -321,6 +321,40 @@ std::unique_ptr<GuardConnection> LinuxGuardChannel::connect(const std::string &n
         return nullptr;
     }
     return std::unique_ptr<GuardConnection>(new LinuxGuardConnection(fd));
+}
+
+bool abstractAddress(const std::string &name, sockaddr_un *address, socklen_t *length)
+{
+    if (name.size() < 2 || name[0] != '\0' || name.size() > sizeof address->sun_path)
+        return false;
+    *address = sockaddr_un{};
+    address->sun_family = AF_UNIX;
+    std::memcpy(address->sun_path, name.data(), name.size());
+    *length = socklen_t(offsetof(sockaddr_un, sun_path) + name.size());
+    return true;
+}
+
+bool LinuxGuardChannel::listens(const std::string &name)
+{
+    if (name.size() < 2 || name[0] != '\0')
+        return false;
+    const std::string shown = guardprotocol::shownName(name);
+    std::ifstream list("/proc/net/unix");
+    std::string line;
+    // "Num RefCount Protocol Flags Type St Inode Path"
+    std::getline(list, line);
+    while (std::getline(list, line)) {
+        std::istringstream fields(line);
+        std::string num, refCount, protocol, flags, type, state, inode, path;
+        if (!(fields >> num >> refCount >> protocol >> flags >> type >> state >> inode >> path) || path != shown)
+            continue;
+        unsigned long value = 0;
+        std::istringstream(flags) >> std::hex >> value;
+        // __SO_ACCEPTCON in the Flags column: the socket listens.
+        if (value & 0x10000)
+            return true;
+    }
+    return false;
 }
 
 bool LinuxGuardChannel::kill(int pid)

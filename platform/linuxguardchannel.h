@@ -2,10 +2,16 @@
 
 #include <memory>
 #include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <vector>
 
 #include "platform/guardchannel.h"
 #include "platform/guardprotocol.h"
+
+// The address of an abstract Unix socket name ('\0' first, as guardprotocol::socketName
+// gives it) and its length; false when the name is none or does not fit.
+bool abstractAddress(const std::string &name, sockaddr_un *address, socklen_t *length);
 
 // One end of a guard connection on Linux: a Unix stream socket that it owns and closes.
 // Used by the monitor (its end towards the guard) and by the guard program (its owner's
@@ -47,4 +53,6 @@ public:
                                            std::string *why) override;
     std::unique_ptr<GuardConnection> connect(const std::string &name, std::string *why) override;
     bool kill(int pid) override;
+    // As /proc/net/unix lists the sockets; false when the list cannot be read.
+    bool listens(const std::string &name) override;
 };

@@ -56,6 +56,11 @@ ShutdownGuard::ShutdownGuard(GuardChannel &channel, PowerOff *powerOff, const QS
 // The connection closes here: an armed guard then asks at once (its owner is gone).
 ShutdownGuard::~ShutdownGuard() = default;
 
+bool ShutdownGuard::earlierGuardListens() const
+{
+    return m_channel.listens(socketName());
+}
+
 QString ShutdownGuard::canonicalDataFolder() const
 {
     const QFileInfo info(m_dataFolder);
@@ -137,18 +142,24 @@ void ShutdownGuard::take(const Message &m, After *after)
     }
 }
 
+bool ShutdownGuard::receiveLocked(int waitMs, std::vector<Message> *messages, After *after)
+{
+    int ignored = 0;
+    const bool alive = m_connection->receive(messages, waitMs, &ignored);
+    if (ignored > 0)
+        after->lines.push_back(
+            QStringLiteral("the shutdown guard sent %1 line(s) that are no words; ignored").arg(ignored));
+    for (const Message &m : *messages)
+        take(m, after);
+    return alive;
+}
+
 ShutdownGuard::Read ShutdownGuard::readGuard(int waitMs, After *after)
 {
     if (!m_connection)
         return Read::Lost;
     std::vector<Message> messages;
-    int ignored = 0;
-    const bool alive = m_connection->receive(&messages, waitMs, &ignored);
-    if (ignored > 0)
-        after->lines.push_back(
-            QStringLiteral("the shutdown guard sent %1 line(s) that are no words; ignored").arg(ignored));
-    for (const Message &m : messages)
-        take(m, after);
+    const bool alive = receiveLocked(waitMs, &messages, after);
     if (m_finished) {
         dropConnection();
         return Read::Finished;
@@ -166,17 +177,13 @@ ShutdownGuard::Await ShutdownGuard::awaitWord(std::initializer_list<Word> words,
         if (left <= 0)
             return Await::Timeout;
         std::vector<Message> messages;
-        int ignored = 0;
-        const bool alive = m_connection->receive(&messages, int(std::min<qint64>(left, INT_MAX)), &ignored);
-        if (ignored > 0)
-            after->lines.push_back(
-                QStringLiteral("the shutdown guard sent %1 line(s) that are no words; ignored").arg(ignored));
+        const bool alive = receiveLocked(int(std::min<qint64>(left, INT_MAX)), &messages, after);
         bool found = false;
         for (const Message &m : messages) {
-            take(m, after);
-            if (!found && std::find(words.begin(), words.end(), m.word) != words.end()) {
+            if (std::find(words.begin(), words.end(), m.word) != words.end()) {
                 *got = m;
                 found = true;
+                break;
             }
         }
         if (m_finished)
@@ -241,16 +248,21 @@ bool ShutdownGuard::replaceLocked(const QString &why, After *after)
 {
     after->lines.push_back(QStringLiteral("%1; it is ended and a new one armed").arg(why));
     after->unavailable = why;
-    // One that cannot be signalled keeps its channel open, since a close would make it ask.
-    if (m_pid <= 0 || !m_channel.kill(m_pid))
-        m_setAside.push_back(std::move(m_connection));
-    dropConnection();
+    endGuardLocked();
     const qint64 now = m_now();
     if (now >= m_cutAt) {
         m_shutdown = false;
         return false;
     }
     return spawnLocked(dueLeft(now), m_cutAt - now, after);
+}
+
+void ShutdownGuard::endGuardLocked()
+{
+    // One that cannot be signalled keeps its channel open, since a close would make it ask.
+    if (m_pid <= 0 || !m_channel.kill(m_pid))
+        m_setAside.push_back(std::move(m_connection));
+    dropConnection();
 }
 
 bool ShutdownGuard::askItselfLocked(After *after)
@@ -330,8 +342,7 @@ bool ShutdownGuard::armLocked(qint64 dueMs, qint64 cutMs, Deadline deadline, Aft
         }
         after->lines.push_back(
             QStringLiteral("the shutdown guard took no new deadline; it is ended and a new one armed"));
-        if (m_pid <= 0 || !m_channel.kill(m_pid))
-            m_setAside.push_back(std::move(m_connection));
+        endGuardLocked();
     }
     dropConnection();
     m_askDue = false;

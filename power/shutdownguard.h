@@ -58,6 +58,9 @@ public:
     QString canonicalDataFolder() const;
     // The abstract socket name where a guard of this data folder listens.
     std::string socketName() const;
+    // At start: whether a guard of an earlier run of this folder still listens, found
+    // without connecting to it (the link takes it over once it holds the UPS's port).
+    bool earlierGuardListens() const;
     // Whether the guard program is there and may be run; why not in why, in English for
     // serial.log, and in shown, when given, in the UI language for the status bar.
     bool programReady(QString *why, QString *shown = nullptr) const;
@@ -125,6 +128,9 @@ private:
     // Reads the guard's words (waiting up to waitMs for the first). Finished once it said
     // asked/down/asking (its connection is let go), Lost when it ended otherwise.
     Read readGuard(int waitMs, After *after);
+    // Receives (waiting up to waitMs for the first) and takes each message; false once the
+    // guard's end closed.
+    bool receiveLocked(int waitMs, std::vector<guardprotocol::Message> *messages, After *after);
     void take(const guardprotocol::Message &m, After *after);
     bool send(const guardprotocol::Message &m);
     // Reads by the clock, up to ms, until one of words came (into got).
@@ -137,6 +143,9 @@ private:
     bool spawnLocked(qint64 dueMs, qint64 cutMs, After *after);
     // Ends the live guard for good (kill by its pid) and starts another for the same times.
     bool replaceLocked(const QString &why, After *after);
+    // Ends the live guard for good: killed by its pid, or, with none known, its channel
+    // kept open; either way no longer this monitor's.
+    void endGuardLocked();
     void dropConnection();
     qint64 dueLeft(qint64 now) const;
     bool askItselfLocked(After *after);

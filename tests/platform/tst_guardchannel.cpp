@@ -119,6 +119,7 @@ private slots:
     void spawnFailureSaysWhy();
     void connectToListener();
     void connectWhereNothingListens();
+    void listensOnlyWhileAListenerIsThere();
     void connectRefusesAnotherUsersGuard();
     void connectToAFullQueueReturns();
     void killEndsAStoppedGuard();
@@ -340,6 +341,26 @@ void GuardChannelTest::connectWhereNothingListens()
     std::string why;
     QVERIFY(!m_channel.connect(m_dir.filePath("sock").toStdString(), &why));
     QVERIFY(!why.empty());
+}
+
+// Found through the system's socket list, without a connection: a bound socket that does
+// not listen, or one whose listener closed, is none.
+void GuardChannelTest::listensOnlyWhileAListenerIsThere()
+{
+    const std::string name = uniqueName("listens");
+    QVERIFY(!m_channel.listens(name));
+    const int bound = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    socklen_t length = 0;
+    QVERIFY(abstractAddress(name, &address, &length));
+    QCOMPARE(::bind(bound, reinterpret_cast<sockaddr *>(&address), length), 0);
+    QVERIFY(!m_channel.listens(name));
+    QCOMPARE(::listen(bound, 1), 0);
+    QVERIFY(m_channel.listens(name));
+    QVERIFY(!m_channel.listens(uniqueName("other")));
+    QVERIFY(!m_channel.listens(std::string(name, 1)));
+    ::close(bound);
+    QVERIFY(!m_channel.listens(name));
 }
 
 void GuardChannelTest::connectRefusesAnotherUsersGuard()
