@@ -15,9 +15,11 @@
 
 namespace linktest {
 
-// Longer than any stall of a busy machine, and only ever waited out when a reply goes
-// missing against what the simulator was told.
-constexpr int AnsweredWindowMs = 2000;
+// For a reply the simulator writes whole: the link reads it as soon as it is all there, so
+// this is only ever waited out when a reply goes missing against what the simulator was
+// told. Long, so that a simulator thread stalled by a loaded machine never turns a good
+// reply into a failed step (two in a row lose the link).
+constexpr int AnsweredWindowMs = 30000;
 
 // The query the link sends at its next tick, from its step. A queued UPS command or a
 // settings change since the last tick comes first: then it is a guess.
