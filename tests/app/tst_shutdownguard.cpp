@@ -621,6 +621,8 @@ void ShutdownGuardTest::restartedMonitorTakesTheGuardOver_data()
     QTest::newRow("XDG_RUNTIME_DIR unset") << "unset";
     QTest::newRow("another runtime folder") << "other";
     QTest::newRow("runtime folder made anew") << "anew";
+    // Where a socket path under the folder would pass the 108 bytes of a socket address.
+    QTest::newRow("deep data folder") << "deep";
 }
 
 // The guard's power-off fails and the monitor is killed: its guard retries. The monitor
@@ -630,7 +632,15 @@ void ShutdownGuardTest::restartedMonitorTakesTheGuardOver_data()
 void ShutdownGuardTest::restartedMonitorTakesTheGuardOver()
 {
     QFETCH(QString, runtime);
-    ShutdownRun run;
+    // The deep folder's name alone is longer than a socket address; it goes after the run.
+    QTemporaryDir base;
+    QVERIFY(base.isValid());
+    QString folder = QDir::tempPath();
+    if (runtime == QLatin1String("deep")) {
+        folder = base.path() + "/" + QString(60, 'd') + "/" + QString(50, 'e');
+        QVERIFY(QDir().mkpath(folder));
+    }
+    ShutdownRun run(folder + "/tst_shutdownguard-XXXXXX");
     QString error;
     QVERIFY2(run.startUps(&error, {"--shutdown-bit"}), qPrintable(error));
     QVERIFY2(run.prepareProgram(shutdownSettings(1, false), shutdownNow, &error), qPrintable(error));
@@ -644,7 +654,7 @@ void ShutdownGuardTest::restartedMonitorTakesTheGuardOver()
     QVERIFY(run.monitor().waitForFinished(15000));
     QVERIFY2(run.setControlRows({{4, 0}}, &error), qPrintable(error));
     QProcessEnvironment env = run.monitorEnvironment(false, command);
-    const QString folder = env.value("XDG_RUNTIME_DIR");
+    const QString runtimeFolder = env.value("XDG_RUNTIME_DIR");
     if (runtime == QLatin1String("unset")) {
         env.remove("XDG_RUNTIME_DIR");
     } else if (runtime == QLatin1String("other")) {
@@ -654,9 +664,10 @@ void ShutdownGuardTest::restartedMonitorTakesTheGuardOver()
         env.insert("XDG_RUNTIME_DIR", run.root() + "/run2");
     } else if (runtime == QLatin1String("anew")) {
         // What a log-out and log-in does to /run/user/UID.
-        QVERIFY(QDir(folder).removeRecursively());
-        QVERIFY(QDir().mkpath(folder));
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QVERIFY(QDir(runtimeFolder).removeRecursively());
+        QVERIFY(QDir().mkpath(runtimeFolder));
+        QFile::setPermissions(runtimeFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                 | QFileDevice::ExeOwner);
     }
     QVERIFY2(run.startMonitor(env, &error), qPrintable(error));
     QVERIFY2(run.waitUntil(nowMs() + 20000,

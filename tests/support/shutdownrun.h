@@ -88,6 +88,11 @@ inline qint64 nowMs()
 class ShutdownRun {
 public:
     ShutdownRun() = default;
+    // The run's folder made from a QTemporaryDir template of the caller's (a deep folder).
+    explicit ShutdownRun(const QString &folderTemplate)
+        : m_dir(folderTemplate)
+    {
+    }
     ShutdownRun(const ShutdownRun &) = delete;
     ShutdownRun &operator=(const ShutdownRun &) = delete;
 
