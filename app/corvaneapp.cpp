@@ -66,7 +66,9 @@ bool CorvaneApp::isFirstInstance(const QString &dataFolder)
 void CorvaneApp::initInstanceChannel()
 {
     setApplicationName(QString::fromLatin1(channelName));
-    const QString name = applicationName();
+    // Under the user's runtime folder where there is one, so that another user's monitor
+    // neither meets nor removes this one's.
+    const QString name = userServerName(applicationName());
 
     QLocalSocket socket;
     socket.connectToServer(name, QIODevice::ReadWrite);

@@ -22,6 +22,12 @@ public:
 // resolved path, so that two spellings of one folder share a lock.
 QString instanceLockName(const QString &dataFolder);
 
+// Where a local server of this name listens for this user alone: the path under the
+// user's runtime folder (XDG_RUNTIME_DIR: absolute, this user's, writable by no one else,
+// the path short enough for a socket address); the bare name otherwise, which Qt puts in
+// the temporary folder that every user shares.
+QString userServerName(const QString &name);
+
 struct SerialPortEntry {
     QString key;    // a description of the port
     QString value;  // the name the transport opens

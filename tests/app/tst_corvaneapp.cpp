@@ -126,6 +126,16 @@ bool makeStaleSocket(const QString &path)
     return bound && QFile::exists(path);
 }
 
+// The monitor's runtime folder in tmp (made here), which holds the channel: not tmp, its
+// temp folder, which every user shares.
+QString runtimeFolder(const QString &tmp)
+{
+    const QString folder = tmp + "/run";
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return folder;
+}
+
 // A monitor start of this program in child mode; reports what its application object
 // made of the channel and stays until told to stop.
 class Monitor {
@@ -140,6 +150,7 @@ public:
         if (!loggingRules.isEmpty())
             env.insert("QT_LOGGING_RULES", loggingRules);
         env.insert("TMPDIR", tmp);
+        env.insert("XDG_RUNTIME_DIR", runtimeFolder(tmp));
         env.insert(childModeVar, "channel");
         env.insert(childStopVar, m_stop);
         m_process.setProcessEnvironment(env);
@@ -191,7 +202,7 @@ int Monitor::m_count = 0;
 
 QString channelPath(const QString &tmp)
 {
-    return tmp + "/Corvane";
+    return runtimeFolder(tmp) + "/Corvane";
 }
 
 bool canConnect(const QString &path)

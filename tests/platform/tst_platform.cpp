@@ -8,6 +8,7 @@
 #include <cmath>
 #include <csignal>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,6 +30,8 @@ class PlatformTest : public QObject {
 private slots:
     void linuxServicesByDefault();
     void singleInstanceLock();
+    void serverNameOfThisUser_data();
+    void serverNameOfThisUser();
     void serialPortsSorted();
     void serialCommEntryFromAGivenList();
     void diskSpaceOfTempFolder();
@@ -53,6 +56,56 @@ void PlatformTest::linuxServicesByDefault()
     QVERIFY(dynamic_cast<LinuxWindowSystem *>(p.windows));
     // The help viewer needs Qt Gui: the monitor installs it (tst_helpviewer).
     QVERIFY(!p.help);
+}
+
+void PlatformTest::serverNameOfThisUser_data()
+{
+    QTest::addColumn<QString>("runtime");  // XDG_RUNTIME_DIR: "unset", or a folder made so
+    QTest::addColumn<bool>("inRuntime");
+    QTest::newRow("private folder") << "private" << true;
+    QTest::newRow("unset") << "unset" << false;
+    QTest::newRow("relative") << "relative" << false;
+    QTest::newRow("missing") << "missing" << false;
+    QTest::newRow("others may write") << "open" << false;
+    QTest::newRow("a file") << "file" << false;
+    QTest::newRow("too long for a socket address") << "long" << false;
+}
+
+// The instance channel's server listens where only this user looks: never in the temp
+// folder that another user's monitor shares, unless no private folder will do.
+void PlatformTest::serverNameOfThisUser()
+{
+    QFETCH(QString, runtime);
+    QFETCH(bool, inRuntime);
+    QTemporaryDir base;
+    QVERIFY(base.isValid());
+    QString folder = base.path() + "/run";
+    if (runtime == "private" || runtime == "open")
+        QVERIFY(QDir().mkdir(folder));
+    if (runtime == "open")
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 01777) == 0);
+    if (runtime == "file") {
+        QFile f(folder);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    if (runtime == "relative")
+        folder = "run";
+    if (runtime == "long") {
+        folder = base.path() + "/" + QString(110, 'r');
+        QVERIFY(QDir().mkdir(folder));
+    }
+    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+    const bool hadSaved = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    if (runtime == "unset")
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
+    const QString name = userServerName(QStringLiteral("Corvane"));
+    if (hadSaved)
+        qputenv("XDG_RUNTIME_DIR", saved);
+    else
+        qunsetenv("XDG_RUNTIME_DIR");
+    QCOMPARE(name, inRuntime ? folder + "/Corvane" : QStringLiteral("Corvane"));
 }
 
 void PlatformTest::singleInstanceLock()
