@@ -123,14 +123,18 @@ bool LinkExchange::openComPort()
     port = std::make_unique<ComPort>(name, m_comLockFolder);
     const bool ok = port->open();
     serialLog(ok ? QStringLiteral("open ok") : QStringLiteral("open failure"));
-    const ComPort::StaleLock &stale = port->staleLock();
-    if (stale.removed) {
-        const QString process = stale.process.program.isEmpty()
-            ? QString::number(stale.process.pid)
-            : QStringLiteral("%1 (%2)").arg(QString::number(stale.process.pid), stale.process.program);
+    // The name as read from the settings may hold any character: the texts show it
+    // printable, on one line.
+    const QString shown = ComPort::printableName(name);
+    for (const ComPort::StaleLock &removed : port->removedLocks()) {
+        const QString process = removed.process.program.isEmpty()
+            ? QString::number(removed.process.pid)
+            : QStringLiteral("%1 (%2)").arg(QString::number(removed.process.pid), removed.process.program);
         serialLog(QStringLiteral("%1: removed the stale lock file %2 of user %3; its process %4 had ended")
-                      .arg(name, stale.file, stale.owner, process));
+                      .arg(shown, ComPort::printableName(removed.file), removed.owner, process));
     }
+    const ComPort::StaleLock &stale = port->staleLock();
+    const QString staleFile = ComPort::printableName(stale.file);
     // The port and the reason, once for each new reason until the port opens.
     Reason why;
     switch (port->openFailure()) {
@@ -140,18 +144,18 @@ bool LinkExchange::openComPort()
     case ComPort::OpenFailure::Missing:
         why = {QT_TRANSLATE_NOOP("LinkThread",
                                  "%1: the port does not exist; the device is unplugged or the name is wrong"),
-               {name}};
+               {shown}};
         break;
     case ComPort::OpenFailure::Busy: {
         const ComPort::Process holder = port->holder();
         if (holder.pid <= 0)
-            why = {QT_TRANSLATE_NOOP("LinkThread", "%1: the port is busy; another program holds it"), {name}};
+            why = {QT_TRANSLATE_NOOP("LinkThread", "%1: the port is busy; another program holds it"), {shown}};
         else if (holder.program.isEmpty())
             why = {QT_TRANSLATE_NOOP("LinkThread", "%1: the port is busy; process %2 holds it"),
-                   {name, QString::number(holder.pid)}};
+                   {shown, QString::number(holder.pid)}};
         else
             why = {QT_TRANSLATE_NOOP("LinkThread", "%1: the port is busy; %2 (process %3) holds it"),
-                   {name, holder.program, QString::number(holder.pid)}};
+                   {shown, holder.program, QString::number(holder.pid)}};
         break;
     }
     case ComPort::OpenFailure::StaleLock:
@@ -159,39 +163,39 @@ bool LinkExchange::openComPort()
             why = {QT_TRANSLATE_NOOP("LinkThread",
                                      "%1: the lock file %2 of user %3 is stale: its process %4 has ended; "
                                      "remove it as root, or restart the computer"),
-                   {name, stale.file, stale.owner, QString::number(stale.process.pid)}};
+                   {shown, staleFile, stale.owner, QString::number(stale.process.pid)}};
         else
             why = {QT_TRANSLATE_NOOP("LinkThread",
                                      "%1: the lock file %2 of user %3 is stale: its process %4 (%5) has ended; "
                                      "remove it as root, or restart the computer"),
-                   {name, stale.file, stale.owner, QString::number(stale.process.pid), stale.process.program}};
+                   {shown, staleFile, stale.owner, QString::number(stale.process.pid), stale.process.program}};
         break;
     case ComPort::OpenFailure::BadLock:
         if (stale.readable)
             why = {QT_TRANSLATE_NOOP("LinkThread",
                                      "%1: the lock file %2 of user %3 names no process; if no other program "
                                      "uses the port, remove it (as root if need be) or restart the computer"),
-                   {name, stale.file, stale.owner}};
+                   {shown, staleFile, stale.owner}};
         else
             why = {QT_TRANSLATE_NOOP("LinkThread",
                                      "%1: the lock file %2 of user %3 cannot be read; if no other program "
                                      "uses the port, remove it (as root if need be) or restart the computer"),
-                   {name, stale.file, stale.owner}};
+                   {shown, staleFile, stale.owner}};
         break;
     case ComPort::OpenFailure::Refused: {
-        const QString group = deviceGroup(name);
+        const QString group = deviceGroup(ComPort::devicePath(name));
         if (group.isEmpty())
             why = {QT_TRANSLATE_NOOP("LinkThread", "%1: permission denied; this user has no right to open it"),
-                   {name}};
+                   {shown}};
         else
             why = {QT_TRANSLATE_NOOP("LinkThread",
                                      "%1: permission denied; this user may open it after joining group \"%2\" "
                                      "and logging in again"),
-                   {name, group}};
+                   {shown, group}};
         break;
     }
     case ComPort::OpenFailure::Other:
-        why = {QT_TRANSLATE_NOOP("LinkThread", "%1: the port cannot be opened: %2"), {name, port->openError()}};
+        why = {QT_TRANSLATE_NOOP("LinkThread", "%1: the port cannot be opened: %2"), {shown, port->openError()}};
         break;
     }
     // serial.log in English; the status bar in the user's language.
