@@ -8,6 +8,7 @@
 #include <poll.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -221,6 +222,23 @@ QString lockFolderText(const QString &folder, int fault)
         return QStringLiteral("the lock folder %1 cannot be written: %2")
             .arg(name, QString::fromLocal8Bit(::strerror(fault)));
     }
+}
+
+// What poll's revents tell of a broken port, in English; empty when nothing.
+QString polledFault(short revents)
+{
+    if (revents & POLLNVAL)
+        return QStringLiteral("the port's descriptor is no longer valid");
+    if (revents & POLLHUP)
+        return QStringLiteral("the device hung up");
+    if (revents & POLLERR)
+        return QStringLiteral("the device reports an error");
+    return QString();
+}
+
+QString systemText(int error)
+{
+    return QString::fromLocal8Bit(::strerror(error));
 }
 }
 
@@ -443,6 +461,7 @@ bool ComPort::open()
     m_holder = Process();
     m_lock = StaleLock();
     m_removed.clear();
+    m_closeReason.clear();
     // What staleLock() tells: the file a lock failure names, else the first removed.
     const auto keepLock = qScopeGuard([this] {
         if (m_failure != OpenFailure::StaleLock && m_failure != OpenFailure::BadLock)
@@ -557,12 +576,39 @@ void ComPort::checkError()
     if (!m_port)
         return;
     const QSerialPort::SerialPortError e = m_port->error();
-    if (e == QSerialPort::ReadError || e == QSerialPort::ResourceError
-        || e == QSerialPort::WriteError) {
-        if (m_port->isOpen())
-            m_port->close();
+    if ((e == QSerialPort::ReadError || e == QSerialPort::ResourceError || e == QSerialPort::WriteError)
+        && m_port->isOpen()) {
+        // A read of no bytes leaves Qt no system text to give.
+        const QString text = m_port->errorString().isEmpty()
+            ? QStringLiteral("the port was ready but gave no bytes")
+            : m_port->errorString();
+        closeOnError((e == QSerialPort::WriteError ? QStringLiteral("write error: %1")
+                                                   : QStringLiteral("read error: %1"))
+                         .arg(text));
+        return;
     }
     m_port->clearError();
+}
+
+void ComPort::closeOnError(const QString &fallback)
+{
+    if (!isOpen())
+        return;
+    m_closeReason = fallback;
+    if (::access(QFile::encodeName(m_device).constData(), F_OK) != 0 && (errno == ENOENT || errno == ENOTDIR)) {
+        m_closeReason = QStringLiteral("the device %1 is gone").arg(printableName(m_device));
+    } else {
+        const int fd = int(m_port->handle());
+        pollfd p{fd, POLLIN | POLLOUT, 0};
+        int waiting = 0;
+        if (::poll(&p, 1, 0) < 0)
+            m_closeReason = QStringLiteral("the port cannot be polled: %1").arg(systemText(errno));
+        else if (!polledFault(p.revents).isEmpty())
+            m_closeReason = polledFault(p.revents);
+        else if (::ioctl(fd, FIONREAD, &waiting) < 0)
+            m_closeReason = QStringLiteral("the port does not answer: %1").arg(systemText(errno));
+    }
+    close();
 }
 
 void ComPort::waitForInput(int ms)
@@ -613,7 +659,8 @@ bool ComPort::write(const QByteArray &data, int timeoutMs)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
-            close();   // the device is gone or broken
+            // The device is gone or broken.
+            closeOnError(QStringLiteral("write error: %1").arg(systemText(errno)));
             return false;
         }
         // The driver holds all it can: wait until it takes more.
@@ -623,11 +670,11 @@ bool ComPort::write(const QByteArray &data, int timeoutMs)
         pollfd p{fd, POLLOUT, 0};
         const int ready = ::poll(&p, 1, int(ms));
         if (ready < 0 && errno != EINTR) {
-            close();
+            closeOnError(QStringLiteral("the port cannot be polled: %1").arg(systemText(errno)));
             return false;
         }
-        if (ready > 0 && (p.revents & (POLLERR | POLLHUP | POLLNVAL))) {
-            close();
+        if (ready > 0 && !polledFault(p.revents).isEmpty()) {
+            closeOnError(polledFault(p.revents));
             return false;
         }
     }

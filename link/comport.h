@@ -107,10 +107,19 @@ public:
     // Writes the whole of data within timeoutMs, however many pieces the driver takes it
     // in; false on any error (which closes the port) or when the time runs out.
     bool write(const QByteArray &data, int timeoutMs = 500);
+    // Why the port closed itself after an error, in English for serial.log: "the device
+    // <path> is gone", "the device hung up", "the device reports an error", "the port's
+    // descriptor is no longer valid", "the port cannot be polled: <system text>", "the
+    // port does not answer: <system text>", "read error: <system text>" or "write error:
+    // <system text>". Empty until it does; open() clears it.
+    QString closeReason() const { return m_closeReason; }
 
 private:
     // Closes the port after an error that makes it unusable.
     void checkError();
+    // Closes the port after a failed read or write, keeping why: what the device and the
+    // descriptor show now, else fallback (the failed call's own text).
+    void closeOnError(const QString &fallback);
     // An empty lock file younger than this is still being written.
     static constexpr int kFreshLockSeconds = 5;
     // The lock file of the device path in folder, named as QSerialPort names it.
@@ -136,4 +145,5 @@ private:
     Process m_holder;
     StaleLock m_lock;
     QList<StaleLock> m_removed;
+    QString m_closeReason;
 };

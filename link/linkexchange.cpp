@@ -1,20 +1,17 @@
 #include "link/linkexchange.h"
 
-#include <grp.h>
-#include <sys/stat.h>
 #include <vector>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QReadLocker>
-#include <QStringList>
 
 #include "core/logging.h"
 #include "core/seriallog.h"
 #include "core/settingsrecords.h"
 #include "link/commtrace.h"
 #include "link/comport.h"
+#include "link/portopentext.h"
 #include "link/replytext.h"
 #include "link/usbbackend.h"
 #include "link/usbhid.h"
@@ -50,42 +47,6 @@ QString spacedHex(const unsigned char *bytes, int count)
         text += QStringLiteral("%1 ").arg(uint(bytes[i]), 2, 16, QLatin1Char('0'));
     return text;
 }
-
-// The group whose members may read and write the device the name leads to; empty when
-// there is none or it cannot be told.
-QString deviceGroup(const QString &name)
-{
-    struct stat info;
-    if (::stat(QFile::encodeName(name).constData(), &info) != 0)
-        return QString();
-    if ((info.st_mode & (S_IRGRP | S_IWGRP)) != (S_IRGRP | S_IWGRP))
-        return QString();
-    struct group entry;
-    struct group *found = nullptr;
-    char buffer[4096];
-    if (::getgrgid_r(info.st_gid, &entry, buffer, sizeof buffer, &found) != 0 || !found)
-        return QString();
-    return QString::fromLocal8Bit(found->gr_name);
-}
-
-// An open failure's reason: its text as written, to be translated, and its values.
-struct Reason {
-    const char *source = nullptr;
-    QStringList args;
-
-    // The text with its values filled in at once: a value that holds "%2" stays as it is.
-    QString text(const QString &pattern) const
-    {
-        switch (args.size()) {
-        case 1: return pattern.arg(args.at(0));
-        case 2: return pattern.arg(args.at(0), args.at(1));
-        case 3: return pattern.arg(args.at(0), args.at(1), args.at(2));
-        case 4: return pattern.arg(args.at(0), args.at(1), args.at(2), args.at(3));
-        case 5: return pattern.arg(args.at(0), args.at(1), args.at(2), args.at(3), args.at(4));
-        default: return QString();
-        }
-    }
-};
 } // namespace
 
 LinkExchange::LinkExchange()
@@ -124,87 +85,18 @@ bool LinkExchange::openComPort()
     const bool ok = port->open();
     serialLog(ok ? QStringLiteral("open ok") : QStringLiteral("open failure"));
     // The name as read from the settings may hold any character: the texts show it
-    // printable, on one line.
-    const QString shown = ComPort::printableName(name);
-    for (const ComPort::StaleLock &removed : port->removedLocks()) {
-        const QString process = removed.process.program.isEmpty()
-            ? QString::number(removed.process.pid)
-            : QStringLiteral("%1 (%2)").arg(QString::number(removed.process.pid), removed.process.program);
-        serialLog(QStringLiteral("%1: removed the stale lock file %2 of user %3; its process %4 had ended")
-                      .arg(shown, ComPort::printableName(removed.file), removed.owner, process));
-    }
-    const ComPort::StaleLock &stale = port->staleLock();
-    const QString staleFile = ComPort::printableName(stale.file);
-    // The port and the reason, once for each new reason until the port opens.
-    Reason why;
-    switch (port->openFailure()) {
-    case ComPort::OpenFailure::None:
-    case ComPort::OpenFailure::NoPort:
-        break;
-    case ComPort::OpenFailure::Missing:
-        why = {QT_TRANSLATE_NOOP("LinkThread",
-                                 "%1: the port does not exist; the device is unplugged or the name is wrong"),
-               {shown}};
-        break;
-    case ComPort::OpenFailure::Busy: {
-        const ComPort::Process holder = port->holder();
-        if (holder.pid <= 0)
-            why = {QT_TRANSLATE_NOOP("LinkThread", "%1: the port is busy; another program holds it"), {shown}};
-        else if (holder.program.isEmpty())
-            why = {QT_TRANSLATE_NOOP("LinkThread", "%1: the port is busy; process %2 holds it"),
-                   {shown, QString::number(holder.pid)}};
-        else
-            why = {QT_TRANSLATE_NOOP("LinkThread", "%1: the port is busy; %2 (process %3) holds it"),
-                   {shown, holder.program, QString::number(holder.pid)}};
-        break;
-    }
-    case ComPort::OpenFailure::StaleLock:
-        if (stale.process.program.isEmpty())
-            why = {QT_TRANSLATE_NOOP("LinkThread",
-                                     "%1: the lock file %2 of user %3 is stale: its process %4 has ended; "
-                                     "remove it as root, or restart the computer"),
-                   {shown, staleFile, stale.owner, QString::number(stale.process.pid)}};
-        else
-            why = {QT_TRANSLATE_NOOP("LinkThread",
-                                     "%1: the lock file %2 of user %3 is stale: its process %4 (%5) has ended; "
-                                     "remove it as root, or restart the computer"),
-                   {shown, staleFile, stale.owner, QString::number(stale.process.pid), stale.process.program}};
-        break;
-    case ComPort::OpenFailure::BadLock:
-        if (stale.readable)
-            why = {QT_TRANSLATE_NOOP("LinkThread",
-                                     "%1: the lock file %2 of user %3 names no process; if no other program "
-                                     "uses the port, remove it (as root if need be) or restart the computer"),
-                   {shown, staleFile, stale.owner}};
-        else
-            why = {QT_TRANSLATE_NOOP("LinkThread",
-                                     "%1: the lock file %2 of user %3 cannot be read; if no other program "
-                                     "uses the port, remove it (as root if need be) or restart the computer"),
-                   {shown, staleFile, stale.owner}};
-        break;
-    case ComPort::OpenFailure::Refused: {
-        const QString group = deviceGroup(ComPort::devicePath(name));
-        if (group.isEmpty())
-            why = {QT_TRANSLATE_NOOP("LinkThread", "%1: permission denied; this user has no right to open it"),
-                   {shown}};
-        else
-            why = {QT_TRANSLATE_NOOP("LinkThread",
-                                     "%1: permission denied; this user may open it after joining group \"%2\" "
-                                     "and logging in again"),
-                   {shown, group}};
-        break;
-    }
-    case ComPort::OpenFailure::Other:
-        why = {QT_TRANSLATE_NOOP("LinkThread", "%1: the port cannot be opened: %2"), {shown, port->openError()}};
-        break;
-    }
-    // serial.log in English; the status bar in the user's language.
-    const QString logged = why.text(QString::fromUtf8(why.source));
+    // printable, on one line (PortOpenText).
+    for (const QString &line : PortOpenText::removedLockLines(*port))
+        serialLog(line);
+    // The port and the reason, once for each new reason until the port opens: serial.log
+    // in English, the status bar in the user's language.
+    const PortOpenText why = PortOpenText::of(*port);
+    const QString logged = why.english();
     if (logged != m_openFailureText) {
         if (!logged.isEmpty())
             serialLog(logged);
         if (m_comPortProblem)
-            m_comPortProblem(name, why.text(QCoreApplication::translate("LinkThread", why.source)));
+            m_comPortProblem(name, why.translated());
     }
     m_openFailureText = logged;
     if (ok && m_upsOpened)

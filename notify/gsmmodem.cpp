@@ -1,31 +1,28 @@
 #include "notify/gsmmodem.h"
 
-#include <cerrno>
-#include <cstring>
-#include <poll.h>
-#include <sys/ioctl.h>
-
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QFileInfo>
-#include <QSerialPort>
 
 #include "core/debugmemory.h"
-#include "core/serialline.h"
 #include "core/seriallog.h"
 #include "core/stopflag.h"
+#include "link/comport.h"
+#include "link/portopentext.h"
 #include "notify/modemreply.h"
 #include "notify/smspdu.h"
 
 namespace {
 
 constexpr int PollMs = 100;
+// A command or PDU the line has not taken whole by then counts as a failed port.
+constexpr int WriteTimeoutMs = 3000;
 
 } // namespace
 
 GsmModem::GsmModem(StopFlag &stopFlag)
     : m_stopFlag(stopFlag)
+    , m_lockFolder(QString::fromLatin1(ComPort::kLockFolder))
 {
 }
 
@@ -47,27 +44,26 @@ bool GsmModem::open(const QString &name, int modemType)
 {
     if (m_port)
         close();
-    m_port = std::make_unique<QSerialPort>();
-    m_port->setPortName(name);
+    m_port = std::make_unique<ComPort>(name, m_lockFolder);
     if (name.isEmpty() || name == QLatin1String("None"))
         return false;
-    // A device that is not there is not tried: the open would write and sync a lock
-    // file first, at every retry.
-    // The device as QSerialPort names it: a path as it stands, a bare name under /dev.
-    const bool path = name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1String("./"))
-        || name.startsWith(QLatin1String("../"));
-    const QString device = path ? name : QStringLiteral("/dev/") + name;
-    m_device = device;
-    if (!QFileInfo::exists(device) || !m_port->open(QIODevice::ReadWrite))
-        return false;
-    // A pseudo-terminal refuses some of these; only open decides whether the port serves.
-    setUpSerialLine(*m_port, modemType == 0 ? QSerialPort::Baud9600 : QSerialPort::Baud115200);
-    return true;
+    m_port->setBaudRate(modemType == 0 ? 9600 : 115200);
+    // A device that is not there is not tried: ComPort finds it missing before it looks
+    // at a lock file.
+    const bool ok = m_port->open();
+    for (const QString &removed : PortOpenText::removedLockLines(*m_port))
+        serialLog(QStringLiteral("SMS: ") + removed);
+    // In the UPS's port's words, once for each new reason until the port opens.
+    const QString why = PortOpenText::of(*m_port).english();
+    if (!why.isEmpty() && why != m_openFailureText)
+        serialLog(QStringLiteral("SMS: ") + why);
+    m_openFailureText = why;
+    return ok;
 }
 
 void GsmModem::close()
 {
-    if (m_port && m_port->isOpen())
+    if (m_port)
         m_port->close();
     m_port.reset();
 }
@@ -79,40 +75,14 @@ bool GsmModem::isUsable() const
 
 bool GsmModem::portBroken()
 {
-    const QSerialPort::SerialPortError e = m_port->error();
-    if (e == QSerialPort::ReadError || e == QSerialPort::WriteError || e == QSerialPort::ResourceError) {
-        const QString why = portFailure(e == QSerialPort::WriteError);
-        if (!why.isEmpty()) {
-            failed(why);
-            return true;
-        }
-    }
-    m_port->clearError();
-    return false;
-}
-
-QString GsmModem::portFailure(bool writing) const
-{
-    if (!QFileInfo::exists(m_device))
-        return QStringLiteral("the device %1 is gone").arg(m_device);
-    const int fd = int(m_port->handle());
-    pollfd p = {fd, POLLIN | POLLOUT, 0};
-    if (::poll(&p, 1, 0) < 0)
-        return QStringLiteral("the port cannot be polled: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
-    if (p.revents & POLLNVAL)
-        return QStringLiteral("the port's descriptor is no longer valid");
-    if (p.revents & POLLHUP)
-        return QStringLiteral("the device hung up");
-    if (p.revents & POLLERR)
-        return QStringLiteral("the device reports an error");
-    int waiting = 0;
-    if (::ioctl(fd, FIONREAD, &waiting) < 0)
-        return QStringLiteral("the port does not answer: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
-    if (writing)
-        return QStringLiteral("write error: %1").arg(m_port->errorString());
-    // A terminal that is still up reads zero bytes when none wait (QSerialPort reports it
-    // as a read error with no text), and a wake-up may find none: the next read decides.
-    return QString();
+    if (!m_port)
+        return true;
+    if (m_port->isOpen())
+        return false;
+    // ComPort closed it on a read, write or poll error and told why.
+    const QString why = m_port->closeReason();
+    failed(why.isEmpty() ? QStringLiteral("the port closed") : why);
+    return true;
 }
 
 void GsmModem::failed(const QString &why)
@@ -123,24 +93,23 @@ void GsmModem::failed(const QString &why)
         m_onFailure();
 }
 
+bool GsmModem::writeBytes(const QByteArray &bytes)
+{
+    if (!isUsable())
+        return false;
+    if (m_port->write(bytes, WriteTimeoutMs))
+        return true;
+    if (portBroken())
+        return false;
+    // Still open: the line took no more within the time.
+    failed(QStringLiteral("the line took no more bytes for %1 s").arg(WriteTimeoutMs / 1000));
+    return false;
+}
+
 bool GsmModem::writeCommand(const QString &command)
 {
     logTraffic(false, command);
-    const QByteArray bytes = command.toLatin1();
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        if (!isUsable())
-            return false;
-        if (m_port->write(bytes) != -1) {
-            // Bytes still buffered after the wait are sent later; a port that failed is not.
-            if (!m_port->waitForBytesWritten(1000) && portBroken())
-                return false;
-            return true;
-        }
-        if (pause(PollMs))
-            return false;
-    }
-    failed(QStringLiteral("a command could not be written after 3 tries: %1").arg(m_port->errorString()));
-    return false;
+    return writeBytes(command.toLatin1());
 }
 
 QByteArray GsmModem::readReply(int timeoutMs)
@@ -156,12 +125,14 @@ QByteArray GsmModem::readReply(int timeoutMs)
         const int slice = int(qMin<qint64>(PollMs, left));
         QElapsedTimer poll;
         poll.start();
-        if (m_port->waitForReadyRead(slice)) {
+        if (m_port->buffered() == 0)
+            m_port->waitForInput(slice);
+        if (portBroken())
+            break;
+        if (m_port->buffered() > 0) {
             reply += m_port->readAll();
             continue;
         }
-        if (portBroken())
-            break;
         // Never spin when the wait returns early without bytes.
         const qint64 rest = slice - poll.elapsed();
         if (rest > 0)
@@ -256,10 +227,7 @@ bool GsmModem::sendPdu(const QString &pdu)
 {
     if (!writeCommand(SmsPdu::cmgsCommand(pdu)) || !readReply(10000).contains(">"))
         return false;
-    const QByteArray bytes = pdu.toLatin1() + char(0x1A);
-    const qint64 written = isUsable() ? m_port->write(bytes) : -1;
-    return written != -1 && (m_port->waitForBytesWritten(1000) || !portBroken())
-        && ModemReply::isSendConfirmed(readReply(10000));
+    return writeBytes(pdu.toLatin1() + char(0x1A)) && ModemReply::isSendConfirmed(readReply(10000));
 }
 
 bool GsmModem::restart()

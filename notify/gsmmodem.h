@@ -7,7 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
-class QSerialPort;
+class ComPort;
 class StopFlag;
 
 // What the modem tells of itself (AT+GMI, +GMM, +GMR, +COPS?, +CSCA?, +CSQ).
@@ -28,9 +28,11 @@ struct GsmModemInfo {
 };
 
 // The GSM modem's side of the SMS thread: its serial port and the AT dialogue on it. It
-// runs on the caller's thread and blocks in its waits; a stop on stopFlag ends them. A
-// port that fails under it (write error, hang-up, device gone) is logged, closed, and
-// reported to the failure handler; every call after that fails until open() again.
+// runs on the caller's thread and blocks in its waits; a stop on stopFlag ends them. The
+// port is opened as the UPS's is (ComPort: its lock files judged, the device's flock
+// taken, a holder named in serial.log). A port that fails under it (write error,
+// hang-up, device gone) is logged with the reason ComPort gives, closed, and reported to
+// the failure handler; every call after that fails until open() again.
 class GsmModem final {
 public:
     explicit GsmModem(StopFlag &stopFlag);
@@ -42,9 +44,12 @@ public:
     void setFailureHandler(std::function<void()> handler) { m_onFailure = std::move(handler); }
     // Divides every pause by divisor; reply windows keep their length.
     void setTimeDivisor(int divisor);
+    // Where the lock files of port names are looked for; tests use their own.
+    void setLockFolder(const QString &folder) { m_lockFolder = folder; }
 
-    // Opens name (a path, or a bare name under /dev) at the speed modemType asks; false
-    // for "None", a device that is not there or an open that fails.
+    // Opens name (a path, or a bare name under /dev) at 9600 baud for modemType 0 and
+    // 115200 for the others; false for "None", a device that is not there or an open that
+    // fails. Why it failed goes to serial.log, once until the reason changes or it opens.
     bool open(const QString &name, int modemType);
     void close();
     bool isUsable() const;
@@ -70,12 +75,10 @@ public:
     bool restart();
 
 private:
-    // True, after failed, when the port reports a read, write or resource error.
+    // True, after failed() with ComPort's reason, when the port closed itself on an error.
     bool portBroken();
-    // What failed, for the log: the device gone or hung up, an error with its text; empty
-    // when the port still serves.
-    QString portFailure(bool writing) const;
     void failed(const QString &why);
+    bool writeBytes(const QByteArray &bytes);
     bool writeCommand(const QString &command);
     QByteArray readReply(int timeoutMs);
     bool pause(int ms);
@@ -83,7 +86,9 @@ private:
 
     StopFlag &m_stopFlag;
     std::function<void()> m_onFailure;
-    std::unique_ptr<QSerialPort> m_port;
-    QString m_device;
+    std::unique_ptr<ComPort> m_port;
+    QString m_lockFolder;
+    // The last open failure as logged; empty once the port opened.
+    QString m_openFailureText;
     int m_timeDivisor = 1;
 };

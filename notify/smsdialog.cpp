@@ -30,8 +30,9 @@ SmsDialog::SmsDialog(QWidget *parent)
     QLineEdit *state = ui->cStatelineEdit;
     state->ensurePolished();
     int widest = 0;
-    for (const QString &text : {tr("Serial port close"), tr("Serial port open failure"), tr("No SIM"),
-                                tr("SIM not register"), tr("Communication OK")})
+    for (const QString &text : {tr("Serial port close"), tr("Serial port open failure"),
+                                tr("Serial port is the UPS's port"), tr("No SIM"), tr("SIM not register"),
+                                tr("Communication OK")})
         widest = qMax(widest, state->fontMetrics().horizontalAdvance(text));
     state->setMinimumWidth(widest + 16);
     // Runs only while the page is seen: a monitor hidden in the tray has nothing to show.
@@ -70,7 +71,8 @@ void SmsDialog::forTimer()
         status->setText(tr("Serial port close"));
         status->setStyleSheet(lineLookRed);
     } else if (sms.modemState == SmsPortFailed) {
-        status->setText(tr("Serial port open failure"));
+        status->setText(SmsThread::modemPortIsUpsPort() ? tr("Serial port is the UPS's port")
+                                                        : tr("Serial port open failure"));
         status->setStyleSheet(lineLookRed);
     } else if (sms.modemState == SmsPortOpen) {
         // While set-up runs with the SIM registered the line keeps what it showed.

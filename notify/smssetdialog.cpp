@@ -14,13 +14,16 @@
 #include <QWriteLocker>
 
 #include "core/apppaths.h"
+#include "core/devicemode.h"
 #include "core/events.h"
 #include "core/parameditbuffers.h"
 #include "core/paramkeys.h"
 #include "core/serialportentry.h"
+#include "core/settingsrecords.h"
 #include "notify/eventsetdialog.h"
 #include "notify/recipientlisteditor.h"
 #include "notify/smspdu.h"
+#include "notify/smsport.h"
 #include "notify/smsthread.h"
 
 namespace {
@@ -140,6 +143,11 @@ void SmsSetDialog::loadSettings()
 {
     SmsParamLoad();
     SmsConfig &copy = editBuffers.sms;
+    // As for the same name: another name of the device the UPS uses on a COM link shows
+    // as free.
+    const CommConfig comm = commConfig.snapshot();
+    if (usesComPort(comm.DeviceComMode) && SmsPort::isUpsPort(copy.port, comm.ComName))
+        copy.port = noPort;
     SMSEnabled->setChecked(copy.enabled);
     applyEnabled(SMSEnabled->isChecked());
     // A stored port that is no longer listed keeps its name in the copy while the box

@@ -1,11 +1,14 @@
 #include "notify/smsthread.h"
 
+#include <atomic>
+
 #include <QDeadlineTimer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
 #include "core/apppaths.h"
 #include "core/dbscope.h"
+#include "core/devicemode.h"
 #include "core/events.h"
 #include "core/logging.h"
 #include "core/seriallog.h"
@@ -13,7 +16,9 @@
 #include "core/uilanguage.h"
 #include "core/vocabulary.h"
 #include "core/wakesignal.h"
+#include "link/comport.h"
 #include "notify/smspdu.h"
+#include "notify/smsport.h"
 
 namespace {
 
@@ -23,6 +28,9 @@ constexpr int ReopenPauseMs = 5000;
 // this long: a modem without coverage would otherwise be asked as fast as it answers,
 // for as long as it has none.
 constexpr int RetryPauseMs = 100;
+
+// Written by the SMS thread, read by the windows that show its state.
+std::atomic<bool> portIsUpsPort{false};
 
 WakeSignal &wakeSignal()
 {
@@ -64,6 +72,11 @@ void SmsThread::wake()
     wakeSignal().wake();
 }
 
+bool SmsThread::modemPortIsUpsPort()
+{
+    return portIsUpsPort.load(std::memory_order_relaxed);
+}
+
 quint64 SmsThread::wakeCount()
 {
     return wakeSignal().count();
@@ -100,6 +113,7 @@ void SmsThread::run()
             break;
     }
     m_modem.close();
+    portIsUpsPort.store(false, std::memory_order_relaxed);
 }
 
 bool SmsThread::pass(quint64 seenWakes)
@@ -108,6 +122,8 @@ bool SmsThread::pass(quint64 seenWakes)
         return false;
     const SmsSettings settings = smsConfig.settingsSnapshot();
     if (!settings.enabled) {
+        portIsUpsPort.store(false, std::memory_order_relaxed);
+        m_clashLogged.clear();
         if (m_modem.hasPort()) {
             m_modem.close();
             QWriteLocker lock(&smsConfig.lock);
@@ -120,6 +136,11 @@ bool SmsThread::pass(quint64 seenWakes)
                             QStringLiteral("SMS"));
         sleepUntilWoken(seenWakes);
         return true;
+    }
+    // Looked at on every pass: either name may be changed, or lead elsewhere, at any time.
+    if (refuseUpsPort(settings)) {
+        sleepUntilWoken(seenWakes, ReopenPauseMs);
+        return !stopFlag.stopped();
     }
     // A port that failed under us (the device went away) is opened again too.
     if (settings.port != openPortName || settings.modemType != openModemType
@@ -144,6 +165,29 @@ bool SmsThread::pass(quint64 seenWakes)
     else
         pause(pauseAfter ? 1000 : RetryPauseMs);
     return !stopFlag.stopped();
+}
+
+bool SmsThread::refuseUpsPort(const SmsSettings &settings)
+{
+    const CommConfig comm = commConfig.snapshot();
+    if (!usesComPort(comm.DeviceComMode) || !SmsPort::isUpsPort(settings.port, comm.ComName)) {
+        portIsUpsPort.store(false, std::memory_order_relaxed);
+        m_clashLogged.clear();
+        return false;
+    }
+    // Closed at once when it was open: the UPS must get no AT command between its polls.
+    m_modem.close();
+    portIsUpsPort.store(true, std::memory_order_relaxed);
+    setModemState(SmsPortFailed);
+    clearAfterFailure();
+    openPortName = settings.port;
+    openModemType = settings.modemType;
+    const QString line = QStringLiteral("SMS: the modem port %1 is the UPS's port %2; the modem is not opened")
+                             .arg(ComPort::printableName(settings.port), ComPort::printableName(comm.ComName));
+    if (line != m_clashLogged)
+        serialLog(line);
+    m_clashLogged = line;
+    return true;
 }
 
 void SmsThread::runState(bool *pauseAfter)

@@ -8,6 +8,8 @@
 #include "core/stopflag.h"
 #include "notify/gsmmodem.h"
 
+struct SmsSettings;
+
 // How far the modem has come (SmsConfig::modemState).
 enum SmsModemState {
     SmsPortClosed = 0,
@@ -29,7 +31,9 @@ enum SmsSimState {
 // event loop: the serial port moves bytes only inside the modem's blocking waits.
 // While SMS is off it blocks until wake() or stopThread(); while its port cannot be
 // opened it tries again every few seconds, or at once after wake(). A port that fails
-// under it (write error, hang-up, device gone) is closed and goes the same way.
+// under it (write error, hang-up, device gone) is closed and goes the same way. A modem
+// port that is the UPS's (a second name of its device, say) is never opened: the UPS's
+// link keeps it, and the state shows an open failure until the settings change.
 class SmsThread : public QThread {
     Q_OBJECT
 public:
@@ -46,6 +50,9 @@ public:
     // Wakes every SMS thread that sleeps because SMS is off or its port cannot be
     // opened, so that it reads the settings again; the settings commits call it.
     static void wake();
+    // True while SMS is on and its port is the UPS's, so that the modem is not opened
+    // (the state is then SmsPortFailed). Any thread.
+    static bool modemPortIsUpsPort();
     // Divides every pause by divisor (1 keeps them as they are); tests shorten the waits
     // with it. Reply windows keep their length: a modem that answers is never cut off
     // because its host is busy. Call it before start().
@@ -73,6 +80,8 @@ private:
     // One pass of the loop; false to leave it. pauseAfter tells whether the pass
     // ends with the one-second pause or only a short one.
     bool pass(quint64 wakeCount);
+    // Keeps the modem off the UPS's port; false when the modem's port is another one.
+    bool refuseUpsPort(const SmsSettings &settings);
     void runState(bool *pauseAfter);
     void sendQueue();
     void setModemState(int state);
@@ -90,6 +99,8 @@ private:
     StopFlag stopFlag;
     QString openPortName;
     int openModemType = 100;
+    // The clash last logged; empty while there is none.
+    QString m_clashLogged;
     quint8 m_reference = 0;
     int m_timeDivisor = 1;
     GsmModem m_modem{stopFlag};

@@ -18,6 +18,7 @@
 #include "core/logging.h"
 #include "core/parameditbuffers.h"
 #include "notify/emaildialog.h"
+#include "notify/smsport.h"
 #include "notify/smssetdialog.h"
 #include "power/shutdownsettingspage.h"
 #include "settings/batterysetdialog.h"
@@ -176,8 +177,8 @@ bool ParamSetDialog::portsDiffer()
 {
     const CommConfig &comm = editBuffers.comm;
     const SmsConfig &sms = editBuffers.sms;
-    const bool comLink = usesComPort(comm.DeviceComMode);
-    if (!(comLink && comm.ComName == sms.port && sms.enabled && comm.ComName != QLatin1String("None")))
+    // By device: another name of the UPS's device (a link in /dev/serial/by-id) is its port.
+    if (!(usesComPort(comm.DeviceComMode) && sms.enabled && SmsPort::isUpsPort(sms.port, comm.ComName)))
         return true;
     QMessageBox::warning(this, tr("Tip"), tr("The SMS communication port and the UPS communication port can't be same !"),
                          QMessageBox::Ok);

@@ -27,6 +27,7 @@
 #include "core/upsrecords.h"
 #include "core/vocabulary.h"
 #include "notify/smsdialog.h"
+#include "notify/smsthread.h"
 #include "power/shutdowncountdown.h"
 #include "ui/statusbarpanel.h"
 #include "ui/trayicon.h"
@@ -366,7 +367,7 @@ void MainWindow::refreshDisplay()
     m_status->showState(commState);
 
     const SmsConfig sms = smsConfig.snapshot();
-    m_status->showSms(sms.enabled, sms.modemState, sms.simState);
+    m_status->showSms(sms.enabled, sms.modemState, sms.simState, SmsThread::modemPortIsUpsPort());
 
     updateStateDiagram();
 }

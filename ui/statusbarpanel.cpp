@@ -103,13 +103,16 @@ QString StatusBarPanel::stateText(int commState) const
     return stateCaption + QStringLiteral(": ") + text;
 }
 
-QString StatusBarPanel::smsText(bool enabled, int modemState, int simState)
+QString StatusBarPanel::smsText(bool enabled, int modemState, int simState, bool upsPort)
 {
     if (!enabled)
         return QString();
     const QString caption = QCoreApplication::translate("MainWindow", "SMS:");
     if (modemState == 0)
         return caption + QCoreApplication::translate("MainWindow", "Serial port close");
+    if (modemState == 1 && upsPort)
+        return caption + QStringLiteral("<font color=red>%1</font>")
+                             .arg(QCoreApplication::translate("MainWindow", "Serial port is the UPS's port"));
     if (modemState == 1)
         return caption + QCoreApplication::translate("MainWindow", "<font color=red>Serial port open failure</font>");
     if (modemState == 2) {
@@ -140,10 +143,10 @@ void StatusBarPanel::showState(int commState)
         m_state->setFullText(stateText(commState));
 }
 
-void StatusBarPanel::showSms(bool enabled, int modemState, int simState)
+void StatusBarPanel::showSms(bool enabled, int modemState, int simState, bool upsPort)
 {
     // A state with no text of its own leaves the last one.
-    const QString text = smsText(enabled, modemState, simState);
+    const QString text = smsText(enabled, modemState, simState, upsPort);
     if (m_sms && (!enabled || !text.isNull()))
         m_sms->setFullText(text);
     fit();

@@ -28,12 +28,14 @@ public:
     QString portText(int deviceType, const QString &comName) const;
     // "State: " and the state's text; an unknown state leaves the text empty.
     QString stateText(int commState) const;
-    // The SMS text for the modem and SIM states; empty while SMS is off.
-    static QString smsText(bool enabled, int modemState, int simState);
+    // The SMS text for the modem and SIM states; empty while SMS is off. upsPort: the
+    // modem's port is the UPS's, so that it was not opened (SmsThread::modemPortIsUpsPort),
+    // which an open failure (modemState 1) then names.
+    static QString smsText(bool enabled, int modemState, int simState, bool upsPort);
 
     void showPort(int deviceType, const QString &comName);
     void showState(int commState);
-    void showSms(bool enabled, int modemState, int simState);
+    void showSms(bool enabled, int modemState, int simState, bool upsPort);
     void showRunTime(unsigned seconds);
     // The SMS label greys out while the device type has no SMS page.
     void setSmsEnabled(bool enabled);

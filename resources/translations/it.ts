@@ -1723,6 +1723,10 @@ in &apos;Impostazioni&apos; prima di eseguire il comando </translation>
         <source>UPS Control</source>
         <translation>Controllo UPS</translation>
     </message>
+    <message>
+        <source>Serial port is the UPS&apos;s port</source>
+        <translation>La porta seriale è quella dell&apos;UPS</translation>
+    </message>
 </context>
 <context>
     <name>ParamSetDialog</name>
@@ -2352,6 +2356,10 @@ Tensione della batteria bassa</translation>
     <message>
         <source>Serial port open failure</source>
         <translation>Apertura della porta seriale non riuscita</translation>
+    </message>
+    <message>
+        <source>Serial port is the UPS&apos;s port</source>
+        <translation>La porta seriale è quella dell&apos;UPS</translation>
     </message>
     <message>
         <source>No SIM</source>

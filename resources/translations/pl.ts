@@ -1723,6 +1723,10 @@ wyłączania w „Ustawieniach” </translation>
         <source>UPS Control</source>
         <translation>Sterowanie UPS</translation>
     </message>
+    <message>
+        <source>Serial port is the UPS&apos;s port</source>
+        <translation>Port szeregowy jest portem UPS</translation>
+    </message>
 </context>
 <context>
     <name>ParamSetDialog</name>
@@ -2352,6 +2356,10 @@ Niskie napięcie baterii</translation>
     <message>
         <source>Serial port open failure</source>
         <translation>Nie udało się otworzyć portu szeregowego</translation>
+    </message>
+    <message>
+        <source>Serial port is the UPS&apos;s port</source>
+        <translation>Port szeregowy jest portem UPS</translation>
     </message>
     <message>
         <source>No SIM</source>

@@ -1723,6 +1723,10 @@ em &apos;Definições&apos; antes de executar o comando </translation>
         <source>UPS Control</source>
         <translation>Controlo da UPS</translation>
     </message>
+    <message>
+        <source>Serial port is the UPS&apos;s port</source>
+        <translation>A porta série é a porta da UPS</translation>
+    </message>
 </context>
 <context>
     <name>ParamSetDialog</name>
@@ -2352,6 +2356,10 @@ Tensão da bateria baixa</translation>
     <message>
         <source>Serial port open failure</source>
         <translation>Falha ao abrir a porta série</translation>
+    </message>
+    <message>
+        <source>Serial port is the UPS&apos;s port</source>
+        <translation>A porta série é a porta da UPS</translation>
     </message>
     <message>
         <source>No SIM</source>

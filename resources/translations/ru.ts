@@ -1723,6 +1723,10 @@ in &apos;Settings&apos; before execute the command </source>
         <source>UPS Control</source>
         <translation>Управление ИБП</translation>
     </message>
+    <message>
+        <source>Serial port is the UPS&apos;s port</source>
+        <translation>Последовательный порт — это порт ИБП</translation>
+    </message>
 </context>
 <context>
     <name>ParamSetDialog</name>
@@ -2352,6 +2356,10 @@ Battery voltage low</source>
     <message>
         <source>Serial port open failure</source>
         <translation>Не удалось открыть последовательный порт</translation>
+    </message>
+    <message>
+        <source>Serial port is the UPS&apos;s port</source>
+        <translation>Последовательный порт — это порт ИБП</translation>
     </message>
     <message>
         <source>No SIM</source>

@@ -1723,6 +1723,10 @@ en &apos;Configuración&apos; antes de ejecutar el comando </translation>
         <source>UPS Control</source>
         <translation>Control del SAI</translation>
     </message>
+    <message>
+        <source>Serial port is the UPS&apos;s port</source>
+        <translation>El puerto serie es el del SAI</translation>
+    </message>
 </context>
 <context>
     <name>ParamSetDialog</name>
@@ -2352,6 +2356,10 @@ Tensión de la batería baja</translation>
     <message>
         <source>Serial port open failure</source>
         <translation>Error al abrir el puerto serie</translation>
+    </message>
+    <message>
+        <source>Serial port is the UPS&apos;s port</source>
+        <translation>El puerto serie es el del SAI</translation>
     </message>
     <message>
         <source>No SIM</source>

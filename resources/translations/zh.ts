@@ -1723,6 +1723,10 @@ in &apos;Settings&apos; before execute the command </source>
         <source>UPS Control</source>
         <translation>UPS 控制</translation>
     </message>
+    <message>
+        <source>Serial port is the UPS&apos;s port</source>
+        <translation>串口是 UPS 的通讯端口</translation>
+    </message>
 </context>
 <context>
     <name>ParamSetDialog</name>
@@ -2352,6 +2356,10 @@ Battery voltage low</source>
     <message>
         <source>Serial port open failure</source>
         <translation>串口打开失败</translation>
+    </message>
+    <message>
+        <source>Serial port is the UPS&apos;s port</source>
+        <translation>串口是 UPS 的通讯端口</translation>
     </message>
     <message>
         <source>No SIM</source>

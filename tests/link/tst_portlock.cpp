@@ -32,33 +32,17 @@
 #include "link/comport.h"
 #include "link/linkthread.h"
 #include "tests/support/linktestsupport.h"
+#include "tests/support/locktestsupport.h"
 
 using namespace linktest;
+using namespace locktest;
 
 namespace {
-
-// The pid of a child that has ended: no process has it.
-qint64 endedPid()
-{
-    const pid_t pid = ::fork();
-    if (pid == 0)
-        ::_exit(0);
-    if (pid < 0)
-        return -1;
-    int status = 0;
-    return ::waitpid(pid, &status, 0) == pid ? pid : -1;
-}
 
 QString ownProgram()
 {
     QFile comm(QStringLiteral("/proc/self/comm"));
     return comm.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(comm.readAll().trimmed()) : QString();
-}
-
-QString userNameOf(uid_t uid)
-{
-    const struct passwd *pw = ::getpwuid(uid);
-    return pw ? QString::fromLocal8Bit(pw->pw_name) : QString::number(uid);
 }
 
 // The pid as 4 bytes of this machine's order, as old UUCP programs write it.

@@ -1,22 +1,38 @@
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstring>
 #include <fcntl.h>
+#include <pty.h>
+#include <pwd.h>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <thread>
 #include <unistd.h>
 
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "core/debugmemory.h"
 #include "core/seriallog.h"
 #include "core/stopflag.h"
+#include "link/comport.h"
 #include "notify/gsmmodem.h"
 #include "notify/smspdu.h"
 #include "tests/support/fakemodemrun.h"
+#include "tests/support/locktestsupport.h"
 
 // The modem driver alone, on the test's own thread, against the scripted GSM modem on a
 // pseudo-terminal (tests/support/fakemodem.py): the AT dialogue, replies it must refuse,
-// and a port that goes under it.
+// the line speed of each modem type, a port another program holds, and a port that goes
+// under it.
 class GsmModemTest : public QObject {
     Q_OBJECT
 private slots:
@@ -28,6 +44,10 @@ private slots:
     void refusesReply();
     void openRefuses_data();
     void openRefuses();
+    void lineSpeed_data();
+    void lineSpeed();
+    void heldPortIsLeftAlone_data();
+    void heldPortIsLeftAlone();
     void portGoes_data();
     void portGoes();
 
@@ -41,12 +61,38 @@ private:
     int m_failures = 0;
 };
 
+using namespace locktest;
+
 namespace {
 
 // The set-up's pauses a twentieth as long; the reply windows keep their length.
 constexpr int fastTimes = 20;
 
 enum Ask { AskSim, AskRegistration, AskSetUp, AskInfo, AskSignal, AskSend };
+
+// The lock file of a port name in the system's folder, named as QSerialPort names it.
+QString systemLockFile(const QString &port)
+{
+    QString name = port.startsWith(QLatin1String("/dev/")) ? port.mid(5) : port;
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    return QString::fromLatin1(ComPort::kLockFolder) + QStringLiteral("/LCK..") + name;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+// Hangs the terminal of fd up, as its master's close does, while its name stays: every
+// open file of it reads nothing and fails its writes from now on. Empty when it did, or
+// why not.
+QString hangUp(int fd)
+{
+    if (::ioctl(fd, TIOCVHANGUP) != 0)
+        return QStringLiteral("TIOCVHANGUP: %1 (it needs root)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    return QString();
+}
 
 } // namespace
 
@@ -226,48 +272,264 @@ void GsmModemTest::openRefuses()
     QVERIFY(!m_driver->hasPort());
 }
 
+void GsmModemTest::lineSpeed_data()
+{
+    QTest::addColumn<int>("modemType");
+    QTest::addColumn<int>("speed");
+    QTest::newRow("9600") << 0 << int(B9600);
+    QTest::newRow("115200") << 1 << int(B115200);
+    QTest::newRow("CDMA") << 2 << int(B115200);
+}
+
+// The speed each modem type asks for is the one the line gets: the far end of the
+// terminal (the pair shares one termios) reads it back. The line starts at 2400, the
+// UPS's speed, so a port left at ComPort's own speed is seen too.
+void GsmModemTest::lineSpeed()
+{
+    QFETCH(int, modemType);
+    QFETCH(int, speed);
+    int master = -1;
+    int slave = -1;
+    char name[256] = {};
+    QCOMPARE(::openpty(&master, &slave, name, nullptr, nullptr), 0);
+    const auto closeMaster = qScopeGuard([master] { ::close(master); });
+    ::close(slave);
+    termios tio;
+    QCOMPARE(::tcgetattr(master, &tio), 0);
+    QCOMPARE(::cfsetspeed(&tio, B2400), 0);
+    QCOMPARE(::tcsetattr(master, TCSANOW, &tio), 0);
+    // Through a name of this run's own: no lock file another run left meets it.
+    const QString port = m_dir.path() + "/ttySpeed";
+    QVERIFY(QFile::link(QString::fromLocal8Bit(name), port));
+
+    QVERIFY(m_driver->open(port, modemType));
+    QCOMPARE(::tcgetattr(master, &tio), 0);
+    QCOMPARE(int(::cfgetospeed(&tio)), speed);
+    QCOMPARE(int(::cfgetispeed(&tio)), speed);
+    m_driver->close();
+}
+
+void GsmModemTest::heldPortIsLeftAlone_data()
+{
+    // holder: "sleep", a live process a lock file names; "flock", one holding the
+    // device's flock (it runs sleep); "none"; "ended", a process that has ended. %pid is
+    // the live holder's pid, %ended the ended one's. The log line's %dev is the port,
+    // %file the lock file, %owner its owner.
+    QTest::addColumn<QString>("holder");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QString>("line");
+    const QString busy = QStringLiteral("SMS: %dev: the port is busy; sleep (process %pid) holds it");
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    QTest::newRow("live UUCP lock") << "sleep" << QByteArray("%pid\n") << false << busy;
+    QTest::newRow("live Qt lock naming another program")
+        << "sleep" << QByteArray("%pid\nminicom\n" + host + "\n") << false << busy;
+    QTest::newRow("device flocked") << "flock" << QByteArray() << false << busy;
+    QTest::newRow("lock naming no process")
+        << "none" << QByteArray("not a pid\n") << false
+        << QStringLiteral("SMS: %dev: the lock file %file of user %owner names no process; if no other program "
+                          "uses the port, remove it (as root if need be) or restart the computer");
+    QTest::newRow("lock of an ended process")
+        << "ended" << QByteArray("%ended\nCorvaneUi\n" + host + "\n") << true
+        << QStringLiteral("SMS: %dev: removed the stale lock file %file of user %owner; its process %ended "
+                          "(CorvaneUi) had ended");
+}
+
+// The modem's port is judged as the UPS's: a lock file of a live program, whatever its
+// format or the program it names, and a device another process holds are left alone, the
+// port is not opened, and serial.log names the holder once; a stale lock file is removed
+// and said so.
+void GsmModemTest::heldPortIsLeftAlone()
+{
+    QFETCH(QString, holder);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, opens);
+    QFETCH(QString, line);
+    QVERIFY(m_modem.start());
+    // The terminal the modem's link leads to, made before the modem said its name.
+    const QString slave = QFileInfo(m_modem.pty()).canonicalFilePath();
+    QVERIFY2(slave.startsWith("/dev/pts/"), qPrintable(slave));
+    const QString file = systemLockFile(m_modem.pty());
+    QProcess other;
+    bool planted = false;
+    const auto tidy = qScopeGuard([&] {
+        if (other.state() != QProcess::NotRunning) {
+            other.kill();
+            other.waitForFinished(10000);
+        }
+        if (planted)
+            QFile::remove(file);
+    });
+    if (holder == QLatin1String("sleep")) {
+        other.start(QStringLiteral("sleep"), {QStringLiteral("600")});
+        QVERIFY2(other.waitForStarted(10000), "the holder did not start");
+    } else if (holder == QLatin1String("flock")) {
+        const QString flock = QStandardPaths::findExecutable(QStringLiteral("flock"));
+        if (flock.isEmpty())
+            QSKIP("flock(1) is needed to hold the device's flock in another process");
+        // --no-fork: one process, which the test ends.
+        other.start(flock, {QStringLiteral("--exclusive"), QStringLiteral("--no-fork"), slave, QStringLiteral("-c"),
+                            QStringLiteral("echo held; exec sleep 600")});
+        QVERIFY2(other.waitForReadyRead(15000), "the flock holder did not say it holds the device");
+        QCOMPARE(other.readLine().trimmed(), QByteArray("held"));
+        // The shell that said so becomes sleep, the name serial.log is to give.
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(other.processId()));
+        QVERIFY2(QTest::qWaitFor([&] {
+                     comm.close();
+                     return comm.open(QIODevice::ReadOnly) && comm.readAll() == "sleep\n";
+                 }, 10000),
+                 "the flock holder did not become sleep");
+    }
+    const qint64 ended = endedPid();
+    QVERIFY(ended > 0);
+    content.replace("%pid", QByteArray::number(other.processId()));
+    content.replace("%ended", QByteArray::number(ended));
+    if (!content.isEmpty()) {
+        QFile lock(file);
+        if (!lock.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            QSKIP("a lock file for this terminal is in the way");
+        planted = true;
+        QCOMPARE(lock.write(content), qint64(content.size()));
+    }
+    line.replace("%dev", m_modem.pty())
+        .replace("%pid", QString::number(other.processId()))
+        .replace("%ended", QString::number(ended))
+        .replace("%file", file)
+        .replace("%owner", userNameOf(::geteuid()));
+
+    QCOMPARE(m_driver->open(m_modem.pty(), 0), opens);
+    QCOMPARE(serialLogCount(line + "\n"), 1);
+    if (opens) {
+        // The file is the port's own now, which the close removes.
+        planted = false;
+        QCOMPARE(fileBytes(file).split('\n').value(0).trimmed(), QByteArray::number(QCoreApplication::applicationPid()));
+        QVERIFY(m_driver->checkSim());
+        return;
+    }
+    QVERIFY(!m_driver->isUsable());
+    QCOMPARE(descriptorOf(slave), -1);
+    if (planted)
+        QCOMPARE(fileBytes(file), content);
+    // Tried again for the same reason: nothing more in the log.
+    QVERIFY(!m_driver->open(m_modem.pty(), 0));
+    QCOMPARE(serialLogCount(line + "\n"), 1);
+    QCOMPARE(serialLogCount(QStringLiteral("SMS: ")), 1);
+    QCOMPARE(m_failures, 0);
+    QVERIFY(m_modem.log("CMD").isEmpty());
+}
+
 void GsmModemTest::portGoes_data()
 {
-    QTest::addColumn<bool>("unplug");
+    QTest::addColumn<QString>("how");
+    // The reason the line gives: %1 the port's name (a link to the modem's terminal).
     QTest::addColumn<QString>("reason");
-    // Its name removed and its descriptor reading EBADF, as for a device pulled out.
-    QTest::newRow("device gone") << true << "the device %1 is gone";
-    // The far end closed: the modem's process ends.
-    QTest::newRow("modem ended") << false << "%2";
+    // The system error whose text ends the reason; 0 for none.
+    QTest::addColumn<int>("systemError");
+    // The link removed and its descriptor reading EBADF, as for a device pulled out.
+    QTest::newRow("device link removed") << "unplug" << "the device %1 is gone" << 0;
+    // The far end closed: the modem's process ends, and the terminal's /dev/pts entry
+    // (which the name leads to) goes with it; either may be seen first.
+    QTest::newRow("modem ended") << "end" << QString() << 0;
+    // The line hangs up while its name stays (as the far end's close does to a terminal
+    // whose name outlives it): found at the next command, or in the wait for a reply.
+    QTest::newRow("hung up, name stays, next command") << "hangup" << "the device hung up" << 0;
+    QTest::newRow("hung up, name stays, waiting for a reply") << "hangup-waiting" << "the device hung up" << 0;
+    // The descriptor turned into something that is no terminal, the name still there: a
+    // folder refuses the write and any question of its bytes, a read-only file the write,
+    // a write-only file the read.
+    QTest::newRow("no answer to a question") << "folder" << "the port does not answer" << int(ENOTTY);
+    QTest::newRow("write fails") << "read-only" << "write error" << int(EBADF);
+    QTest::newRow("read fails") << "write-only" << "read error" << int(EBADF);
 }
 
 // The port fails under an ask: the failure is logged once with its reason, the port
 // closed, the handler told once, and the asks after it fail at once without a word more.
 void GsmModemTest::portGoes()
 {
-    QFETCH(bool, unplug);
+    QFETCH(QString, how);
     QFETCH(QString, reason);
+    QFETCH(int, systemError);
+    if (how.startsWith(QLatin1String("hangup")) && ::geteuid() != 0)
+        QSKIP("hanging a terminal up while its name stays (TIOCVHANGUP) needs root");
     QVERIFY(m_modem.start());
     QVERIFY(m_driver->open(m_modem.pty(), 0));
     QVERIFY(m_driver->checkSim());
-    if (unplug) {
-        const int port = descriptorOf(m_modem.log("SLAVE").value(0));
-        QVERIFY(port >= 0);
+    // Noted by the modem before it answered.
+    const QString slave = m_modem.log("SLAVE").value(0);
+    const int fd = descriptorOf(slave);
+    QVERIFY(fd >= 0);
+    // Puts the file in place of the port's descriptor.
+    const auto replace = [fd](const QString &file, int flags) {
+        const int other = ::open(QFile::encodeName(file).constData(), flags | O_CLOEXEC);
+        if (other < 0)
+            return false;
+        const bool done = ::dup2(other, fd) == fd;
+        ::close(other);
+        return done;
+    };
+    const QString plain = m_dir.path() + "/plain";
+    if (how.endsWith(QLatin1String("-only"))) {
+        QFile f(plain);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write("OK\r\n"), 4);
+    }
+    if (how == QLatin1String("unplug")) {
         QVERIFY(QFile::remove(m_modem.pty()));
-        const int gone = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        QVERIFY(gone >= 0);
-        QCOMPARE(::dup2(gone, port), port);
-        ::close(gone);
-    } else {
+        QVERIFY(replace(QStringLiteral("/dev/null"), O_WRONLY));
+    } else if (how == QLatin1String("folder")) {
+        QVERIFY(replace(m_dir.path(), O_RDONLY | O_DIRECTORY));
+    } else if (how == QLatin1String("read-only")) {
+        QVERIFY(replace(plain, O_RDONLY));
+    } else if (how == QLatin1String("write-only")) {
+        QVERIFY(replace(plain, O_WRONLY));
+    } else if (how == QLatin1String("end")) {
         m_modem.process().kill();
         QVERIFY(m_modem.process().waitForFinished(10000));
+    } else if (how == QLatin1String("hangup")) {
+        const QString why = hangUp(fd);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
     }
-    QVERIFY(!m_driver->checkSim());
+    if (how == QLatin1String("hangup-waiting")) {
+        // The modem never answers the send; the line hangs up while the driver waits for
+        // the prompt (10 s at most), from a thread of the test's own.
+        m_modem.setControl(QStringLiteral("prompt"), QStringLiteral("0"));
+        QString why = QStringLiteral("no AT+CMGS reached the modem within 30 s");
+        std::thread hanger([this, fd, &why] {
+            const QDeadlineTimer deadline(30000);
+            while (!deadline.hasExpired()) {
+                if (!m_modem.log("CMD").filter(QStringLiteral("AT+CMGS=")).isEmpty()) {
+                    why = hangUp(fd);
+                    return;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        });
+        const bool sent = m_driver->sendPdu(SmsPdu::buildPdus(QStringLiteral("111"), QStringLiteral("x"), 0).value(0));
+        hanger.join();
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        QVERIFY(!sent);
+    } else {
+        QVERIFY(!m_driver->checkSim());
+    }
+    if (how.startsWith(QLatin1String("hangup"))) {
+        QVERIFY(QFile::exists(m_modem.pty()));
+        QCOMPARE(descriptorOf(slave), -1);
+    }
     QCOMPARE(m_failures, 1);
     QVERIFY(!m_driver->isUsable());
     QVERIFY(!m_driver->hasPort());
     QCOMPARE(serialLogCount("SMS: modem port failed"), 1);
-    if (reason.contains("%1"))
-        QCOMPARE(serialLogCount(QStringLiteral("SMS: modem port failed: ") + reason.arg(m_modem.pty()) + "\n"), 1);
+    QStringList lines;
+    if (how == QLatin1String("end"))
+        lines << QStringLiteral("the device hung up") << QStringLiteral("the device %1 is gone").arg(m_modem.pty());
+    else if (systemError != 0)
+        lines << reason + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(systemError));
     else
-        QVERIFY(serialLogCount(QStringLiteral("SMS: modem port failed: the device hung up\n"))
-                    + serialLogCount(QStringLiteral("SMS: modem port failed: the device %1 is gone\n").arg(m_modem.pty()))
-                == 1);
+        lines << reason.arg(m_modem.pty());
+    int named = 0;
+    for (const QString &line : lines)
+        named += serialLogCount(QStringLiteral("SMS: modem port failed: ") + line + "\n");
+    QVERIFY2(named == 1, qPrintable(fileBytes(m_dir.path() + "/serial.log")));
 
     QVERIFY(!m_driver->checkRegistration());
     QVERIFY(!m_driver->setUp());

@@ -1,12 +1,21 @@
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
+#include "core/devicemode.h"
+#include "core/seriallog.h"
 #include "core/settingsrecords.h"
 #include "notify/smsdialog.h"
+#include "notify/smsthread.h"
+#include "tests/support/ptypair.h"
+#include "tests/support/waitfor.h"
 
-// The SMS tab, offscreen: its status line and quality colours per modem state.
+// The SMS tab, offscreen: its status line and quality colours per modem state, and the
+// line of an SMS thread that keeps the modem off the UPS's port, in every language.
 class SmsDialogTest : public QObject {
     Q_OBJECT
 private slots:
@@ -16,6 +25,8 @@ private slots:
     void qualityColour_data();
     void qualityColour();
     void setUpKeepsLineAndQuality();
+    void upsPortShown_data();
+    void upsPortShown();
 };
 
 namespace {
@@ -141,6 +152,63 @@ void SmsDialogTest::setUpKeepsLineAndQuality()
     QCOMPARE(edit(d, "cStatelineEdit")->text(), QStringLiteral("Communication OK"));
     QCOMPARE(edit(d, "sQulitylineEdit")->text(), QStringLiteral("87"));
     QCOMPARE(edit(d, "sQulitylineEdit")->styleSheet(), red);
+}
+
+void SmsDialogTest::upsPortShown_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::newRow("English") << QString();
+    for (const char *language : {"zh", "zh_tw", "pt", "it", "ru", "sp", "pl"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// An SMS thread whose modem port is another name of the UPS's terminal: the line says
+// so, in red, in the user's language, where a port that merely failed says that.
+void SmsDialogTest::upsPortShown()
+{
+    QFETCH(QString, catalogue);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    setSerialLogPath(dir.path() + "/serial.log");
+    QTranslator translator;
+    if (!catalogue.isEmpty()) {
+        QVERIFY(translator.load(":/language/" + catalogue + ".qm"));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto untranslate = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    const PtyPair upsPort;
+    QVERIFY(upsPort.isValid());
+    const QString modemPort = dir.path() + "/ttyModem";
+    QVERIFY(QFile::link(upsPort.name(), modemPort));
+    {
+        QWriteLocker l(&commConfig.lock);
+        commConfig.DeviceComMode = int(DeviceMode::SinglePhaseCom);
+        commConfig.ComName = upsPort.name();
+    }
+    setRecord(true, 0, 0, 0);
+    {
+        QWriteLocker l(&smsConfig.lock);
+        smsConfig.port = modemPort;
+    }
+    SmsThread thread;
+    const auto stop = qScopeGuard([&] {
+        thread.stopAndWait();
+        QWriteLocker l(&commConfig.lock);
+        commConfig.DeviceComMode = 0;
+        commConfig.ComName.clear();
+    });
+    thread.start();
+    WAIT_VERIFY(SmsThread::modemPortIsUpsPort(), 20000);
+    SmsDialog d(nullptr);
+    refresh(d);
+    const QString text = edit(d, "cStatelineEdit")->text();
+    QCOMPARE(text, SmsDialog::tr("Serial port is the UPS's port"));
+    QCOMPARE(edit(d, "cStatelineEdit")->styleSheet(), red);
+    if (!catalogue.isEmpty())
+        QVERIFY2(text != QLatin1String("Serial port is the UPS's port"), qPrintable(text));
+    QVERIFY(text != SmsDialog::tr("Serial port open failure"));
+    // The line is as wide as its longest text.
+    QVERIFY(edit(d, "cStatelineEdit")->minimumWidth() > edit(d, "cStatelineEdit")->fontMetrics().horizontalAdvance(text));
 }
 
 QTEST_MAIN(SmsDialogTest)

@@ -1,5 +1,8 @@
+#include <atomic>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
+#include <thread>
 #include <unistd.h>
 
 #include <QDirIterator>
@@ -12,6 +15,7 @@
 
 #include "core/apppaths.h"
 #include "core/debugmemory.h"
+#include "core/devicemode.h"
 #include "core/events.h"
 #include "core/seriallog.h"
 #include "core/settingsrecords.h"
@@ -45,6 +49,9 @@ private slots:
     void stopDuringReplyWait();
     void confirmationAfterPauseSentOnce();
     void goneWhileIdleDropsWhatWaited();
+    void upsPortIsLeftToTheUps_data();
+    void upsPortIsLeftToTheUps();
+    void hangUpFailsThePort();
     void unplugAndReturn_data();
     void unplugAndReturn();
 
@@ -683,6 +690,133 @@ void SmsModemTest::goneWhileIdleDropsWhatWaited()
     QCOMPARE(smsLogRows(), (QStringList{"8613912345678|75|1", "111|64|1"}));
     QCOMPARE(m_modem.log("PDU").size(), 2);
     QCOMPARE(countLines(m_dir.path() + "/serial.log", QStringLiteral("while it had failed are not sent: 1\n")), 1);
+}
+
+void SmsModemTest::upsPortIsLeftToTheUps_data()
+{
+    // ups: the UPS's port as ComName names it, "slave" the terminal's /dev/pts name and
+    // "link" the modem's own name; whileOpen: the UPS takes it once the modem is ready.
+    QTest::addColumn<QString>("ups");
+    QTest::addColumn<bool>("whileOpen");
+    QTest::newRow("another name of the UPS's device") << "slave" << false;
+    QTest::newRow("the UPS's name") << "link" << false;
+    QTest::newRow("taken by the UPS while the modem is ready") << "slave" << true;
+}
+
+// The modem's port is the UPS's device on a COM link: the modem is never opened (or is
+// closed at once), the state is an open failure that says why, serial.log names both
+// ports once, and not one command reaches the device. Once the UPS talks over USB the
+// modem comes up on it.
+void SmsModemTest::upsPortIsLeftToTheUps()
+{
+    QFETCH(QString, ups);
+    QFETCH(bool, whileOpen);
+    const auto noLink = qScopeGuard([] {
+        QWriteLocker l(&commConfig.lock);
+        commConfig.DeviceComMode = 0;
+        commConfig.ComName.clear();
+    });
+    QVERIFY(m_modem.start());
+    const QString slave = QFileInfo(m_modem.pty()).canonicalFilePath();
+    QVERIFY2(slave.startsWith("/dev/pts/"), qPrintable(slave));
+    const QString upsPort = ups == QLatin1String("slave") ? slave : m_modem.pty();
+    {
+        QWriteLocker l(&commConfig.lock);
+        commConfig.DeviceComMode = int(DeviceMode::SinglePhaseCom);
+        commConfig.ComName = whileOpen ? QStringLiteral("None") : upsPort;
+    }
+    const int mask = maskSelecting(15);
+    QVERIFY(mask);
+    enableSms(m_modem.pty(), mask, QStringList{"111"});
+    m_thread = new SmsThread;
+    m_thread->setTimeDivisor(fastTimes);
+    m_thread->start();
+    if (whileOpen) {
+        WAIT_COMPARE(modemState(), 4, 60000);
+        QVERIFY(holdsDevice(slave));
+        QWriteLocker l(&commConfig.lock);
+        commConfig.ComName = upsPort;
+    }
+    WAIT_VERIFY(modemState() == 1 && SmsThread::modemPortIsUpsPort(), 20000);
+    const QString line = QStringLiteral("SMS: the modem port %1 is the UPS's port %2; the modem is not opened\n")
+                             .arg(m_modem.pty(), upsPort);
+    const QString log = m_dir.path() + "/serial.log";
+    WAIT_COMPARE(countLines(log, line), 1, 10000);
+    QVERIFY(!holdsDevice(slave));
+    const int commands = m_modem.log("CMD").size();
+    if (!whileOpen)
+        QCOMPARE(commands, 0);
+    // An alarm meanwhile goes nowhere: the pass that drops it leaves the modem shut.
+    post(15, QDateTime::currentDateTime());
+    WAIT_VERIFY([] { QReadLocker l(&smsConfig.lock); return smsConfig.SmsEventQueue.isEmpty(); }(), 10000);
+    QCOMPARE(modemState(), 1);
+    QVERIFY(!holdsDevice(slave));
+    QCOMPARE(m_modem.log("CMD").size(), commands);
+    QVERIFY(m_modem.log("PDU").isEmpty());
+
+    // The UPS on USB: the port is the modem's.
+    {
+        QWriteLocker l(&commConfig.lock);
+        commConfig.DeviceComMode = int(DeviceMode::SinglePhaseUsb);
+    }
+    WAIT_COMPARE(modemState(), 4, 60000);
+    QVERIFY(!SmsThread::modemPortIsUpsPort());
+    QVERIFY(holdsDevice(slave));
+    QCOMPARE(m_modem.log("CMD").mid(commands).value(0), QStringLiteral("AT+CPIN?"));
+    QCOMPARE(countLines(log, line), 1);
+}
+
+// The modem's line hangs up while its name stays (as the far end's close does): the port
+// is taken as failed, serial.log says why, and the state stays an open failure while the
+// port cannot be had again (the test holds the device's flock once the port let it go).
+void SmsModemTest::hangUpFailsThePort()
+{
+    if (::geteuid() != 0)
+        QSKIP("hanging a terminal up while its name stays (TIOCVHANGUP) needs root");
+    QVERIFY(m_modem.start());
+    enableSms(m_modem.pty(), 0, {});
+    m_thread = new SmsThread;
+    m_thread->setTimeDivisor(fastTimes);
+    m_thread->start();
+    WAIT_COMPARE(modemState(), 4, 60000);
+    const QString slave = QFileInfo(m_modem.pty()).canonicalFilePath();
+    QVERIFY(holdsDevice(slave));
+
+    // Root opens past the port's exclusive mode.
+    const int mine = ::open(QFile::encodeName(slave).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(mine >= 0);
+    QCOMPARE(::ioctl(mine, TIOCVHANGUP), 0);
+    // Blocks until the port's own flock is gone, which the next failure or a stop ends.
+    std::atomic<int> locked{-1};
+    std::thread locker([mine, &locked] { locked = ::flock(mine, LOCK_EX); });
+    const auto release = qScopeGuard([&] {
+        if (locker.joinable()) {
+            if (locked != 0 && m_thread)
+                m_thread->stopThread();
+            locker.join();
+        }
+        ::close(mine);
+    });
+    WAIT_COMPARE(modemState(), 1, 20000);
+    locker.join();
+    QCOMPARE(locked.load(), 0);
+    const QString log = m_dir.path() + "/serial.log";
+    QCOMPARE(countLines(log, QStringLiteral("SMS: modem port failed: ")), 1);
+    QCOMPARE(countLines(log, QStringLiteral("SMS: modem port failed: the device hung up\n")), 1);
+    QVERIFY(QFile::exists(m_modem.pty()));
+    // Tried again and refused while the test holds the device.
+    QFile comm(QStringLiteral("/proc/self/comm"));
+    QVERIFY(comm.open(QIODevice::ReadOnly));
+    const QString busy = QStringLiteral("SMS: %1: the port is busy; %2 (process %3) holds it\n")
+                             .arg(m_modem.pty(), QString::fromLocal8Bit(comm.readAll().trimmed()))
+                             .arg(QCoreApplication::applicationPid());
+    WAIT_COMPARE(countLines(log, busy), 1, 20000);
+    QCOMPARE(modemState(), 1);
+
+    // Let go: the modem is taken up again.
+    QCOMPARE(::flock(mine, LOCK_UN), 0);
+    SmsThread::wake();
+    WAIT_COMPARE(modemState(), 4, 60000);
 }
 
 void SmsModemTest::unplugAndReturn_data()

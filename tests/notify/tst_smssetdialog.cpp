@@ -2,11 +2,15 @@
 // dialog's checks, the event selection masks of both channels, and the test message,
 // queued and sent by an SMS thread to the scripted modem of tests/support/fakemodem.py.
 
+#include <pty.h>
+#include <unistd.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -15,6 +19,7 @@
 
 #include "core/apppaths.h"
 #include "core/debugmemory.h"
+#include "core/devicemode.h"
 #include "core/parameditbuffers.h"
 #include "core/settingsrecords.h"
 #include "core/uilanguage.h"
@@ -66,6 +71,8 @@ private slots:
     void initTestCase();
     void init();
     void loadsAndEditsTheCopy();
+    void upsPortShowsAsFree_data();
+    void upsPortShowsAsFree();
     void noneIsStoredUntranslated();
     void countryCodeDigitsOnly_data();
     void countryCodeDigitsOnly();
@@ -141,6 +148,59 @@ void SmsSetDialogTest::loadsAndEditsTheCopy()
     QCOMPARE(editBuffers.sms.port, QStringLiteral("/dev/ttyACM9"));
     QReadLocker lock(&smsConfig.lock);
     QCOMPARE(smsConfig.modemType, 1);
+}
+
+void SmsSetDialogTest::upsPortShowsAsFree_data()
+{
+    // ups and modem: "first" a terminal's /dev/pts name, "alias" a link to it, "second"
+    // another terminal; mode: the UPS's link.
+    QTest::addColumn<QString>("ups");
+    QTest::addColumn<QString>("modem");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("free");
+    const int com = int(DeviceMode::SinglePhaseCom);
+    const int usb = int(DeviceMode::SinglePhaseUsb);
+    QTest::newRow("same name") << "first" << "first" << com << true;
+    QTest::newRow("another name of the UPS's device") << "first" << "alias" << com << true;
+    QTest::newRow("the UPS's name a link") << "alias" << "first" << com << true;
+    QTest::newRow("another device") << "first" << "second" << com << false;
+    QTest::newRow("UPS on USB") << "first" << "alias" << usb << false;
+}
+
+// A stored modem port that the UPS uses on a COM link, under any name of its device,
+// shows as free ("None") and is "None" in the copy; any other is kept.
+void SmsSetDialogTest::upsPortShowsAsFree()
+{
+    QFETCH(QString, ups);
+    QFETCH(QString, modem);
+    QFETCH(int, mode);
+    QFETCH(bool, free);
+    int fds[4] = {-1, -1, -1, -1};
+    char first[256] = {};
+    char second[256] = {};
+    QCOMPARE(::openpty(&fds[0], &fds[1], first, nullptr, nullptr), 0);
+    QCOMPARE(::openpty(&fds[2], &fds[3], second, nullptr, nullptr), 0);
+    const auto closePtys = qScopeGuard([&fds] {
+        for (int fd : fds)
+            ::close(fd);
+    });
+    const QString alias = m_dir.filePath(QStringLiteral("ttyAlias"));
+    QFile::remove(alias);
+    QVERIFY(QFile::link(QString::fromLocal8Bit(first), alias));
+    const QMap<QString, QString> names{{"first", QString::fromLocal8Bit(first)},
+                                       {"second", QString::fromLocal8Bit(second)},
+                                       {"alias", alias}};
+    setLive(true, names.value(modem));
+    {
+        QWriteLocker lock(&commConfig.lock);
+        commConfig.DeviceComMode = mode;
+        commConfig.ComName = names.value(ups);
+    }
+    SmsSetDialog page;
+    QCOMPARE(editBuffers.sms.port, free ? QStringLiteral("None") : names.value(modem));
+    QCOMPARE(child<QComboBox>(&page, "ComPort")->currentIndex(), 0);
+    QReadLocker lock(&smsConfig.lock);
+    QCOMPARE(smsConfig.port, names.value(modem));
 }
 
 void SmsSetDialogTest::noneIsStoredUntranslated()

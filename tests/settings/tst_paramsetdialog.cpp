@@ -1,12 +1,15 @@
+#include <pty.h>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipnewinfo.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
@@ -360,7 +363,19 @@ void ParamSetDialogTest::visitedTabsSaveTheirGroups()
 }
 
 namespace {
-enum class Case { CountdownOver, CountdownEqual, PortClash, PortClashUsb, BothNone, SmsOff, MailNoPassword, MailNoAuth };
+enum class Case {
+    CountdownOver,
+    CountdownEqual,
+    PortClash,
+    PortClashUsb,
+    BothNone,
+    SmsOff,
+    PortClashOtherName,
+    PortClashOtherNameUsb,
+    OtherDevice,
+    MailNoPassword,
+    MailNoAuth
+};
 }
 
 void ParamSetDialogTest::checks_data()
@@ -379,6 +394,12 @@ void ParamSetDialogTest::checks_data()
     QTest::newRow("USB link, same port name") << int(Case::PortClashUsb) << "" << "" << "" << false;
     QTest::newRow("both ports None") << int(Case::BothNone) << "" << "" << "" << false;
     QTest::newRow("same port, SMS off") << int(Case::SmsOff) << "" << "" << "" << false;
+    // Terminals: the modem's port a link to the UPS's, or another terminal.
+    QTest::newRow("COM link on another name of the modem's device")
+        << int(Case::PortClashOtherName) << "Tip" << port << "OK" << false;
+    QTest::newRow("USB link, another name of the modem's device")
+        << int(Case::PortClashOtherNameUsb) << "" << "" << "" << false;
+    QTest::newRow("COM link on another device") << int(Case::OtherDevice) << "" << "" << "" << false;
     QTest::newRow("mail account without password")
         << int(Case::MailNoPassword) << "Settings" << "The account and password of mail can not be empty!" << "&Yes"
         << false;
@@ -394,6 +415,18 @@ void ParamSetDialogTest::checks()
     QFETCH(bool, information);
     QVERIFY(settingsTabVisited[2]);
     const QMap<QString, QString> before = iniLines();
+    int fds[4] = {-1, -1, -1, -1};
+    char first[256] = {};
+    char second[256] = {};
+    QCOMPARE(::openpty(&fds[0], &fds[1], first, nullptr, nullptr), 0);
+    QCOMPARE(::openpty(&fds[2], &fds[3], second, nullptr, nullptr), 0);
+    const QString alias = m_dir.path() + "/ttyAlias";
+    const auto closePtys = qScopeGuard([&fds, alias] {
+        for (int fd : fds)
+            ::close(fd);
+        QFile::remove(alias);
+    });
+    QVERIFY(QFile::link(QString::fromLocal8Bit(first), alias));
     ParamSetDialog dlg(nullptr);
     dlg.show();
     switch (Case(setup)) {
@@ -409,6 +442,14 @@ void ParamSetDialogTest::checks()
         editBuffers.comm.DeviceComMode = Case(setup) == Case::PortClashUsb ? 3 : 1;
         editBuffers.sms.port = "COM3";
         editBuffers.sms.enabled = Case(setup) != Case::SmsOff;
+        break;
+    case Case::PortClashOtherName:
+    case Case::PortClashOtherNameUsb:
+    case Case::OtherDevice:
+        editBuffers.comm.DeviceComMode = Case(setup) == Case::PortClashOtherNameUsb ? 3 : 1;
+        editBuffers.comm.ComName = QString::fromLocal8Bit(first);
+        editBuffers.sms.port = Case(setup) == Case::OtherDevice ? QString::fromLocal8Bit(second) : alias;
+        editBuffers.sms.enabled = true;
         break;
     case Case::BothNone:
         editBuffers.comm.ComName = "None";

@@ -15,6 +15,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QReadLocker>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
@@ -29,8 +30,11 @@
 #include "core/countdownstate.h"
 #include "core/settingsrecords.h"
 #include "core/upsrecords.h"
+#include "notify/smsthread.h"
 #include "platform/fakeplatform.h"
 #include "tests/support/boxanswer.h"
+#include "tests/support/ptypair.h"
+#include "tests/support/waitfor.h"
 #include "tests/support/windowsupport.h"
 #include "ui/liveview.h"
 #include "ui/mainwindow.h"
@@ -54,6 +58,7 @@ private slots:
     void statusBar();
     void smsLabel_data();
     void smsLabel();
+    void smsLabelUpsPort();
     void trayMenuEntries();
     void trayMenuMinimizeAndResume();
     void trayPictureFollowsLink_data();
@@ -388,6 +393,41 @@ void MainWindowTest::smsLabel()
     setSms(enabled, modem, sim);
     w->mainTimer();
     QCOMPARE(label(*w, "smsLabel")->text(), text);
+}
+
+// An SMS thread that keeps the modem off the UPS's port (another name of the UPS's
+// terminal) is named in the bar; once it stops, the same state reads as a plain failure.
+void MainWindowTest::smsLabelUpsPort()
+{
+    const PtyPair upsPort;
+    QVERIFY(upsPort.isValid());
+    auto w = makeShownWindow(1);
+    const QString modemPort = m_dir.path() + "/ttyModem";
+    QFile::remove(modemPort);
+    QVERIFY(QFile::link(upsPort.name(), modemPort));
+    setWindowLink(1, upsPort.name());
+    setSms(true, 0, 0);
+    const QString storedPort = smsConfig.snapshot().port;
+    {
+        QWriteLocker lock(&smsConfig.lock);
+        smsConfig.port = modemPort;
+    }
+    const auto restore = qScopeGuard([&storedPort] {
+        QWriteLocker lock(&smsConfig.lock);
+        smsConfig.port = storedPort;
+    });
+    {
+        SmsThread thread;
+        const auto stop = qScopeGuard([&] { thread.stopAndWait(); });
+        thread.start();
+        WAIT_VERIFY(SmsThread::modemPortIsUpsPort(), 20000);
+        w->mainTimer();
+        QCOMPARE(label(*w, "smsLabel")->text(), QStringLiteral("SMS:<font color=red>Serial port is the UPS's port</font>"));
+    }
+    QVERIFY(!SmsThread::modemPortIsUpsPort());
+    QCOMPARE(smsConfig.snapshot().modemState, 1);
+    w->mainTimer();
+    QCOMPARE(label(*w, "smsLabel")->text(), QStringLiteral("SMS:<font color=red>Serial port open failure</font>"));
 }
 
 void MainWindowTest::trayMenuEntries()

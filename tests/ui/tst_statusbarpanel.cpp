@@ -1,6 +1,9 @@
 #include <QLabel>
 #include <QMainWindow>
+#include <QScopeGuard>
 #include <QStatusBar>
+#include <QTextDocument>
+#include <QTranslator>
 #include <QtTest>
 
 #include "core/devicemode.h"
@@ -17,6 +20,8 @@ private slots:
     void initTestCase();
     void smsText_data();
     void smsText();
+    void upsPortTranslated_data();
+    void upsPortTranslated();
     void portText_data();
     void portText();
     void stateText_data();
@@ -42,6 +47,13 @@ struct Bar {
         return window.findChild<ElidedLabel *>(QLatin1String(name));
     }
 };
+
+QString plainOf(const QString &html)
+{
+    QTextDocument doc;
+    doc.setHtml(html);
+    return doc.toPlainText();
+}
 }
 
 void StatusBarPanelTest::initTestCase()
@@ -54,17 +66,24 @@ void StatusBarPanelTest::smsText_data()
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<int>("modemState");
     QTest::addColumn<int>("simState");
+    QTest::addColumn<bool>("upsPort");
     QTest::addColumn<QString>("text");
-    QTest::newRow("off") << false << 3 << 0 << QString();
-    QTest::newRow("port closed") << true << 0 << 0 << "SMS:Serial port close";
-    QTest::newRow("open failed") << true << 1 << 0 << "SMS:<font color=red>Serial port open failure</font>";
-    QTest::newRow("no SIM") << true << 2 << 0 << "SMS:No SIM";
-    QTest::newRow("not registered") << true << 2 << 1 << "SMS:SIM not register";
-    QTest::newRow("modem fails") << true << 2 << 2 << "SMS:Modem connection failure";
-    QTest::newRow("unknown SIM state") << true << 2 << 7 << QString();
-    QTest::newRow("connected") << true << 3 << 0 << "SMS:Modem connection successful";
-    QTest::newRow("beyond connected") << true << 9 << 0 << "SMS:Modem connection successful";
-    QTest::newRow("negative modem state") << true << -1 << 0 << QString();
+    QTest::newRow("off") << false << 3 << 0 << false << QString();
+    QTest::newRow("off, modem port the UPS's") << false << 1 << 0 << true << QString();
+    QTest::newRow("port closed") << true << 0 << 0 << false << "SMS:Serial port close";
+    QTest::newRow("open failed") << true << 1 << 0 << false << "SMS:<font color=red>Serial port open failure</font>";
+    QTest::newRow("modem port the UPS's") << true << 1 << 0 << true
+                                          << "SMS:<font color=red>Serial port is the UPS's port</font>";
+    // The flag names why an open failed; any other state keeps its own text.
+    QTest::newRow("port closed, flag set") << true << 0 << 0 << true << "SMS:Serial port close";
+    QTest::newRow("connected, flag set") << true << 3 << 0 << true << "SMS:Modem connection successful";
+    QTest::newRow("no SIM") << true << 2 << 0 << false << "SMS:No SIM";
+    QTest::newRow("not registered") << true << 2 << 1 << false << "SMS:SIM not register";
+    QTest::newRow("modem fails") << true << 2 << 2 << false << "SMS:Modem connection failure";
+    QTest::newRow("unknown SIM state") << true << 2 << 7 << false << QString();
+    QTest::newRow("connected") << true << 3 << 0 << false << "SMS:Modem connection successful";
+    QTest::newRow("beyond connected") << true << 9 << 0 << false << "SMS:Modem connection successful";
+    QTest::newRow("negative modem state") << true << -1 << 0 << false << QString();
 }
 
 void StatusBarPanelTest::smsText()
@@ -72,8 +91,36 @@ void StatusBarPanelTest::smsText()
     QFETCH(bool, enabled);
     QFETCH(int, modemState);
     QFETCH(int, simState);
+    QFETCH(bool, upsPort);
     QFETCH(QString, text);
-    QCOMPARE(StatusBarPanel::smsText(enabled, modemState, simState), text);
+    QCOMPARE(StatusBarPanel::smsText(enabled, modemState, simState, upsPort), text);
+}
+
+void StatusBarPanelTest::upsPortTranslated_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    for (const char *language : {"zh", "zh_tw", "pt", "it", "ru", "sp", "pl"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// A modem port that is the UPS's reads in the bar as it does on the SMS page, in every
+// language, and apart from a port that merely failed.
+void StatusBarPanelTest::upsPortTranslated()
+{
+    QFETCH(QString, catalogue);
+    QTranslator translator;
+    QVERIFY(translator.load(":/language/" + catalogue + ".qm"));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto untranslate = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    const QString page = QCoreApplication::translate("SmsDialog", "Serial port is the UPS's port");
+    QVERIFY2(page != QLatin1String("Serial port is the UPS's port"), qPrintable(page));
+    const QString caption = QCoreApplication::translate("MainWindow", "SMS:");
+    QCOMPARE(StatusBarPanel::smsText(true, 1, 0, true), caption + "<font color=red>" + page + "</font>");
+    QVERIFY(StatusBarPanel::smsText(true, 1, 0, true) != StatusBarPanel::smsText(true, 1, 0, false));
+    Bar bar;
+    bar.panel->build(-1);
+    bar.panel->showSms(true, 1, 0, true);
+    QCOMPARE(plainOf(bar.label("smsLabel")->fullText()), caption + page);
 }
 
 void StatusBarPanelTest::portText_data()
@@ -165,11 +212,11 @@ void StatusBarPanelTest::smsStateWithoutTextKeepsLast()
 {
     Bar bar;
     bar.panel->build(-1);
-    bar.panel->showSms(true, 2, 0);
+    bar.panel->showSms(true, 2, 0, false);
     QCOMPARE(bar.label("smsLabel")->fullText(), QStringLiteral("SMS:No SIM"));
-    bar.panel->showSms(true, 2, 7);
+    bar.panel->showSms(true, 2, 7, false);
     QCOMPARE(bar.label("smsLabel")->fullText(), QStringLiteral("SMS:No SIM"));
-    bar.panel->showSms(false, 2, 0);
+    bar.panel->showSms(false, 2, 0, false);
     QCOMPARE(bar.label("smsLabel")->fullText(), QString());
 }
 
@@ -201,7 +248,7 @@ void StatusBarPanelTest::textsShareWindowWidth()
     const QString longPort = QStringLiteral("/dev/serial/by-id/") + QString(120, QLatin1Char('x'));
     bar.panel->showPort(int(DeviceMode::SinglePhaseCom), longPort);
     bar.panel->showState(4);
-    bar.panel->showSms(true, 1, 0);
+    bar.panel->showSms(true, 1, 0, false);
     bar.panel->setPowerOffWarning(QStringLiteral("The shutdown guard cannot run: ") + QString(80, QLatin1Char('y')),
                                   QString());
     auto *run = bar.window.findChild<QLabel *>(QStringLiteral("runTimeLabel"));
