@@ -1725,7 +1725,7 @@ in &apos;Impostazioni&apos; prima di eseguire il comando </translation>
     </message>
     <message>
         <source>Serial port is the UPS&apos;s port</source>
-        <translation>La porta seriale è quella dell&apos;UPS</translation>
+        <translation>È la porta dell&apos;UPS</translation>
     </message>
 </context>
 <context>

@@ -1725,7 +1725,7 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     </message>
     <message>
         <source>Serial port is the UPS&apos;s port</source>
-        <translation>A porta série é a porta da UPS</translation>
+        <translation>É a porta da UPS</translation>
     </message>
 </context>
 <context>

@@ -1725,7 +1725,7 @@ in &apos;Settings&apos; before execute the command </source>
     </message>
     <message>
         <source>Serial port is the UPS&apos;s port</source>
-        <translation>Последовательный порт — это порт ИБП</translation>
+        <translation>Это порт ИБП</translation>
     </message>
 </context>
 <context>

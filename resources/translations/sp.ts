@@ -1725,7 +1725,7 @@ en &apos;Configuración&apos; antes de ejecutar el comando </translation>
     </message>
     <message>
         <source>Serial port is the UPS&apos;s port</source>
-        <translation>El puerto serie es el del SAI</translation>
+        <translation>Es el puerto del SAI</translation>
     </message>
 </context>
 <context>

@@ -103,8 +103,8 @@ void StatusBarPanelTest::upsPortTranslated_data()
         QTest::newRow(language) << QString::fromLatin1(language);
 }
 
-// A modem port that is the UPS's reads in the bar as it does on the SMS page, in every
-// language, and apart from a port that merely failed.
+// A modem port that is the UPS's is named in the bar in every language, apart from a port
+// that merely failed.
 void StatusBarPanelTest::upsPortTranslated()
 {
     QFETCH(QString, catalogue);
@@ -112,7 +112,7 @@ void StatusBarPanelTest::upsPortTranslated()
     QVERIFY(translator.load(":/language/" + catalogue + ".qm"));
     QVERIFY(QCoreApplication::installTranslator(&translator));
     const auto untranslate = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
-    const QString page = QCoreApplication::translate("SmsDialog", "Serial port is the UPS's port");
+    const QString page = QCoreApplication::translate("MainWindow", "Serial port is the UPS's port");
     QVERIFY2(page != QLatin1String("Serial port is the UPS's port"), qPrintable(page));
     const QString caption = QCoreApplication::translate("MainWindow", "SMS:");
     QCOMPARE(StatusBarPanel::smsText(true, 1, 0, true), caption + "<font color=red>" + page + "</font>");
