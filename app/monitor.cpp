@@ -34,6 +34,7 @@
 #include "power/schedulecatchup.h"
 #include "power/schedulestate.h"
 #include "power/shutdownguard.h"
+#include "settings/settingsfolder.h"
 #include "settings/wizard.h"
 #include "ui/mainwindow.h"
 #include "widgets/branding.h"
@@ -139,6 +140,10 @@ int runMonitor(CorvaneApp &app, const QStringList &args, const QString &programD
         steps.refuseSecondInstance();
         return 0;
     }
+    // An import of settings that the end of an earlier run cut off is undone, by the one
+    // monitor of the folder, and the settings are read again from the folder as it was.
+    if (recoverSettingsImport(appPaths[dataFolder]))
+        steps.loadSettings();
 
     // The run's own guard when main gave none (a test running the monitor in its process).
     std::unique_ptr<LinuxGuardChannel> ownChannel;

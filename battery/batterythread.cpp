@@ -9,6 +9,7 @@
 #include "core/logging.h"
 #include "core/paramkeys.h"
 #include "core/settingsrecords.h"
+#include "core/settingswrite.h"
 #include "core/wakesignal.h"
 
 namespace {
@@ -84,7 +85,11 @@ void battStoreState(int soc, int soh, int counter)
         batteryParam.SaveSoh = soh;
         batteryParam.SavePt = counter;
     }
-    // Only these three keys: the other writers of the file keep theirs.
+    // Only these three keys: the other writers of the file keep theirs. None after an
+    // import: its merged copy would carry the old settings over the imported file.
+    const SettingsFileWrite writing;
+    if (!writing.allowed("param.ini"))
+        return;
     QSettings ini(appPaths[paramIniPath], QSettings::IniFormat);
     ini.setValue(QLatin1String(ParamKey::SaveSoc), soc);
     ini.setValue(QLatin1String(ParamKey::SaveSoh), soh);

@@ -25,6 +25,7 @@
 #include "core/seriallog.h"
 #include "core/settingsfields.h"
 #include "core/settingsrecords.h"
+#include "core/sidetablecheck.h"
 #include "core/upscommand.h"
 
 namespace {
@@ -226,7 +227,10 @@ sqlite3 *sqliteHandle(const QSqlDatabase &db)
 // read-only one would find no rows at all.
 // consume, when given, runs after the select in the same transaction (the rows taken are
 // removed with it); *consumed tells whether it and the commit went through.
-bool selectRows(const QString &path, const QString &connection, const QString &statement,
+// A file that holds anything beside table and its indexes gives no row: a trigger would
+// run with the select or the removal (and might put the rows back), a view could run for
+// ever.
+bool selectRows(const QString &path, const QString &connection, const QString &table, const QString &statement,
                 const std::function<void(const QSqlQuery &)> &onRow, QString *error = nullptr,
                 const QString &consume = QString(), bool *consumed = nullptr)
 {
@@ -241,6 +245,16 @@ bool selectRows(const QString &path, const QString &connection, const QString &s
         sqlite3 *handle = sqliteHandle(db);
         if (handle)
             sqlite3_progress_handler(handle, 1000, stopWhenDue, &deadline);
+        QString foreign;
+        if (!holdsOnlyTable(db, table, &foreign)) {
+            if (error)
+                *error = foreign;
+            else
+                serialLog(QStringLiteral("%1: %2; nothing of it is used").arg(path, foreign));
+            if (handle)
+                sqlite3_progress_handler(handle, 0, nullptr, nullptr);
+            return false;
+        }
         const bool inTransaction = !consume.isEmpty() && db.transaction();
         QSqlQuery q(db);
         q.setForwardOnly(true);
@@ -287,10 +301,11 @@ bool selectRows(const QString &path, const QString &connection, const QString &s
 }
 
 // The first column of every row, or nothing when the table could not be read to its end.
-QStringList readTextColumn(const QString &path, const QString &connection, const QString &statement)
+QStringList readTextColumn(const QString &path, const QString &connection, const QString &table,
+                           const QString &statement)
 {
     QStringList list;
-    if (!selectRows(path, connection, statement, [&](const QSqlQuery &q) { list.append(q.value(0).toString()); }))
+    if (!selectRows(path, connection, table, statement, [&](const QSqlQuery &q) { list.append(q.value(0).toString()); }))
         list.clear();
     return list;
 }
@@ -389,7 +404,7 @@ void storeSettings(const IniValues &v)
         QWriteLocker lock(&snmpSettings.lock);
         copyFields(snmpSettingsFields, ParamPass::Load, v.snmp, snmpSettings);
     }
-    const QStringList phones = readTextColumn(appPaths[smsDbPath], QStringLiteral("sms"),
+    const QStringList phones = readTextColumn(appPaths[smsDbPath], QStringLiteral("sms"), QStringLiteral("smsuser"),
                                               QStringLiteral("select * from smsuser"));
     {
         QWriteLocker lock(&smsConfig.lock);
@@ -397,7 +412,7 @@ void storeSettings(const IniValues &v)
         smsConfig.phones = phones;
     }
     EmailConfig e = v.email;
-    e.recipients = readTextColumn(appPaths[smtpDbPath], QStringLiteral("email"),
+    e.recipients = readTextColumn(appPaths[smtpDbPath], QStringLiteral("email"), QStringLiteral("emailuser"),
                                   QStringLiteral("select * from emailuser"));
     QWriteLocker lock(&emailConfig.lock);
     emailConfig = e;
@@ -450,7 +465,7 @@ void loadStartupCommands()
     bool consumed = false;
     const QString path = appPaths[controlDbPath];
     const bool complete = selectRows(
-        path, QStringLiteral("control"),
+        path, QStringLiteral("control"), QStringLiteral("control"),
         QStringLiteral("select * from control limit %1").arg(kMaxStartupCommands + 1), [&](const QSqlQuery &q) {
             if (++rows > kMaxStartupCommands)
                 return;
@@ -506,7 +521,8 @@ void loadStartupCommands()
 void loadSnmpTraps()
 {
     QList<SnmpTrapEntry> traps;
-    const bool complete = selectRows(appPaths[snmpDbPath], QStringLiteral("snmp"), QStringLiteral("select * from snmp"),
+    const bool complete = selectRows(appPaths[snmpDbPath], QStringLiteral("snmp"), QStringLiteral("snmp"),
+                                     QStringLiteral("select * from snmp"),
                [&](const QSqlQuery &q) {
                    SnmpTrapEntry entry;
                    entry.row = q.value(0).toString().toShort(nullptr, 10);

@@ -4,10 +4,10 @@
 // their paths from appPaths. They run on the GUI thread before any worker thread exists,
 // store each settings group under its own write lock and write nothing into the settings
 // folder but the removal of control.db's rows (a side file's cut-off write is rolled back
-// by SQLite): a missing key gives its
-// default, a missing or unreadable side table is skipped. What they set aside (an int
-// outside its key's range, an unreadable param.ini, rows of control.db) gets a line in
-// serial.log.
+// by SQLite): a missing key gives its default; a side table that is missing, unreadable or
+// holds anything beside its table and that table's indexes (a trigger, a view, another
+// table) is skipped. What they set aside (an int outside its key's range, an unreadable
+// param.ini, rows of control.db, such a side table) gets a line in serial.log.
 
 #include <QByteArray>
 #include <QList>

@@ -20,6 +20,7 @@
 #include "core/paramkeys.h"
 #include "core/serialportentry.h"
 #include "core/settingsrecords.h"
+#include "core/settingswrite.h"
 #include "notify/eventsetdialog.h"
 #include "notify/recipientlisteditor.h"
 #include "notify/smspdu.h"
@@ -237,10 +238,14 @@ void SmsSetDialog::on_Sendbtn_clicked()
         smsConfig.countryCode = code;
     }
     {
-        QSettings ini(appPaths[paramIniPath], QSettings::IniFormat);
-        ini.setValue(QLatin1String(ParamKey::SMScomName), port);
-        ini.setValue(QLatin1String(ParamKey::SMSflag), int(SMSEnabled->checkState()));
-        ini.setValue(QLatin1String(ParamKey::smsType), ModemType->currentIndex());
+        // Not over settings imported in this run, which apply at the next start.
+        const SettingsFileWrite writing;
+        if (writing.allowed("param.ini")) {
+            QSettings ini(appPaths[paramIniPath], QSettings::IniFormat);
+            ini.setValue(QLatin1String(ParamKey::SMScomName), port);
+            ini.setValue(QLatin1String(ParamKey::SMSflag), int(SMSEnabled->checkState()));
+            ini.setValue(QLatin1String(ParamKey::smsType), ModemType->currentIndex());
+        }
     }
     PostTestSms(code, number);
     // A thread that sleeps while SMS was off has to see the switch and the queued test.

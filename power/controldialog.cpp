@@ -13,6 +13,7 @@
 #include "core/logging.h"
 #include "core/paramkeys.h"
 #include "core/settingsrecords.h"
+#include "core/settingswrite.h"
 #include "core/upscommand.h"
 #include "core/vocabulary.h"
 
@@ -175,7 +176,8 @@ void ControlDialog::on_CtrlOK_clicked()
         QWriteLocker lock(&controlTimeLock);
         controlTime = minutes;
     }
-    {
+    const SettingsFileWrite writing;
+    if (writing.allowed("param.ini")) {
         // Released at the end of the block, which writes the file at once.
         QSettings ini(appPaths[paramIniPath], QSettings::IniFormat);
         ini.setValue(QLatin1String(ParamKey::controlTime), minutes);

@@ -17,6 +17,7 @@
 #include "core/logging.h"
 #include "core/paramkeys.h"
 #include "core/seriallog.h"
+#include "core/settingswrite.h"
 
 namespace {
 constexpr int scheduleColumns = 8;
@@ -73,6 +74,9 @@ const QString scheduleCreateSql = QStringLiteral(
 
 bool writeScheduleKeys(const ScheduleState &state, const QString &iniPath)
 {
+    const SettingsFileWrite writing;
+    if (!writing.allowed("param.ini"))
+        return false;
     QSettings ini(iniPath, QSettings::IniFormat);
     ini.setValue(QLatin1String(ParamKey::NextSD_Time), state.NextSD_Time);
     ini.setValue(QLatin1String(ParamKey::NextSU_Time), state.NextSU_Time);
@@ -88,6 +92,9 @@ bool writeScheduleKeys(const ScheduleState &state, const QString &iniPath)
 bool rewriteScheduleTable(const ScheduleState &state, const QString &dbPath,
                           const QString &connection)
 {
+    const SettingsFileWrite writing;
+    if (!writing.allowed("schedule.db"))
+        return false;
     QDir().mkpath(QFileInfo(dbPath).absolutePath());
     return withScheduleDb(dbPath, connection, QString(), [&](QSqlDatabase &db) {
         QSqlQuery query(db);

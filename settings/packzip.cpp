@@ -1,26 +1,43 @@
 #include "settings/packzip.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipnewinfo.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "core/logging.h"
+
+namespace {
+// SQLite's journals beside a table: transient, and no settings.
+bool isJournal(const QString &name)
+{
+    return name.endsWith(QLatin1String("-journal")) || name.endsWith(QLatin1String("-wal"))
+        || name.endsWith(QLatin1String("-shm"));
+}
+} // namespace
 
 PackZip::PackZip(QObject *parent)
     : QObject(parent)
 {
 }
 
-bool PackZip::fail(const QString &why, const QString &reason)
+bool PackZip::fail(Failure failure, const QString &why, const QString &path, int error)
 {
-    m_error = why;
-    m_reason = reason;
-    qCWarning(lcSettings, "export to %s failed: %s", qPrintable(zipPath), qPrintable(why));
+    m_failure = failure;
+    m_failedPath = path;
+    m_systemError = error;
+    m_error = error != 0 ? why + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error)) : why;
+    qCWarning(lcSettings, "export to %s failed: %s", qPrintable(zipPath), qPrintable(m_error));
     emit ZipError();
     return false;
 }
@@ -29,7 +46,7 @@ bool PackZip::zipFolder()
 {
     const QLatin1Char slash('/');
     if (!sourceDir.endsWith(slash) || !targetDir.endsWith(slash))
-        return fail(QStringLiteral("source or target folder does not end in /"));
+        return fail(Failure::Zip, QStringLiteral("source or target folder does not end in /"));
 
     zipName = QDir(sourceDir).dirName() + QStringLiteral(".zip");
     zipPath = targetFile.isEmpty() ? targetDir + zipName : targetFile;
@@ -37,57 +54,105 @@ bool PackZip::zipFolder()
     fileList.clear();
     collectFiles(sourceDir);
     if (fileList.isEmpty())
-        return fail(QStringLiteral("no file to pack in ") + sourceDir);
+        return fail(Failure::NoFiles, QStringLiteral("no file to pack in ") + sourceDir);
 
-    // QuaZip commits a QSaveFile instead of closing it; cancelWriting() keeps a
-    // half-written zip from ever replacing the target.
-    QSaveFile out(zipPath);
-    QuaZip zip(&out);
+    // Packed in memory (a settings folder is small), then written in one piece: the
+    // system's error of that write says why an export failed.
+    QBuffer buffer;
+    QuaZip zip(&buffer);
     if (!zip.open(QuaZip::mdCreate))
-        return fail(QStringLiteral("cannot create the zip: ") + out.errorString(), out.errorString());
-
-    auto abandon = [&](const QString &why, const QString &reason = QString()) {
-        out.cancelWriting();
-        zip.close();
-        return fail(why, reason);
-    };
+        return fail(Failure::Zip, QStringLiteral("cannot start the zip"));
 
     const int n = fileList.size();
     for (int i = 0; i < n; ++i) {
         const QString path = fileList.at(i);
+        const QFileInfo info(path);
+        // A link is packed as the plain file it names, under its own name.
+        if (info.isSymLink() && !QFileInfo(info.canonicalFilePath()).isFile()) {
+            zip.close();
+            return fail(Failure::NotFile, QStringLiteral("%1 is a link to no plain file").arg(path), path);
+        }
         QFile in(path);
-        if (!in.open(QIODevice::ReadOnly))
-            return abandon(QStringLiteral("cannot read ") + path + QStringLiteral(": ") + in.errorString(),
-                           path + QStringLiteral(": ") + in.errorString());
+        if (!in.open(QIODevice::ReadOnly)) {
+            const int error = errno;
+            zip.close();
+            return fail(Failure::Read, QStringLiteral("cannot read ") + path, path, error != 0 ? error : EIO);
+        }
         QString entryName = path;
         entryName.remove(sourceDir);
+        // A link's entry takes the time and permissions of the file it names, not a link's.
         QuaZipFile entry(&zip);
-        if (!entry.open(QIODevice::WriteOnly, QuaZipNewInfo(entryName, path), nullptr, 0, 8, -1,
-                        false, -15, 8, 0))
-            return abandon(QStringLiteral("cannot start the entry ") + entryName);
-        char buffer[64 * 1024];
+        if (!entry.open(QIODevice::WriteOnly, QuaZipNewInfo(entryName, info.isSymLink() ? info.canonicalFilePath() : path),
+                        nullptr, 0, 8, -1, false, -15, 8, 0)) {
+            zip.close();
+            return fail(Failure::Zip, QStringLiteral("cannot start the entry ") + entryName);
+        }
+        char chunk[64 * 1024];
         qint64 got = 0;
         bool copied = true;
-        while ((got = in.read(buffer, sizeof buffer)) > 0) {
-            if (entry.write(buffer, got) != got) {
+        while ((got = in.read(chunk, sizeof chunk)) > 0) {
+            if (entry.write(chunk, got) != got) {
                 copied = false;
                 break;
             }
         }
-        if (got < 0 || !copied || entry.getZipError() != 0)
-            return abandon(QStringLiteral("cannot pack ") + path);
+        if (got < 0) {
+            zip.close();
+            return fail(Failure::Read, QStringLiteral("cannot read ") + path, path, EIO);
+        }
         entry.close();
-        if (entry.getZipError() != 0)
-            return abandon(QStringLiteral("cannot finish the entry ") + entryName);
-        in.close();
+        if (!copied || entry.getZipError() != 0) {
+            zip.close();
+            return fail(Failure::Zip, QStringLiteral("cannot pack ") + path);
+        }
         emit Status(int(double(i) * 100.0 / n));
     }
-
     zip.close();
-    if (zip.getZipError() != 0 || !QFileInfo::exists(zipPath))
-        return fail(QStringLiteral("cannot write the zip: ") + out.errorString(), out.errorString());
+    if (zip.getZipError() != 0)
+        return fail(Failure::Zip, QStringLiteral("cannot finish the zip"));
+    if (!writeZip(buffer.data()))
+        return false;
     emit Status(100);
     emit ZipEnd(zipPath);
+    return true;
+}
+
+bool PackZip::writeZip(const QByteArray &bytes)
+{
+    const QString folder = QFileInfo(zipPath).absolutePath();
+    QByteArray pattern = QFile::encodeName(folder + QStringLiteral("/.export-XXXXXX"));
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0)
+        return fail(Failure::Write, QStringLiteral("cannot write in ") + folder, folder, errno);
+    int error = 0;
+    const char *at = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0 && error == 0) {
+        const ssize_t written = ::write(fd, at, size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            error = written < 0 ? errno : ENOSPC;
+        else {
+            at += written;
+            left -= written;
+        }
+    }
+    // The zip is readable as an ordinary file, as one QFile writes.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    if (error == 0 && ::fchmod(fd, 0666 & ~mask) != 0)
+        error = errno;
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && std::rename(pattern.constData(), QFile::encodeName(zipPath).constData()) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(pattern.constData());
+        return fail(Failure::Write, QStringLiteral("cannot write ") + zipPath, folder, error);
+    }
     return true;
 }
 
@@ -96,15 +161,20 @@ void PackZip::collectFiles(const QString &folder)
     QDir dir(folder);
     if (!dir.exists())
         return;
-    const QFileInfoList entries = dir.entryInfoList(
-        QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
+    // System: a link that leads nowhere is listed too, and refused when packed.
+    const QFileInfoList entries = dir.entryInfoList(QDir::Dirs | QDir::Files | QDir::System | QDir::NoDotAndDotDot,
+                                                    QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo &info : entries) {
-        if (info.isDir()) {
+        const QString name = info.fileName();
+        // A link to a folder is not walked: it may lead anywhere, itself included.
+        if (info.isDir() && !info.isSymLink()) {
             collectFiles(info.absoluteFilePath());
             continue;
         }
-        if (info.fileName() == zipName)
+        if (name == zipName || name.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive) || isJournal(name))
             continue;
-        fileList.append(info.absoluteFilePath());
+        // Sockets, FIFOs and devices hold no settings.
+        if (info.isSymLink() || info.isFile())
+            fileList.append(info.absoluteFilePath());
     }
 }

@@ -10,20 +10,32 @@
 class PackZip final : public QObject {
     Q_OBJECT
 public:
+    // Why a packing failed.
+    enum class Failure {
+        None,
+        NoFiles,   // the folder holds no file to pack
+        Read,      // failedPath() could not be read (systemError())
+        NotFile,   // failedPath() is a link that names no plain file
+        Write,     // the zip could not be written at failedPath() (systemError())
+        Zip        // the zip library failed
+    };
+
     explicit PackZip(QObject *parent = nullptr);
 
-    // Packs sourceDir into zipPath. The zip is written to a temporary file beside the
-    // target and takes the target's place only once it is complete, so a failure leaves
-    // whatever stood there before. False on failure, with errorString() telling why.
+    // Packs sourceDir into zipPath. The zip is written whole beside the target and takes
+    // the target's place only once it is complete and synced, so a failure leaves whatever
+    // stood there before. False on failure, with failure() and errorString() telling why.
     bool zipFolder();
-    // Appends the files below folder (depth first, names in case-blind order, hidden
-    // entries left out, files named zipName skipped) to fileList.
+    // Appends the files below folder (depth first, names in case-blind order) to fileList.
+    // Left out: hidden entries, files named zipName, zip files (earlier exports) and
+    // SQLite's journals (-journal, -wal, -shm), which are no settings. A link is listed by
+    // its own path and packed as the file it names.
     void collectFiles(const QString &folder);
 
     QString errorString() const { return m_error; }
-    // The system's words for the failure, in the user's language where Qt has them;
-    // empty where there are none.
-    QString reason() const { return m_reason; }
+    Failure failure() const { return m_failure; }
+    QString failedPath() const { return m_failedPath; }
+    int systemError() const { return m_systemError; }
 
     QStringList fileList;   // absolute paths of the files to pack
     QString sourceDir;      // the folder to pack; ends in "/"
@@ -38,8 +50,11 @@ signals:
     void Status(int o);
 
 private:
-    bool fail(const QString &why, const QString &reason = QString());
+    bool fail(Failure failure, const QString &why, const QString &path = QString(), int error = 0);
+    bool writeZip(const QByteArray &bytes);
 
     QString m_error;
-    QString m_reason;
+    Failure m_failure = Failure::None;
+    QString m_failedPath;
+    int m_systemError = 0;
 };

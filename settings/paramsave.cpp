@@ -16,6 +16,7 @@
 #include "core/scramble.h"
 #include "core/settingsfields.h"
 #include "core/settingsrecords.h"
+#include "core/settingswrite.h"
 #include "notify/emailthread.h"
 #include "notify/smsthread.h"
 #include "settings/sidetable.h"
@@ -32,6 +33,9 @@ QVariant g6(float value)
 // Writes the keys at the top level of param.ini in the given order.
 bool writeKeys(const Keys &keys)
 {
+    const SettingsFileWrite writing;
+    if (!writing.allowed("param.ini"))
+        return false;
     QSettings ini(appPaths[paramIniPath], QSettings::IniFormat);
     for (const auto &key : keys)
         ini.setValue(key.first, key.second);

@@ -17,17 +17,20 @@
 #include <QFileInfo>
 #include <QList>
 #include <QPair>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 #include "core/apppaths.h"
 #include "core/dbscope.h"
 #include "core/paramkeys.h"
+#include "core/seriallog.h"
 #include "core/settingsfields.h"
 #include "core/settingsloader.h"
+#include "core/settingswrite.h"
+#include "core/sidetablecheck.h"
 
 bool isSafeEntryName(const QString &name)
 {
@@ -73,13 +76,14 @@ bool fail(QString *detail, const QString &why)
     return false;
 }
 
-// The files the program keeps in its settings folder, which an export of it packs at
-// its top level.
+// The settings files an import takes: those the program keeps in its settings folder, at
+// its top level as an export packs them. control.db is none: it is a queue of commands
+// that another program leaves for the next start, never a setting.
 QSet<QString> settingsFileNames()
 {
     QSet<QString> names{kParamIni};
-    for (const AppPathSlot slot : {scheduleDbPath, controlDbPath, smsDbPath, smtpDbPath, paramDbPath,
-                                   closeFileDbPath, snmpDbPath}) {
+    for (const AppPathSlot slot : {scheduleDbPath, smsDbPath, smtpDbPath, paramDbPath, closeFileDbPath,
+                                   snmpDbPath}) {
         const QString name = QFileInfo(appPaths[slot]).fileName();
         if (!name.isEmpty())
             names.insert(name);
@@ -159,8 +163,9 @@ QString tableOf(const QString &name)
 }
 
 // A staged side table must be a sound SQLite database with the table the program reads
-// from it as a table (a view in its place can run for ever); otherwise the program would
-// find none of its rows at the next start.
+// from it and nothing else but that table's indexes: a view in its place can run for
+// ever, a trigger runs with the program's own statements, and the program would find
+// none of its rows at the next start, since it refuses such a file (core/sidetablecheck.h).
 bool isSideTable(const QString &path, const QString &name, QString *detail)
 {
     const QString table = tableOf(name);
@@ -173,13 +178,13 @@ bool isSideTable(const QString &path, const QString &name, QString *detail)
                    why = QStringLiteral("%1 is not a sound SQLite database").arg(name);
                    return false;
                }
-               if (table.isEmpty())
-                   return true;
-               q.prepare(QStringLiteral("select count(*) from sqlite_master where type = 'table' and name = ?"));
-               q.addBindValue(table);
-               if (!q.exec() || !q.next() || q.value(0).toInt() != 1
-                   || !q.exec(QStringLiteral("select * from %1 limit 1").arg(table))) {
-                   why = QStringLiteral("%1 holds no table %2").arg(name, table);
+               QString foreign;
+               if (!holdsOnlyTable(db, table, &foreign)) {
+                   why = QStringLiteral("%1: %2").arg(name, foreign);
+                   return false;
+               }
+               if (!table.isEmpty() && !q.exec(QStringLiteral("select * from %1 limit 1").arg(table))) {
+                   why = QStringLiteral("%1 holds no readable table %2").arg(name, table);
                    return false;
                }
                return true;
@@ -187,11 +192,16 @@ bool isSideTable(const QString &path, const QString &name, QString *detail)
     return why.isEmpty() || fail(detail, why);
 }
 
-// Lists the entries, refusing the archive when one of them is unsafe.
-bool listEntries(QuaZip &zip, QList<Entry> *entries, QString *detail)
+// Lists the entries, refusing the archive when one of them is unsafe; false with
+// *tooMany set past kMaxImportEntries.
+bool listEntries(QuaZip &zip, QList<Entry> *entries, QString *detail, bool *tooMany)
 {
     const QSet<QString> taken = settingsFileNames();
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        if (entries->size() >= kMaxImportEntries) {
+            *tooMany = true;
+            return fail(detail, QStringLiteral("more than %1 entries").arg(kMaxImportEntries));
+        }
         QuaZipFileInfo64 info;
         if (!zip.getCurrentFileInfo(&info))
             return fail(detail, QStringLiteral("unreadable entry"));
@@ -213,9 +223,9 @@ bool listEntries(QuaZip &zip, QList<Entry> *entries, QString *detail)
     return true;
 }
 
-bool syncFile(int fd)
+QString systemError()
 {
-    return ::fsync(fd) == 0;
+    return QString::fromLocal8Bit(std::strerror(errno));
 }
 
 // Flushes a folder's entries (a rename into it) to the disk.
@@ -228,10 +238,48 @@ void syncFolder(const QString &path)
     ::close(fd);
 }
 
+// Writes bytes whole into the file, replacing what it held, and syncs it; false with errno
+// set.
+bool writeSynced(const QString &path, const QByteArray &bytes)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    const char *at = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, at, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int error = n < 0 ? errno : ENOSPC;
+            ::close(fd);
+            errno = error;
+            return false;
+        }
+        at += n;
+        left -= n;
+    }
+    if (::fsync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return false;
+    }
+    return ::close(fd) == 0;
+}
+
+// Why a step on path failed, as the import tells it: the system's error number.
+struct Failure {
+    QString path;
+    int error = 0;
+};
+
 // An entry counts as unpacked only when every byte it declares was read, inflated without
 // error and matches its CRC. One that is not taken is checked the same way (damage anywhere
-// refuses the archive) but never written; a taken one is written whole and synced.
-bool unpackEntry(QuaZip &zip, const Entry &e, const QString &into, QString *detail)
+// refuses the archive) but never written; a taken one is written whole and synced. On a
+// write failure *written holds what failed.
+bool unpackEntry(QuaZip &zip, const Entry &e, const QString &into, QString *detail, Failure *written)
 {
     const QString name = zip.getCurrentFileName();
     QuaZipFile in(&zip);
@@ -256,32 +304,112 @@ bool unpackEntry(QuaZip &zip, const Entry &e, const QString &into, QString *deta
         return fail(detail, QStringLiteral("entry param.ini is empty"));
     if (!e.taken)
         return true;
-    QFile out(into);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size()
-        || !out.flush() || !syncFile(out.handle()))
-        return fail(detail, QStringLiteral("cannot write ") + into + QStringLiteral(": ") + out.errorString());
+    if (!writeSynced(into, bytes)) {
+        written->error = errno;
+        return fail(detail, QStringLiteral("cannot write %1: %2").arg(into, systemError()));
+    }
     return true;
+}
+
+// The journals SQLite may keep beside a side table: a hot one is played back into
+// whatever file then stands under the table's name.
+const char *const kJournalSuffixes[] = {"-journal", "-wal", "-shm"};
+
+// The record of an import's moves, in its staging folder: one line per settings file,
+// its name, a tab and 1 when an old file stood in its place (0 when none did). While it
+// exists the moves may be half done; removing it is the import's last step.
+const QLatin1String kMovingRecord("moving");
+const QLatin1String kKeptFolder(".kept");
+const QLatin1String kStagingPrefix(".import-");
+
+bool renamePath(const QString &from, const QString &to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+bool exists(const QString &path)
+{
+    struct stat info;
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+// Takes back the moves recorded in the staging folder: each old file and journal back in
+// its place, each new file without an old one removed.
+void undoMoves(const QString &staging, const QString &folder, const QList<QPair<QString, bool>> &moved)
+{
+    const QString kept = staging + QLatin1Char('/') + kKeptFolder;
+    for (const auto &file : moved) {
+        const QString target = folder + QLatin1Char('/') + file.first;
+        for (const char *suffix : kJournalSuffixes) {
+            const QString journal = kept + QLatin1Char('/') + file.first + QLatin1String(suffix);
+            if (exists(journal))
+                renamePath(journal, target + QLatin1String(suffix));
+        }
+        if (file.second) {
+            const QString old = kept + QLatin1Char('/') + file.first;
+            if (exists(old))
+                renamePath(old, target);
+        } else if (!exists(staging + QLatin1Char('/') + file.first)) {
+            // Moved in, with nothing in its place before.
+            ::unlink(QFile::encodeName(target).constData());
+        }
+    }
+    syncFolder(folder);
 }
 
 } // namespace
 
 ImportResult importSettingsZip(const QString &zipFile, const QString &folder, QString *detail,
-                               ImportOutcome *outcome)
+                               ImportOutcome *outcome, ImportControl *control)
 {
-    QuaZip zip(zipFile);
+    ImportOutcome scratch;
+    ImportOutcome &out = outcome ? *outcome : scratch;
+    const auto cancelled = [control] { return control && control->cancel.load(std::memory_order_relaxed); };
+    const auto failed = [&](ImportResult result, const QString &path, int error, const QString &why) {
+        out.path = path;
+        out.error = error;
+        fail(detail, QStringLiteral("%1: %2").arg(why, QString::fromLocal8Bit(std::strerror(error))));
+        return result;
+    };
+
+    // Opened once, and read through that handle: the archive checked is the archive
+    // unpacked. A FIFO or a stalled network file blocks here, in the import's thread.
+    const int fd = ::open(QFile::encodeName(zipFile).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return failed(ImportResult::CannotRead, zipFile, errno, QStringLiteral("cannot open the archive"));
+    QFile archive;
+    if (!archive.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return failed(ImportResult::CannotRead, zipFile, EIO, QStringLiteral("cannot open the archive"));
+    }
+    if (cancelled())
+        return ImportResult::Cancelled;
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        return ImportResult::NothingWritten;
+    char start[4] = {};
+    const bool startsAsArchive = ::pread(fd, start, sizeof start, 0) == 4 && std::memcmp(start, "PK\x03\x04", 4) == 0;
+    QuaZip zip(&archive);
     if (!zip.open(QuaZip::mdUnzip)) {
         // A file that starts as an archive but cannot be opened as one is cut short.
-        QFile f(zipFile);
-        if (f.open(QIODevice::ReadOnly) && f.read(4) == QByteArray("PK\x03\x04", 4)) {
+        if (startsAsArchive) {
             fail(detail, QStringLiteral("the archive is cut short or damaged"));
             return ImportResult::Failed;
         }
         return ImportResult::NothingWritten;
     }
+    // The count the archive declares, then the entries themselves: either may be the
+    // one past the bound.
+    out.entries = zip.getEntriesCount();
+    if (out.entries > kMaxImportEntries) {
+        fail(detail, QStringLiteral("the archive holds %1 entries, more than %2").arg(out.entries).arg(kMaxImportEntries));
+        return ImportResult::TooManyEntries;
+    }
 
     QList<Entry> entries;
-    if (!listEntries(zip, &entries, detail))
-        return ImportResult::Refused;
+    bool tooMany = false;
+    if (!listEntries(zip, &entries, detail, &tooMany))
+        return tooMany ? ImportResult::TooManyEntries : ImportResult::Refused;
     if (entries.isEmpty())
         return ImportResult::NothingWritten;
     const bool hasParamIni = std::any_of(entries.cbegin(), entries.cend(),
@@ -298,31 +426,39 @@ ImportResult importSettingsZip(const QString &zipFile, const QString &folder, QS
             return ImportResult::Failed;
         }
     }
+    if (cancelled())
+        return ImportResult::Cancelled;
 
-    if (!QDir().mkpath(folder)) {
-        fail(detail, QStringLiteral("cannot create ") + folder);
-        return ImportResult::Failed;
-    }
+    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
+        return failed(ImportResult::CannotWrite, folder, errno, QStringLiteral("cannot create ") + folder);
     // Hidden, so that neither an export nor a restore sees it; on the folder's own file
     // system, so that moving a file into place is a rename.
-    QTemporaryDir staging(folder + QStringLiteral("/.import-XXXXXX"));
-    if (!staging.isValid()) {
-        fail(detail, QStringLiteral("cannot create a temporary folder in ") + folder);
-        return ImportResult::Failed;
-    }
+    QByteArray pattern = QFile::encodeName(folder + QLatin1Char('/') + kStagingPrefix + QStringLiteral("XXXXXX"));
+    if (!::mkdtemp(pattern.data()))
+        return failed(ImportResult::CannotWrite, folder, errno, QStringLiteral("cannot create a staging folder"));
+    const QString staging = QFile::decodeName(pattern);
+    const auto removeStaging = qScopeGuard([&] { QDir(staging).removeRecursively(); });
 
     int index = 0;
+    Failure written;
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile(), ++index) {
+        if (cancelled())
+            return ImportResult::Cancelled;
         const Entry &e = entries.at(index);
-        if (!e.folder && !unpackEntry(zip, e, staging.path() + QLatin1Char('/') + e.name, detail))
+        if (!e.folder && !unpackEntry(zip, e, staging + QLatin1Char('/') + e.name, detail, &written)) {
+            if (written.error != 0)
+                return failed(ImportResult::CannotWrite, folder, written.error, QStringLiteral("cannot unpack"));
             return ImportResult::Failed;
+        }
+        if (control && control->progress)
+            control->progress(index + 1, entries.size());
     }
     zip.close();
     if (zip.getZipError() != 0) {
         fail(detail, QStringLiteral("the archive is damaged"));
         return ImportResult::Failed;
     }
-    if (!isSettingsText(staging.path() + QLatin1Char('/') + kParamIni, detail))
+    if (!isSettingsText(staging + QLatin1Char('/') + kParamIni, detail))
         return ImportResult::NotSettingsText;
 
     QStringList skipped;
@@ -334,70 +470,71 @@ ImportResult importSettingsZip(const QString &zipFile, const QString &folder, QS
             names << e.name;   // a name packed twice was unpacked once, the later one winning
     }
     for (const QString &name : qAsConst(names)) {
-        if (name != kParamIni && !isSideTable(staging.path() + QLatin1Char('/') + name, name, detail)) {
-            if (outcome)
-                outcome->file = name;
+        if (name != kParamIni && !isSideTable(staging + QLatin1Char('/') + name, name, detail)) {
+            out.file = name;
             return ImportResult::NotSideTable;
         }
     }
-    if (outcome)
-        outcome->settings = previewSettings(staging.path() + QLatin1Char('/') + kParamIni);
+    out.settings = previewSettings(staging + QLatin1Char('/') + kParamIni);
+    const QString kept = staging + QLatin1Char('/') + kKeptFolder;
+    if (::mkdir(QFile::encodeName(kept).constData(), 0700) != 0)
+        return failed(ImportResult::CannotWrite, folder, errno, QStringLiteral("cannot create ") + kept);
+    if (cancelled())
+        return ImportResult::Cancelled;
 
     // The settings files move in, all or none; everything else in the archive stays out.
-    // Each old file is kept under a second name in the staging folder until all are in.
-    const QString kept = staging.path() + QStringLiteral("/.kept");
-    if (!QDir().mkpath(kept)) {
-        fail(detail, QStringLiteral("cannot create ") + kept);
-        return ImportResult::Failed;
-    }
-    struct Move {
-        QString target;
-        QString old;   // empty: there was none
-    };
-    QList<Move> done;
-    const auto putBack = [&] {
-        for (int i = done.size() - 1; i >= 0; --i) {
-            const Move &m = done.at(i);
-            const QByteArray target = QFile::encodeName(m.target);
-            if (m.old.isEmpty())
-                ::unlink(target.constData());
-            else
-                std::rename(QFile::encodeName(m.old).constData(), target.constData());
-        }
-        syncFolder(folder);
-    };
+    // No writer of the program writes the folder meanwhile.
+    SettingsFolderReplace replacing;
+    QList<QPair<QString, bool>> moved;
+    QByteArray record;
     for (const QString &name : qAsConst(names)) {
-        const QString from = staging.path() + QLatin1Char('/') + name;
+        const bool old = exists(folder + QLatin1Char('/') + name);
+        moved.append({name, old});
+        record += QFile::encodeName(name) + (old ? "\t1\n" : "\t0\n");
+    }
+    if (!writeSynced(staging + QLatin1Char('/') + kMovingRecord, record))
+        return failed(ImportResult::CannotWrite, folder, errno, QStringLiteral("cannot record the moves"));
+    syncFolder(staging);
+
+    for (const QString &name : qAsConst(names)) {
+        const QString from = staging + QLatin1Char('/') + name;
         const QString target = folder + QLatin1Char('/') + name;
         const QByteArray targetPath = QFile::encodeName(target);
-        Move move{target, QString()};
-        struct stat info;
-        QString why;
-        const auto systemError = [] { return QString::fromLocal8Bit(std::strerror(errno)); };
-        if (::lstat(targetPath.constData(), &info) == 0) {
+        QString failedPath = target;
+        int error = 0;
+        struct stat old;
+        if (::lstat(targetPath.constData(), &old) == 0) {
             // A link to the old file keeps it in place until the new one replaces it.
-            move.old = kept + QLatin1Char('/') + name;
-            if (!S_ISREG(info.st_mode))
-                why = QStringLiteral("not a plain file");
-            else if (::link(targetPath.constData(), QFile::encodeName(move.old).constData()) != 0)
-                why = systemError();
+            if (!S_ISREG(old.st_mode))
+                error = EISDIR;
+            else if (::link(targetPath.constData(), QFile::encodeName(kept + QLatin1Char('/') + name).constData()) != 0)
+                error = errno;
         } else if (errno != ENOENT) {
-            why = systemError();
+            error = errno;
+        }
+        for (const char *suffix : kJournalSuffixes) {
+            const QString journal = target + QLatin1String(suffix);
+            if (error == 0 && exists(journal) && !renamePath(journal, kept + QLatin1Char('/') + name + QLatin1String(suffix))) {
+                error = errno;
+                failedPath = journal;
+            }
         }
         // rename() replaces the old file in one step.
-        if (why.isEmpty() && std::rename(QFile::encodeName(from).constData(), targetPath.constData()) != 0)
-            why = systemError();
-        if (!why.isEmpty()) {
-            fail(detail, QStringLiteral("cannot replace %1: %2").arg(target, why));
-            putBack();
-            if (outcome)
-                outcome->file = name;
-            return ImportResult::NotReplaced;
+        if (error == 0 && !renamePath(from, target))
+            error = errno;
+        if (error != 0) {
+            undoMoves(staging, folder, moved);
+            out.file = name;
+            return failed(ImportResult::NotReplaced, failedPath, error, QStringLiteral("cannot replace ") + failedPath);
         }
-        done << move;
     }
     syncFolder(folder);
-    // Counted, with a few named: an archive may hold thousands.
+    // The import is complete once the record is gone.
+    ::unlink(QFile::encodeName(staging + QLatin1Char('/') + kMovingRecord).constData());
+    syncFolder(staging);
+    replacing.replaced();
+
+    // Counted, with a few named.
     constexpr int kNamed = 5;
     if (detail && skipped.isEmpty())
         detail->clear();
@@ -409,9 +546,43 @@ ImportResult importSettingsZip(const QString &zipFile, const QString &folder, QS
     return ImportResult::Written;
 }
 
+bool recoverSettingsImport(const QString &folder)
+{
+    const QSet<QString> known = settingsFileNames();
+    bool undone = false;
+    const QStringList stagings = QDir(folder).entryList({kStagingPrefix + QLatin1Char('*')},
+                                                        QDir::Dirs | QDir::Hidden | QDir::NoSymLinks);
+    for (const QString &name : stagings) {
+        const QString staging = folder + QLatin1Char('/') + name;
+        QFile record(staging + QLatin1Char('/') + kMovingRecord);
+        if (record.open(QIODevice::ReadOnly)) {
+            QList<QPair<QString, bool>> moved;
+            for (const QByteArray &line : record.readAll().split('\n')) {
+                const QList<QByteArray> fields = line.split('\t');
+                const QString file = fields.size() == 2 ? QFile::decodeName(fields.at(0)) : QString();
+                if (known.contains(file) && (fields.at(1) == "0" || fields.at(1) == "1"))
+                    moved.append({file, fields.at(1) == "1"});
+            }
+            record.close();
+            undoMoves(staging, folder, moved);
+            undone = true;
+            serialLog(QStringLiteral("%1: an import of settings was cut off while its files moved; the files it "
+                                     "had moved were taken back, and the settings folder is as it was before it")
+                          .arg(folder));
+        } else {
+            serialLog(QStringLiteral("%1: the staging folder %2 of an unfinished import of settings was removed")
+                          .arg(folder, name));
+        }
+        QDir(staging).removeRecursively();
+    }
+    return undone;
+}
+
 void restoreSettingsFolder(const QString &folder)
 {
+    SettingsFolderReplace replacing;
     const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QString &name : files)
         QFile::remove(QStringLiteral("%1/%2").arg(folder, name));
+    replacing.replaced();
 }

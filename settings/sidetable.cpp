@@ -10,6 +10,7 @@
 #include "core/apppaths.h"
 #include "core/dbscope.h"
 #include "core/logging.h"
+#include "core/settingswrite.h"
 
 namespace {
 bool fillTable(QSqlDatabase &db, const QString &table, const QString &createStatement,
@@ -42,6 +43,9 @@ bool fillTable(QSqlDatabase &db, const QString &table, const QString &createStat
 bool rewriteSideTable(const QString &path, const QString &connection, const QString &table,
                       const QString &createStatement, const QList<QVariantList> &rows)
 {
+    const SettingsFileWrite writing;
+    if (!writing.allowed(qPrintable(QFileInfo(path).fileName())))
+        return false;
     const QString folder = QFileInfo(path).absolutePath();
     if (!QFileInfo::exists(folder))
         QDir().mkdir(folder);

@@ -1,8 +1,13 @@
 #include "settings/syssetdialog.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QSignalBlocker>
 #include <QStandardPaths>
 
@@ -14,6 +19,7 @@
 #include "core/uilanguage.h"
 #include "settings/packzip.h"
 #include "settings/settingsfolder.h"
+#include "settings/settingsimportthread.h"
 #include "widgets/localefilemodel.h"
 
 #include "ui_syssetdialog.h"
@@ -23,7 +29,40 @@ namespace {
 // What the port list stores for its first item, whatever the item shows.
 const QString noPort = QStringLiteral("None");
 
+// The values set aside that the import's message names; the rest are in its details.
+constexpr int kSetAsideShown = 5;
+
+QString systemText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 } // namespace
+
+QString SysSetDialog::writeReason(int error, const QString &path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return tr("there is no space left on the disk of %1").arg(shown);
+    case EROFS:
+        return tr("%1 is on a read-only disk").arg(shown);
+    case EACCES:
+    case EPERM:
+        return tr("this user is not allowed to change %1").arg(shown);
+    default:
+        return QStringLiteral("%1: %2").arg(shown, systemText(error));
+    }
+}
+
+QString SysSetDialog::readReason(int error, const QString &path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    if (error == EACCES || error == EPERM)
+        return tr("this user is not allowed to read %1").arg(shown);
+    return QStringLiteral("%1: %2").arg(shown, systemText(error));
+}
 
 SysSetDialog::SysSetDialog(QWidget *parent)
     : QDialog(parent)
@@ -192,12 +231,25 @@ void SysSetDialog::on_bt_save_clicked()
     if (pack.zipFolder())
         return;
     const QString shown = QDir::toNativeSeparators(chosen);
-    if (pack.fileList.isEmpty())
+    switch (pack.failure()) {
+    case PackZip::Failure::NoFiles:
         warn(tr("The settings could not be exported to %1: there are no settings files to export yet.").arg(shown));
-    else if (!pack.reason().isEmpty())
-        warn(tr("The settings could not be exported to %1: %2").arg(shown, pack.reason()));
-    else
+        break;
+    case PackZip::Failure::Read:
+        warn(tr("The settings could not be exported to %1: %2").arg(shown, readReason(pack.systemError(), pack.failedPath())));
+        break;
+    case PackZip::Failure::Write:
+        warn(tr("The settings could not be exported to %1: %2").arg(shown, writeReason(pack.systemError(), pack.failedPath())));
+        break;
+    case PackZip::Failure::NotFile:
+        warn(tr("The settings could not be exported to %1: %2 is a link to something that is not a file.")
+                 .arg(shown, QDir::toNativeSeparators(pack.failedPath())));
+        break;
+    case PackZip::Failure::None:
+    case PackZip::Failure::Zip:
         warn(tr("The settings could not be exported to %1.").arg(shown));
+        break;
+    }
 }
 
 void SysSetDialog::on_bt_browse_clicked()
@@ -210,18 +262,23 @@ void SysSetDialog::on_bt_browse_clicked()
         return;
     // Once an import has written the folder the latch stays set for the run, whatever
     // later imports do: OK must not write the old settings over the imported files.
-    QString detail;
-    ImportOutcome outcome;
     const QString shown = QDir::toNativeSeparators(chosen);
-    switch (importSettingsZip(chosen, appPaths[dataFolder], &detail, &outcome)) {
-    case ImportResult::Written:
+    SettingsImportThread import(chosen, appPaths[dataFolder]);
+    runImport(import, shown);
+    const QString &detail = import.detail();
+    const ImportOutcome &outcome = import.outcome();
+    switch (import.result()) {
+    case ImportResult::Written: {
         settingsImportedFlag = true;
         if (!detail.isEmpty())
             qCInfo(lcSettings, "settings import: %s", qPrintable(detail));
-        inform(tr("The settings of %1 were imported. They take effect when the program starts again.")
-                   .arg(shown)
-               + importChanges(outcome.settings));
+        QString more;
+        const QString text = tr("The settings of %1 were imported. They take effect when the program starts again.")
+                                 .arg(shown)
+            + importChanges(outcome.settings, &more);
+        inform(text, more);
         break;
+    }
     case ImportResult::NotSideTable:
         qCWarning(lcSettings, "settings import refused: %s", qPrintable(detail));
         warn(tr("%1 is not a settings archive: its %2 is not a table this program can read. "
@@ -229,8 +286,9 @@ void SysSetDialog::on_bt_browse_clicked()
         break;
     case ImportResult::NotReplaced:
         qCWarning(lcSettings, "settings import failed: %s", qPrintable(detail));
-        warn(tr("The settings of %1 could not be imported: %2 in the settings folder could not be replaced. "
-                "The settings folder was left as it was.").arg(shown, QDir::toNativeSeparators(outcome.file)));
+        warn(tr("The settings of %1 could not be imported: %2 in the settings folder could not be replaced (%3). "
+                "The settings folder was left as it was.")
+                 .arg(shown, QDir::toNativeSeparators(outcome.file), writeReason(outcome.error, outcome.path)));
         break;
     case ImportResult::NothingWritten:
         qCWarning(lcSettings, "settings import wrote nothing: %s", qPrintable(detail));
@@ -250,15 +308,58 @@ void SysSetDialog::on_bt_browse_clicked()
         warn(tr("%1 is not a settings archive: its param.ini does not hold this program's settings. "
                 "Nothing was imported.").arg(shown));
         break;
+    case ImportResult::TooManyEntries:
+        qCWarning(lcSettings, "settings import refused: %s", qPrintable(detail));
+        warn(tr("%1 is not a settings archive: it holds %2 entries, and a settings archive holds at most %3. "
+                "Nothing was imported.").arg(shown).arg(outcome.entries).arg(kMaxImportEntries));
+        break;
+    case ImportResult::CannotRead:
+        qCWarning(lcSettings, "settings import failed: %s", qPrintable(detail));
+        warn(tr("%1 could not be read: %2. Nothing was imported.").arg(shown, readReason(outcome.error, outcome.path)));
+        break;
+    case ImportResult::CannotWrite:
+        qCWarning(lcSettings, "settings import failed: %s", qPrintable(detail));
+        warn(tr("The settings of %1 could not be imported: %2. Nothing was imported.")
+                 .arg(shown, writeReason(outcome.error, outcome.path)));
+        break;
     case ImportResult::Failed:
         qCWarning(lcSettings, "settings import failed: %s", qPrintable(detail));
         warn(tr("%1 could not be unpacked: it is damaged or larger than a settings folder can be. "
                 "Nothing was imported.").arg(shown));
         break;
+    case ImportResult::Cancelled:
+        qCInfo(lcSettings, "settings import of %s cancelled", qPrintable(chosen));
+        break;
     }
 }
 
-QString SysSetDialog::importChanges(const SettingsPreview &imported) const
+void SysSetDialog::runImport(SettingsImportThread &import, const QString &shown)
+{
+    // The window's thread goes on turning (the shutdown countdown runs on it) while the
+    // import runs; the progress dialog keeps the settings dialog from being used meanwhile.
+    QProgressDialog progress(tr("Importing the settings of %1...").arg(shown), tr("Cancel"), 0, 0, this);
+    progress.setWindowTitle(tr("Parameter Settings"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(300);
+    progress.setValue(0);
+    connect(&import, &SettingsImportThread::progressed, &progress, [&progress](int done, int total) {
+        progress.setMaximum(total);
+        progress.setValue(qMin(done, total - 1));
+    });
+    // A cancelled dialog hides; it stays up until the import has stopped.
+    connect(&progress, &QProgressDialog::canceled, &progress, [&] {
+        import.cancel();
+        progress.setLabelText(tr("Stopping the import..."));
+        progress.show();
+    });
+    QEventLoop loop;
+    connect(&import, &QThread::finished, &loop, &QEventLoop::quit);
+    import.start();
+    loop.exec();
+    import.wait();
+}
+
+QString SysSetDialog::importChanges(const SettingsPreview &imported, QString *details) const
 {
     QString text;
     const CommConfig comm = commConfig.snapshot();
@@ -276,9 +377,16 @@ QString SysSetDialog::importChanges(const SettingsPreview &imported) const
                        mode(comm.DeviceComMode));
     }
     if (!imported.setAside.isEmpty()) {
+        // A few named, every one in the details: an archive may set dozens aside.
         text += QStringLiteral("\n\n") + tr("These values of the archive are not valid; their defaults will be used:");
+        QStringList all;
         for (const SetAsideValue &v : imported.setAside)
-            text += QLatin1Char('\n') + tr("%1=%2 (default %3)").arg(v.key, v.value, v.used);
+            all << tr("%1=%2 (default %3)").arg(v.key, v.value, v.used);
+        text += QLatin1Char('\n') + QStringList(all.mid(0, kSetAsideShown)).join(QLatin1Char('\n'));
+        if (all.size() > kSetAsideShown) {
+            text += QLatin1Char('\n') + tr("and %1 more (all of them are listed in the details)").arg(all.size() - kSetAsideShown);
+            *details = all.join(QLatin1Char('\n'));
+        }
     }
     return text;
 }
@@ -303,10 +411,11 @@ bool SysSetDialog::confirm(const QString &text)
     return box.clickedButton() == ok;
 }
 
-void SysSetDialog::inform(const QString &text)
+void SysSetDialog::inform(const QString &text, const QString &details)
 {
     QMessageBox box(QMessageBox::Information, tr("Parameter Settings"), text, QMessageBox::NoButton, this);
     box.addButton(tr("OK"), QMessageBox::AcceptRole);
+    box.setDetailedText(details);
     box.exec();
 }
 

@@ -6,6 +6,7 @@
 #include <QDialog>
 
 namespace Ui { class SysSetDialog; }
+class SettingsImportThread;
 struct SettingsPreview;
 
 // The settings dialog's first page: UPS type and port, the general settings and the
@@ -44,11 +45,19 @@ private slots:
 
 private:
     bool confirm(const QString &text);
-    void inform(const QString &text);
+    // details, when not empty, go in the box's details.
+    void inform(const QString &text, const QString &details = QString());
     // What an imported param.ini changes at the next start: the port and link mode where
-    // they differ from the current ones, and the values set aside for their defaults.
-    QString importChanges(const SettingsPreview &imported) const;
+    // they differ from the current ones, and the values set aside for their defaults (the
+    // first few; *details lists them all when there are more).
+    QString importChanges(const SettingsPreview &imported, QString *details) const;
+    // Runs the import in its thread under a progress dialog with Cancel, the window's
+    // event loop turning, until it ends.
+    void runImport(SettingsImportThread &import, const QString &shown);
     void warn(const QString &text);
+    // Why path could not be written or read, from the system's error number.
+    static QString writeReason(int error, const QString &path);
+    static QString readReason(int error, const QString &path);
 
     std::unique_ptr<Ui::SysSetDialog> m_ui;
     FileNameAsker m_askSave;

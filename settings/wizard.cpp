@@ -10,6 +10,7 @@
 #include "core/paramkeys.h"
 #include "core/serialportentry.h"
 #include "core/settingsrecords.h"
+#include "core/settingswrite.h"
 
 #include "ui_wizard.h"
 
@@ -165,7 +166,8 @@ void Wizard::accept()
     }
     emit quickset();
 
-    {
+    const SettingsFileWrite writing;
+    if (writing.allowed("param.ini")) {
         QSettings ini(appPaths[paramIniPath], QSettings::IniFormat);
         ini.setValue(QLatin1String(ParamKey::ComName), comName);
         ini.setValue(QLatin1String(ParamKey::DeviceComMode), mode);

@@ -2910,6 +2910,54 @@ Tensione della batteria bassa</translation>
         <source>%1 is not a settings archive: its param.ini does not hold this program&apos;s settings. Nothing was imported.</source>
         <translation>%1 non è un archivio di impostazioni: il suo param.ini non contiene impostazioni di questo programma. Non è stato importato nulla.</translation>
     </message>
+    <message>
+        <source>there is no space left on the disk of %1</source>
+        <translation>non c&apos;è più spazio libero sul disco di %1</translation>
+    </message>
+    <message>
+        <source>%1 is on a read-only disk</source>
+        <translation>%1 si trova su un disco di sola lettura</translation>
+    </message>
+    <message>
+        <source>this user is not allowed to change %1</source>
+        <translation>questo utente non ha il permesso di modificare %1</translation>
+    </message>
+    <message>
+        <source>this user is not allowed to read %1</source>
+        <translation>questo utente non ha il permesso di leggere %1</translation>
+    </message>
+    <message>
+        <source>The settings could not be exported to %1: %2 is a link to something that is not a file.</source>
+        <translation>Impossibile esportare le impostazioni in %1: %2 è un collegamento a qualcosa che non è un file.</translation>
+    </message>
+    <message>
+        <source>The settings of %1 could not be imported: %2 in the settings folder could not be replaced (%3). The settings folder was left as it was.</source>
+        <translation>Impossibile importare le impostazioni di %1: non è stato possibile sostituire %2 nella cartella delle impostazioni (%3). La cartella delle impostazioni è rimasta com&apos;era.</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings archive: it holds %2 entries, and a settings archive holds at most %3. Nothing was imported.</source>
+        <translation>%1 non è un archivio di impostazioni: contiene %2 voci, mentre un archivio di impostazioni ne contiene al massimo %3. Non è stato importato nulla.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2. Nothing was imported.</source>
+        <translation>Impossibile leggere %1: %2. Non è stato importato nulla.</translation>
+    </message>
+    <message>
+        <source>The settings of %1 could not be imported: %2. Nothing was imported.</source>
+        <translation>Impossibile importare le impostazioni di %1: %2. Non è stato importato nulla.</translation>
+    </message>
+    <message>
+        <source>Importing the settings of %1...</source>
+        <translation>Importazione delle impostazioni di %1 in corso...</translation>
+    </message>
+    <message>
+        <source>Stopping the import...</source>
+        <translation>Interruzione dell&apos;importazione in corso...</translation>
+    </message>
+    <message>
+        <source>and %1 more (all of them are listed in the details)</source>
+        <translation>e altri %1 (sono tutti elencati nei dettagli)</translation>
+    </message>
 </context>
 <context>
     <name>TableWidget</name>

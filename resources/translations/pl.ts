@@ -2910,6 +2910,54 @@ Niskie napięcie baterii</translation>
         <source>%1 is not a settings archive: its param.ini does not hold this program&apos;s settings. Nothing was imported.</source>
         <translation>%1 nie jest archiwum ustawień: jego plik param.ini nie zawiera ustawień tego programu. Niczego nie zaimportowano.</translation>
     </message>
+    <message>
+        <source>there is no space left on the disk of %1</source>
+        <translation>na dysku, na którym znajduje się %1, nie ma już wolnego miejsca</translation>
+    </message>
+    <message>
+        <source>%1 is on a read-only disk</source>
+        <translation>%1 znajduje się na dysku tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>this user is not allowed to change %1</source>
+        <translation>ten użytkownik nie ma uprawnień do zmiany %1</translation>
+    </message>
+    <message>
+        <source>this user is not allowed to read %1</source>
+        <translation>ten użytkownik nie ma uprawnień do odczytu %1</translation>
+    </message>
+    <message>
+        <source>The settings could not be exported to %1: %2 is a link to something that is not a file.</source>
+        <translation>Nie udało się wyeksportować ustawień do %1: %2 jest dowiązaniem do czegoś, co nie jest plikiem.</translation>
+    </message>
+    <message>
+        <source>The settings of %1 could not be imported: %2 in the settings folder could not be replaced (%3). The settings folder was left as it was.</source>
+        <translation>Nie udało się zaimportować ustawień z %1: nie można było zastąpić pliku %2 w folderze ustawień (%3). Folder ustawień pozostał bez zmian.</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings archive: it holds %2 entries, and a settings archive holds at most %3. Nothing was imported.</source>
+        <translation>%1 nie jest archiwum ustawień: liczba pozycji w nim (%2) przekracza największą liczbę, jaką może zawierać archiwum ustawień (%3). Niczego nie zaimportowano.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2. Nothing was imported.</source>
+        <translation>Nie udało się odczytać %1: %2. Niczego nie zaimportowano.</translation>
+    </message>
+    <message>
+        <source>The settings of %1 could not be imported: %2. Nothing was imported.</source>
+        <translation>Nie udało się zaimportować ustawień z %1: %2. Niczego nie zaimportowano.</translation>
+    </message>
+    <message>
+        <source>Importing the settings of %1...</source>
+        <translation>Importowanie ustawień z %1...</translation>
+    </message>
+    <message>
+        <source>Stopping the import...</source>
+        <translation>Zatrzymywanie importu...</translation>
+    </message>
+    <message>
+        <source>and %1 more (all of them are listed in the details)</source>
+        <translation>i %1 więcej (pełna lista jest w szczegółach)</translation>
+    </message>
 </context>
 <context>
     <name>TableWidget</name>

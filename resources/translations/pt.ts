@@ -2910,6 +2910,54 @@ Tensão da bateria baixa</translation>
         <source>%1 is not a settings archive: its param.ini does not hold this program&apos;s settings. Nothing was imported.</source>
         <translation>%1 não é um ficheiro de definições: o seu param.ini não contém definições deste programa. Nada foi importado.</translation>
     </message>
+    <message>
+        <source>there is no space left on the disk of %1</source>
+        <translation>não há espaço livre no disco de %1</translation>
+    </message>
+    <message>
+        <source>%1 is on a read-only disk</source>
+        <translation>%1 está num disco só de leitura</translation>
+    </message>
+    <message>
+        <source>this user is not allowed to change %1</source>
+        <translation>este utilizador não tem permissão para alterar %1</translation>
+    </message>
+    <message>
+        <source>this user is not allowed to read %1</source>
+        <translation>este utilizador não tem permissão para ler %1</translation>
+    </message>
+    <message>
+        <source>The settings could not be exported to %1: %2 is a link to something that is not a file.</source>
+        <translation>Não foi possível exportar as definições para %1: %2 é uma ligação para algo que não é um ficheiro.</translation>
+    </message>
+    <message>
+        <source>The settings of %1 could not be imported: %2 in the settings folder could not be replaced (%3). The settings folder was left as it was.</source>
+        <translation>Não foi possível importar as definições de %1: não foi possível substituir %2 na pasta de definições (%3). A pasta de definições ficou como estava.</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings archive: it holds %2 entries, and a settings archive holds at most %3. Nothing was imported.</source>
+        <translation>%1 não é um ficheiro de definições: tem %2 entradas e um ficheiro de definições tem no máximo %3. Nada foi importado.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2. Nothing was imported.</source>
+        <translation>Não foi possível ler %1: %2. Nada foi importado.</translation>
+    </message>
+    <message>
+        <source>The settings of %1 could not be imported: %2. Nothing was imported.</source>
+        <translation>Não foi possível importar as definições de %1: %2. Nada foi importado.</translation>
+    </message>
+    <message>
+        <source>Importing the settings of %1...</source>
+        <translation>A importar as definições de %1...</translation>
+    </message>
+    <message>
+        <source>Stopping the import...</source>
+        <translation>A parar a importação...</translation>
+    </message>
+    <message>
+        <source>and %1 more (all of them are listed in the details)</source>
+        <translation>e mais %1 (estão todos listados nos detalhes)</translation>
+    </message>
 </context>
 <context>
     <name>TableWidget</name>

@@ -2910,6 +2910,54 @@ Battery voltage low</source>
         <source>%1 is not a settings archive: its param.ini does not hold this program&apos;s settings. Nothing was imported.</source>
         <translation>%1 не является архивом настроек: его файл param.ini не содержит настроек этой программы. Ничего не импортировано.</translation>
     </message>
+    <message>
+        <source>there is no space left on the disk of %1</source>
+        <translation>на диске, где находится %1, не осталось свободного места</translation>
+    </message>
+    <message>
+        <source>%1 is on a read-only disk</source>
+        <translation>%1 находится на диске, доступном только для чтения</translation>
+    </message>
+    <message>
+        <source>this user is not allowed to change %1</source>
+        <translation>у этого пользователя нет прав на изменение %1</translation>
+    </message>
+    <message>
+        <source>this user is not allowed to read %1</source>
+        <translation>у этого пользователя нет прав на чтение %1</translation>
+    </message>
+    <message>
+        <source>The settings could not be exported to %1: %2 is a link to something that is not a file.</source>
+        <translation>Не удалось экспортировать настройки в %1: %2 — ссылка на объект, который не является файлом.</translation>
+    </message>
+    <message>
+        <source>The settings of %1 could not be imported: %2 in the settings folder could not be replaced (%3). The settings folder was left as it was.</source>
+        <translation>Не удалось импортировать настройки из %1: не удалось заменить файл %2 в папке настроек (%3). Папка настроек осталась без изменений.</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings archive: it holds %2 entries, and a settings archive holds at most %3. Nothing was imported.</source>
+        <translation>%1 не является архивом настроек: число элементов в нём (%2) больше, чем может быть в архиве настроек (%3). Ничего не импортировано.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2. Nothing was imported.</source>
+        <translation>Не удалось прочитать %1: %2. Ничего не импортировано.</translation>
+    </message>
+    <message>
+        <source>The settings of %1 could not be imported: %2. Nothing was imported.</source>
+        <translation>Не удалось импортировать настройки из %1: %2. Ничего не импортировано.</translation>
+    </message>
+    <message>
+        <source>Importing the settings of %1...</source>
+        <translation>Импорт настроек из %1...</translation>
+    </message>
+    <message>
+        <source>Stopping the import...</source>
+        <translation>Остановка импорта...</translation>
+    </message>
+    <message>
+        <source>and %1 more (all of them are listed in the details)</source>
+        <translation>и ещё %1 (полный список — в подробностях)</translation>
+    </message>
 </context>
 <context>
     <name>TableWidget</name>

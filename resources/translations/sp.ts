@@ -2910,6 +2910,54 @@ Tensión de la batería baja</translation>
         <source>%1 is not a settings archive: its param.ini does not hold this program&apos;s settings. Nothing was imported.</source>
         <translation>%1 no es un archivo de configuración: su param.ini no contiene la configuración de este programa. No se ha importado nada.</translation>
     </message>
+    <message>
+        <source>there is no space left on the disk of %1</source>
+        <translation>no queda espacio libre en el disco de %1</translation>
+    </message>
+    <message>
+        <source>%1 is on a read-only disk</source>
+        <translation>%1 está en un disco de solo lectura</translation>
+    </message>
+    <message>
+        <source>this user is not allowed to change %1</source>
+        <translation>este usuario no tiene permiso para modificar %1</translation>
+    </message>
+    <message>
+        <source>this user is not allowed to read %1</source>
+        <translation>este usuario no tiene permiso para leer %1</translation>
+    </message>
+    <message>
+        <source>The settings could not be exported to %1: %2 is a link to something that is not a file.</source>
+        <translation>No se pudo exportar la configuración a %1: %2 es un enlace a algo que no es un archivo.</translation>
+    </message>
+    <message>
+        <source>The settings of %1 could not be imported: %2 in the settings folder could not be replaced (%3). The settings folder was left as it was.</source>
+        <translation>No se pudo importar la configuración de %1: no se pudo reemplazar %2 en la carpeta de configuración (%3). La carpeta de configuración se ha dejado como estaba.</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings archive: it holds %2 entries, and a settings archive holds at most %3. Nothing was imported.</source>
+        <translation>%1 no es un archivo de configuración: contiene %2 entradas, y un archivo de configuración contiene como máximo %3. No se ha importado nada.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2. Nothing was imported.</source>
+        <translation>No se pudo leer %1: %2. No se ha importado nada.</translation>
+    </message>
+    <message>
+        <source>The settings of %1 could not be imported: %2. Nothing was imported.</source>
+        <translation>No se pudo importar la configuración de %1: %2. No se ha importado nada.</translation>
+    </message>
+    <message>
+        <source>Importing the settings of %1...</source>
+        <translation>Importando la configuración de %1...</translation>
+    </message>
+    <message>
+        <source>Stopping the import...</source>
+        <translation>Deteniendo la importación...</translation>
+    </message>
+    <message>
+        <source>and %1 more (all of them are listed in the details)</source>
+        <translation>y %1 más (todos aparecen en los detalles)</translation>
+    </message>
 </context>
 <context>
     <name>TableWidget</name>

@@ -2910,6 +2910,54 @@ Battery voltage low</source>
         <source>%1 is not a settings archive: its param.ini does not hold this program&apos;s settings. Nothing was imported.</source>
         <translation>%1 不是配置压缩包：其中的 param.ini 不含本程序的配置。未导入任何内容。</translation>
     </message>
+    <message>
+        <source>there is no space left on the disk of %1</source>
+        <translation>%1 所在的磁盘已没有剩余空间</translation>
+    </message>
+    <message>
+        <source>%1 is on a read-only disk</source>
+        <translation>%1 位于只读磁盘上</translation>
+    </message>
+    <message>
+        <source>this user is not allowed to change %1</source>
+        <translation>当前用户无权修改 %1</translation>
+    </message>
+    <message>
+        <source>this user is not allowed to read %1</source>
+        <translation>当前用户无权读取 %1</translation>
+    </message>
+    <message>
+        <source>The settings could not be exported to %1: %2 is a link to something that is not a file.</source>
+        <translation>无法将配置导出到 %1：%2 是一个链接，指向的不是文件。</translation>
+    </message>
+    <message>
+        <source>The settings of %1 could not be imported: %2 in the settings folder could not be replaced (%3). The settings folder was left as it was.</source>
+        <translation>无法导入 %1 中的配置：无法替换配置文件夹中的 %2（%3）。配置文件夹保持原样。</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings archive: it holds %2 entries, and a settings archive holds at most %3. Nothing was imported.</source>
+        <translation>%1 不是配置压缩包：其中有 %2 个条目，而配置压缩包最多只能有 %3 个。未导入任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2. Nothing was imported.</source>
+        <translation>无法读取 %1：%2。未导入任何内容。</translation>
+    </message>
+    <message>
+        <source>The settings of %1 could not be imported: %2. Nothing was imported.</source>
+        <translation>无法导入 %1 中的配置：%2。未导入任何内容。</translation>
+    </message>
+    <message>
+        <source>Importing the settings of %1...</source>
+        <translation>正在导入 %1 中的配置...</translation>
+    </message>
+    <message>
+        <source>Stopping the import...</source>
+        <translation>正在停止导入...</translation>
+    </message>
+    <message>
+        <source>and %1 more (all of them are listed in the details)</source>
+        <translation>另有 %1 项（详细信息中列出了全部）</translation>
+    </message>
 </context>
 <context>
     <name>TableWidget</name>

@@ -2910,6 +2910,54 @@ Battery voltage low</source>
         <source>%1 is not a settings archive: its param.ini does not hold this program&apos;s settings. Nothing was imported.</source>
         <translation>%1 不是設定壓縮檔：其中的 param.ini 不含本程式的設定。未匯入任何內容。</translation>
     </message>
+    <message>
+        <source>there is no space left on the disk of %1</source>
+        <translation>%1 所在的磁碟已沒有剩餘空間</translation>
+    </message>
+    <message>
+        <source>%1 is on a read-only disk</source>
+        <translation>%1 位於唯讀磁碟上</translation>
+    </message>
+    <message>
+        <source>this user is not allowed to change %1</source>
+        <translation>目前的使用者無權修改 %1</translation>
+    </message>
+    <message>
+        <source>this user is not allowed to read %1</source>
+        <translation>目前的使用者無權讀取 %1</translation>
+    </message>
+    <message>
+        <source>The settings could not be exported to %1: %2 is a link to something that is not a file.</source>
+        <translation>無法將設定匯出到 %1：%2 是一個連結，指向的不是檔案。</translation>
+    </message>
+    <message>
+        <source>The settings of %1 could not be imported: %2 in the settings folder could not be replaced (%3). The settings folder was left as it was.</source>
+        <translation>無法匯入 %1 中的設定：無法取代設定資料夾中的 %2（%3）。設定資料夾維持原狀。</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings archive: it holds %2 entries, and a settings archive holds at most %3. Nothing was imported.</source>
+        <translation>%1 不是設定壓縮檔：其中有 %2 個項目，而設定壓縮檔最多只能有 %3 個。未匯入任何內容。</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2. Nothing was imported.</source>
+        <translation>無法讀取 %1：%2。未匯入任何內容。</translation>
+    </message>
+    <message>
+        <source>The settings of %1 could not be imported: %2. Nothing was imported.</source>
+        <translation>無法匯入 %1 中的設定：%2。未匯入任何內容。</translation>
+    </message>
+    <message>
+        <source>Importing the settings of %1...</source>
+        <translation>正在匯入 %1 中的設定...</translation>
+    </message>
+    <message>
+        <source>Stopping the import...</source>
+        <translation>正在停止匯入...</translation>
+    </message>
+    <message>
+        <source>and %1 more (all of them are listed in the details)</source>
+        <translation>另有 %1 項（詳細資訊中列出了全部）</translation>
+    </message>
 </context>
 <context>
     <name>TableWidget</name>

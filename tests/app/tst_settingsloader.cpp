@@ -1021,9 +1021,26 @@ void SettingsLoaderTest::staleShutdownRowRunsOnce()
 
 void SettingsLoaderTest::unwritableControlDbQueuesNoShutdown()
 {
-    // Rows that cannot be removed (here a view) would run their shutdown at every start.
+    // Rows that cannot be removed (here while another program holds the file for writing)
+    // would run their shutdown at every start.
     const QString path = appPaths[controlDbPath];
-    QVERIFY(makeDb(path, {"create view control as select 6, 0 union all select 5, 10 union all select 7, 30"}));
+    QVERIFY(makeDb(path, {"create table control(type int, minutes int)",
+                          "insert into control values(6, 0), (5, 10), (7, 30)"}));
+    const QString writer = QStringLiteral("writer");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", writer);
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec("begin immediate"));
+    }
+    const auto release = qScopeGuard([&] {
+        {
+            QSqlDatabase db = QSqlDatabase::database(writer, false);
+            QSqlQuery(db).exec("rollback");
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(writer);
+    });
     loadStartupCommands();
     const QList<UpsCommand> queued = queuedCommands();
     QCOMPARE(queued.size(), 1);
@@ -1060,16 +1077,31 @@ void SettingsLoaderTest::hostileControlTable_data()
     QTest::newRow("text types")
         << QStringList{table, counter + " where i<5000) insert into control select 'T', i from n"} << 0
         << "64 rows skipped";
+    // A view in the table's place is no table: nothing of it is read.
     QTest::newRow("endless view")
-        << QStringList{"create view control as " + counter + ") select 5, i from n"} << 64
-        << "only the first 64 rows";
-    // Sorting an endless row set never gives its first row: only the deadline ends it.
+        << QStringList{"create view control as " + counter + ") select 5, i from n"} << 0
+        << "its control is a view, not a table";
     QTest::newRow("endless sorted view")
         << QStringList{"create view control as " + counter + ") select 5, i from n order by i desc"} << 0
-        << "was given up";
+        << "its control is a view, not a table";
     QTest::newRow("view joining itself without end")
         << QStringList{"create view control as " + counter + ") select 5, count(*) from n, n as m"} << 0
-        << "was given up";
+        << "its control is a view, not a table";
+    // A trigger would run with the rows' removal: one that puts them back would power the
+    // machine off at every start.
+    QTest::newRow("trigger putting the rows back")
+        << QStringList{table, "insert into control values(5, 1)",
+                       "create table kept(type, minutes)",
+                       "create trigger keep after delete on control begin insert into kept values(old.type, "
+                       "old.minutes); end"}
+        << 0 << "it holds the table kept beside the table control";
+    QTest::newRow("trigger alone beside the table")
+        << QStringList{table, "insert into control values(5, 1)",
+                       "create trigger keep after delete on control begin select 1; end"}
+        << 0 << "it holds the trigger keep beside the table control";
+    QTest::newRow("an index of the table is fine")
+        << QStringList{table, "insert into control values(5, 1)", "create index byType on control(type)"} << 1
+        << "command type 5 with 1 minutes queued";
 }
 
 void SettingsLoaderTest::hostileControlTable()

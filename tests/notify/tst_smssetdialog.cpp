@@ -22,6 +22,7 @@
 #include "core/devicemode.h"
 #include "core/parameditbuffers.h"
 #include "core/settingsrecords.h"
+#include "core/settingswrite.h"
 #include "core/uilanguage.h"
 #include "core/vocabulary.h"
 #include "notify/eventsetdialog.h"
@@ -84,6 +85,8 @@ private slots:
     void eventButtonRunsEventSelection();
     void testNeedsBothFields();
     void testQueuedAndSent();
+    // Last: the folder's replacement lasts the run.
+    void testWritesNoSettingsOverAnImport();
 
 private:
     QTemporaryDir m_dir;
@@ -448,6 +451,35 @@ void SmsSetDialogTest::testQueuedAndSent()
     modem.kill();
     modem.waitForFinished(5000);
     m_platform.serialPorts.list.removeLast();
+}
+
+// Settings imported in this run apply at the next start: the test message still goes, but
+// the page's port and switch are not written over the imported param.ini.
+void SmsSetDialogTest::testWritesNoSettingsOverAnImport()
+{
+    setLive(false, "None");
+    {
+        QFile ini(appPaths[paramIniPath]);
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[General]\nSMScomName=/dev/ttyUSB7\nSMSflag=0\n");
+    }
+    const QByteArray imported = [] {
+        QFile f(appPaths[paramIniPath]);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    {
+        SettingsFolderReplace replace;
+        replace.replaced();
+    }
+    SmsSetDialog page;
+    child<QCheckBox>(&page, "SMSEnabled")->click();
+    typeAndFinish(child<QLineEdit>(&page, "countrycode_lineedit"), "+86");
+    typeAndFinish(child<QLineEdit>(&page, "TestNumber"), "13912345678");
+    child<QPushButton>(&page, "Sendbtn")->click();
+    QCOMPARE(queuedTests(), 1);
+    QFile after(appPaths[paramIniPath]);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), imported);
 }
 
 QTEST_MAIN(SmsSetDialogTest)

@@ -2,12 +2,22 @@
 // export, import and restore of the settings folder against real files, real zips (checked
 // with unzip, or written with QuaZip) and hostile archives made with python's zipfile.
 
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <pwd.h>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipnewinfo.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -16,13 +26,17 @@
 #include <QMap>
 #include <QPair>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QTranslator>
 #include <QWriteLocker>
 
@@ -127,8 +141,9 @@ void writeZip(const QString &path, const ZipEntries &entries)
 }
 
 // A real SQLite file as bytes: one table of that name holding one row with value, or a
-// view of that name where view is set.
-QByteArray sqliteFile(const QString &table, const QByteArray &value, bool view = false)
+// view of that name where view is set; besides, when given, runs after.
+QByteArray sqliteFile(const QString &table, const QByteArray &value, bool view = false,
+                      const QString &besides = QString())
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("t.db"));
@@ -140,7 +155,8 @@ QByteArray sqliteFile(const QString &table, const QByteArray &value, bool view =
             && (view ? q.exec(QStringLiteral("create view %1 as select 1").arg(table))
                      : q.exec(QStringLiteral("create table %1(value)").arg(table))
                          && q.prepare(QStringLiteral("insert into %1 values(?)").arg(table))
-                         && (q.addBindValue(value), q.exec()));
+                         && (q.addBindValue(value), q.exec()))
+            && (besides.isEmpty() || q.exec(besides));
         if (!ok)
             qFatal("cannot make a table %s", qPrintable(table));
         q.clear();
@@ -201,6 +217,15 @@ private slots:
     void failedReplaceLeavesTheFolder();
     void cancelledImportChangesNothing();
     void restoreEmptiesTheFolder();
+    void controlDbIsNeverTaken();
+    void tooManyEntriesAreNotRead_data();
+    void tooManyEntriesAreNotRead();
+    void stalledArchiveLeavesTheWindowTurning();
+    void manyValuesSetAsideKeepTheMessageShort();
+    void exportPacksOnlySettings_data();
+    void exportPacksOnlySettings();
+    void failureSaysWhatAndWhere_data();
+    void failureSaysWhatAndWhere();
 
 private:
     void makeSettings();
@@ -921,17 +946,17 @@ void SysSetDialogTest::onlySettingsFilesAreTaken()
     QCOMPARE(readFile(m_folder + "/sub/x.db"), QByteArray("below"));
 }
 
-// The entries left out are counted and a few named: thousands make one short line.
+// The entries left out are counted and a few named: many make one short line.
 void SysSetDialogTest::skippedEntriesAreCounted()
 {
     ZipEntries entries{{"param.ini", "RInterval=120\n"}};
-    for (int i = 0; i < 2000; ++i)
+    for (int i = 0; i < 200; ++i)
         entries.append({QStringLiteral("photos/p%1.txt").arg(i, 4, 10, QLatin1Char('0')), "x"});
     const QString zip = m_tmp->path() + "/many.zip";
     writeZip(zip, entries);
     QString detail;
     QCOMPARE(importSettingsZip(zip, m_folder, &detail), ImportResult::Written);
-    QCOMPARE(detail, QStringLiteral("skipped 2000 entries: photos/p0000.txt, photos/p0001.txt, photos/p0002.txt, "
+    QCOMPARE(detail, QStringLiteral("skipped 200 entries: photos/p0000.txt, photos/p0001.txt, photos/p0002.txt, "
                                     "photos/p0003.txt, photos/p0004.txt, ..."));
     QCOMPARE(readFile(m_folder + "/param.ini"), QByteArray("RInterval=120\n"));
 }
@@ -941,13 +966,25 @@ void SysSetDialogTest::junkSideTableIsRefused_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
     const QByteArray junk("not a database, only text where a table should be\n");
-    for (const char *name : {"schedule.db", "control.db", "sms.db", "smtp.db", "param.db", "close_file.db", "snmp.db"})
+    for (const char *name : {"schedule.db", "sms.db", "smtp.db", "param.db", "close_file.db", "snmp.db"})
         QTest::newRow(name) << QString::fromLatin1(name) << junk;
     QTest::newRow("empty") << "smtp.db" << QByteArray();
     QTest::newRow("a database cut short") << "sms.db" << sqliteFile(QStringLiteral("smsuser"), QByteArray(9000, 'x')).left(5000);
     QTest::newRow("another table") << "schedule.db" << sqliteFile(QStringLiteral("holiday"), "beach");
-    QTest::newRow("the table in another file's name") << "control.db" << sqliteFile(QStringLiteral("smsuser"), "+1");
+    QTest::newRow("the table in another file's name") << "snmp.db" << sqliteFile(QStringLiteral("smsuser"), "+1");
     QTest::newRow("a view in place of the table") << "snmp.db" << sqliteFile(QStringLiteral("snmp"), QByteArray(), true);
+    // Nothing but the table and its indexes: a trigger runs with the program's statements.
+    const auto beside = [](const QString &table, const QString &statement) {
+        return sqliteFile(table, "+1", false, statement);
+    };
+    QTest::newRow("a trigger beside the table")
+        << "sms.db" << beside("smsuser", "create trigger grow after insert on smsuser begin select 1; end");
+    QTest::newRow("a view beside the table")
+        << "smtp.db" << beside("emailuser", "create view extra as select * from emailuser");
+    QTest::newRow("another table beside the table")
+        << "snmp.db" << beside("snmp", "create table extra(value)");
+    QTest::newRow("a trigger in the unread param.db")
+        << "param.db" << beside("param", "create trigger grow after insert on param begin select 1; end");
 }
 
 // A side table the program could not read at its next start is refused with the archive:
@@ -992,7 +1029,8 @@ void SysSetDialogTest::failedReplaceLeavesTheFolder()
     QCOMPARE(boxes.size(), 2);
     QCOMPARE(boxes.at(1).text,
              QStringLiteral("The settings of %1 could not be imported: snmp.db in the settings folder could not be "
-                            "replaced. The settings folder was left as it was.").arg(zip));
+                            "replaced (%2/snmp.db: %3). The settings folder was left as it was.")
+                 .arg(zip, m_folder, QString::fromLocal8Bit(std::strerror(EISDIR))));
     QCOMPARE(boxes.at(1).icon, QMessageBox::Warning);
     QCOMPARE(snapshot(m_tmp->path()), before);
     QVERIFY(!settingsImportedFlag);
@@ -1042,5 +1080,412 @@ void SysSetDialogTest::restoreEmptiesTheFolder()
     QCOMPARE(readFile(m_tmp->path() + "/elsewhere.ini"), QByteArray("linked to"));
 }
 
-QTEST_MAIN(SysSetDialogTest)
+// control.db is a queue of commands for the next start, never a setting: an archive's
+// rows (an output off at once) are not taken, and the folder's own queue stays as it was.
+void SysSetDialogTest::controlDbIsNeverTaken()
+{
+    makeSettings();
+    const QByteArray queue = sqliteFile(QStringLiteral("control"), "queued here");
+    writeFile(m_folder + "/control.db", queue);
+    const QString zip = m_tmp->path() + "/withcontrol.zip";
+    QByteArray offNow;
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("control.db"));
+        int code = 0;
+        const QString out = run(QStringLiteral("sqlite3"),
+                                {path, "create table control(type int, minutes int); insert into control values(6, 0);"},
+                                &code);
+        QVERIFY2(code == 0, qPrintable(out));
+        offNow = readFile(path);
+    }
+    writeZip(zip, {{"param.ini", "RInterval=90\n"}, {"control.db", offNow}});
+
+    const QList<SeenBox> boxes = importThroughPage(zip);
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes.at(1).icon, QMessageBox::Information);
+    QCOMPARE(readFile(m_folder + "/param.ini"), QByteArray("RInterval=90\n"));
+    QCOMPARE(readFile(m_folder + "/control.db"), queue);
+}
+
+void SysSetDialogTest::tooManyEntriesAreNotRead_data()
+{
+    QTest::addColumn<int>("entries");
+    QTest::newRow("one past the bound") << kMaxImportEntries + 1;
+    QTest::newRow("a million empty entries") << 1000000;
+}
+
+// A settings archive holds a handful of entries: one with more is refused unread, with
+// its count.
+void SysSetDialogTest::tooManyEntriesAreNotRead()
+{
+    QFETCH(int, entries);
+    makeSettings();
+    const QString zip = m_tmp->path() + "/many.zip";
+    {
+        QuaZip out(zip);
+        QVERIFY(out.open(QuaZip::mdCreate));
+        QuaZipFile first(&out);
+        QVERIFY(first.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("param.ini"))));
+        first.write("RInterval=120\n");
+        first.close();
+        for (int i = 1; i < entries; ++i) {
+            QuaZipFile entry(&out);
+            QVERIFY(entry.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("e%1").arg(i)), nullptr, 0, 0));
+            entry.close();
+        }
+        out.close();
+        QCOMPARE(out.getZipError(), 0);
+    }
+    const QMap<QString, QByteArray> before = snapshot(m_folder);
+
+    const QList<SeenBox> boxes = importThroughPage(zip);
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes.at(1).text,
+             QStringLiteral("%1 is not a settings archive: it holds %2 entries, and a settings archive holds at most "
+                            "%3. Nothing was imported.").arg(zip).arg(entries).arg(kMaxImportEntries));
+    QCOMPARE(boxes.at(1).icon, QMessageBox::Warning);
+    QCOMPARE(snapshot(m_folder), before);
+    QVERIFY(!settingsImportedFlag);
+}
+
+// An archive whose reading stalls (a FIFO no one writes, as a hung network file would)
+// is read off the window's thread: the window's timers go on ticking under the progress
+// dialog, and Cancel ends the import with nothing written.
+void SysSetDialogTest::stalledArchiveLeavesTheWindowTurning()
+{
+    makeSettings();
+    const QMap<QString, QByteArray> before = snapshot(m_folder);
+    const QString fifo = m_tmp->path() + "/stalled.zip";
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // The reader blocks until a writer comes: writers come and go at once once Cancel was
+    // pressed (or, should the window never tick, after a generous wait), until the import
+    // is over.
+    std::atomic<bool> release{false};
+    std::atomic<bool> over{false};
+    std::thread writer([&] {
+        QDeadlineTimer bound(20000);
+        while (!over.load()) {
+            if (release.load() || bound.hasExpired()) {
+                const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0)
+                    ::close(fd);
+            }
+            QThread::msleep(20);
+        }
+    });
+    const auto joinWriter = qScopeGuard([&] {
+        over = true;
+        writer.join();
+    });
+
+    // The window's own countdown stand-in: a timer of the window's thread. Once it has
+    // ticked ten times while the progress dialog shows, Cancel is pressed.
+    SysSetDialog page;
+    QStringList captions;
+    page.setFileNameAskers(answer(fifo, &captions), answer(fifo, &captions));
+    int ticksWhileImporting = 0;
+    bool cancelled = false;
+    QTimer countdown;
+    countdown.setInterval(10);
+    QObject::connect(&countdown, &QTimer::timeout, &countdown, [&] {
+        auto *progress = page.findChild<QProgressDialog *>();
+        if (!progress || !progress->isVisible())
+            return;
+        if (++ticksWhileImporting == 10 && !cancelled) {
+            cancelled = true;
+            auto *cancel = progress->findChild<QPushButton *>();
+            QVERIFY(cancel);
+            cancel->click();
+            release = true;   // the reader may now stop waiting
+        }
+    });
+    countdown.start();
+    BoxAnswerer boxes(QStringLiteral("OK"));
+    child<QPushButton>(&page, "bt_browse")->click();
+    countdown.stop();
+    over = true;
+    QVERIFY2(ticksWhileImporting >= 10, qPrintable(QString::number(ticksWhileImporting)));
+    QVERIFY(cancelled);
+    // The confirmation only: a cancelled import says nothing more.
+    QCOMPARE(boxes.seen.size(), 1);
+    QCOMPARE(snapshot(m_folder), before);
+    QVERIFY(!settingsImportedFlag);
+}
+
+// Values set aside for their defaults: a few named in the message, all of them in its
+// details, however many there are.
+void SysSetDialogTest::manyValuesSetAsideKeepTheMessageShort()
+{
+    makeSettings();
+    setLive(1, QStringLiteral("/dev/ttyS4"));
+    QByteArray ini("DeviceComMode=1\nComName=/dev/ttyS4\n");
+    for (int n = 0; n < 40; ++n) {
+        ini += QStringLiteral("Time%1=ten\n").arg(n).toLatin1();
+        ini += QStringLiteral("Power%1=lots\n").arg(n).toLatin1();
+    }
+    const QString zip = m_tmp->path() + "/setaside.zip";
+    writeZip(zip, {{"param.ini", ini}});
+    const SettingsPreview preview = [&] {
+        QTemporaryDir dir;
+        writeFile(dir.filePath("param.ini"), ini);
+        return previewSettings(dir.filePath("param.ini"));
+    }();
+    QVERIFY2(preview.setAside.size() >= 40, qPrintable(QString::number(preview.setAside.size())));
+
+    const QList<SeenBox> boxes = importThroughPage(zip);
+    QCOMPARE(boxes.size(), 2);
+    const QStringList lines = boxes.at(1).text.split(QLatin1Char('\n'));
+    QVERIFY2(lines.size() <= 10, qPrintable(boxes.at(1).text));
+    const QString first = QStringLiteral("%1=%2 (default %3)")
+                              .arg(preview.setAside.first().key, preview.setAside.first().value,
+                                   preview.setAside.first().used);
+    QVERIFY2(lines.contains(first), qPrintable(boxes.at(1).text));
+    QCOMPARE(lines.last(), QStringLiteral("and %1 more (all of them are listed in the details)")
+                               .arg(preview.setAside.size() - 5));
+    const QStringList details = boxes.at(1).detailedText.split(QLatin1Char('\n'));
+    QCOMPARE(details.size(), preview.setAside.size());
+    for (const SetAsideValue &v : preview.setAside)
+        QVERIFY(details.contains(QStringLiteral("%1=%2 (default %3)").arg(v.key, v.value, v.used)));
+}
+
+void SysSetDialogTest::exportPacksOnlySettings_data()
+{
+    // kind: what stands in the folder beside the settings; packed: the entries expected,
+    // with param.ini's content, or empty when the export is refused naming refusedFile.
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("packed");
+    QTest::addColumn<QString>("refusedFile");
+    const QStringList plain{"param.ini", "sms.db", "sub/x.db"};
+    QTest::newRow("an earlier export in the folder") << "export" << plain << QString();
+    QTest::newRow("journals beside a table") << "journals" << plain << QString();
+    QTest::newRow("param.ini a link to a file") << "link to file" << plain << QString();
+    QTest::newRow("param.ini a link to a folder") << "link to folder" << QStringList() << "param.ini";
+    QTest::newRow("param.ini a link to nothing") << "dangling link" << QStringList() << "param.ini";
+}
+
+void SysSetDialogTest::exportPacksOnlySettings()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, packed);
+    QFETCH(QString, refusedFile);
+    makeSettings();
+    const QByteArray settings = readFile(m_folder + "/param.ini");
+    const QString elsewhere = m_tmp->path() + "/elsewhere";
+    QVERIFY(QDir().mkpath(elsewhere));
+    if (kind == QLatin1String("export")) {
+        writeFile(m_folder + "/config.zip", "the export before");
+        writeFile(m_folder + "/sub/older.ZIP", "an export in a sub-folder");
+    } else if (kind == QLatin1String("journals")) {
+        for (const char *suffix : {"-journal", "-wal", "-shm"})
+            writeFile(m_folder + "/sms.db" + suffix, "transient");
+    } else {
+        QVERIFY(QFile::remove(m_folder + "/param.ini"));
+        QString target = elsewhere + "/param.ini";
+        if (kind == QLatin1String("link to file"))
+            writeFile(target, settings);
+        else if (kind == QLatin1String("link to folder"))
+            QVERIFY(QDir().mkpath(target));
+        else
+            target = elsewhere + "/gone.ini";
+        QVERIFY(QFile::link(target, m_folder + "/param.ini"));
+    }
+    // Into the settings folder itself, where the earlier exports stand.
+    const QString zip = m_folder + "/config.zip";
+    SysSetDialog page;
+    QStringList captions;
+    page.setFileNameAskers(answer(zip, &captions), answer(zip, &captions));
+    BoxAnswerer boxes(QStringLiteral("OK"));
+    child<QPushButton>(&page, "bt_save")->click();
+    if (packed.isEmpty()) {
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("The settings could not be exported to %1: %2/%3 is a link "
+                                                           "to something that is not a file.")
+                                                .arg(zip, m_folder, refusedFile)});
+        return;
+    }
+    QCOMPARE(boxes.texts(), QStringList());
+    int code = 0;
+    const QString out = run(QStringLiteral("unzip"), {"-Z1", zip}, &code);
+    QVERIFY2(code == 0, qPrintable(out));
+    QStringList names = out.split('\n', Qt::SkipEmptyParts);
+    names.sort();
+    QCOMPARE(names, packed);
+    const QString unpacked = m_tmp->path() + "/unpacked";
+    run(QStringLiteral("unzip"), {"-q", zip, "-d", unpacked}, &code);
+    QCOMPARE(code, 0);
+    QCOMPARE(readFile(unpacked + "/param.ini"), settings);
+}
+
+namespace {
+
+// The command that runs the rest as user nobody; false where it cannot be built.
+bool nobodyCommand(QStringList *runAs)
+{
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    const struct passwd *nobody = ::getpwnam("nobody");
+    if (setpriv.isEmpty() || !nobody)
+        return false;
+    *runAs = QStringList{setpriv, QStringLiteral("--reuid=%1").arg(nobody->pw_uid),
+                         QStringLiteral("--regid=%1").arg(nobody->pw_gid), QStringLiteral("--clear-groups"),
+                         QStringLiteral("--")};
+    return true;
+}
+
+bool chownToNobody(const QString &path)
+{
+    const struct passwd *nobody = ::getpwnam("nobody");
+    return nobody && ::chown(QFile::encodeName(path).constData(), nobody->pw_uid, nobody->pw_gid) == 0;
+}
+
+// Separates the boxes the pressing child prints.
+const char kBoxEnd = '\x1e';
+
+// The child's part: presses the button CORVANE_PAGE_CHILD names on the page of the
+// program folder CORVANE_PAGE_ROOT, the file dialog answering CORVANE_PAGE_FILE and every
+// box OK, and prints the boxes' texts.
+int pressAsChild()
+{
+    FakePlatform fakes;
+    derivePaths(qEnvironmentVariable("CORVANE_PAGE_ROOT"));
+    SysSetDialog page;
+    const QString file = qEnvironmentVariable("CORVANE_PAGE_FILE");
+    const auto asker = [file](QWidget *, const QString &, const QString &, const QString &) { return file; };
+    page.setFileNameAskers(asker, asker);
+    BoxAnswerer boxes(QStringLiteral("OK"));
+    page.findChild<QPushButton *>(qEnvironmentVariable("CORVANE_PAGE_CHILD"))->click();
+    QFile out;
+    if (!out.open(stdout, QIODevice::WriteOnly))
+        return 1;
+    for (const QString &text : boxes.texts())
+        out.write(text.toUtf8() + kBoxEnd);
+    return 0;
+}
+
+} // namespace
+
+void SysSetDialogTest::failureSaysWhatAndWhere_data()
+{
+    // how: "nobody" runs the page as user nobody; "full" and "read-only" mount a small
+    // tmpfs of the page's own on where (below the test folder), filled to the last byte or
+    // read-only. button: the page's button. Placeholders: %zip the archive, %folder the
+    // settings folder, %out the export's folder.
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("expected");
+    const QString notImported = "The settings of %zip could not be imported: %1. Nothing was imported.";
+    QTest::newRow("import into a folder of root") << "nobody" << "folder of root" << "bt_browse"
+                                                  << notImported.arg("this user is not allowed to change %folder");
+    QTest::newRow("import into a read-only folder") << "nobody" << "read-only folder" << "bt_browse"
+                                                    << notImported.arg("this user is not allowed to change %folder");
+    QTest::newRow("import over a param.ini of root")
+        << "nobody" << "param.ini of root" << "bt_browse"
+        << "The settings of %zip could not be imported: param.ini in the settings folder could not be replaced "
+           "(this user is not allowed to change %folder/param.ini). The settings folder was left as it was.";
+    QTest::newRow("import of an archive of root") << "nobody" << "archive of root" << "bt_browse"
+                                                  << "%zip could not be read: this user is not allowed to read %zip. "
+                                                     "Nothing was imported.";
+    QTest::newRow("import into a full disk") << "full" << "settings" << "bt_browse"
+                                             << notImported.arg("there is no space left on the disk of %folder");
+    QTest::newRow("import into a read-only disk") << "read-only" << "settings" << "bt_browse"
+                                                  << notImported.arg("%folder is on a read-only disk");
+    QTest::newRow("export onto a full disk")
+        << "full" << "out" << "bt_save"
+        << "The settings could not be exported to %out/config.zip: there is no space left on the disk of %out";
+}
+
+// A failure names what failed and where: the page runs in a process of its own, as
+// another user or on a disk of its own, and its boxes are read back.
+void SysSetDialogTest::failureSaysWhatAndWhere()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, setup);
+    QFETCH(QString, button);
+    QFETCH(QString, expected);
+    if (::geteuid() != 0)
+        QSKIP("only root can run the page as another user or on a disk of its own");
+    QStringList command;
+    if (how == QLatin1String("nobody") && !nobodyCommand(&command))
+        QSKIP("setpriv and user nobody are needed to run the page as another user");
+    const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+    if (how != QLatin1String("nobody") && unshare.isEmpty())
+        QSKIP("unshare(1) is needed for a disk of the page's own");
+
+    makeSettings();
+    const QString root = m_tmp->path();
+    const QString zip = root + "/settings.zip";
+    writeZip(zip, {{"param.ini", "RInterval=90\n"}, {"sms.db", sqliteFile(QStringLiteral("smsuser"), "+1")}});
+    const QString out = root + "/out";
+    QVERIFY(QDir().mkpath(out));
+    QCOMPARE(::chmod(QFile::encodeName(root).constData(), 0755), 0);
+    QCOMPARE(::chmod(QFile::encodeName(m_folder).constData(), 0755), 0);
+    QCOMPARE(::chmod(QFile::encodeName(zip).constData(), 0644), 0);
+    if (how == QLatin1String("nobody")) {
+        if (setup != QLatin1String("folder of root")) {
+            QVERIFY(chownToNobody(m_folder));
+            for (const QString &name : QDir(m_folder).entryList(QDir::Files | QDir::Hidden))
+                QVERIFY(chownToNobody(m_folder + "/" + name));
+        }
+        if (setup == QLatin1String("read-only folder"))
+            QCOMPARE(::chmod(QFile::encodeName(m_folder).constData(), 0555), 0);
+        if (setup == QLatin1String("param.ini of root"))
+            QCOMPARE(::chown(QFile::encodeName(m_folder + "/param.ini").constData(), 0, 0), 0);
+        if (setup == QLatin1String("archive of root"))
+            QCOMPARE(::chmod(QFile::encodeName(zip).constData(), 0600), 0);
+    } else {
+        // The mount hides what stood there: the seed's copy stands in its place.
+        const QString where = setup == QLatin1String("out") ? out : m_folder;
+        const QString seed = root + "/seed";
+        QCOMPARE(QProcess::execute("cp", {"-a", where, seed}), 0);
+        command = QStringList{unshare, "--mount", "--propagation", "private", "--", "/bin/sh", "-c",
+                              "mount -t tmpfs -o size=256k corvane-settings \"$1\" || { echo cannot mount; exit 97; }\n"
+                              "cp -a \"$2\"/. \"$1\"/ || exit 98\n"
+                              "if [ \"$3\" = full ]; then head -c 1M /dev/zero >\"$1/.fill\" 2>/dev/null; fi\n"
+                              "if [ \"$3\" = read-only ]; then mount -o remount,ro \"$1\" || exit 98; fi\n"
+                              "shift 3\n"
+                              "exec \"$@\"",
+                              "sh", where, seed, how};
+    }
+    QProcess page;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("CORVANE_PAGE_CHILD", button);
+    env.insert("CORVANE_PAGE_ROOT", root);
+    env.insert("CORVANE_PAGE_FILE", button == QLatin1String("bt_save") ? out + "/config.zip" : zip);
+    if (how == QLatin1String("nobody")) {
+        // A runtime folder of the other user's own.
+        const QString runtime = root + "/runtime";
+        QVERIFY(QDir().mkpath(runtime));
+        QVERIFY(chownToNobody(runtime));
+        QCOMPARE(::chmod(QFile::encodeName(runtime).constData(), 0700), 0);
+        env.insert("XDG_RUNTIME_DIR", runtime);
+        env.insert("HOME", runtime);
+    }
+    page.setProcessEnvironment(env);
+    command << QCoreApplication::applicationFilePath();
+    page.start(command.takeFirst(), command);
+    QVERIFY2(page.waitForFinished(60000), "the page's process did not end");
+    const QByteArray said = page.readAllStandardOutput();
+    if (said.startsWith("cannot mount"))
+        QSKIP("a tmpfs of the page's own cannot be mounted here");
+    QVERIFY2(page.exitStatus() == QProcess::NormalExit && page.exitCode() == 0,
+             page.readAllStandardError().constData());
+    QStringList texts = QString::fromUtf8(said).split(QLatin1Char(kBoxEnd), Qt::SkipEmptyParts);
+    expected.replace("%zip", zip).replace("%folder", m_folder).replace("%out", out);
+    // The import asks first.
+    if (button == QLatin1String("bt_browse") && !texts.isEmpty())
+        texts.removeFirst();
+    QCOMPARE(texts, QStringList{expected});
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    // The page in a process of its own (as another user, on a disk of its own).
+    if (qEnvironmentVariableIsSet("CORVANE_PAGE_CHILD"))
+        return pressAsChild();
+    SysSetDialogTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_syssetdialog.moc"

@@ -13,6 +13,7 @@
 struct SeenBox {
     QString title;
     QString text;
+    QString detailedText;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;                          // the buttons' texts, in order
     QMessageBox::StandardButtons standardButtons;
@@ -72,6 +73,7 @@ private:
         SeenBox s;
         s.title = box->windowTitle();
         s.text = box->text();
+        s.detailedText = box->detailedText();
         s.icon = box->icon();
         s.standardButtons = box->standardButtons();
         s.styleSheet = box->styleSheet();

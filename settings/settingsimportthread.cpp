@@ -1,0 +1,20 @@
+#include "settings/settingsimportthread.h"
+
+SettingsImportThread::SettingsImportThread(const QString &zipFile, const QString &folder, QObject *parent)
+    : QThread(parent)
+    , m_zipFile(zipFile)
+    , m_folder(folder)
+{
+    setObjectName(QStringLiteral("settings import"));
+    m_control.progress = [this](int done, int total) { emit progressed(done, total); };
+}
+
+void SettingsImportThread::cancel()
+{
+    m_control.cancel.store(true, std::memory_order_relaxed);
+}
+
+void SettingsImportThread::run()
+{
+    m_result = importSettingsZip(m_zipFile, m_folder, &m_detail, &m_outcome, &m_control);
+}
