@@ -3,10 +3,6 @@
 // import is undone), and a mains failure during the import of a huge archive powers the
 // computer off all the same, the window's countdown ticking on through the import.
 
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-#include <quazip/quazipnewinfo.h>
-
 #include <QProcess>
 #include <QPushButton>
 #include <QReadLocker>
@@ -18,36 +14,25 @@
 #include "settings/syssetdialog.h"
 #include "tests/support/boxanswer.h"
 #include "tests/support/monitorsession.h"
+#include "tests/support/zipwriter.h"
 
 namespace {
-
-using Entries = QList<QPair<QString, QByteArray>>;
-
-bool writeZip(const QString &path, const Entries &entries, int emptyEntries = 0)
-{
-    QuaZip zip(path);
-    if (!zip.open(QuaZip::mdCreate))
-        return false;
-    for (const auto &entry : entries) {
-        QuaZipFile file(&zip);
-        if (!file.open(QIODevice::WriteOnly, QuaZipNewInfo(entry.first)) || file.write(entry.second) != entry.second.size())
-            return false;
-        file.close();
-    }
-    for (int i = 0; i < emptyEntries; ++i) {
-        QuaZipFile file(&zip);
-        if (!file.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("e%1").arg(i)), nullptr, 0, 0))
-            return false;
-        file.close();
-    }
-    zip.close();
-    return zip.getZipError() == 0;
-}
 
 QByteArray readFile(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Imports zip into the settings folder of the program folder root, as the monitor there
+// would: the settings files' names come from the program folder's paths, and serial.log
+// is the program folder's (until the test sets it back).
+ImportResult importIntoProgram(const QString &zip, const QString &root)
+{
+    derivePaths(root);
+    setSerialLogPath(root + "/serial.log");
+    QString detail;
+    return importSettingsZip(zip, root + "/Corvane/db", &detail);
 }
 
 // Runs python's sqlite3 on path: a table of that name with rows, and, with hot, an update
@@ -147,11 +132,7 @@ void ImportRoadTest::importedQueueRunsNothing()
              0);
     const QString zip = session.root() + "/settings.zip";
     QVERIFY(writeZip(zip, {{"param.ini", readFile(folder + "/param.ini")}, {"control.db", readFile(queue)}}));
-    // The settings files' names come from the program folder's paths, as in the monitor.
-    derivePaths(session.root());
-    setSerialLogPath(session.root() + "/serial.log");
-    QString detail;
-    QCOMPARE(importSettingsZip(zip, folder, &detail), ImportResult::Written);
+    QCOMPARE(importIntoProgram(zip, session.root()), ImportResult::Written);
 
     bool played = false;
     const int result = session.run(m_app, [&] {
@@ -183,11 +164,7 @@ void ImportRoadTest::oldJournalIsNotPlayedIntoTheImport()
     QVERIFY(makeTable(fresh, "smsuser", {"+200 new"}, false));
     const QString zip = session.root() + "/settings.zip";
     QVERIFY(writeZip(zip, {{"param.ini", importedIni(session.sim.slavePath())}, {"sms.db", readFile(fresh)}}));
-    // The settings files' names come from the program folder's paths, as in the monitor.
-    derivePaths(session.root());
-    setSerialLogPath(session.root() + "/serial.log");
-    QString detail;
-    QCOMPARE(importSettingsZip(zip, folder, &detail), ImportResult::Written);
+    QCOMPARE(importIntoProgram(zip, session.root()), ImportResult::Written);
 
     bool played = false;
     const int result = session.run(m_app, [&] {

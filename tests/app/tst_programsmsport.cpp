@@ -1,5 +1,4 @@
 #include <csignal>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -9,12 +8,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QScopeGuard>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "tests/support/logdbreader.h"
+#include "tests/support/asnobody.h"
+#include "tests/support/commandrun.h"
+#include "tests/support/programoutput.h"
 #include "tests/support/programsupport.h"
 
 // The built monitor, copied into a folder of its own and run offscreen as an ordinary user
@@ -36,34 +35,6 @@ private:
 
 using namespace programtest;
 
-namespace {
-
-QList<int> alarmCodes(const QString &folder)
-{
-    QList<int> codes;
-    for (const QDate &d : {QDate::currentDate().addMonths(-1), QDate::currentDate()}) {
-        const QString file = folder + QStringLiteral("/SphUPSAlarm%1.db").arg(d.toString("yyyyMM"));
-        for (const QVariantList &row : readLogRows(file))
-            codes << row.value(1).toInt();
-    }
-    return codes;
-}
-
-QString readText(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
-bool run(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
-} // namespace
-
 void ProgramSmsPortTest::initTestCase()
 {
     m_buildDir = qEnvironmentVariable("CORVANE_BUILD_DIR");
@@ -79,21 +50,12 @@ void ProgramSmsPortTest::modemOnTheUpsDeviceLeavesItToTheUps()
     QStringList runAs;
     uid_t uid = ::geteuid();
     gid_t gid = ::getegid();
-    if (uid == 0) {
-        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-        const struct passwd *nobody = ::getpwnam("nobody");
-        if (setpriv.isEmpty() || !nobody)
-            QSKIP("setpriv and user nobody are needed to run the monitor as an ordinary user");
-        uid = nobody->pw_uid;
-        gid = nobody->pw_gid;
-        runAs = QStringList{setpriv, QStringLiteral("--reuid=%1").arg(uid), QStringLiteral("--regid=%1").arg(gid),
-                            QStringLiteral("--clear-groups"), QStringLiteral("--")};
-    }
+    if (uid == 0 && !nobodyCommand(&runAs, &uid, &gid))
+        QSKIP("setpriv and user nobody are needed to run the monitor as an ordinary user");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString root = dir.path();
-    QVERIFY(QFile::setPermissions(root, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                            | QFileDevice::ExeGroup | QFileDevice::ExeOther));
+    QVERIFY(passableByAll(root));
     const QString prog = root + "/prog";
     QVERIFY(QDir().mkpath(prog + "/home"));
 
@@ -119,7 +81,7 @@ void ProgramSmsPortTest::modemOnTheUpsDeviceLeavesItToTheUps()
                                   {"smsType", 0}}));
     if (!runAs.isEmpty()) {
         // The user's own: the program folder and its terminal.
-        QVERIFY(run("/bin/chown", {"-R", QStringLiteral("%1:%2").arg(uid).arg(gid), prog}));
+        QVERIFY(runCommand("/bin/chown", {"-R", QStringLiteral("%1:%2").arg(uid).arg(gid), prog}));
         QCOMPARE(::chown(QFile::encodeName(device).constData(), uid, gid), 0);
     }
     const QString powerOffLog = prog + "/poweroff.log";
@@ -132,16 +94,7 @@ void ProgramSmsPortTest::modemOnTheUpsDeviceLeavesItToTheUps()
     args << prog + "/CorvaneUi";
     monitor.start(args.takeFirst(), args);
     QVERIFY(monitor.waitForStarted(5000));
-    const auto stop = qScopeGuard([&] {
-        if (monitor.state() != QProcess::NotRunning) {
-            monitor.kill();
-            monitor.waitForFinished(5000);
-        }
-        ups.terminate();
-        ups.waitForFinished(5000);
-        removeStaleSerialLock(upsPort);
-        removeStaleSerialLock(modemPort);
-    });
+    const auto stop = tidyRun(monitor, ups, {upsPort, modemPort});
 
     // The frames the UPS got so far.
     QStringList frames;

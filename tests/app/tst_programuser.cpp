@@ -10,12 +10,13 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "tests/support/commandrun.h"
 #include "tests/support/logdbreader.h"
+#include "tests/support/programoutput.h"
 #include "tests/support/programsupport.h"
 
 // The built monitor run as an unprivileged user of its own, offscreen, against the upssim
@@ -42,13 +43,6 @@ using namespace programtest;
 
 namespace {
 
-bool run(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
 // Files owned by uid under the folders an unprivileged user may write to besides its own.
 QStringList ownedFiles(uid_t uid, const QStringList &folders)
 {
@@ -66,29 +60,12 @@ QStringList ownedFiles(uid_t uid, const QStringList &folders)
     return found;
 }
 
-QList<int> alarmCodes(const QString &folder)
-{
-    QList<int> codes;
-    for (const QDate &d : {QDate::currentDate().addMonths(-1), QDate::currentDate()}) {
-        const QString file = folder + QStringLiteral("/SphUPSAlarm%1.db").arg(d.toString("yyyyMM"));
-        for (const QVariantList &row : readLogRows(file))
-            codes << row.value(1).toInt();
-    }
-    return codes;
-}
-
 int analogRows(const QString &folder)
 {
     int rows = 0;
     for (const QDate &d : {QDate::currentDate().addDays(-1), QDate::currentDate()})
         rows += readLogRows(folder + QStringLiteral("/SphUPSAnalog%1.db").arg(d.toString("yyyyMMdd"))).size();
     return rows;
-}
-
-QString readText(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
 } // namespace
@@ -105,8 +82,8 @@ void ProgramUserTest::initTestCase()
     if (useradd.isEmpty() || setpriv.isEmpty())
         QSKIP("useradd and setpriv are needed to run the monitor as another user");
     m_user = QStringLiteral("cvt%1").arg(QCoreApplication::applicationPid());
-    QVERIFY(run(useradd, {"--system", "--no-create-home", "--home-dir", "/nonexistent", "--shell",
-                          "/usr/sbin/nologin", "--user-group", m_user}));
+    QVERIFY(runCommand(useradd, {"--system", "--no-create-home", "--home-dir", "/nonexistent", "--shell",
+                                 "/usr/sbin/nologin", "--user-group", m_user}));
     const struct passwd *pw = ::getpwnam(m_user.toLocal8Bit().constData());
     QVERIFY(pw);
     m_uid = pw->pw_uid;
@@ -117,7 +94,7 @@ void ProgramUserTest::initTestCase()
 void ProgramUserTest::cleanupTestCase()
 {
     if (!m_user.isEmpty())
-        run(QStandardPaths::findExecutable("userdel", {"/usr/sbin", "/sbin"}), {m_user});
+        runCommand(QStandardPaths::findExecutable("userdel", {"/usr/sbin", "/sbin"}), {m_user});
 }
 
 void ProgramUserTest::runsAsUnprivilegedUser()
@@ -125,8 +102,7 @@ void ProgramUserTest::runsAsUnprivilegedUser()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString root = dir.path();
-    QVERIFY(QFile::setPermissions(root, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                            | QFileDevice::ExeGroup | QFileDevice::ExeOther));
+    QVERIFY(passableByAll(root));
     const QString prog = root + "/prog";
     const QString home = root + "/home";
     QVERIFY(QDir().mkpath(prog));
@@ -155,7 +131,7 @@ void ProgramUserTest::runsAsUnprivilegedUser()
     QVERIFY(prepareProgramFolder(prog, port, {{"RInterval", 1}}));
     // The user's own: the program folder, its runtime folder and its home.
     for (const QString &path : {prog, home}) {
-        QVERIFY(run("/bin/chown", {"-R", QStringLiteral("%1:%2").arg(m_uid).arg(m_gid), path}));
+        QVERIFY(runCommand("/bin/chown", {"-R", QStringLiteral("%1:%2").arg(m_uid).arg(m_gid), path}));
     }
     const QStringList writable{"/tmp", "/var/tmp", "/dev/shm", "/run", "/dev/mqueue"};
     const QStringList ownedBefore = ownedFiles(m_uid, writable);
@@ -172,15 +148,7 @@ void ProgramUserTest::runsAsUnprivilegedUser()
     monitor.start("setpriv", {"--reuid", QString::number(m_uid), "--regid", QString::number(m_gid),
                               "--init-groups", "--", prog + "/CorvaneUi"});
     QVERIFY(monitor.waitForStarted(5000));
-    const auto stop = qScopeGuard([&] {
-        if (monitor.state() != QProcess::NotRunning) {
-            monitor.kill();
-            monitor.waitForFinished(5000);
-        }
-        ups.terminate();
-        ups.waitForFinished(5000);
-        removeStaleSerialLock(port);
-    });
+    const auto stop = tidyRun(monitor, ups, {port});
 
     // Refused: the terminal's group may only write to it.
     const QString serialLog = prog + "/serial.log";

@@ -31,6 +31,8 @@
 #include "core/seriallog.h"
 #include "link/comport.h"
 #include "link/linkthread.h"
+#include "tests/support/asnobody.h"
+#include "tests/support/holdertidy.h"
 #include "tests/support/linktestsupport.h"
 #include "tests/support/locktestsupport.h"
 
@@ -65,19 +67,6 @@ QByteArray lockContent(const QString &format, qint64 pid)
     if (format == QLatin1String("binary"))
         return binaryPid(pid);
     return QByteArray::number(pid).rightJustified(10, ' ') + "\n";
-}
-
-// The command that runs the rest as user nobody; false where it cannot be built.
-bool nobodyCommand(QStringList *runAs)
-{
-    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-    const struct passwd *nobody = ::getpwnam("nobody");
-    if (setpriv.isEmpty() || !nobody)
-        return false;
-    *runAs = QStringList{setpriv, QStringLiteral("--reuid=%1").arg(nobody->pw_uid),
-                         QStringLiteral("--regid=%1").arg(nobody->pw_gid), QStringLiteral("--clear-groups"),
-                         QStringLiteral("--")};
-    return true;
 }
 
 // Every text of the link marked, to tell the status bar's text from serial.log's.
@@ -492,15 +481,8 @@ void PortLockTest::staleLockLeftIsExplained()
     QFETCH(QString, format);
     QFETCH(QByteArray, process);
     QStringList runAs;
-    if (::geteuid() == 0) {
-        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-        const struct passwd *nobody = ::getpwnam("nobody");
-        if (setpriv.isEmpty() || !nobody)
-            QSKIP("setpriv and user nobody are needed to run the second monitor as another user");
-        runAs = QStringList{setpriv, QStringLiteral("--reuid=%1").arg(nobody->pw_uid),
-                            QStringLiteral("--regid=%1").arg(nobody->pw_gid), QStringLiteral("--clear-groups"),
-                            QStringLiteral("--")};
-    }
+    if (::geteuid() == 0 && !nobodyCommand(&runAs))
+        QSKIP("setpriv and user nobody are needed to run the second monitor as another user");
     // A test folder of its own, or none: the system's folder is never removed or changed.
     const QString ownFolder = place == QLatin1String("system") ? QString() : m_dir.filePath(QStringLiteral("locks"));
     const QString folder = ownFolder.isEmpty() ? QString::fromLatin1(ComPort::kLockFolder) : ownFolder;
@@ -697,14 +679,7 @@ void PortLockTest::lockFileKept()
     const QByteArray path = QFile::encodeName(file);
     QProcess other;
     bool planted = false;
-    const auto tidy = qScopeGuard([&] {
-        if (other.state() != QProcess::NotRunning) {
-            other.kill();
-            other.waitForFinished(10000);
-        }
-        if (planted)
-            ::remove(path.constData());
-    });
+    const auto tidy = tidyHolder(other, file, planted);
     if (holder == QLatin1String("sleep")) {
         other.setStandardInputFile(m_device);
         other.start(QStringLiteral("sleep"), {QStringLiteral("600")});

@@ -1,11 +1,13 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <pty.h>
 #include <pwd.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <thread>
@@ -26,7 +28,9 @@
 #include "link/comport.h"
 #include "notify/gsmmodem.h"
 #include "notify/smspdu.h"
+#include "tests/support/asnobody.h"
 #include "tests/support/fakemodemrun.h"
+#include "tests/support/holdertidy.h"
 #include "tests/support/locktestsupport.h"
 
 // The modem driver alone, on the test's own thread, against the scripted GSM modem on a
@@ -92,6 +96,66 @@ QString hangUp(int fd)
     if (::ioctl(fd, TIOCVHANGUP) != 0)
         return QStringLiteral("TIOCVHANGUP: %1 (it needs root)").arg(QString::fromLocal8Bit(std::strerror(errno)));
     return QString();
+}
+
+// A process of this test started with these set opens the modem's port there once and
+// prints the outcome, then ends.
+constexpr char childPortVar[] = "CORVANE_GSM_OPEN_PORT";
+constexpr char childLogVar[] = "CORVANE_GSM_OPEN_LOG";
+
+// The open of a held port, by modem at port, as "key value" pairs: "opened"; "logged",
+// the bytes of log after the first open; where it opened, the pid its lock file names
+// ("lockPid") and its own ("pid"), and whether the modem answers ("sim"); where it did
+// not, whether it counts as usable, the descriptor it keeps of the terminal ("fd") and
+// a second open ("again"); last the port failures and the user it ran as ("uid").
+QMap<QByteArray, QByteArray> heldPortOutcome(GsmModem &modem, const QString &port, const int &failures,
+                                             const QString &log)
+{
+    QMap<QByteArray, QByteArray> outcome;
+    const QString slave = QFileInfo(port).canonicalFilePath();
+    const bool opened = modem.open(port, 0);
+    outcome["opened"] = opened ? "1" : "0";
+    outcome["logged"] = QByteArray::number(QFileInfo(log).size());
+    if (opened) {
+        outcome["lockPid"] = fileBytes(systemLockFile(port)).split('\n').value(0).trimmed();
+        outcome["pid"] = QByteArray::number(QCoreApplication::applicationPid());
+        outcome["sim"] = modem.checkSim() ? "1" : "0";
+    } else {
+        outcome["usable"] = modem.isUsable() ? "1" : "0";
+        outcome["fd"] = QByteArray::number(descriptorOf(slave));
+        outcome["again"] = modem.open(port, 0) ? "1" : "0";
+    }
+    outcome["failures"] = QByteArray::number(failures);
+    outcome["uid"] = QByteArray::number(::geteuid());
+    return outcome;
+}
+
+int openHeldPort()
+{
+    const QString log = qEnvironmentVariable(childLogVar);
+    setSerialLogPath(log);
+    resetSerialLog();
+    StopFlag stop;
+    GsmModem modem(stop);
+    modem.setTimeDivisor(fastTimes);
+    int failures = 0;
+    modem.setFailureHandler([&failures] { ++failures; });
+    const QMap<QByteArray, QByteArray> outcome = heldPortOutcome(modem, qEnvironmentVariable(childPortVar), failures, log);
+    for (auto it = outcome.cbegin(); it != outcome.cend(); ++it)
+        std::printf("%s %s\n", it.key().constData(), it.value().constData());
+    return 0;
+}
+
+// The outcome printed by openHeldPort.
+QMap<QByteArray, QByteArray> outcomeOf(const QByteArray &printed)
+{
+    QMap<QByteArray, QByteArray> outcome;
+    for (const QByteArray &row : printed.split('\n')) {
+        const int space = row.indexOf(' ');
+        if (space > 0)
+            outcome[row.left(space)] = row.mid(space + 1);
+    }
+    return outcome;
 }
 
 } // namespace
@@ -314,25 +378,31 @@ void GsmModemTest::heldPortIsLeftAlone_data()
     // holder: "sleep", a live process a lock file names; "flock", one holding the
     // device's flock (it runs sleep); "none"; "ended", a process that has ended. %pid is
     // the live holder's pid, %ended the ended one's. The log line's %dev is the port,
-    // %file the lock file, %owner its owner.
+    // %file the lock file, %owner its owner. The modem is opened in this process as this
+    // user, and in one of its own as user nobody (where this is root).
+    QTest::addColumn<bool>("asNobody");
     QTest::addColumn<QString>("holder");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("opens");
     QTest::addColumn<QString>("line");
     const QString busy = QStringLiteral("SMS: %dev: the port is busy; sleep (process %pid) holds it");
     const QByteArray host = QSysInfo::machineHostName().toUtf8();
-    QTest::newRow("live UUCP lock") << "sleep" << QByteArray("%pid\n") << false << busy;
-    QTest::newRow("live Qt lock naming another program")
-        << "sleep" << QByteArray("%pid\nminicom\n" + host + "\n") << false << busy;
-    QTest::newRow("device flocked") << "flock" << QByteArray() << false << busy;
-    QTest::newRow("lock naming no process")
-        << "none" << QByteArray("not a pid\n") << false
-        << QStringLiteral("SMS: %dev: the lock file %file of user %owner names no process; if no other program "
-                          "uses the port, remove it (as root if need be) or restart the computer");
-    QTest::newRow("lock of an ended process")
-        << "ended" << QByteArray("%ended\nCorvaneUi\n" + host + "\n") << true
-        << QStringLiteral("SMS: %dev: removed the stale lock file %file of user %owner; its process %ended "
-                          "(CorvaneUi) had ended");
+    for (const bool asNobody : {false, true}) {
+        const QByteArray who = asNobody ? "nobody: " : "";
+        const auto row = [&](const char *name, const char *holder, const QByteArray &content, bool opens,
+                             const QString &line) {
+            QTest::newRow(who + name) << asNobody << QString::fromLatin1(holder) << content << opens << line;
+        };
+        row("live UUCP lock", "sleep", "%pid\n", false, busy);
+        row("live Qt lock naming another program", "sleep", "%pid\nminicom\n" + host + "\n", false, busy);
+        row("device flocked", "flock", QByteArray(), false, busy);
+        row("lock naming no process", "none", "not a pid\n", false,
+            QStringLiteral("SMS: %dev: the lock file %file of user %owner names no process; if no other program "
+                           "uses the port, remove it (as root if need be) or restart the computer"));
+        row("lock of an ended process", "ended", "%ended\nCorvaneUi\n" + host + "\n", true,
+            QStringLiteral("SMS: %dev: removed the stale lock file %file of user %owner; its process %ended "
+                           "(CorvaneUi) had ended"));
+    }
 }
 
 // The modem's port is judged as the UPS's: a lock file of a live program, whatever its
@@ -341,10 +411,18 @@ void GsmModemTest::heldPortIsLeftAlone_data()
 // and said so.
 void GsmModemTest::heldPortIsLeftAlone()
 {
+    QFETCH(bool, asNobody);
     QFETCH(QString, holder);
     QFETCH(QByteArray, content);
     QFETCH(bool, opens);
     QFETCH(QString, line);
+    QStringList runAs;
+    uid_t nobodyUid = 0;
+    gid_t nobodyGid = 0;
+    if (asNobody && ::geteuid() != 0)
+        QSKIP("only root can open the modem as user nobody and give it the terminal");
+    if (asNobody && !nobodyCommand(&runAs, &nobodyUid, &nobodyGid))
+        QSKIP("setpriv and user nobody are needed to open the modem as another user");
     QVERIFY(m_modem.start());
     // The terminal the modem's link leads to, made before the modem said its name.
     const QString slave = QFileInfo(m_modem.pty()).canonicalFilePath();
@@ -352,14 +430,7 @@ void GsmModemTest::heldPortIsLeftAlone()
     const QString file = systemLockFile(m_modem.pty());
     QProcess other;
     bool planted = false;
-    const auto tidy = qScopeGuard([&] {
-        if (other.state() != QProcess::NotRunning) {
-            other.kill();
-            other.waitForFinished(10000);
-        }
-        if (planted)
-            QFile::remove(file);
-    });
+    const auto tidy = tidyHolder(other, file, planted);
     if (holder == QLatin1String("sleep")) {
         other.start(QStringLiteral("sleep"), {QStringLiteral("600")});
         QVERIFY2(other.waitForStarted(10000), "the holder did not start");
@@ -391,30 +462,69 @@ void GsmModemTest::heldPortIsLeftAlone()
         planted = true;
         QCOMPARE(lock.write(content), qint64(content.size()));
     }
+    // For user nobody a process's lock file is nobody's: one it could remove as QSerialPort
+    // does, and must remove where stale.
+    uid_t owner = ::geteuid();
+    if (asNobody && planted && holder != QLatin1String("none")) {
+        QCOMPARE(::chown(QFile::encodeName(file).constData(), nobodyUid, nobodyGid), 0);
+        owner = nobodyUid;
+    }
     line.replace("%dev", m_modem.pty())
         .replace("%pid", QString::number(other.processId()))
         .replace("%ended", QString::number(ended))
         .replace("%file", file)
-        .replace("%owner", userNameOf(::geteuid()));
+        .replace("%owner", userNameOf(owner));
 
-    QCOMPARE(m_driver->open(m_modem.pty(), 0), opens);
-    QCOMPARE(serialLogCount(line + "\n"), 1);
+    QString log = m_dir.path() + "/serial.log";
+    QMap<QByteArray, QByteArray> outcome;
+    if (asNobody) {
+        // Nobody reaches the modem's link and terminal, and a folder for its serial.log.
+        const QString logs = m_dir.path() + "/logs";
+        QVERIFY(QDir().mkpath(logs));
+        QCOMPARE(::chmod(QFile::encodeName(m_dir.path()).constData(), 0755), 0);
+        QCOMPARE(::chmod(QFile::encodeName(logs).constData(), 0777), 0);
+        QCOMPARE(::chmod(QFile::encodeName(slave).constData(), 0666), 0);
+        log = logs + "/serial.log";
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QLatin1String(childPortVar), m_modem.pty());
+        env.insert(QLatin1String(childLogVar), log);
+        QProcess child;
+        child.setProcessEnvironment(env);
+        const QString program = runAs.takeFirst();
+        child.start(program, runAs << QCoreApplication::applicationFilePath());
+        const bool finished = child.waitForFinished(60000);
+        if (!finished)
+            child.kill();
+        QVERIFY2(finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 child.readAllStandardError().constData());
+        outcome = outcomeOf(child.readAllStandardOutput());
+        // It ended, and its close removed the lock file it took.
+        if (opens)
+            QVERIFY(!QFile::exists(file));
+    } else {
+        outcome = heldPortOutcome(*m_driver, m_modem.pty(), m_failures, log);
+    }
+    const QByteArray said = fileBytes(log);
+    QCOMPARE(outcome.value("uid"), QByteArray::number(asNobody ? nobodyUid : ::geteuid()));
+    QCOMPARE(outcome.value("opened"), QByteArray(opens ? "1" : "0"));
+    // Said at the first open, and once.
+    QCOMPARE(QString::fromUtf8(said.left(outcome.value("logged").toInt())).count(line + "\n"), 1);
+    QCOMPARE(outcome.value("failures"), QByteArray("0"));
     if (opens) {
-        // The file is the port's own now, which the close removes.
-        planted = false;
-        QCOMPARE(fileBytes(file).split('\n').value(0).trimmed(), QByteArray::number(QCoreApplication::applicationPid()));
-        QVERIFY(m_driver->checkSim());
+        // The file was the port's own, which the close removes.
+        planted = asNobody;
+        QCOMPARE(outcome.value("lockPid"), outcome.value("pid"));
+        QCOMPARE(outcome.value("sim"), QByteArray("1"));
         return;
     }
-    QVERIFY(!m_driver->isUsable());
-    QCOMPARE(descriptorOf(slave), -1);
+    QCOMPARE(outcome.value("usable"), QByteArray("0"));
+    QCOMPARE(outcome.value("fd"), QByteArray("-1"));
     if (planted)
         QCOMPARE(fileBytes(file), content);
     // Tried again for the same reason: nothing more in the log.
-    QVERIFY(!m_driver->open(m_modem.pty(), 0));
-    QCOMPARE(serialLogCount(line + "\n"), 1);
-    QCOMPARE(serialLogCount(QStringLiteral("SMS: ")), 1);
-    QCOMPARE(m_failures, 0);
+    QCOMPARE(outcome.value("again"), QByteArray("0"));
+    QCOMPARE(QString::fromUtf8(said).count(line + "\n"), 1);
+    QCOMPARE(QString::fromUtf8(said).count(QStringLiteral("SMS: ")), 1);
     QVERIFY(m_modem.log("CMD").isEmpty());
 }
 
@@ -538,6 +648,15 @@ void GsmModemTest::portGoes()
     QCOMPARE(serialLogCount("SMS: modem port failed"), 1);
 }
 
-QTEST_GUILESS_MAIN(GsmModemTest)
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    // heldPortIsLeftAlone's open as user nobody.
+    if (qEnvironmentVariableIsSet(childPortVar))
+        return openHeldPort();
+    GsmModemTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 
 #include "tst_gsmmodem.moc"

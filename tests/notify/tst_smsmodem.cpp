@@ -65,6 +65,8 @@ private:
     int modemState() const;
     QStringList smsLogRows() const;
     void post(int code, const QDateTime &time);
+    // The SMS thread, started with its waits fastTimes shorter.
+    void startFastThread();
 
     QTemporaryDir m_dir;
     FakeModemRun m_modem{m_dir.path()};
@@ -174,6 +176,13 @@ void SmsModemTest::cleanup()
     m_modem.stop();
 }
 
+void SmsModemTest::startFastThread()
+{
+    m_thread = new SmsThread;
+    m_thread->setTimeDivisor(fastTimes);
+    m_thread->start();
+}
+
 
 
 
@@ -247,9 +256,7 @@ void SmsModemTest::readySendsTestAndEvents()
         smsConfig.enabled = true;
         smsConfig.port = m_modem.pty();
     }
-    m_thread = new SmsThread;
-    m_thread->setTimeDivisor(fastTimes);
-    m_thread->start();
+    startFastThread();
     WAIT_COMPARE(modemState(), 4, 60000);
     {
         QReadLocker l(&smsConfig.lock);
@@ -353,9 +360,7 @@ void SmsModemTest::simNotUsable()
         smsConfig.simState = 2;
     }
     post(75, QDateTime::currentDateTime());
-    m_thread = new SmsThread;
-    m_thread->setTimeDivisor(fastTimes);
-    m_thread->start();
+    startFastThread();
     // Asked again after its pause; it goes on asking, so the count only passes 2.
     WAIT_VERIFY(m_modem.log("CMD").count("AT+CPIN?") >= 2, 10000);
     QReadLocker l(&smsConfig.lock);
@@ -434,9 +439,7 @@ void SmsModemTest::selectionHoldsForEveryCode()
     for (int code : eventselection::deselectableCodes(mode))
         post(code, time);
     post(64, time);
-    m_thread = new SmsThread;
-    m_thread->setTimeDivisor(fastTimes);
-    m_thread->start();
+    startFastThread();
     // 64 is the last one queued: once its row is there, every other one has been judged.
     WAIT_VERIFY(smsLogRows().contains("111|64|1"), 60000);
     QStringList expected;
@@ -462,9 +465,7 @@ void SmsModemTest::twoLongMessagesTakeTwoReferences()
     enableSms(m_modem.pty(), mask, QStringList{"4444"});
     post(15, QDateTime(QDate(2018, 10, 30), QTime(14, 5, 9)));
     post(15, QDateTime(QDate(2018, 10, 30), QTime(14, 6, 10)));
-    m_thread = new SmsThread;
-    m_thread->setTimeDivisor(fastTimes);
-    m_thread->start();
+    startFastThread();
     WAIT_COMPARE(smsLogRows().size(), 6, 60000);
     const QStringList pdus = m_modem.log("PDU");
     QCOMPARE(pdus.size(), 6);
@@ -515,9 +516,7 @@ void SmsModemTest::offBlocksUntilWoken()
         smsConfig.port = m_modem.pty();
     }
     post(15, QDateTime::currentDateTime());
-    m_thread = new SmsThread;
-    m_thread->setTimeDivisor(fastTimes);
-    m_thread->start();
+    startFastThread();
     WAIT_VERIFY(threadtest::voluntarySwitches(QStringLiteral("sms")) >= 0, 5000);
     const qint64 before = threadtest::voluntarySwitches(QStringLiteral("sms"));
     QTest::qWait(1500);
@@ -547,9 +546,7 @@ void SmsModemTest::stopDuringReplyWait()
     const int mask = maskSelecting(15);
     QVERIFY(mask);
     enableSms(m_modem.pty(), mask, QStringList{"111"});
-    m_thread = new SmsThread;
-    m_thread->setTimeDivisor(fastTimes);
-    m_thread->start();
+    startFastThread();
     WAIT_COMPARE(modemState(), 4, 60000);
     // The prompt never comes: the thread waits in the longest reply window there is,
     // 10 s, which only the stop can cut short.
@@ -572,9 +569,7 @@ void SmsModemTest::confirmationAfterPauseSentOnce()
     const int mask = maskSelecting(15);
     QVERIFY(mask);
     enableSms(m_modem.pty(), mask, QStringList{"111", "2222", "33333"});
-    m_thread = new SmsThread;
-    m_thread->setTimeDivisor(fastTimes);
-    m_thread->start();
+    startFastThread();
     WAIT_COMPARE(modemState(), 4, 60000);
 
     // "+CMGS: 7", then "OK" 0.3 s later: one PDU per number, each logged as sent.
@@ -641,9 +636,7 @@ void SmsModemTest::goneWhileIdleDropsWhatWaited()
     const int mask = maskSelecting(15);
     QVERIFY(mask);
     enableSms(m_modem.pty(), mask, QStringList{"111"});
-    m_thread = new SmsThread;
-    m_thread->setTimeDivisor(fastTimes);
-    m_thread->start();
+    startFastThread();
     WAIT_COMPARE(modemState(), 4, 60000);
     const QString slave = m_modem.log("SLAVE").value(0);
     const int port = descriptorOf(slave);
@@ -728,9 +721,7 @@ void SmsModemTest::upsPortIsLeftToTheUps()
     const int mask = maskSelecting(15);
     QVERIFY(mask);
     enableSms(m_modem.pty(), mask, QStringList{"111"});
-    m_thread = new SmsThread;
-    m_thread->setTimeDivisor(fastTimes);
-    m_thread->start();
+    startFastThread();
     if (whileOpen) {
         WAIT_COMPARE(modemState(), 4, 60000);
         QVERIFY(holdsDevice(slave));
@@ -775,9 +766,7 @@ void SmsModemTest::hangUpFailsThePort()
         QSKIP("hanging a terminal up while its name stays (TIOCVHANGUP) needs root");
     QVERIFY(m_modem.start());
     enableSms(m_modem.pty(), 0, {});
-    m_thread = new SmsThread;
-    m_thread->setTimeDivisor(fastTimes);
-    m_thread->start();
+    startFastThread();
     WAIT_COMPARE(modemState(), 4, 60000);
     const QString slave = QFileInfo(m_modem.pty()).canonicalFilePath();
     QVERIFY(holdsDevice(slave));

@@ -2,10 +2,6 @@
 // running program writes a settings file any more, whatever it still holds in memory.
 // Real files, real archives made with QuaZip, the real import and writers.
 
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-#include <quazip/quazipnewinfo.h>
-
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -25,6 +21,7 @@
 #include "settings/paramsave.h"
 #include "settings/settingsfolder.h"
 #include "tests/support/settingstestsupport.h"
+#include "tests/support/zipwriter.h"
 
 namespace {
 
@@ -44,21 +41,6 @@ QMap<QString, QByteArray> snapshot(const QString &root)
         all[QDir(root).relativeFilePath(path)] = readFile(path);
     }
     return all;
-}
-
-bool writeZip(const QString &path, const QList<QPair<QString, QByteArray>> &entries)
-{
-    QuaZip zip(path);
-    if (!zip.open(QuaZip::mdCreate))
-        return false;
-    for (const auto &entry : entries) {
-        QuaZipFile file(&zip);
-        if (!file.open(QIODevice::WriteOnly, QuaZipNewInfo(entry.first)) || file.write(entry.second) != entry.second.size())
-            return false;
-        file.close();
-    }
-    zip.close();
-    return zip.getZipError() == 0;
 }
 
 QByteArray smsTable(const QString &phone)

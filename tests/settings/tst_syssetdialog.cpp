@@ -48,6 +48,7 @@
 #include "platform/fakeplatform.h"
 #include "settings/settingsfolder.h"
 #include "settings/syssetdialog.h"
+#include "tests/support/asnobody.h"
 #include "tests/support/boxanswer.h"
 #include "tests/support/widgettestsupport.h"
 
@@ -1317,19 +1318,6 @@ void SysSetDialogTest::exportPacksOnlySettings()
 }
 
 namespace {
-
-// The command that runs the rest as user nobody; false where it cannot be built.
-bool nobodyCommand(QStringList *runAs)
-{
-    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-    const struct passwd *nobody = ::getpwnam("nobody");
-    if (setpriv.isEmpty() || !nobody)
-        return false;
-    *runAs = QStringList{setpriv, QStringLiteral("--reuid=%1").arg(nobody->pw_uid),
-                         QStringLiteral("--regid=%1").arg(nobody->pw_gid), QStringLiteral("--clear-groups"),
-                         QStringLiteral("--")};
-    return true;
-}
 
 bool chownToNobody(const QString &path)
 {

@@ -8,9 +8,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <QtTest>
 
@@ -63,6 +66,30 @@ inline void removeStaleSerialLock(const QString &port)
     const bool ended = !stat.open(QIODevice::ReadOnly) || stat.readAll().contains(") Z ");
     if (ended)
         lock.remove();
+}
+
+// At the end of the scope: the monitor, where it still runs, killed, the UPS simulator
+// ended, and the serial lock files left for their ports removed.
+inline auto tidyRun(QProcess &monitor, QProcess &ups, const QStringList &ports)
+{
+    return qScopeGuard([&monitor, &ups, ports] {
+        if (monitor.state() != QProcess::NotRunning) {
+            monitor.kill();
+            monitor.waitForFinished(5000);
+        }
+        ups.terminate();
+        ups.waitForFinished(5000);
+        for (const QString &port : ports)
+            removeStaleSerialLock(port);
+    });
+}
+
+// Makes folder the owner's alone but for passing through, so that another user the
+// monitor runs as reaches its own folder below.
+inline bool passableByAll(const QString &folder)
+{
+    return QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                             | QFileDevice::ExeGroup | QFileDevice::ExeOther);
 }
 
 // The built monitor copied into root, with a param.ini for a single-phase UPS on the
