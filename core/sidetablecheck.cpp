@@ -7,6 +7,11 @@
 
 bool holdsOnlyTable(QSqlDatabase &db, const QString &table, QString *why)
 {
+    return holdsOnlyTables(db, table, QStringList(), why);
+}
+
+bool holdsOnlyTables(QSqlDatabase &db, const QString &table, const QStringList &besides, QString *why)
+{
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("select type, name, tbl_name from sqlite_master"))) {
@@ -22,7 +27,9 @@ bool holdsOnlyTable(QSqlDatabase &db, const QString &table, QString *why)
             found = true;
             continue;
         }
-        if (type == QLatin1String("index") && (table.isEmpty() || of == table))
+        if (type == QLatin1String("table") && besides.contains(name))
+            continue;
+        if (type == QLatin1String("index") && (table.isEmpty() || of == table || besides.contains(of)))
             continue;
         if (!table.isEmpty() && name == table)
             *why = QStringLiteral("its %1 is a %2, not a table").arg(name, type);

@@ -178,8 +178,12 @@ bool isSideTable(const QString &path, const QString &name, QString *detail)
                    why = QStringLiteral("%1 is not a sound SQLite database").arg(name);
                    return false;
                }
+               // The closing pass writes its other two lists into close_file.db too.
+               const QStringList besides = name == QFileInfo(appPaths[closeFileDbPath]).fileName()
+                   ? QStringList{QStringLiteral("savedfile"), QStringLiteral("time")}
+                   : QStringList();
                QString foreign;
-               if (!holdsOnlyTable(db, table, &foreign)) {
+               if (!holdsOnlyTables(db, table, besides, &foreign)) {
                    why = QStringLiteral("%1: %2").arg(name, foreign);
                    return false;
                }

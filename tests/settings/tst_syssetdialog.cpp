@@ -217,6 +217,7 @@ private slots:
     void junkSideTableIsRefused();
     void failedReplaceLeavesTheFolder();
     void cancelledImportChangesNothing();
+    void closingPassFileImportsBack();
     void restoreEmptiesTheFolder();
     void controlDbIsNeverTaken();
     void tooManyEntriesAreNotRead_data();
@@ -945,6 +946,30 @@ void SysSetDialogTest::onlySettingsFilesAreTaken()
     names.sort();
     QCOMPARE(names, (QStringList{"param.ini", "sms.db", "snmp.db", "sub/x.db"}));
     QCOMPARE(readFile(m_folder + "/sub/x.db"), QByteArray("below"));
+}
+
+// close_file.db as the closing pass writes it holds two more lists beside the one read
+// back: an archive of a folder that has seen a pass imports whole.
+void SysSetDialogTest::closingPassFileImportsBack()
+{
+    const QByteArray closeFile = sqliteFile(QStringLiteral("closedfile"), "editor", false,
+                                            QStringLiteral("create table savedfile(name varchar)"));
+    const QString path = m_tmp->path() + "/close_file.db";
+    writeFile(path, closeFile);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("third"));
+        db.setDatabaseName(path);
+        QSqlQuery q(db);
+        QVERIFY(db.open() && q.exec(QStringLiteral("create table time(time varchar)")));
+        q.clear();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("third"));
+    const QString zip = m_tmp->path() + "/passed.zip";
+    writeZip(zip, {{"param.ini", "RInterval=120\n"}, {"close_file.db", readFile(path)}});
+    QString detail;
+    QCOMPARE(importSettingsZip(zip, m_folder, &detail), ImportResult::Written);
+    QCOMPARE(readFile(m_folder + "/close_file.db"), readFile(path));
 }
 
 // The entries left out are counted and a few named: many make one short line.
