@@ -141,8 +141,9 @@ int runMonitor(CorvaneApp &app, const QStringList &args, const QString &programD
         return 0;
     }
     // An import of settings that the end of an earlier run cut off is undone, by the one
-    // monitor of the folder, and the settings are read again from the folder as it was.
-    if (recoverSettingsImport(appPaths[dataFolder]))
+    // monitor of the folder (a second one let through may not touch an import under way),
+    // and the settings are read again from the folder as it was.
+    if (first && recoverSettingsImport(appPaths[dataFolder]))
         steps.loadSettings();
 
     // The run's own guard when main gave none (a test running the monitor in its process).
