@@ -340,7 +340,9 @@ void SysSetDialog::runImport(SettingsImportThread &import, const QString &shown)
     QProgressDialog progress(tr("Importing the settings of %1...").arg(shown), tr("Cancel"), 0, 0, this);
     progress.setWindowTitle(tr("Parameter Settings"));
     progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(300);
+    // Up at once: until it shows, nothing keeps a click on the settings dialog's OK (which
+    // would close the page under this loop) from getting through.
+    progress.setMinimumDuration(0);
     progress.setValue(0);
     connect(&import, &SettingsImportThread::progressed, &progress, [&progress](int done, int total) {
         progress.setMaximum(total);
