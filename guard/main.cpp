@@ -50,9 +50,7 @@ volatile sig_atomic_t termArrived = 0;
 
 long long nowMs()
 {
-    timespec t{};
-    clock_gettime(CLOCK_BOOTTIME, &t);
-    return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+    return guardprotocol::bootTimeMs();
 }
 
 // One line in the monitor's serial.log format, written with one append.
@@ -99,6 +97,23 @@ void sendWord(int fd, Word word)
     Message message;
     message.word = word;
     sendTo(fd, message);
+}
+
+// The first process could not leave a guard running: why goes to serial.log and to the
+// owner (no line end), and the process ends unarmed.
+int notArmed(const std::string &why)
+{
+    logLine(why + "; not armed");
+    const ssize_t w = write(guardprotocol::kOwnerFd, why.data(), why.size());
+    (void)w;
+    return 1;
+}
+
+// Who is at the other end of a Unix socket.
+bool peerOf(int fd, ucred *peer)
+{
+    socklen_t length = sizeof *peer;
+    return getsockopt(fd, SOL_SOCKET, SO_PEERCRED, peer, &length) == 0;
 }
 
 // The listening end at the abstract name; -1 with the reason in why.
@@ -196,8 +211,7 @@ public:
     {
         m_owner = fd;
         ucred peer{};
-        socklen_t length = sizeof peer;
-        if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0)
+        if (peerOf(fd, &peer))
             m_ownerPid = peer.pid;
     }
 
@@ -326,8 +340,7 @@ private:
         if (fd < 0)
             return;
         ucred peer{};
-        socklen_t length = sizeof peer;
-        if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0 || peer.uid != geteuid()) {
+        if (!peerOf(fd, &peer) || peer.uid != geteuid()) {
             logLine("a connection from another user refused");
             close(fd);
             return;
@@ -442,21 +455,11 @@ int main(int argc, char **argv)
     // owner knows whom to end from the moment it is armed. The guard says nothing to its
     // owner before that.
     int gate[2];
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, gate) != 0) {
-        const std::string why = std::string("socketpair: ") + strerror(errno);
-        logLine(why + "; not armed");
-        const ssize_t w = write(ownerFd, why.data(), why.size());
-        (void)w;
-        return 1;
-    }
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, gate) != 0)
+        return notArmed(std::string("socketpair: ") + strerror(errno));
     const pid_t child = fork();
-    if (child < 0) {
-        const std::string why = std::string("fork: ") + strerror(errno);
-        logLine(why + "; not armed");
-        const ssize_t w = write(ownerFd, why.data(), why.size());
-        (void)w;
-        return 1;
-    }
+    if (child < 0)
+        return notArmed(std::string("fork: ") + strerror(errno));
     if (child > 0) {
         close(gate[1]);
         // The guard's word that it listens (or cannot), or its end.

@@ -89,7 +89,7 @@ bool FakeGuardConnection::receive(std::vector<Message> *messages, int waitMs, in
         m_peer->toReceive.pop_front();
     }
     if (ignored)
-        *ignored = m_peer->ignoredLines;
+        *ignored += m_peer->ignoredLines;
     m_peer->ignoredLines = 0;
     return !m_peer->guardClosed;
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace guardprotocol {
 
@@ -186,6 +187,13 @@ bool LineReader::next(std::string *line)
 bool parseMs(const std::string &text, long long *ms)
 {
     return number(text, kMaxMs, ms);
+}
+
+long long bootTimeMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_BOOTTIME, &t);
+    return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
 std::string shownName(const std::string &name)

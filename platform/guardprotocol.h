@@ -103,6 +103,10 @@ private:
 // A time of the protocol: digits only, 0..kMaxMs (the one number parser of both programs).
 bool parseMs(const std::string &text, long long *ms);
 
+// The clock both sides count with: CLOCK_BOOTTIME in ms, which runs on through a suspend
+// as the UPS's timer does.
+long long bootTimeMs();
+
 // An abstract socket name as logs show it (and /proc/net/unix lists it): '@' for its
 // leading '\0'.
 std::string shownName(const std::string &name);

@@ -13,9 +13,8 @@
 // gives it) and its length; false when the name is none or does not fit.
 bool abstractAddress(const std::string &name, sockaddr_un *address, socklen_t *length);
 
-// One end of a guard connection on Linux: a Unix stream socket that it owns and closes.
-// Used by the monitor (its end towards the guard) and by the guard program (its owner's
-// connection). Not thread-safe: one thread uses it at a time.
+// The monitor's end of a guard connection on Linux: a Unix stream socket that it owns and
+// closes. Not thread-safe: one thread uses it at a time.
 class LinuxGuardConnection final : public GuardConnection {
 public:
     // Takes over fd (a connected Unix stream socket); closes it when destroyed.

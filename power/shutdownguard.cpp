@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
-#include <ctime>
 #include <thread>
 #include <unistd.h>
 
@@ -18,14 +17,6 @@ using guardprotocol::Message;
 using guardprotocol::Word;
 
 namespace {
-
-// The guard's clock: it runs on through a suspend, as the UPS's timer does.
-qint64 bootTimeMs()
-{
-    timespec t{};
-    ::clock_gettime(CLOCK_BOOTTIME, &t);
-    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
-}
 
 Message word(Word w)
 {
@@ -47,7 +38,7 @@ ShutdownGuard::ShutdownGuard(GuardChannel &channel, PowerOff *powerOff, const QS
     , m_powerOff(powerOff)
     , m_program(program)
     , m_dataFolder(dataFolder)
-    , m_now(now ? std::move(now) : Clock(bootTimeMs))
+    , m_now(now ? std::move(now) : Clock(guardprotocol::bootTimeMs))
     , m_sleep(sleep ? std::move(sleep)
                     : Sleep([](qint64 ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }))
 {

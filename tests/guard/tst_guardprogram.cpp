@@ -22,6 +22,7 @@
 #include <QtTest>
 
 #include "platform/guardprotocol.h"
+#include "platform/linuxguardchannel.h"
 #include "tests/support/waitfor.h"
 
 extern char **environ;
@@ -130,10 +131,9 @@ int connectByName(const std::string &name)
 {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    memcpy(address.sun_path, name.data(), name.size());
-    const socklen_t length = socklen_t(offsetof(sockaddr_un, sun_path) + name.size());
-    if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr *>(&address), length) != 0) {
+    socklen_t length = 0;
+    if (fd < 0 || !abstractAddress(name, &address, &length)
+        || ::connect(fd, reinterpret_cast<sockaddr *>(&address), length) != 0) {
         if (fd >= 0)
             ::close(fd);
         return -1;
