@@ -205,6 +205,12 @@ int lockFolderFault(const QString &folder)
     return 0;
 }
 
+// The system's text for an errno value.
+QString systemText(int error)
+{
+    return QString::fromLocal8Bit(::strerror(error));
+}
+
 // The reason of an Other failure where a lock folder takes no lock file, in English.
 QString lockFolderText(const QString &folder, int fault)
 {
@@ -219,8 +225,7 @@ QString lockFolderText(const QString &folder, int fault)
     case EPERM:
         return QStringLiteral("this user may not write to the lock folder %1").arg(name);
     default:
-        return QStringLiteral("the lock folder %1 cannot be written: %2")
-            .arg(name, QString::fromLocal8Bit(::strerror(fault)));
+        return QStringLiteral("the lock folder %1 cannot be written: %2").arg(name, systemText(fault));
     }
 }
 
@@ -234,11 +239,6 @@ QString polledFault(short revents)
     if (revents & POLLERR)
         return QStringLiteral("the device reports an error");
     return QString();
-}
-
-QString systemText(int error)
-{
-    return QString::fromLocal8Bit(::strerror(error));
 }
 }
 
@@ -362,7 +362,7 @@ bool ComPort::judgeLockFile(const QString &file)
     struct stat held;
     if (::fstat(fd, &held) != 0) {
         m_failure = OpenFailure::Other;
-        m_error = QString::fromLocal8Bit(::strerror(errno));
+        m_error = systemText(errno);
         return false;
     }
     // It may have been replaced since it was looked at.
@@ -373,7 +373,7 @@ bool ComPort::judgeLockFile(const QString &file)
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0) {
         m_failure = OpenFailure::Other;
-        m_error = QString::fromLocal8Bit(::strerror(errno));
+        m_error = systemText(errno);
         return false;
     }
     const Process named = lockFileProcess(QByteArray(buffer, int(n)));
@@ -475,21 +475,18 @@ bool ComPort::open()
     }
     m_device = devicePath(m_name);
     const QByteArray path = QFile::encodeName(m_device);
-    if (::access(path.constData(), F_OK) != 0) {
+    struct stat node;
+    if (::stat(path.constData(), &node) != 0) {
         m_failure = OpenFailure::Missing;
         return false;
     }
     // The device's holder first, under whatever name it holds it: its flock outweighs
     // any lock file.
-    {
-        struct stat info;
-        bool held = false;
-        if (::stat(path.constData(), &info) == 0)
-            m_holder = flockHolder(info.st_dev, info.st_ino, &held);
-        if (held) {
-            m_failure = OpenFailure::Busy;
-            return false;
-        }
+    bool held = false;
+    m_holder = flockHolder(node.st_dev, node.st_ino, &held);
+    if (held) {
+        m_failure = OpenFailure::Busy;
+        return false;
     }
     // Only this check judges the lock files: QSerialPort's own, which runs after it,
     // takes a live program's file for stale by its program name or age, and finds none

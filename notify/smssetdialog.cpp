@@ -14,7 +14,6 @@
 #include <QWriteLocker>
 
 #include "core/apppaths.h"
-#include "core/devicemode.h"
 #include "core/events.h"
 #include "core/parameditbuffers.h"
 #include "core/paramkeys.h"
@@ -147,7 +146,7 @@ void SmsSetDialog::loadSettings()
     // As for the same name: another name of the device the UPS uses on a COM link shows
     // as free.
     const CommConfig comm = commConfig.snapshot();
-    if (usesComPort(comm.DeviceComMode) && SmsPort::isUpsPort(copy.port, comm.ComName))
+    if (SmsPort::isUpsPort(copy.port, comm))
         copy.port = noPort;
     SMSEnabled->setChecked(copy.enabled);
     applyEnabled(SMSEnabled->isChecked());

@@ -8,7 +8,6 @@
 
 #include "core/apppaths.h"
 #include "core/dbscope.h"
-#include "core/devicemode.h"
 #include "core/events.h"
 #include "core/logging.h"
 #include "core/seriallog.h"
@@ -170,7 +169,7 @@ bool SmsThread::pass(quint64 seenWakes)
 bool SmsThread::refuseUpsPort(const SmsSettings &settings)
 {
     const CommConfig comm = commConfig.snapshot();
-    if (!usesComPort(comm.DeviceComMode) || !SmsPort::isUpsPort(settings.port, comm.ComName)) {
+    if (!SmsPort::isUpsPort(settings.port, comm)) {
         portIsUpsPort.store(false, std::memory_order_relaxed);
         m_clashLogged.clear();
         return false;

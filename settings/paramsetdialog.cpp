@@ -14,7 +14,6 @@
 
 #include "core/apppaths.h"
 #include "core/autostart.h"
-#include "core/devicemode.h"
 #include "core/logging.h"
 #include "core/parameditbuffers.h"
 #include "notify/emaildialog.h"
@@ -178,7 +177,7 @@ bool ParamSetDialog::portsDiffer()
     const CommConfig &comm = editBuffers.comm;
     const SmsConfig &sms = editBuffers.sms;
     // By device: another name of the UPS's device (a link in /dev/serial/by-id) is its port.
-    if (!(usesComPort(comm.DeviceComMode) && sms.enabled && SmsPort::isUpsPort(sms.port, comm.ComName)))
+    if (!(sms.enabled && SmsPort::isUpsPort(sms.port, comm)))
         return true;
     QMessageBox::warning(this, tr("Tip"), tr("The SMS communication port and the UPS communication port can't be same !"),
                          QMessageBox::Ok);

@@ -5,7 +5,6 @@
 
 #include <QProcess>
 #include <QPushButton>
-#include <QReadLocker>
 #include <QStandardPaths>
 
 #include "core/seriallog.h"
@@ -70,18 +69,6 @@ QStringList oldPhones()
     for (int i = 0; i < 300; ++i)
         rows << QStringLiteral("+100 old %1 ").arg(i, 3, 10, QLatin1Char('0')) + QString(500, QLatin1Char('x'));
     return rows;
-}
-
-QStringList livePhones()
-{
-    QReadLocker lock(&smsConfig.lock);
-    return smsConfig.phones;
-}
-
-QString liveComName()
-{
-    QReadLocker lock(&commConfig.lock);
-    return commConfig.ComName;
 }
 
 // The imported settings keep the simulator's terminal, so that the monitor talks to it.
@@ -168,7 +155,7 @@ void ImportRoadTest::oldJournalIsNotPlayedIntoTheImport()
 
     bool played = false;
     const int result = session.run(m_app, [&] {
-        QCOMPARE(livePhones(), QStringList{"+200 new"});
+        QCOMPARE(smsConfig.snapshot().phones, QStringList{"+200 new"});
         played = true;
     });
     setSerialLogPath(QString());
@@ -236,9 +223,9 @@ void ImportRoadTest::cutOffImportIsUndoneAtTheNextStart()
     setSerialLogPath(session.root() + "/serial.log");
     bool played = false;
     const int result = session.run(m_app, [&] {
-        QCOMPARE(liveComName(), session.sim.slavePath());
+        QCOMPARE(commConfig.snapshot().ComName, session.sim.slavePath());
         // The old list, its own journal rolled back as SQLite does.
-        QCOMPARE(livePhones(), oldPhones());
+        QCOMPARE(smsConfig.snapshot().phones, oldPhones());
         played = true;
     });
     setSerialLogPath(QString());
