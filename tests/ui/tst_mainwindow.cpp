@@ -422,12 +422,15 @@ void MainWindowTest::smsLabelUpsPort()
         thread.start();
         WAIT_VERIFY(SmsThread::modemPortIsUpsPort(), 20000);
         w->mainTimer();
-        QCOMPARE(label(*w, "smsLabel")->text(), QStringLiteral("SMS:<font color=red>Serial port is the UPS's port</font>"));
+        // The whole text: how much of it shows depends on the width the other texts leave.
+        QCOMPARE(w->findChild<ElidedLabel *>(QStringLiteral("smsLabel"))->fullText(),
+                 QStringLiteral("SMS:<font color=red>Serial port is the UPS's port</font>"));
     }
     QVERIFY(!SmsThread::modemPortIsUpsPort());
     QCOMPARE(smsConfig.snapshot().modemState, 1);
     w->mainTimer();
-    QCOMPARE(label(*w, "smsLabel")->text(), QStringLiteral("SMS:<font color=red>Serial port open failure</font>"));
+    QCOMPARE(w->findChild<ElidedLabel *>(QStringLiteral("smsLabel"))->fullText(),
+             QStringLiteral("SMS:<font color=red>Serial port open failure</font>"));
 }
 
 void MainWindowTest::trayMenuEntries()
