@@ -363,12 +363,24 @@ void undoMoves(const QString &staging, const QString &folder, const QList<QPair<
 
 } // namespace
 
+bool ImportControl::cancel()
+{
+    int state = Reading;
+    return m_state.compare_exchange_strong(state, Cancelled) || state == Cancelled;
+}
+
+bool ImportControl::beginMoving()
+{
+    int state = Reading;
+    return m_state.compare_exchange_strong(state, Moving) || state == Moving;
+}
+
 ImportResult importSettingsZip(const QString &zipFile, const QString &folder, QString *detail,
                                ImportOutcome *outcome, ImportControl *control)
 {
     ImportOutcome scratch;
     ImportOutcome &out = outcome ? *outcome : scratch;
-    const auto cancelled = [control] { return control && control->cancel.load(std::memory_order_relaxed); };
+    const auto cancelled = [control] { return control && control->cancelled(); };
     const auto failed = [&](ImportResult result, const QString &path, int error, const QString &why) {
         out.path = path;
         out.error = error;
@@ -483,7 +495,7 @@ ImportResult importSettingsZip(const QString &zipFile, const QString &folder, QS
     const QString kept = staging + QLatin1Char('/') + kKeptFolder;
     if (::mkdir(QFile::encodeName(kept).constData(), 0700) != 0)
         return failed(ImportResult::CannotWrite, folder, errno, QStringLiteral("cannot create ") + kept);
-    if (cancelled())
+    if (control && !control->beginMoving())
         return ImportResult::Cancelled;
 
     // The settings files move in, all or none; everything else in the archive stays out.

@@ -35,9 +35,21 @@ struct ImportOutcome {
 };
 
 // Lets another thread stop an import and follow it.
-struct ImportControl {
-    std::atomic<bool> cancel{false};            // stops the import before the next entry
+class ImportControl {
+public:
+    // Stops the import before its next step. True when it will move no file, whatever it
+    // is doing now (it may still be waiting on the archive); false when its files are
+    // already moving, and then it completes.
+    bool cancel();
+    bool cancelled() const { return m_state.load() == Cancelled; }
+    // The import's side: true when no cancel came first; a later cancel changes nothing.
+    bool beginMoving();
+
     std::function<void(int done, int total)> progress;   // after each entry, in the import's thread
+
+private:
+    enum State { Reading, Cancelled, Moving };
+    std::atomic<int> m_state{Reading};
 };
 
 // A settings archive holds a handful of entries; one with more is not read.

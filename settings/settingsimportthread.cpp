@@ -9,9 +9,9 @@ SettingsImportThread::SettingsImportThread(const QString &zipFile, const QString
     m_control.progress = [this](int done, int total) { emit progressed(done, total); };
 }
 
-void SettingsImportThread::cancel()
+bool SettingsImportThread::cancel()
 {
-    m_control.cancel.store(true, std::memory_order_relaxed);
+    return m_control.cancel();
 }
 
 void SettingsImportThread::run()

@@ -13,8 +13,10 @@ class SettingsImportThread final : public QThread {
 public:
     SettingsImportThread(const QString &zipFile, const QString &folder, QObject *parent = nullptr);
 
-    // Stops the import before its next entry; once its files move it completes.
-    void cancel();
+    // Stops the import before its next step. True when it will move no file, even should
+    // it still be waiting on the archive; false when its files are moving, and then it
+    // completes.
+    bool cancel();
 
     ImportResult result() const { return m_result; }
     const ImportOutcome &outcome() const { return m_outcome; }

@@ -263,11 +263,21 @@ void SysSetDialog::on_bt_browse_clicked()
     // Once an import has written the folder the latch stays set for the run, whatever
     // later imports do: OK must not write the old settings over the imported files.
     const QString shown = QDir::toNativeSeparators(chosen);
-    SettingsImportThread import(chosen, appPaths[dataFolder]);
-    runImport(import, shown);
-    const QString &detail = import.detail();
-    const ImportOutcome &outcome = import.outcome();
-    switch (import.result()) {
+    auto *import = new SettingsImportThread(chosen, appPaths[dataFolder]);
+    if (!runImport(*import, shown)) {
+        // Cancelled while it waited on the archive: it moves nothing, and ends (and goes)
+        // whenever the archive lets it.
+        qCInfo(lcSettings, "settings import of %s cancelled", qPrintable(chosen));
+        connect(import, &QThread::finished, import, &QObject::deleteLater);
+        if (import->isFinished())
+            delete import;
+        return;
+    }
+    const ImportResult result = import->result();
+    const QString detail = import->detail();
+    const ImportOutcome outcome = import->outcome();
+    delete import;
+    switch (result) {
     case ImportResult::Written: {
         settingsImportedFlag = true;
         if (!detail.isEmpty())
@@ -333,7 +343,7 @@ void SysSetDialog::on_bt_browse_clicked()
     }
 }
 
-void SysSetDialog::runImport(SettingsImportThread &import, const QString &shown)
+bool SysSetDialog::runImport(SettingsImportThread &import, const QString &shown)
 {
     // The window's thread goes on turning (the shutdown countdown runs on it) while the
     // import runs; the progress dialog keeps the settings dialog from being used meanwhile.
@@ -348,17 +358,26 @@ void SysSetDialog::runImport(SettingsImportThread &import, const QString &shown)
         progress.setMaximum(total);
         progress.setValue(qMin(done, total - 1));
     });
-    // A cancelled dialog hides; it stays up until the import has stopped.
+    // Cancel ends the dialog at once when the import will move nothing; once its files
+    // move, the dialog stays up (a cancelled one hides) until they are all in.
+    QEventLoop loop;
+    bool abandoned = false;
     connect(&progress, &QProgressDialog::canceled, &progress, [&] {
-        import.cancel();
+        if (import.cancel()) {
+            abandoned = true;
+            loop.quit();
+            return;
+        }
         progress.setLabelText(tr("Stopping the import..."));
         progress.show();
     });
-    QEventLoop loop;
     connect(&import, &QThread::finished, &loop, &QEventLoop::quit);
     import.start();
     loop.exec();
+    if (abandoned)
+        return false;
     import.wait();
+    return true;
 }
 
 QString SysSetDialog::importChanges(const SettingsPreview &imported, QString *details) const

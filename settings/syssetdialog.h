@@ -52,8 +52,9 @@ private:
     // first few; *details lists them all when there are more).
     QString importChanges(const SettingsPreview &imported, QString *details) const;
     // Runs the import in its thread under a progress dialog with Cancel, the window's
-    // event loop turning, until it ends.
-    void runImport(SettingsImportThread &import, const QString &shown);
+    // event loop turning, until it ends (true) or is cancelled before any file moved
+    // (false: the thread runs on, and the page no longer owns it).
+    bool runImport(SettingsImportThread &import, const QString &shown);
     void warn(const QString &text);
     // Why path could not be written or read, from the system's error number.
     static QString writeReason(int error, const QString &path);

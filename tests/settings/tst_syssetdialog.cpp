@@ -1175,27 +1175,43 @@ void SysSetDialogTest::tooManyEntriesAreNotRead()
     QVERIFY(!settingsImportedFlag);
 }
 
+// Threads of this process named name.
+int threadsNamed(const QByteArray &name)
+{
+    int n = 0;
+    const QStringList tasks = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &task : tasks) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name)
+            ++n;
+    }
+    return n;
+}
+
 // An archive whose reading stalls (a FIFO no one writes, as a hung network file would)
 // is read off the window's thread: the window's timers go on ticking under the progress
-// dialog, and Cancel ends the import with nothing written.
+// dialog, and Cancel ends the import at once, while its thread still waits on the
+// archive; that thread writes nothing when it wakes, and goes.
 void SysSetDialogTest::stalledArchiveLeavesTheWindowTurning()
 {
     makeSettings();
     const QMap<QString, QByteArray> before = snapshot(m_folder);
     const QString fifo = m_tmp->path() + "/stalled.zip";
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    // The reader blocks until a writer comes: writers come and go at once once Cancel was
-    // pressed (or, should the window never tick, after a generous wait), until the import
-    // is over.
+    // The reader blocks until a writer comes: writers come and go once the test lets them
+    // (or, should the page never come back, after a generous wait), until the test ends.
     std::atomic<bool> release{false};
     std::atomic<bool> over{false};
+    std::atomic<bool> written{false};
     std::thread writer([&] {
-        QDeadlineTimer bound(20000);
+        QDeadlineTimer bound(60000);
         while (!over.load()) {
             if (release.load() || bound.hasExpired()) {
                 const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
-                if (fd >= 0)
+                if (fd >= 0) {
+                    written = true;
                     ::close(fd);
+                }
             }
             QThread::msleep(20);
         }
@@ -1223,19 +1239,24 @@ void SysSetDialogTest::stalledArchiveLeavesTheWindowTurning()
             auto *cancel = progress->findChild<QPushButton *>();
             QVERIFY(cancel);
             cancel->click();
-            release = true;   // the reader may now stop waiting
         }
     });
     countdown.start();
     BoxAnswerer boxes(QStringLiteral("OK"));
     child<QPushButton>(&page, "bt_browse")->click();
     countdown.stop();
-    over = true;
     QVERIFY2(ticksWhileImporting >= 10, qPrintable(QString::number(ticksWhileImporting)));
     QVERIFY(cancelled);
+    // Back from the page with the archive still stalled: the import's thread waits on.
+    QVERIFY(!written);
+    QCOMPARE(threadsNamed("settings import"), 1);
     // The confirmation only: a cancelled import says nothing more.
     QCOMPARE(boxes.seen.size(), 1);
+
+    release = true;
+    QTRY_VERIFY_WITH_TIMEOUT(written && threadsNamed("settings import") == 0, 60000);
     QCOMPARE(snapshot(m_folder), before);
+    QVERIFY(QDir(m_folder).entryList({QStringLiteral(".import-*")}, QDir::Dirs | QDir::Hidden).isEmpty());
     QVERIFY(!settingsImportedFlag);
 }
 
