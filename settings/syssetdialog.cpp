@@ -361,20 +361,23 @@ bool SysSetDialog::runImport(SettingsImportThread &import, const QString &shown)
     // Cancel ends the dialog at once when the import will move nothing; once its files
     // move, the dialog stays up (a cancelled one hides) until they are all in.
     QEventLoop loop;
-    bool abandoned = false;
+    bool ended = false;
     connect(&progress, &QProgressDialog::canceled, &progress, [&] {
         if (import.cancel()) {
-            abandoned = true;
             loop.quit();
             return;
         }
         progress.setLabelText(tr("Stopping the import..."));
         progress.show();
     });
-    connect(&import, &QThread::finished, &loop, &QEventLoop::quit);
+    connect(&import, &QThread::finished, &loop, [&] {
+        ended = true;
+        loop.quit();
+    });
     import.start();
     loop.exec();
-    if (abandoned)
+    // Cancelled, or the program is quitting: an import that moves nothing is not waited for.
+    if (!ended && import.cancel())
         return false;
     import.wait();
     return true;

@@ -222,6 +222,7 @@ private slots:
     void controlDbIsNeverTaken();
     void tooManyEntriesAreNotRead_data();
     void tooManyEntriesAreNotRead();
+    void stalledArchiveLeavesTheWindowTurning_data();
     void stalledArchiveLeavesTheWindowTurning();
     void manyValuesSetAsideKeepTheMessageShort();
     void exportPacksOnlySettings_data();
@@ -1188,12 +1189,20 @@ int threadsNamed(const QByteArray &name)
     return n;
 }
 
+void SysSetDialogTest::stalledArchiveLeavesTheWindowTurning_data()
+{
+    QTest::addColumn<bool>("quit");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("the program quits") << true;
+}
+
 // An archive whose reading stalls (a FIFO no one writes, as a hung network file would)
 // is read off the window's thread: the window's timers go on ticking under the progress
-// dialog, and Cancel ends the import at once, while its thread still waits on the
-// archive; that thread writes nothing when it wakes, and goes.
+// dialog, and Cancel, or the program's quitting, ends the import at once, while its
+// thread still waits on the archive; that thread writes nothing when it wakes, and goes.
 void SysSetDialogTest::stalledArchiveLeavesTheWindowTurning()
 {
+    QFETCH(bool, quit);
     makeSettings();
     const QMap<QString, QByteArray> before = snapshot(m_folder);
     const QString fifo = m_tmp->path() + "/stalled.zip";
@@ -1236,6 +1245,10 @@ void SysSetDialogTest::stalledArchiveLeavesTheWindowTurning()
             return;
         if (++ticksWhileImporting == 10 && !cancelled) {
             cancelled = true;
+            if (quit) {
+                QCoreApplication::exit(0);
+                return;
+            }
             auto *cancel = progress->findChild<QPushButton *>();
             QVERIFY(cancel);
             cancel->click();
@@ -1243,7 +1256,18 @@ void SysSetDialogTest::stalledArchiveLeavesTheWindowTurning()
     });
     countdown.start();
     BoxAnswerer boxes(QStringLiteral("OK"));
-    child<QPushButton>(&page, "bt_browse")->click();
+    if (quit) {
+        // The program's own loop, which the quit ends with every loop inside it.
+        bool returned = false;
+        QTimer::singleShot(0, &page, [&] {
+            child<QPushButton>(&page, "bt_browse")->click();
+            returned = true;
+        });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(returned, 60000);
+    } else {
+        child<QPushButton>(&page, "bt_browse")->click();
+    }
     countdown.stop();
     QVERIFY2(ticksWhileImporting >= 10, qPrintable(QString::number(ticksWhileImporting)));
     QVERIFY(cancelled);
