@@ -12,4 +12,5 @@ public slots:
     void start() {}
     void stop() {}
     void pause() {}
+    void resume() {}
 };

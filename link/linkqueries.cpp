@@ -59,30 +59,10 @@ bool q1FrameValid(const QByteArray &r)
     return charAt(r, 46, '\r');
 }
 
-// A rating of F: digits and at most one point, nothing else (no sign, no space).
-bool ratingValid(const QByteArray &r, int pos, int len)
+// A level of 000 to 100 at columns 2-4; the other columns are not read.
+bool blLevelValid(const QByteArray &r)
 {
-    int points = 0;
-    for (int i = pos; i < pos + len; ++i) {
-        if (charAt(r, i, '.'))
-            ++points;
-        else if (!isDigitAt(r, i))
-            return false;
-    }
-    return points <= 1 && points < len;
-}
-
-bool fFrameValid(const QByteArray &r)
-{
-    return r.size() == kFLength && charAt(r, 0, '#') && ratingValid(r, 1, 5) && ratingValid(r, 7, 3)
-        && ratingValid(r, 11, 5) && ratingValid(r, 17, 4);
-}
-
-// "BL", a level of 000 to 100 and the carriage return.
-bool blFrameValid(const QByteArray &r)
-{
-    return r.size() == kBLLength && charAt(r, 0, 'B') && charAt(r, 1, 'L') && digitsAt(r, 2, 4)
-        && charAt(r, 5, '\r') && r.mid(2, 3).toInt() <= 100;
+    return r.size() == kBLLength && digitsAt(r, 2, 4) && r.mid(2, 3).toInt() <= 100;
 }
 
 // The battery capacity shown for a single-phase UPS: the UPS's own level, the
@@ -263,7 +243,8 @@ bool LinkQueries::parseQ1Reply(const QByteArray &reply)
 
 bool LinkQueries::parseFReply(const QByteArray &reply)
 {
-    if (!fFrameValid(reply))
+    // Only the "#" is checked: a rating that does not convert reads 0.
+    if (reply.size() != kFLength || !charAt(reply, 0, '#'))
         return false;
     QWriteLocker lock(&sphUpsData.lock);
     sphUpsData.rating[0].setValue(midToFloat(reply, 1, 5));
@@ -298,8 +279,8 @@ bool LinkQueries::parseBLReply(const QByteArray &reply)
 {
     if (reply.size() != kBLLength)
         return false;
-    // An empty text or a level out of its range: no level.
-    if (!blFrameValid(reply)) {
+    // An empty text, or a level that is no number from 0 to 100: no level.
+    if (reply.at(0) == '\0' || !blLevelValid(reply)) {
         BattEstimatorIo.blLevel = 0;
         return false;
     }

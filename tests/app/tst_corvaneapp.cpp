@@ -39,6 +39,9 @@ private slots:
     void optionRSkipsChannel();
     void channelLinesOnlyWhenAskedFor_data();
     void channelLinesOnlyWhenAskedFor();
+    void serviceSlots();
+    void serviceSlotCalls_data();
+    void serviceSlotCalls();
 };
 
 namespace {
@@ -430,6 +433,45 @@ void CorvaneAppTest::channelLinesOnlyWhenAskedFor()
     QVERIFY(first.stop());
     QCOMPARE(later.serverLines(), laterLines);
     QCOMPARE(first.serverLines(), firstLines);
+}
+
+void CorvaneAppTest::serviceSlots()
+{
+    // The control points, in their order, and nothing else among the service's slots.
+    const QMetaObject &meta = CorvaneService::staticMetaObject;
+    QList<QByteArray> slotNames;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+        const QMetaMethod m = meta.method(i);
+        if (m.methodType() == QMetaMethod::Slot)
+            slotNames << m.methodSignature();
+    }
+    QCOMPARE(slotNames, (QList<QByteArray>{"start()", "stop()", "pause()", "resume()"}));
+}
+
+void CorvaneAppTest::serviceSlotCalls_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    for (const char *name : {"start", "stop", "pause", "resume"})
+        QTest::newRow(name) << QByteArray(name);
+}
+
+// Each control point answers a call by name, direct or through the event loop, and
+// changes nothing of the object.
+void CorvaneAppTest::serviceSlotCalls()
+{
+    QFETCH(QByteArray, slot);
+    QObject owner;
+    auto *service = new CorvaneService(&owner);
+    service->setObjectName(QStringLiteral("service"));
+    QSignalSpy destroyed(service, &QObject::destroyed);
+    QVERIFY(QMetaObject::invokeMethod(service, slot.constData(), Qt::DirectConnection));
+    QVERIFY(QMetaObject::invokeMethod(service, slot.constData(), Qt::QueuedConnection));
+    QCoreApplication::sendPostedEvents(service);
+    QCOMPARE(destroyed.count(), 0);
+    QCOMPARE(service->parent(), &owner);
+    QCOMPARE(service->objectName(), QStringLiteral("service"));
+    QVERIFY(service->children().isEmpty());
+    QVERIFY(service->dynamicPropertyNames().isEmpty());
 }
 
 namespace {

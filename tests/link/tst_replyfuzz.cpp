@@ -135,26 +135,25 @@ bool q1FormatHolds(const QByteArray &r)
     return r.size() == 47 && format.match(QString::fromLatin1(r)).hasMatch();
 }
 
-// F: "#", then four ratings of digits and at most one point; separators unchecked.
+// F: "#" and 22 bytes; the ratings are not checked.
 bool fFormatHolds(const QByteArray &r)
 {
-    if (r.size() != 22 || r.at(0) != '#')
-        return false;
-    const int fields[4][2] = {{1, 5}, {7, 3}, {11, 5}, {17, 4}};
-    for (const auto &f : fields) {
-        const QByteArray v = r.mid(f[0], f[1]);
-        int digits = 0;
-        for (char c : v)
-            digits += (c >= '0' && c <= '9') ? 1 : 0;
-        if (digits == 0 || digits + v.count('.') != v.size() || v.count('.') > 1)
-            return false;
-    }
-    return true;
+    return r.size() == 22 && r.at(0) == '#';
 }
 
+// A rating as it should read: the field up to its first NUL, surrounding spaces
+// ignored, a finite decimal number or else 0.
+float ratingOf(const QByteArray &r, int pos, int len)
+{
+    bool ok = false;
+    const float v = textUpToNul(r.mid(pos, len)).trimmed().toFloat(&ok);
+    return ok && std::isfinite(v) ? v : 0.0f;
+}
+
+// BL: a first byte that is no NUL and a level of 000 to 100 at columns 2-4.
 bool blFormatHolds(const QByteArray &r)
 {
-    return matches(r, 6, QStringLiteral("\\ABL(?:0[0-9]{2}|100)\\r\\z"));
+    return matches(r, 6, QStringLiteral("\\A[^\\x{0}][\\s\\S](?:0[0-9]{2}|100)[\\s\\S]\\z"));
 }
 
 bool allFinite(const std::vector<float> &values)
@@ -227,9 +226,14 @@ void ReplyFuzzTest::parsersAgainstRandomReplies()
         before = copySph();
         const bool f = s.queries().parseFReply(r);
         QVERIFY2(f == fFormatHolds(r), shown.constData());
-        if (f)
-            QVERIFY2(allFinite(copySph().rating), shown.constData());
-        else
+        if (f) {
+            const SphCopy after = copySph();
+            QVERIFY2(allFinite(after.rating), shown.constData());
+            QCOMPARE(after.rating.at(0), ratingOf(r, 1, 5));
+            QCOMPARE(after.rating.at(1), ratingOf(r, 7, 3));
+            QCOMPARE(after.rating.at(2), ratingOf(r, 11, 5));
+            QCOMPARE(after.rating.at(3), ratingOf(r, 17, 4));
+        } else
             QVERIFY2(copySph() == before, shown.constData());
 
         const bool iReply = s.queries().parseIReply(r, int(i & 1));
@@ -444,7 +448,7 @@ void ReplyFuzzTest::threePhaseRandomRepliesThroughThePort()
 }
 
 namespace {
-enum NearMissKind { NearQ1, NearF, NearBL, NearG1, NearG3 };
+enum NearMissKind { NearQ1, NearBL, NearG1, NearG3 };
 } // namespace
 
 void ReplyFuzzTest::nearMissesAtEveryCheckedColumn_data()
@@ -454,7 +458,6 @@ void ReplyFuzzTest::nearMissesAtEveryCheckedColumn_data()
     QTest::newRow("Q1, battery dd.d") << int(NearQ1) << kQ1;
     QTest::newRow("Q1, battery d.dd")
         << int(NearQ1) << QByteArray("(230.0 229.0 231.0 023 50.1 2.27 25.0 10000001\r");
-    QTest::newRow("F") << int(NearF) << kF;
     QTest::newRow("BL") << int(NearBL) << kBL;
     QTest::newRow("BL 100") << int(NearBL) << QByteArray("BL100\r");
     QTest::newRow("G1") << int(NearG1) << g1();
@@ -464,7 +467,7 @@ void ReplyFuzzTest::nearMissesAtEveryCheckedColumn_data()
 
 // Every digit and every point of a reply's numbers, replaced in turn by a point, a sign,
 // a space or a digit: a point where a digit belongs, a sign or a space is always
-// rejected (an F rating without a point may take one); the rest as the format says.
+// rejected; the rest as the format says.
 void ReplyFuzzTest::nearMissesAtEveryCheckedColumn()
 {
     QFETCH(int, kind);
@@ -473,7 +476,6 @@ void ReplyFuzzTest::nearMissesAtEveryCheckedColumn()
     const auto parse = [&s, kind](const QByteArray &r) {
         switch (kind) {
         case NearQ1: return s.queries().parseQ1Reply(r);
-        case NearF: return s.queries().parseFReply(r);
         case NearBL: return s.queries().parseBLReply(r);
         case NearG1: return s.queries().parseG1Reply(r);
         default: return s.queries().parseG3Reply(r);
@@ -482,7 +484,6 @@ void ReplyFuzzTest::nearMissesAtEveryCheckedColumn()
     const auto holds = [kind](const QByteArray &r) {
         switch (kind) {
         case NearQ1: return q1FormatHolds(r);
-        case NearF: return fFormatHolds(r);
         case NearBL: return blFormatHolds(r);
         case NearG1: return g1FormatHolds(r);
         default: return g3FormatHolds(r);
@@ -507,7 +508,7 @@ void ReplyFuzzTest::nearMissesAtEveryCheckedColumn()
             const TphCopy tph = copyTph();
             const bool accepted = parse(r);
             QVERIFY2(accepted == holds(r), shown.constData());
-            const bool mustFail = by == '-' || by == '+' || by == ' ' || (by == '.' && kind != NearF);
+            const bool mustFail = by == '-' || by == '+' || by == ' ' || by == '.';
             if (mustFail)
                 QVERIFY2(!accepted, shown.constData());
             if (!accepted) {

@@ -108,27 +108,37 @@ void UpsQueriesTest::fLines_data()
 {
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("accepted") << QByteArray("#220.0 010 48.00 60.0\r") << true;
-    QTest::newRow("no #") << QByteArray("(220.0 010 48.00 60.0\r") << false;
-    QTest::newRow("21 bytes") << QByteArray("#220.0 010 48.00 60.\r") << false;
+    QTest::addColumn<QList<float>>("ratings");
+    const QList<float> untouched{-200.0f, -201.0f, -202.0f, -203.0f};
+    QTest::newRow("accepted") << QByteArray("#220.0 010 48.00 60.0\r") << true
+                              << QList<float>{220.0f, 10.0f, 48.0f, 60.0f};
+    QTest::newRow("no #") << QByteArray("(220.0 010 48.00 60.0\r") << false << untouched;
+    QTest::newRow("21 bytes") << QByteArray("#220.0 010 48.00 60.\r") << false << untouched;
+    QTest::newRow("leading spaces") << QByteArray("# 220.  10  48.0   60\r") << true
+                                    << QList<float>{220.0f, 10.0f, 48.0f, 60.0f};
+    QTest::newRow("letters and spaces read 0") << QByteArray("#220.0 N/A       6O.0\r") << true
+                                               << QList<float>{220.0f, 0.0f, 0.0f, 0.0f};
 }
 
 void UpsQueriesTest::fLines()
 {
     QFETCH(QByteArray, reply);
     QFETCH(bool, accepted);
+    QFETCH(QList<float>, ratings);
     UpsSimulator sim;
     QVERIFY(sim.start());
     sim.setReply("F", reply);
     setLink(sim.slavePath(), 1);
     LinkThread s;
     fitReplyWindow(s.exchange(), sim, "F", 150);
+    fillSphSentinels();
     QCOMPARE(s.queries().GetFCommandData(ComTypeCom), accepted);
     QList<QByteArray> lines{"open ok", "SendData:F\r"};
     if (accepted)
         lines << "GetFCommandData:" + reply;
     QCOMPARE(serialLogTexts(m_log), lines);
-    QCOMPARE(sphRating(3), accepted ? 60.0f : 0.0f);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(sphRating(i), ratings.at(i));
 }
 
 void UpsQueriesTest::iStoresWithoutLines()
@@ -152,20 +162,28 @@ void UpsQueriesTest::iStoresWithoutLines()
 void UpsQueriesTest::blEffects_data()
 {
     QTest::addColumn<QString>("case_");
+    QTest::addColumn<QByteArray>("reply");   // the UPS's own level when empty
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<int>("level");
     QTest::addColumn<bool>("valid");
 
-    QTest::newRow("accepted") << "good" << true << 87 << true;
-    QTest::newRow("send fails: level 0, validity kept") << "nosend" << false << 0 << true;
-    QTest::newRow("other length: nothing changes") << "long" << false << 55 << true;
-    QTest::newRow("time-out: nothing changes") << "silent" << false << 55 << true;
-    QTest::newRow("6 bytes that fail: both cleared") << "empty" << false << 0 << false;
+    const QByteArray own;
+    QTest::newRow("accepted") << "answers" << own << true << 87 << true;
+    QTest::newRow("send fails: level 0, validity kept") << "nosend" << own << false << 0 << true;
+    QTest::newRow("other length: nothing changes") << "long" << own << false << 55 << true;
+    QTest::newRow("time-out: nothing changes") << "silent" << own << false << 55 << true;
+    QTest::newRow("6 bytes that fail: both cleared") << "answers" << QByteArray("\0L087\r", 6) << false << 0 << false;
+    // Only the level at columns 2-4 is read.
+    QTest::newRow("no BL before the level") << "answers" << QByteArray("(X064\r") << true << 64 << true;
+    QTest::newRow("no carriage return after it") << "answers" << QByteArray("BL0420") << true << 42 << true;
+    QTest::newRow("a level above 100: both cleared") << "answers" << QByteArray("XY101\r") << false << 0 << false;
+    QTest::newRow("a letter in the level: both cleared") << "answers" << QByteArray("BL0x5\r") << false << 0 << false;
 }
 
 void UpsQueriesTest::blEffects()
 {
     QFETCH(QString, case_);
+    QFETCH(QByteArray, reply);
     QFETCH(bool, accepted);
     QFETCH(int, level);
     QFETCH(bool, valid);
@@ -180,8 +198,8 @@ void UpsQueriesTest::blEffects()
     if (case_ == "silent")
         fault.silent = true;
     sim.setFault(fault);
-    if (case_ == "empty")
-        sim.setReply("BL", QByteArray("\0L087\r", 6));
+    if (!reply.isEmpty())
+        sim.setReply("BL", reply);
     setLink(case_ == "nosend" ? missingDevice() : sim.slavePath(), 1);
     LinkThread s;
     fitReplyWindow(s.exchange(), sim, "BL", 150);

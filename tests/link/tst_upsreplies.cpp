@@ -226,18 +226,35 @@ void UpsRepliesTest::fColumns_data()
                                           << QList<float>{120.0f, 12.0f, 12.0f, 60.0f};
     QTest::newRow("point anywhere once") << QByteArray("#23000 0.5 240.0 5.00\r") << true
                                          << QList<float>{23000.0f, 0.5f, 240.0f, 5.0f};
-    // A rating is digits and at most one point; anything else rejects the whole reply.
-    QTest::newRow("negative voltage") << QByteArray("#-30.0 005 24.00 50.0\r") << false << QList<float>{};
-    QTest::newRow("negative current") << QByteArray("#230.0 -05 24.00 50.0\r") << false << QList<float>{};
-    QTest::newRow("plus sign") << QByteArray("#230.0 005 +4.00 50.0\r") << false << QList<float>{};
-    QTest::newRow("two points") << QByteArray("#23..0 005 24.00 50.0\r") << false << QList<float>{};
-    QTest::newRow("no digit") << QByteArray("#230.0 ... 24.00 50.0\r") << false << QList<float>{};
-    QTest::newRow("spaces only") << QByteArray("#      005 24.00 50.0\r") << false << QList<float>{};
-    QTest::newRow("letters") << QByteArray("#2a0.0 005 24.00 5O.0\r") << false << QList<float>{};
-    QTest::newRow("leading space") << QByteArray("#230.0 005  24.0 50.0\r") << false << QList<float>{};
-    QTest::newRow("NUL in a field") << QByteArray("#23\0.0 005 24.00 50.0\r", 22) << false << QList<float>{};
-    QTest::newRow("byte above 127") << QByteArray("#230.0 0\xe9""5 24.00 50.0\r") << false << QList<float>{};
-    QTest::newRow("nan and inf") << QByteArray("#  nan 005 24.00  inf\r") << false << QList<float>{};
+    // Only the "#" is checked: each rating converts on its own, and one that does not
+    // convert reads 0 while the others are stored.
+    QTest::newRow("spaces only") << QByteArray("#      005 24.00 50.0\r") << true
+                                 << QList<float>{0.0f, 5.0f, 24.0f, 50.0f};
+    QTest::newRow("letters") << QByteArray("#2a0.0 005 24.00 5O.0\r") << true
+                             << QList<float>{0.0f, 5.0f, 24.0f, 0.0f};
+    QTest::newRow("leading space") << QByteArray("#230.0 005  24.0 50.0\r") << true
+                                   << QList<float>{230.0f, 5.0f, 24.0f, 50.0f};
+    QTest::newRow("right-aligned with spaces") << QByteArray("#  230   5 24.00   60\r") << true
+                                               << QList<float>{230.0f, 5.0f, 24.0f, 60.0f};
+    QTest::newRow("trailing space") << QByteArray("#230   05  24    50.0\r") << true
+                                    << QList<float>{230.0f, 5.0f, 24.0f, 50.0f};
+    QTest::newRow("negative voltage") << QByteArray("#-30.0 005 24.00 50.0\r") << true
+                                      << QList<float>{-30.0f, 5.0f, 24.0f, 50.0f};
+    QTest::newRow("plus sign") << QByteArray("#230.0 005 +4.00 50.0\r") << true
+                               << QList<float>{230.0f, 5.0f, 4.0f, 50.0f};
+    QTest::newRow("two points") << QByteArray("#23..0 005 24.00 50.0\r") << true
+                                << QList<float>{0.0f, 5.0f, 24.0f, 50.0f};
+    QTest::newRow("no digit") << QByteArray("#230.0 ... 24.00 50.0\r") << true
+                              << QList<float>{230.0f, 0.0f, 24.0f, 50.0f};
+    QTest::newRow("space inside") << QByteArray("#23 .0 005 24.00 50.0\r") << true
+                                  << QList<float>{0.0f, 5.0f, 24.0f, 50.0f};
+    QTest::newRow("NUL cuts the field") << QByteArray("#23\0.0 005 24.00 50.0\r", 22) << true
+                                        << QList<float>{23.0f, 5.0f, 24.0f, 50.0f};
+    QTest::newRow("byte above 127") << QByteArray("#230.0 0\xe9""5 24.00 50.0\r") << true
+                                    << QList<float>{230.0f, 0.0f, 24.0f, 50.0f};
+    // "nan" and "inf" are no rating.
+    QTest::newRow("nan and inf") << QByteArray("#  nan 005 24.00  inf\r") << true
+                                 << QList<float>{0.0f, 5.0f, 24.0f, 0.0f};
 }
 
 void UpsRepliesTest::fColumns()
@@ -319,8 +336,14 @@ void UpsRepliesTest::blColumns_data()
     QTest::newRow("100") << QByteArray("BL100\r") << false << true << 100 << true;
     QTest::newRow("007") << QByteArray("BL007\r") << false << true << 7 << true;
     QTest::newRow("000") << QByteArray("BL000\r") << false << true << 0 << true;
-    // Anything but "BL", 000 to 100 and a carriage return: no level; the query clears
-    // the valid flag (GetBLCommandData).
+    // Only columns 2-4 are read.
+    QTest::newRow("other letters") << QByteArray("XY042\r") << false << true << 42 << true;
+    QTest::newRow("lower case") << QByteArray("bl050\r") << false << true << 50 << true;
+    QTest::newRow("line feed") << QByteArray("BL050\n") << false << true << 50 << true;
+    QTest::newRow("NUL after the level") << QByteArray("BL064\0", 6) << false << true << 64 << true;
+    QTest::newRow("spaces around the level") << QByteArray("  100 ") << false << true << 100 << true;
+    // A level that is no number from 000 to 100: no level; the query clears the valid
+    // flag (GetBLCommandData).
     QTest::newRow("negative") << QByteArray("BL-99\r") << true << false << 0 << true;
     QTest::newRow("999") << QByteArray("BL999\r") << true << false << 0 << true;
     QTest::newRow("101") << QByteArray("BL101\r") << false << false << 0 << false;
@@ -328,9 +351,8 @@ void UpsRepliesTest::blColumns_data()
     QTest::newRow("space") << QByteArray("BL 99\r") << true << false << 0 << true;
     QTest::newRow("point") << QByteArray("BL9.9\r") << true << false << 0 << true;
     QTest::newRow("0x5") << QByteArray("BL0x5\r") << true << false << 0 << true;
-    QTest::newRow("line feed") << QByteArray("BL050\n") << true << false << 0 << true;
-    QTest::newRow("lower case") << QByteArray("bl050\r") << true << false << 0 << true;
-    QTest::newRow("other letters") << QByteArray("XY042\r") << true << false << 0 << true;
+    QTest::newRow("other letters, 101") << QByteArray("XY101\r") << true << false << 0 << true;
+    QTest::newRow("other letters, a letter in the level") << QByteArray("XY04Z\r") << true << false << 0 << true;
     QTest::newRow("byte above 127") << QByteArray("BL\xff""42\r") << true << false << 0 << true;
     QTest::newRow("empty text") << QByteArray("\0L100\r", 6) << true << false << 0 << true;
     QTest::newRow("empty text, not valid") << QByteArray("\0L100\r", 6) << false << false << 0 << false;
