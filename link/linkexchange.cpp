@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QReadLocker>
 
@@ -177,16 +176,14 @@ bool LinkExchange::openUsbHid()
     if (!hidDevice) {
         // Once until one opens: a missing UPS is asked for every second.
         if (!m_usbMissingLogged)
-            serialLog(QCoreApplication::translate("LinkThread",
-                                                  "USB: no UPS with vendor/product id %1 was found (none plugged "
-                                                  "in, or this user may not open it)")
+            serialLog(QStringLiteral("USB: no UPS with vendor/product id %1 was found (none plugged in, or this "
+                                     "user may not open it)")
                           .arg(ids));
         m_usbMissingLogged = true;
         return false;
     }
     if (m_usbMissingLogged)
-        serialLog(QCoreApplication::translate("LinkThread", "USB: the UPS with vendor/product id %1 was found")
-                      .arg(ids));
+        serialLog(QStringLiteral("USB: the UPS with vendor/product id %1 was found").arg(ids));
     m_usbMissingLogged = false;
     usb.setNonblocking(hidDevice, 1);
     if (m_upsOpened)

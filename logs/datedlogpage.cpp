@@ -56,7 +56,6 @@ DatedLogPage::DatedLogPage(QWidget *parent, bool monthField)
     m_print->setText(tr("Print"));
     m_save->setText(tr("Save As"));
     m_ok->setText(tr("OK"));
-    m_captionText = tr("Date/Time");
     m_saveCaption = tr("Save As");
     m_openFailed = tr("file open failed");
     m_okText = tr("OK");
@@ -236,7 +235,7 @@ void DatedLogPage::clearLogs()
 void DatedLogPage::printLogs()
 {
     m_timer->stop();
-    const QString caption = m_captionText + QLatin1Char(':')
+    const QString caption = m_setup.captionText + QLatin1Char(':')
         + m_date->date().toString(m_setup.captionDateFormat);
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setDocName(QString());
@@ -245,11 +244,7 @@ void DatedLogPage::printLogs()
     if (!chosen)
         return;
     // Sheet by sheet from the event loop: the refresh and every other timer keep running.
-    // The printed headers are the window's, units and all.
-    QVector<PrintColumn> columns = m_setup.printColumns;
-    for (int c = 0; c < columns.size() && c < m_setup.headers.size(); ++c)
-        columns[c].name = m_setup.headers.at(c);
-    auto *job = new LogPrintJob(std::move(printer), caption, columns, m_table->rows, this);
+    auto *job = new LogPrintJob(std::move(printer), caption, m_setup.printColumns, m_table->rows, this);
     m_printJob = job;
     connect(job, &LogPrintJob::finished, this, [this] {
         m_printJob = nullptr;

@@ -33,8 +33,9 @@ struct DatedLogPageSetup {
     int eventColumn = -1;
     QStringList headers;
     QVector<int> columnWidths;       // per column, from column 0
+    QString captionText;             // "Date/Time", in the page's own context
     QString captionDateFormat;
-    QVector<PrintColumn> printColumns;
+    QVector<PrintColumn> printColumns; // the printout's and the CSV's column names
     QString csvName;                 // "%1" stands for the date
     bool emptyBeforeClear = false;
     bool refreshFromSettings = false; // PInterval seconds, else 1000 ms
@@ -114,7 +115,6 @@ protected:
     // The table stands empty for a date without a file.
     bool m_noFileShown = false;
     // Texts the page translates in its own context.
-    QString m_captionText;   // "Date/Time"
     QString m_saveCaption;   // "Save As"
     QString m_openFailed;    // "file open failed"
     QString m_okText;        // "OK"

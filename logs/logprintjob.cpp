@@ -193,6 +193,21 @@ void LogPrintJob::layOut()
             w = int(qint64(w) * pageWidth / natural);
         natural = pageWidth;
     }
+    int percent = 0;
+    for (const PrintColumn &c : m_columns)
+        percent += qMax(1, c.widthPercent);
+    // Each column takes its share of the page when that leaves every value and header
+    // word its room; otherwise the room left is shared out below.
+    const int whole = qMax(100, percent);
+    auto share = [&](int c) { return int(qint64(pageWidth) * qMax(1, m_columns.at(c).widthPercent) / whole); };
+    bool sharesFit = columns > 0;
+    for (int c = 0; c < columns && sharesFit; ++c)
+        sharesFit = share(c) >= least[c];
+    if (sharesFit) {
+        for (int c = 0; c < columns; ++c)
+            m_widths[c] = share(c);
+        natural = pageWidth;
+    }
     if (natural < pageWidth && columns > 0) {
         // Headers that wrap get the room left first, up to their one-line width.
         int extra = pageWidth - natural;
@@ -205,9 +220,6 @@ void LogPrintJob::layOut()
     }
     if (natural < pageWidth && columns > 0) {
         // The room left goes to the columns by their share of the printout.
-        int percent = 0;
-        for (const PrintColumn &c : m_columns)
-            percent += qMax(1, c.widthPercent);
         const int extra = pageWidth - natural;
         for (int c = 0; c < columns; ++c)
             m_widths[c] += extra * qMax(1, m_columns.at(c).widthPercent) / percent;

@@ -514,10 +514,6 @@ in &apos;Impostazioni&apos; prima di eseguire il comando </translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Date/Time</source>
-        <translation>Data/Ora</translation>
-    </message>
-    <message>
         <source>file open failed</source>
         <translation>apertura del file non riuscita</translation>
     </message>
@@ -785,14 +781,6 @@ in &apos;Impostazioni&apos; prima di eseguire il comando </translation>
     <message>
         <source>%1: the port cannot be opened: %2</source>
         <translation>%1: impossibile aprire la porta: %2</translation>
-    </message>
-    <message>
-        <source>USB: no UPS with vendor/product id %1 was found (none plugged in, or this user may not open it)</source>
-        <translation>USB: nessun UPS con ID fornitore/prodotto %1 trovato (nessuno collegato, oppure questo utente non può aprirlo)</translation>
-    </message>
-    <message>
-        <source>USB: the UPS with vendor/product id %1 was found</source>
-        <translation>USB: trovato l&apos;UPS con ID fornitore/prodotto %1</translation>
     </message>
 </context>
 <context>

@@ -514,10 +514,6 @@ wyłączania w „Ustawieniach” </translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Date/Time</source>
-        <translation>Data/Godzina</translation>
-    </message>
-    <message>
         <source>file open failed</source>
         <translation>nie udało się otworzyć pliku</translation>
     </message>
@@ -785,14 +781,6 @@ wyłączania w „Ustawieniach” </translation>
     <message>
         <source>%1: the port cannot be opened: %2</source>
         <translation>%1: nie można otworzyć portu: %2</translation>
-    </message>
-    <message>
-        <source>USB: no UPS with vendor/product id %1 was found (none plugged in, or this user may not open it)</source>
-        <translation>USB: nie znaleziono zasilacza UPS o identyfikatorze producenta/produktu %1 (żaden nie jest podłączony lub ten użytkownik nie może go otworzyć)</translation>
-    </message>
-    <message>
-        <source>USB: the UPS with vendor/product id %1 was found</source>
-        <translation>USB: znaleziono zasilacz UPS o identyfikatorze producenta/produktu %1</translation>
     </message>
 </context>
 <context>

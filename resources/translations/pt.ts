@@ -514,10 +514,6 @@ em &apos;Definições&apos; antes de executar o comando </translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Date/Time</source>
-        <translation>Data/Hora</translation>
-    </message>
-    <message>
         <source>file open failed</source>
         <translation>falha ao abrir o ficheiro</translation>
     </message>
@@ -785,14 +781,6 @@ em &apos;Definições&apos; antes de executar o comando </translation>
     <message>
         <source>%1: the port cannot be opened: %2</source>
         <translation>%1: não é possível abrir a porta: %2</translation>
-    </message>
-    <message>
-        <source>USB: no UPS with vendor/product id %1 was found (none plugged in, or this user may not open it)</source>
-        <translation>USB: não foi encontrada nenhuma UPS com o ID de fabricante/produto %1 (nenhuma ligada, ou este utilizador não a pode abrir)</translation>
-    </message>
-    <message>
-        <source>USB: the UPS with vendor/product id %1 was found</source>
-        <translation>USB: foi encontrada a UPS com o ID de fabricante/produto %1</translation>
     </message>
 </context>
 <context>

@@ -514,10 +514,6 @@ in &apos;Settings&apos; before execute the command </source>
         <translation>ОК</translation>
     </message>
     <message>
-        <source>Date/Time</source>
-        <translation>Дата/время</translation>
-    </message>
-    <message>
         <source>file open failed</source>
         <translation>не удалось открыть файл</translation>
     </message>
@@ -785,14 +781,6 @@ in &apos;Settings&apos; before execute the command </source>
     <message>
         <source>%1: the port cannot be opened: %2</source>
         <translation>%1: не удаётся открыть порт: %2</translation>
-    </message>
-    <message>
-        <source>USB: no UPS with vendor/product id %1 was found (none plugged in, or this user may not open it)</source>
-        <translation>USB: ИБП с идентификатором производителя/продукта %1 не найден (не подключён, или у этого пользователя нет прав на его открытие)</translation>
-    </message>
-    <message>
-        <source>USB: the UPS with vendor/product id %1 was found</source>
-        <translation>USB: найден ИБП с идентификатором производителя/продукта %1</translation>
     </message>
 </context>
 <context>

@@ -514,10 +514,6 @@ en &apos;Configuración&apos; antes de ejecutar el comando </translation>
         <translation>Aceptar</translation>
     </message>
     <message>
-        <source>Date/Time</source>
-        <translation>Fecha/Hora</translation>
-    </message>
-    <message>
         <source>file open failed</source>
         <translation>no se pudo abrir el archivo</translation>
     </message>
@@ -785,14 +781,6 @@ en &apos;Configuración&apos; antes de ejecutar el comando </translation>
     <message>
         <source>%1: the port cannot be opened: %2</source>
         <translation>%1: no se puede abrir el puerto: %2</translation>
-    </message>
-    <message>
-        <source>USB: no UPS with vendor/product id %1 was found (none plugged in, or this user may not open it)</source>
-        <translation>USB: no se encontró ningún SAI con el ID de fabricante/producto %1 (no hay ninguno conectado o este usuario no puede abrirlo)</translation>
-    </message>
-    <message>
-        <source>USB: the UPS with vendor/product id %1 was found</source>
-        <translation>USB: se encontró el SAI con el ID de fabricante/producto %1</translation>
     </message>
 </context>
 <context>

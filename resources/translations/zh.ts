@@ -514,10 +514,6 @@ in &apos;Settings&apos; before execute the command </source>
         <translation>确定</translation>
     </message>
     <message>
-        <source>Date/Time</source>
-        <translation>日期/时间</translation>
-    </message>
-    <message>
         <source>file open failed</source>
         <translation>文件打开失败</translation>
     </message>
@@ -785,14 +781,6 @@ in &apos;Settings&apos; before execute the command </source>
     <message>
         <source>%1: the port cannot be opened: %2</source>
         <translation>%1：无法打开端口：%2</translation>
-    </message>
-    <message>
-        <source>USB: no UPS with vendor/product id %1 was found (none plugged in, or this user may not open it)</source>
-        <translation>USB：未找到厂商/产品 ID 为 %1 的 UPS（未插入，或当前用户无权打开）</translation>
-    </message>
-    <message>
-        <source>USB: the UPS with vendor/product id %1 was found</source>
-        <translation>USB：已找到厂商/产品 ID 为 %1 的 UPS</translation>
     </message>
 </context>
 <context>

@@ -514,10 +514,6 @@ in &apos;Settings&apos; before execute the command </source>
         <translation>確定</translation>
     </message>
     <message>
-        <source>Date/Time</source>
-        <translation>日期/時間</translation>
-    </message>
-    <message>
         <source>file open failed</source>
         <translation>檔案開啟失敗</translation>
     </message>
@@ -785,14 +781,6 @@ in &apos;Settings&apos; before execute the command </source>
     <message>
         <source>%1: the port cannot be opened: %2</source>
         <translation>%1：無法開啟連接埠：%2</translation>
-    </message>
-    <message>
-        <source>USB: no UPS with vendor/product id %1 was found (none plugged in, or this user may not open it)</source>
-        <translation>USB：找不到廠商/產品 ID 為 %1 的 UPS（未插上，或此使用者無權開啟）</translation>
-    </message>
-    <message>
-        <source>USB: the UPS with vendor/product id %1 was found</source>
-        <translation>USB：已找到廠商/產品 ID 為 %1 的 UPS</translation>
     </message>
 </context>
 <context>

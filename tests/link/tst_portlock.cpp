@@ -25,7 +25,6 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QtTest>
 
 #include "core/seriallog.h"
@@ -35,6 +34,7 @@
 #include "tests/support/holdertidy.h"
 #include "tests/support/linktestsupport.h"
 #include "tests/support/locktestsupport.h"
+#include "tests/support/markingtranslator.h"
 
 using namespace linktest;
 using namespace locktest;
@@ -68,18 +68,6 @@ QByteArray lockContent(const QString &format, qint64 pid)
         return binaryPid(pid);
     return QByteArray::number(pid).rightJustified(10, ' ') + "\n";
 }
-
-// Every text of the link marked, to tell the status bar's text from serial.log's.
-class MarkingTranslator final : public QTranslator {
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        if (qstrcmp(context, "LinkThread") != 0)
-            return QString();
-        return QStringLiteral("<<") + QString::fromUtf8(source) + QStringLiteral(">>");
-    }
-};
 
 bool waitForLine(QProcess &p, QByteArray *line)
 {

@@ -14,6 +14,7 @@
 #include "link/usbhidapibackend.h"
 #include "tests/support/fakeusbups.h"
 #include "tests/support/linktestsupport.h"
+#include "tests/support/markingtranslator.h"
 
 using namespace linktest;
 
@@ -299,6 +300,10 @@ void UsbTransportTest::missingDeviceRetriedAtEverySend()
     FakeUsbUps ups;
     ups.setPresent(false);
     ScopedUsbBackend use(ups);
+    // serial.log is English whatever the window's language.
+    MarkingTranslator marking;
+    QVERIFY(QCoreApplication::installTranslator(&marking));
+    const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&marking); });
     LinkThread s;
     // Told only when this process holds the UPS (a guard of an earlier run may then be
     // taken over).
@@ -311,9 +316,9 @@ void UsbTransportTest::missingDeviceRetriedAtEverySend()
     // Every send tries to open it; nothing is written, nothing closed.
     QCOMPARE(ups.calls(), (QStringList{"open-none", "open-none", "open-none", "open-none"}));
     const QList<TraceRow> rows = newUsbRows();
-    QCOMPARE(rows.size(), 3); // the sends are traced all the same
+    QCOMPARE(rows.size(), 3); // the sends are traced all the same, in the window's language
     for (const TraceRow &r : rows)
-        QCOMPARE(r.type, QStringLiteral("Send"));
+        QCOMPARE(r.type, QStringLiteral("<<Send>>"));
     // Said once, not at every try.
     const QByteArray missing = "USB: no UPS with vendor/product id 0001/0000 was found (none plugged in, or "
                                "this user may not open it)";

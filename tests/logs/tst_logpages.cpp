@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPageSize>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -25,6 +26,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 #include "core/apppaths.h"
@@ -137,6 +139,16 @@ DatedControls controlsOf(const QString &kind)
                 "SphUPSAnalog", "yyyyMMdd", "yyyy-MM-dd", "SPhAnalogLog%1.csv", dayBack};
     return {"TphAnalogDateTimeEdit", "TPhAnalogClearBtn", "TphAnalogPrintBtn", "TphAnalogSaveBtn", analogLogDir,
             "TphUPSAnalog", "yyyyMMdd", "yyyy-MM-dd", "TPhAnalogLog%1.csv", dayBack};
+}
+
+// The print names of the three-phase page's columns, in column order.
+QStringList threePhasePrintNames()
+{
+    return {"Date/Time",   "InputVoltR",      "InputVoltS",    "InputVoltT",      "BypassVoltR",
+            "BypassVoltS", "BypassVoltT",     "OutputVoltR",   "OutputVoltS",     "OutputVoltT",
+            "LoadR",       "LoadS",           "LoadT",         "BatteryVolt",     "BatteryCapacity",
+            "BatRemainTime", "BatDisChargeCur", "Temperature", "InputFreq",       "BypassFreq",
+            "OutputFreq"};
 }
 
 // Writes the page's file for the date with the given record times.
@@ -892,9 +904,9 @@ private slots:
         }
     }
 
-    // The printed three-phase day: each header is the window's caption with its unit, on
-    // lines of whole words within its column.
-    void printedHeadersKeepWordsAndUnits()
+    // The printed three-phase day on a sheet of ordinary size: each header is the column's
+    // print name, without the window's unit, on lines of whole words within its column.
+    void printedHeadersKeepWords()
     {
         ThreePhaseAnalogPage page;
         page.show();
@@ -915,14 +927,15 @@ private slots:
             shown << table->horizontalHeaderItem(c)->text();
         QCOMPARE(shown.size(), 21);
         QVERIFY(shown.contains(QStringLiteral("InputVoltR(V)")));
+        const QStringList names = threePhasePrintNames();
         const QVector<QStringList> lines = job->headerLines();
         const QVector<int> widths = job->columnWidths();
         const QVector<int> needs = job->headerNeeds();
-        QCOMPARE(lines.size(), shown.size());
-        for (int c = 0; c < shown.size(); ++c) {
-            QCOMPARE(lines.at(c).join(QString()).remove(' '), QString(shown.at(c)).remove(' '));
+        QCOMPARE(lines.size(), names.size());
+        for (int c = 0; c < names.size(); ++c) {
+            QCOMPARE(lines.at(c).join(QString()), names.at(c));
             QStringList whole;
-            for (const QString &w : headerWords(shown.at(c)))
+            for (const QString &w : headerWords(names.at(c)))
                 whole << w.trimmed();
             for (const QString &line : lines.at(c)) {
                 // A line starts and ends on a word's edge.
@@ -932,7 +945,7 @@ private slots:
                          qPrintable(line));
             }
             QVERIFY2(needs.at(c) <= widths.at(c),
-                     qPrintable(QStringLiteral("%1: %2 > %3").arg(shown.at(c)).arg(needs.at(c)).arg(widths.at(c))));
+                     qPrintable(QStringLiteral("%1: %2 > %3").arg(names.at(c)).arg(needs.at(c)).arg(widths.at(c))));
         }
         bool complete = false;
         connect(job, &LogPrintJob::finished, job, [&](bool ok) { complete = ok; });
@@ -942,8 +955,96 @@ private slots:
         text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         QVERIFY(text.waitForFinished(30000));
         const QString out = QString::fromUtf8(text.readAllStandardOutput());
-        for (const char *unit : {"R(V)", "Cur(A)", "Freq(Hz)", "Capacity(%)"})
-            QVERIFY2(out.contains(QLatin1String(unit)), unit);
+        QVERIFY2(out.contains(QLatin1String("Bypass")), qPrintable(out));
+        for (const char *unit : {"(V)", "(A)", "(Hz)", "(%)", "(M)", "(C)"})
+            QVERIFY2(!out.contains(QLatin1String(unit)), unit);
+    }
+
+    // Each dated page prints its caption, the date in its own form, and over its columns
+    // their print names in column order, not the window's headers; caption and names are
+    // translated in the page's own context. On a sheet wide enough for every column at its
+    // share of the printout, each column gets its share.
+    void printedHeadingsAreThePrintNames_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("german");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("headings");
+        QTest::addColumn<QVector<int>>("percents");
+        const QDate today = QDate::currentDate();
+        const QString month = today.toString(QStringLiteral("yyyy-MM"));
+        const QString day = today.toString(QStringLiteral("yyyy-MM-dd"));
+        const QStringList single{"Date/Time", "InputVolt", "InputUnnormalVolt", "OutputVolt", "Load",
+                                 "InputFreq", "BatteryVolt", "Temperature", "BatteryCapacity", "BatRemainingtime"};
+        const QStringList three = threePhasePrintNames();
+        struct Page {
+            const char *kind;
+            QString date;
+            QStringList headings;
+            QVector<int> percents;
+        };
+        const QList<Page> pages{{"event", month, {"Date/Time", "Event"}, {40, 60}},
+                                {"sms", month, {"Date/Time", "User", "Event"}, {40, 10, 50}},
+                                {"single", day, single, QVector<int>(10, 10)},
+                                {"three", day, three, QVector<int>(21, 10)}};
+        for (const Page &p : pages) {
+            QTest::newRow(p.kind) << p.kind << false << "Date/Time:" + p.date << p.headings << p.percents;
+            QStringList german = p.headings;
+            german.first() = QStringLiteral("Datum/Uhrzeit");
+            QTest::newRow(qPrintable(QStringLiteral("%1 in German").arg(p.kind)))
+                << p.kind << true << "Datum/Uhrzeit:" + p.date << german << p.percents;
+        }
+    }
+
+    void printedHeadingsAreThePrintNames()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, german);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, headings);
+        QFETCH(QVector<int>, percents);
+        QTranslator translator;
+        if (german) {
+            QVERIFY(translator.load(QStringLiteral(LOGPAGES_QM)));
+            QVERIFY(QCoreApplication::installTranslator(&translator));
+        }
+        const auto untranslate = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        std::unique_ptr<DatedLogPage> page = makePage(kind);
+        page->show();
+        QVERIFY(!page->table()->rows.isEmpty());
+        const QString pdf = m_dir.filePath(QStringLiteral("headings-%1%2.pdf").arg(kind, german ? "-de" : ""));
+        page->setPrinterChooser([&](QWidget *, QPrinter *printer) {
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(pdf);
+            // A banner sheet: every column fits at its share, each heading on one line.
+            printer->setPageSize(QPageSize(QSizeF(1500, 300), QPageSize::Millimeter));
+            return true;
+        });
+        page->findChild<QPushButton *>(QLatin1String(controlsOf(kind).print))->click();
+        QPointer<LogPrintJob> job = page->findChild<LogPrintJob *>();
+        QVERIFY(job);
+        const QVector<int> widths = job->columnWidths();
+        QCOMPARE(widths.size(), percents.size());
+        for (int c = 1; c < widths.size(); ++c) {
+            // widths[c] : widths[0] as percents[c] : percents[0], but for rounding.
+            const qint64 off = qAbs(qint64(widths.at(c)) * percents.at(0) - qint64(widths.at(0)) * percents.at(c));
+            QVERIFY2(off <= percents.at(0) + percents.at(c),
+                     qPrintable(QStringLiteral("column %1: %2 against %3").arg(c).arg(widths.at(c)).arg(widths.at(0))));
+        }
+        bool complete = false;
+        connect(job, &LogPrintJob::finished, job, [&](bool ok) { complete = ok; });
+        QTRY_VERIFY_WITH_TIMEOUT(!job, 60000);
+        QVERIFY(complete);
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        QStringList lines;
+        for (const QString &line : QString::fromUtf8(text.readAllStandardOutput()).split('\n'))
+            if (!line.trimmed().isEmpty())
+                lines << line.trimmed();
+        QVERIFY(lines.size() >= 2);
+        QCOMPARE(lines.at(0), caption);
+        QCOMPARE(lines.at(1).split(QRegularExpression(QStringLiteral("\\s{2,}"))), headings);
     }
 
     // Escape in the progress dialog cancels the print: it never goes on unseen.
