@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/apppaths.h"
+#include "core/logging.h"
 #include "core/settingsrecords.h"
 #include "logs/cleardialog.h"
 #include "logs/logfilereader.h"
@@ -270,6 +271,9 @@ void DatedLogPage::saveLogs()
             QMessageBox box(QMessageBox::Information, m_openFailed, error, QMessageBox::NoButton, this);
             box.addButton(m_okText, QMessageBox::AcceptRole);
             box.exec();
+        } else if (m_setup.savedRowsToDebug) {
+            for (const QVector<QString> &row : qAsConst(m_table->rows))
+                qCDebug(lcLogs).noquote() << "temp_data" << QStringList(row.toList()).join(QLatin1Char(','));
         }
     }
     startTimer();

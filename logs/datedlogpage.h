@@ -37,6 +37,7 @@ struct DatedLogPageSetup {
     QString captionDateFormat;
     QVector<PrintColumn> printColumns; // the printout's and the CSV's column names
     QString csvName;                 // "%1" stands for the date
+    bool savedRowsToDebug = false;   // Save As also writes each row to the debug output
     bool emptyBeforeClear = false;
     bool refreshFromSettings = false; // PInterval seconds, else 1000 ms
 };

@@ -32,6 +32,7 @@ EventLogPage::EventLogPage(QWidget *parent)
     s.captionDateFormat = QStringLiteral("yyyy-MM");
     s.printColumns = {{tr("Date/Time"), 40}, {tr("Event"), 60}};
     s.csvName = QStringLiteral("SPhEventLog%1.csv");
+    s.savedRowsToDebug = true;
     s.emptyBeforeClear = false;
     s.refreshFromSettings = false;
     setup(s);

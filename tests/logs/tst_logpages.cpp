@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPageSize>
 #include <QPointer>
@@ -49,6 +50,23 @@
 #include "tests/support/modalanswer.h"
 #include "tests/support/spoolprinter.h"
 #include "widgets/tablewidget.h"
+
+namespace {
+
+// The "temp_data" lines of the debug output while a page saves.
+QStringList &savedDebugLines()
+{
+    static QStringList lines;
+    return lines;
+}
+
+void keepTempData(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtDebugMsg && text.startsWith(QLatin1String("temp_data")))
+        savedDebugLines() << text;
+}
+
+} // namespace
 
 namespace {
 void setMode(int mode)
@@ -1261,7 +1279,19 @@ private slots:
             QFile::remove(csv);
             QString offered;
             ModalAnswerer<QFileDialog> chooser(saveTo(csv, &offered));
+            // The event page also writes each saved row to the debug output.
+            QLoggingCategory::setFilterRules(QStringLiteral("ups.logs.debug=true"));
+            savedDebugLines().clear();
+            const QtMessageHandler previous = qInstallMessageHandler(keepTempData);
             QTest::mouseClick(button, Qt::LeftButton);
+            qInstallMessageHandler(previous);
+            QLoggingCategory::setFilterRules(QString());
+            QStringList expected;
+            if (kind == QLatin1String("event")) {
+                for (const QVector<QString> &row : shown)
+                    expected << QStringLiteral("temp_data ") + QStringList(row.toList()).join(',');
+            }
+            QCOMPARE(savedDebugLines(), expected);
             QCOMPARE(chooser.answered(), 1);
             QCOMPARE(offered, c.csvName.arg(today.toString(c.fileFormat)));
             const QStringList lines = fileLines(csv);
