@@ -147,7 +147,7 @@ QByteArray GsmModem::readReply(int timeoutMs)
 bool GsmModem::checkSim()
 {
     writeCommand(QStringLiteral("AT+CPIN?\r"));
-    return ModemReply::simReady(readReply(1000));
+    return ModemReply::simPresent(readReply(1000));
 }
 
 bool GsmModem::checkRegistration()

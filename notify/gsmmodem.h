@@ -56,7 +56,7 @@ public:
     // A port was opened or tried since the last close() or failure.
     bool hasPort() const { return m_port != nullptr; }
 
-    // AT+CPIN?: the SIM is ready.
+    // AT+CPIN?: a SIM answers, ready or waiting for its PIN.
     bool checkSim();
     // AT+CREG?: registered at home or roaming.
     bool checkRegistration();

@@ -109,17 +109,21 @@ QStringList MailLayout::encodedWords(const QString &text)
     return words;
 }
 
-QString MailLayout::foldHeader(const QString &name, const QStringList &pieces)
+QString MailLayout::foldHeader(const QString &name, const QStringList &pieces, const QString &separator)
 {
     QString text = name + QLatin1Char(':');
     int line = text.size();
-    for (const QString &piece : pieces) {
-        if (line + 1 + piece.size() > foldAt && line > name.size() + 1) {
-            text += QStringLiteral("\n");
-            line = 0;
+    for (int i = 0; i < pieces.size(); ++i) {
+        const QString &piece = pieces.at(i);
+        const QString before = i == 0 ? QStringLiteral(" ") : separator;
+        if (line + before.size() + piece.size() > foldAt && line > name.size() + 1) {
+            // A fold needs the blank that starts the next line.
+            text += QStringLiteral("\n ") + piece;
+            line = 1 + piece.size();
+            continue;
         }
-        text += QLatin1Char(' ') + piece;
-        line += 1 + piece.size();
+        text += before + piece;
+        line += before.size() + piece.size();
     }
     return text + QLatin1Char('\n');
 }
@@ -147,7 +151,7 @@ QString MailLayout::headerBlock(const QDateTime &now, int languageIndex,
     text += QStringLiteral("X-Accept-Language: ") + language + QLatin1Char('\n');
     text += QStringLiteral("MIME-Version: 1.0\n");
     text += QStringLiteral("Message-ID: <") + id + QStringLiteral(">\n");
-    text += foldHeader(QStringLiteral("To"), to);
+    text += foldHeader(QStringLiteral("To"), to, QString());
     text += foldHeader(QStringLiteral("From"), encodedWords(withoutControls(senderName))
                                                    + QStringList{QLatin1Char('<') + senderAddress + QLatin1Char('>')});
     text += foldHeader(QStringLiteral("Subject"), encodedWords(withoutControls(subject)));

@@ -15,14 +15,16 @@ public:
     static QString mailDateHeader(const QDateTime &now);
 
     // Date, User-Agent, X-Accept-Language (by UI language), MIME-Version, Message-ID (a
-    // new one when messageId is empty), To, From and Subject, each line ended by LF and
-    // folded at 78 characters.
+    // new one when messageId is empty), To (the receivers joined by "," without blanks),
+    // From and Subject, each line ended by LF and folded at 78 characters.
     static QString headerBlock(const QDateTime &now, int languageIndex,
                                const QStringList &receivers, const QString &senderName,
                                const QString &senderAddress, const QString &subject,
                                const QString &messageId = QString());
-    // "Name: piece piece", folded before a piece that would pass 78 characters.
-    static QString foldHeader(const QString &name, const QStringList &pieces);
+    // "Name: piece piece" (the pieces joined by separator), folded before a piece that
+    // would pass 78 characters: a line end and a blank in place of the separator.
+    static QString foldHeader(const QString &name, const QStringList &pieces,
+                              const QString &separator = QStringLiteral(" "));
     // The text as UTF-8 Base64 encoded words of at most 64 characters.
     static QStringList encodedWords(const QString &text);
 

@@ -23,9 +23,9 @@ bool ModemReply::isWellFormed(const QByteArray &reply)
     return reply.startsWith("\r\n") && reply.endsWith("OK\r\n");
 }
 
-bool ModemReply::simReady(const QByteArray &reply)
+bool ModemReply::simPresent(const QByteArray &reply)
 {
-    return reply.contains("+CPIN: READY");
+    return reply.contains("OK");
 }
 
 bool ModemReply::isRegistered(const QByteArray &reply)

@@ -12,7 +12,9 @@ public:
     static bool isComplete(const QByteArray &reply);
     // "\r\n...OK\r\n".
     static bool isWellFormed(const QByteArray &reply);
-    static bool simReady(const QByteArray &reply);
+    // The SIM answered AT+CPIN?: "OK" anywhere in the reply. One that waits for its PIN
+    // answers too, and is then found not registered.
+    static bool simPresent(const QByteArray &reply);
     static bool isRegistered(const QByteArray &reply);
     // True when the reply carries the modem's "+CMGS: <mr>".
     static bool isSendConfirmed(const QByteArray &reply);

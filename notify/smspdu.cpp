@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include "core/uilanguage.h"
+
 namespace {
 
 constexpr int Gsm7Limit = 160;
@@ -58,6 +60,21 @@ int gsmSeptets(QChar ch, quint8 out[2])
         }
     }
     return 0;
+}
+
+// The septets of the character at i of text: those of gsmSeptets, "?" for a character
+// the alphabet lacks, none for the second half of a surrogate pair (the pair is one
+// character, and one "?").
+int charSeptets(const QString &text, int i, quint8 out[2])
+{
+    const QChar ch = text.at(i);
+    if (ch.isLowSurrogate() && i > 0 && text.at(i - 1).isHighSurrogate())
+        return 0;
+    const int n = gsmSeptets(ch, out);
+    if (n > 0)
+        return n;
+    out[0] = 0x3f;
+    return 1;
 }
 
 // Packs the header octets, the fill bits up to a septet boundary and the septets, low bit first.
@@ -149,9 +166,9 @@ QString SmsPdu::encodeUcs2(const QString &text)
 QByteArray SmsPdu::gsm7Septets(const QString &text)
 {
     QByteArray out;
-    for (const QChar ch : text) {
+    for (int i = 0; i < text.size(); ++i) {
         quint8 s[2];
-        const int n = gsmSeptets(ch, s);
+        const int n = charSeptets(text, i, s);
         out.append(reinterpret_cast<const char *>(s), n);
     }
     return out;
@@ -162,26 +179,16 @@ QString SmsPdu::encode7Bit(const QString &text)
     return packSeptets(QByteArray(), gsm7Septets(text));
 }
 
-bool SmsPdu::fitsGsm7(const QString &text)
-{
-    quint8 s[2];
-    for (const QChar ch : text) {
-        if (gsmSeptets(ch, s) == 0)
-            return false;
-    }
-    return true;
-}
-
 QStringList SmsPdu::splitText(const QString &text, bool ucs2)
 {
     // The length of each character in its coding: an escaped one takes two septets.
-    auto weight = [ucs2](QChar ch) {
+    auto weight = [ucs2, &text](int i) {
         quint8 s[2];
-        return ucs2 ? 1 : gsmSeptets(ch, s);
+        return ucs2 ? 1 : charSeptets(text, i, s);
     };
     int total = 0;
-    for (const QChar ch : text)
-        total += weight(ch);
+    for (int i = 0; i < text.size(); ++i)
+        total += weight(i);
     if (total <= (ucs2 ? Ucs2Limit : Gsm7Limit))
         return {text};
     const int limit = ucs2 ? Ucs2PartLimit : Gsm7PartLimit;
@@ -190,8 +197,8 @@ QStringList SmsPdu::splitText(const QString &text, bool ucs2)
     while (i < text.size() && parts.size() < MaxParts) {
         int used = 0;
         int end = i;
-        while (end < text.size() && used + weight(text.at(end)) <= limit) {
-            used += weight(text.at(end));
+        while (end < text.size() && used + weight(end) <= limit) {
+            used += weight(end);
             ++end;
         }
         if (end == i)
@@ -207,7 +214,7 @@ QStringList SmsPdu::splitText(const QString &text, bool ucs2)
 
 QStringList SmsPdu::buildPdus(const QString &number, const QString &text, int reference)
 {
-    const bool ucs2 = !fitsGsm7(text);
+    const bool ucs2 = languageIndex != 0;
     const QStringList parts = splitText(text, ucs2);
     if (parts.size() == 1)
         return {buildPduHeader(number, ucs2, false) + buildUserData(parts.first(), ucs2)};

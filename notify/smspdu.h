@@ -5,7 +5,7 @@
 #include <QStringList>
 
 // SMS-SUBMIT PDUs as the modem takes them in PDU mode, and the checks of the numbers
-// they go to. Plain functions of their inputs.
+// they go to. Plain functions of their inputs and of the interface language.
 class SmsPdu final {
 public:
     static constexpr int MaxParts = 3;
@@ -16,15 +16,14 @@ public:
     static QString buildUserData(const QString &text, bool ucs2);
     static QString encodeUcs2(const QString &text);
     // The GSM default alphabet: the septets of the text (the extension table after its
-    // escape) and their packed octets in hexadecimal.
+    // escape, "?" for a character it lacks) and their packed octets in hexadecimal.
     static QByteArray gsm7Septets(const QString &text);
     static QString encode7Bit(const QString &text);
-    // True when every character is in the GSM default alphabet or its extension table.
-    static bool fitsGsm7(const QString &text);
     // The text as one message, or as up to MaxParts parts of a concatenated one.
     static QStringList splitText(const QString &text, bool ucs2);
-    // The PDUs (without Ctrl-Z) that carry the text: GSM 7-bit when it fits, else UCS2;
-    // several parts share the 8-bit reference.
+    // The PDUs (without Ctrl-Z) that carry the text: UCS2 while the interface language
+    // (languageIndex) is not English, GSM 7-bit while it is; several parts share the
+    // 8-bit reference.
     static QStringList buildPdus(const QString &number, const QString &text, int reference);
     // "AT+CMGS=<octets after the service-centre field>\r" for a PDU.
     static QString cmgsCommand(const QString &pdu);

@@ -44,6 +44,8 @@ private slots:
     void init();
     void cleanup();
     void dialogue();
+    void simAndRegistration_data();
+    void simAndRegistration();
     void refusesReply_data();
     void refusesReply();
     void openRefuses_data();
@@ -72,7 +74,7 @@ namespace {
 // The set-up's pauses a twentieth as long; the reply windows keep their length.
 constexpr int fastTimes = 20;
 
-enum Ask { AskSim, AskRegistration, AskSetUp, AskInfo, AskSignal, AskSend };
+enum Ask { AskRegistration, AskSetUp, AskInfo, AskSignal, AskSend };
 
 // The lock file of a port name in the system's folder, named as QSerialPort names it.
 QString systemLockFile(const QString &port)
@@ -245,14 +247,39 @@ void GsmModemTest::dialogue()
     QVERIFY(m_driver->isUsable());
 }
 
+void GsmModemTest::simAndRegistration_data()
+{
+    QTest::addColumn<QString>("sim");
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<bool>("registered");
+    // Its "OK" counts it as there; the modem cannot register with it.
+    QTest::newRow("waits for its PIN") << "pin" << true << false;
+    QTest::newRow("none") << "none" << false << false;
+}
+
+// A SIM counts as there when the modem's reply to AT+CPIN? holds "OK"; the registration
+// is asked apart. Neither answer is a failure of the port.
+void GsmModemTest::simAndRegistration()
+{
+    QFETCH(QString, sim);
+    QFETCH(bool, present);
+    QFETCH(bool, registered);
+    QVERIFY(m_modem.start());
+    m_modem.setControl(QStringLiteral("sim"), sim);
+    QVERIFY(m_driver->open(m_modem.pty(), 0));
+    QCOMPARE(m_driver->checkSim(), present);
+    QCOMPARE(m_driver->checkRegistration(), registered);
+    QCOMPARE(m_modem.log("CMD"), (QStringList{"AT+CPIN?", "AT+CREG?"}));
+    QCOMPARE(m_failures, 0);
+    QVERIFY(m_driver->isUsable());
+}
+
 void GsmModemTest::refusesReply_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
     QTest::addColumn<int>("ask");
 
-    QTest::newRow("SIM wants its PIN") << "sim" << "pin" << int(AskSim);
-    QTest::newRow("no SIM") << "sim" << "none" << int(AskSim);
     QTest::newRow("not registered") << "creg" << "0,0" << int(AskRegistration);
     QTest::newRow("registration denied") << "creg" << "0,3" << int(AskRegistration);
     QTest::newRow("CREG with a stray field") << "creg" << "0,1,x" << int(AskRegistration);
@@ -274,9 +301,6 @@ void GsmModemTest::refusesReply()
     QVERIFY(m_driver->open(m_modem.pty(), 1));
     const QString pdu = SmsPdu::buildPdus(QStringLiteral("111"), QStringLiteral("x"), 0).value(0);
     switch (Ask(ask)) {
-    case AskSim:
-        QVERIFY(!m_driver->checkSim());
-        break;
     case AskRegistration:
         QVERIFY(!m_driver->checkRegistration());
         break;

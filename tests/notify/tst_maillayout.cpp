@@ -64,17 +64,23 @@ void MailLayoutTest::headerBlock_data()
                                         << "X-Accept-Language: zh,zh-cn,zh-sg" << "To: <a@x.org>";
     QTest::newRow("Traditional Chinese, three receivers")
         << 2 << QStringList{"a@x.org", "b@x.org", "c@x.org"}
-        << "X-Accept-Language: zh-hk,zh-mo,zh-tw" << "To: <a@x.org>, <b@x.org>, <c@x.org>";
+        << "X-Accept-Language: zh-hk,zh-mo,zh-tw" << "To: <a@x.org>,<b@x.org>,<c@x.org>";
     QTest::newRow("Russian") << 5 << QStringList{"a@x.org"} << "X-Accept-Language: en,en-us"
                              << "To: <a@x.org>";
-    // Folded before the address that would pass 78 characters.
+    // 78 characters without blanks: one line.
+    const QString b62 = QString(56, QLatin1Char('b')) + QStringLiteral("@x.org");
+    QTest::newRow("two receivers in 78 characters") << 0 << QStringList{"a@x.org", b62}
+                                                    << "X-Accept-Language: en,en-us"
+                                                    << "To: <a@x.org>,<" + b62 + ">";
+    // Folded before the address that would pass 78 characters: the fold's blank starts
+    // the next line.
     QStringList six;
     for (int i = 1; i <= 6; ++i)
         six << QStringLiteral("receiver%1@example.org").arg(i);
     QTest::newRow("six receivers folded")
         << 0 << six << "X-Accept-Language: en,en-us"
-        << "To: <receiver1@example.org>, <receiver2@example.org>, <receiver3@example.org>,\n"
-           " <receiver4@example.org>, <receiver5@example.org>, <receiver6@example.org>";
+        << "To: <receiver1@example.org>,<receiver2@example.org>,<receiver3@example.org>,\n"
+           " <receiver4@example.org>,<receiver5@example.org>,<receiver6@example.org>";
 }
 
 void MailLayoutTest::headerBlock()

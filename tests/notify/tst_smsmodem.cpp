@@ -38,8 +38,10 @@ private slots:
     void init();
     void cleanup();
     void readySendsTestAndEvents();
-    void simNotUsable_data();
-    void simNotUsable();
+    void simNotReady_data();
+    void simNotReady();
+    void codingFollowsLanguage_data();
+    void codingFollowsLanguage();
     void notRegisteredKeepsQueue();
     void selectionHoldsForEveryCode_data();
     void selectionHoldsForEveryCode();
@@ -341,16 +343,24 @@ void SmsModemTest::readySendsTestAndEvents()
     QCOMPARE(m_modem.log("PDU").size(), 7);
 }
 
-void SmsModemTest::simNotUsable_data()
+void SmsModemTest::simNotReady_data()
 {
     QTest::addColumn<QString>("sim");
-    QTest::newRow("no SIM") << "none";
-    QTest::newRow("PIN asked") << "pin";
+    QTest::addColumn<int>("simState");
+    QTest::addColumn<bool>("queueKept");
+    // No SIM: the queue is emptied and the SIM asked again after the pause.
+    QTest::newRow("no SIM") << "none" << 0 << false;
+    // A SIM that waits for its PIN answers "OK": it counts as there, and the modem, which
+    // cannot register with it, as not registered; the queue waits, and the SIM and the
+    // registration are asked again without the pause.
+    QTest::newRow("PIN asked") << "pin" << 1 << true;
 }
 
-void SmsModemTest::simNotUsable()
+void SmsModemTest::simNotReady()
 {
     QFETCH(QString, sim);
+    QFETCH(int, simState);
+    QFETCH(bool, queueKept);
     QVERIFY(m_modem.start());
     m_modem.setControl(QStringLiteral("sim"), sim);
     {
@@ -358,16 +368,80 @@ void SmsModemTest::simNotUsable()
         smsConfig.enabled = true;
         smsConfig.port = m_modem.pty();
         smsConfig.simState = 2;
+        smsConfig.countryCode = QStringLiteral("+86");
+        smsConfig.testNumber = QStringLiteral("13912345678");
     }
     post(75, QDateTime::currentDateTime());
     startFastThread();
-    // Asked again after its pause; it goes on asking, so the count only passes 2.
+    // Asked again; it goes on asking, so the count only passes 2.
     WAIT_VERIFY(m_modem.log("CMD").count("AT+CPIN?") >= 2, 10000);
-    QReadLocker l(&smsConfig.lock);
-    QCOMPARE(smsConfig.modemState, 2);
-    QCOMPARE(smsConfig.simState, 0);
-    QVERIFY(smsConfig.SmsEventQueue.isEmpty());
-    QVERIFY(!m_modem.log("CMD").contains("AT+CREG?"));
+    {
+        QReadLocker l(&smsConfig.lock);
+        QCOMPARE(smsConfig.modemState, 2);
+        QCOMPARE(smsConfig.simState, simState);
+        QCOMPARE(smsConfig.SmsEventQueue.size(), queueKept ? 1 : 0);
+    }
+    QCOMPARE(m_modem.log("CMD").contains("AT+CREG?"), simState == 1);
+    // Never set up while the SIM is not ready.
+    QVERIFY(!m_modem.log("CMD").contains("AT"));
+
+    // The SIM is ready (its PIN entered): the modem comes up and sends what waited.
+    m_modem.setControl(QStringLiteral("sim"), QStringLiteral("ready"));
+    WAIT_COMPARE(modemState(), 4, 60000);
+    if (queueKept)
+        WAIT_COMPARE(smsLogRows(), QStringList{"8613912345678|75|1"}, 20000);
+    QCOMPARE(smsLogRows().size(), queueKept ? 1 : 0);
+    QCOMPARE(m_modem.log("PDU").size(), queueKept ? 1 : 0);
+}
+
+void SmsModemTest::codingFollowsLanguage_data()
+{
+    // language: the interface language; start: the PDU up to its validity period for
+    // the number 111, its data coding scheme 00 (GSM 7-bit) in English, 08 (UCS2) in any
+    // other language, whatever the text holds.
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("eventText");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("decoded");
+    QTest::newRow("English, Chinese text") << 0 << QString::fromUtf8("UPS 市电异常") << "001100039111F1000001"
+                                           << "2018-10-30 14:05:09,UPS ????";
+    QTest::newRow("Simplified Chinese, English text") << 1 << "Utility supply fault" << "001100039111F1000801"
+                                                      << "2018-10-30 14:05:09,Utility supply fault";
+    QTest::newRow("Polish, a text the GSM alphabet carries") << 7 << "Awaria zasilania sieciowego"
+                                                             << "001100039111F1000801"
+                                                             << "2018-10-30 14:05:09,Awaria zasilania sieciowego";
+}
+
+// The SMS's coding follows the interface language: the PDU the modem takes.
+void SmsModemTest::codingFollowsLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, eventText);
+    QFETCH(QString, start);
+    QFETCH(QString, decoded);
+    const QString saved = eventTexts.at(15);
+    // The thread, which reads both, ends before they go back.
+    const auto restore = qScopeGuard([this, saved] {
+        if (m_thread) {
+            m_thread->stopThread();
+            m_thread->wait();
+        }
+        eventTexts[15] = saved;
+        languageIndex = 0;
+    });
+    eventTexts[15] = eventText;
+    languageIndex = language;
+    QVERIFY(m_modem.start());
+    const int mask = maskSelecting(15);
+    QVERIFY(mask);
+    enableSms(m_modem.pty(), mask, QStringList{"111"});
+    post(15, QDateTime(QDate(2018, 10, 30), QTime(14, 5, 9)));
+    startFastThread();
+    WAIT_COMPARE(smsLogRows(), QStringList{"111|15|1"}, 60000);
+    const QStringList pdus = m_modem.log("PDU");
+    QCOMPARE(pdus.size(), 1);
+    QCOMPARE(pdus.at(0).left(start.size()), start);
+    QCOMPARE(gammuDecode(pdus.at(0)).value("text").toString(), decoded);
 }
 
 void SmsModemTest::notRegisteredKeepsQueue()

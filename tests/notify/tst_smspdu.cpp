@@ -14,6 +14,7 @@ class SmsPduTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void init();
     void workedExamples_data();
     void workedExamples();
     void decodedByGammu_data();
@@ -86,26 +87,34 @@ void SmsPduTest::initTestCase()
     QVERIFY(eventTexts.size() > 75);
 }
 
+void SmsPduTest::init()
+{
+    // English unless a row says otherwise.
+    languageIndex = 0;
+}
+
 void SmsPduTest::workedExamples_data()
 {
+    // language: the interface language, which picks the coding (UCS2 in all but English).
     QTest::addColumn<QString>("number");
+    QTest::addColumn<int>("language");
     QTest::addColumn<bool>("ucs2");
     QTest::addColumn<QString>("pdu");
-    QTest::newRow("11 digits 7-bit") << "12345678901" << false << "0011000b912143658709F100000102c834";
-    QTest::newRow("11 digits UCS2") << "12345678901" << true << "0011000b912143658709F10008010400480069";
-    QTest::newRow("12 digits 7-bit") << "123456789012" << false << "0011000c9121436587092100000102c834";
-    QTest::newRow("12 digits UCS2") << "123456789012" << true << "0011000c912143658709210008010400480069";
+    QTest::newRow("11 digits 7-bit") << "12345678901" << 0 << false << "0011000b912143658709F100000102c834";
+    QTest::newRow("11 digits UCS2") << "12345678901" << 1 << true << "0011000b912143658709F10008010400480069";
+    QTest::newRow("12 digits 7-bit") << "123456789012" << 0 << false << "0011000c9121436587092100000102c834";
+    QTest::newRow("12 digits UCS2") << "123456789012" << 4 << true << "0011000c912143658709210008010400480069";
 }
 
 void SmsPduTest::workedExamples()
 {
     QFETCH(QString, number);
+    QFETCH(int, language);
     QFETCH(bool, ucs2);
     QFETCH(QString, pdu);
     QCOMPARE(SmsPdu::buildPduHeader(number, ucs2) + SmsPdu::buildUserData(QStringLiteral("Hi"), ucs2), pdu);
-    // A text that the GSM alphabet carries goes 7-bit in every interface language.
-    if (!ucs2)
-        QCOMPARE(SmsPdu::buildPdus(number, QStringLiteral("Hi"), 0), QStringList{pdu});
+    languageIndex = language;
+    QCOMPARE(SmsPdu::buildPdus(number, QStringLiteral("Hi"), 0), QStringList{pdu});
     const QJsonObject d = gammuDecode(pdu);
     QCOMPARE(d.value("number").toString(), "+" + number);
     QCOMPARE(d.value("text").toString(), QStringLiteral("Hi"));
@@ -114,6 +123,7 @@ void SmsPduTest::workedExamples()
 
 void SmsPduTest::decodedByGammu_data()
 {
+    QTest::addColumn<int>("language");
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("decoded");
@@ -121,29 +131,47 @@ void SmsPduTest::decodedByGammu_data()
     const QString gsm = QStringLiteral("Default_No_Compression");
     const QString ucs2 = QStringLiteral("Unicode_No_Compression");
     const QString fault = QStringLiteral("2018-10-30 14:05:09,Utility supply fault");
-    QTest::newRow("event 7-bit") << "8613912345678" << fault << fault << gsm;
-    QTest::newRow("one digit") << "7" << "A" << "A" << gsm;
-    QTest::newRow("15 digits") << "123456789012345" << "hellohello" << "hellohello" << gsm;
-    QTest::newRow("Chinese") << "12345678901" << QString::fromUtf8("市电异常") << QString::fromUtf8("市电异常") << ucs2;
-    QTest::newRow("@ and _ in the GSM alphabet") << "12345678901" << "a@b_c" << "a@b_c" << gsm;
+    QTest::newRow("event 7-bit") << 0 << "8613912345678" << fault << fault << gsm;
+    QTest::newRow("one digit") << 0 << "7" << "A" << "A" << gsm;
+    QTest::newRow("15 digits") << 0 << "123456789012345" << "hellohello" << "hellohello" << gsm;
+    QTest::newRow("Chinese") << 1 << "12345678901" << QString::fromUtf8("市电异常") << QString::fromUtf8("市电异常")
+                             << ucs2;
+    QTest::newRow("@ and _ in the GSM alphabet") << 0 << "12345678901" << "a@b_c" << "a@b_c" << gsm;
     QTest::newRow("accents of the GSM alphabet")
-        << "12345678901" << QString::fromUtf8("Falha é à ñ ü Ø") << QString::fromUtf8("Falha é à ñ ü Ø") << gsm;
-    QTest::newRow("extension table") << "12345678901" << QString::fromUtf8("{[~]}|^\\€")
+        << 0 << "12345678901" << QString::fromUtf8("Falha é à ñ ü Ø") << QString::fromUtf8("Falha é à ñ ü Ø") << gsm;
+    QTest::newRow("extension table") << 0 << "12345678901" << QString::fromUtf8("{[~]}|^\\€")
                                      << QString::fromUtf8("{[~]}|^\\€") << gsm;
-    QTest::newRow("Polish letters need UCS2")
-        << "12345678901" << QString::fromUtf8("Zasilanie ustąpiło") << QString::fromUtf8("Zasilanie ustąpiło") << ucs2;
-    QTest::newRow("160 septets in one") << "12345678901" << QString(160, QLatin1Char('x'))
+    QTest::newRow("Polish interface: Polish letters in UCS2")
+        << 7 << "12345678901" << QString::fromUtf8("Zasilanie ustąpiło") << QString::fromUtf8("Zasilanie ustąpiło")
+        << ucs2;
+    // Any interface but English sends UCS2, whatever the text holds.
+    QTest::newRow("Chinese interface: an English text in UCS2") << 1 << "8613912345678" << fault << fault << ucs2;
+    QTest::newRow("Italian interface: GSM accents in UCS2")
+        << 4 << "12345678901" << QString::fromUtf8("Falha é à") << QString::fromUtf8("Falha é à") << ucs2;
+    // English sends 7-bit, whatever the text holds: a character the alphabet lacks is "?".
+    QTest::newRow("English interface: Polish letters as ?")
+        << 0 << "12345678901" << QString::fromUtf8("Zasilanie ustąpiło") << QString::fromUtf8("Zasilanie ust?pi?o")
+        << gsm;
+    QTest::newRow("English interface: Chinese as ?")
+        << 0 << "12345678901" << QString::fromUtf8("UPS 市电异常") << QStringLiteral("UPS ????") << gsm;
+    QTest::newRow("English interface: a surrogate pair as one ?")
+        << 0 << "12345678901" << QString::fromUtf8("ok 😀!") << QStringLiteral("ok ?!") << gsm;
+    QTest::newRow("160 septets in one") << 0 << "12345678901" << QString(160, QLatin1Char('x'))
                                         << QString(160, QLatin1Char('x')) << gsm;
-    QTest::newRow("70 UCS2 units in one") << "12345678901" << QString(70, QChar(0x4e2d))
+    QTest::newRow("70 UCS2 units in one") << 1 << "12345678901" << QString(70, QChar(0x4e2d))
                                           << QString(70, QChar(0x4e2d)) << ucs2;
+    QTest::newRow("70 letters in UCS2 in one") << 3 << "12345678901" << QString(70, QLatin1Char('x'))
+                                               << QString(70, QLatin1Char('x')) << ucs2;
 }
 
 void SmsPduTest::decodedByGammu()
 {
+    QFETCH(int, language);
     QFETCH(QString, number);
     QFETCH(QString, text);
     QFETCH(QString, decoded);
     QFETCH(QString, coding);
+    languageIndex = language;
     const QStringList pdus = SmsPdu::buildPdus(number, text, 0);
     QCOMPARE(pdus.size(), 1);
     const QString pdu = pdus.first();
@@ -158,6 +186,7 @@ void SmsPduTest::decodedByGammu()
 
 void SmsPduTest::concatenatedJoinedByGammu_data()
 {
+    QTest::addColumn<int>("language");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("parts");
     QTest::addColumn<QString>("joined");
@@ -167,10 +196,16 @@ void SmsPduTest::concatenatedJoinedByGammu_data()
     // 71 UCS2 units: one too many for a single message.
     const QString polish = QString::fromUtf8("2018-10-30 14:05:09,Przeciążenie UPS ustąpiło, zasilanie wróciło: ok ok");
     QCOMPARE(polish.size(), 71);
-    QTest::newRow("71 UCS2 units in two") << polish << 2 << polish << ucs2;
+    QTest::newRow("71 UCS2 units in two") << 7 << polish << 2 << polish << ucs2;
+    // In any interface but English: 71 letters are 67 and 4 UCS2 units.
+    QTest::newRow("71 letters in two UCS2 parts")
+        << 6 << QString(71, QLatin1Char('a')) << 2 << QString(71, QLatin1Char('a')) << ucs2;
     // 161 septets: 153 and 8.
-    QTest::newRow("161 septets in two") << QString(161, QLatin1Char('a')) << 2 << QString(161, QLatin1Char('a'))
-                                        << gsm;
+    QTest::newRow("161 septets in two") << 0 << QString(161, QLatin1Char('a')) << 2
+                                        << QString(161, QLatin1Char('a')) << gsm;
+    // In English, one septet ("?") for each character the alphabet lacks.
+    QTest::newRow("161 letters the alphabet lacks in two 7-bit parts")
+        << 0 << QString(161, QChar(0x105)) << 2 << QString(161, QLatin1Char('?')) << gsm;
     const QString italian = QString::fromUtf8(
         "2018-10-30 14:05:09,Spegnimento del sistema operativo non riuscita ");
     QString three;
@@ -179,18 +214,20 @@ void SmsPduTest::concatenatedJoinedByGammu_data()
     // 411 characters with four escaped ones: 153, 153 and 109 septets.
     three += QStringLiteral("{ok} [L1]");
     QCOMPARE(three.size(), 411);
-    QTest::newRow("three parts 7-bit with escapes") << three << 3 << three << gsm;
+    QTest::newRow("three parts 7-bit with escapes") << 0 << three << 3 << three << gsm;
     // Past three parts the rest is cut: 3 x 67 UCS2 units.
     const QString long16 = QString(250, QChar(0x4e2d));
-    QTest::newRow("cut after three UCS2 parts") << long16 << 3 << QString(201, QChar(0x4e2d)) << ucs2;
+    QTest::newRow("cut after three UCS2 parts") << 1 << long16 << 3 << QString(201, QChar(0x4e2d)) << ucs2;
 }
 
 void SmsPduTest::concatenatedJoinedByGammu()
 {
+    QFETCH(int, language);
     QFETCH(QString, text);
     QFETCH(int, parts);
     QFETCH(QString, joined);
     QFETCH(QString, coding);
+    languageIndex = language;
     const QStringList pdus = SmsPdu::buildPdus(QStringLiteral("8613912345678"), text, 0x2a);
     QCOMPARE(pdus.size(), parts);
     const QJsonObject d = gammuJoin(pdus);
@@ -278,6 +315,8 @@ void SmsPduTest::parts_data()
                                  << "0051000d91214365870921F3000801";
     QTest::newRow("escape before bracket") << SmsPdu::encode7Bit("[") << "1b1e";
     QTest::newRow("GSM @ is zero") << SmsPdu::buildUserData("@@", false) << "020000";
+    QTest::newRow("a letter the alphabet lacks is ?") << SmsPdu::encode7Bit(QString::fromUtf8("ą")) << "3f";
+    QTest::newRow("a surrogate pair is one ?") << SmsPdu::buildUserData(QString::fromUtf8("😀"), false) << "013f";
 }
 
 void SmsPduTest::parts()
@@ -318,57 +357,59 @@ void SmsPduTest::numbers()
 void SmsPduTest::replies_data()
 {
     QTest::addColumn<QByteArray>("reply");
-    QTest::addColumn<bool>("simReady");
+    QTest::addColumn<bool>("simPresent");
     QTest::addColumn<bool>("registered");
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("quoted");
     QTest::addColumn<int>("quality");
     QTest::newRow("sim ready") << QByteArray("\r\n+CPIN: READY\r\n\r\nOK\r\n") << true << false << "+CPIN: READY\r"
                                << "" << 0;
-    QTest::newRow("sim asks pin") << QByteArray("\r\n+CPIN: SIM PIN\r\n\r\nOK\r\n") << false << false
+    // "OK" anywhere counts a SIM as there; one that waits for its PIN answers so too.
+    QTest::newRow("sim asks pin") << QByteArray("\r\n+CPIN: SIM PIN\r\n\r\nOK\r\n") << true << false
                                   << "+CPIN: SIM PIN\r" << "" << 0;
-    QTest::newRow("home") << QByteArray("\r\n+CREG: 0,1\r\n\r\nOK\r\n") << false << true << "+CREG: 0,1\r" << ""
+    QTest::newRow("no sim") << QByteArray("\r\n+CME ERROR: 10\r\n") << false << false << "" << "" << 0;
+    QTest::newRow("home") << QByteArray("\r\n+CREG: 0,1\r\n\r\nOK\r\n") << true << true << "+CREG: 0,1\r" << ""
                           << 0;
-    QTest::newRow("roaming") << QByteArray("\r\n+CREG: 0,5\r\n\r\nOK\r\n") << false << true << "+CREG: 0,5\r"
+    QTest::newRow("roaming") << QByteArray("\r\n+CREG: 0,5\r\n\r\nOK\r\n") << true << true << "+CREG: 0,5\r"
                              << "" << 0;
-    QTest::newRow("searching") << QByteArray("\r\n+CREG: 0,2\r\n\r\nOK\r\n") << false << false
+    QTest::newRow("searching") << QByteArray("\r\n+CREG: 0,2\r\n\r\nOK\r\n") << true << false
                                << "+CREG: 0,2\r" << "" << 0;
-    QTest::newRow("n 1 denied") << QByteArray("\r\n+CREG: 1,3\r\n\r\nOK\r\n") << false << false
+    QTest::newRow("n 1 denied") << QByteArray("\r\n+CREG: 1,3\r\n\r\nOK\r\n") << true << false
                                 << "+CREG: 1,3\r" << "" << 0;
-    QTest::newRow("with cell") << QByteArray("\r\n+CREG: 2,1,\"1A2B\",\"0C15\"\r\n\r\nOK\r\n") << false << true
+    QTest::newRow("with cell") << QByteArray("\r\n+CREG: 2,1,\"1A2B\",\"0C15\"\r\n\r\nOK\r\n") << true << true
                                << "+CREG: 2,1,\"1A2B\",\"0C15\"\r" << "1A2B" << 0;
-    QTest::newRow("maker") << QByteArray("\r\nACME\r\n\r\nOK\r\n") << false << false << "ACME\r" << "" << 0;
-    QTest::newRow("operator") << QByteArray("\r\n+COPS: 0,0,\"TestNet\"\r\n\r\nOK\r\n") << false << false
+    QTest::newRow("maker") << QByteArray("\r\nACME\r\n\r\nOK\r\n") << true << false << "ACME\r" << "" << 0;
+    QTest::newRow("operator") << QByteArray("\r\n+COPS: 0,0,\"TestNet\"\r\n\r\nOK\r\n") << true << false
                               << "+COPS: 0,0,\"TestNet\"\r" << "TestNet" << 0;
     QTest::newRow("not well formed") << QByteArray("+COPS: 0,0,\"TestNet\"\r\n") << false << false << ""
                                      << "" << 0;
-    QTest::newRow("rssi 31") << QByteArray("\r\n+CSQ: 31,99\r\n\r\nOK\r\n") << false << false
+    QTest::newRow("rssi 31") << QByteArray("\r\n+CSQ: 31,99\r\n\r\nOK\r\n") << true << false
                              << "+CSQ: 31,99\r" << "" << 100;
-    QTest::newRow("rssi 15") << QByteArray("\r\n+CSQ: 15,0\r\n\r\nOK\r\n") << false << false << "+CSQ: 15,0\r"
+    QTest::newRow("rssi 15") << QByteArray("\r\n+CSQ: 15,0\r\n\r\nOK\r\n") << true << false << "+CSQ: 15,0\r"
                              << "" << 48;
-    QTest::newRow("rssi 0") << QByteArray("\r\n+CSQ: 0,0\r\n\r\nOK\r\n") << false << false << "+CSQ: 0,0\r" << ""
+    QTest::newRow("rssi 0") << QByteArray("\r\n+CSQ: 0,0\r\n\r\nOK\r\n") << true << false << "+CSQ: 0,0\r" << ""
                             << 0;
-    QTest::newRow("rssi 99 unknown") << QByteArray("\r\n+CSQ: 99,99\r\n\r\nOK\r\n") << false << false
+    QTest::newRow("rssi 99 unknown") << QByteArray("\r\n+CSQ: 99,99\r\n\r\nOK\r\n") << true << false
                                      << "+CSQ: 99,99\r" << "" << 0;
-    QTest::newRow("rssi garbage") << QByteArray("\r\n+CSQ: x,99\r\n\r\nOK\r\n") << false << false
+    QTest::newRow("rssi garbage") << QByteArray("\r\n+CSQ: x,99\r\n\r\nOK\r\n") << true << false
                                   << "+CSQ: x,99\r" << "" << 0;
-    QTest::newRow("zero byte ends the line") << QByteArray("\r\nAC\0ME\r\n\r\nOK\r\n", 15) << false << false
+    QTest::newRow("zero byte ends the line") << QByteArray("\r\nAC\0ME\r\n\r\nOK\r\n", 15) << true << false
                                              << "AC" << "" << 0;
-    QTest::newRow("rssi 32 out of range") << QByteArray("\r\n+CSQ: 32,99\r\n\r\nOK\r\n") << false << false
+    QTest::newRow("rssi 32 out of range") << QByteArray("\r\n+CSQ: 32,99\r\n\r\nOK\r\n") << true << false
                                           << "+CSQ: 32,99\r" << "" << 0;
-    QTest::newRow("signal of another command") << QByteArray("\r\n+CSQX: 20,99\r\n\r\nOK\r\n") << false
+    QTest::newRow("signal of another command") << QByteArray("\r\n+CSQX: 20,99\r\n\r\nOK\r\n") << true
                                                << false << "+CSQX: 20,99\r" << "" << 0;
 }
 
 void SmsPduTest::replies()
 {
     QFETCH(QByteArray, reply);
-    QFETCH(bool, simReady);
+    QFETCH(bool, simPresent);
     QFETCH(bool, registered);
     QFETCH(QString, line);
     QFETCH(QString, quoted);
     QFETCH(int, quality);
-    QCOMPARE(ModemReply::simReady(reply), simReady);
+    QCOMPARE(ModemReply::simPresent(reply), simPresent);
     QCOMPARE(ModemReply::isRegistered(reply), registered);
     QCOMPARE(ModemReply::lineField(reply), line);
     QCOMPARE(ModemReply::quotedField(reply), quoted);
@@ -378,30 +419,36 @@ void SmsPduTest::replies()
 void SmsPduTest::splitting_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("fitsGsm7");
+    QTest::addColumn<bool>("ucs2");
     QTest::addColumn<QList<int>>("partSizes");
-    QTest::newRow("empty") << QString() << true << QList<int>{0};
-    QTest::newRow("euro sign by escape") << QString::fromUtf8("5 €") << true << QList<int>{3};
-    QTest::newRow("ogonek needs UCS2") << QString::fromUtf8("ą") << false << QList<int>{1};
+    QTest::newRow("empty") << QString() << false << QList<int>{0};
+    QTest::newRow("euro sign by escape") << QString::fromUtf8("5 €") << false << QList<int>{3};
+    QTest::newRow("ogonek in UCS2") << QString::fromUtf8("ą") << true << QList<int>{1};
     // Two septets each: 160 in one message, 162 in parts of 76 (152 septets) and 5.
-    QTest::newRow("80 braces in one") << QString(80, QLatin1Char('{')) << true << QList<int>{80};
-    QTest::newRow("81 braces in two") << QString(81, QLatin1Char('{')) << true << QList<int>{76, 5};
+    QTest::newRow("80 braces in one") << QString(80, QLatin1Char('{')) << false << QList<int>{80};
+    QTest::newRow("81 braces in two") << QString(81, QLatin1Char('{')) << false << QList<int>{76, 5};
     // 78 UCS2 units; the pair at units 67 and 68 goes whole into the second part.
     QTest::newRow("surrogate pair kept whole")
-        << QString(66, QLatin1Char('a')) + QString::fromUtf8("😀") + QString(10, QLatin1Char('b')) << false
+        << QString(66, QLatin1Char('a')) + QString::fromUtf8("😀") + QString(10, QLatin1Char('b')) << true
         << QList<int>{66, 12};
-    QTest::newRow("four parts cut to three") << QString(500, QLatin1Char('x')) << true
+    QTest::newRow("four parts cut to three") << QString(500, QLatin1Char('x')) << false
                                              << QList<int>{153, 153, 153};
+    // In 7-bit a character the alphabet lacks is one septet ("?").
+    QTest::newRow("161 letters the alphabet lacks in two") << QString(161, QChar(0x105)) << false
+                                                           << QList<int>{153, 8};
+    // 161 septets; the first pair is the 153rd septet and ends the first part whole.
+    QTest::newRow("7-bit: a surrogate pair is one septet, kept whole")
+        << QString(152, QLatin1Char('a')) + QString::fromUtf8("😀😀") + QString(7, QLatin1Char('b')) << false
+        << QList<int>{154, 9};
 }
 
 void SmsPduTest::splitting()
 {
     QFETCH(QString, text);
-    QFETCH(bool, fitsGsm7);
+    QFETCH(bool, ucs2);
     QFETCH(QList<int>, partSizes);
-    QCOMPARE(SmsPdu::fitsGsm7(text), fitsGsm7);
     QList<int> sizes;
-    for (const QString &part : SmsPdu::splitText(text, !fitsGsm7))
+    for (const QString &part : SmsPdu::splitText(text, ucs2))
         sizes << part.size();
     QCOMPARE(sizes, partSizes);
 }

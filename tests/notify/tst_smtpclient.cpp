@@ -247,6 +247,8 @@ void SmtpClientTest::plainDialogueLines()
     QVERIFY2(lines.first().startsWith("ehlo ") && lines.first().size() > 5,
              qPrintable(lines.first()));
     QCOMPARE(afterEhlo(lines), expected);
+    // The receivers joined by "," without blanks.
+    QVERIFY(lines.contains(QStringLiteral("To: <a@example.com>,<b@example.com>")));
     QCOMPARE(server.mailCount(), 1);
 }
 

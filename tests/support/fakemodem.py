@@ -7,7 +7,8 @@ modem is unplugged and leads to the new slave when it returns.
 Its behaviour is read before every answer from the control file (key=value lines), so a
 test can change it while running:
   sim=ready|pin|none     reply to AT+CPIN?
-  creg=0,1               status part of the AT+CREG? reply
+  creg=0,1               status part of the AT+CREG? reply (0,0 while the SIM is not
+                         ready: a modem registers only with a usable SIM)
   rssi=20                first number of the AT+CSQ reply
   model=MG323            reply to AT+CGMM / AT+GMM
   failsends=0            how many message sends still fail (+CMS ERROR)
@@ -149,7 +150,8 @@ def main():
                 else:
                     out("\r\n+CME ERROR: 10\r\n")
             elif cmd == "AT+CREG?":
-                out("\r\n+CREG: %s\r\n\r\nOK\r\n" % conf["creg"])
+                creg = conf["creg"] if conf["sim"] == "ready" else "0,0"
+                out("\r\n+CREG: %s\r\n\r\nOK\r\n" % creg)
             elif cmd in ("AT+CGMM", "AT+GMM"):
                 out("\r\n%s\r\n\r\nOK\r\n" % conf["model"])
             elif cmd == "AT+GMI":
