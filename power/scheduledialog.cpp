@@ -248,7 +248,9 @@ void ScheduleDialog::buildWeeklyList()
                 d = today.addDays((w - dow + 7) % 7);
             else
                 d = now.time() < t ? today : today.addDays(7);
-            const QString next = formatScheduleTime(QDateTime(d, t));
+            // Written from date and clock time: a time the clocks skip that day is no
+            // valid local QDateTime, yet it stays a time (run just after the gap).
+            const QString next = scheduleTimeText(d, t);
 
             ScheduleEntry e;
             e.nowtime = text;

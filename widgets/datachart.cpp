@@ -36,10 +36,12 @@ void addZoneStops(QRadialGradient *gradient, int colourIndex)
 DataChart::DataChart(QWidget *parent)
     : QWidget(parent)
 {
-    // Started on the first show, not here: a gauge on a hidden page keeps no timer.
+    // One step from 0 to 0.5, then the timer stops: setValue moves the dial at once and
+    // never restarts it.
     m_timer = new QTimer(this);
     m_timer->setInterval(10);
     connect(m_timer, &QTimer::timeout, this, &DataChart::UpdateGraph);
+    m_timer->start();
 }
 
 void DataChart::setValue(double v)
@@ -75,20 +77,8 @@ QStringList DataChart::scaleNumbers(double minimum, double maximum)
     return numbers;
 }
 
-void DataChart::showEvent(QShowEvent *)
-{
-    if (m_stepPending)
-        m_timer->start();
-}
-
-void DataChart::hideEvent(QHideEvent *)
-{
-    m_timer->stop();
-}
-
 void DataChart::UpdateGraph()
 {
-    m_stepPending = false;
     if (m_falling) {
         m_shownValue -= 0.5;
         if (m_value >= m_shownValue)

@@ -28,8 +28,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
 
 private slots:
     void UpdateGraph();
@@ -42,8 +40,6 @@ private:
     double m_minimum = 60;
     double m_shownValue = 0;
     bool m_falling = false;
-    // The one step from 0 to 0.5 that a new gauge makes; it runs once the gauge is shown.
-    bool m_stepPending = true;
     QTimer *m_timer = nullptr;
     QList<int> m_zoneColours{0, 1, 2};
     QList<int> m_zoneBounds{1, 1, 1};

@@ -1,7 +1,8 @@
 // The schedule dialog offscreen with a fixed clock, zone and locale: weekly cells dated
-// from the current moment, the task list's lines, adding and deleting tasks, OK writing
-// the live schedule, param.ini and schedule.db (read back with the sqlite3 tool), closing
-// without OK writing nothing, and OK neither bringing back a shutdown that the runner ran
+// from the current moment (a time in the hour the clocks skip kept, and run after the
+// gap), the task list's lines, adding and deleting tasks, OK writing the live schedule,
+// param.ini and schedule.db (read back with the sqlite3 tool), closing without OK
+// writing nothing, and OK neither bringing back a shutdown that the runner ran
 // while the dialog was open nor skipping one that fell due but the runner has not reached.
 
 #include <functional>
@@ -127,6 +128,7 @@ private slots:
     void cleanup();
     void weeklyCellDated_data();
     void weeklyCellDated();
+    void weeklyShutdownInTheSkippedHourRuns();
     void weeklyOrderAndClear();
     void clearTakesTheCellsEntry();
     void taskLines_data();
@@ -191,6 +193,9 @@ void ScheduleDialogTest::weeklyCellDated_data()
                                            << "2024-05-19 08:00 Sunday";
     QTest::newRow("Thursday from Wednesday") << "2024-05-08 10:00:00" << 4 << 1 << "06:15"
                                              << "2024-05-09 06:15 Thursday";
+    // Berlin's clocks skip from 02:00 to 03:00 that Sunday: the cell's time is kept.
+    QTest::newRow("Sunday in the skipped hour") << "2027-03-22 12:00:00" << 0 << 0 << "02:30"
+                                                << "2027-03-28 02:30 Sunday";
 }
 
 void ScheduleDialogTest::weeklyCellDated()
@@ -213,12 +218,36 @@ void ScheduleDialogTest::weeklyCellDated()
     QCOMPARE(e.Frequency, 2);
     QCOMPARE(e.SchelTast, column == 0 ? 1 : 0);
     QCOMPARE(column == 0 ? e.nextShutdownTime : e.nextStartupTime, expected);
+    QVERIFY(parseScheduleTime(expected).isValid());
     QCOMPARE(column == 0 ? e.nextStartupTime : e.nextShutdownTime, QString());
     QCOMPARE(shown(d, column == 0 ? "nShutdownEdit" : "nStartupEdit"), expected);
     QCOMPARE(shown(d, column == 0 ? "nStartupEdit" : "nShutdownEdit"), QString());
     // Nothing is stored before OK.
     QVERIFY(!QFile::exists(appPaths[scheduleDbPath]));
     QCOMPARE(liveSchedule().weeklyList.size(), 0);
+}
+
+void ScheduleDialogTest::weeklyShutdownInTheSkippedHourRuns()
+{
+    setNow("2027-03-22 12:00:00");   // a Monday; Berlin springs forward on Sunday the 28th
+    {
+        ScheduleDialog d(nullptr);
+        d.show();
+        pickTime(d, 0, 0, "02:30");
+        button(d, "OKButton")->click();
+    }
+    QCOMPARE(liveSchedule().NextSD_Time, "2027-03-28 02:30 Sunday");
+    QCOMPARE(ini("NextSD_Time"), "2027-03-28 02:30 Sunday");
+    QCOMPARE(sqlite(appPaths[scheduleDbPath], "select nextShutdownTime from schedule where weekday=0"),
+             "2027-03-28 02:30 Sunday\n");
+
+    // Before the gap nothing is due; the first minute after it runs the shutdown, and the
+    // entry moves on a week with its own clock time.
+    runScheduleCheck(at("2027-03-28 01:59:30"));
+    QCOMPARE(queuedCommands(), QStringList());
+    runScheduleCheck(at("2027-03-28 03:00:05"));
+    QCOMPARE(queuedCommands(), QStringList{"6/0"});
+    QCOMPARE(liveSchedule().NextSD_Time, "2027-04-04 02:30 Sunday");
 }
 
 void ScheduleDialogTest::weeklyOrderAndClear()

@@ -1,6 +1,7 @@
 // The dial gauge offscreen: its scale numbers, the zone colour it paints on each side of a
-// bound, the clamp at the maximum, one repaint per change of value and a timer that runs
-// for the first step only, and only while shown.
+// bound, the clamp at the maximum, one repaint per change of value, and a timer that runs
+// one step right after construction, shown or not, and never again, so a value set before
+// the first show is drawn as it is.
 
 #include <QImage>
 #include <QTimer>
@@ -56,7 +57,8 @@ private slots:
     void zoneColour();
     void clampsAtMaximum();
     void repaintsOncePerChange();
-    void stepsOnceWhenShown();
+    void stepsOnceAfterConstruction();
+    void valueBeforeFirstShowDrawnAsIs();
 };
 
 void TstDataChart::scaleNumbers_data()
@@ -178,25 +180,64 @@ void TstDataChart::repaintsOncePerChange()
     QVERIFY(!timer->isActive());
 }
 
-void TstDataChart::stepsOnceWhenShown()
+void TstDataChart::stepsOnceAfterConstruction()
 {
     DataChart gauge;
     gauge.resize(gaugeWidth, gaugeHeight);
     auto *timer = gauge.findChild<QTimer *>();
     QVERIFY(timer);
-    QVERIFY(!timer->isActive());   // hidden: no animation
-    gauge.setValue(40);
-    QVERIFY(!timer->isActive());
-
-    gauge.show();
-    QVERIFY(timer->isActive());
+    QVERIFY(!gauge.isVisible());
+    QVERIFY(timer->isActive());   // never shown, running all the same
     QCOMPARE(timer->interval(), 10);
     QTRY_VERIFY(!timer->isActive());
 
-    // Shown again later, the finished step does not come back.
+    // Neither a value nor the first show starts it again.
+    gauge.setValue(40);
+    QVERIFY(!timer->isActive());
+    gauge.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&gauge));
+    QVERIFY(!timer->isActive());
     gauge.hide();
     gauge.show();
     QVERIFY(!timer->isActive());
+}
+
+void TstDataChart::valueBeforeFirstShowDrawnAsIs()
+{
+    // A short range, so that half a unit moves the edge of the fill by several pixels.
+    auto makeGauge = [](DataChart *gauge) {
+        gauge->resize(gaugeWidth, gaugeHeight);
+        gauge->setMinimum(0);
+        gauge->setMaximum(50);
+        gauge->setZones({0, 1, 2}, {40, 45});
+    };
+
+    // Fed while hidden, as a gauge on a page not yet opened is.
+    DataChart early;
+    makeGauge(&early);
+    auto *earlyTimer = early.findChild<QTimer *>();
+    QVERIFY(earlyTimer);
+    QTRY_VERIFY(!earlyTimer->isActive());
+    early.setValue(30);
+    early.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&early));
+    QTest::qWait(50);   // room for any step the show might bring
+    QVERIFY(!earlyTimer->isActive());
+
+    // Fed once shown and its step ran.
+    DataChart late;
+    makeGauge(&late);
+    late.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&late));
+    auto *lateTimer = late.findChild<QTimer *>();
+    QVERIFY(lateTimer);
+    QTRY_VERIFY(!lateTimer->isActive());
+    late.setValue(30);
+
+    const QImage earlyImage = early.grab().toImage();
+    const QImage lateImage = late.grab().toImage();
+    QCOMPARE(earlyImage.size(), lateImage.size());
+    QVERIFY(earlyImage == lateImage);
 }
 
 QTEST_MAIN(TstDataChart)
