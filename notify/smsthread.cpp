@@ -123,7 +123,8 @@ bool SmsThread::pass(quint64 seenWakes)
     if (!settings.enabled) {
         portIsUpsPort.store(false, std::memory_order_relaxed);
         m_clashLogged.clear();
-        if (m_modem.hasPort()) {
+        // Also after a port that failed or was the UPS's: off is state 0 with no queue.
+        if (m_modem.hasPort() || currentModemState() != SmsPortClosed) {
             m_modem.close();
             QWriteLocker lock(&smsConfig.lock);
             smsConfig.modemState = SmsPortClosed;
@@ -285,13 +286,15 @@ void SmsThread::sendQueue()
             const QString digits = SmsPdu::normaliseCountryCode(settings.countryCode);
             const QString destination = digits.isNull() ? settings.countryCode + settings.testNumber
                                                         : digits + settings.testNumber;
+            bool sent = false;
             if (digits.isNull() || !SmsPdu::isValidNumber(destination)) {
                 serialLog(QStringLiteral("SMS: test destination \"%1\" is not 1 to 15 digits; not sent")
                               .arg(destination));
                 logSms(destination, SmsTestEventCode, 0);
             } else {
-                sendSms(destination, text, SmsTestEventCode);
+                sent = sendSms(destination, text, SmsTestEventCode);
             }
+            qCDebug(lcNotify).noquote() << "strteststrteststrteststrtest" << destination << (sent ? "true" : "false");
             continue;
         }
         if (!IsEventSelected(settings.eventMask, event.code))
@@ -380,19 +383,23 @@ bool SmsThread::readSignalQuality()
     return quality != 0;
 }
 
-void SmsThread::sendSms(const QString &number, const QString &text, int code)
+bool SmsThread::sendSms(const QString &number, const QString &text, int code)
 {
     if (!SmsPdu::isValidNumber(number)) {
         serialLog(QStringLiteral("SMS: number \"%1\" is not 1 to 15 digits; not sent").arg(number));
         logSms(number, code, 0);
-        return;
+        return false;
     }
     const QStringList pdus = SmsPdu::buildPdus(number, text, m_reference++);
+    bool all = true;
     for (const QString &pdu : pdus) {
         if (stopFlag.stopped() || !m_modem.isUsable())
-            return;
-        logSms(number, code, sendPdu(pdu) ? 1 : 0);
+            return false;
+        const bool sent = sendPdu(pdu);
+        logSms(number, code, sent ? 1 : 0);
+        all = all && sent;
     }
+    return all;
 }
 
 bool SmsThread::sendPdu(const QString &pdu)

@@ -70,8 +70,9 @@ private:
     void portFailed();
     bool readModemInfo();
     bool readSignalQuality();
-    // Sends the text in as many parts as it needs, one log row per part.
-    void sendSms(const QString &number, const QString &text, int code);
+    // Sends the text in as many parts as it needs, one log row per part; true when every
+    // part was sent.
+    bool sendSms(const QString &number, const QString &text, int code);
     // Up to three sends, the modem restarted after each failed one.
     bool sendPdu(const QString &pdu);
     void restartModem();

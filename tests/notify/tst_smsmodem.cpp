@@ -9,6 +9,8 @@
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLoggingCategory>
+#include <QMutex>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -76,6 +78,24 @@ private:
 };
 
 namespace {
+
+// The test message's debug lines, from the SMS thread.
+QMutex debugLinesMutex;
+QStringList debugLines;
+
+void keepTestLines(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type != QtDebugMsg || !text.startsWith(QLatin1String("strteststrteststrteststrtest")))
+        return;
+    QMutexLocker lock(&debugLinesMutex);
+    debugLines << text;
+}
+
+QStringList testLines()
+{
+    QMutexLocker lock(&debugLinesMutex);
+    return debugLines;
+}
 
 // The pauses of the tests that do not time them, a twentieth as long. The reply windows
 // keep their length: the fake modem answers at once, and its own delays (0.3 s and 0.4 s)
@@ -284,13 +304,21 @@ void SmsModemTest::readySendsTestAndEvents()
     QVERIFY(sentPin);
     QVERIFY(readPin);
 
-    // The test message: country code with its "+" dropped, then the test number.
+    // The test message: country code with its "+" dropped, then the test number; the
+    // debug output names the destination and the result.
+    QLoggingCategory::setFilterRules(QStringLiteral("ups.notify.debug=true"));
+    const QtMessageHandler previous = qInstallMessageHandler(keepTestLines);
+    const auto restore = qScopeGuard([previous] {
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+    });
     PostTestSms(QStringLiteral("+86"), QStringLiteral("13912345678"));
     WAIT_COMPARE(m_modem.log("PDU").size(), 1, 20000);
     QJsonObject d = gammuDecode(m_modem.log("PDU").at(0));
     QCOMPARE(d.value("number").toString(), QStringLiteral("+8613912345678"));
     QVERIFY2(d.value("text").toString().endsWith("," + eventTexts.at(75)), qPrintable(d.value("text").toString()));
     WAIT_COMPARE(smsLogRows(), QStringList{"8613912345678|75|1"}, 10000);
+    WAIT_COMPARE(testLines(), QStringList{"strteststrteststrteststrtest 8613912345678 true"}, 10000);
     QVERIFY(!m_modem.log("CMD").filter(QRegularExpression("^AT\\+CMGS=\\d{3}$")).isEmpty());
 
     // A selected event goes to every number, in table order.

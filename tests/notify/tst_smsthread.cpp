@@ -26,6 +26,8 @@ private slots:
     void missingPortTriedAgainSlowly();
     void missingPortFoundWhenItComes();
     void wakeTriesTheMissingPortAtOnce();
+    void switchedOffAfterAFailedPort_data();
+    void switchedOffAfterAFailedPort();
     void backlogBoundedWhenSmsOff();
 
 private:
@@ -164,6 +166,43 @@ void SmsThreadTest::wakeTriesTheMissingPortAtOnce()
     QVERIFY(plugModem());
     SmsThread::wake();
     WAIT_COMPARE(modemState(), int(SmsPortOpen), 2500);
+}
+
+// A modem port that would not open, or that is the UPS's port, leaves state 1; switching
+// SMS off then closes the modem's state as for an open port: 0 and no queue.
+void SmsThreadTest::switchedOffAfterAFailedPort_data()
+{
+    QTest::addColumn<bool>("upsPort");
+    QTest::newRow("missing port") << false;
+    QTest::newRow("the UPS's port") << true;
+}
+
+void SmsThreadTest::switchedOffAfterAFailedPort()
+{
+    QFETCH(bool, upsPort);
+    const auto noUpsPort = qScopeGuard([] {
+        QWriteLocker lock(&commConfig.lock);
+        commConfig.DeviceComMode = 0;
+        commConfig.ComName.clear();
+    });
+    if (upsPort) {
+        QVERIFY(plugModem());
+        QWriteLocker lock(&commConfig.lock);
+        commConfig.DeviceComMode = 1;
+        commConfig.ComName = m_portPath;
+    }
+    QVERIFY(startOnMissingPort());
+    {
+        QWriteLocker lock(&smsConfig.lock);
+        EventRecord e;
+        e.code = 7;
+        smsConfig.SmsEventQueue.append(e);
+        smsConfig.enabled = false;
+    }
+    SmsThread::wake();
+    WAIT_COMPARE(modemState(), int(SmsPortClosed), 5000);
+    QReadLocker lock(&smsConfig.lock);
+    QVERIFY(smsConfig.SmsEventQueue.isEmpty());
 }
 
 // A backlog queued while SMS was on is cut to the newest 20 by the first pass that finds
