@@ -21,6 +21,16 @@ QString eventText(int code)
     return QString::number(code);
 }
 
+QTime wholeSecond(const QTime &time)
+{
+    return QTime(time.hour(), time.minute(), time.second());
+}
+
+QDateTime wholeSecond(const QDateTime &time)
+{
+    return time.addMSecs(-time.time().msec());
+}
+
 bool emailOn()
 {
     QReadLocker lock(&emailConfig.lock);
@@ -59,6 +69,7 @@ void EmailThread::stopAndWait()
 void EmailThread::run()
 {
     monthlyReportArmed = true;
+    m_lastEnabledTick = QDateTime();
     currentClient.reset();
     QTimer timer;
     timer.setInterval(1000);
@@ -94,8 +105,10 @@ void EmailThread::threadTimer()
 {
     tick(QDateTime::currentDateTime());
     // Off, nothing falls due: no tick until wake(), which comes after e-mail is turned on.
-    if (m_timer && !emailOn())
+    if (m_timer && !emailOn()) {
         m_timer->stop();
+        m_lastEnabledTick = QDateTime();
+    }
 }
 
 void EmailThread::tick(const QDateTime &now)
@@ -112,6 +125,7 @@ void EmailThread::tickWork(const QDateTime &now)
 {
     const EmailConfig settings = emailConfig.snapshot();
     if (!settings.Emailflag) {
+        m_lastEnabledTick = QDateTime();
         // Off: only the newest events wait for the channel to come back.
         trimOffChannelQueue(EmailEventQueue.lock, EmailEventQueue.items, &EmailEventQueue.offDropsLogged,
                             QStringLiteral("Email"));
@@ -119,12 +133,24 @@ void EmailThread::tickWork(const QDateTime &now)
     }
     const QDate today = now.date();
     const QTime reportTime = QTime::fromString(settings.DataTime, Qt::TextDate);
+    const QDateTime previous = m_lastEnabledTick;
+    m_lastEnabledTick = now;
 
-    // Once a day, at the first enabled tick at or after the time: a second that no tick
-    // meets (a long send, a busy machine) does not lose the day's report.
-    if (reportTime.isValid() && m_dailyReportDate != today && now.time() >= reportTime) {
-        m_dailyReportDate = today;
-        sendReport(1);
+    // The tick whose clock reads the time sends the day's report. A second that fell
+    // between two ticks of this run with e-mail on (a long send, a late wake) is made up
+    // by the tick after it; the first tick of a run or after switching e-mail on only
+    // sends on the second itself.
+    if (reportTime.isValid()) {
+        const QDateTime second = wholeSecond(now);
+        QDateTime due = second;
+        due.setTime(wholeSecond(reportTime));
+        if (due > second)
+            due = due.addDays(-1);
+        const bool reached = previous.isValid() ? due > wholeSecond(previous) : due == second;
+        if (reached && m_dailyReportDate != due.date()) {
+            m_dailyReportDate = due.date();
+            sendReport(1);
+        }
     }
 
     if (today.day() == settings.ReportDay) {

@@ -14,7 +14,8 @@ class Smtp;
 // The e-mail notification thread. A one-second tick, in this thread, that does nothing
 // while e-mail is off but bound the queue to its newest events, so the running thread
 // then sleeps until wake(); while it is on: the daily data report
-// once a day at the first tick at or after DataTime, the monthly event report on
+// on the tick that reads DataTime (or the next tick of the run, when the second fell
+// between two enabled ticks), the monthly event report on
 // ReportDay, then one mail per queued event that EventFlag selects. Every send's result
 // goes to the alarm-log queue as event 79 or 80.
 class EmailThread : public QThread {
@@ -60,8 +61,10 @@ private:
     QString user;
     QString password;
 
-    // The day whose data report has gone out (or was due while e-mail was on).
+    // The day whose data report has gone out.
     QDate m_dailyReportDate;
+    // The last tick of this run with e-mail on; none after a tick with it off.
+    QDateTime m_lastEnabledTick;
     bool m_inTick = false;
     QTimer *m_timer = nullptr;   // the running thread's tick, this thread only
 };

@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -51,28 +50,26 @@ QString headerLine(const char *const (&names)[N])
 }
 
 // Reads the log's rows newest first (rows of one second in the order written, reversed)
-// and writes the CSV. A log that does not exist yet gives the header alone and is not
-// created.
+// and writes the CSV. A log that does not exist yet is opened all the same: no table, the
+// header alone, and an empty database file left behind. Writable, so that SQLite rolls
+// back a cut-off write of the recording thread instead of failing the read.
 bool writeReport(const QString &logPath, const QString &connection, const QString &csvPath,
                  const QString &header,
                  const std::function<QString(const QSqlQuery &)> &line)
 {
     QStringList lines{header};
-    if (QFileInfo::exists(logPath)) {
-        const bool opened = withDb(logPath, connection,
-                                   QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"),
-                                   [&](QSqlDatabase &db) {
-            QSqlQuery query(db);
-            // A log without the table (or a damaged one) simply has no rows.
-            if (query.exec(QStringLiteral("select * from data order by Time desc, rowid desc"))) {
-                while (query.next())
-                    lines << line(query);
-            }
-            return true;
-        });
-        if (!opened)
-            return false;
-    }
+    const bool opened = withDb(logPath, connection, QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"),
+                               [&](QSqlDatabase &db) {
+        QSqlQuery query(db);
+        // A log without the table (or a damaged one) simply has no rows.
+        if (query.exec(QStringLiteral("select * from data order by Time desc, rowid desc"))) {
+            while (query.next())
+                lines << line(query);
+        }
+        return true;
+    });
+    if (!opened)
+        return false;
     QFile file(csvPath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return true;

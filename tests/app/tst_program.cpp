@@ -90,15 +90,15 @@ void ProgramTest::slowMailServerHoldsNoExit()
     QVERIFY(socat.waitForStarted(5000));
     QVERIFY(waitFor([&] { return QFile::exists(upsEnd); }, 5000));
 
-    // The day's data report is due at once and goes to a server that answers every
-    // command 4.5 s late.
+    // The month's report is due at once (today is its day) and goes to a server that
+    // answers every command 4.5 s late.
     QVERIFY(prepareProgramFolder(root, upsEnd,
                                  {{"Emailflag", true},
                                   {"ServerHostaddr", "127.0.0.1"},
                                   {"ServerHostPort", server.port},
                                   {"SenderAdr", "ups@example.com"},
                                   {"SenderName", "UPS"},
-                                  {"DataTime", "00:00:00"}}));
+                                  {"ReportDay", QDate::currentDate().day()}}));
     QProcess sqlite;
     sqlite.start("sqlite3", {root + "/Corvane/db/smtp.db",
                              "create table emailuser(user varchar); insert into emailuser values('a@example.com');"});

@@ -26,6 +26,8 @@ private slots:
     void initTestCase();
     void init();
     void dailyReportOncePerDay();
+    void dailyReportOnTheSecond_data();
+    void dailyReportOnTheSecond();
     void monthlyReportOnReportDay();
     void selectedEventsMailedOthersDropped();
     void selectionHoldsForEveryCode_data();
@@ -50,11 +52,27 @@ private:
 };
 
 namespace {
-QDateTime at(int y, int mo, int d, int h, int mi, int s)
+QDateTime at(int y, int mo, int d, int h, int mi, int s, int ms = 0)
 {
-    return QDateTime(QDate(y, mo, d), QTime(h, mi, s));
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s, ms));
 }
+
+// One step of a run: a tick at a time with e-mail on or off, and whether it sends the
+// day's report; or a restart of the program (a new thread object).
+struct TickStep {
+    enum Kind { On, Off, Restart } kind = On;
+    QDateTime time;
+    bool sends = false;
+};
+
+TickStep on(const QDateTime &time) { return {TickStep::On, time, false}; }
+TickStep sends(const QDateTime &time) { return {TickStep::On, time, true}; }
+TickStep off(const QDateTime &time) { return {TickStep::Off, time, false}; }
+TickStep restart() { return {TickStep::Restart, QDateTime(), false}; }
 } // namespace
+
+Q_DECLARE_METATYPE(TickStep)
+Q_DECLARE_METATYPE(QList<TickStep>)
 
 void EmailThreadTest::initTestCase()
 {
@@ -164,6 +182,60 @@ void EmailThreadTest::dailyReportOncePerDay()
     QCOMPARE(alarmCodes(), (QList<int>{79, 79}));
 }
 
+// Report time 08:30:00, days 5 and 6 March: the report goes on the tick that reads that
+// second, or on the tick after one that came before it in the same run with e-mail on;
+// never on the first tick of a run or after switching e-mail on.
+void EmailThreadTest::dailyReportOnTheSecond_data()
+{
+    QTest::addColumn<QList<TickStep>>("steps");
+    QTest::newRow("started past the time")
+        << QList<TickStep>{on(at(2018, 3, 5, 8, 30, 1)), on(at(2018, 3, 5, 8, 30, 2)),
+                           on(at(2018, 3, 5, 23, 59, 59))};
+    QTest::newRow("restarted past the time")
+        << QList<TickStep>{sends(at(2018, 3, 5, 8, 30, 0)), restart(),
+                           on(at(2018, 3, 5, 8, 30, 5)), on(at(2018, 3, 5, 8, 30, 6))};
+    QTest::newRow("started past the time, the second itself next day")
+        << QList<TickStep>{on(at(2018, 3, 5, 12, 0, 0)), on(at(2018, 3, 5, 12, 0, 1)),
+                           on(at(2018, 3, 6, 8, 29, 59)), sends(at(2018, 3, 6, 8, 30, 0)),
+                           on(at(2018, 3, 6, 8, 30, 0, 600)), on(at(2018, 3, 6, 8, 30, 1))};
+    QTest::newRow("started past the time, the second skipped next day")
+        << QList<TickStep>{on(at(2018, 3, 5, 12, 0, 0)), on(at(2018, 3, 6, 8, 29, 59)),
+                           sends(at(2018, 3, 6, 8, 30, 1)), on(at(2018, 3, 6, 8, 30, 2))};
+    QTest::newRow("switched on past the time")
+        << QList<TickStep>{on(at(2018, 3, 5, 8, 0, 0)), off(at(2018, 3, 5, 8, 10, 0)),
+                           on(at(2018, 3, 5, 9, 0, 0)), on(at(2018, 3, 5, 9, 0, 1)),
+                           sends(at(2018, 3, 6, 8, 30, 0))};
+    QTest::newRow("off on the second")
+        << QList<TickStep>{on(at(2018, 3, 5, 8, 29, 59)), off(at(2018, 3, 5, 8, 30, 0)),
+                           on(at(2018, 3, 5, 8, 30, 1)), on(at(2018, 3, 5, 8, 30, 2))};
+}
+
+void EmailThreadTest::dailyReportOnTheSecond()
+{
+    QFETCH(QList<TickStep>, steps);
+    { QWriteLocker l(&emailConfig.lock); emailConfig.ServerHostPort = m_server->port; }
+    configure(true, "08:30:00", 0, 0, {"ops@example.com"});
+    auto thread = std::make_unique<EmailThread>();
+    QList<int> results;
+    QStringList reportSubjects;
+    for (const TickStep &step : qAsConst(steps)) {
+        if (step.kind == TickStep::Restart) {
+            thread = std::make_unique<EmailThread>();
+            continue;
+        }
+        { QWriteLocker l(&emailConfig.lock); emailConfig.Emailflag = step.kind == TickStep::On; }
+        thread->tick(step.time);
+        if (step.sends) {
+            results << 79;
+            reportSubjects << QStringLiteral("UPS Report");
+        }
+        // A send is over when tick returns, its result logged.
+        QVERIFY2(alarmCodes() == results, qPrintable(step.time.toString(Qt::ISODateWithMs)));
+    }
+    QTRY_COMPARE(m_server->mailCount(), results.size());
+    QCOMPARE(subjects(), reportSubjects);
+}
+
 void EmailThreadTest::monthlyReportOnReportDay()
 {
     { QWriteLocker l(&emailConfig.lock); emailConfig.ServerHostPort = m_server->port; }
@@ -249,13 +321,17 @@ void EmailThreadTest::queueKeptWhileEmailOff()
     QCOMPARE(m_server->mailCount(), 0);
     QCOMPARE(alarmCodes(), (QList<int>{15, 14}));
 
-    // Switched on later that day: both reports, then the backlog oldest first.
+    // Switched on later that day: the monthly report, then the backlog oldest first; the
+    // daily report's second passed while e-mail was off.
     configure(true, "08:30:00", 5, 1 << 7, {"ops@example.com"});
     thread.tick(at(2018, 3, 5, 12, 0, 0));
     QCOMPARE(emailQueueSize(), 0);
-    QTRY_COMPARE(m_server->mailCount(), 4);
-    QCOMPARE(subjects(), (QStringList{"UPS Report", "UPS Report", "Corvane:Utility supply fault",
+    QCOMPARE(alarmCodes(), (QList<int>{15, 14, 79, 79, 79}));
+    QTRY_COMPARE(m_server->mailCount(), 3);
+    QCOMPARE(subjects(), (QStringList{"UPS Report", "Corvane:Utility supply fault",
                                       "Corvane:Utility supply normal"}));
+    QCOMPARE(m_server->mail(1).value("attachments").toArray().at(0)["filename"].toString(),
+             "SphUPSAlarm" + QDate::currentDate().toString("yyyyMM") + ".csv");
 }
 
 // A backlog queued while e-mail was on is cut to the newest 20 by the first tick that

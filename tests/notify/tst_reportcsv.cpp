@@ -19,6 +19,7 @@ private slots:
     void singlePhaseDataReport();
     void threePhaseDataReport();
     void eventReport();
+    void missingLogGivesHeaderOnly_data();
     void missingLogGivesHeaderOnly();
     void noReportForUnknownType();
     void fieldQuoting_data();
@@ -110,12 +111,51 @@ void ReportCsvTest::eventReport()
                                        "2018-03-01 08:00:00,Utility supply fault\r\n"));
 }
 
+// A day or month without a log: the CSV holds the header alone, and the log file is left
+// behind as an empty SQLite database, which the recording thread then fills.
+void ReportCsvTest::missingLogGivesHeaderOnly_data()
+{
+    QTest::addColumn<int>("deviceComMode");   // 0: the event report
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("log");
+    QTest::addColumn<QByteArray>("csv");
+    QTest::newRow("single-phase day")
+        << 1 << int(LogSphAnalog) << "analogLogdb/SphUPSAnalog20190701.db"
+        << QByteArray("Date/Time,InputVolt,InputUnnormalVolt,OutputVolt,Load,InputFreq,"
+                      "BatteryVolt,Temperature,BatteryCapacity,BatRemainingtime\r\n");
+    QTest::newRow("three-phase day")
+        << 2 << int(LogTphAnalog) << "analogLogdb/TphUPSAnalog20190701.db"
+        << QByteArray("Date/Time,InputVoltR,InputVoltS,InputVoltT,BypassVoltR,BypassVoltS,"
+                      "BypassVoltT,OutputVoltR,OutputVoltS,OutputVoltT,LoadR,LoadS,LoadT,"
+                      "BatteryVolt,BatteryCapacity,BatRemainTime,BatDisChargeCur,Temperature,"
+                      "InputFreq,BypassFreq,OutputFreq\r\n");
+    QTest::newRow("month of events")
+        << 0 << int(LogSphAlarm) << "alarmLogdb/SphUPSAlarm201907.db"
+        << QByteArray("Date/Time,Event\r\n");
+}
+
 void ReportCsvTest::missingLogGivesHeaderOnly()
 {
+    QFETCH(int, deviceComMode);
+    QFETCH(int, kind);
+    QFETCH(QString, log);
+    QFETCH(QByteArray, csv);
+    const QString logPath = m_dir.filePath(log);
+    QVERIFY(!QFile::exists(logPath));
     QString path;
-    QVERIFY(ReportCsv::writeEventReport(QDate(2019, 7, 1), &path));
-    QCOMPARE(readAll(path), QByteArray("Date/Time,Event\r\n"));
-    QVERIFY(!QFile::exists(m_dir.filePath("alarmLogdb/SphUPSAlarm201907.db")));
+    if (deviceComMode == 0)
+        QVERIFY(ReportCsv::writeEventReport(QDate(2019, 7, 1), &path));
+    else
+        QVERIFY(ReportCsv::writeDataReport(deviceComMode, QDate(2019, 7, 1), &path));
+    QCOMPARE(path, logPath.left(logPath.size() - 3) + ".csv");
+    QCOMPARE(readAll(path), csv);
+
+    QVERIFY(QFile::exists(logPath));
+    // SQLite reads it as a database without tables (a file it cannot read gives no row).
+    QCOMPARE(readLogRows(logPath, "select count(*) from sqlite_master"),
+             (QList<QVariantList>{{0}}));
+    // The recording thread's table goes into it like into a new file.
+    QVERIFY(execOnLog(logPath, buildCreateTableSql(kind)));
 }
 
 void ReportCsvTest::noReportForUnknownType()
