@@ -66,6 +66,20 @@ void keepTempData(QtMsgType type, const QMessageLogContext &, const QString &tex
         savedDebugLines() << text;
 }
 
+// The text of a printed PDF as pdftotext gives it (laid out as printed, with layout);
+// empty when pdftotext fails.
+QString pdfText(const QString &pdf, bool layout = true)
+{
+    QStringList args{pdf, QStringLiteral("-")};
+    if (layout)
+        args.prepend(QStringLiteral("-layout"));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), args);
+    if (!text.waitForFinished(30000) || text.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(text.readAllStandardOutput());
+}
+
 } // namespace
 
 namespace {
@@ -787,10 +801,7 @@ private slots:
         QVERIFY(info.waitForFinished(30000));
         QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
                     .contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(sheets))));
-        QProcess text;
-        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        QVERIFY(text.waitForFinished(30000));
-        const QString out = QString::fromUtf8(text.readAllStandardOutput());
+        const QString out = pdfText(pdf);
         QVERIFY(out.contains(QStringLiteral("Date/Time:") + ym));
         // Newest first: 16:39:40 (event 2999, code 39) opens, 00:00:00 (E0) closes.
         QVERIFY(out.contains(QRegularExpression(ym + QStringLiteral("-01 16:39:40\\s+E39"))));
@@ -969,10 +980,7 @@ private slots:
         connect(job, &LogPrintJob::finished, job, [&](bool ok) { complete = ok; });
         QTRY_VERIFY(!job);
         QVERIFY(complete);
-        QProcess text;
-        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-        QVERIFY(text.waitForFinished(30000));
-        const QString out = QString::fromUtf8(text.readAllStandardOutput());
+        const QString out = pdfText(pdf, false);
         QVERIFY2(out.contains(QLatin1String("Bypass")), qPrintable(out));
         for (const char *unit : {"(V)", "(A)", "(Hz)", "(%)", "(M)", "(C)"})
             QVERIFY2(!out.contains(QLatin1String(unit)), unit);
@@ -1053,11 +1061,8 @@ private slots:
         connect(job, &LogPrintJob::finished, job, [&](bool ok) { complete = ok; });
         QTRY_VERIFY_WITH_TIMEOUT(!job, 60000);
         QVERIFY(complete);
-        QProcess text;
-        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        QVERIFY(text.waitForFinished(30000));
         QStringList lines;
-        for (const QString &line : QString::fromUtf8(text.readAllStandardOutput()).split('\n'))
+        for (const QString &line : pdfText(pdf).split('\n'))
             if (!line.trimmed().isEmpty())
                 lines << line.trimmed();
         QVERIFY(lines.size() >= 2);
@@ -1317,11 +1322,8 @@ private slots:
             connect(job, &LogPrintJob::finished, job, [&](bool ok) { complete = ok; });
             QTRY_VERIFY_WITH_TIMEOUT(!job, 60000);
             QVERIFY(complete);
-            QProcess text;
-            text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-            QVERIFY(text.waitForFinished(30000));
             const QString caption = QStringLiteral("Date/Time:") + today.toString(c.captionFormat);
-            QVERIFY2(QString::fromUtf8(text.readAllStandardOutput()).contains(caption), qPrintable(caption));
+            QVERIFY2(pdfText(pdf).contains(caption), qPrintable(caption));
         } else if (control == QLatin1String("ok")) {
             QSignalSpy closed(page.get(), &DatedLogPage::closeLog);
             QTest::mouseClick(button, Qt::LeftButton);
