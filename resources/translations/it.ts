@@ -2955,7 +2955,7 @@ Tensione della batteria bassa</translation>
     </message>
     <message>
         <source>All pages:0</source>
-        <translation>Pagine totali:0</translation>
+        <translation>Totale: 0 pagine</translation>
     </message>
     <message>
         <source>Total:</source>
@@ -3508,7 +3508,7 @@ Tensione della batteria bassa</translation>
     </message>
     <message>
         <source>Finish &gt;</source>
-        <translation>Fine &gt;</translation>
+        <translation>Fine</translation>
     </message>
     <message>
         <source>Setup Wizard</source>

@@ -457,8 +457,8 @@
 Tip:you had checked shutdown parameters 
 in &apos;Settings&apos; before execute the command </source>
         <translation>Wyłączyć system i UPS?
-Wskazówka: przed wykonaniem polecenia sprawdź parametry
-wyłączania w „Ustawieniach” </translation>
+Wskazówka: przed wykonaniem polecenia sprawdź
+parametry wyłączania w oknie „Opcje” </translation>
     </message>
     <message>
         <source>Tip:some machines don&apos;t support for those command!</source>
@@ -1760,7 +1760,7 @@ wyłączania w „Ustawieniach” </translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Ustawienia</translation>
+        <translation>Opcje</translation>
     </message>
     <message>
         <source>The account and password of mail can not be empty!</source>
@@ -1918,7 +1918,7 @@ wyłączania w „Ustawieniach” </translation>
         <source>Tip:can&apos;t alone setup time of startup UPS,and make sure that you had
 setup shutdown parameters in Settings before schedule manager</source>
         <translation>Wskazówka: nie można zaplanować samego włączenia UPS; przed użyciem harmonogramu
-ustaw parametry wyłączania w Ustawieniach</translation>
+ustaw parametry wyłączania w oknie „Opcje”</translation>
     </message>
     <message>
         <source>Time of shutdown</source>
@@ -2955,7 +2955,7 @@ Niskie napięcie baterii</translation>
     </message>
     <message>
         <source>All pages:0</source>
-        <translation>Wszystkich stron:0</translation>
+        <translation>Razem: 0 stron</translation>
     </message>
     <message>
         <source>Total:</source>
@@ -3509,7 +3509,7 @@ Niskie napięcie baterii</translation>
     </message>
     <message>
         <source>Finish &gt;</source>
-        <translation>Zakończ &gt;</translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Setup Wizard</source>

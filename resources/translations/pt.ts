@@ -2955,7 +2955,7 @@ Tensão da bateria baixa</translation>
     </message>
     <message>
         <source>All pages:0</source>
-        <translation>Total de páginas:0</translation>
+        <translation>Total: 0 páginas</translation>
     </message>
     <message>
         <source>Total:</source>
@@ -3508,7 +3508,7 @@ Tensão da bateria baixa</translation>
     </message>
     <message>
         <source>Finish &gt;</source>
-        <translation>Concluir &gt;</translation>
+        <translation>Concluir</translation>
     </message>
     <message>
         <source>Setup Wizard</source>

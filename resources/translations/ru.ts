@@ -457,8 +457,8 @@
 Tip:you had checked shutdown parameters 
 in &apos;Settings&apos; before execute the command </source>
         <translation>Выключить ОС и ИБП?
-Совет: перед выполнением команды проверьте параметры
-отключения в разделе «Настройки» </translation>
+Совет: перед выполнением команды проверьте
+параметры отключения в окне «Настройки» </translation>
     </message>
     <message>
         <source>Tip:some machines don&apos;t support for those command!</source>
@@ -1918,7 +1918,7 @@ in &apos;Settings&apos; before execute the command </source>
         <source>Tip:can&apos;t alone setup time of startup UPS,and make sure that you had
 setup shutdown parameters in Settings before schedule manager</source>
         <translation>Совет: нельзя задать только время включения ИБП; перед работой с расписанием
-задайте параметры выключения в настройках</translation>
+задайте параметры выключения в окне «Настройки»</translation>
     </message>
     <message>
         <source>Time of shutdown</source>
@@ -2955,7 +2955,7 @@ Battery voltage low</source>
     </message>
     <message>
         <source>All pages:0</source>
-        <translation>Всего страниц:0</translation>
+        <translation>Всего: 0 страниц</translation>
     </message>
     <message>
         <source>Total:</source>
@@ -3509,7 +3509,7 @@ Battery voltage low</source>
     </message>
     <message>
         <source>Finish &gt;</source>
-        <translation>Готово &gt;</translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Setup Wizard</source>

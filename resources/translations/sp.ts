@@ -458,7 +458,7 @@ Tip:you had checked shutdown parameters
 in &apos;Settings&apos; before execute the command </source>
         <translation>¿Apagar SO y SAI?
 Consejo: compruebe los parámetros de apagado
-en &apos;Configuración&apos; antes de ejecutar el comando </translation>
+en &apos;Ajustes&apos; antes de ejecutar el comando </translation>
     </message>
     <message>
         <source>Tip:some machines don&apos;t support for those command!</source>
@@ -1760,7 +1760,7 @@ en &apos;Configuración&apos; antes de ejecutar el comando </translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Configuración</translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>The account and password of mail can not be empty!</source>
@@ -1918,7 +1918,7 @@ en &apos;Configuración&apos; antes de ejecutar el comando </translation>
         <source>Tip:can&apos;t alone setup time of startup UPS,and make sure that you had
 setup shutdown parameters in Settings before schedule manager</source>
         <translation>Consejo: no se puede programar solo el encendido del SAI; antes de usar la programación,
-configure los parámetros de apagado en Configuración</translation>
+configure los parámetros de apagado en Ajustes</translation>
     </message>
     <message>
         <source>Time of shutdown</source>
@@ -2955,7 +2955,7 @@ Tensión de la batería baja</translation>
     </message>
     <message>
         <source>All pages:0</source>
-        <translation>Total de páginas:0</translation>
+        <translation>Total: 0 páginas</translation>
     </message>
     <message>
         <source>Total:</source>
@@ -3508,7 +3508,7 @@ Tensión de la batería baja</translation>
     </message>
     <message>
         <source>Finish &gt;</source>
-        <translation>Finalizar &gt;</translation>
+        <translation>Finalizar</translation>
     </message>
     <message>
         <source>Setup Wizard</source>

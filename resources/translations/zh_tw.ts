@@ -2955,7 +2955,7 @@ Battery voltage low</source>
     </message>
     <message>
         <source>All pages:0</source>
-        <translation>總頁數:0</translation>
+        <translation>共0頁</translation>
     </message>
     <message>
         <source>Total:</source>
@@ -3507,7 +3507,7 @@ Battery voltage low</source>
     </message>
     <message>
         <source>Finish &gt;</source>
-        <translation>完成 &gt;</translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Setup Wizard</source>

@@ -15,6 +15,10 @@ private slots:
     void catalogue_data();
     void catalogue();
     void sameTextsInEveryLanguage();
+    void settingsWindowOneName_data();
+    void settingsWindowOneName();
+    void emptyTableCount_data();
+    void emptyTableCount();
 };
 
 namespace {
@@ -177,6 +181,72 @@ void TranslationsTest::sameTextsInEveryLanguage()
                                 .arg(extra.size())
                                 .arg((missing + extra).values().join(", ").replace(QChar(0), "::"))));
     }
+}
+
+// The settings window takes its title and its tool-bar caption from the main window's
+// "Settings": every text that sends the user there names it the same way.
+void TranslationsTest::settingsWindowOneName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("whole");   // the text is the name itself, not a sentence naming it
+
+    struct Naming {
+        const char *context;
+        const char *source;
+        bool whole;
+    };
+    const Naming texts[] = {
+        {"ParamSetDialog", "Settings", true},
+        {"ControlDialog",
+         "Shutdown OS and UPS ?\nTip:you had checked shutdown parameters \nin 'Settings' before execute the command ",
+         false},
+        {"ScheduleDialog",
+         "Tip:can't alone setup time of startup UPS,and make sure that you had\n"
+         "setup shutdown parameters in Settings before schedule manager",
+         false},
+    };
+    for (const QString &name : catalogues())
+        for (const Naming &t : texts)
+            QTest::newRow(qPrintable(name + " " + t.context)) << name << t.context << t.source << t.whole;
+}
+
+void TranslationsTest::settingsWindowOneName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(bool, whole);
+
+    QTranslator compiled;
+    QVERIFY(compiled.load(":/language/" + name + ".qm"));
+    const QString window = compiled.translate("MainWindow", "Settings");
+    QVERIFY2(!window.isEmpty(), "the main window's \"Settings\" is not translated");
+    const QString text = compiled.translate(context.toUtf8(), source.toUtf8());
+    QVERIFY2(!text.isEmpty(), qPrintable(context + ": \"" + source + "\" is not in the catalogue"));
+    if (whole)
+        QCOMPARE(text, window);
+    else
+        QVERIFY2(text.contains(window), qPrintable("\"" + text + "\" does not name the window \"" + window + "\""));
+}
+
+// The paged table's count before its first load reads as the count of an empty load.
+void TranslationsTest::emptyTableCount_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const QString &name : catalogues())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void TranslationsTest::emptyTableCount()
+{
+    QFETCH(QString, name);
+    QTranslator compiled;
+    QVERIFY(compiled.load(":/language/" + name + ".qm"));
+    const QString loaded = compiled.translate("TableWidget", "Total:") + QString::number(0)
+        + compiled.translate("TableWidget", "pages", nullptr, 0);
+    QCOMPARE(compiled.translate("TableWidget", "All pages:0"), loaded);
 }
 
 QTEST_GUILESS_MAIN(TranslationsTest)
