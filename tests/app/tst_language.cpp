@@ -402,6 +402,8 @@ void LanguageTest::styleSheetRules_data()
         QTest::addRow("%s off disabled", s.constData()) << sheet << "label" << "off=true" << false << QColor("#666666") << 12;
         QTest::addRow("%s off enabled", s.constData()) << sheet << "label" << "off=true" << true << QColor("#000000") << 12;
         QTest::addRow("%s value button", s.constData()) << sheet << "button" << "value=true" << true << QColor("#333333") << 12;
+        QTest::addRow("%s disabled button", s.constData()) << sheet << "button" << "" << false << QColor("#999999") << 12;
+        QTest::addRow("%s disabled check box", s.constData()) << sheet << "checkbox" << "" << false << QColor("#999999") << 12;
     }
 }
 

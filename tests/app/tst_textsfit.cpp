@@ -177,11 +177,15 @@ void checkButton(QAbstractButton *button, QStyle::SubElement contents, QStringLi
         out->append(describe(button, text, width, room.width()));
 }
 
-// A field that only shows a text (a caption or a value) must show it whole.
+// A field that only shows a text (a caption or a value) must show it whole, and so must
+// an empty field its placeholder.
 void checkField(QLineEdit *field, QStringList *out)
 {
-    if ((field->isEnabled() && !field->isReadOnly()) || field->text().isEmpty())
+    const bool showsText = !field->text().isEmpty() && (!field->isEnabled() || field->isReadOnly());
+    const bool showsPlaceholder = field->text().isEmpty() && !field->placeholderText().isEmpty();
+    if (!showsText && !showsPlaceholder)
         return;
+    const QString shown = showsText ? field->text() : field->placeholderText();
     QStyleOptionFrame option;
     option.initFrom(field);
     option.rect = field->rect();
@@ -191,9 +195,9 @@ void checkField(QLineEdit *field, QStringList *out)
     const QRect room = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field)
                            .marginsRemoved(margins)
                            .adjusted(2, 0, -2, 0);
-    const int needed = field->fontMetrics().horizontalAdvance(field->text());
+    const int needed = field->fontMetrics().horizontalAdvance(shown);
     if (needed > room.width())
-        out->append(describe(field, field->text(), needed, room.width()));
+        out->append(describe(field, shown, needed, room.width()) + (showsText ? "" : " (placeholder)"));
 }
 
 void checkTabs(QTabBar *bar, QStringList *out)
@@ -618,6 +622,13 @@ int runChild(int argc, char **argv)
     for (RecipientKind kind : {RecipientKind::Email, RecipientKind::Phone}) {
         RecipientEntryDialog box(kind, {}, -1);
         walkWindow(&box, &out);
+        // An empty phone number asks for one in the field's placeholder.
+        if (kind == RecipientKind::Phone) {
+            walkWindow(&box, &out, [&box] {
+                box.findChild<QPushButton *>(QStringLiteral("SMSOk"))->click();
+                settle();
+            });
+        }
     }
     walkDialog<LogWindow>(&out);
     walkDialog<ClearDialog>(&out);

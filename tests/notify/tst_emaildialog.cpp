@@ -3,9 +3,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimeEdit>
@@ -46,6 +50,40 @@ void setLive(const QStringList &recipients = {}, int reportDay = 5, const QStrin
     emailConfig.ReportDay = reportDay;
 }
 
+// Where `text` holds ink (pixels well apart from its most common colour inside `area`):
+// the mean lightness of `text` there, and of `other`, the same text drawn another way.
+QPair<int, int> inkLightness(const QImage &text, const QImage &other, const QRect &area)
+{
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[text.pixel(x, y)];
+    }
+    QRgb background = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    }
+    const int paper = QColor(background).lightness();
+    int n = 0;
+    int sumText = 0;
+    int sumOther = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const int l = QColor(text.pixel(x, y)).lightness();
+            if (qAbs(l - paper) < 96)
+                continue;
+            ++n;
+            sumText += l;
+            sumOther += QColor(other.pixel(x, y)).lightness();
+        }
+    }
+    return n ? qMakePair(sumText / n, sumOther / n) : qMakePair(-1, -1);
+}
+
 } // namespace
 
 class EmailDialogTest : public QObject {
@@ -63,6 +101,8 @@ private slots:
     void loginDialog();
     void pageButtonsRunTheirDialogs_data();
     void pageButtonsRunTheirDialogs();
+    void disabledButtonsLookDisabled_data();
+    void disabledButtonsLookDisabled();
     void testMailNeedsSenderSet();
     void testMailSucceeds();
     void testMailFails();
@@ -322,6 +362,48 @@ void EmailDialogTest::pageButtonsRunTheirDialogs()
     QCOMPARE(login.leftOpen() + events.leftOpen(), 0);
     QCOMPARE(editBuffers.email.SenderUsername, user);
     QCOMPARE(editBuffers.email.EventFlag, pageButton == QLatin1String("EventSet") ? eventFlag : 0x4);
+}
+
+void EmailDialogTest::disabledButtonsLookDisabled_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QString>("button");
+    for (const char *sheet : {"en", "cn"}) {
+        for (const char *button : {"authSetbutton", "EmailMod", "EmailDel"})
+            QTest::addRow("%s sheet, %s", sheet, button) << sheet << button;
+    }
+}
+
+// Under the program's style sheets a button the page disables draws its caption lighter
+// than the same button enabled.
+void EmailDialogTest::disabledButtonsLookDisabled()
+{
+    QFETCH(QString, sheet);
+    QFETCH(QString, button);
+    QFile file(QStringLiteral(":/qss/style_%1.css").arg(sheet));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
+    const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+
+    // Login off and no row clicked: "Settings", "Modify" and "Delete" start disabled.
+    setLive({"a@example.com"});
+    EmailDialog page;
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    auto *b = child<QPushButton>(&page, qPrintable(button));
+    QVERIFY(!b->isEnabled());
+    const QImage disabled = b->grab().toImage();
+    b->setEnabled(true);
+    const QImage enabled = b->grab().toImage();
+
+    QStyleOptionButton option;
+    option.initFrom(b);
+    option.text = b->text();
+    const QRect area = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
+    const QPair<int, int> ink = inkLightness(enabled, disabled, area);
+    QVERIFY2(ink.first >= 0, "no caption drawn");
+    QVERIFY2(ink.second - ink.first >= 48,
+             qPrintable(QStringLiteral("enabled caption at lightness %1, disabled at %2").arg(ink.first).arg(ink.second)));
 }
 
 void EmailDialogTest::testMailNeedsSenderSet()

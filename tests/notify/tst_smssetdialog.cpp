@@ -7,11 +7,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -55,6 +58,40 @@ void setLive(bool enabled, const QString &port, const QStringList &phones = {})
     smsConfig.modemState = 0;
 }
 
+// Where `text` holds ink (pixels well apart from its most common colour inside `area`):
+// the mean lightness of `text` there, and of `other`, the same text drawn another way.
+QPair<int, int> inkLightness(const QImage &text, const QImage &other, const QRect &area)
+{
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[text.pixel(x, y)];
+    }
+    QRgb background = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    }
+    const int paper = QColor(background).lightness();
+    int n = 0;
+    int sumText = 0;
+    int sumOther = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const int l = QColor(text.pixel(x, y)).lightness();
+            if (qAbs(l - paper) < 96)
+                continue;
+            ++n;
+            sumText += l;
+            sumOther += QColor(other.pixel(x, y)).lightness();
+        }
+    }
+    return n ? qMakePair(sumText / n, sumOther / n) : qMakePair(-1, -1);
+}
+
 int queuedTests()
 {
     QReadLocker lock(&smsConfig.lock);
@@ -84,6 +121,8 @@ private slots:
     void eventButtonsKeepUpperBits();
     void eventButtonRunsEventSelection();
     void testNeedsBothFields();
+    void placeholderReadsAsPlaceholder_data();
+    void placeholderReadsAsPlaceholder();
     void testQueuedAndSent();
     // Last: the folder's replacement lasts the run.
     void testWritesNoSettingsOverAnImport();
@@ -396,6 +435,53 @@ void SmsSetDialogTest::testNeedsBothFields()
     QCOMPARE(boxes.seen.at(1).text, QStringLiteral("Please input the test phone NO.!"));
     QCOMPARE(queuedTests(), 0);
     QVERIFY(!QFile::exists(appPaths[paramIniPath]));
+}
+
+void SmsSetDialogTest::placeholderReadsAsPlaceholder_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::newRow("English sheet") << "en";
+    QTest::newRow("Chinese sheet") << "cn";
+}
+
+// Under the program's style sheets the country code's placeholder is drawn lighter than a
+// typed code, and "Send" with only the placeholder showing asks for a code.
+void SmsSetDialogTest::placeholderReadsAsPlaceholder()
+{
+    QFETCH(QString, sheet);
+    QFile file(QStringLiteral(":/qss/style_%1.css").arg(sheet));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
+    const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+
+    setLive(true, "None");
+    SmsSetDialog page;
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    auto *code = child<QLineEdit>(&page, "countrycode_lineedit");
+    child<QPushButton>(&page, "Sendbtn")->setFocus();
+    QVERIFY(code->text().isEmpty());
+    QCOMPARE(code->placeholderText(), QStringLiteral("86"));
+    const QImage placeholder = code->grab().toImage();
+    code->setText(code->placeholderText());
+    const QImage typed = code->grab().toImage();
+
+    QStyleOptionFrame option;
+    option.initFrom(code);
+    option.rect = code->rect();
+    option.lineWidth = code->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, code);
+    const QRect area = code->style()->subElementRect(QStyle::SE_LineEditContents, &option, code);
+    const QPair<int, int> ink = inkLightness(typed, placeholder, area);
+    QVERIFY2(ink.first >= 0, "no text drawn");
+    QVERIFY2(ink.second - ink.first >= 48,
+             qPrintable(QStringLiteral("typed text at lightness %1, placeholder at %2").arg(ink.first).arg(ink.second)));
+
+    code->clear();
+    BoxAnswerer boxes(QStringLiteral("OK"));
+    child<QPushButton>(&page, "Sendbtn")->click();
+    QTRY_COMPARE(boxes.seen.size(), 1);
+    QCOMPARE(boxes.seen.at(0).text, QStringLiteral("Please input country code before test phone NO.!"));
+    QCOMPARE(queuedTests(), 0);
 }
 
 void SmsSetDialogTest::testQueuedAndSent()
