@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -25,6 +26,14 @@ QLabel *namedLabel(const char *name, const QString &text, QWidget *parent)
     auto *label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     return label;
+}
+
+// GiB to the hundredth (10 MiB, finer than the warning needs), written as the interface
+// language writes numbers (its locale is the default one): "69.65" in English, "69,65" in
+// Polish.
+QString gibText(float gib)
+{
+    return QLocale().toString(double(gib), 'f', 2);
 }
 }
 
@@ -142,9 +151,9 @@ void LogWindow::updateDiskSpace()
     const float total = diskSpace.totalGB(folder);
     const float available = diskSpace.availableGB(folder);
     m_availableName->setText(tr("Available space:"));
-    m_available->setText(QStringLiteral("%1").arg(double(available), 0, 'g', 6));
+    m_available->setText(gibText(available));
     m_totalName->setText(tr("Total space:"));
-    m_total->setText(QStringLiteral("%1").arg(double(total), 0, 'g', 6));
+    m_total->setText(gibText(total));
     if (available < 0.0488f) {
         m_warning->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
         m_warning->setText(tr("Available space is less than 50M!"));

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QStatusBar>
 
 #include "core/devicemode.h"
@@ -12,6 +13,17 @@
 namespace {
 const QString statusTextColour = QStringLiteral("rgb(255, 255, 255)");
 const QString warningTextColour = QStringLiteral("rgb(255, 200, 0)");
+// Plain red on the bar's dark band (#1F2B38) is 3.6:1, less as thin glyphs render; this
+// light red is 6.3:1.
+const QString alertTextColour = QStringLiteral("#ff8a80");
+
+// The red part of a text, as the catalogues give it, in the red that reads on the bar.
+QString alertOnBar(QString text)
+{
+    static const QRegularExpression red(QStringLiteral("<font color=([\"']?)(red|#f00|#ff0000)\\1>"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    return text.replace(red, QStringLiteral("<font color=%1>").arg(alertTextColour));
+}
 
 // The bar's light colours for the label itself only: its tool tip and its pop-up box take
 // their colours from the label's sheet too, and are dark on pale.
@@ -42,11 +54,12 @@ void StatusBarPanel::build(int commState)
 {
     if (isBuilt())
         return;
-    m_commStateTexts = {QCoreApplication::translate("MainWindow", "<font color=red>No Communication</font>"),
-                        QCoreApplication::translate("MainWindow", "<font color=yellow>Connecting</font>"),
-                        QCoreApplication::translate("MainWindow", "Successful"),
-                        QCoreApplication::translate("MainWindow", "<font color=red>Failure</font>"),
-                        QCoreApplication::translate("MainWindow", "<font color=red>Open Failed</font>")};
+    m_commStateTexts = {
+        alertOnBar(QCoreApplication::translate("MainWindow", "<font color=red>No Communication</font>")),
+        QCoreApplication::translate("MainWindow", "<font color=yellow>Connecting</font>"),
+        QCoreApplication::translate("MainWindow", "Successful"),
+        alertOnBar(QCoreApplication::translate("MainWindow", "<font color=red>Failure</font>")),
+        alertOnBar(QCoreApplication::translate("MainWindow", "<font color=red>Open Failed</font>"))};
 
     QWidget *window = m_bar.window();
     m_runTime = newStatusLabel(window, "runTimeLabel");
@@ -85,7 +98,8 @@ QString StatusBarPanel::portText(int deviceType, const QString &comName) const
     case DeviceMode::ThreePhaseCom:
         // The reason names the port; the label shows it whole as its tool tip when cut.
         if (!m_comProblem.isEmpty() && m_comProblemPort == comName)
-            return caption + QStringLiteral("<font color=red>%1</font>").arg(m_comProblem.toHtmlEscaped());
+            return caption
+                + QStringLiteral("<font color=%1>%2</font>").arg(alertTextColour, m_comProblem.toHtmlEscaped());
         return caption + comName;
     case DeviceMode::SinglePhaseUsb:
     case DeviceMode::ThreePhaseUsb:
@@ -111,10 +125,12 @@ QString StatusBarPanel::smsText(bool enabled, int modemState, int simState, bool
     if (modemState == 0)
         return caption + QCoreApplication::translate("MainWindow", "Serial port close");
     if (modemState == 1 && upsPort)
-        return caption + QStringLiteral("<font color=red>%1</font>")
-                             .arg(QCoreApplication::translate("MainWindow", "Serial port is the UPS's port"));
+        return caption
+            + QStringLiteral("<font color=%1>%2</font>")
+                  .arg(alertTextColour, QCoreApplication::translate("MainWindow", "Serial port is the UPS's port"));
     if (modemState == 1)
-        return caption + QCoreApplication::translate("MainWindow", "<font color=red>Serial port open failure</font>");
+        return caption
+            + alertOnBar(QCoreApplication::translate("MainWindow", "<font color=red>Serial port open failure</font>"));
     if (modemState == 2) {
         if (simState == 0)
             return caption + QCoreApplication::translate("MainWindow", "No SIM");
@@ -141,6 +157,7 @@ void StatusBarPanel::showState(int commState)
 {
     if (m_state && commState != -1)
         m_state->setFullText(stateText(commState));
+    fit();
 }
 
 void StatusBarPanel::showSms(bool enabled, int modemState, int simState, bool upsPort)

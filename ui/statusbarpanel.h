@@ -24,7 +24,8 @@ public:
     void build(int commState);
     bool isBuilt() const { return m_runTime != nullptr; }
 
-    // The port's text for the device type, with the last open problem of comName in red.
+    // The port's text for the device type, with the last open problem of comName in the
+    // light red that reads on the dark bar.
     QString portText(int deviceType, const QString &comName) const;
     // "State: " and the state's text; an unknown state leaves the text empty.
     QString stateText(int commState) const;

@@ -45,7 +45,7 @@ void MonitorWindowTest::windowFollowsTheLink()
     MonitorSession session;
     QVERIFY(session.prepare({}));
     const QString successful = QStringLiteral("State: Successful");
-    const QString failure = QStringLiteral("State: <font color=red>Failure</font>");
+    const QString failure = QStringLiteral("State: <font color=#ff8a80>Failure</font>");
 
     bool played = false;
     const int result = session.run(m_app, [&] {

@@ -561,27 +561,51 @@ private slots:
 
     void diskLine_data()
     {
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<quint64>("available");
         QTest::addColumn<quint64>("total");
         QTest::addColumn<QString>("availableText");
         QTest::addColumn<QString>("totalText");
         QTest::addColumn<bool>("warning");
-        QTest::newRow("plenty") << true << (quint64(1) << 30) << (quint64(100) << 30) << "1" << "100" << false;
-        QTest::newRow("fraction") << true << quint64(13256070814) << quint64(499963174912)
-                                  << "12.3457" << "465.627" << false;
-        QTest::newRow("60 MiB") << true << (quint64(60) << 20) << (quint64(8) << 30) << "0.0585938" << "8" << false;
-        QTest::newRow("40 MiB") << true << (quint64(40) << 20) << (quint64(8) << 30) << "0.0390625" << "8" << true;
-        QTest::newRow("unreadable") << false << quint64(0) << quint64(0) << "0" << "0" << true;
+        const quint64 twelve = 13256070814;          // 12.3457 GiB
+        const quint64 fourHundred = 499963174912;    // 465.627 GiB
+        const quint64 twoTerabytes = 2000398934016;  // 1863.02 GiB
+        QTest::newRow("plenty") << "en_US" << true << (quint64(1) << 30) << (quint64(100) << 30) << "1.00"
+                                << "100.00" << false;
+        QTest::newRow("fraction, English") << "en_US" << true << twelve << fourHundred << "12.35" << "465.63"
+                                           << false;
+        QTest::newRow("fraction, Polish") << "pl_PL" << true << twelve << fourHundred << "12,35" << "465,63"
+                                          << false;
+        QTest::newRow("fraction, Russian") << "ru_RU" << true << twelve << fourHundred << "12,35" << "465,63"
+                                           << false;
+        QTest::newRow("thousands, English") << "en_US" << true << twelve << twoTerabytes << "12.35" << "1,863.02"
+                                            << false;
+        QTest::newRow("thousands, Polish") << "pl_PL" << true << twelve << twoTerabytes << "12,35"
+                                           << QStringLiteral("1\u00a0863,02") << false;
+        QTest::newRow("60 MiB") << "en_US" << true << (quint64(60) << 20) << (quint64(8) << 30) << "0.06" << "8.00"
+                                << false;
+        QTest::newRow("40 MiB") << "pl_PL" << true << (quint64(40) << 20) << (quint64(8) << 30) << "0,04" << "8,00"
+                                << true;
+        QTest::newRow("unreadable") << "en_US" << false << quint64(0) << quint64(0) << "0.00" << "0.00" << true;
     }
+    // The sizes in the interface language's number format (the program makes its locale
+    // the default one), to the hundredth of a GiB.
     void diskLine()
     {
+        QFETCH(QString, locale);
         QFETCH(bool, ok);
         QFETCH(quint64, available);
         QFETCH(quint64, total);
         QFETCH(QString, availableText);
         QFETCH(QString, totalText);
         QFETCH(bool, warning);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([&] {
+            QLocale::setDefault(before);
+            m_platform->diskSpace.ok = true;
+        });
         m_platform->diskSpace.ok = ok;
         m_platform->diskSpace.availableBytes = available;
         m_platform->diskSpace.totalBytes = total;
@@ -597,7 +621,6 @@ private slots:
         QCOMPARE(w->text(), warning ? QStringLiteral("Available space is less than 50M!") : QString());
         if (warning)
             QCOMPARE(w->styleSheet(), QStringLiteral("color: rgb(255, 0, 0);"));
-        m_platform->diskSpace.ok = true;
     }
 
     void okOfEveryPageClosesWindow()

@@ -306,7 +306,7 @@ void MainWindowTest::initialStateText()
     // The caption shows the record's state when the bar is built; the link thread,
     // already started by then, may have set it to connecting first.
     const QString text = label(*w, "stateLabel")->text();
-    QVERIFY2(text == QStringLiteral("State:<font color=red>Failure</font>")
+    QVERIFY2(text == QStringLiteral("State:<font color=#ff8a80>Failure</font>")
                  || text == QStringLiteral("State:") + connecting,
              qPrintable(text));
 }
@@ -320,7 +320,7 @@ void MainWindowTest::statusBar_data()
     QTest::addColumn<QString>("state");
     QTest::addColumn<bool>("crossed");
     const QString ok = QStringLiteral("State: Successful");
-    const QString lost = QStringLiteral("State: <font color=red>Failure</font>");
+    const QString lost = QStringLiteral("State: <font color=#ff8a80>Failure</font>");
     const QString conn = QStringLiteral("State: ") + connecting;
     QTest::newRow("single COM, ok") << 1 << 2 << 3 << "Port:COM3" << ok << false;
     QTest::newRow("single COM, lost") << 1 << 3 << 2 << "Port:COM3" << lost << true;
@@ -370,7 +370,7 @@ void MainWindowTest::smsLabel_data()
     QTest::newRow("off, modem ready") << false << 4 << 0 << "";
     QTest::newRow("port closed") << true << 0 << 0 << "SMS:Serial port close";
     QTest::newRow("port open failed") << true << 1 << 0
-                                      << "SMS:<font color=red>Serial port open failure</font>";
+                                      << "SMS:<font color=#ff8a80>Serial port open failure</font>";
     QTest::newRow("no SIM") << true << 2 << 0 << "SMS:No SIM";
     QTest::newRow("not registered") << true << 2 << 1 << "SMS:SIM not register";
     QTest::newRow("connection failure") << true << 2 << 2 << "SMS:Modem connection failure";
@@ -424,13 +424,13 @@ void MainWindowTest::smsLabelUpsPort()
         w->mainTimer();
         // The whole text: how much of it shows depends on the width the other texts leave.
         QCOMPARE(w->findChild<ElidedLabel *>(QStringLiteral("smsLabel"))->fullText(),
-                 QStringLiteral("SMS:<font color=red>Serial port is the UPS's port</font>"));
+                 QStringLiteral("SMS:<font color=#ff8a80>Serial port is the UPS's port</font>"));
     }
     QVERIFY(!SmsThread::modemPortIsUpsPort());
     QCOMPARE(smsConfig.snapshot().modemState, 1);
     w->mainTimer();
     QCOMPARE(w->findChild<ElidedLabel *>(QStringLiteral("smsLabel"))->fullText(),
-             QStringLiteral("SMS:<font color=red>Serial port open failure</font>"));
+             QStringLiteral("SMS:<font color=#ff8a80>Serial port open failure</font>"));
 }
 
 void MainWindowTest::trayMenuEntries()
@@ -935,7 +935,7 @@ void MainWindowTest::comPortProblem()
     QVERIFY(port);
     const QString reason = QStringLiteral("COM3: the port is busy; portholder (process 42) holds it");
     w->setComPortProblem(QStringLiteral("COM3"), reason);
-    QCOMPARE(port->fullText(), QStringLiteral("Port:<font color=red>%1</font>").arg(reason));
+    QCOMPARE(port->fullText(), QStringLiteral("Port:<font color=#ff8a80>%1</font>").arg(reason));
     w->setComPortProblem(QStringLiteral("COM3"), QString());
     QCOMPARE(port->fullText(), QStringLiteral("Port:COM3"));
     // A word on another port than the one in use changes nothing.

@@ -1,3 +1,6 @@
+#include <cmath>
+
+#include <QHash>
 #include <QLabel>
 #include <QMainWindow>
 #include <QScopeGuard>
@@ -30,6 +33,8 @@ private slots:
     void smsStateWithoutTextKeepsLast();
     void powerOffWarning();
     void textsShareWindowWidth();
+    void redTextsReadOnBar_data();
+    void redTextsReadOnBar();
 };
 
 namespace {
@@ -54,6 +59,41 @@ QString plainOf(const QString &html)
     doc.setHtml(html);
     return doc.toPlainText();
 }
+
+// WCAG relative luminance and contrast ratio.
+double luminance(QRgb colour)
+{
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// The colour most pixels of the area have.
+QRgb commonest(const QImage &image)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y) | 0xff000000u];
+    QRgb best = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            best = it.key();
+        }
+    }
+    return best;
+}
 }
 
 void StatusBarPanelTest::initTestCase()
@@ -71,9 +111,10 @@ void StatusBarPanelTest::smsText_data()
     QTest::newRow("off") << false << 3 << 0 << false << QString();
     QTest::newRow("off, modem port the UPS's") << false << 1 << 0 << true << QString();
     QTest::newRow("port closed") << true << 0 << 0 << false << "SMS:Serial port close";
-    QTest::newRow("open failed") << true << 1 << 0 << false << "SMS:<font color=red>Serial port open failure</font>";
+    QTest::newRow("open failed") << true << 1 << 0 << false
+                                 << "SMS:<font color=#ff8a80>Serial port open failure</font>";
     QTest::newRow("modem port the UPS's") << true << 1 << 0 << true
-                                          << "SMS:<font color=red>Serial port is the UPS's port</font>";
+                                          << "SMS:<font color=#ff8a80>Serial port is the UPS's port</font>";
     // The flag names why an open failed; any other state keeps its own text.
     QTest::newRow("port closed, flag set") << true << 0 << 0 << true << "SMS:Serial port close";
     QTest::newRow("connected, flag set") << true << 3 << 0 << true << "SMS:Modem connection successful";
@@ -104,7 +145,7 @@ void StatusBarPanelTest::upsPortTranslated_data()
 }
 
 // A modem port that is the UPS's is named in the bar in every language, apart from a port
-// that merely failed.
+// that merely failed; the catalogues' red parts take the bar's red.
 void StatusBarPanelTest::upsPortTranslated()
 {
     QFETCH(QString, catalogue);
@@ -115,12 +156,17 @@ void StatusBarPanelTest::upsPortTranslated()
     const QString page = QCoreApplication::translate("MainWindow", "Serial port is the UPS's port");
     QVERIFY2(page != QLatin1String("Serial port is the UPS's port"), qPrintable(page));
     const QString caption = QCoreApplication::translate("MainWindow", "SMS:");
-    QCOMPARE(StatusBarPanel::smsText(true, 1, 0, true), caption + "<font color=red>" + page + "</font>");
+    QCOMPARE(StatusBarPanel::smsText(true, 1, 0, true), caption + "<font color=#ff8a80>" + page + "</font>");
     QVERIFY(StatusBarPanel::smsText(true, 1, 0, true) != StatusBarPanel::smsText(true, 1, 0, false));
     Bar bar;
     bar.panel->build(-1);
     bar.panel->showSms(true, 1, 0, true);
     QCOMPARE(plainOf(bar.label("smsLabel")->fullText()), caption + page);
+    for (const QString &text : {StatusBarPanel::smsText(true, 1, 0, false), bar.panel->stateText(0),
+                                bar.panel->stateText(3), bar.panel->stateText(4)}) {
+        QVERIFY2(text.contains(QLatin1String("<font color=#ff8a80>")), qPrintable(text));
+        QVERIFY2(!text.contains(QLatin1String("color=red")), qPrintable(text));
+    }
 }
 
 void StatusBarPanelTest::portText_data()
@@ -133,7 +179,7 @@ void StatusBarPanelTest::portText_data()
     QTest::newRow("COM port") << com << QString() << QString() << "Port:COM3";
     QTest::newRow("three-phase COM port") << int(DeviceMode::ThreePhaseCom) << QString() << QString() << "Port:COM3";
     QTest::newRow("problem of the port") << com << "COM3" << "Busy <locked>"
-                                         << "Port:<font color=red>Busy &lt;locked&gt;</font>";
+                                         << "Port:<font color=#ff8a80>Busy &lt;locked&gt;</font>";
     QTest::newRow("problem of another port") << com << "COM9" << "Busy" << "Port:COM3";
     QTest::newRow("problem forgotten") << com << "COM3" << QString() << "Port:COM3";
     QTest::newRow("USB ignores the problem") << int(DeviceMode::SinglePhaseUsb) << "COM3" << "Busy" << "Port:USB";
@@ -161,11 +207,11 @@ void StatusBarPanelTest::stateText_data()
 {
     QTest::addColumn<int>("state");
     QTest::addColumn<QString>("text");
-    QTest::newRow("no communication") << 0 << "State: <font color=red>No Communication</font>";
+    QTest::newRow("no communication") << 0 << "State: <font color=#ff8a80>No Communication</font>";
     QTest::newRow("connecting") << 1 << "State: <font color=yellow>Connecting</font>";
     QTest::newRow("successful") << 2 << "State: Successful";
-    QTest::newRow("failure") << 3 << "State: <font color=red>Failure</font>";
-    QTest::newRow("open failed") << 4 << "State: <font color=red>Open Failed</font>";
+    QTest::newRow("failure") << 3 << "State: <font color=#ff8a80>Failure</font>";
+    QTest::newRow("open failed") << 4 << "State: <font color=#ff8a80>Open Failed</font>";
     QTest::newRow("beyond the table") << 5 << "State: ";
     QTest::newRow("negative") << -2 << "State: ";
 }
@@ -260,6 +306,97 @@ void StatusBarPanelTest::textsShareWindowWidth()
     ElidedLabel *port = bar.label("portLabel");
     QVERIFY(port->hasMore());
     QVERIFY(port->wholeText().contains(longPort));
+}
+
+void StatusBarPanelTest::redTextsReadOnBar_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<int>("commState");
+    QTest::addColumn<int>("modemState");
+    QTest::addColumn<bool>("upsPort");
+    const int none = -1;
+    QTest::newRow("port reason") << "portLabel" << "Busy" << none << none << false;
+    QTest::newRow("failure") << "stateLabel" << QString() << 3 << none << false;
+    QTest::newRow("no communication") << "stateLabel" << QString() << 0 << none << false;
+    QTest::newRow("open failed") << "stateLabel" << QString() << 4 << none << false;
+    QTest::newRow("modem port failed") << "smsLabel" << QString() << none << 1 << false;
+    QTest::newRow("modem port the UPS's") << "smsLabel" << QString() << none << 1 << true;
+}
+
+// A red text short enough to show whole has neither tool tip nor box: as painted on the
+// window's own picture, its glyphs stand out from the bar at 4.5:1 at least.
+void StatusBarPanelTest::redTextsReadOnBar()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, problem);
+    QFETCH(int, commState);
+    QFETCH(int, modemState);
+    QFETCH(bool, upsPort);
+    Bar bar;
+    const QPixmap picture(QStringLiteral(":/image/bg.png"));
+    QVERIFY(!picture.isNull());
+    QPalette palette = bar.window.palette();
+    palette.setBrush(QPalette::Window, QBrush(picture));
+    bar.window.setPalette(palette);
+    bar.window.setFixedSize(picture.size());
+    bar.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar.window));
+    bar.panel->build(-1);
+    bar.panel->setComPortProblem(QStringLiteral("COM3"), problem);
+    bar.panel->showPort(int(DeviceMode::SinglePhaseCom), QStringLiteral("COM3"));
+    if (commState != -1)
+        bar.panel->showState(commState);
+    if (modemState != -1)
+        bar.panel->showSms(true, modemState, 0, upsPort);
+    ElidedLabel *shown = bar.label(label.toLatin1().constData());
+    QVERIFY(shown);
+    // The bar laid out again: each text in its own place, this one given its room and
+    // shown whole, so with no tool tip and no box.
+    const auto settled = [&] {
+        const QList<QLabel *> labels = bar.window.statusBar()->findChildren<QLabel *>();
+        for (QLabel *a : labels) {
+            for (QLabel *b : labels) {
+                if (a != b && a->isVisible() && b->isVisible() && a->width() > 0 && b->width() > 0
+                    && a->geometry().intersects(b->geometry()))
+                    return false;
+            }
+        }
+        return shown->isVisible() && shown->width() >= shown->sizeHint().width() && shown->text() == shown->fullText();
+    };
+    QTRY_VERIFY(settled());
+    QVERIFY(!shown->hasMore());
+    QVERIFY(shown->toolTip().isEmpty());
+
+    const QImage window = bar.window.grab().toImage();
+    const QImage area = window.copy(QRect(shown->mapTo(&bar.window, QPoint(0, 0)), shown->size()));
+    const QRgb background = commonest(area);
+    // The bar's dark band, not the window's light body.
+    QVERIFY2(luminance(background) < 0.05, qPrintable(QColor(background).name()));
+    // The glyphs of the red part: red well above green and blue (the white caption's
+    // pixels are grey). The most saturated of them is fully covered: the colour the text
+    // is painted in.
+    int redPixels = 0;
+    int mostRed = 0;
+    QRgb painted = 0;
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x = 0; x < area.width(); ++x) {
+            const QRgb p = area.pixel(x, y);
+            const int red = qRed(p) - qMax(qGreen(p), qBlue(p));
+            if (red < 40)
+                continue;
+            ++redPixels;
+            if (red > mostRed) {
+                mostRed = red;
+                painted = p;
+            }
+        }
+    }
+    QVERIFY2(redPixels >= 10, qPrintable(QString::number(redPixels)));
+    const double ratio = contrast(painted, background);
+    QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3:1")
+                                          .arg(QColor(painted).name(), QColor(background).name())
+                                          .arg(ratio, 0, 'f', 2)));
 }
 
 QTEST_MAIN(StatusBarPanelTest)
