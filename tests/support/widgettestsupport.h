@@ -2,7 +2,12 @@
 
 // Small helpers of the offscreen page and dialog tests.
 
+#include <QColor>
+#include <QHash>
+#include <QImage>
 #include <QLineEdit>
+#include <QPair>
+#include <QRect>
 #include <QTest>
 #include <QWidget>
 
@@ -28,4 +33,38 @@ inline void typeAndFinish(QLineEdit *edit, const QString &text)
     edit->clear();
     QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// Where `text` holds ink (pixels well apart from its most common colour inside `area`):
+// the mean lightness of `text` there, and of `other`, the same text drawn another way.
+inline QPair<int, int> inkLightness(const QImage &text, const QImage &other, const QRect &area)
+{
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[text.pixel(x, y)];
+    }
+    QRgb background = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    }
+    const int paper = QColor(background).lightness();
+    int n = 0;
+    int sumText = 0;
+    int sumOther = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const int l = QColor(text.pixel(x, y)).lightness();
+            if (qAbs(l - paper) < 96)
+                continue;
+            ++n;
+            sumText += l;
+            sumOther += QColor(other.pixel(x, y)).lightness();
+        }
+    }
+    return n ? qMakePair(sumText / n, sumOther / n) : qMakePair(-1, -1);
 }
