@@ -152,7 +152,7 @@ Word GuardDecisions::cancelTaken(long long)
     return Word::Down;
 }
 
-void GuardDecisions::commandStarted(long long now)
+void GuardDecisions::commandStarted(long long now, const std::string &command)
 {
     if (m_phase != Phase::Waiting && m_phase != Phase::RetryWait)
         return;
@@ -161,6 +161,7 @@ void GuardDecisions::commandStarted(long long now)
     if (m_tries == 1)
         m_firstWhy = why;
     m_asked = m_tries == 1 ? why : m_firstWhy + " (try " + std::to_string(m_tries) + ")";
+    log("power-off asked: " + command + " (" + m_asked + ")");
     m_phase = Phase::Asking;
     m_askAt = -1;
     m_movedWhileAsking = false;
@@ -177,7 +178,6 @@ Message GuardDecisions::commandEnded(bool accepted, const std::string &error, lo
     }
     if (accepted) {
         message.word = Word::Asked;
-        log("power-off asked: " + m_asked);
         end(0);
         return message;
     }

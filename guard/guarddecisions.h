@@ -49,10 +49,11 @@ public:
     void cancelUnsent(long long now);
     // The UPS took a cancel: Word::Down (the guard ends) or Word::Asking (its ask runs on).
     guardprotocol::Word cancelTaken(long long now);
-    // The command of a Start action runs (call it also when it could not start, then
-    // commandEnded(false, why)).
-    void commandStarted(long long now);
-    // The command's result; the message for the owner: Asked or Failed.
+    // The command of a Start action, shown as command, is about to run (call it also when
+    // it then could not start, and commandEnded(false, why)). Logs the ask with the command.
+    void commandStarted(long long now, const std::string &command);
+    // The command's result; the message for the owner: Asked or Failed. A failure is
+    // logged with what follows it; how the command ended is the program's line.
     guardprotocol::Message commandEnded(bool accepted, const std::string &error, long long now);
 
     // What to do now.

@@ -16,6 +16,7 @@
 #include <csignal>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
@@ -79,6 +80,32 @@ void writeLog(GuardDecisions &decisions)
 {
     for (const std::string &line : decisions.takeLog())
         logLine(line);
+}
+
+// The power-off command as serial.log names it, on one line: the text of
+// CORVANE_SHUTDOWN_COMMAND that /bin/sh runs, or systemctl's.
+std::string shownCommand()
+{
+    const char *custom = getenv("CORVANE_SHUTDOWN_COMMAND");
+    std::string text = powerOffProgram() == "systemctl" || !custom ? std::string("systemctl poweroff") : custom;
+    for (char &c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            c = ' ';
+    }
+    return text;
+}
+
+// How a command with this wait status ended: "ended with status N" and the like.
+std::string endText(int status)
+{
+    if (WIFEXITED(status))
+        return "ended with status " + std::to_string(WEXITSTATUS(status));
+    if (WIFSIGNALED(status)) {
+        const char *name = sigabbrev_np(WTERMSIG(status));
+        return "was ended by signal " + std::to_string(WTERMSIG(status))
+            + (name ? std::string(" (SIG") + name + ")" : std::string());
+    }
+    return "ended in an unknown way";
 }
 
 // A whole line or nothing: a full socket drops the message (the owner reads its lines
@@ -186,13 +213,15 @@ public:
             case GuardDecisions::Action::Kind::Start:
                 startCommand(now);
                 continue;
-            case GuardDecisions::Action::Kind::Abandon:
+            case GuardDecisions::Action::Kind::Abandon: {
                 // Left running: it may still go through, and the next try is due anyway.
                 m_leftovers.push_back(m_command);
                 m_command = -1;
-                commandEnded(false, powerOffProgram() + " did not finish within "
-                                        + std::to_string(guardprotocol::kCommandWaitMs / 1000) + " s");
+                const std::string within = std::to_string(guardprotocol::kCommandWaitMs / 1000) + " s";
+                commandEnded("power-off command did not finish within " + within + "; it is left to run", false,
+                             powerOffProgram() + " did not finish within " + within);
                 continue;
+            }
             case GuardDecisions::Action::Kind::Wait:
                 break;
             }
@@ -361,12 +390,15 @@ private:
 
     void startCommand(long long now)
     {
+        // Nothing, not even a log line, comes before the command starts; the ask is logged
+        // right after, long before a power-off that goes through takes the machine down.
         std::string why;
         m_command = startPowerOffCommand(&why);
-        m_decisions.commandStarted(now);
+        m_decisions.commandStarted(now, shownCommand());
+        writeLog(m_decisions);
         if (m_command < 0) {
             m_command = -1;
-            commandEnded(false, why);
+            commandEnded("power-off command could not be started: " + why, false, why);
         }
     }
 
@@ -379,16 +411,21 @@ private:
         if (done == m_command) {
             m_command = -1;
             const std::string error = powerOffExitText(status);
-            commandEnded(error.empty(), error);
+            commandEnded("power-off command " + endText(status), error.empty(), error);
         } else if (done < 0 && errno != EINTR) {
             m_command = -1;
-            commandEnded(false, std::string("waitpid: ") + strerror(errno));
+            const std::string error = std::string("waitpid: ") + strerror(errno);
+            commandEnded("power-off command could not be waited for: " + error, false, error);
         }
     }
 
-    void commandEnded(bool accepted, const std::string &error)
+    // outcome: how the command ended, for serial.log.
+    void commandEnded(const std::string &outcome, bool accepted, const std::string &error)
     {
-        // Logged before the owner hears of it.
+        // After the ask's line and before what the decisions make of it; all logged before
+        // the owner hears of it.
+        writeLog(m_decisions);
+        logLine(outcome);
         const Message message = m_decisions.commandEnded(accepted, error, nowMs());
         writeLog(m_decisions);
         sendTo(m_owner, message);
@@ -400,6 +437,8 @@ private:
         for (size_t i = 0; i < m_leftovers.size();) {
             int status = 0;
             const pid_t done = waitpid(m_leftovers[i], &status, WNOHANG);
+            if (done == m_leftovers[i])
+                logLine("the power-off command left to run " + endText(status));
             if (done == m_leftovers[i] || (done < 0 && errno == ECHILD))
                 m_leftovers.erase(m_leftovers.begin() + long(i));
             else

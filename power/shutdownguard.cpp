@@ -273,10 +273,13 @@ bool ShutdownGuard::askItself(PowerOff *powerOff, qint64 cutAt, const Clock &now
         failed(QStringLiteral("no power-off service"));
         return false;
     }
+    serialLog(QStringLiteral("no shutdown guard is armed: the monitor asks for the power-off itself"));
     for (;;) {
         QString error;
-        if (powerOff->powerOff(&error))
+        if (powerOff->powerOff(&error)) {
+            serialLog(QStringLiteral("the monitor's power-off was accepted"));
             return true;
+        }
         serialLog(QStringLiteral("power-off failed: %1").arg(error));
         failed(error);
         if (now() + guardprotocol::kRetryMs > cutAt)

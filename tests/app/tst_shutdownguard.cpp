@@ -102,6 +102,32 @@ QStringList callersAfterTheCut(ShutdownRun &run, qint64 frameMs)
     return callers;
 }
 
+// The guard's lines of its asks, how each command ended and what followed a failure, in
+// order, without their stamps.
+QStringList guardAskLines(const QString &serialLog)
+{
+    QStringList lines;
+    for (const QString &line : serialLog.split(QLatin1Char('\n'))) {
+        const int at = line.indexOf(QLatin1String(" : guard: power-off "));
+        if (at >= 0)
+            lines << line.mid(at + 3);
+    }
+    return lines;
+}
+
+// What the first ask line gives as the reason of the ask of command; empty when it is
+// none of the reasons a pass's ask may have.
+QString askReason(const QStringList &lines, const QString &command)
+{
+    const QString head = "guard: power-off asked: " + command + " (";
+    for (const QString &why : {QStringLiteral("the monitor's closing pass is over"),
+                               QStringLiteral("the deadline was reached")}) {
+        if (!lines.isEmpty() && lines.first() == head + why + ")")
+            return why;
+    }
+    return QString();
+}
+
 QString readText(const QString &path)
 {
     QFile f(path);
@@ -303,14 +329,16 @@ void ShutdownGuardTest::cancelLetsTheNextShutdownThrough()
 }
 
 // The guard's first power-off fails (exit 3): serial.log says so with the reason, and the
-// guard asks once more 10 s later.
+// guard asks once more 10 s later. Each ask is logged with the command before it runs,
+// then how the command ended.
 void ShutdownGuardTest::failedPowerOffIsLoggedAndTriedAgain()
 {
     ShutdownRun run;
     const QString error = prepare(run, true, shutdownSettings(), shutdownNow);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     TracedFrame frame;
-    const QString started = startForFrame(run, true, guardFailsOnce(run), &frame);
+    const QString command = guardFailsOnce(run);
+    const QString started = startForFrame(run, true, command, &frame);
     QVERIFY2(started.isEmpty(), qPrintable(started));
     const QRegularExpression failed(QStringLiteral("^[-0-9 :.]+ : power-off failed\\b.*exited with 3"),
                                     QRegularExpression::MultilineOption);
@@ -318,6 +346,20 @@ void ShutdownGuardTest::failedPowerOffIsLoggedAndTriedAgain()
              qPrintable("serial.log has no \"power-off failed\" line with the exit code" + run.report(frame.atMs)));
     const QString calls = checkCallsInTime(run, frame.atMs, 2);
     QVERIFY2(calls.isEmpty(), qPrintable(calls));
+    QVERIFY2(run.waitUntil(nowMs() + 10000,
+                           [&] { return run.serialLog().contains("guard: power-off command ended with status 0"); }),
+             qPrintable(run.report(frame.atMs)));
+    const QStringList lines = guardAskLines(run.serialLog());
+    const QString why = askReason(lines, command);
+    QVERIFY2(!why.isEmpty(), qPrintable(lines.join('\n')));
+    const QStringList expected{
+        "guard: power-off asked: " + command + " (" + why + ")",
+        "guard: power-off command ended with status 3",
+        "guard: power-off failed: /bin/sh exited with 3 (asked: " + why + "); asked again in 10 s",
+        "guard: power-off asked: " + command + " (" + why + " (try 2))",
+        "guard: power-off command ended with status 0",
+    };
+    QCOMPARE(lines, expected);
 }
 
 // An ordinary client that closes when asked: the power-off comes once, after it ended,
@@ -334,7 +376,8 @@ void ShutdownGuardTest::plainPassAsksOnceAfterTheWindowCloses()
     const QString note = QStringLiteral("client:$(sed -n 's/.*) \\(.\\).*/\\1/p' /proc/%1/stat 2>/dev/null)")
                              .arg(logo->processId());
     TracedFrame frame;
-    const QString started = startForFrame(run, true, run.powerOffCommand(note), &frame);
+    const QString command = run.powerOffCommand(note);
+    const QString started = startForFrame(run, true, command, &frame);
     QVERIFY2(started.isEmpty(), qPrintable(started));
     const QString calls = checkCallsInTime(run, frame.atMs, 1);
     QVERIFY2(calls.isEmpty(), qPrintable(calls));
@@ -343,6 +386,12 @@ void ShutdownGuardTest::plainPassAsksOnceAfterTheWindowCloses()
              qPrintable("xlogo still ran at the power-off: " + state + run.report(frame.atMs)));
     // One call only because the guard stood down, not because there was none.
     QVERIFY2(run.seen("corvaneguard"), qPrintable("no corvaneguard ran from the monitor's folder" + run.report(frame.atMs)));
+    // serial.log names the command asked and says how it ended.
+    const QStringList lines = guardAskLines(run.serialLog());
+    const QString why = askReason(lines, command);
+    QVERIFY2(!why.isEmpty(), qPrintable(lines.join('\n') + run.report(frame.atMs)));
+    QCOMPARE(lines, (QStringList{"guard: power-off asked: " + command + " (" + why + ")",
+                                 "guard: power-off command ended with status 0"}));
 }
 
 // As over ssh -X: the client reaches the display through socat, so the X server names
@@ -428,7 +477,8 @@ void ShutdownGuardTest::monitorEndsDuringItsPowerOff()
     QVERIFY2(calls.size() == 2 && calls.at(1).caller == "corvaneguard" && calls.at(1).atMs > endedMs,
              qPrintable("expected the guard's failed call and its one retry" + run.report(frame.atMs)));
     QCOMPARE(calls.at(1).sockets, 0);
-    QVERIFY2(run.waitUntil(nowMs() + 10000, [&] { return run.serialLog().contains("guard: power-off asked: "); }),
+    QVERIFY2(run.waitUntil(nowMs() + 10000,
+                           [&] { return run.serialLog().contains("guard: power-off command ended with status 0"); }),
              qPrintable(run.report(frame.atMs)));
 }
 

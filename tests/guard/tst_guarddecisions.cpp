@@ -80,7 +80,7 @@ Run run(long long dueMs, long long cutMs, const QString &script)
         }
         if (action.kind == GuardDecisions::Action::Kind::Start) {
             note(QStringLiteral("start"));
-            decisions.commandStarted(now);
+            decisions.commandStarted(now, "systemctl poweroff");
             continue;
         }
         if (action.kind == GuardDecisions::Action::Kind::Abandon) {
@@ -243,19 +243,22 @@ void GuardDecisionsTest::logTexts_data()
 
     const QString armed = QStringLiteral("armed: the power-off is asked in 30 s unless the UPS takes a cancel first; "
                                          "no try after 60 s");
-    QTest::newRow("asked at the deadline") << 30000 << 60000 << "30100 ok"
-                                           << QStringList{armed, "power-off asked: the deadline was reached"};
+    // The ask is logged as the command starts, with the command and why; how the command
+    // ended is the program's line, a failure adds what follows.
+    const QString atDeadline = QStringLiteral("power-off asked: systemctl poweroff (the deadline was reached)");
+    QTest::newRow("asked at the deadline") << 30000 << 60000 << "30100 ok" << QStringList{armed, atDeadline};
     QTest::newRow("failed, retried, given up")
         << 30000 << 45000 << "30100 fail, 40200 fail"
-        << QStringList{armed.left(armed.size() - 4) + "45 s",
+        << QStringList{armed.left(armed.size() - 4) + "45 s", atDeadline,
                        "power-off failed: sh exited with 1 (asked: the deadline was reached); asked again in 10 s",
+                       "power-off asked: systemctl poweroff (the deadline was reached (try 2))",
                        "power-off failed: sh exited with 1 (asked: the deadline was reached (try 2)); no further try: "
                        "the UPS cuts in 5 s, before a try in 10 s"};
     QTest::newRow("owner gone, SIGTERM")
         << 30000 << 60000 << "1000 gone, 1000 term, 1100 ok"
         << QStringList{armed, "the monitor ended before the deadline: the power-off is asked now",
-                       "SIGTERM arrived while the power-off is asked",
-                       "power-off asked: the monitor ended before the deadline"};
+                       "power-off asked: systemctl poweroff (the monitor ended before the deadline)",
+                       "SIGTERM arrived while the power-off is asked"};
     QTest::newRow("cancel sent, owner gone, no verdict")
         << 30000 << 60000 << "1000 sent, 2000 gone, 45100 ok"
         << QStringList{armed,
@@ -263,7 +266,7 @@ void GuardDecisionsTest::logTexts_data()
                        "unless the UPS takes it",
                        "the monitor ended after its cancel went out: the power-off waits for the cancel's verdict "
                        "for 43 s",
-                       "power-off asked: no verdict on the cancel sent came in time"};
+                       "power-off asked: systemctl poweroff (no verdict on the cancel sent came in time)"};
     QTest::newRow("cancel taken") << 30000 << 60000 << "1000 sent, 2000 taken"
                                   << QStringList{armed,
                                                  "the monitor sent a cancel to the UPS; waiting for its verdict: the "
@@ -271,18 +274,19 @@ void GuardDecisionsTest::logTexts_data()
                                                  "disarmed: the UPS took a cancel"};
     QTest::newRow("cancel taken while asking")
         << 30000 << 60000 << "30500 taken, 31000 fail"
-        << QStringList{armed, "the UPS took a cancel, but the power-off was already asked",
+        << QStringList{armed, atDeadline, "the UPS took a cancel, but the power-off was already asked",
                        "power-off failed: sh exited with 1 (asked: the deadline was reached); no further try: the UPS "
                        "took a cancel"};
     QTest::newRow("deadline moved in the retry phase")
         << 0 << 60000 << "100 fail, 200 sent, 300 deadline:20000:50000, 300 unsent, 20400 ok"
         << QStringList{"armed: the power-off is asked in 0 s unless the UPS takes a cancel first; no try after 60 s",
+                       atDeadline,
                        "power-off failed: sh exited with 1 (asked: the deadline was reached); asked again in 10 s",
                        "the monitor sent a cancel to the UPS; waiting for its verdict: the power-off is asked in 45 s "
                        "unless the UPS takes it",
                        "deadline moved: the power-off is asked in 20 s; no try after 50 s; the retries end; the "
                        "cancel sent before no longer counts",
-                       "power-off asked: the deadline was reached"};
+                       atDeadline};
     QTest::newRow("ask, taken over, cancel unsent")
         << 30000 << 60000 << "1000 sent, 2000 gone, 3000 back, 4000 unsent, 5000 ask, 5100 ok"
         << QStringList{armed,
@@ -293,7 +297,7 @@ void GuardDecisionsTest::logTexts_data()
                        "the power-off is asked in 42 s unless the verdict on the cancel sent comes first",
                        "the monitor could not send its cancel: the power-off is asked in 26 s",
                        "the monitor's closing pass is over: the power-off is asked now",
-                       "power-off asked: the monitor's closing pass is over"};
+                       "power-off asked: systemctl poweroff (the monitor's closing pass is over)"};
 }
 
 void GuardDecisionsTest::logTexts()

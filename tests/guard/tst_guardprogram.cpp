@@ -203,6 +203,8 @@ private slots:
     void ownerChannelSurvives();
     void pingWhileTheCommandHangs();
     void failedAskWithoutRoomEnds();
+    void askAndItsEndLogged_data();
+    void askAndItsEndLogged();
     void nameTakenOnceFree();
     void badArgumentsArmNothing_data();
     void badArgumentsArmNothing();
@@ -217,6 +219,8 @@ private:
     QByteArray record() const;
     QByteArray logText() const;
     std::string name() const;
+    // serial.log's line of an ask of the present command, for why.
+    static QByteArray askedLine(const QString &why);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_data;
@@ -299,6 +303,11 @@ QByteArray GuardProgramTest::logText() const
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+QByteArray GuardProgramTest::askedLine(const QString &why)
+{
+    return "guard: power-off asked: " + qgetenv("CORVANE_SHUTDOWN_COMMAND") + " (" + why.toUtf8() + ")\n";
+}
+
 std::string GuardProgramTest::name() const
 {
     return guardprotocol::socketName(geteuid(), QFile::encodeName(m_data).toStdString());
@@ -339,7 +348,7 @@ void GuardProgramTest::asksOnce()
         peer->close();
     else if (owner == "term")
         QCOMPARE(::kill(pid_t(hello.pid), SIGTERM), 0);
-    const QByteArray asked = "guard: power-off asked: " + why.toUtf8();
+    const QByteArray asked = askedLine(why);
     if (toldAsked) {
         QCOMPARE(peer->word(kMustMs), Word::Asked);
         // It ends after its ask: its end of the socket closes.
@@ -349,6 +358,8 @@ void GuardProgramTest::asksOnce()
     }
     QCOMPARE(asks(), 1);
     QVERIFY2(logText().contains(asked), logText().constData());
+    WAIT_VERIFY(logText().contains("guard: power-off command ended with status 0\n"), kMustMs);
+    QVERIFY(logText().indexOf(asked) < logText().indexOf("guard: power-off command ended with status 0"));
     QVERIFY(logText().contains("guard: armed: the power-off is asked in "));
     if (owner == "deadline")
         QVERIFY(logText().contains("guard: deadline moved: the power-off is asked in 0 s"));
@@ -377,7 +388,7 @@ void GuardProgramTest::cancelVerdict()
     QVERIFY(owner->say(Word::CancelSent));
     owner->close();
     if (!verdict) {
-        WAIT_VERIFY(logText().contains("guard: power-off asked: no verdict on the cancel sent came in time"), kMustMs);
+        WAIT_VERIFY(logText().contains(askedLine("no verdict on the cancel sent came in time")), kMustMs);
         QVERIFY2(logText().contains("guard: the monitor ended after its cancel went out: the power-off waits for the "
                                     "cancel's verdict for "),
                  logText().constData());
@@ -491,6 +502,68 @@ void GuardProgramTest::failedAskWithoutRoomEnds()
                                 "no further try: the UPS cuts in "),
              logText().constData());
     QCOMPARE(asks(), 1);
+}
+
+void GuardProgramTest::askAndItsEndLogged_data()
+{
+    QTest::addColumn<QString>("command");     // FILE: the record
+    QTest::addColumn<QStringList>("lines");   // serial.log's lines from the ask on; COMMAND: the command
+    QTest::addColumn<int>("word");            // what the owner is told
+
+    const QString asked = QStringLiteral("guard: power-off asked: COMMAND (the deadline was reached)");
+    const QString noTry = QStringLiteral(" (asked: the deadline was reached); no further try: the UPS cuts in ");
+    const QString record = QStringLiteral("echo \"asked sockets:$(ls -l /proc/$$/fd | grep -c socket:)\" >> 'FILE'");
+    QTest::newRow("accepted") << record << QStringList{asked, "guard: power-off command ended with status 0"}
+                              << int(Word::Asked);
+    QTest::newRow("/bin/false") << "/bin/false"
+                                << QStringList{asked, "guard: power-off command ended with status 1",
+                                               "guard: power-off failed: /bin/sh exited with 1" + noTry}
+                                << int(Word::Failed);
+    QTest::newRow("exit 3 after a line") << record + "; exit 3"
+                                         << QStringList{asked, "guard: power-off command ended with status 3",
+                                                        "guard: power-off failed: /bin/sh exited with 3" + noTry}
+                                         << int(Word::Failed);
+    QTest::newRow("killed") << record + "; kill -KILL $$"
+                            << QStringList{asked, "guard: power-off command was ended by signal 9 (SIGKILL)",
+                                           "guard: power-off failed: /bin/sh was ended by signal 9 (SIGKILL)" + noTry}
+                            << int(Word::Failed);
+    // On one line in serial.log, whatever the command holds.
+    QTest::newRow("two lines") << record + "\ntrue"
+                               << QStringList{asked, "guard: power-off command ended with status 0"}
+                               << int(Word::Asked);
+}
+
+// The guard's ask at its deadline, with no room for a retry: serial.log names the command
+// before it runs, then says how it ended, then what follows a failure.
+void GuardProgramTest::askAndItsEndLogged()
+{
+    QFETCH(QString, command);
+    QFETCH(QStringList, lines);
+    QFETCH(int, word);
+    command.replace(QLatin1String("FILE"), m_dir->filePath("poweroff.log"));
+    qputenv("CORVANE_SHUTDOWN_COMMAND", command.toLocal8Bit());
+    std::unique_ptr<Peer> owner = arm(0, 5000);
+    QVERIFY(owner);
+    Message m;
+    QVERIFY(owner->receive(&m, kMustMs));
+    QCOMPARE(int(m.word), word);
+    QVERIFY(owner->endsWithin(kMustMs));
+    QList<QByteArray> logged = logText().split('\n');
+    while (!logged.isEmpty() && !logged.first().contains(" : guard: power-off asked: "))
+        logged.removeFirst();
+    QStringList got;
+    for (const QByteArray &line : logged) {
+        // After the stamp "yyyy-MM-dd hh:mm:ss.zzz : ".
+        if (!line.isEmpty())
+            got << QString::fromUtf8(line.mid(26));
+    }
+    const QString shown = QString(command).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    QVERIFY2(got.size() == lines.size(), qPrintable(got.join(QLatin1Char('\n'))));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString expected = QString(lines.at(i)).replace(QLatin1String("COMMAND"), shown);
+        QVERIFY2(got.at(i).startsWith(expected), qPrintable(got.at(i) + "\nexpected: " + expected));
+    }
+    QCOMPARE(asks(), command.startsWith(QLatin1String("echo")) ? 1 : 0);
 }
 
 // A guard that finds its name held (an older guard of the same folder) takes it once it

@@ -264,6 +264,10 @@ void MonitorGuardTest::withoutAGuardTheMonitorAsksUntilTheCut()
     QCOMPARE(failed.count(), powerOffWorks ? 0 : calls);
     QVERIFY(rig.now <= kStart + cut || calls == 1);
     QCOMPARE(log().count("no shutdown guard is armed: the monitor asks for the power-off again"), calls - 1);
+    // Its ask and how it went.
+    QCOMPARE(log().count("no shutdown guard is armed: the monitor asks for the power-off itself"), 1);
+    QCOMPARE(log().count("the monitor's power-off was accepted"), powerOffWorks ? 1 : 0);
+    QCOMPARE(log().count("power-off failed: "), powerOffWorks ? 0 : calls);
     // The tries are over: a later tick asks no more.
     rig.guard->watch();
     QCOMPARE(rig.powerOff.calls, calls);
