@@ -22,6 +22,10 @@ AlarmPopup::AlarmPopup(const QString &title, const QString &, QWidget *parent)
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
                    | Qt::WindowStaysOnTopHint);
+    // A window group of its own: the program's modal dialogs (the tool windows, a print or
+    // file dialog) block only their own group, so the pop-up can still be closed or moved
+    // while one is open.
+    setAttribute(Qt::WA_GroupLeader);
     m_ui->setupUi(this);
     QPalette pal = palette();
     pal.setBrush(backgroundRole(), QBrush(QPixmap(QStringLiteral(":/image/countdown_backg.png"))));

@@ -12,7 +12,8 @@ namespace Ui { class AlarmPopup; }
 // The slide-in alarm pop-up of the shutdown countdown: a small frameless window that
 // stays on top, slides up into the bottom-right corner of the primary screen's work area
 // and shows a title, a message and a countdown line. It keeps no clock of its own; its
-// owner refreshes it and deletes it. GUI thread.
+// owner refreshes it and deletes it. The program's modal dialogs leave it usable. GUI
+// thread.
 class AlarmPopup : public QDialog {
     Q_OBJECT
 public:

@@ -15,6 +15,10 @@ public:
     // The page's neutral picture when the window shows its tab set. Data views clear
     // their fields (clearData); curve views keep to their no-link reset.
     virtual void clearData() { showNoLink(); }
+    // Right after each countdown tick, on the configured family's data view: the
+    // countdown's display values alone, so that the page shows what the pop-up shows.
+    // Pages without them ignore it.
+    virtual void showCountdown() {}
 };
 
 // The live views of one family by role; a role without a view is skipped.

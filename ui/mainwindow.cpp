@@ -511,6 +511,17 @@ void MainWindow::handlewizard()
 void MainWindow::sDeskAlarm_Parsing()
 {
     m_countdown->sDeskAlarm_Parsing();
+    // The data page's countdown follows this tick at once, as the pop-up does: the
+    // display refresh, on a timer of its own, would show it a second apart.
+    if (!m_status->isBuilt() || !m_exposure.seen())
+        return;
+    LiveView *data = nullptr;
+    if (isSinglePhase(deviceType))
+        data = m_singleViews.data;
+    else if (isThreePhase(deviceType))
+        data = m_threeViews.data;
+    if (data)
+        data->showCountdown();
 }
 
 void MainWindow::ShowMessageClicked()

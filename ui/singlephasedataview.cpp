@@ -179,11 +179,8 @@ void SinglePhaseDataView::updateData()
 {
     const SphDisplaySnapshot &snap = sphDisplaySnapshot;
     m_timeRows[0].value->setText(batteryDischargeTime.toString(Qt::TextDate));
-    if (shutdownCountdownDays != 0)
-        m_timeRows[1].value->setText(QString::number(shutdownCountdownDays) + tr("Day,")
-                                   + shutdownCountdownTime.toString(Qt::TextDate));
-    else
-        m_timeRows[1].value->setText(shutdownCountdownTime.toString(Qt::TextDate));
+    m_countdownDays = true;
+    showCountdown();
     m_timeRows[2].value->setText(QString::number(BattEstimatorIo.remainEstimate.load()));
 
     m_lamps[0].caption->setText(m_linkTexts.value(snap.commState));
@@ -232,7 +229,18 @@ void SinglePhaseDataView::showNoComm()
     showZeroValues();
     showStatusLabels();
     m_timeRows[0].value->setText(batteryDischargeTime.toString(Qt::TextDate));
-    m_timeRows[1].value->setText(shutdownCountdownTime.toString(Qt::TextDate));
+    m_countdownDays = false;
+    showCountdown();
+}
+
+void SinglePhaseDataView::showCountdown()
+{
+    // The day count shows only beside live values.
+    if (m_countdownDays && shutdownCountdownDays != 0)
+        m_timeRows[1].value->setText(QString::number(shutdownCountdownDays) + tr("Day,")
+                                   + shutdownCountdownTime.toString(Qt::TextDate));
+    else
+        m_timeRows[1].value->setText(shutdownCountdownTime.toString(Qt::TextDate));
 }
 
 void SinglePhaseDataView::clearData()
@@ -241,4 +249,5 @@ void SinglePhaseDataView::clearData()
     showStatusLabels();
     m_lamps[0].caption->setText(tr("Communication status"));
     setLamp(m_lamps[0].picture, gray);
+    m_countdownDays = false;
 }

@@ -29,6 +29,7 @@ public:
     void showNoComm();
     void showNoLink() override { showNoComm(); }
     void clearData() override;
+    void showCountdown() override;
 
 private:
     void buildWidgets();
@@ -54,4 +55,6 @@ private:
     QGroupBox *m_statusBox = nullptr;
     std::array<Lamp, 6> m_lamps;
     QStringList m_linkTexts;
+    // The countdown row shows its day count (the page shows live values).
+    bool m_countdownDays = false;
 };

@@ -146,6 +146,7 @@ void ThreePhaseDataView::buildWidgets()
     // The main window's caption texts for the three times.
     m_dischargeTime = newTimePair(QCoreApplication::translate("MainWindow", "Battery Discharge Time"), 10);
     m_countdown = newTimePair(QCoreApplication::translate("MainWindow", "Shutdown System Countdown"), 220);
+    m_countdown.value->setObjectName(QStringLiteral("countdownValue"));
     m_remainTime = newTimePair(QCoreApplication::translate("MainWindow", "Battery Remaining Time"), 430);
 }
 
@@ -153,7 +154,8 @@ void ThreePhaseDataView::updateData()
 {
     const TphDisplaySnapshot &s = tphDisplaySnapshot;
     m_dischargeTime.value->setText(batteryDischargeTime.toString(Qt::TextDate));
-    m_countdown.value->setText(shutdownCountdownTime.toString(Qt::TextDate));
+    m_countdownDays = true;
+    showCountdown();
     m_remainTime.value->setText(QString::number(double(s.analog[TphBatRemainTime].value()), 'g', 6)
                               + unitOf(TphBatRemainTime));
     m_inputVolt.value->setText(withUnit(triple(TphInputVoltR), TphInputVoltR));
@@ -201,10 +203,28 @@ void ThreePhaseDataView::showZeros(const QString &discharge, const QString &coun
 
 void ThreePhaseDataView::showNoComm()
 {
-    showZeros(batteryDischargeTime.toString(Qt::TextDate), shutdownCountdownTime.toString(Qt::TextDate));
+    m_countdownDays = false;
+    showZeros(batteryDischargeTime.toString(Qt::TextDate), countdownText());
 }
 
 void ThreePhaseDataView::clearData()
 {
+    m_countdownDays = false;
     showZeros(QStringLiteral("00:00:00"), QStringLiteral("00:00:00"));
+}
+
+void ThreePhaseDataView::showCountdown()
+{
+    m_countdown.value->setText(countdownText());
+}
+
+QString ThreePhaseDataView::countdownText() const
+{
+    const QString time = shutdownCountdownTime.toString(Qt::TextDate);
+    // With its day count beside live values, as the pop-up and the single-phase page give
+    // it: a countdown of days must not read as one of hours.
+    if (m_countdownDays && shutdownCountdownDays != 0)
+        return QString::number(shutdownCountdownDays) + QCoreApplication::translate("SinglePhaseDataView", "Day,")
+            + time;
+    return time;
 }

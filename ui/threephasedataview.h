@@ -21,6 +21,7 @@ public:
     void showNoComm();
     void clearData() override;
     void showNoLink() override { showNoComm(); }
+    void showCountdown() override;
 
 private:
     struct Pair {
@@ -39,6 +40,7 @@ private:
     TimePair newTimePair(const QString &caption, int x);
     // The zero texts; the display times come from the caller.
     void showZeros(const QString &dischargeTime, const QString &countdown);
+    QString countdownText() const;
 
     QGroupBox *m_batteryBox = nullptr;
     Pair m_inputVolt, m_inputFreq, m_bypassVolt, m_bypassFreq, m_outputVolt, m_load, m_outputFreq;
@@ -51,4 +53,6 @@ private:
     int m_batteryCaptionHeight = 0;
     int m_batteryRowSpacing = 0;
     int m_batteryLeft = 0;
+    // The countdown shows its day count (the page shows live values).
+    bool m_countdownDays = false;
 };
