@@ -14,10 +14,10 @@ BattEstimatorIoRecord BattEstimatorIo;
 
 namespace {
 
-constexpr int EodHoldTicks = 150;
+constexpr int kEodHoldTicks = 150;
 
 // End-of-discharge hold; touched only by the battery thread.
-int eodHoldTicks = EodHoldTicks;
+int eodHoldTicks = kEodHoldTicks;
 int eodHeld = 0;
 
 // Truncation toward zero; values no integer can hold (NaN, infinities, beyond 64
@@ -135,7 +135,7 @@ bool battIsEod(const BatteryParam &s)
     const float threshold = float(truncToInt(s.EodVoltage * s.CellCount));
     if (BattEstimatorIo.voltageX10 > 10 && BattEstimatorIo.onBattery == 1
         && threshold >= BattEstimatorIo.batteryVoltage) {
-        eodHoldTicks = EodHoldTicks;
+        eodHoldTicks = kEodHoldTicks;
         eodHeld = 1;
         return true;
     }

@@ -27,8 +27,8 @@ void battThreadBegin(BattThreadState &state)
 {
     const BatteryParam settings = batteryParamSnapshot();
     state.estimator.battEstimatorInit(battSettingsInputs(settings));
-    state.publishCountdown = BattThreadState::PublishPasses;
-    state.storeCountdown = BattThreadState::StorePasses;
+    state.publishCountdown = BattThreadState::kPublishPasses;
+    state.storeCountdown = BattThreadState::kStorePasses;
     state.clockPasses = 0;
     BattEstimatorIo.onBattery = 0;
     BattEstimatorIo.estimateEnabled = settings.Battflag;
@@ -50,19 +50,19 @@ bool battThreadPass(BattThreadState &state)
         state.estimator.battEstimatorPeriodic();
         BattEstimatorIo.socEstimate = state.estimator.battGetSoc();
         BattEstimatorIo.remainEstimate = state.estimator.battGetRemainTime();
-        state.publishCountdown = BattThreadState::PublishPasses;
+        state.publishCountdown = BattThreadState::kPublishPasses;
     }
     if (state.storeCountdown <= 0) {
         battStoreState(state.estimator.battGetSoc(), state.estimator.battGetSoh(), int(state.estimator.battGetCounter()));
-        state.storeCountdown = BattThreadState::StorePasses;
+        state.storeCountdown = BattThreadState::kStorePasses;
     }
     return true;
 }
 
 int battThreadCatchUp(BattThreadState &state, qint64 elapsedMs, const std::function<void(qint64)> &afterPass)
 {
-    const qint64 due = elapsedMs / BattThreadState::PassMs + 1;
-    const qint64 toRun = qBound<qint64>(0, due - state.clockPasses, BattThreadState::MaxCatchUpPasses);
+    const qint64 due = elapsedMs / BattThreadState::kPassMs + 1;
+    const qint64 toRun = qBound<qint64>(0, due - state.clockPasses, BattThreadState::kMaxCatchUpPasses);
     const qint64 first = state.clockPasses + 1;
     state.clockPasses = qMax(state.clockPasses, due);
     int run = 0;
@@ -149,6 +149,6 @@ void BatteryThread::run()
         wakeSignal().sleep(seen, m_stop);
         if (m_stop.stopped())
             return;
-        state.clockPasses = clock.elapsed() / BattThreadState::PassMs;
+        state.clockPasses = clock.elapsed() / BattThreadState::kPassMs;
     }
 }

@@ -9,18 +9,18 @@
 
 // What the battery thread keeps from one pass to the next.
 struct BattThreadState {
-    static constexpr int PublishPasses = 5;
-    static constexpr int StorePasses = 3000;
-    static constexpr int PassMs = 20;
+    static constexpr int kPublishPasses = 5;
+    static constexpr int kStorePasses = 3000;
+    static constexpr int kPassMs = 20;
     // A wake that finds more passes due than this follows a stall (a stopped or starved
     // process): the rest are dropped, as a loop that paused itself between passes would
     // have lost them, rather than run in one burst on the inputs of the moment. (The
     // monotonic clock stands still while the machine is suspended.)
-    static constexpr int MaxCatchUpPasses = 150;
+    static constexpr int kMaxCatchUpPasses = 150;
 
     BattEstimator estimator;
-    int publishCountdown = PublishPasses;
-    int storeCountdown = StorePasses;
+    int publishCountdown = kPublishPasses;
+    int storeCountdown = kStorePasses;
     // Passes accounted for on the thread's clock, run or dropped.
     qint64 clockPasses = 0;
 };
@@ -32,7 +32,7 @@ void battThreadBegin(BattThreadState &state);
 // pass and stores the estimator's state every 3000th. Returns whether estimation is on.
 bool battThreadPass(BattThreadState &state);
 // Runs in order the passes that fell due by elapsedMs on the thread's clock (pass n
-// falls due at (n - 1) x 20 ms), at most MaxCatchUpPasses of them; afterPass, when
+// falls due at (n - 1) x 20 ms), at most kMaxCatchUpPasses of them; afterPass, when
 // given, sees the number of each pass run. Once a pass finds estimation off, the rest
 // are only counted: they would do nothing. Returns the number of passes run.
 int battThreadCatchUp(BattThreadState &state, qint64 elapsedMs,

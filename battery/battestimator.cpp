@@ -4,21 +4,21 @@
 
 namespace {
 
-constexpr quint32 TickMs = 20;
-constexpr quint32 PeriodicMs = 100;
-constexpr quint32 CalcPeriodMs = 2000;
-constexpr quint32 CalcPeriodSeconds = 2;
-constexpr int FixedShift = 12;
+constexpr quint32 kTickMs = 20;
+constexpr quint32 kPeriodicMs = 100;
+constexpr quint32 kCalcPeriodMs = 2000;
+constexpr quint32 kCalcPeriodSeconds = 2;
+constexpr int kFixedShift = 12;
 // 4095 x 3584 (10.5 V in Q12) plus a margin: the table factor that leaves the
 // tabulated powers as they are at 10.5 V per battery.
-constexpr quint32 EodFactorBase = 14680050;
+constexpr quint32 kEodFactorBase = 14680050;
 
 // Constant-power tables to 10.5 V per battery: watts per cell on one minutes column.
-constexpr std::array<quint16, BattEstimator::BuiltinRows> constantPowerMinutes = {
+constexpr std::array<quint16, BattEstimator::kBuiltinRows> constantPowerMinutes = {
     5, 10, 15, 20, 30, 45, 60, 90, 120, 180, 240, 300, 360, 600, 1200};
-constexpr int BuiltinTableCount = 5;
-constexpr std::array<int, BuiltinTableCount> constantPowerCapacity = {17, 24, 38, 65, 100};
-constexpr quint16 constantPowerTables[BuiltinTableCount][BattEstimator::BuiltinRows] = {
+constexpr int kBuiltinTableCount = 5;
+constexpr std::array<int, kBuiltinTableCount> constantPowerCapacity = {17, 24, 38, 65, 100};
+constexpr quint16 constantPowerTables[kBuiltinTableCount][BattEstimator::kBuiltinRows] = {
     {106, 78, 61, 52, 40, 29, 23, 15, 12, 9, 7, 6, 5, 3, 2},
     {130, 109, 79, 68, 51, 38, 29, 19, 16, 12, 10, 8, 7, 4, 2},
     {188, 159, 125, 110, 80, 58, 44, 31, 28, 20, 16, 12, 11, 7, 4},
@@ -31,19 +31,19 @@ int builtinTableIndex(int capacity)
 {
     if (capacity <= constantPowerCapacity.front())
         return 0;
-    for (int i = 1; i < BuiltinTableCount; ++i) {
+    for (int i = 1; i < kBuiltinTableCount; ++i) {
         const int lo = constantPowerCapacity[size_t(i - 1)];
         const int hi = constantPowerCapacity[size_t(i)];
         if (capacity <= hi)
             return (capacity - lo < hi - capacity) ? i - 1 : i;
     }
-    return BuiltinTableCount - 1;
+    return kBuiltinTableCount - 1;
 }
 
 // Seconds spent in a charge state, about one per 50.4 ticks.
 quint32 stateSeconds(quint32 ticks)
 {
-    return quint32((quint64(ticks) * TickMs * 65) >> 16);
+    return quint32((quint64(ticks) * kTickMs * 65) >> 16);
 }
 
 } // namespace
@@ -107,14 +107,14 @@ void BattEstimator::battSampleInputs(const BattEstimatorInputs &in)
 
     // A row count outside the table would read past it.
     m_userTable = in.constPowerSelectFlag != 0;
-    uiWtNumber = m_userTable ? std::clamp<quint16>(in.paramEffectiveNum, 1, TableRows) : BuiltinRows;
+    uiWtNumber = m_userTable ? std::clamp<quint16>(in.paramEffectiveNum, 1, kTableRows) : kBuiltinRows;
 
     if (in.eod) {
         flags.bEOD = 1;
         eodClearTicks = 0;
     } else {
         ++eodClearTicks;
-        if (eodClearTicks * TickMs > CalcPeriodMs + 2000) {
+        if (eodClearTicks * kTickMs > kCalcPeriodMs + 2000) {
             flags.bEOD = 0;
             eodClearTicks = 0;
         }
@@ -138,20 +138,20 @@ void BattEstimator::battBuildTable(const BattEstimatorInputs &in)
     m_builtRows = uiWtNumber;
     m_builtUserTable = m_userTable;
 
-    const quint32 factor = m_setBag.uiVoltEOD_Q ? EodFactorBase / m_setBag.uiVoltEOD_Q : 0;
-    const quint32 half = 1u << (FixedShift - 1);
+    const quint32 factor = m_setBag.uiVoltEOD_Q ? kEodFactorBase / m_setBag.uiVoltEOD_Q : 0;
+    const quint32 half = 1u << (kFixedShift - 1);
     BattWtTable &table = m_setBag.strWT_Table;
     if (m_userTable) {
         for (size_t i = 0; i < uiWtNumber; ++i) {
             table.minutes[i] = in.tableMinutes[i];
-            table.uiPowerByWatt[i] = quint16((quint32(in.tablePower[i]) * factor + half) >> FixedShift);
+            table.uiPowerByWatt[i] = quint16((quint32(in.tablePower[i]) * factor + half) >> kFixedShift);
         }
     } else {
         const quint16 *row = constantPowerTables[builtinTableIndex(m_setBag.capacity)];
-        const size_t n = std::min<size_t>(uiWtNumber, BuiltinRows);
+        const size_t n = std::min<size_t>(uiWtNumber, kBuiltinRows);
         for (size_t i = 0; i < n; ++i) {
             table.minutes[i] = constantPowerMinutes[i];
-            table.uiPowerByWatt[i] = quint16((quint32(row[i]) * factor + half) >> FixedShift);
+            table.uiPowerByWatt[i] = quint16((quint32(row[i]) * factor + half) >> kFixedShift);
         }
     }
 }
@@ -204,7 +204,7 @@ void BattEstimator::battChargeStateStep()
 void BattEstimator::battEstimatorPeriodic()
 {
     ++calcDivider;
-    if (calcDivider * PeriodicMs > CalcPeriodMs) {
+    if (calcDivider * kPeriodicMs > kCalcPeriodMs) {
         calcDivider = 0;
         battEstimatorCalc();
     }
@@ -222,8 +222,8 @@ void BattEstimator::battEstimatorCalc()
 void BattEstimator::battCalcPower()
 {
     BattCellPower &cell = m_runBag.strCellPower;
-    cell.uiRealPower_Q = quint16((quint32(m_runBag.load) << FixedShift) / m_setBag.loadReference);
-    cell.uiRealPower = quint16((quint32(cell.uiRealPower_Q) * cell.ulRatePower) >> FixedShift);
+    cell.uiRealPower_Q = quint16((quint32(m_runBag.load) << kFixedShift) / m_setBag.loadReference);
+    cell.uiRealPower = quint16((quint32(cell.uiRealPower_Q) * cell.ulRatePower) >> kFixedShift);
 }
 
 void BattEstimator::battLookupTime()
@@ -281,7 +281,7 @@ void BattEstimator::battSocDischarge()
         ++ulConstPowerTimeCnt;
         const quint32 divisor = quint32(m_runBag.uiWT_ConstTimer) * m_runBag.uiSOH * 60;
         // In 64 bits: the 32-bit product would wrap after about five days on battery.
-        const quint64 used = divisor ? (quint64(ulConstPowerTimeCnt) * CalcPeriodSeconds * 10000) / divisor : 0;
+        const quint64 used = divisor ? (quint64(ulConstPowerTimeCnt) * kCalcPeriodSeconds * 10000) / divisor : 0;
         m_runBag.uiSOC = quint16(dischargeStartSoc - std::min<quint64>(used, dischargeStartSoc));
     }
 
@@ -380,7 +380,7 @@ void BattEstimator::battCalcSoh()
     }
 
     if (flags.bSohCaculateStatus == SohMeasuring && flags.bEOD) {
-        const quint64 minutes = (quint64(sohTimer) * CalcPeriodSeconds * 1093) >> 16;
+        const quint64 minutes = (quint64(sohTimer) * kCalcPeriodSeconds * 1093) >> 16;
         // A reference of 0 minutes (a user row of 0) measures nothing.
         if (sohRefTime != 0) {
             const quint64 health = minutes * 100 / sohRefTime;

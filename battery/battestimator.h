@@ -7,7 +7,7 @@
 // One step's inputs, already in the estimator's units: voltages per 12 V battery in
 // Q12 (4096 = 12 V), table rows truncated to whole minutes and watts per cell.
 struct BattEstimatorInputs {
-    static constexpr int TableRows = 20;
+    static constexpr int kTableRows = 20;
 
     // Settings.
     quint32 va = 0;
@@ -20,8 +20,8 @@ struct BattEstimatorInputs {
     quint16 floatTime = 0;
     quint16 constPowerSelectFlag = 0;
     quint16 paramEffectiveNum = 0;
-    std::array<quint16, TableRows> tableMinutes{};
-    std::array<quint16, TableRows> tablePower{};
+    std::array<quint16, kTableRows> tableMinutes{};
+    std::array<quint16, kTableRows> tablePower{};
     quint16 saveSoc = 0;
     quint16 saveSoh = 0;
     quint16 savePt = 0;
@@ -35,8 +35,8 @@ struct BattEstimatorInputs {
 
 // The discharge table in use: minutes to end of discharge against watts per cell.
 struct BattWtTable {
-    std::array<quint16, BattEstimatorInputs::TableRows> minutes{};
-    std::array<quint16, BattEstimatorInputs::TableRows> uiPowerByWatt{};
+    std::array<quint16, BattEstimatorInputs::kTableRows> minutes{};
+    std::array<quint16, BattEstimatorInputs::kTableRows> uiPowerByWatt{};
 };
 
 // Settings block.
@@ -95,8 +95,8 @@ struct BattLocalFlags {
 // or threads; the battery thread owns one and steps it every 20 ms.
 class BattEstimator final {
 public:
-    static constexpr int TableRows = BattEstimatorInputs::TableRows;
-    static constexpr int BuiltinRows = 15;
+    static constexpr int kTableRows = BattEstimatorInputs::kTableRows;
+    static constexpr int kBuiltinRows = 15;
 
     enum MainState { MainCharge = 1, MainDischarge = 2 };
     enum SohStatus { SohIdle = 0, SohMeasuring = 1, SohBrokenOff = 2, SohDone = 3 };

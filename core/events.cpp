@@ -38,7 +38,7 @@ void queueAlarmEvents(const QList<EventRecord> &records)
         QWriteLocker lock(&AlarmEventQueue.lock);
         QList<EventRecord> &items = AlarmEventQueue.items;
         items.append(records);
-        const int excess = items.size() - AlarmQueueLimit;
+        const int excess = items.size() - kAlarmQueueLimit;
         if (excess > 0) {
             items.erase(items.begin(), items.begin() + excess);
             AlarmEventQueue.removed += excess;
@@ -71,7 +71,7 @@ bool boundQueueWhileOff(QList<EventRecord> &items, bool on, bool *dropsLogged)
         *dropsLogged = false;
         return false;
     }
-    const int excess = items.size() - OffChannelQueueLimit;
+    const int excess = items.size() - kOffChannelQueueLimit;
     if (excess <= 0)
         return false;
     items.erase(items.begin(), items.begin() + excess);
@@ -85,7 +85,7 @@ void logOffChannelDrops(const QString &channel)
 {
     serialLog(QStringLiteral("%1: off; its queue keeps the newest %2 events, older ones are dropped")
                   .arg(channel)
-                  .arg(OffChannelQueueLimit));
+                  .arg(kOffChannelQueueLimit));
 }
 
 void trimOffChannelQueue(QReadWriteLock &lock, QList<EventRecord> &items, bool *dropsLogged,

@@ -24,7 +24,7 @@ struct AlarmQueue : EventQueue {
     int unreportedDrops = 0;
 };
 
-constexpr int AlarmQueueLimit = 100000;
+constexpr int kAlarmQueueLimit = 100000;
 
 // The e-mail queue, and whether its drops while e-mail is off have been reported.
 struct MailQueue : EventQueue {
@@ -33,7 +33,7 @@ struct MailQueue : EventQueue {
 
 // While e-mail or SMS is off its queue keeps only the newest events, as many as one pass
 // sends, so that a channel turned on long after does not send a flood of stale alarms.
-constexpr int OffChannelQueueLimit = 20;
+constexpr int kOffChannelQueueLimit = 20;
 
 extern AlarmQueue AlarmEventQueue;
 extern MailQueue EmailEventQueue;
@@ -59,7 +59,7 @@ void queueAlarmEvents(const QList<EventRecord> &records);
 bool waitForAlarmQueueEmpty(int ms);
 
 // Under the queue's lock: while the channel is off, drops the oldest items past
-// OffChannelQueueLimit; while it is on, forgets that drops were reported. True when this
+// kOffChannelQueueLimit; while it is on, forgets that drops were reported. True when this
 // call dropped the first events since then: the caller writes logOffChannelDrops after
 // its lock.
 bool boundQueueWhileOff(QList<EventRecord> &items, bool on, bool *dropsLogged);

@@ -61,7 +61,7 @@ struct TextField {
 
 // The discharge table: one real per row under the key prefix + row number.
 struct RealRowsField {
-    std::array<float, BatteryParam::TableRows> BatteryParam::*member;
+    std::array<float, BatteryParam::kTableRows> BatteryParam::*member;
     const float *defaults;
 };
 
@@ -124,7 +124,7 @@ constexpr ParamField<R> textKey(const char *key, QString R::*member, const char 
 }
 
 constexpr ParamField<BatteryParam> realRowsKey(const char *prefix,
-                                               std::array<float, BatteryParam::TableRows> BatteryParam::*member,
+                                               std::array<float, BatteryParam::kTableRows> BatteryParam::*member,
                                                const float *defaults, unsigned passes = ParamPass::All)
 {
     return {prefix, RealRowsField{member, defaults}, passes};
@@ -152,9 +152,9 @@ inline constexpr ParamField<CommConfig> commConfigFields[] = {
     intKey(ParamKey::DeviceComMode, &CommConfig::DeviceComMode, 5, 1, 5),
 };
 
-inline constexpr float dischargeTimeDefaults[BatteryParam::TableRows] = {
+inline constexpr float dischargeTimeDefaults[BatteryParam::kTableRows] = {
     5, 10, 15, 20, 30, 45, 60, 90, 120, 180, 240, 300, 360, 600, 1200, 0, 0, 0, 0, 0};
-inline constexpr float dischargePowerDefaults[BatteryParam::TableRows] = {
+inline constexpr float dischargePowerDefaults[BatteryParam::kTableRows] = {
     106, 78, 61, 52, 40, 29, 23, 15, 12, 9, 7, 6, 5, 3, 2, 0, 0, 0, 0, 0};
 
 // BatCapacity follows CellCapacity in the edit copy, the commit and the file: by hand.
@@ -174,7 +174,7 @@ inline constexpr ParamField<BatteryParam> batteryParamFields[] = {
     intTextKey(ParamKey::FloatTime, &BatteryParam::FloatTime, 3, 0, 65535),
     textKey(ParamKey::ReplaceBatTime, &BatteryParam::ReplaceBatTime),
     intKey(ParamKey::ConstPowerSelectFlag, &BatteryParam::ConstPowerSelectFlag, 1, 0, 1),
-    intKey(ParamKey::ParamEffectiveNum, &BatteryParam::ParamEffectiveNum, 2, 2, BatteryParam::TableRows),
+    intKey(ParamKey::ParamEffectiveNum, &BatteryParam::ParamEffectiveNum, 2, 2, BatteryParam::kTableRows),
     realRowsKey(ParamKey::TimeRow, &BatteryParam::dischargetable_time, dischargeTimeDefaults),
     realRowsKey(ParamKey::PowerRow, &BatteryParam::dischargetable_power, dischargePowerDefaults),
     intKey(ParamKey::CellQuality, &BatteryParam::CellQuality, 100, 0, 100),

@@ -336,7 +336,7 @@ void loadKey(IniReader &ini, const char *key, const TextField<R> &f, R &record)
 
 void loadKey(IniReader &ini, const char *prefix, const RealRowsField &f, BatteryParam &record)
 {
-    for (int n = 0; n < BatteryParam::TableRows; ++n) {
+    for (int n = 0; n < BatteryParam::kTableRows; ++n) {
         const QByteArray key = paramRowKey(prefix, n);
         (record.*f.member)[size_t(n)] = ini.toFloat(key.constData(), f.defaults[n]);
     }

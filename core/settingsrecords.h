@@ -56,7 +56,7 @@ struct SysConfig {
 // Battery settings and the estimator's saved state. The live instance is guarded by
 // batteryParamLock, which stands beside it.
 struct BatteryParam {
-    static constexpr int TableRows = 20;
+    static constexpr int kTableRows = 20;
 
     bool Battflag = false;
     int CellCount = 0;
@@ -73,8 +73,8 @@ struct BatteryParam {
     float UPSPower = 0;
     int CellQuality = 0;
     float BatCapacity = 0;
-    std::array<float, TableRows> dischargetable_time{};
-    std::array<float, TableRows> dischargetable_power{};
+    std::array<float, kTableRows> dischargetable_time{};
+    std::array<float, kTableRows> dischargetable_power{};
     int ParamEffectiveNum = 0;
     int ConstPowerSelectFlag = 0;
     int SaveSoc = 0;

@@ -22,7 +22,7 @@ short TphUpsData::restingValue(int item)
 
 TphUpsData::TphUpsData()
 {
-    for (int i = 0; i < StatusCount; ++i)
+    for (int i = 0; i < kStatusCount; ++i)
         status[size_t(i)] = StatusItem(restingValue(i));
 }
 

@@ -11,15 +11,15 @@ enum CommStateValue { CommConnecting = 1, CommOk = 2, CommLost = 3 };
 // Live single-phase record: written by the communication thread, read elsewhere,
 // every access under lock.
 struct SphUpsData {
-    static constexpr int AnalogCount = 9;
-    static constexpr int StatusCount = 8;
-    static constexpr int RatingCount = 4;
-    static constexpr int InfoCount = 3;
+    static constexpr int kAnalogCount = 9;
+    static constexpr int kStatusCount = 8;
+    static constexpr int kRatingCount = 4;
+    static constexpr int kInfoCount = 3;
 
-    std::array<SafeFloat, AnalogCount> analog;
-    std::array<StatusItem, StatusCount> status;
-    std::array<SafeFloat, RatingCount> rating;
-    std::array<SafeString, InfoCount> info;
+    std::array<SafeFloat, kAnalogCount> analog;
+    std::array<StatusItem, kStatusCount> status;
+    std::array<SafeFloat, kRatingCount> rating;
+    std::array<SafeString, kInfoCount> info;
     mutable RecordLock lock;
     int commState = CommConnecting;
     int previousCommState = CommConnecting;
@@ -59,17 +59,17 @@ constexpr int UtilityFail = 7;
 
 // Live three-phase record.
 struct TphUpsData {
-    static constexpr int AnalogCount = 20;
-    static constexpr int StatusCount = 23;
-    static constexpr int RatingCount = 8;
-    static constexpr int InfoCount = 3;
+    static constexpr int kAnalogCount = 20;
+    static constexpr int kStatusCount = 23;
+    static constexpr int kRatingCount = 8;
+    static constexpr int kInfoCount = 3;
 
     TphUpsData();
 
-    std::array<SafeFloat, AnalogCount> analog;
-    std::array<StatusItem, StatusCount> status;
-    std::array<SafeString, RatingCount> rating;
-    std::array<SafeString, InfoCount> info;
+    std::array<SafeFloat, kAnalogCount> analog;
+    std::array<StatusItem, kStatusCount> status;
+    std::array<SafeString, kRatingCount> rating;
+    std::array<SafeString, kInfoCount> info;
     mutable RecordLock lock;
     int commState = CommConnecting;
     int previousCommState = CommConnecting;
@@ -130,25 +130,25 @@ constexpr int ShutdownActive = 21;
 constexpr int OperatingMode = 22;       // 0 inverter, 1 bypass; posts no events
 } // namespace TphStatus
 
-static_assert(SphStatus::UtilityFail + 1 == SphUpsData::StatusCount, "one name per item");
-static_assert(TphStatus::OperatingMode + 1 == TphUpsData::StatusCount, "one name per item");
+static_assert(SphStatus::UtilityFail + 1 == SphUpsData::kStatusCount, "one name per item");
+static_assert(TphStatus::OperatingMode + 1 == TphUpsData::kStatusCount, "one name per item");
 
 // The GUI thread's copies, refreshed once a second; no lock.
 struct SphDisplaySnapshot {
     int commState = 0;
-    std::array<SafeFloat, SphUpsData::AnalogCount> analog;
-    std::array<StatusItem, SphUpsData::StatusCount> status;
-    std::array<SafeFloat, SphUpsData::RatingCount> rating;
-    std::array<SafeString, SphUpsData::InfoCount> info;
+    std::array<SafeFloat, SphUpsData::kAnalogCount> analog;
+    std::array<StatusItem, SphUpsData::kStatusCount> status;
+    std::array<SafeFloat, SphUpsData::kRatingCount> rating;
+    std::array<SafeString, SphUpsData::kInfoCount> info;
 };
 
 struct TphDisplaySnapshot {
     int commState = 0;
     bool phasesCurrent = false;
-    std::array<SafeFloat, TphUpsData::AnalogCount> analog;
-    std::array<StatusItem, TphUpsData::StatusCount> status;
-    std::array<SafeString, TphUpsData::RatingCount> rating;
-    std::array<SafeString, TphUpsData::InfoCount> info;
+    std::array<SafeFloat, TphUpsData::kAnalogCount> analog;
+    std::array<StatusItem, TphUpsData::kStatusCount> status;
+    std::array<SafeString, TphUpsData::kRatingCount> rating;
+    std::array<SafeString, TphUpsData::kInfoCount> info;
 };
 
 // Copies the live record into the snapshot under the record's read lock.

@@ -2,14 +2,14 @@
 
 #include <QCoreApplication>
 
-std::array<TextRow, SphUpsData::AnalogCount> sphAnalogTexts;
-std::array<TextRow, SphUpsData::StatusCount> sphStatusTexts;
-std::array<TextRow, SphUpsData::RatingCount> sphRatingTexts;
-std::array<TextRow, SphUpsData::InfoCount> sphInfoTexts;
-std::array<TextRow, TphUpsData::AnalogCount> tphAnalogTexts;
-std::array<TextRow, TphUpsData::StatusCount> tphStatusTexts;
-std::array<TextRow, TphUpsData::RatingCount> tphRatingTexts;
-std::array<TextRow, TphUpsData::InfoCount> tphInfoTexts;
+std::array<TextRow, SphUpsData::kAnalogCount> sphAnalogTexts;
+std::array<TextRow, SphUpsData::kStatusCount> sphStatusTexts;
+std::array<TextRow, SphUpsData::kRatingCount> sphRatingTexts;
+std::array<TextRow, SphUpsData::kInfoCount> sphInfoTexts;
+std::array<TextRow, TphUpsData::kAnalogCount> tphAnalogTexts;
+std::array<TextRow, TphUpsData::kStatusCount> tphStatusTexts;
+std::array<TextRow, TphUpsData::kRatingCount> tphRatingTexts;
+std::array<TextRow, TphUpsData::kInfoCount> tphInfoTexts;
 QStringList eventTexts;
 
 namespace {
@@ -61,7 +61,7 @@ void fillStatus(std::array<TextRow, N> &table, const StatusSource (&rows)[N])
     }
 }
 
-const ValueSource sphAnalogSource[SphUpsData::AnalogCount] = {
+const ValueSource sphAnalogSource[SphUpsData::kAnalogCount] = {
     {QT_TRANSLATE_NOOP("MainWindow", "Input Voltage"), "V", false},
     {QT_TRANSLATE_NOOP("MainWindow", "Input Abnormal Voltage"), "V", false},
     {QT_TRANSLATE_NOOP("MainWindow", "Output Voltage"), "V", false},
@@ -73,7 +73,7 @@ const ValueSource sphAnalogSource[SphUpsData::AnalogCount] = {
     {QT_TRANSLATE_NOOP("MainWindow", "SurplusTime"), QT_TRANSLATE_NOOP("MainWindow", "min"), true},
 };
 
-const StatusSource sphStatusSource[SphUpsData::StatusCount] = {
+const StatusSource sphStatusSource[SphUpsData::kStatusCount] = {
     {QT_TRANSLATE_NOOP("MainWindow", "Beeper Alarm"),
      {QT_TRANSLATE_NOOP("MainWindow", "Beeper Close"), QT_TRANSLATE_NOOP("MainWindow", "Beeper Turn On"), nullptr}},
     {QT_TRANSLATE_NOOP("MainWindow", "Shutdown Active"), {nullptr, nullptr, nullptr}},
@@ -90,20 +90,20 @@ const StatusSource sphStatusSource[SphUpsData::StatusCount] = {
      {QT_TRANSLATE_NOOP("MainWindow", "Utility Normal"), QT_TRANSLATE_NOOP("MainWindow", "Utility Fault"), nullptr}},
 };
 
-const ValueSource sphRatingSource[SphUpsData::RatingCount] = {
+const ValueSource sphRatingSource[SphUpsData::kRatingCount] = {
     {QT_TRANSLATE_NOOP("MainWindow", "Rating Voltage"), "V", false},
     {QT_TRANSLATE_NOOP("MainWindow", "Rating Current"), "A", false},
     {QT_TRANSLATE_NOOP("MainWindow", "Battery Voltage"), "V", false},
     {QT_TRANSLATE_NOOP("MainWindow", "Frequency"), "Hz", false},
 };
 
-const ValueSource infoSource[SphUpsData::InfoCount] = {
+const ValueSource infoSource[SphUpsData::kInfoCount] = {
     {QT_TRANSLATE_NOOP("MainWindow", "Manufacturer"), nullptr, false},
     {QT_TRANSLATE_NOOP("MainWindow", "UPS Model"), nullptr, false},
     {QT_TRANSLATE_NOOP("MainWindow", "Version"), nullptr, false},
 };
 
-const ValueSource tphAnalogSource[TphUpsData::AnalogCount] = {
+const ValueSource tphAnalogSource[TphUpsData::kAnalogCount] = {
     {QT_TRANSLATE_NOOP("MainWindow", "R Phase Input Voltage"), "V", false},
     {QT_TRANSLATE_NOOP("MainWindow", "S Phase Input Voltage"), "V", false},
     {QT_TRANSLATE_NOOP("MainWindow", "T Phase Input Voltage"), "V", false},
@@ -129,7 +129,7 @@ const ValueSource tphAnalogSource[TphUpsData::AnalogCount] = {
 const char *const runStop = QT_TRANSLATE_NOOP("MainWindow", "Run Stop");
 const char *const operating = QT_TRANSLATE_NOOP("MainWindow", "Operating");
 
-const StatusSource tphStatusSource[TphUpsData::StatusCount] = {
+const StatusSource tphStatusSource[TphUpsData::kStatusCount] = {
     {QT_TRANSLATE_NOOP("MainWindow", "Rectifier Status"), {runStop, operating, nullptr}},
     {QT_TRANSLATE_NOOP("MainWindow", "Battery Charging Status"),
      {QT_TRANSLATE_NOOP("MainWindow", "Float Charge"), QT_TRANSLATE_NOOP("MainWindow", "Boost Charge"), nullptr}},
@@ -165,7 +165,7 @@ const StatusSource tphStatusSource[TphUpsData::StatusCount] = {
 };
 
 // The three-phase ratings arrive as text with their units, so several units are empty.
-const ValueSource tphRatingSource[TphUpsData::RatingCount] = {
+const ValueSource tphRatingSource[TphUpsData::kRatingCount] = {
     {QT_TRANSLATE_NOOP("MainWindow", "Rect. Voltage"), nullptr, false},
     {QT_TRANSLATE_NOOP("MainWindow", "Rect. Frequency"), "Hz", false},
     {QT_TRANSLATE_NOOP("MainWindow", "Bypass Voltage"), nullptr, false},

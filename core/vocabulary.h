@@ -18,14 +18,14 @@ struct TextRow {
 
 // Texts indexed by slot, item or event code, translated once when the main window
 // initialises; read-only afterwards.
-extern std::array<TextRow, SphUpsData::AnalogCount> sphAnalogTexts;
-extern std::array<TextRow, SphUpsData::StatusCount> sphStatusTexts;
-extern std::array<TextRow, SphUpsData::RatingCount> sphRatingTexts;
-extern std::array<TextRow, SphUpsData::InfoCount> sphInfoTexts;
-extern std::array<TextRow, TphUpsData::AnalogCount> tphAnalogTexts;
-extern std::array<TextRow, TphUpsData::StatusCount> tphStatusTexts;
-extern std::array<TextRow, TphUpsData::RatingCount> tphRatingTexts;
-extern std::array<TextRow, TphUpsData::InfoCount> tphInfoTexts;
+extern std::array<TextRow, SphUpsData::kAnalogCount> sphAnalogTexts;
+extern std::array<TextRow, SphUpsData::kStatusCount> sphStatusTexts;
+extern std::array<TextRow, SphUpsData::kRatingCount> sphRatingTexts;
+extern std::array<TextRow, SphUpsData::kInfoCount> sphInfoTexts;
+extern std::array<TextRow, TphUpsData::kAnalogCount> tphAnalogTexts;
+extern std::array<TextRow, TphUpsData::kStatusCount> tphStatusTexts;
+extern std::array<TextRow, TphUpsData::kRatingCount> tphRatingTexts;
+extern std::array<TextRow, TphUpsData::kInfoCount> tphInfoTexts;
 extern QStringList eventTexts;
 
 // Fill the tables in the UI language (GUI thread, after the translators are installed).

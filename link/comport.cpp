@@ -504,7 +504,7 @@ bool ComPort::open()
     }
     m_port = std::make_unique<QSerialPort>();
     m_port->setPortName(m_device);
-    m_port->setReadBufferSize(ReadLimit);
+    m_port->setReadBufferSize(kReadLimit);
     if (!m_port->open(QIODevice::ReadWrite)) {
         const QSerialPort::SerialPortError e = m_port->error();
         m_error = m_port->errorString();
@@ -625,7 +625,7 @@ QByteArray ComPort::readAll()
 {
     if (!m_port)
         return QByteArray();
-    return m_port->read(ReadLimit);
+    return m_port->read(kReadLimit);
 }
 
 void ComPort::drain()

@@ -22,7 +22,7 @@ class ComPort final {
 public:
     // The most bytes held on our side: the longest reply (73 bytes) with room to spare.
     // A line that streams without end is cut here instead of filling the memory.
-    static constexpr qint64 ReadLimit = 512;
+    static constexpr qint64 kReadLimit = 512;
     // Where QSerialPort keeps its lock files "LCK..<name>".
     static constexpr const char *kLockFolder = "/var/lock";
 
@@ -100,7 +100,7 @@ public:
     // Waits at most ms for more bytes to arrive and takes them in (one poll and one read
     // when they come); returns at once when some do.
     void waitForInput(int ms);
-    // At most ReadLimit bytes.
+    // At most kReadLimit bytes.
     QByteArray readAll();
     // Discards what the driver and our side hold.
     void drain();

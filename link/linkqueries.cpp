@@ -371,7 +371,7 @@ struct TextField {
     int pos;
     int len;
 };
-const TextField kGFFields[TphUpsData::RatingCount] = {
+const TextField kGFFields[TphUpsData::kRatingCount] = {
     {1, 14}, {16, 3}, {20, 14}, {35, 3}, {39, 14}, {54, 3}, {58, 3}, {62, 10},
 };
 
@@ -444,7 +444,7 @@ bool LinkQueries::parseGFReply(const QByteArray &reply)
     if (reply.size() != kGFLength)
         return false;
     QWriteLocker lock(&tphUpsData.lock);
-    for (int i = 0; i < TphUpsData::RatingCount; ++i)
+    for (int i = 0; i < TphUpsData::kRatingCount; ++i)
         tphUpsData.rating[size_t(i)].setValue(midToText(reply, kGFFields[i].pos, kGFFields[i].len));
     return true;
 }

@@ -25,7 +25,7 @@ int *currentMask()
 
 // The status items that post events, one row each, of the UPS type chosen in the settings
 // dialog: every single-phase item, the three-phase ones before OperatingMode.
-constexpr int singleRows = SphUpsData::StatusCount;
+constexpr int singleRows = SphUpsData::kStatusCount;
 constexpr int threeRows = TphStatus::OperatingMode;
 
 int rowCount()

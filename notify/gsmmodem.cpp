@@ -14,9 +14,9 @@
 
 namespace {
 
-constexpr int PollMs = 100;
+constexpr int kPollMs = 100;
 // A command or PDU the line has not taken whole by then counts as a failed port.
-constexpr int WriteTimeoutMs = 3000;
+constexpr int kWriteTimeoutMs = 3000;
 
 } // namespace
 
@@ -97,12 +97,12 @@ bool GsmModem::writeBytes(const QByteArray &bytes)
 {
     if (!isUsable())
         return false;
-    if (m_port->write(bytes, WriteTimeoutMs))
+    if (m_port->write(bytes, kWriteTimeoutMs))
         return true;
     if (portBroken())
         return false;
     // Still open: the line took no more within the time.
-    failed(QStringLiteral("the line took no more bytes for %1 s").arg(WriteTimeoutMs / 1000));
+    failed(QStringLiteral("the line took no more bytes for %1 s").arg(kWriteTimeoutMs / 1000));
     return false;
 }
 
@@ -122,7 +122,7 @@ QByteArray GsmModem::readReply(int timeoutMs)
         const qint64 left = timeoutMs - clock.elapsed();
         if (left <= 0)
             break;
-        const int slice = int(qMin<qint64>(PollMs, left));
+        const int slice = int(qMin<qint64>(kPollMs, left));
         QElapsedTimer poll;
         poll.start();
         if (m_port->buffered() == 0)

@@ -6,11 +6,11 @@
 
 namespace {
 
-constexpr int Gsm7Limit = 160;
-constexpr int Ucs2Limit = 70;
+constexpr int kGsm7Limit = 160;
+constexpr int kUcs2Limit = 70;
 // A part of a concatenated message gives 6 octets to its header.
-constexpr int Gsm7PartLimit = 153;
-constexpr int Ucs2PartLimit = 67;
+constexpr int kGsm7PartLimit = 153;
+constexpr int kUcs2PartLimit = 67;
 
 // The GSM default alphabet, by septet (0x1b is the escape to the extension table).
 const char16_t gsmBasic[128] = {
@@ -189,12 +189,12 @@ QStringList SmsPdu::splitText(const QString &text, bool ucs2)
     int total = 0;
     for (int i = 0; i < text.size(); ++i)
         total += weight(i);
-    if (total <= (ucs2 ? Ucs2Limit : Gsm7Limit))
+    if (total <= (ucs2 ? kUcs2Limit : kGsm7Limit))
         return {text};
-    const int limit = ucs2 ? Ucs2PartLimit : Gsm7PartLimit;
+    const int limit = ucs2 ? kUcs2PartLimit : kGsm7PartLimit;
     QStringList parts;
     int i = 0;
-    while (i < text.size() && parts.size() < MaxParts) {
+    while (i < text.size() && parts.size() < kMaxParts) {
         int used = 0;
         int end = i;
         while (end < text.size() && used + weight(end) <= limit) {

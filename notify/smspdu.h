@@ -8,7 +8,7 @@
 // they go to. Plain functions of their inputs and of the interface language.
 class SmsPdu final {
 public:
-    static constexpr int MaxParts = 3;
+    static constexpr int kMaxParts = 3;
 
     // The PDU of one SMS-SUBMIT up to its validity period; ucs2 chooses the coding,
     // userDataHeader marks a part of a concatenated message. The number must be valid.
@@ -19,7 +19,7 @@ public:
     // escape, "?" for a character it lacks) and their packed octets in hexadecimal.
     static QByteArray gsm7Septets(const QString &text);
     static QString encode7Bit(const QString &text);
-    // The text as one message, or as up to MaxParts parts of a concatenated one.
+    // The text as one message, or as up to kMaxParts parts of a concatenated one.
     static QStringList splitText(const QString &text, bool ucs2);
     // The PDUs (without Ctrl-Z) that carry the text: UCS2 while the interface language
     // (languageIndex) is not English, GSM 7-bit while it is; several parts share the

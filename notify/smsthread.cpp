@@ -22,11 +22,11 @@
 namespace {
 
 // A port that cannot be opened is tried again at this pace, or at once after wake().
-constexpr int ReopenPauseMs = 5000;
+constexpr int kReopenPauseMs = 5000;
 // A pass that ends without the one-second pause (a SIM not registered yet) still waits
 // this long: a modem without coverage would otherwise be asked as fast as it answers,
 // for as long as it has none.
-constexpr int RetryPauseMs = 100;
+constexpr int kRetryPauseMs = 100;
 
 // Written by the SMS thread, read by the windows that show its state.
 std::atomic<bool> portIsUpsPort{false};
@@ -139,7 +139,7 @@ bool SmsThread::pass(quint64 seenWakes)
     }
     // Looked at on every pass: either name may be changed, or lead elsewhere, at any time.
     if (refuseUpsPort(settings)) {
-        sleepUntilWoken(seenWakes, ReopenPauseMs);
+        sleepUntilWoken(seenWakes, kReopenPauseMs);
         return !stopFlag.stopped();
     }
     // A port that failed under us (the device went away) is opened again too.
@@ -161,9 +161,9 @@ bool SmsThread::pass(quint64 seenWakes)
         return false;
     // Nothing can be done until the port is there (again) or the settings change.
     if (currentModemState() == SmsPortFailed)
-        sleepUntilWoken(seenWakes, ReopenPauseMs);
+        sleepUntilWoken(seenWakes, kReopenPauseMs);
     else
-        pause(pauseAfter ? 1000 : RetryPauseMs);
+        pause(pauseAfter ? 1000 : kRetryPauseMs);
     return !stopFlag.stopped();
 }
 

@@ -144,6 +144,8 @@ bool Smtp::isSafeAddress(const QString &address)
     if (address.isEmpty() || address.size() > maxAddressLength
         || address.count(QLatin1Char('@')) != 1)
         return false;
+    // Neither half empty: "@example.org" and "ops@" (a server may refuse RCPT TO:<ops@>,
+    // which ends the whole mail).
     const int at = address.indexOf(QLatin1Char('@'));
     if (at == 0 || at == address.size() - 1)
         return false;

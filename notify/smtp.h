@@ -40,7 +40,7 @@ struct SmtpAuthConfig {
 class Smtp : public QObject {
     Q_OBJECT
 public:
-    static constexpr int TimeoutMs = 5000;
+    static constexpr int kTimeoutMs = 5000;
 
     explicit Smtp(SmtpConfig config);
     explicit Smtp(SmtpAuthConfig config);
@@ -50,7 +50,7 @@ public:
     // settings.auth is set.
     static std::unique_ptr<Smtp> create(const SmtpAuthConfig &settings);
 
-    // How long each wait of the dialogue lasts, in ms (TimeoutMs unless set); tests
+    // How long each wait of the dialogue lasts, in ms (kTimeoutMs unless set); tests
     // shorten it.
     void setTimeout(int ms);
 
@@ -115,5 +115,5 @@ private:
     QStringList m_receivers;
     QString m_reply;
     QString m_ehloReply;
-    int m_timeout = TimeoutMs;
+    int m_timeout = kTimeoutMs;
 };

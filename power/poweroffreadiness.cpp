@@ -11,7 +11,7 @@ PowerOffReadiness::PowerOffReadiness(PowerOffPermission *permission, QObject *pa
 {
     // A child, so that a test can find it.
     m_timer.setObjectName(QStringLiteral("recheck"));
-    m_timer.setInterval(RecheckMs);
+    m_timer.setInterval(kRecheckMs);
     connect(&m_timer, &QTimer::timeout, this, &PowerOffReadiness::ask);
 }
 

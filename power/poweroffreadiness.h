@@ -14,11 +14,11 @@
 class PowerOffReadiness final : public QObject {
     Q_OBJECT
 public:
-    static constexpr int RecheckMs = 60000;
+    static constexpr int kRecheckMs = 60000;
 
     explicit PowerOffReadiness(PowerOffPermission *permission, QObject *parent = nullptr);
 
-    // Asks now, then every RecheckMs; asks nothing while CORVANE_SHUTDOWN_COMMAND names
+    // Asks now, then every kRecheckMs; asks nothing while CORVANE_SHUTDOWN_COMMAND names
     // the power-off, which then needs no leave from logind. False when it asks nothing.
     bool start();
     // Asks once; the answer arrives through take().

@@ -308,7 +308,7 @@ void closeAllUserWindows(ShutdownClock &clock, qint64 totalMs)
     if (pass.ws)
         collectAppWindows(*pass.ws, appWindowList);
     if (appWindowList.dropped() > 0)
-        qCWarning(lcPower) << appWindowList.dropped() << "windows beyond" << WindowCollection::Capacity
+        qCWarning(lcPower) << appWindowList.dropped() << "windows beyond" << WindowCollection::kCapacity
                            << "are left to the power-off";
     // Closing the terminal the monitor was started from may end the monitor: its windows
     // come after all others.

@@ -54,10 +54,11 @@ qint64 powerOffDueMs(int upsDelayMinutes);
 // Until when a failed power-off is tried again, counted as powerOffDueMs: the UPS's cut.
 qint64 powerOffLastTryMs(int upsDelayMinutes);
 
-// Closes (and saves) the user's windows when SaveFlag is set, then has the power-off asked:
-// by the guard (guard->askNow), or with no guard object by the monitor itself, again every
-// powerOffRetryMs until the UPS's cut. True when the power-off was accepted. Runs in the
-// caller's thread (the communication thread), which it blocks for the pass.
+// Shuts this computer down, in two steps: first closes (and saves) the user's windows
+// when SaveFlag is set, then asks for the power-off, by the guard (guard->askNow) or, with
+// no guard object, by the monitor itself, again every powerOffRetryMs until the UPS's cut.
+// True when the power-off was accepted. Runs in the caller's thread (the communication
+// thread), which it blocks for the pass.
 // upsDelayMinutes: the delay of the output-off frame sent just before, 0 when none was.
 // clock: systemShutdownClock() but in tests.
 bool shutdownWindows(ShutdownClock &clock, int upsDelayMinutes = 0, ShutdownGuard *guard = nullptr);

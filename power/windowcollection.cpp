@@ -12,7 +12,7 @@ void WindowCollection::clear()
 
 bool WindowCollection::append(const AppWindowRecord &record)
 {
-    if (m_count >= Capacity) {
+    if (m_count >= kCapacity) {
         ++m_dropped;
         return false;
     }

@@ -9,7 +9,7 @@
 // records beyond it are dropped and counted, never written past the end.
 class WindowCollection final {
 public:
-    static constexpr int Capacity = 260;
+    static constexpr int kCapacity = 260;
 
     void clear();
     // False when the store is full; the record is then dropped.
@@ -22,7 +22,7 @@ public:
     void moveToEnd(const std::function<bool(const AppWindowRecord &)> &last);
 
 private:
-    std::array<AppWindowRecord, Capacity> m_store;
+    std::array<AppWindowRecord, kCapacity> m_store;
     int m_count = 0;
     int m_dropped = 0;
 };

@@ -92,7 +92,7 @@ LogInsert analogInsert(const QDateTime &now, const std::array<float, N> &values)
 template <typename Record>
 LogInsert recordAnalogInsert(Record &record, const QDateTime &now)
 {
-    std::array<float, Record::AnalogCount> values;
+    std::array<float, Record::kAnalogCount> values;
     {
         QReadLocker lock(&record.lock);
         for (std::size_t i = 0; i < values.size(); ++i)

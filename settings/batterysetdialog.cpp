@@ -209,7 +209,7 @@ void BatterySetDialog::on_bt_set_clicked()
         return;
     const BatteryParam p = dialog.param();
     // The dialog accepts only counts its table holds; bound it again all the same.
-    const int n = qBound(0, p.ParamEffectiveNum, BatteryParam::TableRows);
+    const int n = qBound(0, p.ParamEffectiveNum, BatteryParam::kTableRows);
     editBuffers.battery.ParamEffectiveNum = n;
     for (int i = 0; i < n; ++i) {
         editBuffers.battery.dischargetable_time[i] = p.dischargetable_time[i];

@@ -14,7 +14,7 @@
 
 namespace {
 constexpr int minRows = 2;
-constexpr int maxRows = BatteryParam::TableRows;
+constexpr int maxRows = BatteryParam::kTableRows;
 
 bool countFits(int n)
 {
@@ -95,8 +95,9 @@ BatteryParam ConstantPowerDischargeTableDialog::param() const
 }
 
 // Only a count the table can hold reaches the working copy; any other is reported and
-// left in the field for the user to change.
-void ConstantPowerDischargeTableDialog::on_parameffectivenumber_edit_textChanged(QString arg1)
+// left in the field for the user to change. The field is read through countText, so the
+// text the signal carries goes unused.
+void ConstantPowerDischargeTableDialog::on_parameffectivenumber_edit_textChanged(QString)
 {
     const int n = countText();
     if (!countFits(n)) {

@@ -23,7 +23,7 @@ public:
 private slots:
     void on_bt_ok_clicked();
     void on_bt_cancel_clicked();
-    void on_parameffectivenumber_edit_textChanged(QString arg1);
+    void on_parameffectivenumber_edit_textChanged(QString);
 
 private:
     QLineEdit *rowEdit(const char *pattern, int row) const;

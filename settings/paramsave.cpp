@@ -74,7 +74,7 @@ void addKey(Keys &keys, const char *key, const TextField<R> &f, const R &copy)
 
 void addKey(Keys &keys, const char *prefix, const RealRowsField &f, const BatteryParam &copy)
 {
-    for (int n = 0; n < BatteryParam::TableRows; ++n)
+    for (int n = 0; n < BatteryParam::kTableRows; ++n)
         keys.emplace_back(QString::fromLatin1(paramRowKey(prefix, n)), g6((copy.*f.member)[size_t(n)]));
 }
 

@@ -111,7 +111,7 @@ QSet<QString> knownParamKeys()
     // The discharge table's entries are row prefixes, not keys.
     keys.remove(QLatin1String(ParamKey::TimeRow));
     keys.remove(QLatin1String(ParamKey::PowerRow));
-    for (int n = 0; n < BatteryParam::TableRows; ++n) {
+    for (int n = 0; n < BatteryParam::kTableRows; ++n) {
         keys.insert(QString::fromLatin1(paramRowKey(ParamKey::TimeRow, n)));
         keys.insert(QString::fromLatin1(paramRowKey(ParamKey::PowerRow, n)));
     }

@@ -100,7 +100,7 @@ const QHash<QString, Getter> &fields()
         m["ReplaceBatTime"] = bp(&BatteryParam::ReplaceBatTime);
         m["ConstPowerSelectFlag"] = bp(&BatteryParam::ConstPowerSelectFlag);
         m["ParamEffectiveNum"] = bp(&BatteryParam::ParamEffectiveNum);
-        for (int n = 0; n < BatteryParam::TableRows; ++n) {
+        for (int n = 0; n < BatteryParam::kTableRows; ++n) {
             m[QStringLiteral("Time%1").arg(n)] = [n] {
                 QReadLocker l(&batteryParamLock);
                 return QVariant(batteryParam.dischargetable_time[size_t(n)]);

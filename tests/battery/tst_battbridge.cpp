@@ -37,7 +37,7 @@ void setSinglePhase(short test, short bypass, short utility, float batteryVolt, 
 void setThreePhase(short onBattery, short inverter, float batteryVolt, float r, float s, float t)
 {
     QWriteLocker lock(&tphUpsData.lock);
-    for (int i = 0; i < TphUpsData::StatusCount; ++i)
+    for (int i = 0; i < TphUpsData::kStatusCount; ++i)
         tphUpsData.status[size_t(i)].setValue(TphUpsData::restingValue(i));
     tphUpsData.status[TphStatus::OnBattery].setValue(onBattery);
     tphUpsData.status[TphStatus::StaticSwitch].setValue(inverter);

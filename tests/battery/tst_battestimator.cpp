@@ -6,10 +6,10 @@
 
 namespace {
 
-constexpr quint16 Q12_10V5 = 3584;   // 10.5 V per battery
-constexpr quint16 Q12_11V = 3754;    // 11 V per battery
-constexpr quint16 Q12_13V5 = 4608;   // 13.5 V per battery
-constexpr int PassesPerCalc = 105;   // 5 passes per periodic call, 21 calls per calculation
+constexpr quint16 kQ12_10V5 = 3584;   // 10.5 V per battery
+constexpr quint16 kQ12_11V = 3754;    // 11 V per battery
+constexpr quint16 kQ12_13V5 = 4608;   // 13.5 V per battery
+constexpr int kPassesPerCalc = 105;   // 5 passes per periodic call, 21 calls per calculation
 
 // The default user table of the settings file.
 void setDefaultUserRows(BattEstimatorInputs &in)
@@ -32,8 +32,8 @@ BattEstimatorInputs exampleInputs()
     in.batteries = 4;
     in.groups = 1;
     in.capacity = 7;
-    in.uiVoltEOD_Q = Q12_10V5;
-    in.uiVoltCharge_Q = Q12_13V5;
+    in.uiVoltEOD_Q = kQ12_10V5;
+    in.uiVoltCharge_Q = kQ12_13V5;
     in.boostTime = 30;
     in.floatTime = 3;
     in.constPowerSelectFlag = 0;
@@ -70,7 +70,7 @@ struct Drive {
             }
         }
     }
-    void calcs(int n) { passes(long(n) * PassesPerCalc); }
+    void calcs(int n) { passes(long(n) * kPassesPerCalc); }
     // Calculations alone, for inputs that stay as the last tick left them.
     void calcsWithoutTicks(long n)
     {
@@ -158,37 +158,37 @@ void BattEstimatorTest::workedNumbers_data()
     QTest::addColumn<int>("remain");
 
     // (60 x 7 + 90 x 1) / 8 = 63 minutes on the 17 Ah row.
-    QTest::newRow("1 kVA 7 Ah half load") << 1000 << 4 << 1 << 7 << int(Q12_10V5) << false << 50
+    QTest::newRow("1 kVA 7 Ah half load") << 1000 << 4 << 1 << 7 << int(kQ12_10V5) << false << 50
                                           << 100 << 100 << 41 << 2275 << 22 << 63 << false << 100 << 63;
-    QTest::newRow("same at 80 %") << 1000 << 4 << 1 << 7 << int(Q12_10V5) << false << 50
+    QTest::newRow("same at 80 %") << 1000 << 4 << 1 << 7 << int(kQ12_10V5) << false << 50
                                   << 80 << 100 << 41 << 2275 << 22 << 63 << false << 80 << 50;
-    QTest::newRow("health 50 %") << 1000 << 4 << 1 << 7 << int(Q12_10V5) << false << 50
+    QTest::newRow("health 50 %") << 1000 << 4 << 1 << 7 << int(kQ12_10V5) << false << 50
                                  << 100 << 50 << 41 << 2275 << 22 << 63 << false << 100 << 31;
-    QTest::newRow("health 0 gives no minutes") << 1000 << 4 << 1 << 7 << int(Q12_10V5) << false << 50
+    QTest::newRow("health 0 gives no minutes") << 1000 << 4 << 1 << 7 << int(kQ12_10V5) << false << 50
                                                << 100 << 0 << 41 << 2275 << 22 << 63 << false << 100 << 0;
-    QTest::newRow("saved values above 99") << 1000 << 4 << 1 << 7 << int(Q12_10V5) << false << 50
+    QTest::newRow("saved values above 99") << 1000 << 4 << 1 << 7 << int(kQ12_10V5) << false << 50
                                            << 150 << 65535 << 41 << 2275 << 22 << 63 << false << 100 << 63;
-    QTest::newRow("power above the first row") << 10000 << 4 << 1 << 7 << int(Q12_10V5) << false << 100
+    QTest::newRow("power above the first row") << 10000 << 4 << 1 << 7 << int(kQ12_10V5) << false << 100
                                                << 100 << 100 << 416 << 4551 << 462 << 5 << false << 100 << 5;
-    QTest::newRow("power below the last row") << 1000 << 4 << 1 << 7 << int(Q12_10V5) << false << 1
+    QTest::newRow("power below the last row") << 1000 << 4 << 1 << 7 << int(kQ12_10V5) << false << 1
                                               << 100 << 100 << 41 << 45 << 0 << 1200 << true << 100 << 1200;
     // 44 W per cell: exactly the 60-minute value of the 38 Ah row.
-    QTest::newRow("31 Ah uses the 38 Ah row") << 1056 << 4 << 1 << 31 << int(Q12_10V5) << false << 90
+    QTest::newRow("31 Ah uses the 38 Ah row") << 1056 << 4 << 1 << 31 << int(kQ12_10V5) << false << 90
                                               << 100 << 100 << 44 << 4096 << 44 << 60 << false << 100 << 60;
     // (30 x 6 + 45 x 7) / 13 = 38 on the 24 Ah row.
-    QTest::newRow("30 Ah uses the 24 Ah row") << 1056 << 4 << 1 << 30 << int(Q12_10V5) << false << 90
+    QTest::newRow("30 Ah uses the 24 Ah row") << 1056 << 4 << 1 << 30 << int(kQ12_10V5) << false << 90
                                               << 100 << 100 << 44 << 4096 << 44 << 38 << false << 100 << 38;
-    QTest::newRow("two strings share the rating") << 2000 << 4 << 2 << 7 << int(Q12_10V5) << false << 50
+    QTest::newRow("two strings share the rating") << 2000 << 4 << 2 << 7 << int(kQ12_10V5) << false << 50
                                                   << 100 << 100 << 41 << 2275 << 22 << 63 << false << 100 << 63;
     // Default user table (2 rows: 5 min at 106 W, 10 min at 78 W): (5 x 19 + 10 x 9) / 28 = 6.
-    QTest::newRow("default user table inside") << 3000 << 4 << 1 << 7 << int(Q12_10V5) << true << 70
+    QTest::newRow("default user table inside") << 3000 << 4 << 1 << 7 << int(kQ12_10V5) << true << 70
                                                << 100 << 100 << 125 << 3185 << 97 << 6 << false << 100 << 6;
-    QTest::newRow("default user table below") << 1000 << 4 << 1 << 7 << int(Q12_10V5) << true << 50
+    QTest::newRow("default user table below") << 1000 << 4 << 1 << 7 << int(kQ12_10V5) << true << 50
                                               << 100 << 100 << 41 << 2275 << 22 << 10 << true << 100 << 10;
-    QTest::newRow("default user table above") << 3000 << 4 << 1 << 7 << int(Q12_10V5) << true << 90
+    QTest::newRow("default user table above") << 3000 << 4 << 1 << 7 << int(kQ12_10V5) << true << 90
                                               << 100 << 100 << 125 << 4096 << 125 << 5 << false << 100 << 5;
     // 11 V per battery: factor 3910 lowers the row to 101, 74, 58, 50, 38, 28, 22, 14 ...
-    QTest::newRow("11 V end of discharge") << 1000 << 4 << 1 << 7 << int(Q12_11V) << false << 50
+    QTest::newRow("11 V end of discharge") << 1000 << 4 << 1 << 7 << int(kQ12_11V) << false << 50
                                            << 100 << 100 << 41 << 2275 << 22 << 60 << false << 100 << 60;
 }
 
@@ -286,7 +286,7 @@ void BattEstimatorTest::endVoltageScalesTable()
     for (int i = 0; i < 15; ++i)
         QCOMPARE(int(d.est.settingsBlock().strWT_Table.uiPowerByWatt[size_t(i)]), at10v5[i]);
     // The end voltage is taken every step: a new one rebuilds the rows.
-    d.in.uiVoltEOD_Q = Q12_11V;
+    d.in.uiVoltEOD_Q = kQ12_11V;
     d.passes(1);
     for (int i = 0; i < 15; ++i)
         QCOMPARE(int(d.est.settingsBlock().strWT_Table.uiPowerByWatt[size_t(i)]), at11v[i]);
@@ -412,7 +412,7 @@ void BattEstimatorTest::chargeStateTiming()
     // which is entered on the first charging tick and counted from the second.
     BattEstimatorInputs in = exampleInputs();
     in.discharging = false;
-    in.uiVoltRms_Q = Q12_13V5;
+    in.uiVoltRms_Q = kQ12_13V5;
     Drive d(in);
     d.passes(1);
     QCOMPARE(int(d.est.localFlags().localChargeState), 2);
@@ -549,10 +549,10 @@ void BattEstimatorTest::zeroDivisorsAtStart_data()
     QTest::addColumn<int>("tableTime");
     QTest::addColumn<int>("soc");
 
-    QTest::newRow("no batteries") << 0 << 1 << int(Q12_10V5) << 0 << 1200 << 100;
-    QTest::newRow("no strings") << 4 << 0 << int(Q12_10V5) << 0 << 1200 << 100;
+    QTest::newRow("no batteries") << 0 << 1 << int(kQ12_10V5) << 0 << 1200 << 100;
+    QTest::newRow("no strings") << 4 << 0 << int(kQ12_10V5) << 0 << 1200 << 100;
     // 4 x 8192 x 6 is 3 x 65536: zero as 16 bits.
-    QTest::newRow("cell product wraps to 0") << 4 << 8192 << int(Q12_10V5) << 0 << 1200 << 100;
+    QTest::newRow("cell product wraps to 0") << 4 << 8192 << int(kQ12_10V5) << 0 << 1200 << 100;
     // No end voltage: every power row scales to 0, any load is above the table
     // (5 minutes: 3 calculations use 2 %).
     QTest::newRow("end voltage 0") << 4 << 1 << 0 << 41 << 5 << 98;
@@ -592,7 +592,7 @@ void BattEstimatorTest::zeroHealthReferenceKeepsHealth()
     in.boostTime = 0;
     in.floatTime = 0;
     in.discharging = false;
-    in.uiVoltRms_Q = Q12_13V5;
+    in.uiVoltRms_Q = kQ12_13V5;
     Drive d(in);
     d.calcs(1);
     QVERIFY(d.est.runningBlock().unFlagManage.bChargeFull);
@@ -652,7 +652,7 @@ void BattEstimatorTest::longHealthMeasurement()
     in.boostTime = 0;
     in.floatTime = 0;
     in.discharging = false;
-    in.uiVoltRms_Q = Q12_13V5;
+    in.uiVoltRms_Q = kQ12_13V5;
     Drive d(in);
     d.calcs(1);
     QVERIFY(d.est.runningBlock().unFlagManage.bChargeFull);

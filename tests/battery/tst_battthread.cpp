@@ -22,7 +22,7 @@ using namespace batterytest;
 
 namespace {
 
-constexpr int PassesPerCalc = 105;
+constexpr int kPassesPerCalc = 105;
 
 BatteryParam defaultSettings()
 {
@@ -270,7 +270,7 @@ void BattThreadTest::firstPublication()
     passes(state, 1);
     QCOMPARE(BattEstimatorIo.socEstimate.load(), 100);
     QCOMPARE(BattEstimatorIo.remainEstimate.load(), 0);
-    passes(state, PassesPerCalc - 6);
+    passes(state, kPassesPerCalc - 6);
     QCOMPARE(BattEstimatorIo.remainEstimate.load(), 0);
     passes(state, 1);
     QCOMPARE(BattEstimatorIo.socEstimate.load(), 100);
@@ -343,13 +343,13 @@ void BattThreadTest::hostileSettings()
     BattThreadState state;
     battThreadBegin(state);
     singlePhase(true, 48.0f, 50.0f);
-    passes(state, PassesPerCalc);
+    passes(state, kPassesPerCalc);
     QCOMPARE(BattEstimatorIo.socEstimate.load(), soc);
     QCOMPARE(BattEstimatorIo.remainEstimate.load(), remain);
 
     // The whole cycle runs on these settings: end of discharge, charge, store.
     singlePhase(true, 30.0f, 50.0f);
-    passes(state, PassesPerCalc);
+    passes(state, kPassesPerCalc);
     singlePhase(false, 54.0f, 50.0f);
     passes(state, 3000);
     QVERIFY(iniHasKey(QStringLiteral("SaveSoc")));
@@ -375,13 +375,13 @@ void BattThreadTest::zeroHealthReference()
     BattThreadState state;
     battThreadBegin(state);
     singlePhase(false, 54.0f, 50.0f);   // 13.5 V per battery: boost, then float
-    passes(state, PassesPerCalc);
+    passes(state, kPassesPerCalc);
     QVERIFY(state.estimator.runningBlock().unFlagManage.bChargeFull);
     singlePhase(true, 48.0f, 50.0f);
-    passes(state, 40 * PassesPerCalc);
+    passes(state, 40 * kPassesPerCalc);
     QCOMPARE(int(state.estimator.runningBlock().unFlagManage.bSohCaculateStatus), int(BattEstimator::SohMeasuring));
     singlePhase(true, 40.0f, 50.0f);    // at or below 42 V: end of discharge
-    passes(state, PassesPerCalc);
+    passes(state, kPassesPerCalc);
     QCOMPARE(int(state.estimator.runningBlock().unFlagManage.bSohCaculateStatus), int(BattEstimator::SohDone));
     QCOMPARE(int(state.estimator.battGetSoh()), 90);
     QCOMPARE(BattEstimatorIo.socEstimate.load(), 0);
@@ -401,13 +401,13 @@ void BattThreadTest::threePhaseDischarge()
 
     passes(state, 3000);   // 28 calculations, then the store
     QCOMPARE(liveSettings().SaveSoc, 95);
-    passes(state, 100 * PassesPerCalc - 3000);
+    passes(state, 100 * kPassesPerCalc - 3000);
     QCOMPARE(BattEstimatorIo.socEstimate.load(), 81);
     QCOMPARE(BattEstimatorIo.remainEstimate.load(), 14);
 
     // 168 V (10.5 V x 16) is the end of discharge.
     threePhase(true, 160.0f, 50.0f);
-    passes(state, PassesPerCalc);
+    passes(state, kPassesPerCalc);
     QCOMPARE(BattEstimatorIo.socEstimate.load(), 0);
 }
 
@@ -617,7 +617,7 @@ void BattThreadTest::estimationOffSleepsUntilWoken()
     // Past its first pass, which finds estimation off.
     QVERIFY(threadtest::waitUntilAsleep(QStringLiteral("battery"), 1000));
     const qint64 before = threadtest::voluntarySwitches(QStringLiteral("battery"));
-    // Past the MaxCatchUpPasses passes' worth: a wake must not run them in a burst.
+    // Past the kMaxCatchUpPasses passes' worth: a wake must not run them in a burst.
     QTest::qWait(3500);
     const qint64 sleeps = threadtest::voluntarySwitches(QStringLiteral("battery")) - before;
     QVERIFY2(sleeps == 0, qPrintable(QString::number(sleeps)));

@@ -52,7 +52,7 @@ void RecordsTest::changeCode()
 void RecordsTest::edgeReportedOnce()
 {
     SphUpsData r;
-    for (int i = 0; i < SphUpsData::StatusCount; ++i)
+    for (int i = 0; i < SphUpsData::kStatusCount; ++i)
         QCOMPARE(r.status[size_t(i)].changeCode(i), 255);
     r.status[7].setValue(1);
     QCOMPARE(r.status[7].changeCode(7), 15);
@@ -69,9 +69,9 @@ void RecordsTest::threePhaseRestingValues()
     // Items 0, 1, 7, 8, 9 and 10 rest at 1, the other 17 at 0.
     const short resting[] = {1, 1, 0, 0, 0, 0, 0, 1, 1, 1, 1, 0,
                              0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    QCOMPARE(int(TphUpsData::StatusCount), 23);
+    QCOMPARE(int(TphUpsData::kStatusCount), 23);
     TphUpsData r;
-    for (int i = 0; i < TphUpsData::StatusCount; ++i) {
+    for (int i = 0; i < TphUpsData::kStatusCount; ++i) {
         QCOMPARE(TphUpsData::restingValue(i), resting[i]);
         QCOMPARE(r.status[size_t(i)].value(), resting[i]);
         QCOMPARE(r.status[size_t(i)].changeCode(i), 255);

@@ -321,7 +321,7 @@ void ComTransportTest::splitReplyAndTrailingBytes()
     QVERIFY(sim.start());
     setLink(sim.slavePath(), 1);
     LinkThread s;
-    s.exchange().setReplyWindow(AnsweredWindowMs);
+    s.exchange().setReplyWindow(kAnsweredWindowMs);
 
     SimFault pieces;
     pieces.pieces = 6;
@@ -368,7 +368,7 @@ void ComTransportTest::replyInPieces()
     setLink(sim.slavePath(), 1);
     LinkThread s;
     // Pieces that a busy machine may hold back still come, all of them.
-    s.exchange().setReplyWindow(AnsweredWindowMs);
+    s.exchange().setReplyWindow(kAnsweredWindowMs);
     SimFault split;
     split.pieces = pieces;
     split.pieceGapMs = gapMs;
@@ -510,7 +510,7 @@ void ComTransportTest::floodStaysBoundedAndTheLinkReturns()
         peak = qMax(peak, s.exchange().comBuffered());
     }
     QVERIFY2(sim.floodedBytes() >= pushed, qPrintable(QString::number(sim.floodedBytes())));
-    QVERIFY2(peak > 0 && peak <= ComPort::ReadLimit, qPrintable(QString::number(peak)));
+    QVERIFY2(peak > 0 && peak <= ComPort::kReadLimit, qPrintable(QString::number(peak)));
     QCOMPARE(commState(), int(CommLost));
 
     sim.setFlood(false);

@@ -201,7 +201,7 @@ void LinkCommandsTest::sendersTellWhetherTheBytesWentOut()
         ups.setStringError(QStringLiteral("Pipe error"));
     ScopedUsbBackend use(ups);
     LinkExchange exchange;
-    exchange.setReplyWindow(AnsweredWindowMs);
+    exchange.setReplyWindow(kAnsweredWindowMs);
     LinkCommands commands(exchange, m_guard.get());
     QList<int> ids;
     commands.setLogIdHandler([&ids](int id) { ids << id; });

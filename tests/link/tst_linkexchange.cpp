@@ -89,7 +89,7 @@ void LinkExchangeTest::eachQueryOnBothTransports()
     setLink(sim.slavePath(), threePhase ? 2 : 1);
     {
         LinkExchange com;
-        com.setReplyWindow(AnsweredWindowMs);
+        com.setReplyWindow(kAnsweredWindowMs);
         QByteArray reply;
         QCOMPARE(com.exchange(ComTypeCom, query, length, &reply), LinkExchange::Outcome::Replied);
         QCOMPARE(reply, expected);
@@ -157,7 +157,7 @@ void LinkExchangeTest::outcomes()
     setLink(setup == QLatin1String("no port") ? missingDevice() : sim.slavePath(), 1);
     ScopedUsbBackend use(ups);
     LinkExchange ex;
-    ex.setReplyWindow(sim.answersInFull("BL") ? AnsweredWindowMs : 150);
+    ex.setReplyWindow(sim.answersInFull("BL") ? kAnsweredWindowMs : 150);
     if (comType != 0 && comType != 1) {
         QVERIFY(ex.openComPort());
         QVERIFY(ex.openUsbHid());

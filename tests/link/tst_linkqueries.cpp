@@ -118,7 +118,7 @@ void LinkQueriesTest::shutdownActiveReported()
     setLink(sim.slavePath(), threePhase ? 2 : 1);
     ScopedUsbBackend use(ups);
     LinkExchange exchange;
-    exchange.setReplyWindow(AnsweredWindowMs);
+    exchange.setReplyWindow(kAnsweredWindowMs);
     LinkQueries queries(exchange);
 
     setShutdownItems(kBefore);

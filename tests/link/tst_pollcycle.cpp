@@ -26,7 +26,7 @@ using namespace linktest;
 
 namespace {
 // How long a tick waits for a query the simulator leaves unanswered.
-constexpr int SilenceMs = 60;
+constexpr int kSilenceMs = 60;
 } // namespace
 
 class PollCycleTest : public QObject {
@@ -59,7 +59,7 @@ private slots:
 private:
     void tick(LinkThread &s, int n = 1);
     // Ticks with the reply window fitted to what the simulator does: a query it leaves
-    // unanswered is given up after SilenceMs.
+    // unanswered is given up after kSilenceMs.
     void tick(LinkThread &s, const UpsSimulator &sim, int n = 1);
     // One tick of the link, then the analog row the recording thread would write.
     void tickAndRecord(LinkThread &s, const UpsSimulator &sim, RecordingThread &recorder);
@@ -100,7 +100,7 @@ void PollCycleTest::tick(LinkThread &s, int n)
 
 void PollCycleTest::tick(LinkThread &s, const UpsSimulator &sim, int n)
 {
-    tickFitted(s, sim, SilenceMs, n);
+    tickFitted(s, sim, kSilenceMs, n);
 }
 
 void PollCycleTest::tickAndRecord(LinkThread &s, const UpsSimulator &sim, RecordingThread &recorder)
@@ -260,7 +260,7 @@ void PollCycleTest::failureGoodFailureNeverLosesTheLink()
     QCOMPARE(alarmCodes(), QList<int>{73});
     // The last Q1 may be answered by the reply to the one before (the fault cleared while
     // the simulator stalled on it) before the simulator has read it.
-    QVERIFY(sim.waitForFrames(12, AnsweredWindowMs));
+    QVERIFY(sim.waitForFrames(12, kAnsweredWindowMs));
     QCOMPARE(sim.commands().size(), 12);
 }
 

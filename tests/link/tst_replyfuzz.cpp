@@ -269,7 +269,7 @@ void ReplyFuzzTest::randomRepliesThroughThePort()
     setLink(sim.slavePath(), 1);
     LinkThread s;
     // Every reply comes whole: the window is never waited out.
-    s.exchange().setReplyWindow(AnsweredWindowMs);
+    s.exchange().setReplyWindow(kAnsweredWindowMs);
     Fuzzer fuzz(7);
     QElapsedTimer t;
     t.start();
@@ -410,7 +410,7 @@ void ReplyFuzzTest::threePhaseRandomRepliesThroughThePort()
     setLink(sim.slavePath(), 2);
     LinkThread s;
     // Every reply comes whole: the window is never waited out.
-    s.exchange().setReplyWindow(AnsweredWindowMs);
+    s.exchange().setReplyWindow(kAnsweredWindowMs);
     Fuzzer fuzz(11, kThreePhaseBases);
     QElapsedTimer t;
     t.start();

@@ -125,7 +125,7 @@ void ThreePhaseCycleTest::frameOrderAndRecord()
     const TphCopy r = copyTph();
     const QList<float> analog = {221.1f, 222.2f, 223.3f, 224.4f, 225.5f, 226.6f, 227.7f, 228.8f, 229.9f, 31.0f,
                                  42.5f,  53.0f,  384.0f, 87.0f,  123.0f, 12.5f,  -7.5f,  49.8f,  50.2f,  50.1f};
-    for (int slot = 0; slot < TphUpsData::AnalogCount; ++slot)
+    for (int slot = 0; slot < TphUpsData::kAnalogCount; ++slot)
         QVERIFY2(r.analog.at(size_t(slot)) == analog.at(slot), qPrintable(QStringLiteral("slot %1").arg(slot)));
     QCOMPARE(r.rating, (QStringList{"380V          ", "50 ", "381V          ", "60 ", "382V          ", "51 ",
                                     "384", "20KVA     "}));
@@ -213,7 +213,7 @@ void ThreePhaseCycleTest::restingUpsPostsOnlyTheLinkEvent()
     // The resting pattern: rectifier, boost charge, inverter, static switch on the
     // inverter, bypass AC normal, bypass breaker on.
     const TphCopy r = copyTph();
-    for (int item = 0; item < TphUpsData::StatusCount; ++item) {
+    for (int item = 0; item < TphUpsData::kStatusCount; ++item) {
         const short want = (item <= 1 || (item >= 7 && item <= 10)) ? 1 : 0;
         QVERIFY2(r.status.at(size_t(item)) == want, qPrintable(QStringLiteral("item %1").arg(item)));
     }

@@ -454,7 +454,7 @@ void UpsCommandsTest::outletAnswer()
         QVERIFY(sim.waitForRepliesSent(10000));
         QTest::qWait(100);   // through the terminal
     }
-    s.exchange().setReplyWindow(AnsweredWindowMs);
+    s.exchange().setReplyWindow(kAnsweredWindowMs);
     tick(s);
     QCOMPARE(sphCommState(), 2);
     QCOMPARE(sim.commands(), (QList<QByteArray>{frame.chopped(1), "Q1"}));

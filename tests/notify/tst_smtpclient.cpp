@@ -360,13 +360,13 @@ void SmtpClientTest::failures_data()
         << QStringList{"a@example.com", "user250@example.com", "c@example.com"}
         << QStringList{"MAIL FROM: <ups@example.com>", "RCPT TO:<a@example.com>",
                        "RCPT TO:<user250@example.com>"}
-        << Smtp::TimeoutMs;
+        << Smtp::kTimeoutMs;
     QTest::newRow("wrong password")
         << QStringList{"--user", "corvane", "--password", "secret"} << QStringLiteral("wrong")
         << QStringList{"a@example.com"}
-        << QStringList{"AUTH LOGIN", "Y29ydmFuZQ==", "d3Jvbmc="} << Smtp::TimeoutMs;
+        << QStringList{"AUTH LOGIN", "Y29ydmFuZQ==", "d3Jvbmc="} << Smtp::kTimeoutMs;
     QTest::newRow("greeting 554") << QStringList{"--mode", "greeting554"} << QString()
-                                  << QStringList{"a@example.com"} << QStringList() << Smtp::TimeoutMs;
+                                  << QStringList{"a@example.com"} << QStringList() << Smtp::kTimeoutMs;
     QTest::newRow("silent server") << QStringList{"--mode", "silent"} << QString()
                                    << QStringList{"a@example.com"} << QStringList() << 500;
 }
@@ -579,6 +579,10 @@ void SmtpClientTest::oneMailboxPerReceiver_data()
         << QStringList{"admin@example.org,spy@x.org", "b@example.org"} << QStringList{"RCPT TO:<b@example.org>"};
     QTest::newRow("blank inside") << QStringList{"admin @example.org", "b@example.org"}
                                   << QStringList{"RCPT TO:<b@example.org>"};
+    QTest::newRow("empty domain") << QStringList{"admin@", "b@example.org"}
+                                  << QStringList{"RCPT TO:<b@example.org>"};
+    QTest::newRow("empty local part") << QStringList{"@example.org", "b@example.org"}
+                                      << QStringList{"RCPT TO:<b@example.org>"};
     QTest::newRow("two at signs") << QStringList{"a@b@example.org", "b@example.org"}
                                   << QStringList{"RCPT TO:<b@example.org>"};
     QTest::newRow("semicolon list") << QStringList{"a@example.org;spy@x.org", "b@example.org"}

@@ -279,12 +279,12 @@ void AnalogLogTest::valuesFollowSlotOrder()
     // Distinct values in every slot, so a shifted or swapped column shows.
     {
         QWriteLocker l(&sphUpsData.lock);
-        for (int i = 0; i < SphUpsData::AnalogCount; ++i)
+        for (int i = 0; i < SphUpsData::kAnalogCount; ++i)
             sphUpsData.analog[size_t(i)].setValue(float(i) * 10.0f + 1.2f);
     }
     {
         QWriteLocker l(&tphUpsData.lock);
-        for (int i = 0; i < TphUpsData::AnalogCount; ++i)
+        for (int i = 0; i < TphUpsData::kAnalogCount; ++i)
             tphUpsData.analog[size_t(i)].setValue(float(i) + 0.7f);
     }
     RecordingThread thread;

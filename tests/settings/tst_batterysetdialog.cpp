@@ -37,7 +37,7 @@ private:
         p.UPSPower = 3.0f;
         const float times[] = {5, 10, 15, 20, 30, 45, 60, 90, 120, 180, 240, 300, 360, 600, 1200, 0, 0, 0, 0, 0};
         const float powers[] = {106, 78, 61, 52, 40, 29, 23, 15, 12, 9, 7, 6, 5, 3, 2, 0, 0, 0, 0, 0};
-        for (int i = 0; i < BatteryParam::TableRows; ++i) {
+        for (int i = 0; i < BatteryParam::kTableRows; ++i) {
             p.dischargetable_time[i] = times[i];
             p.dischargetable_power[i] = powers[i];
         }

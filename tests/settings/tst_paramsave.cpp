@@ -510,7 +510,7 @@ void setField(const char *key, const TextField<R> &f, R &r, bool other)
 
 void setField(const char *, const RealRowsField &f, BatteryParam &r, bool other)
 {
-    for (int n = 0; n < BatteryParam::TableRows; ++n)
+    for (int n = 0; n < BatteryParam::kTableRows; ++n)
         (r.*f.member)[size_t(n)] = f.defaults[n] + (other ? 0.5f + n : 0.0f);
 }
 

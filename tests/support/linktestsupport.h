@@ -78,7 +78,7 @@ inline void resetRecords()
         for (auto &v : tphUpsData.analog) v.clear();
         for (auto &v : tphUpsData.rating) v.clear();
         for (auto &v : tphUpsData.info) v.clear();
-        for (int i = 0; i < TphUpsData::StatusCount; ++i)
+        for (int i = 0; i < TphUpsData::kStatusCount; ++i)
             tphUpsData.status[size_t(i)] = StatusItem(TphUpsData::restingValue(i));
         tphUpsData.commState = CommConnecting;
         tphUpsData.previousCommState = CommConnecting;

@@ -19,7 +19,7 @@ namespace linktest {
 // this is only ever waited out when a reply goes missing against what the simulator was
 // told. Long, so that a simulator thread stalled by a loaded machine never turns a good
 // reply into a failed step (two in a row lose the link).
-constexpr int AnsweredWindowMs = 30000;
+constexpr int kAnsweredWindowMs = 30000;
 
 // The query the link sends at its next tick, from its step. A queued UPS command or a
 // settings change since the last tick comes first: then it is a guess.
@@ -39,7 +39,7 @@ inline QByteArray nextQuery(const LinkThread &s)
 inline void fitReplyWindow(LinkExchange &exchange, const UpsSimulator &sim, const QByteArray &query,
                            int unansweredMs)
 {
-    exchange.setReplyWindow(sim.answersInFull(query) ? AnsweredWindowMs : unansweredMs);
+    exchange.setReplyWindow(sim.answersInFull(query) ? kAnsweredWindowMs : unansweredMs);
 }
 
 // n ticks of the link, each with the window fitted to its query. A reply that comes in part
@@ -53,8 +53,8 @@ inline void tickFitted(LinkThread &s, const UpsSimulator &sim, int unansweredMs,
         const bool inPart = sim.answersInPart(query);
         const int framesBefore = inPart ? int(sim.frames().size()) : 0;
         s.threadTimer();
-        if (inPart && sim.waitForFrames(framesBefore + 1, AnsweredWindowMs))
-            sim.waitForRepliesSent(AnsweredWindowMs);
+        if (inPart && sim.waitForFrames(framesBefore + 1, kAnsweredWindowMs))
+            sim.waitForRepliesSent(kAnsweredWindowMs);
     }
 }
 

@@ -39,7 +39,7 @@ void setOnInverter()
 {
     QWriteLocker lock(&sphUpsData.lock);
     sphUpsData.commState = CommOk;
-    for (int i = 0; i < SphUpsData::StatusCount; ++i)
+    for (int i = 0; i < SphUpsData::kStatusCount; ++i)
         sphUpsData.status[size_t(i)].setValue(0);
     sphUpsData.analog[SphOutputVolt].setValue(230);
     sphUpsData.analog[SphInputVolt].setValue(230);

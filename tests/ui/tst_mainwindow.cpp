@@ -624,13 +624,13 @@ void MainWindowTest::restartSinglePhase()
         QWriteLocker lock(&sphUpsData.lock);
         sphUpsData.commState = CommOk;
         sphUpsData.previousCommState = CommOk;
-        for (int i = 0; i < SphUpsData::AnalogCount; ++i)
+        for (int i = 0; i < SphUpsData::kAnalogCount; ++i)
             sphUpsData.analog[size_t(i)].setValue(100.0f + i);
-        for (int i = 0; i < SphUpsData::RatingCount; ++i)
+        for (int i = 0; i < SphUpsData::kRatingCount; ++i)
             sphUpsData.rating[size_t(i)].setValue(50.0f + i);
-        for (int i = 0; i < SphUpsData::InfoCount; ++i)
+        for (int i = 0; i < SphUpsData::kInfoCount; ++i)
             sphUpsData.info[size_t(i)].setValue(QStringLiteral("info %1").arg(i));
-        for (int i = 0; i < SphUpsData::StatusCount; ++i)
+        for (int i = 0; i < SphUpsData::kStatusCount; ++i)
             sphUpsData.status[size_t(i)].setValue(short(i % 2));
     }
     QVERIFY(!link->isRunning());
@@ -645,7 +645,7 @@ void MainWindowTest::restartSinglePhase()
             QCOMPARE(v.value(), 0.0f);
         for (const SafeString &s : sphUpsData.info)
             QCOMPARE(s.value(), QString());
-        for (int i = 0; i < SphUpsData::StatusCount; ++i)
+        for (int i = 0; i < SphUpsData::kStatusCount; ++i)
             QCOMPARE(sphUpsData.status[size_t(i)].value(), short(i % 2));
     }
     QCOMPARE(label(*w, "stateLabel")->text(), QStringLiteral("State: ") + connecting);

@@ -39,7 +39,7 @@ void setSingle(int commState, const QString &items, float outputVolt, float inpu
 {
     QWriteLocker lock(&sphUpsData.lock);
     sphUpsData.commState = commState;
-    for (int i = 0; i < SphUpsData::StatusCount; ++i)
+    for (int i = 0; i < SphUpsData::kStatusCount; ++i)
         sphUpsData.status[size_t(i)].setValue(short(items.at(i).digitValue()));
     sphUpsData.analog[SphOutputVolt].setValue(outputVolt);
     sphUpsData.analog[SphInputVolt].setValue(inputVolt);
@@ -57,7 +57,7 @@ void setThree(int commState, QString items, PhaseVolts v)
     items.remove(QLatin1Char(' '));
     QWriteLocker lock(&tphUpsData.lock);
     tphUpsData.commState = commState;
-    for (int i = 0; i < TphUpsData::StatusCount; ++i)
+    for (int i = 0; i < TphUpsData::kStatusCount; ++i)
         tphUpsData.status[size_t(i)].setValue(short(items.at(i).digitValue()));
     for (int a : {TphOutputVoltR, TphOutputVoltS, TphOutputVoltT})
         tphUpsData.analog[size_t(a)].setValue(v.output);
