@@ -1,10 +1,10 @@
 #include "ui/alarmpopupfactory.h"
 
-#include "notify/alarmpopup.h"
+#include "ui/alarmpopup.h"
 
 QObject *AlarmPopupFactory::createPopup(const QString &title)
 {
-    return new AlarmPopup(title, QString(), nullptr);
+    return new AlarmPopup(title);
 }
 
 void AlarmPopupFactory::setCountdown(QObject *popup, const QString &text,

@@ -26,7 +26,6 @@
 #include "core/settingsrecords.h"
 #include "core/upsrecords.h"
 #include "core/vocabulary.h"
-#include "notify/smsdialog.h"
 #include "notify/smsthread.h"
 #include "power/shutdowncountdown.h"
 #include "ui/statusbarpanel.h"
@@ -51,8 +50,6 @@ MainWindow::MainWindow(QWidget *parent, ShutdownGuard *guard)
         QReadLocker lock(&batteryParamLock);
         battFlag = batteryParam.Battflag;
     }
-    singleSmsPage = nullptr;
-    threeSmsPage = nullptr;
 
     m_countdown = new ShutdownCountdown(ShutdownCountdown::readSettings().PInterval, &m_alarmPopups, this);
 
@@ -73,6 +70,8 @@ MainWindow::MainWindow(QWidget *parent, ShutdownGuard *guard)
     connect(countdownTimer, &QTimer::timeout, this, &MainWindow::sDeskAlarm_Parsing);
     connect(&m_linkThread, &LinkThread::comPortProblem, this, &MainWindow::setComPortProblem,
             Qt::QueuedConnection);
+    connect(&m_toolButtons, &ToolButtonRow::settingsAccepted, this, &MainWindow::applySettingsFollowUp);
+    connect(&m_toolButtons, &ToolButtonRow::aboutQuickSet, this, &MainWindow::handleabout);
 
     stateCaption = tr("State");
 }
@@ -149,16 +148,15 @@ void MainWindow::init()
     startWorker(m_smsThread);
     startWorker(m_batteryThread);
 
-    singleSmsPage = nullptr;
     applyAutoStart();
     loadPortSettings();
     initLayoutMetrics();
     setWindowTitle(m_demo ? tr("%1 (demo)").arg(Branding::title()) : Branding::title());
-    createToolButtons();
+    m_toolButtons.createToolButtons(toolButtonMetrics);
     createStatusBar();
-    createTabs();
+    m_viewTabs.createTabs(toolButtonMetrics.tabArea);
     restartCommunication(false);
-    showTabsForDevice();
+    m_viewTabs.showTabsForDevice(deviceType);
 
     logoLabel = new QLabel(this);
     logoLabel->setObjectName(QStringLiteral("logoLabel"));
@@ -204,9 +202,7 @@ void MainWindow::startHidden()
 
 void MainWindow::setLiveViews(const FamilyViews &single, const FamilyViews &three)
 {
-    m_singleViews = single;
-    m_threeViews = three;
-    m_liveViewsInjected = true;
+    m_viewTabs.setLiveViews(single, three);
 }
 
 void MainWindow::initAnalogTexts()
@@ -226,10 +222,7 @@ void MainWindow::initBatteryParamTexts()
 
 void MainWindow::initMainTexts()
 {
-    toolButtonDirs = QStringList{QStringLiteral("set"), QStringLiteral("schedule"), QStringLiteral("log"),
-                                 QStringLiteral("close"), QStringLiteral("control"), QStringLiteral("about")};
-    toolButtonCaptions = QStringList{tr("Settings"), tr("Schedule"), tr("Log File"),
-                                     tr("Close File"), tr("Control"), tr("About")};
+    m_toolButtons.initTexts();
     timeRowCaptions = QStringList{tr("Battery Discharge Time"), tr("Shutdown System Countdown"),
                                   tr("Battery Remaining Time")};
 }
@@ -323,7 +316,7 @@ void MainWindow::restartCommunication(bool restart)
             m_linkThread.start(QThread::InheritPriority);
     }
 
-    resetFlowPicture();
+    m_viewTabs.resetFlowPicture();
 }
 
 void MainWindow::mainTimer()
@@ -369,7 +362,7 @@ void MainWindow::refreshDisplay()
     const SmsConfig sms = smsConfig.snapshot();
     m_status->showSms(sms.enabled, sms.modemState, sms.simState, SmsThread::modemPortIsUpsPort());
 
-    updateStateDiagram();
+    m_viewTabs.updateStateDiagram(deviceType);
 }
 
 void MainWindow::setBackgroundPicture(const QString &path)
@@ -420,8 +413,7 @@ void MainWindow::seeingChanged()
         setUpdatesEnabled(true);
     applyBackground();
     m_status->fit();
-    if (!m_tabsSeen && singleTabs)
-        showFamilyTabs();
+    m_viewTabs.seeingChanged(deviceType);
     // A tray or minimised start leaves the window unseen, so the picture's first frame
     // is decoded only when the window is first seen.
     if (m_exposure.shown())
@@ -441,13 +433,6 @@ void MainWindow::exposureChanged()
 {
     catchUpDisplay();
     m_flow.sync();
-}
-
-void MainWindow::resetFlowPicture()
-{
-    // A picture set back from another animation leaves the curve view without a link.
-    if (m_flow.reset() && m_singleViews.curve)
-        m_singleViews.curve->showNoLink();
 }
 
 void MainWindow::catchUpDisplay()
@@ -478,7 +463,7 @@ void MainWindow::iconActivated(QSystemTrayIcon::ActivationReason reason)
 
 void MainWindow::forAbout()
 {
-    openAbout();
+    m_toolButtons.openAbout();
 }
 
 void MainWindow::recheckPortSettings()
@@ -489,12 +474,12 @@ void MainWindow::recheckPortSettings()
     if (deviceType != lastDeviceType) {
         lastDeviceType = deviceType;
         restartCommunication(true);
-        showTabsForDevice();
+        m_viewTabs.showTabsForDevice(deviceType);
     }
     if (currentComName != lastComName) {
         lastComName = currentComName;
         restartCommunication(true);
-        showTabsForDevice();
+        m_viewTabs.showTabsForDevice(deviceType);
     }
 }
 
@@ -515,12 +500,7 @@ void MainWindow::sDeskAlarm_Parsing()
     // display refresh, on a timer of its own, would show it a second apart.
     if (!m_status->isBuilt() || !m_exposure.seen())
         return;
-    LiveView *data = nullptr;
-    if (isSinglePhase(deviceType))
-        data = m_singleViews.data;
-    else if (isThreePhase(deviceType))
-        data = m_threeViews.data;
-    if (data)
+    if (LiveView *data = m_viewTabs.dataView(deviceType))
         data->showCountdown();
 }
 
@@ -558,6 +538,36 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         showMinimized();
     }
+}
+
+void MainWindow::applySettingsFollowUp()
+{
+    displayTimer->stop();
+    recheckPortSettings();
+    int flag;
+    {
+        QReadLocker lock(&batteryParamLock);
+        flag = batteryParam.Battflag;
+    }
+    if (flag != battFlag) {
+        battFlag = flag;
+        m_viewTabs.applyBattLayout(battFlag);
+    }
+    updateSmsTab(deviceType);
+    displayTimer->start(1000);
+}
+
+void MainWindow::updateSmsTab(int type)
+{
+    if (!m_viewTabs.hasTabs(type))
+        return;   // another type, or the tabs are not built yet
+    bool enabled;
+    {
+        QReadLocker lock(&smsConfig.lock);
+        enabled = smsConfig.enabled;
+    }
+    m_status->setSmsEnabled(enabled);
+    m_viewTabs.updateSmsPage(type, enabled);
 }
 
 void MainWindow::onExit()

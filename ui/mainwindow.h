@@ -1,12 +1,8 @@
 #pragma once
 
-#include <array>
-
 #include <QList>
 #include <QMainWindow>
-#include <QRect>
 #include <QString>
-#include <QStringList>
 #include <QSystemTrayIcon>
 
 #include "battery/batterythread.h"
@@ -16,20 +12,18 @@
 #include "recording/recordingthread.h"
 #include "ui/alarmpopupfactory.h"
 #include "ui/liveview.h"
+#include "ui/liveviewtabs.h"
 #include "ui/powerflowpicture.h"
+#include "ui/toolbuttonrow.h"
 #include "ui/windowexposure.h"
 
-class NumberedToolButton;
 class QCloseEvent;
-class QDialog;
 class QHideEvent;
 class QLabel;
 class QShowEvent;
-class QTabWidget;
 class QTimer;
 class ShutdownCountdown;
 class ShutdownGuard;
-class SmsDialog;
 class StatusBarPanel;
 class TrayIcon;
 
@@ -38,23 +32,9 @@ extern QString stateCaption;
 // Seconds since the first display refresh, one per refresh.
 extern int runSeconds;
 
-// Pixel positions of the tool buttons, their captions and the tab area.
-struct ToolButtonMetrics {
-    struct Row {
-        int x = 0;       // x of item 0
-        int y = 0;
-        int width = 0;
-        int height = 0;
-        int stepX = 0;   // x step per item
-    };
-    Row buttons;
-    Row captions;
-    QRect tabArea;
-};
-
 // The monitor's main window: owner of the five worker threads, the three one-second
-// timers, the tool buttons and their dialogs, the tabs of live views with the power-flow
-// picture, the status bar and the tray icon. GUI thread.
+// timers, the tool-button row with its dialogs, the tab sets of live views with the
+// power-flow picture, the status bar and the tray icon. GUI thread.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -97,7 +77,6 @@ public:
 
 public slots:
     void mainTimer();
-    void onBtnClick();
     void sDeskAlarm_Parsing();
     void ShowMessageClicked();
     void iconActivated(QSystemTrayIcon::ActivationReason reason);
@@ -108,7 +87,6 @@ public slots:
     void onExit();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     // Showing or restoring the window brings its display up to date at once.
     void showEvent(QShowEvent *event) override;
@@ -128,17 +106,11 @@ private:
     void initMainTexts();
     void initLayoutMetrics();
     void loadPortSettings();
-    void createToolButtons();
     void createStatusBar();
-    void createTabs();
-    void createViewPages();
     void applyBackground();
     // Shown, restored or minimised: builds what the first sight needs and catches up.
     void seeingChanged();
-    void showTabsForDevice();
     void createTrayIcon();
-    // Fills or empties the family's live views and sets the power-flow picture.
-    void updateStateDiagram();
     // The refresh in parts: the display copy and the tray picture (every second), and
     // the window's labels and views (only while the window is seen).
     int takeSnapshot();
@@ -146,21 +118,8 @@ private:
     // The window can be seen, or not, anew.
     void exposureChanged();
     void catchUpDisplay();
-    void resetFlowPicture();
-    void showFamilyTabs();
     void setDeviceType(int type);
     void recheckPortSettings();
-    // Sets the button's picture for state 0 (pointer outside), 1 (over) or 2 (pressed).
-    void setButtonImage(const QString &folder, NumberedToolButton *button, int state);
-    // The tool buttons' dialogs: each built anew, run modally and destroyed on return.
-    void openSettings();
-    void openSchedule();
-    void openLogFile();
-    void openCloseFileReport();
-    void openControl();
-    void openAbout();
-    // Gives a launched dialog the window's background, flags, title and icon, and runs it.
-    int runToolDialog(QDialog &dialog, const QString &title, const QString &icon);
     // After an accepted settings dialog: restart the link on a port or type change,
     // re-place the battery rows, bring the SMS tab in line.
     void applySettingsFollowUp();
@@ -188,13 +147,8 @@ private:
     QString currentComName;
     int battFlag = 0;
 
-    struct ToolButton {
-        NumberedToolButton *button = nullptr;
-        QLabel *caption = nullptr;
-    };
-    std::array<ToolButton, 6> toolButtons;
-    QStringList toolButtonDirs;
-    QStringList toolButtonCaptions;
+    // The six tool buttons and the dialogs they open.
+    ToolButtonRow m_toolButtons{*this, m_linkThread};
     ToolButtonMetrics toolButtonMetrics;
 
     StatusBarPanel *m_status = nullptr;
@@ -205,20 +159,12 @@ private:
     // False while ticks have passed that the window's widgets did not show.
     bool m_displayCurrent = false;
 
-    QTabWidget *singleTabs = nullptr;
-    QTabWidget *threeTabs = nullptr;
-    SmsDialog *singleSmsPage = nullptr;
-    SmsDialog *threeSmsPage = nullptr;
-
     WindowExposure m_exposure{*this, [this] { exposureChanged(); }};
     // On the data pages; goes before the pages do.
     PowerFlowPicture m_flow{[this] { return m_exposure.seen(); }};
-    bool m_tabsSeen = false;
+    // The two tab sets of live views, made when the window is first seen.
+    LiveViewTabs m_viewTabs{*this, m_flow, [this] { return m_exposure.shown(); }};
 
-    FamilyViews m_singleViews;
-    FamilyViews m_threeViews;
-    bool m_viewPagesMade = false;
     QString m_backgroundPath;
     bool m_backgroundApplied = false;
-    bool m_liveViewsInjected = false;
 };

@@ -32,7 +32,6 @@
 #include "logs/cleardialog.h"
 #include "logs/logwindow.h"
 #include "logs/tracepage.h"
-#include "notify/alarmpopup.h"
 #include "notify/authdialog.h"
 #include "notify/eventsetdialog.h"
 #include "notify/recipiententrydialog.h"
@@ -49,6 +48,7 @@
 #include "settings/snmpdialog.h"
 #include "settings/wizard.h"
 #include "tests/support/windowsupport.h"
+#include "ui/alarmpopup.h"
 #include "ui/singlephasedataview.h"
 #include "ui/threephasedataview.h"
 #include "ui/threephasestateview.h"
@@ -637,7 +637,7 @@ int runChild(int argc, char **argv)
     for (const char *text : {"Utility supply fault\nBattery voltage low\nSchedule shutdown",
                              "Battery voltage low\nUtility supply\nSchedule shutdown",
                              "Schedule shutdown\nBattery voltage low"}) {
-        AlarmPopup popup(QCoreApplication::translate("ShutdownCountdown", "Alarm Dialog"), QString());
+        AlarmPopup popup(QCoreApplication::translate("ShutdownCountdown", "Alarm Dialog"));
         popup.setCountdown(QCoreApplication::translate("ShutdownCountdown", text), QTime(23, 59, 59), 3);
         walkWindow(&popup, &out);
     }

@@ -7,8 +7,8 @@
 #include <QtTest>
 
 #include "core/countdownstate.h"
-#include "notify/alarmpopup.h"
 #include "power/shutdowncountdown.h"
+#include "ui/alarmpopup.h"
 #include "ui/alarmpopupfactory.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "notify/alarmpopup.h"
+#include "ui/alarmpopup.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ void AlarmPopupTest::countdownLine()
     QFETCH(int, days);
     QFETCH(QString, line);
 
-    AlarmPopup msg(QStringLiteral("Alarm Dialog"), QString());
+    AlarmPopup msg(QStringLiteral("Alarm Dialog"));
     const QString text = QStringLiteral("Utility supply fault\nBattery voltage low");
     msg.setCountdown(text, remaining, days);
     QCOMPARE(msg.findChild<QLabel *>(QStringLiteral("countdown_label"))->text(), line);
@@ -117,7 +117,7 @@ void AlarmPopupTest::slideGeometry()
 
 void AlarmPopupTest::slidesIntoPrimaryCorner()
 {
-    AlarmPopup msg(QStringLiteral("Alarm Dialog"), QStringLiteral("ignored"));
+    AlarmPopup msg(QStringLiteral("Alarm Dialog"));
     QCOMPARE(msg.size(), QSize(280, 180));
     QCOMPARE(msg.minimumSize(), QSize(280, 180));
     QCOMPARE(msg.maximumSize(), QSize(280, 180));
@@ -148,7 +148,7 @@ void AlarmPopupTest::slidesIntoPrimaryCorner()
 
 void AlarmPopupTest::closeSignalOncePerClose()
 {
-    AlarmPopup msg(QStringLiteral("Alarm Dialog"), QString());
+    AlarmPopup msg(QStringLiteral("Alarm Dialog"));
     QSignalSpy spy(&msg, &AlarmPopup::CloseBtn_clicked);
     msg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&msg));
@@ -174,7 +174,7 @@ void AlarmPopupTest::closeSignalOncePerClose()
 
 void AlarmPopupTest::dragByInside()
 {
-    AlarmPopup msg(QStringLiteral("Alarm Dialog"), QString());
+    AlarmPopup msg(QStringLiteral("Alarm Dialog"));
     finishSlide(msg);
     msg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&msg));
@@ -227,7 +227,7 @@ void AlarmPopupTest::regionAt()
 
 void AlarmPopupTest::dragByLeftEdge()
 {
-    AlarmPopup msg(QStringLiteral("Alarm Dialog"), QString());
+    AlarmPopup msg(QStringLiteral("Alarm Dialog"));
     finishSlide(msg);
     msg.move(400, 300);
     msg.show();

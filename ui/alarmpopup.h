@@ -24,7 +24,7 @@ public:
         Inside
     };
 
-    AlarmPopup(const QString &title, const QString &unused, QWidget *parent = nullptr);
+    explicit AlarmPopup(const QString &title, QWidget *parent = nullptr);
     ~AlarmPopup() override;
 
     void setCountdown(const QString &text, const QTime &remaining, int days);

@@ -1,10 +1,10 @@
-// The main window's two tab sets of live views, one per UPS family, each with an
-// optional SMS page, and their refresh. GUI thread.
+#include "ui/liveviewtabs.h"
 
 #include <initializer_list>
+#include <utility>
 
 #include <QBrush>
-#include <QLabel>
+#include <QCoreApplication>
 #include <QPalette>
 #include <QPixmap>
 #include <QReadLocker>
@@ -14,16 +14,17 @@
 #include "core/settingsrecords.h"
 #include "core/upsrecords.h"
 #include "notify/smsdialog.h"
-#include "ui/mainwindow.h"
+#include "ui/powerflowpicture.h"
 #include "ui/rateform.h"
 #include "ui/singlephasecurveview.h"
 #include "ui/singlephasedataview.h"
-#include "ui/statusbarpanel.h"
 #include "ui/threephasecurveview.h"
 #include "ui/threephasedataview.h"
 #include "ui/threephasestateview.h"
 #include "ui/threerateform.h"
-#include "widgets/elidedlabel.h"
+
+// The tab captions keep the main window's translation context: the catalogues hold them
+// there.
 
 namespace {
 const QString tabStyle = QStringLiteral("QTabBar::tab {font:12px ;width:100px;height:23px;")
@@ -81,18 +82,32 @@ void emptyViews(std::initializer_list<LiveView *> views)
 }
 }
 
-void MainWindow::createTabs()
+LiveViewTabs::LiveViewTabs(QWidget &window, PowerFlowPicture &flow, std::function<bool()> windowShown)
+    : m_window(window)
+    , m_flow(flow)
+    , m_windowShown(std::move(windowShown))
+{
+}
+
+void LiveViewTabs::createTabs(const QRect &area)
 {
     // The pages come when the window is first seen (createViewPages): a tray start never
     // builds them.
-    singleTabs = newTabs(this, "singleTabs", toolButtonMetrics.tabArea);
+    singleTabs = newTabs(&m_window, "singleTabs", area);
     // The power-flow picture is on the data page: it plays only while that page shows.
-    connect(singleTabs, &QTabWidget::currentChanged, &m_flow, &PowerFlowPicture::sync);
-    threeTabs = newTabs(this, "threeTabs", toolButtonMetrics.tabArea);
-    connect(threeTabs, &QTabWidget::currentChanged, &m_flow, &PowerFlowPicture::sync);
+    QObject::connect(singleTabs, &QTabWidget::currentChanged, &m_flow, &PowerFlowPicture::sync);
+    threeTabs = newTabs(&m_window, "threeTabs", area);
+    QObject::connect(threeTabs, &QTabWidget::currentChanged, &m_flow, &PowerFlowPicture::sync);
 }
 
-void MainWindow::createViewPages()
+void LiveViewTabs::setLiveViews(const FamilyViews &single, const FamilyViews &three)
+{
+    m_singleViews = single;
+    m_threeViews = three;
+    m_liveViewsInjected = true;
+}
+
+void LiveViewTabs::createViewPages()
 {
     if (m_viewPagesMade || !singleTabs)
         return;
@@ -101,32 +116,32 @@ void MainWindow::createViewPages()
     QPalette white;
     white.setBrush(QPalette::All, QPalette::Window, QBrush(QColor(255, 255, 255, 255)));
 
-    auto *singleData = asViewPage(new SinglePhaseDataView(this), white);
-    auto *singleCurve = asViewPage(new SinglePhaseCurveView(this), white);
-    auto *singleRate = asViewPage(new RateForm(this), white);
-    singleTabs->insertTab(0, singleData, tr("Data View"));
-    singleTabs->insertTab(1, singleCurve, tr("Curve View"));
-    singleTabs->insertTab(2, singleRate, tr("Rate View"));
+    auto *singleData = asViewPage(new SinglePhaseDataView(&m_window), white);
+    auto *singleCurve = asViewPage(new SinglePhaseCurveView(&m_window), white);
+    auto *singleRate = asViewPage(new RateForm(&m_window), white);
+    singleTabs->insertTab(0, singleData, QCoreApplication::translate("MainWindow", "Data View"));
+    singleTabs->insertTab(1, singleCurve, QCoreApplication::translate("MainWindow", "Curve View"));
+    singleTabs->insertTab(2, singleRate, QCoreApplication::translate("MainWindow", "Rate View"));
     singleTabs->setCurrentIndex(0);
 
-    auto *threeData = asViewPage(new ThreePhaseDataView(this), white);
-    auto *threeCurve = asViewPage(new ThreePhaseCurveView(this), white);
-    auto *threeState = asViewPage(new ThreePhaseStateView(this), white);
-    auto *threeRate = asViewPage(new ThreeRateForm(this), white);
+    auto *threeData = asViewPage(new ThreePhaseDataView(&m_window), white);
+    auto *threeCurve = asViewPage(new ThreePhaseCurveView(&m_window), white);
+    auto *threeState = asViewPage(new ThreePhaseStateView(&m_window), white);
+    auto *threeRate = asViewPage(new ThreeRateForm(&m_window), white);
     m_flow.build(singleData, threeData);
-    threeTabs->insertTab(0, threeData, tr("Data View"));
-    threeTabs->insertTab(1, threeCurve, tr("Curve View"));
-    threeTabs->insertTab(2, threeState, tr("State View"));
-    threeTabs->insertTab(3, threeRate, tr("Rate View"));
+    threeTabs->insertTab(0, threeData, QCoreApplication::translate("MainWindow", "Data View"));
+    threeTabs->insertTab(1, threeCurve, QCoreApplication::translate("MainWindow", "Curve View"));
+    threeTabs->insertTab(2, threeState, QCoreApplication::translate("MainWindow", "State View"));
+    threeTabs->insertTab(3, threeRate, QCoreApplication::translate("MainWindow", "Rate View"));
     threeTabs->setCurrentIndex(0);
 
     if (smsEnabled()) {
-        singleSmsPage = new SmsDialog(this);
+        singleSmsPage = new SmsDialog(&m_window);
         singleSmsPage->setObjectName(QStringLiteral("singleSmsPage"));
-        singleTabs->addTab(singleSmsPage, tr("SMS"));
-        threeSmsPage = new SmsDialog(this);
+        singleTabs->addTab(singleSmsPage, QCoreApplication::translate("MainWindow", "SMS"));
+        threeSmsPage = new SmsDialog(&m_window);
         threeSmsPage->setObjectName(QStringLiteral("threeSmsPage"));
-        threeTabs->addTab(threeSmsPage, tr("SMS"));
+        threeTabs->addTab(threeSmsPage, QCoreApplication::translate("MainWindow", "SMS"));
     }
 
     // Views that a test put in place stay.
@@ -136,7 +151,7 @@ void MainWindow::createViewPages()
     }
 }
 
-void MainWindow::updateStateDiagram()
+void LiveViewTabs::updateStateDiagram(int deviceType)
 {
     if (isSinglePhase(deviceType)) {
         const SphDisplaySnapshot &s = sphDisplaySnapshot;
@@ -155,7 +170,29 @@ void MainWindow::updateStateDiagram()
     }
 }
 
-void MainWindow::showTabsForDevice()
+void LiveViewTabs::resetFlowPicture()
+{
+    // A picture set back from another animation leaves the curve view without a link.
+    if (m_flow.reset() && m_singleViews.curve)
+        m_singleViews.curve->showNoLink();
+}
+
+LiveView *LiveViewTabs::dataView(int deviceType) const
+{
+    if (isSinglePhase(deviceType))
+        return m_singleViews.data;
+    if (isThreePhase(deviceType))
+        return m_threeViews.data;
+    return nullptr;
+}
+
+void LiveViewTabs::applyBattLayout(bool battflag)
+{
+    if (auto *data = dynamic_cast<SinglePhaseDataView *>(m_singleViews.data))
+        data->applyBattLayout(battflag);
+}
+
+void LiveViewTabs::showTabsForDevice(int deviceType)
 {
     resetView(m_singleViews.data);
     resetView(m_threeViews.data);
@@ -165,15 +202,21 @@ void MainWindow::showTabsForDevice()
         return;
     singleTabs->setCurrentIndex(0);
     threeTabs->setCurrentIndex(0);
-    showFamilyTabs();
+    showFamilyTabs(deviceType);
 }
 
-void MainWindow::showFamilyTabs()
+void LiveViewTabs::seeingChanged(int deviceType)
+{
+    if (!m_tabsSeen && singleTabs)
+        showFamilyTabs(deviceType);
+}
+
+void LiveViewTabs::showFamilyTabs(int deviceType)
 {
     // Until the window is first seen neither set is laid out or painted (a minimised
     // window may still be drawn); then both stand as built until a family is known.
     if (!m_tabsSeen) {
-        if (!m_exposure.shown()) {
+        if (!m_windowShown()) {
             singleTabs->setVisible(false);
             threeTabs->setVisible(false);
             return;
@@ -192,16 +235,25 @@ void MainWindow::showFamilyTabs()
     }
 }
 
-void MainWindow::updateSmsTab(int type)
+bool LiveViewTabs::hasTabs(int deviceType) const
+{
+    if (isSinglePhase(deviceType))
+        return singleTabs;
+    if (isThreePhase(deviceType))
+        return threeTabs;
+    return false;
+}
+
+void LiveViewTabs::updateSmsPage(int deviceType, bool enabled)
 {
     QTabWidget *tabs;
     SmsDialog **page;
     const char *name;
-    if (isSinglePhase(type)) {
+    if (isSinglePhase(deviceType)) {
         tabs = singleTabs;
         page = &singleSmsPage;
         name = "singleSmsPage";
-    } else if (isThreePhase(type)) {
+    } else if (isThreePhase(deviceType)) {
         tabs = threeTabs;
         page = &threeSmsPage;
         name = "threeSmsPage";
@@ -211,27 +263,23 @@ void MainWindow::updateSmsTab(int type)
     if (!tabs)
         return;   // the tabs are not built yet
 
-    if (smsEnabled()) {
-        m_status->setSmsEnabled(true);
+    if (enabled) {
         // Before the window is first seen there are no pages: the SMS page comes with the
         // views.
         if (!*page && m_viewPagesMade) {
-            auto *sms = new SmsDialog(this);
+            auto *sms = new SmsDialog(&m_window);
             sms->setObjectName(QLatin1String(name));
             QPalette palette;
             palette.setBrush(QPalette::All, sms->backgroundRole(),
                              QBrush(QPixmap(QStringLiteral(":/image/dcurve.png"))));
             sms->setAutoFillBackground(true);
             sms->setPalette(palette);
-            tabs->addTab(sms, tr("SMS"));
+            tabs->addTab(sms, QCoreApplication::translate("MainWindow", "SMS"));
             *page = sms;
         }
-    } else {
-        m_status->setSmsEnabled(false);
-        if (*page) {
-            // The tab widget drops the tab of a deleted page.
-            delete *page;
-            *page = nullptr;
-        }
+    } else if (*page) {
+        // The tab widget drops the tab of a deleted page.
+        delete *page;
+        *page = nullptr;
     }
 }

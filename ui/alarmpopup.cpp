@@ -1,4 +1,4 @@
-#include "notify/alarmpopup.h"
+#include "ui/alarmpopup.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -12,11 +12,11 @@
 #include "ui_alarmpopup.h"
 
 namespace {
-constexpr int slideMillis = 500;
-constexpr int band = 3;   // width of the edge bands, in pixels
+constexpr int kSlideMillis = 500;
+constexpr int kBand = 3;   // width of the edge bands, in pixels
 }
 
-AlarmPopup::AlarmPopup(const QString &title, const QString &, QWidget *parent)
+AlarmPopup::AlarmPopup(const QString &title, QWidget *parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::AlarmPopup>())
 {
@@ -69,7 +69,7 @@ QPoint AlarmPopup::slideEnd(const QRect &workArea, const QSize &size)
 void AlarmPopup::showAnimated(const QPoint &end)
 {
     auto *animation = new QPropertyAnimation(this, "pos", this);
-    animation->setDuration(slideMillis);
+    animation->setDuration(kSlideMillis);
     animation->setStartValue(pos());
     animation->setEndValue(end);
     animation->start(QAbstractAnimation::DeleteWhenStopped);
@@ -128,10 +128,10 @@ QRect AlarmPopup::screenRect() const
 
 int AlarmPopup::regionAt(const QRect &frame, const QPoint &p)
 {
-    const bool left = p.x() >= frame.left() && p.x() <= frame.left() + band - 1;
-    const bool right = p.x() >= frame.right() - (band - 1) && p.x() <= frame.right();
-    const bool top = p.y() >= frame.top() && p.y() <= frame.top() + band - 1;
-    const bool bottom = p.y() >= frame.bottom() - (band - 1) && p.y() <= frame.bottom();
+    const bool left = p.x() >= frame.left() && p.x() <= frame.left() + kBand - 1;
+    const bool right = p.x() >= frame.right() - (kBand - 1) && p.x() <= frame.right();
+    const bool top = p.y() >= frame.top() && p.y() <= frame.top() + kBand - 1;
+    const bool bottom = p.y() >= frame.bottom() - (kBand - 1) && p.y() <= frame.bottom();
     if (left && top)
         return TopLeftCorner;
     if (left && bottom)
