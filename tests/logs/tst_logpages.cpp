@@ -80,6 +80,21 @@ QString pdfText(const QString &pdf, bool layout = true)
     return QString::fromUtf8(text.readAllStandardOutput());
 }
 
+// A month of events every 20 s from the 1st, 00:00:00, codes 0 to 39 in turn, written
+// in one transaction.
+bool writeEventMonth(const QDate &month, int count)
+{
+    const QString file = appPaths[alarmLogDir] + "/SphUPSAlarm" + month.toString(QStringLiteral("yyyyMM")) + ".db";
+    const QString ym = month.toString(QStringLiteral("yyyy-MM"));
+    QStringList statements{QStringLiteral("begin")};
+    for (int i = 0; i < count; ++i)
+        statements << QStringLiteral("insert into data values('%1-01 %2',%3)")
+                          .arg(ym, QTime(0, 0).addSecs(i * 20).toString(QStringLiteral("hh:mm:ss")))
+                          .arg(i % 40);
+    statements << QStringLiteral("commit");
+    return writeEventLog(file, {}) && execAllOnLog(file, statements);
+}
+
 } // namespace
 
 namespace {
@@ -289,6 +304,8 @@ private slots:
                                {day + " 00:00:30", day + " 00:01:00", day + " 00:00:00"}));
         QVERIFY(writeAnalogLog(appPaths[analogLogDir] + "/TphUPSAnalog" + m_today + ".db", 21,
                                {day + " 08:00:00", day + " 09:00:00"}));
+        // A long month for the prints stopped part-way: they stop after a few of its sheets.
+        QVERIFY(writeEventMonth(QDate::currentDate().addMonths(-3), 3000));
     }
 
     void eventPageNewestFirstAndPages()
@@ -774,22 +791,20 @@ private slots:
         QVERIFY(page.findChildren<LogPrintJob *>().isEmpty());
     }
 
-    // Thousands of rows print one sheet per turn of the event loop: a timer of the window
-    // fires between the sheets, and the PDF holds every row.
+    // A print of many sheets paints one sheet per turn of the event loop: a timer of the
+    // window fires between the sheets, and the PDF holds every row. A prime number of rows
+    // leaves the last sheet part-filled whatever fits on one.
     void printPaintsSheetBySheet()
     {
-        const QDate month = QDate::currentDate().addMonths(-3);
+        constexpr int kRows = 331;
+        const QDate month = QDate::currentDate().addMonths(-4);
         const QString ym = month.toString(QStringLiteral("yyyy-MM"));
-        QList<QPair<QString, QString>> events;
-        for (int i = 0; i < 3000; ++i)
-            events.append({QStringLiteral("%1-01 %2").arg(ym, QTime(0, 0).addSecs(i * 20).toString("hh:mm:ss")),
-                           QString::number(i % 40)});
-        QVERIFY(writeEventLog(appPaths[alarmLogDir] + "/SphUPSAlarm" + month.toString("yyyyMM") + ".db", events));
+        QVERIFY(writeEventMonth(month, kRows));
 
         EventLogPage page;
         page.show();
         page.findChild<QDateEdit *>(QStringLiteral("SphEventDateEdit"))->setDate(month);
-        QCOMPARE(page.table()->rows.size(), 3000);
+        QCOMPARE(page.table()->rows.size(), kRows);
         const QString pdf = m_dir.filePath("events.pdf");
         page.setPrinterChooser([&](QWidget *, QPrinter *printer) {
             printer->setOutputFormat(QPrinter::PdfFormat);
@@ -815,7 +830,9 @@ private slots:
         });
         QTRY_VERIFY_WITH_TIMEOUT(ticksAtEnd >= 0, 60000);
         QVERIFY(complete);
-        QVERIFY2(sheets >= 20, qPrintable(QString::number(sheets)));
+        // Enough sheets that a print painted in one go, or a few sheets a turn, falls short
+        // of the ticks.
+        QVERIFY2(sheets >= 5, qPrintable(QString::number(sheets)));
         // At least one tick between each pair of sheets.
         QVERIFY2(ticksAtEnd >= sheets - 1, qPrintable(QStringLiteral("%1 ticks").arg(ticksAtEnd)));
 
@@ -826,10 +843,10 @@ private slots:
                     .contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(sheets))));
         const QString out = pdfText(pdf);
         QVERIFY(out.contains(QStringLiteral("Date/Time:") + ym));
-        // Newest first: 16:39:40 (event 2999, code 39) opens, 00:00:00 (E0) closes.
-        QVERIFY(out.contains(QRegularExpression(ym + QStringLiteral("-01 16:39:40\\s+E39"))));
+        // Newest first: 01:50:00 (event 330, code 10) opens, 00:00:00 (E0) closes.
+        QVERIFY(out.contains(QRegularExpression(ym + QStringLiteral("-01 01:50:00\\s+E10"))));
         QVERIFY(out.contains(QRegularExpression(ym + QStringLiteral("-01 00:00:00\\s+E0"))));
-        QCOMPARE(out.count(QRegularExpression(ym + QStringLiteral("-01 \\d\\d:\\d\\d:\\d\\d"))), 3000);
+        QCOMPARE(out.count(QRegularExpression(ym + QStringLiteral("-01 \\d\\d:\\d\\d:\\d\\d"))), kRows);
     }
 
     // Cancel in the progress dialog stops the print between two sheets.

@@ -5,6 +5,9 @@
 // library); a tree that only points down passes. With --includes, a file whose includes
 // are out of order fails too, and tools/includes --fix puts them in order, leaving alone
 // the includes that must stay where they are.
+// The rules read the links from graphs written here as cmake --graphviz writes them; one
+// tree with a link of each kind is configured for real, and its graph written here gives
+// the same verdict as cmake's.
 
 #include <QDir>
 #include <QFile>
@@ -15,16 +18,22 @@
 using Files = QMap<QString, QByteArray>;
 Q_DECLARE_METATYPE(Files)
 
+// The target graph's links, "from -> to", in the order cmake writes them.
+using Links = QStringList;
+
 class LayersCheckTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
     void check_data();
     void check();
+    void configured();
     void fix_data();
     void fix();
 
 private:
+    QString run(const QString &tree, const QStringList &options, int *exitCode);
+
     QString m_script;
     QString m_includes;
 };
@@ -92,6 +101,48 @@ Files cleanTree()
     };
 }
 
+// The links cmake --graphviz gives for cleanTree(), Qt's own modules' among them.
+Links cleanLinks()
+{
+    return {
+        "corvane_app -> corvane_resources", "Qt5::Svg -> Qt5::Core",
+        "Qt5::Gui -> Qt5::Core",            "Qt5::Svg -> Qt5::Gui",
+        "Qt5::Widgets -> Qt5::Core",        "Qt5::Widgets -> Qt5::Gui",
+        "Qt5::Svg -> Qt5::Widgets",         "corvane_ui -> Qt5::Svg",
+        "corvane_ui -> Qt5::Widgets",       "corvane_core -> Qt5::Core",
+        "Qt5::Sql -> Qt5::Core",            "corvane_core -> Qt5::Sql",
+        "corvane_platform -> Qt5::Core",    "corvane_core -> corvane_platform",
+        "corvane_ui -> corvane_core",       "corvane_ui -> corvane_logs",
+        "corvane_notify -> Qt5::Widgets",   "corvane_notify -> corvane_core",
+        "corvane_ui -> corvane_notify",     "corvane_ui -> corvane_ui_base",
+        "corvane_app -> corvane_ui",
+    };
+}
+
+// A graph file as cmake --graphviz writes it: a node line for each target, then an edge
+// line for each link, which names both ends after "//".
+QByteArray graphOf(const Links &links)
+{
+    QByteArray dot = "digraph \"layerstree\" {\nnode [\n  fontsize = \"12\"\n];\n";
+    QStringList nodes;
+    const auto node = [&](const QString &name) {
+        int i = nodes.indexOf(name);
+        if (i < 0) {
+            i = nodes.size();
+            nodes << name;
+            dot += QStringLiteral("    \"node%1\" [ label = \"%2\", shape = octagon ];\n").arg(i).arg(name).toUtf8();
+        }
+        return i;
+    };
+    for (const QString &link : links) {
+        const QStringList ends = link.split(QStringLiteral(" -> "));
+        const int from = node(ends.at(0));
+        const int to = node(ends.at(1));
+        dot += QStringLiteral("    \"node%1\" -> \"node%2\"  // %3\n").arg(from).arg(to).arg(link).toUtf8();
+    }
+    return dot + "}\n";
+}
+
 } // namespace
 
 void LayersCheckTest::initTestCase()
@@ -102,9 +153,24 @@ void LayersCheckTest::initTestCase()
     QVERIFY2(QFile::exists(m_includes), qPrintable(m_includes));
 }
 
+// tools/layers with the options on the tree: its output, and its exit code in *exitCode.
+QString LayersCheckTest::run(const QString &tree, const QStringList &options, int *exitCode)
+{
+    QProcess layers;
+    layers.start(QStringLiteral("bash"), QStringList{m_script} + options + QStringList{tree});
+    if (!layers.waitForFinished(runLimitMs())) {
+        qWarning("tools/layers did not end: %s", layers.readAllStandardError().constData());
+        return QString();
+    }
+    *exitCode = layers.exitStatus() == QProcess::NormalExit ? layers.exitCode() : -1;
+    return QString::fromUtf8(layers.readAllStandardOutput());
+}
+
 void LayersCheckTest::check_data()
 {
+    // The files the case changes, and the links those changes add to the graph.
     QTest::addColumn<Files>("changes");
+    QTest::addColumn<Links>("links");
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QByteArray>("output");
@@ -112,31 +178,33 @@ void LayersCheckTest::check_data()
     const QByteArray passed = "layers: every include and link points down\n";
     const QByteArray higher = ": a folder of the same or a higher layer\n";
     const QByteArray noGui = ": a library without Qt Gui\n";
-    QTest::newRow("points down") << Files() << QStringList() << 0 << passed;
+    QTest::newRow("points down") << Files() << Links() << QStringList() << 0 << passed;
 
     // Includes.
     QTest::newRow("upward include")
         << Files{{"core/records.cpp", "#include \"core/records.h\"\n#include \"app/monitor.h\"\n"}}
-        << QStringList() << 1 << "core/records.cpp includes app/" + higher;
+        << Links() << QStringList() << 1 << "core/records.cpp includes app/" + higher;
     QTest::newRow("upward include in angle brackets")
         << Files{{"core/records.cpp", "#include \"core/records.h\"\n#include <ui/texts.h>\n"}}
-        << QStringList() << 1 << "core/records.cpp includes ui/" + higher;
+        << Links() << QStringList() << 1 << "core/records.cpp includes ui/" + higher;
     QTest::newRow("upward include by ../")
         << Files{{"core/records.cpp", "#include \"core/records.h\"\n#  include \"../notify/mail.h\"\n"}}
-        << QStringList() << 1 << "core/records.cpp includes notify/" + higher;
+        << Links() << QStringList() << 1 << "core/records.cpp includes notify/" + higher;
     QTest::newRow("include beside by ../")
         << Files{{"notify/mail.cpp", "#include \"../logs/page.h\"\n"}}
-        << QStringList() << 1 << "notify/mail.cpp includes logs/" + higher;
+        << Links() << QStringList() << 1 << "notify/mail.cpp includes logs/" + higher;
 
     // Links.
     QTest::newRow("upward link over two lines")
         << Files{{"core/CMakeLists.txt", "add_library(corvane_core STATIC records.cpp)\n"
                                          "target_link_libraries(corvane_core PUBLIC Qt5::Core\n"
                                          "    corvane_ui_base)\n"}}
+        << Links{"corvane_core -> corvane_ui_base"}
         << QStringList() << 1 << "core/CMakeLists.txt links corvane_ui_base of ui/" + higher;
     QTest::newRow("link beside, in the same layer")
         << Files{{"notify/CMakeLists.txt", "add_library(corvane_notify STATIC mail.cpp)\n"
                                            "target_link_libraries(corvane_notify PUBLIC corvane_core corvane_logs)\n"}}
+        << Links{"corvane_notify -> corvane_logs"}
         << QStringList() << 1 << "notify/CMakeLists.txt links corvane_logs of logs/" + higher;
     QTest::newRow("upward link through a library of no layer")
         << Files{{"core/CMakeLists.txt", "add_library(corvane_core STATIC records.cpp)\n"
@@ -144,29 +212,34 @@ void LayersCheckTest::check_data()
                  {"third/CMakeLists.txt", "add_library(corvane_shim STATIC shim.cpp)\n"
                                           "target_link_libraries(corvane_shim PRIVATE corvane_logs)\n"},
                  {"third/shim.cpp", ""}}
+        << Links{"corvane_core -> corvane_shim", "corvane_shim -> corvane_logs"}
         << QStringList() << 1 << "core/CMakeLists.txt links corvane_logs of logs/ through corvane_shim" + higher;
     QTest::newRow("upward link written in the higher folder")
         << Files{{"logs/CMakeLists.txt", "add_library(corvane_logs STATIC page.cpp)\n"
                                          "target_link_libraries(corvane_core PRIVATE corvane_logs)\n"}}
+        << Links{"corvane_core -> corvane_logs"}
         << QStringList() << 1 << "core/CMakeLists.txt links corvane_logs of logs/" + higher;
 
     // Qt Gui in a library without widgets.
     QTest::newRow("widgets in core")
         << Files{{"core/CMakeLists.txt", "add_library(corvane_core STATIC records.cpp)\n"
                                          "target_link_libraries(corvane_core PUBLIC Qt5::Core Qt5::Gui)\n"}}
+        << Links{"corvane_core -> Qt5::Gui"}
         << QStringList() << 1 << "core/CMakeLists.txt links Qt5::Gui to corvane_core" + noGui;
     QTest::newRow("Qt Widgets in core")
         << Files{{"core/CMakeLists.txt", "add_library(corvane_core STATIC records.cpp)\n"
                                          "target_link_libraries(corvane_core PRIVATE Qt5::Widgets)\n"}}
+        << Links{"corvane_core -> Qt5::Widgets"}
         << QStringList() << 1 << "core/CMakeLists.txt links Qt5::Widgets to corvane_core" + noGui;
     QTest::newRow("Qt Svg in core")
         << Files{{"core/CMakeLists.txt", "add_library(corvane_core STATIC records.cpp)\n"
                                          "target_link_libraries(corvane_core PUBLIC corvane_platform Qt5::Svg)\n"}}
+        << Links{"corvane_core -> Qt5::Svg"}
         << QStringList() << 1 << "core/CMakeLists.txt links Qt5::Svg to corvane_core" + noGui;
     QTest::newRow("Qt Gui through a lower library")
         << Files{{"platform/CMakeLists.txt", "add_library(corvane_platform STATIC services.cpp)\n"
                                              "target_link_libraries(corvane_platform PUBLIC Qt5::Core PRIVATE Qt5::Gui)\n"}}
-        << QStringList() << 1
+        << Links{"corvane_platform -> Qt5::Gui"} << QStringList() << 1
         << "core/CMakeLists.txt links Qt5::Gui to corvane_core through corvane_platform" + noGui
                + "platform/CMakeLists.txt links Qt5::Gui to corvane_platform" + noGui;
     QTest::newRow("texts library of a folder with widgets")
@@ -175,6 +248,7 @@ void LayersCheckTest::check_data()
                                        "add_library(corvane_ui STATIC window.cpp)\n"
                                        "target_link_libraries(corvane_ui PUBLIC corvane_ui_base corvane_notify Qt5::Widgets)\n"
                                        "target_link_libraries(corvane_ui_base PRIVATE Qt5::Svg)\n"}}
+        << Links{"corvane_ui_base -> corvane_core", "corvane_ui_base -> Qt5::Svg"}
         << QStringList() << 1 << "ui/CMakeLists.txt links Qt5::Svg to corvane_ui_base" + noGui;
 
     // Include order, with --includes, on the clean tree with its includes put in order
@@ -196,54 +270,58 @@ void LayersCheckTest::check_data()
                    "#include \"platform/services.h\"\n\n#include \"ui_records.h\"\n\n"
                    "#ifdef Q_OS_LINUX\n#include <unistd.h>\n#endif\n"
                    "// X11 after Qt.\n#include <X11/Xlib.h>\n\nint x;\n#include \"records.moc\"\n")
-        << order << 0 << ordered;
+        << Links() << order << 0 << ordered;
     QTest::newRow("includes unchecked without the option")
-        << records("#include <QString>\n#include \"core/records.h\"\n") << QStringList() << 0 << passed;
+        << records("#include <QString>\n#include \"core/records.h\"\n") << Links() << QStringList() << 0 << passed;
     QTest::newRow("own header not first")
-        << records("#include <QString>\n\n#include \"core/records.h\"\n") << order << 1
+        << records("#include <QString>\n\n#include \"core/records.h\"\n") << Links() << order << 1
         << QByteArray("core/records.cpp: core/records.h is not the first include\n"
            "core/records.cpp:1: own header include \"core/records.h\" after Qt ones\n");
     QTest::newRow("Qt before the standard headers")
-        << records("#include \"core/records.h\"\n\n#include <QString>\n\n#include <vector>\n") << order << 1
+        << records("#include \"core/records.h\"\n\n#include <QString>\n\n#include <vector>\n") << Links() << order << 1
         << QByteArray("core/records.cpp:1: standard and system include <vector> after Qt ones\n");
     QTest::newRow("ours before Qt")
         << records("#include \"core/records.h\"\n\n#include \"platform/services.h\"\n\n#include <QString>\n")
-        << order << 1 << QByteArray("core/records.cpp:1: Qt include <QString> after ours ones\n");
+        << Links() << order << 1 << QByteArray("core/records.cpp:1: Qt include <QString> after ours ones\n");
     QTest::newRow("generated before ours")
         << records("#include \"core/records.h\"\n\n#include \"ui_records.h\"\n\n#include \"platform/services.h\"\n")
-        << order << 1 << QByteArray("core/records.cpp:1: ours include \"platform/services.h\" after generated ones\n");
+        << Links() << order << 1
+        << QByteArray("core/records.cpp:1: ours include \"platform/services.h\" after generated ones\n");
     QTest::newRow("groups without a blank line")
         << records("#include \"core/records.h\"\n\n#include <QString>\n#include \"platform/services.h\"\n")
-        << order << 1
+        << Links() << order << 1
         << QByteArray("core/records.cpp:1: no blank line between the Qt and ours groups, before platform/services.h\n");
     QTest::newRow("blank line inside a group")
-        << records("#include \"core/records.h\"\n\n#include <QString>\n\n#include <QTimer>\n") << order << 1
+        << records("#include \"core/records.h\"\n\n#include <QString>\n\n#include <QTimer>\n") << Links() << order << 1
         << QByteArray("core/records.cpp:1: a blank line inside the Qt group, before QTimer\n");
     QTest::newRow("two blank lines")
-        << records("#include \"core/records.h\"\n\n\n#include <QString>\n") << order << 1
+        << records("#include \"core/records.h\"\n\n\n#include <QString>\n") << Links() << order << 1
         << QByteArray("core/records.cpp:1: two blank lines between includes\n");
     QTest::newRow("group not sorted")
         << records("#include \"core/records.h\"\n\n#include \"platform/services.h\"\n#include \"core/time.h\"\n")
-        << order << 1 << QByteArray("core/records.cpp:1: ours not sorted: core/time.h after platform/services.h\n");
+        << Links() << order << 1
+        << QByteArray("core/records.cpp:1: ours not sorted: core/time.h after platform/services.h\n");
     QTest::newRow("in a header")
         << inOrder({{"core/records.h", "#pragma once\n\n#include <QString>\n\n#include <memory>\n"}})
-        << order << 1 << QByteArray("core/records.h:3: standard and system include <memory> after Qt ones\n");
+        << Links() << order << 1
+        << QByteArray("core/records.h:3: standard and system include <memory> after Qt ones\n");
     QTest::newRow("ours by ../, pointing down")
         << inOrder({{"notify/mail.cpp", "#include \"../core/records.h\"\n"}})
-        << order << 1 << QByteArray("notify/mail.cpp:1: ../core/records.h: names a header by ../\n");
+        << Links() << order << 1 << QByteArray("notify/mail.cpp:1: ../core/records.h: names a header by ../\n");
     QTest::newRow("ours not from the root")
-        << records("#include \"records.h\"\n") << order << 1
+        << records("#include \"records.h\"\n") << Links() << order << 1
         << QByteArray("core/records.cpp:1: records.h: names a header of ours not from the repository root\n");
     QTest::newRow("ours in angle brackets")
         << inOrder({{"core/records.cpp", "#include \"core/records.h\"\n\n#include <platform/services.h>\n"},
                     {"platform/services.h", ""}})
-        << order << 1
+        << Links() << order << 1
         << QByteArray("core/records.cpp:3: platform/services.h: names a header of ours in angle brackets\n");
 }
 
 void LayersCheckTest::check()
 {
     QFETCH(Files, changes);
+    QFETCH(Links, links);
     QFETCH(QStringList, options);
     QFETCH(int, exitCode);
     QFETCH(QByteArray, output);
@@ -253,16 +331,59 @@ void LayersCheckTest::check()
     Files files = cleanTree();
     for (auto it = changes.cbegin(); it != changes.cend(); ++it)
         files[it.key()] = it.value();
-    QVERIFY(writeTree(dir.path(), files));
+    QVERIFY(writeTree(dir.filePath(QStringLiteral("tree")), files));
+    QVERIFY(writeTree(dir.path(), {{"links.dot", graphOf(cleanLinks() + links)}}));
 
-    // The check configures the tree (cmake --graphviz) before it reads the links.
-    QProcess layers;
-    layers.start(QStringLiteral("bash"), QStringList{m_script} + options + QStringList{dir.path()});
-    QVERIFY2(layers.waitForFinished(runLimitMs()),
-             qPrintable("tools/layers did not end: " + QString::fromLocal8Bit(layers.readAllStandardError())));
-    QCOMPARE(layers.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(layers.readAllStandardOutput(), output);
-    QCOMPARE(layers.exitCode(), exitCode);
+    int code = -1;
+    const QString out = run(dir.filePath(QStringLiteral("tree")),
+                            options + QStringList{QStringLiteral("--graph"), dir.filePath(QStringLiteral("links.dot"))},
+                            &code);
+    QCOMPARE(out.toUtf8(), output);
+    QCOMPARE(code, exitCode);
+}
+
+// One tree configured for real, with an upward link over two lines through a library of
+// no layer, one written in the higher folder's file, and Svg linked privately to the
+// lowest library: the check finds each in cmake's graph, and the graph written here for
+// the same tree gives the same verdict.
+void LayersCheckTest::configured()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Files files = cleanTree();
+    files["platform/CMakeLists.txt"] = "add_library(corvane_platform STATIC services.cpp)\n"
+                                       "target_link_libraries(corvane_platform PUBLIC Qt5::Core PRIVATE Qt5::Svg)\n";
+    files["core/CMakeLists.txt"] = "add_library(corvane_core STATIC records.h records.cpp)\n"
+                                   "target_link_libraries(corvane_core PUBLIC corvane_platform Qt5::Core Qt5::Sql\n"
+                                   "    corvane_shim)\n";
+    files["third/CMakeLists.txt"] = "add_library(corvane_shim STATIC shim.cpp)\n"
+                                    "target_link_libraries(corvane_shim PRIVATE corvane_logs)\n";
+    files["third/shim.cpp"] = "";
+    files["ui/CMakeLists.txt"] += "target_link_libraries(corvane_logs PRIVATE corvane_ui_base)\n";
+    const QString tree = dir.filePath(QStringLiteral("tree"));
+    QVERIFY(writeTree(tree, files));
+    const Links links{"corvane_platform -> Qt5::Svg", "corvane_core -> corvane_shim", "corvane_shim -> corvane_logs",
+                      "corvane_logs -> corvane_ui_base"};
+    QVERIFY(writeTree(dir.path(), {{"links.dot", graphOf(cleanLinks() + links)}}));
+
+    // Compared sorted: the check sorts its lines in the locale's order.
+    QStringList expected{
+        "core/CMakeLists.txt links Qt5::Svg to corvane_core through corvane_platform: a library without Qt Gui",
+        "core/CMakeLists.txt links corvane_logs of logs/ through corvane_shim: a folder of the same or a higher layer",
+        "logs/CMakeLists.txt links corvane_ui_base of ui/: a folder of the same or a higher layer",
+        "platform/CMakeLists.txt links Qt5::Svg to corvane_platform: a library without Qt Gui",
+    };
+    int code = -1;
+    QStringList configured = run(tree, {}, &code).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(code, 1);
+    QStringList canned = run(tree, {QStringLiteral("--graph"), dir.filePath(QStringLiteral("links.dot"))}, &code)
+                             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(code, 1);
+    expected.sort();
+    configured.sort();
+    canned.sort();
+    QCOMPARE(configured, expected);
+    QCOMPARE(canned, expected);
 }
 
 // The fixer on one file of a tree: what it writes, and that the check then passes.
