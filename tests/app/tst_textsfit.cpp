@@ -1,9 +1,12 @@
 #include <functional>
 #include <memory>
 
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QImageReader>
 #include <QLabel>
@@ -22,6 +25,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QToolButton>
 #include <QWriteLocker>
 #include <QtTest>
 
@@ -267,6 +271,13 @@ QRect drawnText(const QLabel *label)
     return inside.translated(label->pos());
 }
 
+// A field or a button: two of them never share more than a border line.
+bool isField(const QWidget *w)
+{
+    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractButton *>(w)
+        || qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w);
+}
+
 // Captions side by side must not draw into each other, nor past their parent's edge.
 void checkNeighbours(const QList<QLabel *> &labels, QStringList *out)
 {
@@ -296,7 +307,7 @@ void checkNeighbours(const QList<QLabel *> &labels, QStringList *out)
     }
 }
 
-// A picture stacked above a caption must not cover its text.
+// A picture, field or button stacked above a caption must not cover its text.
 void checkCovered(const QList<QLabel *> &labels, QStringList *out)
 {
     for (QLabel *label : labels) {
@@ -306,13 +317,66 @@ void checkCovered(const QList<QLabel *> &labels, QStringList *out)
         const QRect drawn = drawnText(label);
         const QObjectList &siblings = parent->children();
         for (int i = siblings.indexOf(label) + 1; i < siblings.size(); ++i) {
-            auto *picture = qobject_cast<QLabel *>(siblings.at(i));
-            if (!picture || !picture->isVisible()
-                || (picture->pixmap(Qt::ReturnByValue).isNull() && !picture->movie()))
+            auto *above = qobject_cast<QWidget *>(siblings.at(i));
+            if (!above || !above->isVisible())
                 continue;
-            if (picture->geometry().intersects(drawn))
-                out->append(QStringLiteral("%1 \"%2\" lies under the picture %3")
-                                .arg(label->objectName(), label->text().simplified(), picture->objectName()));
+            auto *picture = qobject_cast<QLabel *>(above);
+            const bool covers = picture ? !picture->pixmap(Qt::ReturnByValue).isNull() || picture->movie()
+                                        : isField(above);
+            if (!covers)
+                continue;
+            if (above->geometry().intersects(drawn))
+                out->append(QStringLiteral("%1 \"%2\" lies under %3 %4")
+                                .arg(label->objectName(), label->text().simplified(),
+                                     QString::fromLatin1(above->metaObject()->className()), above->objectName()));
+        }
+    }
+}
+
+// A widget that shows something of its own: a field, a button, a box or a picture. The
+// tool buttons of the main window reach above its top by design (tst_toolbuttons checks
+// their row).
+bool isPlacedPart(const QWidget *w)
+{
+    const QWidget *parent = w->parentWidget();
+    // The inner parts of a compound widget place themselves.
+    if (!parent || qobject_cast<const QAbstractSpinBox *>(parent) || qobject_cast<const QComboBox *>(parent)
+        || qobject_cast<const QAbstractScrollArea *>(parent)
+        || qobject_cast<const QAbstractScrollArea *>(parent->parentWidget()) || qobject_cast<const QToolButton *>(w))
+        return false;
+    if (auto *label = qobject_cast<const QLabel *>(w))
+        return !label->pixmap(Qt::ReturnByValue).isNull() || label->movie();
+    return isField(w) || qobject_cast<const QGroupBox *>(w) || qobject_cast<const QTabWidget *>(w);
+}
+
+// Fields, buttons, boxes and pictures lie inside their parent, fields and buttons clear
+// of each other.
+void checkPlaced(const QList<QWidget *> &parts, QStringList *out)
+{
+    for (QWidget *w : parts) {
+        const QWidget *parent = w->parentWidget();
+        if (!parent->rect().contains(w->geometry()))
+            out->append(QStringLiteral("%1 %2 lies at %3,%4 %5x%6, outside its parent %7 (%8x%9)")
+                            .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+                            .arg(w->x())
+                            .arg(w->y())
+                            .arg(w->width())
+                            .arg(w->height())
+                            .arg(parent->objectName())
+                            .arg(parent->width())
+                            .arg(parent->height()));
+    }
+    for (int i = 0; i < parts.size(); ++i) {
+        for (int j = i + 1; j < parts.size(); ++j) {
+            QWidget *a = parts[i];
+            QWidget *b = parts[j];
+            if (a->parentWidget() != b->parentWidget() || !isField(a) || !isField(b))
+                continue;
+            const QRect common = a->geometry().intersected(b->geometry());
+            if (common.width() > 1 && common.height() > 1)
+                out->append(QStringLiteral("%1 %2 overlaps %3 %4")
+                                .arg(QString::fromLatin1(a->metaObject()->className()), a->objectName(),
+                                     QString::fromLatin1(b->metaObject()->className()), b->objectName()));
         }
     }
 }
@@ -323,10 +387,13 @@ void checkShown(QWidget *scope, QSet<QString> *seen, QStringList *out, const QSt
     all.prepend(scope);
     QStringList found;
     QList<QLabel *> plainLabels;
+    QList<QWidget *> placed;
     for (QWidget *w : all) {
         // The status bar has a walk of its own, where a text may be cut short with care.
         if (!w->isVisible() || qobject_cast<QStatusBar *>(w->parentWidget()))
             continue;
+        if (w != scope && isPlacedPart(w))
+            placed.append(w);
         if (auto *label = qobject_cast<QLabel *>(w)) {
             checkLabel(label, &found);
             if (!label->text().trimmed().isEmpty() && !label->wordWrap() && !Qt::mightBeRichText(label->text()))
@@ -349,6 +416,7 @@ void checkShown(QWidget *scope, QSet<QString> *seen, QStringList *out, const QSt
     }
     checkNeighbours(plainLabels, &found);
     checkCovered(plainLabels, &found);
+    checkPlaced(placed, &found);
     for (const QString &line : found) {
         const QString entry = where + ": " + line;
         if (!seen->contains(entry)) {

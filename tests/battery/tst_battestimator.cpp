@@ -79,18 +79,48 @@ struct Drive {
     }
 };
 
-// A user table of two rows whose minutes are both 65535: 22 W per cell lies between
-// them, so the table time is 65535 minutes.
-BattEstimatorInputs longTableInputs()
+// The example with a user table of two rows, minutes and power by row.
+BattEstimatorInputs twoUserRows(quint16 minutes0, quint16 power0, quint16 minutes1, quint16 power1)
 {
     BattEstimatorInputs in = exampleInputs();
     in.constPowerSelectFlag = 1;
     in.paramEffectiveNum = 2;
     in.tableMinutes.fill(0);
     in.tablePower.fill(0);
-    in.tableMinutes[0] = 65535;
-    in.tableMinutes[1] = 65535;
-    in.tablePower[0] = 200;
+    in.tableMinutes[0] = minutes0;
+    in.tablePower[0] = power0;
+    in.tableMinutes[1] = minutes1;
+    in.tablePower[1] = power1;
+    return in;
+}
+
+// Two rows whose minutes are both 65535: 22 W per cell lies between them, so the table
+// time is 65535 minutes.
+BattEstimatorInputs longTableInputs()
+{
+    return twoUserRows(65535, 200, 65535, 0);
+}
+
+// A health measurement from the start: the battery charges full in the first calculation
+// (no boost or float time) and then discharges. False when it did not charge full.
+bool chargeFullThenDischarge(Drive &d)
+{
+    d.calcs(1);
+    if (!d.est.runningBlock().unFlagManage.bChargeFull)
+        return false;
+    d.in.discharging = true;
+    d.in.uiVoltRms_Q = 4000;
+    return true;
+}
+
+// The inputs of such a measurement: on charge, with the stored health given.
+BattEstimatorInputs onCharge(BattEstimatorInputs in, quint16 saveSoh)
+{
+    in.saveSoh = saveSoh;
+    in.boostTime = 0;
+    in.floatTime = 0;
+    in.discharging = false;
+    in.uiVoltRms_Q = kQ12_13V5;
     return in;
 }
 
@@ -581,24 +611,8 @@ void BattEstimatorTest::zeroDivisorsAtStart()
 void BattEstimatorTest::zeroHealthReferenceKeepsHealth()
 {
     // A user row of 0 minutes: the measured discharge has no reference to divide by.
-    BattEstimatorInputs in = exampleInputs();
-    in.constPowerSelectFlag = 1;
-    in.paramEffectiveNum = 2;
-    in.tableMinutes.fill(0);
-    in.tablePower.fill(0);
-    in.tablePower[0] = 50;
-    in.tablePower[1] = 10;
-    in.saveSoh = 90;
-    in.boostTime = 0;
-    in.floatTime = 0;
-    in.discharging = false;
-    in.uiVoltRms_Q = kQ12_13V5;
-    Drive d(in);
-    d.calcs(1);
-    QVERIFY(d.est.runningBlock().unFlagManage.bChargeFull);
-
-    d.in.discharging = true;
-    d.in.uiVoltRms_Q = 4000;
+    Drive d(onCharge(twoUserRows(0, 50, 0, 10), 90));
+    QVERIFY(chargeFullThenDischarge(d));
     d.calcs(40);
     QCOMPARE(int(d.est.runningBlock().unFlagManage.bSohCaculateStatus), int(BattEstimator::SohMeasuring));
     QCOMPARE(int(d.est.runningBlock().tableTime), 0);
@@ -647,18 +661,8 @@ void BattEstimatorTest::longHealthMeasurement()
 {
     QFETCH(long, calcs);
     QFETCH(int, soh);
-    BattEstimatorInputs in = longTableInputs();
-    in.saveSoh = 50;
-    in.boostTime = 0;
-    in.floatTime = 0;
-    in.discharging = false;
-    in.uiVoltRms_Q = kQ12_13V5;
-    Drive d(in);
-    d.calcs(1);
-    QVERIFY(d.est.runningBlock().unFlagManage.bChargeFull);
-
-    d.in.discharging = true;
-    d.in.uiVoltRms_Q = 4000;
+    Drive d(onCharge(longTableInputs(), 50));
+    QVERIFY(chargeFullThenDischarge(d));
     d.passes(1);
     d.calcsWithoutTicks(calcs);
     QCOMPARE(int(d.est.runningBlock().unFlagManage.bSohCaculateStatus), int(BattEstimator::SohMeasuring));

@@ -1,6 +1,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include "core/events.h"
+#include "core/uilanguage.h"
 #include "core/vocabulary.h"
 
 // The vocabulary tables, in English and through an installed catalogue.
@@ -9,9 +11,11 @@ class VocabularyTest : public QObject {
 
 private slots:
     void init();
-    void eventTextsInEnglish_data();
-    void eventTextsInEnglish();
+    void eventTextAnchors_data();
+    void eventTextAnchors();
     void eventTableShape();
+    void eventTextsTranslated_data();
+    void eventTextsTranslated();
     void labelRows_data();
     void labelRows();
     void rowKindsKeepTheirFields();
@@ -57,108 +61,12 @@ void fillAll()
     initEventTexts();
 }
 
-struct EventRow {
-    int code;
-    const char *text;
-};
-
-const EventRow englishEvents[] = {
-        {0, "Buzzer alarm close"},
-        {1, "Buzzer alarm turn on"},
-        {2, "Shutdown mode inactive"},
-        {3, "Shutdown mode active"},
-        {4, "Test in progress disappeared"},
-        {5, "Test in progress happen"},
-        {6, "Online UPS"},
-        {7, "Backup UPS"},
-        {8, "UPS normal"},
-        {9, "UPS fault"},
-        {10, "UPS inverter mode"},
-        {11, "UPS bypass mode"},
-        {12, "Battery voltage normal"},
-        {13, "Battery voltage low"},
-        {14, "Utility supply normal"},
-        {15, "Utility supply fault"},
-        {16, " "},
-        {17, " "},
-        {18, " "},
-        {19, " "},
-        {20, "Rectifier run stop"},
-        {21, "Rectifier operating"},
-        {22, "Battery float charge"},
-        {23, "Battery boost charge"},
-        {24, "Systen AC normal"},
-        {25, "System backup up"},
-        {26, "Three in three out"},
-        {27, "Three in one out"},
-        {28, "Battery normal"},
-        {29, "Low battery"},
-        {30, "Low battery shutdown disappeared"},
-        {31, "Low battery shutdown happen"},
-        {32, "Rectifier rotation error disappeared"},
-        {33, "Rectifier rotation error happen"},
-        {34, "Inverter run stop"},
-        {35, "Inverter operating"},
-        {36, "Static switch in bypass mode"},
-        {37, "Static switch in inverter mode"},
-        {38, "Bypass AC abnormal"},
-        {39, "Bypass AC normal"},
-        {40, "Bypass breaker open"},
-        {41, "Bypass breaker on"},
-        {42, "Bypass frequency normal"},
-        {43, "Bypass frequency abnormal"},
-        {44, "Short circuit shutdown disappeared"},
-        {45, "Short circuit shutdown happen"},
-        {46, "Over temperature shutdown disappeared"},
-        {47, "Over temperature shutdown happen"},
-        {48, "Fail shutdown disappeared"},
-        {49, "Fail shutdown happen"},
-        {50, "Over load shutdown disappeared"},
-        {51, "Over load shutdown happen"},
-        {52, "Bypass breaker on shutdown disappeared"},
-        {53, "Bypass breaker on shutdown happen"},
-        {54, "High DC disappeared"},
-        {55, "High DC happen"},
-        {56, "EPO disappeared"},
-        {57, "EPO happen"},
-        {58, "Utility normal"},
-        {59, "Utility fail"},
-        {60, "Test in progress disappeared"},
-        {61, "Test in progress happen"},
-        {62, "Shutdown inactive"},
-        {63, "Shutdown active"},
-        {64, "Battery test command"},
-        {65, "Buzzer close command"},
-        {66, "Cancel test command"},
-        {67, "Cancel shutdown command"},
-        {68, "UPS shutdown command"},
-        {69, "UPS standby command"},
-        {70, "Schedule start UPS command"},
-        {71, "Schedule shutdown UPS command"},
-        {72, "Schedule test command"},
-        {73, "UPS connected"},
-        {74, "UPS unconnected"},
-        {75, "This is test SMS!"},
-        {76, "This is test Email"},
-        {77, "Shutdown OS"},
-        {78, "Open Failed"},
-        {79, "Email send success"},
-        {80, "Email send failed"},
-        {81, "Schedule countdown start"},
-        {82, "Schedule countdown cancel"},
-        {83, "Auto startingup set success"},
-        {84, "Auto startingup set failed"},
-        {85, "Auto startingup power set success"},
-        {86, "Auto startingup power set failed"},
-        {87, "Auto startingup delaytime set success"},
-        {88, "Auto startingup delaytime set failed"},
-        {89, "Auto shutdown set success"},
-        {90, "Auto shutdown set failed"},
-        {91, "Auto shutdown power set success"},
-        {92, "Auto shutdown power set failed"},
-        {93, "Auto shutdown delaytime set success"},
-        {94, "Auto shutdown delaytime set failed"},
-};
+// Event codes without a text of their own: blank rows kept so that the codes after them
+// stay where they are.
+bool isBlankCode(int code)
+{
+    return code >= 16 && code <= 19;
+}
 
 } // namespace
 
@@ -167,15 +75,24 @@ void VocabularyTest::init()
     fillAll();
 }
 
-void VocabularyTest::eventTextsInEnglish_data()
+void VocabularyTest::eventTextAnchors_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("text");
-    for (const EventRow &e : englishEvents)
-        QTest::addRow("%d", e.code) << e.code << QString::fromLatin1(e.text);
+    // A few anchors: the codes the program posts by name and the ends of the table.
+    QTest::newRow("first") << 0 << "Buzzer alarm close";
+    QTest::newRow("kept misspelt") << 24 << "Systen AC normal";
+    QTest::newRow("battery test") << int(BatteryTestEventCode) << "Battery test command";
+    QTest::newRow("output off with restore") << int(OutputOffRestoreEventCode) << "UPS standby command";
+    QTest::newRow("UPS connected") << 73 << "UPS connected";
+    QTest::newRow("SMS test") << int(SmsTestEventCode) << "This is test SMS!";
+    QTest::newRow("e-mail test") << int(EmailTestEventCode) << "This is test Email";
+    QTest::newRow("shutdown OS") << int(ShutdownOsEventCode) << "Shutdown OS";
+    QTest::newRow("first outlet result") << int(FirstOutletResultEventCode) << "Auto startingup set success";
+    QTest::newRow("last") << 94 << "Auto shutdown delaytime set failed";
 }
 
-void VocabularyTest::eventTextsInEnglish()
+void VocabularyTest::eventTextAnchors()
 {
     QFETCH(int, code);
     QFETCH(QString, text);
@@ -185,13 +102,69 @@ void VocabularyTest::eventTextsInEnglish()
 
 void VocabularyTest::eventTableShape()
 {
+    // One text for every code 0 to 94, without gaps.
     QCOMPARE(eventTexts.size(), 95);
-    for (int code = 16; code <= 19; ++code)
-        QCOMPARE(eventTexts.at(code), QStringLiteral(" "));
-    // The three-phase test edges repeat the single-phase texts.
+    for (int code = 0; code < eventTexts.size(); ++code) {
+        if (isBlankCode(code))
+            QCOMPARE(eventTexts.at(code), QStringLiteral(" "));
+        else
+            QVERIFY2(!eventTexts.at(code).trimmed().isEmpty(), qPrintable(QString::number(code)));
+    }
+    // Every code posted by name has a text of its own.
+    for (int code : {BatteryTestEventCode, BuzzerEventCode, CancelTestEventCode, CancelShutdownEventCode,
+                     OutputOffEventCode, OutputOffRestoreEventCode, SmsTestEventCode, EmailTestEventCode,
+                     ShutdownOsEventCode, FirstOutletResultEventCode})
+        QVERIFY2(code < eventTexts.size() && !isBlankCode(code), qPrintable(QString::number(code)));
+    // The three-phase test edges repeat the single-phase texts; no other two codes share one.
     QCOMPARE(eventTexts.at(60), eventTexts.at(4));
     QCOMPARE(eventTexts.at(61), eventTexts.at(5));
-    QCOMPARE(eventTexts.at(24), QStringLiteral("Systen AC normal"));
+    for (int a = 0; a < eventTexts.size(); ++a) {
+        for (int b = a + 1; b < eventTexts.size(); ++b) {
+            if ((isBlankCode(a) && isBlankCode(b)) || (a == 4 && b == 60) || (a == 5 && b == 61))
+                continue;
+            QVERIFY2(eventTexts.at(a) != eventTexts.at(b), qPrintable(QStringLiteral("%1 and %2").arg(a).arg(b)));
+        }
+    }
+    // The outlet results: success then failure for each subtype, up to the last code.
+    for (int code = FirstOutletResultEventCode; code < eventTexts.size(); code += 2) {
+        QVERIFY2(eventTexts.at(code).endsWith(QLatin1String(" success")), qPrintable(eventTexts.at(code)));
+        QVERIFY2(eventTexts.at(code + 1).endsWith(QLatin1String(" failed")), qPrintable(eventTexts.at(code + 1)));
+        QCOMPARE(eventTexts.at(code + 1).chopped(7), eventTexts.at(code).chopped(8));
+    }
+}
+
+void VocabularyTest::eventTextsTranslated_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    for (const UiLanguage &language : uiLanguages) {
+        if (language.catalogue)
+            QTest::newRow(language.catalogue) << QString::fromLatin1(language.catalogue);
+    }
+}
+
+// Every catalogue translates every event text, and the table takes the translations.
+void VocabularyTest::eventTextsTranslated()
+{
+    QFETCH(QString, catalogue);
+    const QStringList english = eventTexts;
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/language/%1.qm").arg(catalogue)));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    fillAll();
+    QCoreApplication::removeTranslator(&translator);
+
+    QCOMPARE(eventTexts.size(), english.size());
+    for (int code = 0; code < english.size(); ++code) {
+        if (isBlankCode(code)) {
+            QCOMPARE(eventTexts.at(code), QStringLiteral(" "));
+            continue;
+        }
+        const QString expected = translator.translate("MainWindow", english.at(code).toUtf8().constData());
+        QVERIFY2(!expected.trimmed().isEmpty(), qPrintable(QStringLiteral("%1 \"%2\" has no translation")
+                                                                  .arg(code)
+                                                                  .arg(english.at(code))));
+        QCOMPARE(eventTexts.at(code), expected);
+    }
 }
 
 void VocabularyTest::labelRows_data()
@@ -282,7 +255,6 @@ void VocabularyTest::rowKindsKeepTheirFields()
 
 void VocabularyTest::translatedTables()
 {
-    QStringList englishEvents = eventTexts;
     QList<TextRow> english;
     for (const Table &t : allTables())
         for (int i = 0; i < t.count; ++i)
@@ -293,16 +265,6 @@ void VocabularyTest::translatedTables()
     QVERIFY(QCoreApplication::installTranslator(&chinese));
     fillAll();
     QCoreApplication::removeTranslator(&chinese);
-
-    QCOMPARE(eventTexts.size(), 95);
-    for (int code = 0; code < 95; ++code) {
-        if (code >= 16 && code <= 19)
-            QCOMPARE(eventTexts.at(code), QStringLiteral(" "));
-        else
-            QVERIFY2(eventTexts.at(code) != englishEvents.at(code), qPrintable(englishEvents.at(code)));
-    }
-    QCOMPARE(eventTexts.at(60), eventTexts.at(4));
-    QCOMPARE(eventTexts.at(61), eventTexts.at(5));
 
     // Captions and state names are translated; units only where marked.
     int k = 0;

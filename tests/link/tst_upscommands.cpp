@@ -105,6 +105,16 @@ QList<QByteArray> offFramesOf(const QList<QByteArray> &commands)
     return frames;
 }
 
+// Starts the simulator, then the link on its terminal in the mode given.
+bool startOnSimulator(UpsSimulator &sim, LinkThread &link, int mode = 1)
+{
+    if (!sim.start())
+        return false;
+    setLink(sim.slavePath(), mode);
+    link.startLink();
+    return true;
+}
+
 // The program's paths in the folder, its data folder made, and the pass's saved-file
 // folder there.
 bool useProgramFolder(const QTemporaryDir &program)
@@ -149,14 +159,10 @@ struct LongPassRun {
         if (!program.isValid() || !useProgramFolder(program))
             return false;
         addStuckWindows(fake, stuckWindows);
-        if (!sim.start())
-            return false;
-        setLink(sim.slavePath(), 1);
         setShutdownSettings(offOutput, true, delayOff, true);
         link = std::make_unique<LinkThread>();
         link->commands().setShutdownClock(&clock);
-        link->startLink();
-        return true;
+        return startOnSimulator(sim, *link);
     }
     ~LongPassRun() { appPaths.fill(QString()); }
 };
@@ -198,6 +204,8 @@ private slots:
 
 private:
     int powerOffCalls() const;
+    // The power-off service records its call and fails.
+    void failPowerOff();
     void tick(LinkThread &s, int n = 1);
 
     QTemporaryDir m_dir;
@@ -252,6 +260,11 @@ int UpsCommandsTest::powerOffCalls() const
     if (!f.open(QIODevice::ReadOnly))
         return 0;
     return f.readAll().count("call\n");
+}
+
+void UpsCommandsTest::failPowerOff()
+{
+    qputenv("CORVANE_SHUTDOWN_COMMAND", QStringLiteral("echo call >> '%1'; exit 1").arg(m_powerOffRecord).toLocal8Bit());
 }
 
 void UpsCommandsTest::tick(LinkThread &s, int n)
@@ -340,12 +353,10 @@ void UpsCommandsTest::comFrameOfEveryCommand()
     QFETCH(QList<int>, events);
     QFETCH(QList<int>, logIds);
 
-    UpsSimulator sim;
-    QVERIFY(sim.start());
-    setLink(sim.slavePath(), 1);
     setShutdownSettings(offOutput, false, delayOff);
+    UpsSimulator sim;
     LinkThread s(m_guard.get());
-    s.startLink();
+    QVERIFY(startOnSimulator(sim, s));
     QSignalSpy spy(&s, &LinkThread::sigLogId);
 
     queueUpsCommand(cmd);
@@ -541,14 +552,11 @@ void UpsCommandsTest::outputOffAndShutdown()
     QFETCH(int, powerOffs);
 
     if (powerOffFails)
-        qputenv("CORVANE_SHUTDOWN_COMMAND",
-                QStringLiteral("echo call >> '%1'; exit 1").arg(m_powerOffRecord).toLocal8Bit());
-    UpsSimulator sim;
-    QVERIFY(sim.start());
-    setLink(sim.slavePath(), mode);
+        failPowerOff();
     setShutdownSettings(offOutput, shutDown, 3, save);
+    UpsSimulator sim;
     LinkThread s(m_guard.get());
-    s.startLink();
+    QVERIFY(startOnSimulator(sim, s, mode));
     QSignalSpy spy(&s, &LinkThread::sigLogId);
 
     queueUpsCommand(cmd);
@@ -582,14 +590,12 @@ void UpsCommandsTest::twoShutdownsDueInOneMinuteGiveOnePowerOff()
     QVERIFY(program.isValid());
     derivePaths(program.path());
     QVERIFY(QDir().mkpath(appPaths[dataFolder]));
-    UpsSimulator sim;
-    QVERIFY(sim.start());
-    setLink(sim.slavePath(), 1);
     setShutdownSettings(true, true, 2);
     scheduletest::setLiveSchedule({scheduletest::task(1, 1, "2024-05-06 23:59 Monday")},
                                   {scheduletest::weekly(1, "2024-05-06 23:59 Monday", QString())});
+    UpsSimulator sim;
     LinkThread s(m_guard.get());
-    s.startLink();
+    QVERIFY(startOnSimulator(sim, s));
 
     // The schedule's ticks and the link's ticks take turns through the minute.
     for (int second = 1; second <= 5; ++second) {
@@ -599,11 +605,7 @@ void UpsCommandsTest::twoShutdownsDueInOneMinuteGiveOnePowerOff()
     runScheduleCheck(scheduletest::at("2024-05-07 00:00:01"));
     tick(s);
 
-    QList<QByteArray> offFrames;
-    for (const QByteArray &c : sim.commands())
-        if (c.startsWith('S'))
-            offFrames << c;
-    QCOMPARE(offFrames, QList<QByteArray>{"S02"});
+    QCOMPARE(offFramesOf(sim.commands()), QList<QByteArray>{"S02"});
     QCOMPARE(powerOffCalls(), 1);
     QCOMPARE(alarmCodes().count(77), 1);
     QFile log(m_log);
@@ -619,21 +621,15 @@ void UpsCommandsTest::twoShutdownsDueInOneMinuteGiveOnePowerOff()
 void UpsCommandsTest::shutdownQueuedDuringAShutdownIsDropped()
 {
     // The link is blocked while the first one runs: the second waits in the queue.
-    UpsSimulator sim;
-    QVERIFY(sim.start());
-    setLink(sim.slavePath(), 1);
     setShutdownSettings(true, true, 4);
+    UpsSimulator sim;
     LinkThread s(m_guard.get());
-    s.startLink();
+    QVERIFY(startOnSimulator(sim, s));
     queueUpsCommand(command(6));
     queueUpsCommand(command(7, 30));
     tick(s, 3);
     QCOMPARE(queuedCommands(), 0);
-    QList<QByteArray> offFrames;
-    for (const QByteArray &c : sim.commands())
-        if (c.startsWith('S'))
-            offFrames << c;
-    QCOMPARE(offFrames, QList<QByteArray>{"S04"});
+    QCOMPARE(offFramesOf(sim.commands()), QList<QByteArray>{"S04"});
     QCOMPARE(powerOffCalls(), 1);
     QFile log(m_log);
     QVERIFY(log.open(QIODevice::ReadOnly));
@@ -660,14 +656,12 @@ void UpsCommandsTest::oneShutdownPerMinute()
     QFETCH(int, gapMs);
     QFETCH(bool, secondRuns);
 
-    UpsSimulator sim;
-    QVERIFY(sim.start());
-    setLink(sim.slavePath(), 1);
     setShutdownSettings(offOutput, true, 3);
     ManualClock clock;
+    UpsSimulator sim;
     LinkThread s(m_guard.get());
     s.commands().setShutdownClock(&clock);
-    s.startLink();
+    QVERIFY(startOnSimulator(sim, s));
 
     queueUpsCommand(command(6));
     tick(s);
@@ -789,12 +783,10 @@ void UpsCommandsTest::startupRowsGoOutOnConsecutiveTicks()
     }
     QSqlDatabase::removeDatabase(QStringLiteral("make_control"));
 
-    UpsSimulator sim;
-    QVERIFY(sim.start());
-    setLink(sim.slavePath(), 1);
     setShutdownSettings(true, false, 4);
+    UpsSimulator sim;
     LinkThread s(m_guard.get());
-    s.startLink();
+    QVERIFY(startOnSimulator(sim, s));
     QSignalSpy spy(&s, &LinkThread::sigLogId);
     tick(s, 2); // Q1, F: the cycle stands at BL
     QCOMPARE(s.nextStep(), 2);
@@ -855,10 +847,8 @@ void UpsCommandsTest::usbAndStringTransportsDropWhatTheyCannotCarry()
     QFETCH(QList<int>, events);
 
     UpsSimulator sim;
-    QVERIFY(sim.start());
-    setLink(sim.slavePath(), mode);
     LinkThread s(m_guard.get());
-    s.startLink();
+    QVERIFY(startOnSimulator(sim, s, mode));
     QSignalSpy spy(&s, &LinkThread::sigLogId);
     queueUpsCommand(cmd);
     tick(s);
@@ -979,18 +969,16 @@ void UpsCommandsTest::cancelStandsTheGuardDownOnlyWhenTaken()
 {
     QFETCH(int, mode);
     QFETCH(bool, lost);
-    qputenv("CORVANE_SHUTDOWN_COMMAND", QStringLiteral("echo call >> '%1'; exit 1").arg(m_powerOffRecord).toLocal8Bit());
+    failPowerOff();
+    setShutdownSettings(true, true, 3);
     UpsSimulator sim;
     sim.setShutdownBit(true);
     if (lost)
         sim.setDroppedCommands({"C"});
     if (mode == 2)
         sim.setProfile(UpsSimulator::Profile::ThreePhase);
-    QVERIFY(sim.start());
-    setLink(sim.slavePath(), mode);
-    setShutdownSettings(true, true, 3);
     LinkThread s(m_guard.get());
-    s.startLink();
+    QVERIFY(startOnSimulator(sim, s, mode));
     ShutdownGuard &guard = *m_guard;
 
     queueUpsCommand(command(6));
@@ -1033,13 +1021,11 @@ void UpsCommandsTest::guardArmedForEveryPowerOffShutdown()
     QFETCH(bool, shutDown);
     QFETCH(bool, armed);
     QFETCH(QByteArray, asksIn);
-    qputenv("CORVANE_SHUTDOWN_COMMAND", QStringLiteral("echo call >> '%1'; exit 1").arg(m_powerOffRecord).toLocal8Bit());
-    UpsSimulator sim;
-    QVERIFY(sim.start());
-    setLink(sim.slavePath(), 1);
+    failPowerOff();
     setShutdownSettings(offOutput, shutDown, 3);
+    UpsSimulator sim;
     LinkThread s(m_guard.get());
-    s.startLink();
+    QVERIFY(startOnSimulator(sim, s));
     queueUpsCommand(command(6));
     tick(s);
     QCOMPARE(m_guard->isArmed(), armed);

@@ -203,18 +203,12 @@ private slots:
     void oversizedZipIsNotUnpacked();
     void damagedZipAfterGoodImportIsRefused_data();
     void damagedZipAfterGoodImportIsRefused();
-    void emptyImportSaysSo_data();
-    void emptyImportSaysSo();
-    void paramIniThatIsNoSettingsIsRefused_data();
-    void paramIniThatIsNoSettingsIsRefused();
+    void refusedArchive_data();
+    void refusedArchive();
     void settingsTextIsImported_data();
     void settingsTextIsImported();
-    void archiveWithoutParamIniIsRefused_data();
-    void archiveWithoutParamIniIsRefused();
     void onlySettingsFilesAreTaken();
     void skippedEntriesAreCounted();
-    void junkSideTableIsRefused_data();
-    void junkSideTableIsRefused();
     void failedReplaceLeavesTheFolder();
     void cancelledImportChangesNothing();
     void closingPassFileImportsBack();
@@ -744,71 +738,115 @@ open(bad, "wb").write(bytes(data))
     QVERIFY(settingsImportedFlag);
 }
 
-void SysSetDialogTest::emptyImportSaysSo_data()
+void SysSetDialogTest::refusedArchive_data()
 {
-    QTest::addColumn<QByteArray>("content");
-    QTest::newRow("not a zip") << QByteArray("[General]\nRInterval=999\n");
-    QTest::newRow("empty file") << QByteArray();
+    // file: the archive's bytes as they are, where entries is empty; replaced: a side table
+    // of the folder the archive would replace; message: what the box says, %1 the archive.
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<ZipEntries>("entries");
+    QTest::addColumn<QString>("replaced");
+    QTest::addColumn<QString>("message");
+
+    const QString empty = QStringLiteral("%1 is not a settings archive or holds no files; nothing was imported.");
+    QTest::newRow("not a zip") << QByteArray("[General]\nRInterval=999\n") << ZipEntries() << QString() << empty;
+    QTest::newRow("empty file") << QByteArray() << ZipEntries() << QString() << empty;
     // An end-of-archive record and nothing else: a zip with no entries.
-    QTest::newRow("zip without entries") << QByteArray("PK\x05\x06" + QByteArray(18, '\0'));
+    QTest::newRow("zip without entries") << QByteArray("PK\x05\x06" + QByteArray(18, '\0')) << ZipEntries()
+                                         << QString() << empty;
+
+    // A param.ini that the start-up loader would set aside (every setting at its default,
+    // the wizard at the next start), behind a good side table, so that writing anything
+    // before the check would show.
+    const QString noSettings = QStringLiteral(
+        "%1 is not a settings archive: its param.ini does not hold this program's settings. Nothing was imported.");
+    const auto junkIni = [&](const char *name, const QByteArray &paramIni) {
+        QTest::newRow(name) << QByteArray() << ZipEntries{{"sms.db", "imported sms table"}, {"param.ini", paramIni}}
+                            << QString() << noSettings;
+    };
+    junkIni("binary junk", QByteArray("\0\1binary junk, not an ini", 25));
+    junkIni("blanks and newlines", QByteArray(" \n\n\t  \r\n\n   "));
+    junkIni("NUL after good settings", QByteArray("[General]\nRInterval=60\n\0\n", 25));
+    junkIni("control character", QByteArray("[General]\nRInterval=60\x1b\n"));
+    junkIni("UTF-16 settings",
+            QByteArray("\xff\xfe", 2) + QByteArray(reinterpret_cast<const char *>(u"RInterval=60\n"), 26));
+    junkIni("no key of the program", QByteArray("[General]\nholiday=beach\nrinterval=60\n"));
+    junkIni("its keys only in another section", QByteArray("[Battery]\nRInterval=60\nComName=/dev/ttyS0\n"));
+    junkIni("section header only", QByteArray("[General]\n"));
+    junkIni("comments only", QByteArray("; RInterval=60\n# ComName=/dev/ttyS0\n"));
+    junkIni("section header not closed", QByteArray("[General\nRInterval=60\n"));
+    junkIni("larger than a settings file", QByteArray("RInterval=60\n") + QByteArray(1 << 20, ';') + QByteArray("\n"));
+
+    const QString noParamIni = QStringLiteral(
+        "%1 is not a settings archive: it holds no param.ini at its top level. Nothing was imported.");
+    const QByteArray settings("[General]\nDeviceComMode=2\nComName=/dev/ttyS9\n");
+    QTest::newRow("a photo only") << QByteArray() << ZipEntries{{"holiday-photo.txt", "sunny"}} << QString()
+                                  << noParamIni;
+    // What zipping the Corvane folder by hand gives.
+    QTest::newRow("the folder zipped by hand")
+        << QByteArray() << ZipEntries{{"db/", QByteArray()}, {"db/param.ini", settings}, {"db/sms.db", "sms"}}
+        << QString() << noParamIni;
+    QTest::newRow("side tables only") << QByteArray() << ZipEntries{{"sms.db", "sms"}, {"snmp.db", "snmp"}}
+                                      << QString() << noParamIni;
+    QTest::newRow("name in other case") << QByteArray() << ZipEntries{{"Param.ini", settings}} << QString()
+                                        << noParamIni;
+    QTest::newRow("a folder named param.ini")
+        << QByteArray() << ZipEntries{{"param.ini/", QByteArray()}, {"param.ini/x", settings}} << QString()
+        << noParamIni;
+
+    // A side table the program could not read at its next start, packed after a good
+    // param.ini and a good table: the table it would replace stays byte for byte.
+    const auto junkTable = [](const QString &row, const QString &name, const QByteArray &bytes) {
+        QTest::newRow(qPrintable(row))
+            << QByteArray()
+            << ZipEntries{{"param.ini", "[General]\nDeviceComMode=1\nComName=/dev/ttyS4\nRInterval=90\n"},
+                          {"smtp.db", sqliteFile(QStringLiteral("emailuser"), "a@example.org")},
+                          {name, bytes}}
+            << name
+            << QStringLiteral("%1 is not a settings archive: its %2 is not a table this program can read. "
+                              "Nothing was imported.").arg(QStringLiteral("%1"), name);
+    };
+    const QByteArray junk("not a database, only text where a table should be\n");
+    for (const char *name : {"schedule.db", "sms.db", "smtp.db", "param.db", "close_file.db", "snmp.db"})
+        junkTable(QString::fromLatin1(name), QString::fromLatin1(name), junk);
+    junkTable("empty", "smtp.db", QByteArray());
+    junkTable("a database cut short", "sms.db", sqliteFile(QStringLiteral("smsuser"), QByteArray(9000, 'x')).left(5000));
+    junkTable("another table", "schedule.db", sqliteFile(QStringLiteral("holiday"), "beach"));
+    junkTable("the table in another file's name", "snmp.db", sqliteFile(QStringLiteral("smsuser"), "+1"));
+    junkTable("a view in place of the table", "snmp.db", sqliteFile(QStringLiteral("snmp"), QByteArray(), true));
+    // Nothing but the table and its indexes: a trigger runs with the program's statements.
+    const auto beside = [](const QString &table, const QString &statement) {
+        return sqliteFile(table, "+1", false, statement);
+    };
+    junkTable("a trigger beside the table", "sms.db",
+              beside("smsuser", "create trigger grow after insert on smsuser begin select 1; end"));
+    junkTable("a view beside the table", "smtp.db", beside("emailuser", "create view extra as select * from emailuser"));
+    junkTable("another table beside the table", "snmp.db", beside("snmp", "create table extra(value)"));
+    junkTable("a trigger in the unread param.db", "param.db",
+              beside("param", "create trigger grow after insert on param begin select 1; end"));
 }
 
-void SysSetDialogTest::emptyImportSaysSo()
+// An archive that is no settings archive is refused with a warning that says why: nothing
+// written, every file byte for byte.
+void SysSetDialogTest::refusedArchive()
 {
-    QFETCH(QByteArray, content);
+    QFETCH(QByteArray, file);
+    QFETCH(ZipEntries, entries);
+    QFETCH(QString, replaced);
+    QFETCH(QString, message);
     makeSettings();
-    const QString zip = m_tmp->path() + "/nothing.zip";
-    writeFile(zip, content);
-    const QMap<QString, QByteArray> before = snapshot(m_folder);
-    SysSetDialog page;
-    QStringList captions;
-    page.setFileNameAskers(answer(zip, &captions), answer(zip, &captions));
-    BoxAnswerer boxes(QStringLiteral("OK"));
-    child<QPushButton>(&page, "bt_browse")->click();
-    QCOMPARE(boxes.seen.size(), 2);
-    QCOMPARE(boxes.seen.at(1).text,
-             QStringLiteral("%1 is not a settings archive or holds no files; nothing was imported.").arg(zip));
-    QCOMPARE(boxes.seen.at(1).icon, QMessageBox::Warning);
-    QCOMPARE(snapshot(m_folder), before);
-    QVERIFY(!settingsImportedFlag);
-}
-
-void SysSetDialogTest::paramIniThatIsNoSettingsIsRefused_data()
-{
-    QTest::addColumn<QByteArray>("paramIni");
-    QTest::newRow("binary junk") << QByteArray("\0\1binary junk, not an ini", 25);
-    QTest::newRow("blanks and newlines") << QByteArray(" \n\n\t  \r\n\n   ");
-    QTest::newRow("NUL after good settings") << QByteArray("[General]\nRInterval=60\n\0\n", 25);
-    QTest::newRow("control character") << QByteArray("[General]\nRInterval=60\x1b\n");
-    QTest::newRow("UTF-16 settings")
-        << QByteArray("\xff\xfe", 2) + QByteArray(reinterpret_cast<const char *>(u"RInterval=60\n"), 26);
-    QTest::newRow("no key of the program") << QByteArray("[General]\nholiday=beach\nrinterval=60\n");
-    QTest::newRow("its keys only in another section")
-        << QByteArray("[Battery]\nRInterval=60\nComName=/dev/ttyS0\n");
-    QTest::newRow("section header only") << QByteArray("[General]\n");
-    QTest::newRow("comments only") << QByteArray("; RInterval=60\n# ComName=/dev/ttyS0\n");
-    QTest::newRow("section header not closed") << QByteArray("[General\nRInterval=60\n");
-    QTest::newRow("larger than a settings file")
-        << QByteArray("RInterval=60\n") + QByteArray(1 << 20, ';') + QByteArray("\n");
-}
-
-// A param.ini that the start-up loader would set aside (every setting at its default, the
-// wizard at the next start) is refused: nothing written, the files byte for byte.
-void SysSetDialogTest::paramIniThatIsNoSettingsIsRefused()
-{
-    QFETCH(QByteArray, paramIni);
-    makeSettings();
-    const QString zip = m_tmp->path() + "/junk.zip";
-    // A good side table first, so that writing anything before the check would show.
-    writeZip(zip, {{"sms.db", "imported sms table"}, {"param.ini", paramIni}});
+    if (!replaced.isEmpty())
+        writeFile(m_folder + "/" + replaced, sqliteFile(tableNameFor(replaced), "old row"));
+    const QString zip = m_tmp->path() + "/refused.zip";
+    if (entries.isEmpty())
+        writeFile(zip, file);
+    else
+        writeZip(zip, entries);
     const QMap<QString, QByteArray> before = snapshot(m_tmp->path());
 
     const QList<SeenBox> boxes = importThroughPage(zip);
     QCOMPARE(boxes.size(), 2);
     QCOMPARE(boxes.at(1).title, QStringLiteral("Parameter Settings"));
-    QCOMPARE(boxes.at(1).text,
-             QStringLiteral("%1 is not a settings archive: its param.ini does not hold this program's settings. "
-                            "Nothing was imported.").arg(zip));
+    QCOMPARE(boxes.at(1).text, message.arg(zip));
     QCOMPARE(boxes.at(1).icon, QMessageBox::Warning);
     QCOMPARE(snapshot(m_tmp->path()), before);
     QVERIFY(!settingsImportedFlag);
@@ -867,37 +905,6 @@ void SysSetDialogTest::settingsTextIsImported()
                  + changes);
     QCOMPARE(readFile(m_folder + "/param.ini"), paramIni);
     QVERIFY(settingsImportedFlag);
-}
-
-void SysSetDialogTest::archiveWithoutParamIniIsRefused_data()
-{
-    QTest::addColumn<ZipEntries>("entries");
-    const QByteArray settings("[General]\nDeviceComMode=2\nComName=/dev/ttyS9\n");
-    QTest::newRow("a photo only") << ZipEntries{{"holiday-photo.txt", "sunny"}};
-    // What zipping the Corvane folder by hand gives.
-    QTest::newRow("the folder zipped by hand")
-        << ZipEntries{{"db/", QByteArray()}, {"db/param.ini", settings}, {"db/sms.db", "sms"}};
-    QTest::newRow("side tables only") << ZipEntries{{"sms.db", "sms"}, {"snmp.db", "snmp"}};
-    QTest::newRow("name in other case") << ZipEntries{{"Param.ini", settings}};
-    QTest::newRow("a folder named param.ini") << ZipEntries{{"param.ini/", QByteArray()}, {"param.ini/x", settings}};
-}
-
-void SysSetDialogTest::archiveWithoutParamIniIsRefused()
-{
-    QFETCH(ZipEntries, entries);
-    makeSettings();
-    const QString zip = m_tmp->path() + "/other.zip";
-    writeZip(zip, entries);
-    const QMap<QString, QByteArray> before = snapshot(m_tmp->path());
-
-    const QList<SeenBox> boxes = importThroughPage(zip);
-    QCOMPARE(boxes.size(), 2);
-    QCOMPARE(boxes.at(1).text,
-             QStringLiteral("%1 is not a settings archive: it holds no param.ini at its top level. "
-                            "Nothing was imported.").arg(zip));
-    QCOMPARE(boxes.at(1).icon, QMessageBox::Warning);
-    QCOMPARE(snapshot(m_tmp->path()), before);
-    QVERIFY(!settingsImportedFlag);
 }
 
 // Only the files an export of the program's own folder holds are taken; other entries
@@ -986,56 +993,6 @@ void SysSetDialogTest::skippedEntriesAreCounted()
     QCOMPARE(detail, QStringLiteral("skipped 200 entries: photos/p0000.txt, photos/p0001.txt, photos/p0002.txt, "
                                     "photos/p0003.txt, photos/p0004.txt, ..."));
     QCOMPARE(readFile(m_folder + "/param.ini"), QByteArray("RInterval=120\n"));
-}
-
-void SysSetDialogTest::junkSideTableIsRefused_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QByteArray>("bytes");
-    const QByteArray junk("not a database, only text where a table should be\n");
-    for (const char *name : {"schedule.db", "sms.db", "smtp.db", "param.db", "close_file.db", "snmp.db"})
-        QTest::newRow(name) << QString::fromLatin1(name) << junk;
-    QTest::newRow("empty") << "smtp.db" << QByteArray();
-    QTest::newRow("a database cut short") << "sms.db" << sqliteFile(QStringLiteral("smsuser"), QByteArray(9000, 'x')).left(5000);
-    QTest::newRow("another table") << "schedule.db" << sqliteFile(QStringLiteral("holiday"), "beach");
-    QTest::newRow("the table in another file's name") << "snmp.db" << sqliteFile(QStringLiteral("smsuser"), "+1");
-    QTest::newRow("a view in place of the table") << "snmp.db" << sqliteFile(QStringLiteral("snmp"), QByteArray(), true);
-    // Nothing but the table and its indexes: a trigger runs with the program's statements.
-    const auto beside = [](const QString &table, const QString &statement) {
-        return sqliteFile(table, "+1", false, statement);
-    };
-    QTest::newRow("a trigger beside the table")
-        << "sms.db" << beside("smsuser", "create trigger grow after insert on smsuser begin select 1; end");
-    QTest::newRow("a view beside the table")
-        << "smtp.db" << beside("emailuser", "create view extra as select * from emailuser");
-    QTest::newRow("another table beside the table")
-        << "snmp.db" << beside("snmp", "create table extra(value)");
-    QTest::newRow("a trigger in the unread param.db")
-        << "param.db" << beside("param", "create trigger grow after insert on param begin select 1; end");
-}
-
-// A side table the program could not read at its next start is refused with the archive:
-// nothing written, the files byte for byte, good tables packed beside it included.
-void SysSetDialogTest::junkSideTableIsRefused()
-{
-    QFETCH(QString, name);
-    QFETCH(QByteArray, bytes);
-    makeSettings();
-    writeFile(m_folder + "/" + name, sqliteFile(tableNameFor(name), "old row"));
-    const QString zip = m_tmp->path() + "/junk.zip";
-    writeZip(zip, {{"param.ini", "[General]\nDeviceComMode=1\nComName=/dev/ttyS4\nRInterval=90\n"},
-                   {"smtp.db", sqliteFile(QStringLiteral("emailuser"), "a@example.org")},
-                   {name, bytes}});
-    const QMap<QString, QByteArray> before = snapshot(m_tmp->path());
-
-    const QList<SeenBox> boxes = importThroughPage(zip);
-    QCOMPARE(boxes.size(), 2);
-    QCOMPARE(boxes.at(1).text,
-             QStringLiteral("%1 is not a settings archive: its %2 is not a table this program can read. "
-                            "Nothing was imported.").arg(zip, name));
-    QCOMPARE(boxes.at(1).icon, QMessageBox::Warning);
-    QCOMPARE(snapshot(m_tmp->path()), before);
-    QVERIFY(!settingsImportedFlag);
 }
 
 // A file that cannot take its place after others did: the ones moved in are taken back and

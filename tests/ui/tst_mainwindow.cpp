@@ -15,10 +15,12 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QReadLocker>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTimer>
@@ -731,7 +733,16 @@ void MainWindowTest::initAppliesTitleAndAutoStart()
     QCOMPARE(m_fakes->autoStart.program, QCoreApplication::applicationFilePath());
     QLabel *logo = label(w, "logoLabel");
     QVERIFY(logo);
-    QCOMPARE(logo->geometry(), QRect(18, 2, 60, 60));
+    // The logo stands in the window's top left corner: left of the whole tool row and above
+    // the tab area.
+    QVERIFY(w.rect().contains(logo->geometry()));
+    const QList<QWidget *> tools =
+        w.findChildren<QWidget *>(QRegularExpression(QStringLiteral("^tool(Button|Caption)\\d$")));
+    QCOMPARE(tools.size(), 12);
+    for (QWidget *tool : tools)
+        QVERIFY2(logo->geometry().right() < tool->x(), qPrintable(tool->objectName()));
+    for (QTabWidget *tabs : w.findChildren<QTabWidget *>())
+        QVERIFY2(logo->geometry().bottom() < tabs->y(), qPrintable(tabs->objectName()));
     QVERIFY(!logo->pixmap(Qt::ReturnByValue).isNull());
 }
 

@@ -91,20 +91,18 @@ void SinglePhaseDataViewTest::init()
     m_form = std::make_unique<SinglePhaseDataView>();
 }
 
+// Where each widget stands is the design's; that no text is cut or covered and no widget
+// leaves its page or lies over another, tst_textsfit checks in every language.
 void SinglePhaseDataViewTest::construction()
 {
     QCOMPARE(m_form->objectName(), QString("SinglePhaseDataView"));
-    QCOMPARE(m_form->size(), QSize(382, 281));
     QCOMPARE(m_form->windowTitle(), QString("Form"));
     QLabel *caption = label("analog0Caption");
     QCOMPARE(caption->text(), QString("Input Voltage"));
-    QCOMPARE(caption->geometry(), QRect(20, 40, 130, 28));
     QCOMPARE(caption->property("infotxt"), QVariant(true));
     QVERIFY(caption->testAttribute(Qt::WA_TranslucentBackground));
     QCOMPARE(label("analog6Caption")->text(), QString("Temperature"));
-    QCOMPARE(label("analog6Caption")->geometry(), QRect(225, 196, 130, 28));
     QLineEdit *box = edit("analog7Value");
-    QCOMPARE(box->geometry(), QRect(565, 195, 80, 28));
     QVERIFY(!box->isEnabled());
     QCOMPARE(box->property("line"), QVariant(false));
     QCOMPARE(box->text(), QString("0.0 %"));
@@ -112,11 +110,20 @@ void SinglePhaseDataViewTest::construction()
     QCOMPARE(edit("remainingValue")->property("value"), QVariant(true));
     QCOMPARE(edit("countdownCaption")->text(), QString("Shutdown System Countdown"));
     QCOMPARE(edit("countdownCaption")->property("value"), QVariant(false));
-    auto *box2 = m_form->findChild<QGroupBox *>();
-    QCOMPARE(box2->geometry(), QRect(10, 302, 655, 85));
-    QCOMPARE(label("lamp4Picture")->parentWidget(), box2);
-    QCOMPARE(label("lamp4Picture")->geometry(), QRect(250, 48, 30, 30));
-    QCOMPARE(label("lamp4Caption")->geometry(), QRect(290, 48, 240, 28));
+    // The lamps stand in the status box, each picture just left of its own caption.
+    auto *statusBox = m_form->findChild<QGroupBox *>();
+    QVERIFY(statusBox);
+    for (int k = 0; k < 6; ++k) {
+        QLabel *picture = label(QStringLiteral("lamp%1Picture").arg(k));
+        QLabel *text = label(QStringLiteral("lamp%1Caption").arg(k));
+        QVERIFY(picture && text);
+        QCOMPARE(picture->parentWidget(), statusBox);
+        QCOMPARE(text->parentWidget(), statusBox);
+        const QRect p = picture->geometry();
+        const QRect t = text->geometry();
+        QVERIFY2(p.right() < t.left() && t.left() - p.right() <= p.width(), qPrintable(QString::number(k)));
+        QVERIFY2(p.center().y() >= t.top() && p.center().y() <= t.bottom(), qPrintable(QString::number(k)));
+    }
     QCOMPARE(lampFile(label("lamp0Picture")), QString("gray"));
 }
 
@@ -264,38 +271,46 @@ void SinglePhaseDataViewTest::clearKeepsTimes()
 void SinglePhaseDataViewTest::layouts_data()
 {
     QTest::addColumn<bool>("battflag");
-    QTest::addColumn<QList<int>>("xs");
-    QTest::addColumn<int>("width");
-    QTest::newRow("estimation on") << true << QList<int>{11, 231, 451} << 219;
-    QTest::newRow("estimation off") << false << QList<int>{132, 354, 576} << 221;
+    QTest::newRow("estimation on") << true;
+    QTest::newRow("estimation off") << false;
 }
 
+// The time rows: caption above value, the shown columns side by side left to right, the
+// same whether built for the setting or re-laid out from the other one, and the two
+// layouts apart.
 void SinglePhaseDataViewTest::layouts()
 {
     QFETCH(bool, battflag);
-    QFETCH(QList<int>, xs);
-    QFETCH(int, width);
-    // Built for the setting, and re-laid out from the other one.
-    for (bool rebuilt : {true, false}) {
-        if (rebuilt) {
-            setBattflag(battflag);
-            m_form = std::make_unique<SinglePhaseDataView>();
-        } else {
-            m_form->applyBattLayout(!battflag);
-            m_form->applyBattLayout(battflag);
-        }
-        m_form->show();
+    QStringList faults;
+    const auto rows = [this, &faults](bool estimation) {
         const char *const names[3] = {"discharge", "countdown", "remaining"};
+        QList<QRect> places;
+        QRect previous;
         for (int i = 0; i < 3; ++i) {
             QLineEdit *caption = edit(QLatin1String(names[i]) + QLatin1String("Caption"));
             QLineEdit *value = edit(QLatin1String(names[i]) + QLatin1String("Value"));
-            QCOMPARE(caption->geometry(), QRect(xs.at(i), 244, width, 23));
-            QCOMPARE(value->geometry(), QRect(xs.at(i), 266, width, 23));
-            const bool shown = i < 2 || battflag;
-            QCOMPARE(caption->isVisible(), shown);
-            QCOMPARE(value->isVisible(), shown);
+            const bool shown = i < 2 || estimation;
+            if (caption->isVisible() != shown || value->isVisible() != shown)
+                faults << QStringLiteral("%1 shown: %2").arg(QLatin1String(names[i])).arg(value->isVisible());
+            if (caption->x() != value->x() || caption->width() != value->width()
+                || caption->geometry().center().y() >= value->y())
+                faults << QStringLiteral("%1 caption not above its value").arg(QLatin1String(names[i]));
+            if (shown && i > 0 && (value->x() <= previous.right() || value->y() != previous.y()))
+                faults << QStringLiteral("%1 not right of the column before").arg(QLatin1String(names[i]));
+            places << caption->geometry() << value->geometry();
+            previous = value->geometry();
         }
-    }
+        return places;
+    };
+    setBattflag(battflag);
+    m_form = std::make_unique<SinglePhaseDataView>();
+    m_form->show();
+    const QList<QRect> built = rows(battflag);
+    m_form->applyBattLayout(!battflag);
+    QVERIFY(rows(!battflag) != built);
+    m_form->applyBattLayout(battflag);
+    QCOMPARE(rows(battflag), built);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
     // The hidden remaining-time box still follows the estimate.
     BattEstimatorIo.remainEstimate = 41;
     m_form->updateData();

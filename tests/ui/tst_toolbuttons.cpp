@@ -139,17 +139,31 @@ void ToolButtonsTest::buttonsAndCaptions()
 {
     auto w = makeQuietWindow(1);
     const QStringList captions{"Settings", "Schedule", "Log File", "Close File", "Control", "About"};
+    // One row, left to right in id order, none over another; each caption under its own
+    // button, nearer its middle than the next button's. Whether the captions' texts fit
+    // and keep apart, tst_textsfit checks in every language.
+    QVERIFY(toolButton(*w, 0) && toolButton(*w, 1));
+    const int pitch = toolButton(*w, 1)->geometry().center().x() - toolButton(*w, 0)->geometry().center().x();
+    QRect previous;
     for (int i = 0; i < 6; ++i) {
         NumberedToolButton *button = toolButton(*w, i);
         QVERIFY(button);
         QCOMPARE(button->id, i);
-        QCOMPARE(button->geometry(), QRect(210 + 80 * i, -7, 64, 64));
+        QCOMPARE(button->parentWidget(), static_cast<QWidget *>(w.get()));
+        const QRect place = button->geometry();
+        if (i > 0) {
+            QVERIFY2(place.left() > previous.right(), qPrintable(QString::number(i)));
+            QCOMPARE(place.top(), previous.top());
+            QCOMPARE(place.center().x() - previous.center().x(), pitch);
+        }
+        previous = place;
         // A freshly built button shows its third picture.
         QCOMPARE(shownImage(button), resourceImage(folders[i], 3));
         auto *caption = w->findChild<QLabel *>(QStringLiteral("toolCaption%1").arg(i));
         QVERIFY(caption);
         QCOMPARE(caption->text(), captions[i]);
-        QCOMPARE(caption->geometry(), QRect(195 + 80 * i, 49, 100, 20));
+        QVERIFY2(qAbs(caption->geometry().center().x() - place.center().x()) < pitch / 2, qPrintable(captions[i]));
+        QVERIFY2(caption->geometry().top() > place.center().y(), qPrintable(captions[i]));
         QCOMPARE(caption->alignment(), Qt::AlignCenter);
     }
 }

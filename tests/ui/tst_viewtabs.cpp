@@ -5,6 +5,8 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -155,6 +157,8 @@ void ViewTabsTest::unseenUntilShown()
 void ViewTabsTest::tabLook()
 {
     auto w = makeQuietWindow(1);
+    // The window at its picture's size, as a start shows it.
+    w->setBackgroundPicture(QStringLiteral(":/image/bg.png"));
     w->show();
     const QString style = QStringLiteral(
         "QTabBar::tab {font:12px ;width:100px;height:23px;color:#ffffff;border: 2px solid rgb(68,66,64);"
@@ -164,7 +168,16 @@ void ViewTabsTest::tabLook()
     for (const char *name : {"singleTabs", "threeTabs"}) {
         QTabWidget *t = tabs(*w, name);
         QCOMPARE(t->parentWidget(), static_cast<QWidget *>(w.get()));
-        QCOMPARE(t->geometry(), QRect(8, 68, 688, 425));
+        // Both sets take the one tab area: inside the window, under the tool row and
+        // above the status bar.
+        QCOMPARE(t->geometry(), tabs(*w, "singleTabs")->geometry());
+        QVERIFY(w->rect().contains(t->geometry()));
+        const QList<QLabel *> toolCaptions =
+            w->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^toolCaption")));
+        QCOMPARE(toolCaptions.size(), 6);
+        for (QLabel *caption : toolCaptions)
+            QVERIFY2(t->y() > caption->geometry().center().y(), qPrintable(caption->text()));
+        QVERIFY(t->geometry().bottom() < w->statusBar()->y());
         QCOMPARE(t->styleSheet(), style);
         for (int i = 0; i < t->count(); ++i) {
             QWidget *page = t->widget(i);
