@@ -1,5 +1,6 @@
 #include <QElapsedTimer>
 
+#include "core/events.h"
 #include "power/schedulestate.h"
 #include "tests/support/monitorsession.h"
 #include "tests/support/scheduletestsupport.h"
@@ -64,7 +65,8 @@ void ScheduleRoadTest::storedShutdownEndsInOnePowerOff()
         QVERIFY2(off.wallMs >= due.toMSecsSinceEpoch(), QByteArray::number(off.wallMs - due.toMSecsSinceEpoch()).constData());
 
         QVERIFY(waitFor([&] { return session.powerOffCount() == 1; }, 10000));
-        QVERIFY(waitFor([&] { return inOrder(session.alarmLogCodes(), {71, 68, 77}); }, 5000));
+        const QList<int> road{71, OutputOffEventCode, ShutdownOsEventCode};
+        QVERIFY(waitFor([&] { return inOrder(session.alarmLogCodes(), road); }, 5000));
         QVERIFY(waitFor([&] { return inOrder(session.alarmLogCodes(), {81, 82}); }, 5000));
         QVERIFY(nextScheduledShutdownText().isEmpty());
 
@@ -82,7 +84,7 @@ void ScheduleRoadTest::storedShutdownEndsInOnePowerOff()
     QCOMPARE(queuedCommands(), 0);
     QCOMPARE(session.powerOffCount(), 1);
     const QList<int> codes = session.alarmLogCodes();
-    for (int code : {71, 81, 68, 77, 82})
+    for (int code : {71, 81, OutputOffEventCode, ShutdownOsEventCode, 82})
         QVERIFY2(codes.count(code) == 1, qPrintable(QString("event %1 %2 times").arg(code).arg(codes.count(code))));
     // The one-time entry stays, without its time.
     QCOMPARE(scheduletest::sqlite(db, "select nowtime||'|'||nextShutdownTime from schedule;"), dueText + "|\n");

@@ -1,19 +1,17 @@
-#include "tests/support/monitorsession.h"
+#include "core/events.h"
+#include "tests/support/mainsfailureroad.h"
 
 // The whole monitor in the test process against the simulated UPS: a shutdown countdown
 // that ends early (mains back, link lost) leaves nothing behind, and a status from before
 // a lost link starts nothing once the link is back.
-class ShutdownResetTest : public QObject {
+class ShutdownResetTest : public monitortest::MonitorTest {
     Q_OBJECT
 public:
-    explicit ShutdownResetTest(CorvaneApp &app) : m_app(app) {}
+    using MonitorTest::MonitorTest;
 
 private slots:
     void interruptedCountdownStartsAfresh();
     void statusFromBeforeALostLinkStartsNothing();
-
-private:
-    CorvaneApp &m_app;
 };
 
 using namespace monitortest;
@@ -21,17 +19,7 @@ using namespace monitortest;
 void ShutdownResetTest::interruptedCountdownStartsAfresh()
 {
     MonitorSession session;
-    QVERIFY(session.prepare(roadSettings()));
-
-    bool played = false;
-    const int result = session.run(m_app, [&] {
-        QVERIFY(waitFor([] { return liveCommState() == CommOk; }, 10000));
-        QVERIFY(countdownIdle());
-
-        session.sim.setStatusBit(7, true);
-        QVERIFY(waitFor(countdownShown, 6000));
-        QCOMPARE(shutdownCountdownTime, fullMinute);
-        QVERIFY(countdownState.alarmPopup);
+    QVERIFY(playFromMainsFailure(m_app, session, [&] {
         QVERIFY(waitFor([] { return shutdownCountdownTime <= QTime(0, 0, 57); }, 6000));
 
         // Mains back before zero: the countdown ends.
@@ -58,16 +46,13 @@ void ShutdownResetTest::interruptedCountdownStartsAfresh()
         QVERIFY(waitFor(countdownShown, 10000));
         QCOMPARE(shutdownCountdownTime, fullMinute);
         QVERIFY(waitFor([&] { return inOrder(session.alarmLogCodes(), {73, 15, 14, 15, 74, 73}); }, 5000));
-        played = true;
-    });
-    QCOMPARE(result, 0);
-    QVERIFY(played);
+    }));
     QVERIFY(session.shutdownFrames().isEmpty());
     QCOMPARE(queuedCommands(), 0);
     QCOMPARE(session.powerOffCount(), 0);
     const QList<int> codes = session.alarmLogCodes();
-    QVERIFY(!codes.contains(68));
-    QVERIFY(!codes.contains(77));
+    QVERIFY(!codes.contains(OutputOffEventCode));
+    QVERIFY(!codes.contains(ShutdownOsEventCode));
 }
 
 // A three-phase UPS with an immediate shutdown: the mains fails, the road runs once; the

@@ -1,18 +1,16 @@
-#include "tests/support/monitorsession.h"
+#include "core/events.h"
+#include "tests/support/mainsfailureroad.h"
 
 // A mains failure on the simulated UPS, followed through the whole monitor in the test
 // process: the countdown of the configured minute, the output-off frame with the
 // configured delay, the command events and exactly one recorded power-off.
-class ShutdownRoadTest : public QObject {
+class ShutdownRoadTest : public monitortest::MonitorTest {
     Q_OBJECT
 public:
-    explicit ShutdownRoadTest(CorvaneApp &app) : m_app(app) {}
+    using MonitorTest::MonitorTest;
 
 private slots:
     void mainsFailureEndsInOnePowerOff();
-
-private:
-    CorvaneApp &m_app;
 };
 
 using namespace monitortest;
@@ -20,25 +18,15 @@ using namespace monitortest;
 void ShutdownRoadTest::mainsFailureEndsInOnePowerOff()
 {
     MonitorSession session;
-    QVERIFY(session.prepare(roadSettings()));
-
-    bool played = false;
-    const int result = session.run(m_app, [&] {
-        QVERIFY(waitFor([] { return liveCommState() == CommOk; }, 10000));
-        QVERIFY(countdownIdle());
-
-        session.sim.setStatusBit(7, true);
-        QVERIFY(waitFor(countdownShown, 6000));
-        QCOMPARE(shutdownCountdownTime, fullMinute);
-        QVERIFY(countdownState.alarmPopup);
-
+    QVERIFY(playFromMainsFailure(m_app, session, [&] {
         // A minute later the UPS is told to turn its output off in two minutes.
         QVERIFY2(waitFor([&] { return !session.shutdownFrames().isEmpty(); }, 150000), timeText().constData());
         const SimFrame off = session.shutdownFrames().first();
         QCOMPARE(off.command, QByteArray("S02"));
 
         QVERIFY(waitFor([&] { return session.powerOffCount() == 1; }, 10000));
-        QVERIFY(waitFor([&] { return inOrder(session.alarmLogCodes(), {73, 15, 68, 77}); }, 5000));
+        const QList<int> road{73, 15, OutputOffEventCode, ShutdownOsEventCode};
+        QVERIFY(waitFor([&] { return inOrder(session.alarmLogCodes(), road); }, 5000));
         // Judged by when the monitor itself logged each step, not by when this test saw
         // it: the frame goes out the configured minute after the mains failed, not before
         // and not far after; the power-off is asked before the UPS cuts the output.
@@ -57,17 +45,14 @@ void ShutdownRoadTest::mainsFailureEndsInOnePowerOff()
         QTest::qWait(3000);
         QVERIFY2(shutdownCountdownTime == zero, timeText().constData());
         QVERIFY(!countdownState.alarmPopup);
-        played = true;
-    });
-    QCOMPARE(result, 0);
-    QVERIFY(played);
+    }));
     QCOMPARE(session.shutdownFrames().size(), 1);
     QCOMPARE(session.sim.controlCommands().size(), 1);
     QCOMPARE(queuedCommands(), 0);
     QCOMPARE(session.powerOffCount(), 1);
     const QList<int> codes = session.alarmLogCodes();
-    QCOMPARE(codes.count(68), 1);
-    QCOMPARE(codes.count(77), 1);
+    QCOMPARE(codes.count(OutputOffEventCode), 1);
+    QCOMPARE(codes.count(ShutdownOsEventCode), 1);
 }
 
 int main(int argc, char **argv)

@@ -2,8 +2,12 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QReadLocker>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -15,6 +19,7 @@
 #include "app/monitor.h"
 #include "core/apppaths.h"
 #include "core/settingsrecords.h"
+#include "core/upscommand.h"
 #include "platform/fakeplatform.h"
 #include "tests/support/boxanswer.h"
 #include "ui/mainwindow.h"
@@ -29,6 +34,7 @@ private slots:
     void scaleDecision_data();
     void scaleDecision();
     void derivedPaths();
+    void defaultStepsLoadTheSettingsFolder();
     void secondInstance_data();
     void secondInstance();
     void firstStartWizard_data();
@@ -103,6 +109,84 @@ void StartupTest::derivedPaths()
     QCOMPARE(appPaths[alarmLogDir], dir + "/alarmLogdb");
     for (int unused : {2, 3, 6, 7, 8, 9, 12})
         QVERIFY(appPaths[size_t(unused)].isEmpty());
+}
+
+namespace {
+bool makeDb(const QString &path, const QStringList &statements)
+{
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fixture");
+        db.setDatabaseName(path);
+        ok = db.open();
+        QSqlQuery q(db);
+        for (const QString &s : statements) {
+            if (ok && !q.exec(s)) {
+                qWarning() << s << q.lastError().text();
+                ok = false;
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase("fixture");
+    return ok;
+}
+}
+
+// The default steps load the settings folder through the settings loaders: param.ini,
+// control.db's start-up commands and snmp.db's trap receivers, over values no load gives.
+void StartupTest::defaultStepsLoadTheSettingsFolder()
+{
+    QTemporaryDir program;
+    QVERIFY(program.isValid());
+    derivePaths(program.path());
+    QVERIFY(QDir().mkpath(appPaths[dataFolder]));
+    {
+        QFile ini(appPaths[paramIniPath]);
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        QVERIFY(ini.write("DeviceComMode=2\nReportDay=7\n") > 0);
+    }
+    QVERIFY(makeDb(appPaths[controlDbPath], {"create table control(type int, minutes int)",
+                                             "insert into control values(5,20)"}));
+    QVERIFY(makeDb(appPaths[snmpDbPath],
+                   {"create table snmp(row int, snmpTrapIp varchar(20), SnmpTrapCommunity varcar(20))",
+                    "insert into snmp values(2,'10.1.1.1','public')"}));
+    {
+        QWriteLocker l(&commConfig.lock);
+        commConfig.DeviceComMode = -77;
+    }
+    {
+        QWriteLocker l(&emailConfig.lock);
+        emailConfig.ReportDay = -77;
+    }
+    {
+        QWriteLocker l(&UpsCommandQueue.lock);
+        UpsCommandQueue.items.clear();
+    }
+    {
+        QWriteLocker l(&snmpSettings.lock);
+        snmpSettings.traps.clear();
+    }
+
+    const StartupSteps steps = defaultStartupSteps();
+    steps.loadSettings();
+    {
+        QReadLocker l(&commConfig.lock);
+        QCOMPARE(commConfig.DeviceComMode, 2);
+    }
+    {
+        QReadLocker l(&emailConfig.lock);
+        QCOMPARE(emailConfig.ReportDay, 7);
+    }
+    steps.loadStartupCommands();
+    {
+        QReadLocker l(&UpsCommandQueue.lock);
+        QCOMPARE(UpsCommandQueue.items.size(), 1);
+        QCOMPARE(UpsCommandQueue.items.first().minutes, 20);
+    }
+    steps.loadSnmpTraps();
+    QReadLocker l(&snmpSettings.lock);
+    QCOMPARE(snmpSettings.traps.size(), 1);
+    QCOMPARE(snmpSettings.traps.first().ip, QString("10.1.1.1"));
 }
 
 void StartupTest::secondInstance_data()

@@ -617,8 +617,7 @@ void GsmModemTest::portGoes()
     } else if (how == QLatin1String("write-only")) {
         QVERIFY(replace(plain, O_WRONLY));
     } else if (how == QLatin1String("end")) {
-        m_modem.process().kill();
-        QVERIFY(m_modem.process().waitForFinished(10000));
+        QVERIFY(m_modem.stop());
     } else if (how == QLatin1String("hangup")) {
         const QString why = hangUp(fd);
         QVERIFY2(why.isEmpty(), qPrintable(why));

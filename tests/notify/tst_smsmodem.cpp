@@ -60,9 +60,6 @@ private slots:
     void unplugAndReturn();
 
 private:
-    // The modem, opened through a link in the temporary folder: a name no other run has,
-    // so no serial lock left by another run can stand in its way.
-    bool modemNoted(const QByteArray &line) const;
     // The shortest time in seconds between two asks of command in a row, by the modem's
     // clock; 1e9 with fewer than two.
     double shortestGap(const QString &command) const;
@@ -205,25 +202,13 @@ void SmsModemTest::startFastThread()
     m_thread->start();
 }
 
-
-
-
-bool SmsModemTest::modemNoted(const QByteArray &line) const
-{
-    QFile f(m_dir.path() + "/modem.log");
-    return f.open(QIODevice::ReadOnly) && f.readAll().split('\n').contains(line);
-}
-
 double SmsModemTest::shortestGap(const QString &command) const
 {
-    QFile f(m_dir.path() + "/modem.log");
     double shortest = 1e9;
-    if (!f.open(QIODevice::ReadOnly))
-        return shortest;
     const QByteArray asked = "CMD " + command.toLatin1();
     bool wanted = false;
     double last = -1;
-    for (const QByteArray &line : f.readAll().split('\n')) {
+    for (const QByteArray &line : m_modem.logLines()) {
         if (line.startsWith("CMD ")) {
             wanted = line == asked;
         } else if (wanted && line.startsWith("TIME ")) {
@@ -959,7 +944,7 @@ void SmsModemTest::unplugAndReturn()
             smsConfig.SmsEventQueue.append(test);
         }
     }
-    WAIT_VERIFY(modemNoted("UNPLUGGED"), 30000);
+    WAIT_VERIFY(m_modem.noted("UNPLUGGED"), 30000);
     // What failed, in words.
     WAIT_VERIFY(countLines(m_dir.path() + "/serial.log", QStringLiteral("SMS: modem port failed: ")) == 1,
                              10000);
@@ -984,17 +969,13 @@ void SmsModemTest::unplugAndReturn()
         return;
     }
 
-    WAIT_VERIFY(modemNoted("RETURNED"), 30000);
+    WAIT_VERIFY(m_modem.noted("RETURNED"), 30000);
     QElapsedTimer back;
     back.start();
     const auto commandsSinceReturn = [this] {
-        QFile f(m_dir.path() + "/modem.log");
-        if (!f.open(QIODevice::ReadOnly))
-            return QStringList();
-        const QList<QByteArray> lines = f.readAll().split('\n');
         QStringList out;
         bool returned = false;
-        for (const QByteArray &line : lines) {
+        for (const QByteArray &line : m_modem.logLines()) {
             returned |= line == "RETURNED";
             if (returned && line.startsWith("CMD "))
                 out << QString::fromLatin1(line.mid(4));

@@ -29,7 +29,8 @@ public:
     explicit FakeModemRun(const QString &dir) : m_dir(dir) {}
     ~FakeModemRun() { stop(); }
 
-    // Starts the modem with a fair signal; true once its pty is dir/modem.
+    // Starts the modem with a fair signal; true once its pty is dir/modem, a link of the
+    // run's own that no serial lock of another run stands in the way of.
     bool start()
     {
         setControl(QStringLiteral("rssi"), QStringLiteral("20"));
@@ -41,12 +42,14 @@ public:
         return m_pty == m_dir + "/modem";
     }
 
-    void stop()
+    // Kills the modem, as a modem that ends at once; true once it is gone.
+    bool stop()
     {
         if (m_process.state() != QProcess::NotRunning) {
             m_process.kill();
-            m_process.waitForFinished(5000);
+            m_process.waitForFinished(10000);
         }
+        return m_process.state() == QProcess::NotRunning;
     }
 
     // Sets one key of the control file, replaced whole so the modem never reads half of it.
@@ -64,22 +67,30 @@ public:
 
     void clearControl() { m_control.clear(); }
 
+    // The modem log's lines in the order written (none when there is no log yet).
+    QList<QByteArray> logLines() const
+    {
+        QFile f(m_dir + "/modem.log");
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return f.readAll().split('\n');
+    }
+
     // The modem log's lines that start with prefix, without it.
     QStringList log(const QString &prefix) const
     {
-        QFile f(m_dir + "/modem.log");
         QStringList out;
-        if (!f.open(QIODevice::ReadOnly))
-            return out;
-        for (const QByteArray &line : f.readAll().split('\n')) {
+        for (const QByteArray &line : logLines()) {
             if (line.startsWith(prefix.toLatin1() + ' '))
                 out << QString::fromLatin1(line.mid(prefix.size() + 1));
         }
         return out;
     }
 
+    // True when the modem logged the line whole ("UNPLUGGED", "RETURNED").
+    bool noted(const QByteArray &line) const { return logLines().contains(line); }
+
     const QString &pty() const { return m_pty; }
-    QProcess &process() { return m_process; }
 
 private:
     QString m_dir;

@@ -1,19 +1,15 @@
 #pragma once
 
-// The copied monitor through a shutdown as a desktop runs it: a private Xvfb, the upssim
+// The copied monitor through a shutdown as a desktop runs it: a private X server, the upssim
 // program on a pseudo-terminal with its trace read for the frames and their times, the
 // monitor (and corvaneguard beside it, when built) in a temporary folder, and a power-off
 // command that appends one line per call. Every process started here, and every one run
 // from the folder, is ended when the run is destroyed, whatever the test's outcome.
 
 #include <csignal>
-#include <cstddef>
-#include <cstring>
 #include <functional>
 #include <memory>
-#include <sys/socket.h>
 #include <sys/types.h>
-#include <sys/un.h>
 #include <unistd.h>
 #include <vector>
 
@@ -25,14 +21,13 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
-#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QVariantMap>
 #include <QtTest>
 
 #include "platform/linuxwindowsystem.h"
 #include "tests/support/programsupport.h"
+#include "tests/support/xvfbserver.h"
 
 namespace shutdownrun {
 
@@ -109,9 +104,7 @@ public:
         // Asked to end, the simulator removes its link and the server its socket and lock;
         // killed, they leave them.
         endGently(m_ups);
-        endGently(m_xvfb);
-        if (m_displayHold >= 0)
-            ::close(m_displayHold);
+        m_xvfb.reset();
         if (!m_upsPort.isEmpty())
             programtest::removeStaleSerialLock(m_upsPort);
     }
@@ -123,42 +116,32 @@ public:
     QString upsPort() const { return m_upsPort; }
     QString buildDir() const { return qEnvironmentVariable("CORVANE_BUILD_DIR"); }
 
-    // A private X server; it picks a free display itself and writes its number on our pipe.
+    // A private X server on a display it picks itself. Ended (stopXServer, killXServer),
+    // its display stays reserved until the run ends: the next server, another run's too,
+    // takes another number, and a monitor still on its way finds no server there, as a
+    // user's would, rather than another run's server under the same name.
     bool startXServer(QString *error)
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
-            return fail(error, "Xvfb is not installed");
-        // -noreset: a server that resets when its last client leaves can leave the next one
-        // waiting for its answer for good.
-        m_xvfb.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
-        if (!m_xvfb.waitForStarted(10000))
-            return fail(error, "Xvfb did not start");
-        QDeadlineTimer ready(20000);
-        while (!m_xvfb.canReadLine() && !ready.hasExpired() && m_xvfb.state() == QProcess::Running)
-            m_xvfb.waitForReadyRead(200);
-        const QByteArray number = m_xvfb.readLine().trimmed();
-        if (number.isEmpty())
-            return fail(error, "Xvfb gave no display number");
-        m_display = QStringLiteral(":") + QString::fromLatin1(number);
+        m_xvfb = std::make_unique<XvfbServer>("1024x768x24");
+        m_display = m_xvfb->display();
+        if (m_display.isEmpty())
+            return fail(error, m_xvfb->error());
         return true;
     }
 
+    // SIGTERM to the X server, as a desktop ends.
     void stopXServer()
     {
-        endGently(m_xvfb);
-        holdDisplay();
+        if (m_xvfb)
+            m_xvfb->stop();
     }
 
     // SIGKILL to the X server, as a crashed one ends; its socket and lock files, which it
     // leaves, are removed.
     void killXServer()
     {
-        endProcess(m_xvfb);
-        if (m_display.size() < 2)
-            return;
-        QFile::remove(QStringLiteral("/tmp/.X11-unix/X") + m_display.mid(1));
-        QFile::remove(QStringLiteral("/tmp/.X%1-lock").arg(m_display.mid(1)));
-        holdDisplay();
+        if (m_xvfb)
+            m_xvfb->kill();
     }
 
     // The UPS with its trace and the options; the first line is the terminal to open.
@@ -356,7 +339,7 @@ public:
     QList<DesktopWindow> windowsWhere(const std::function<bool(const DesktopWindow &)> &match) const
     {
         QList<DesktopWindow> found;
-        if (m_display.isEmpty() || m_xvfb.state() != QProcess::Running)
+        if (m_display.isEmpty() || !m_xvfb || !m_xvfb->running())
             return found;
         LinuxWindowSystem ws(m_display);
         for (const DesktopWindow &w : ws.topLevelWindows())
@@ -507,8 +490,8 @@ public:
                 lines << line;
         text += QStringLiteral("\nserial.log:\n") + lines.join(QLatin1Char('\n')).right(1500);
         text += QStringLiteral("\nmonitor.err:\n") + monitorErr().right(1500);
-        if (!m_displayTaken.isEmpty())
-            text += QLatin1Char('\n') + m_displayTaken;
+        if (m_xvfb && !m_xvfb->reserveError().isEmpty())
+            text += QLatin1Char('\n') + m_xvfb->reserveError();
         return text;
     }
 
@@ -530,37 +513,6 @@ public:
     }
 
 private:
-    // The ended server's display stays taken until the run ends: a socket of the test's
-    // own holds its abstract name, which an X server must bind to serve the display, so
-    // the next server (another run's, started with -displayfd) takes another number. A
-    // monitor still on its way then finds no server there, as a user's would, rather
-    // than another run's server under the same name. Not listening, it refuses clients.
-    void holdDisplay()
-    {
-        if (m_displayHold >= 0 || m_display.size() < 2)
-            return;
-        const QByteArray name = "/tmp/.X11-unix/X" + m_display.mid(1).toLatin1();
-        sockaddr_un address = {};
-        address.sun_family = AF_UNIX;
-        std::memcpy(address.sun_path + 1, name.constData(), size_t(name.size()));
-        const socklen_t size = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + size_t(name.size()));
-        m_displayHold = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        // A child of the server (xkbcomp) may hold its socket a moment longer.
-        const QDeadlineTimer freed(3000);
-        while (m_displayHold >= 0) {
-            if (::bind(m_displayHold, reinterpret_cast<const sockaddr *>(&address), size) == 0)
-                return;
-            if (errno != EADDRINUSE || freed.hasExpired())
-                break;
-            QThread::msleep(20);
-        }
-        m_displayTaken = QStringLiteral("display %1 was served again as soon as its server ended: %2")
-                             .arg(m_display, QString::fromLocal8Bit(strerror(errno)));
-        if (m_displayHold >= 0)
-            ::close(m_displayHold);
-        m_displayHold = -1;
-    }
-
     // control.db through sqlite3: the statement first (the table made or emptied), then the
     // rows (type, minutes).
     bool writeControl(const QString &first, const QList<QPair<int, int>> &controlRows, QString *error) const
@@ -642,13 +594,11 @@ private:
     }
 
     QTemporaryDir m_dir;   // removed last, after every process is gone
-    QProcess m_xvfb;
+    std::unique_ptr<XvfbServer> m_xvfb;
     QProcess m_ups;
     QProcess m_monitor;
     std::vector<std::unique_ptr<QProcess>> m_clients;
     QString m_display;
-    int m_displayHold = -1;
-    QString m_displayTaken;
     QString m_upsPort;
     qint64 m_upsLaunchMs = 0;
     QList<TracedFrame> m_frames;

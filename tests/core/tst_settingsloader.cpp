@@ -15,12 +15,12 @@
 #include <QWriteLocker>
 #include <QtTest>
 
-#include "app/monitor.h"
 #include "core/apppaths.h"
 #include "core/scramble.h"
 #include "core/seriallog.h"
 #include "core/settingsloader.h"
 #include "core/settingsrecords.h"
+#include "core/uilanguage.h"
 #include "core/upscommand.h"
 #include "tests/support/logdbreader.h"
 
@@ -58,7 +58,6 @@ private slots:
     void unusableTrapTable();
     void cutOffSaveIsRolledBack_data();
     void cutOffSaveIsRolledBack();
-    void startupStepsUseTheLoaders();
 
 private:
     QString folder() const { return appPaths[dataFolder]; }
@@ -234,7 +233,7 @@ QList<KeyCase> keyCases(const QString &programDir)
          QString("/home/u/saved docs"), QString("/home/u/saved docs")},
         {"AutoStart", false, true, true},
         {"trayAuto", false, true, true},
-        {"Language", 0, 7, 7},
+        {"Language", 0, uiLanguageCount - 1, uiLanguageCount - 1},
         {"LangFlag", false, true, true},
         {"firststart", true, false, false},
         {"SMScomName", QString("None"), QString("/dev/ttyUSB2"), QString("/dev/ttyUSB2")},
@@ -535,7 +534,8 @@ void SettingsLoaderTest::storedTexts_data()
     QTest::newRow("int at the top of its range") << QByteArray("MainFaileTime=99999\n") << "MainFaileTime"
                                                  << QVariant(99999);
     QTest::newRow("int at the bottom of its range") << QByteArray("BatLowTime=0\n") << "BatLowTime" << QVariant(0);
-    QTest::newRow("enumeration past its values") << QByteArray("Language=8\n") << "Language" << QVariant(0);
+    QTest::newRow("enumeration past its values") << QByteArray("Language=") + QByteArray::number(uiLanguageCount) + '\n'
+                                                 << "Language" << QVariant(0);
     // The UPS's output-off delay is 1 to 10 minutes: 0 would cut the power at once.
     QTest::newRow("output-off delay 0") << QByteArray("DelayOFFTime=0\n") << "DelayOFFTime" << QVariant(1);
     QTest::newRow("output-off delay 99") << QByteArray("DelayOFFTime=99\n") << "DelayOFFTime" << QVariant(1);
@@ -1264,27 +1264,6 @@ void SettingsLoaderTest::cutOffSaveIsRolledBack()
         want << expected(i);
     QCOMPARE(loaded(), want);
     QVERIFY(!QFile::exists(path + "-journal"));
-}
-
-void SettingsLoaderTest::startupStepsUseTheLoaders()
-{
-    QVERIFY(writeFile(appPaths[paramIniPath], "DeviceComMode=2\nReportDay=7\n"));
-    QVERIFY(makeDb(appPaths[controlDbPath], {"create table control(type int, minutes int)",
-                                             "insert into control values(5,20)"}));
-    QVERIFY(makeDb(appPaths[snmpDbPath],
-                   {"create table snmp(row int, snmpTrapIp varchar(20), SnmpTrapCommunity varcar(20))",
-                    "insert into snmp values(2,'10.1.1.1','public')"}));
-    scribble(true);
-    const StartupSteps steps = defaultStartupSteps();
-    steps.loadSettings();
-    QCOMPARE(fields().value("DeviceComMode")(), QVariant(2));
-    QCOMPARE(fields().value("ReportDay")(), QVariant(7));
-    steps.loadStartupCommands();
-    QCOMPARE(queuedCommands().size(), 1);
-    QCOMPARE(queuedCommands().first().minutes, 20);
-    steps.loadSnmpTraps();
-    QCOMPARE(traps().size(), 1);
-    QCOMPARE(traps().first().ip, QString("10.1.1.1"));
 }
 
 QTEST_GUILESS_MAIN(SettingsLoaderTest)

@@ -13,7 +13,7 @@
 // power-off is logged and tried again; a cancel lets the next shutdown through; a plain
 // pass still asks once, after its windows are closed; a client behind a forwarder is asked
 // to close and its forwarder left alone. While a guard runs, only the guard asks.
-class ShutdownGuardTest : public QObject {
+class GuardedPowerOffTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -208,7 +208,7 @@ QString prepare(ShutdownRun &run, bool withX, const QVariantMap &keys, const QLi
 
 } // namespace
 
-void ShutdownGuardTest::initTestCase()
+void GuardedPowerOffTest::initTestCase()
 {
     const QString build = qEnvironmentVariable("CORVANE_BUILD_DIR");
     QVERIFY(QFile::exists(build + "/CorvaneUi"));
@@ -221,7 +221,7 @@ void ShutdownGuardTest::initTestCase()
 
 // The user started the monitor by typing its path in an xterm; the pass closes that
 // xterm, which hangs up its terminal.
-void ShutdownGuardTest::terminalClosedByThePass()
+void GuardedPowerOffTest::terminalClosedByThePass()
 {
     ShutdownRun run;
     const QString error = prepare(run, true, shutdownSettings(), shutdownNow);
@@ -240,7 +240,7 @@ void ShutdownGuardTest::terminalClosedByThePass()
              qPrintable(calls + QStringLiteral("\nxterm running: %1").arg(xterm->state() == QProcess::Running)));
 }
 
-void ShutdownGuardTest::passEndsEarly_data()
+void GuardedPowerOffTest::passEndsEarly_data()
 {
     QTest::addColumn<QString>("how");   // endMonitor
     QTest::addColumn<int>("afterMs");
@@ -252,7 +252,7 @@ void ShutdownGuardTest::passEndsEarly_data()
 // The pass is still busy with a client that ignores close (three windows, each asked in
 // turn) when the X server ends or the monitor gets SIGKILL or SIGTERM. (SIGTERM lets the
 // pass run to its end, then the monitor asks and ends.)
-void ShutdownGuardTest::passEndsEarly()
+void GuardedPowerOffTest::passEndsEarly()
 {
     QFETCH(QString, how);
     QFETCH(int, afterMs);
@@ -286,7 +286,7 @@ void ShutdownGuardTest::passEndsEarly()
 // A client grabs the server as the frame arrives and holds it for 90 s: the pass cannot
 // list or close a window meanwhile. (A grab held before the frame would hold the monitor's
 // start-up itself, connection included, and the frame leaves with the first tick.)
-void ShutdownGuardTest::serverGrabbedThroughThePass()
+void GuardedPowerOffTest::serverGrabbedThroughThePass()
 {
     ShutdownRun run;
     TracedFrame frame;
@@ -307,7 +307,7 @@ void ShutdownGuardTest::serverGrabbedThroughThePass()
 
 // Shutdown, cancel, shutdown from control.db at one start: the cancel ends the minute in
 // which a second shutdown is dropped, so the UPS gets all three.
-void ShutdownGuardTest::cancelLetsTheNextShutdownThrough()
+void GuardedPowerOffTest::cancelLetsTheNextShutdownThrough()
 {
     ShutdownRun run;
     const QString error = prepare(run, false, shutdownSettings(2, false), {{6, 0}, {4, 0}, {6, 0}});
@@ -331,7 +331,7 @@ void ShutdownGuardTest::cancelLetsTheNextShutdownThrough()
 // The guard's first power-off fails (exit 3): serial.log says so with the reason, and the
 // guard asks once more 10 s later. Each ask is logged with the command before it runs,
 // then how the command ended.
-void ShutdownGuardTest::failedPowerOffIsLoggedAndTriedAgain()
+void GuardedPowerOffTest::failedPowerOffIsLoggedAndTriedAgain()
 {
     ShutdownRun run;
     const QString error = prepare(run, true, shutdownSettings(), shutdownNow);
@@ -364,7 +364,7 @@ void ShutdownGuardTest::failedPowerOffIsLoggedAndTriedAgain()
 
 // An ordinary client that closes when asked: the power-off comes once, after it ended,
 // with the guard there all along.
-void ShutdownGuardTest::plainPassAsksOnceAfterTheWindowCloses()
+void GuardedPowerOffTest::plainPassAsksOnceAfterTheWindowCloses()
 {
     ShutdownRun run;
     const QString error = prepare(run, true, shutdownSettings(), shutdownNow);
@@ -398,7 +398,7 @@ void ShutdownGuardTest::plainPassAsksOnceAfterTheWindowCloses()
 // socat as the window's client while the window names the program behind it. The window
 // ignores the close request; neither socat nor the program is signalled, before the
 // power-off or after the pass, and the power-off still comes once, in time.
-void ShutdownGuardTest::forwardedClientKeepsItsForwarder()
+void GuardedPowerOffTest::forwardedClientKeepsItsForwarder()
 {
     ShutdownRun run;
     const QString error = prepare(run, true, shutdownSettings(), shutdownNow);
@@ -437,7 +437,7 @@ void ShutdownGuardTest::forwardedClientKeepsItsForwarder()
              qPrintable("the forwarded window was not asked to close" + run.report(frame.atMs)));
 }
 
-void ShutdownGuardTest::monitorEndsDuringItsPowerOff_data()
+void GuardedPowerOffTest::monitorEndsDuringItsPowerOff_data()
 {
     QTest::addColumn<QString>("how");   // endMonitor
     QTest::addColumn<int>("withinMs");   // from the end to the guard's call
@@ -448,7 +448,7 @@ void ShutdownGuardTest::monitorEndsDuringItsPowerOff_data()
 
 // The guard's call at the end of the pass hangs for 8 s and then fails; the monitor ends
 // 2 s into it. Nobody else asks meanwhile: the guard tries again 10 s after its failure.
-void ShutdownGuardTest::monitorEndsDuringItsPowerOff()
+void GuardedPowerOffTest::monitorEndsDuringItsPowerOff()
 {
     QFETCH(QString, how);
     QFETCH(int, withinMs);
@@ -484,7 +484,7 @@ void ShutdownGuardTest::monitorEndsDuringItsPowerOff()
 
 // No output-off frame (OFFOutputFlag off): the pass closes the xterm the monitor runs in,
 // whose hang-up no longer ends the monitor, which then asks.
-void ShutdownGuardTest::noFrameTerminalClosedByThePass()
+void GuardedPowerOffTest::noFrameTerminalClosedByThePass()
 {
     ShutdownRun run;
     const QString error = prepare(run, true, shutdownSettings(1, true, false), shutdownNow);
@@ -506,7 +506,7 @@ void ShutdownGuardTest::noFrameTerminalClosedByThePass()
     QVERIFY(run.controlFrames().isEmpty());
 }
 
-void ShutdownGuardTest::noFrameMonitorEndsDuringThePass_data()
+void GuardedPowerOffTest::noFrameMonitorEndsDuringThePass_data()
 {
     QTest::addColumn<QString>("how");   // endMonitor
     QTest::addColumn<QString>("caller");
@@ -519,7 +519,7 @@ void ShutdownGuardTest::noFrameMonitorEndsDuringThePass_data()
 
 // No output-off frame: the monitor ends while the pass waits on a client that ignores
 // close; the power-off is asked once, and nothing claims a guard that is not there.
-void ShutdownGuardTest::noFrameMonitorEndsDuringThePass()
+void GuardedPowerOffTest::noFrameMonitorEndsDuringThePass()
 {
     QFETCH(QString, how);
     QFETCH(QString, caller);
@@ -548,7 +548,7 @@ void ShutdownGuardTest::noFrameMonitorEndsDuringThePass()
         QVERIFY(readText(run.root() + "/monitor.err").contains("the shutdown guard asks for the power-off"));
 }
 
-void ShutdownGuardTest::cancelOnlyWhenTheUpsTookIt_data()
+void GuardedPowerOffTest::cancelOnlyWhenTheUpsTookIt_data()
 {
     QTest::addColumn<bool>("lost");
     QTest::addColumn<int>("clearMs");   // how long after C the UPS shows it took it
@@ -563,7 +563,7 @@ void ShutdownGuardTest::cancelOnlyWhenTheUpsTookIt_data()
 // Output-off, then cancel, with the guard's power-off failing. The UPS reports shutdown
 // active until it takes a cancel. A cancel it took stands the guard down, however late the
 // UPS shows it before the cut; one lost on the wire leaves the guard trying.
-void ShutdownGuardTest::cancelOnlyWhenTheUpsTookIt()
+void GuardedPowerOffTest::cancelOnlyWhenTheUpsTookIt()
 {
     QFETCH(bool, lost);
     QFETCH(int, clearMs);
@@ -598,7 +598,7 @@ void ShutdownGuardTest::cancelOnlyWhenTheUpsTookIt()
 
 // No guard beside the program: start-up says so, and at a shutdown whose power-off fails
 // the monitor tries again itself before the deadline.
-void ShutdownGuardTest::missingGuardIsFoundAndTheMonitorTriesAgain()
+void GuardedPowerOffTest::missingGuardIsFoundAndTheMonitorTriesAgain()
 {
     ShutdownRun run;
     QString error;
@@ -623,7 +623,7 @@ void ShutdownGuardTest::missingGuardIsFoundAndTheMonitorTriesAgain()
     QVERIFY(run.serialLog().contains("the monitor asks for the power-off again"));
 }
 
-void ShutdownGuardTest::cancelThenTheMonitorEnds_data()
+void GuardedPowerOffTest::cancelThenTheMonitorEnds_data()
 {
     QTest::addColumn<QString>("how");   // endMonitor
     QTest::newRow("SIGTERM at the cancel") << "term";
@@ -635,7 +635,7 @@ void ShutdownGuardTest::cancelThenTheMonitorEnds_data()
 // 2.5 s later; the monitor ends as the cancel goes out. Quitting and a display that goes
 // wait for the verdict; a killed monitor's guard waits for it too, and the monitor started
 // next reads it. Nothing powers the computer off after the guard's failed call.
-void ShutdownGuardTest::cancelThenTheMonitorEnds()
+void GuardedPowerOffTest::cancelThenTheMonitorEnds()
 {
     QFETCH(QString, how);
     ShutdownRun run;
@@ -664,7 +664,7 @@ void ShutdownGuardTest::cancelThenTheMonitorEnds()
              qPrintable("calls by " + callers.join(", ") + run.report(frame.atMs)));
 }
 
-void ShutdownGuardTest::restartedMonitorTakesTheGuardOver_data()
+void GuardedPowerOffTest::restartedMonitorTakesTheGuardOver_data()
 {
     QTest::addColumn<QString>("runtime");   // the restart's XDG_RUNTIME_DIR
     QTest::newRow("same session") << "same";
@@ -679,7 +679,7 @@ void ShutdownGuardTest::restartedMonitorTakesTheGuardOver_data()
 // started next in the folder, from whatever session, takes that guard over once it holds
 // the port, keeps its lines in serial.log, and its cancel, once the UPS took it, stands the
 // guard down: no call after that.
-void ShutdownGuardTest::restartedMonitorTakesTheGuardOver()
+void GuardedPowerOffTest::restartedMonitorTakesTheGuardOver()
 {
     QFETCH(QString, runtime);
     // The deep folder's name alone is longer than a socket address; it goes after the run.
@@ -690,7 +690,7 @@ void ShutdownGuardTest::restartedMonitorTakesTheGuardOver()
         folder = base.path() + "/" + QString(60, 'd') + "/" + QString(50, 'e');
         QVERIFY(QDir().mkpath(folder));
     }
-    ShutdownRun run(folder + "/tst_shutdownguard-XXXXXX");
+    ShutdownRun run(folder + "/tst_guardedpoweroff-XXXXXX");
     QString error;
     QVERIFY2(run.startUps(&error, {"--shutdown-bit"}), qPrintable(error));
     QVERIFY2(run.prepareProgram(shutdownSettings(1, false), shutdownNow, &error), qPrintable(error));
@@ -738,7 +738,7 @@ void ShutdownGuardTest::restartedMonitorTakesTheGuardOver()
 // first holds the port and its shutdown's guard retries a failed power-off: the second is
 // refused the port and never touches the guard; the first's cancel, taken late by the UPS,
 // stands the guard down and nothing asks after it.
-void ShutdownGuardTest::secondMonitorLeavesTheGuardAlone()
+void GuardedPowerOffTest::secondMonitorLeavesTheGuardAlone()
 {
     ShutdownRun run;
     QString command;
@@ -759,7 +759,7 @@ void ShutdownGuardTest::secondMonitorLeavesTheGuardAlone()
              qPrintable("the second monitor reached the guard" + run.report(frame.atMs)));
 }
 
-void ShutdownGuardTest::lostGuardIsReplaced_data()
+void GuardedPowerOffTest::lostGuardIsReplaced_data()
 {
     QTest::addColumn<int>("sig");
     QTest::addColumn<QString>("noticed");
@@ -770,7 +770,7 @@ void ShutdownGuardTest::lostGuardIsReplaced_data()
 // The guard's first power-off fails and the guard is killed or stopped 1 s later: the
 // monitor notices, says so, and arms a new guard, which asks before the UPS's cut. A
 // stopped guard is ended, so that it never asks when it runs again.
-void ShutdownGuardTest::lostGuardIsReplaced()
+void GuardedPowerOffTest::lostGuardIsReplaced()
 {
     QFETCH(int, sig);
     QFETCH(QString, noticed);
@@ -799,7 +799,7 @@ void ShutdownGuardTest::lostGuardIsReplaced()
 // A grab holds the pass past the guard's deadline; the guard's own call takes 10 s. The
 // pass comes back while that call runs, its claim is answered at once, and only the
 // guard's one call is made.
-void ShutdownGuardTest::grabEndsJustAfterTheDeadline()
+void GuardedPowerOffTest::grabEndsJustAfterTheDeadline()
 {
     ShutdownRun run;
     TracedFrame frame;
@@ -815,5 +815,5 @@ void ShutdownGuardTest::grabEndsJustAfterTheDeadline()
              qPrintable("expected the guard's one call" + run.report(frame.atMs)));
 }
 
-QTEST_GUILESS_MAIN(ShutdownGuardTest)
-#include "tst_shutdownguard.moc"
+QTEST_GUILESS_MAIN(GuardedPowerOffTest)
+#include "tst_guardedpoweroff.moc"
