@@ -22,6 +22,7 @@
 #include "core/upscommand.h"
 #include "platform/fakeplatform.h"
 #include "tests/support/boxanswer.h"
+#include "tests/support/sqlfixture.h"
 #include "ui/mainwindow.h"
 #include "ui/trayicon.h"
 
@@ -111,26 +112,6 @@ void StartupTest::derivedPaths()
         QVERIFY(appPaths[size_t(unused)].isEmpty());
 }
 
-namespace {
-bool makeDb(const QString &path, const QStringList &statements)
-{
-    bool ok = true;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fixture");
-        db.setDatabaseName(path);
-        ok = db.open();
-        QSqlQuery q(db);
-        for (const QString &s : statements) {
-            if (ok && !q.exec(s)) {
-                qWarning() << s << q.lastError().text();
-                ok = false;
-            }
-        }
-    }
-    QSqlDatabase::removeDatabase("fixture");
-    return ok;
-}
-}
 
 // The default steps load the settings folder through the settings loaders: param.ini,
 // control.db's start-up commands and snmp.db's trap receivers, over values no load gives.

@@ -23,6 +23,7 @@
 #include "core/uilanguage.h"
 #include "core/upscommand.h"
 #include "tests/support/logdbreader.h"
+#include "tests/support/sqlfixture.h"
 
 // Loading param.ini and the side tables of the settings folder at start.
 class SettingsLoaderTest : public QObject {
@@ -338,26 +339,6 @@ QString sqliteAnswer(const QString &path, const QString &query)
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
-bool makeDb(const QString &path, const QStringList &statements)
-{
-    bool ok = true;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fixture");
-        db.setDatabaseName(path);
-        ok = db.open();
-        QSqlQuery q(db);
-        for (const QString &s : statements) {
-            if (ok && !q.exec(s)) {
-                qWarning() << s << q.lastError().text();
-                ok = false;
-            }
-        }
-        q.clear();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("fixture");
-    return ok;
-}
 
 // Writes a file with a time stamp of its own: QSettings keeps a parsed file per path
 // and reads it again only when its size or time changes.
