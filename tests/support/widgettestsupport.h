@@ -2,6 +2,8 @@
 
 // Small helpers of the offscreen page and dialog tests.
 
+#include <cmath>
+
 #include <QColor>
 #include <QHash>
 #include <QImage>
@@ -35,24 +37,47 @@ inline void typeAndFinish(QLineEdit *edit, const QString &text)
     QTest::keyClick(edit, Qt::Key_Return);
 }
 
-// Where `text` holds ink (pixels well apart from its most common colour inside `area`):
-// the mean lightness of `text` there, and of `other`, the same text drawn another way.
-inline QPair<int, int> inkLightness(const QImage &text, const QImage &other, const QRect &area)
+// The opaque colour most pixels of image have inside area.
+inline QRgb commonestColour(const QImage &image, const QRect &area)
 {
     QHash<QRgb, int> counts;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x)
-            ++counts[text.pixel(x, y)];
+            ++counts[image.pixel(x, y) | 0xff000000u];
     }
-    QRgb background = 0;
+    QRgb best = 0;
     int most = 0;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
         if (it.value() > most) {
             most = it.value();
-            background = it.key();
+            best = it.key();
         }
     }
-    const int paper = QColor(background).lightness();
+    return best;
+}
+
+// WCAG relative luminance of a colour, and the contrast ratio of two.
+inline double luminance(QRgb colour)
+{
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
+}
+
+inline double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// Where `text` holds ink (pixels well apart from its most common colour inside `area`):
+// the mean lightness of `text` there, and of `other`, the same text drawn another way.
+inline QPair<int, int> inkLightness(const QImage &text, const QImage &other, const QRect &area)
+{
+    const int paper = QColor(commonestColour(text, area)).lightness();
     int n = 0;
     int sumText = 0;
     int sumOther = 0;

@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
-#include <QHash>
 #include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
@@ -37,6 +36,7 @@
 #include "tests/support/boxanswer.h"
 #include "tests/support/ptypair.h"
 #include "tests/support/waitfor.h"
+#include "tests/support/widgettestsupport.h"
 #include "tests/support/windowsupport.h"
 #include "ui/liveview.h"
 #include "ui/mainwindow.h"
@@ -127,48 +127,23 @@ QImage argb(const QPixmap &p)
     return p.toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-double luminance(QRgb c)
-{
-    const auto channel = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
-}
-
-double contrast(QRgb a, QRgb b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
-
 // The contrast of the text painted in a widget to its background: the background is the
 // commonest colour inside its border, the text the pixel that stands out most from it.
 double paintedContrast(QWidget *w, QString *why)
 {
     const QImage image = argb(w->grab());
     const QRect inside = image.rect().adjusted(3, 3, -3, -3);
-    QHash<QRgb, int> counts;
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            ++counts[image.pixel(x, y) | 0xff000000u];
-    }
-    QRgb background = 0;
-    int most = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > most) {
-            most = it.value();
-            background = it.key();
-        }
-    }
+    const QRgb background = commonestColour(image, inside);
     double best = 1.0;
     QRgb text = background;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        const double c = contrast(it.key(), background);
-        if (c > best) {
-            best = c;
-            text = it.key();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y) | 0xff000000u;
+            const double c = contrast(pixel, background);
+            if (c > best) {
+                best = c;
+                text = pixel;
+            }
         }
     }
     *why = QStringLiteral("text %1 on %2: %3:1")

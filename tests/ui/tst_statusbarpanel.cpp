@@ -1,6 +1,3 @@
-#include <cmath>
-
-#include <QHash>
 #include <QLabel>
 #include <QMainWindow>
 #include <QScopeGuard>
@@ -10,6 +7,7 @@
 #include <QtTest>
 
 #include "core/devicemode.h"
+#include "tests/support/widgettestsupport.h"
 #include "ui/mainwindow.h"
 #include "ui/statusbarpanel.h"
 #include "ui/windowtexts.h"
@@ -60,40 +58,6 @@ QString plainOf(const QString &html)
     return doc.toPlainText();
 }
 
-// WCAG relative luminance and contrast ratio.
-double luminance(QRgb colour)
-{
-    const auto linear = [](int channel) {
-        const double c = channel / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
-}
-
-double contrast(QRgb a, QRgb b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
-
-// The colour most pixels of the area have.
-QRgb commonest(const QImage &image)
-{
-    QHash<QRgb, int> counts;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            ++counts[image.pixel(x, y) | 0xff000000u];
-    QRgb best = 0;
-    int most = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > most) {
-            most = it.value();
-            best = it.key();
-        }
-    }
-    return best;
-}
 }
 
 void StatusBarPanelTest::initTestCase()
@@ -370,7 +334,7 @@ void StatusBarPanelTest::redTextsReadOnBar()
 
     const QImage window = bar.window.grab().toImage();
     const QImage area = window.copy(QRect(shown->mapTo(&bar.window, QPoint(0, 0)), shown->size()));
-    const QRgb background = commonest(area);
+    const QRgb background = commonestColour(area, area.rect());
     // The bar's dark band, not the window's light body.
     QVERIFY2(luminance(background) < 0.05, qPrintable(QColor(background).name()));
     // The glyphs of the red part: red well above green and blue (the white caption's
