@@ -6,16 +6,13 @@
 // Ten thousand monthly shutdowns from 1990 in schedule.db, started through the whole
 // monitor in the test process against the simulated UPS: the link asks the UPS before the
 // start-up catch-up runs, and the catch-up still brings every row to its next time.
-class CatchUpRoadTest : public QObject {
+class CatchUpRoadTest : public monitortest::MonitorTest {
     Q_OBJECT
 public:
-    explicit CatchUpRoadTest(CorvaneApp &app) : m_app(app) {}
+    using MonitorTest::MonitorTest;
 
 private slots:
     void firstQueryBeforeCatchUp();
-
-private:
-    CorvaneApp &m_app;
 };
 
 using namespace monitortest;

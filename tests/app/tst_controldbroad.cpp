@@ -5,16 +5,13 @@
 // A control.db row through the whole monitor in the test process: an output-off row
 // reaches the UPS and powers the computer off once; the file it leaves behind gives the
 // next start nothing to send.
-class ControlDbRoadTest : public QObject {
+class ControlDbRoadTest : public monitortest::MonitorTest {
     Q_OBJECT
 public:
-    explicit ControlDbRoadTest(CorvaneApp &app) : m_app(app) {}
+    using MonitorTest::MonitorTest;
 
 private slots:
     void rowRunsAtOneStartOnly();
-
-private:
-    CorvaneApp &m_app;
 };
 
 using namespace monitortest;

@@ -87,10 +87,10 @@ QStringList stagingFolders(const QString &folder)
 
 } // namespace
 
-class ImportRoadTest : public QObject {
+class ImportRoadTest : public monitortest::MonitorTest {
     Q_OBJECT
 public:
-    explicit ImportRoadTest(CorvaneApp &app) : m_app(app) {}
+    using MonitorTest::MonitorTest;
 
 private slots:
     void importedQueueRunsNothing();
@@ -98,9 +98,6 @@ private slots:
     void cutOffImportIsUndoneAtTheNextStart_data();
     void cutOffImportIsUndoneAtTheNextStart();
     void mainsFailureDuringAHugeImport();
-
-private:
-    CorvaneApp &m_app;
 };
 
 using namespace monitortest;

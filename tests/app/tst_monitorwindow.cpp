@@ -10,16 +10,13 @@
 // The whole monitor in the test process against the simulated UPS, for what only the
 // window shows: its title, the status bar's state and port texts and the tray picture
 // following the link as it comes, goes and comes back.
-class MonitorWindowTest : public QObject {
+class MonitorWindowTest : public monitortest::MonitorTest {
     Q_OBJECT
 public:
-    explicit MonitorWindowTest(CorvaneApp &app) : m_app(app) {}
+    using MonitorTest::MonitorTest;
 
 private slots:
     void windowFollowsTheLink();
-
-private:
-    CorvaneApp &m_app;
 };
 
 using namespace monitortest;

@@ -10,16 +10,13 @@
 // the countdown sees the shutdown coming (event 81), the runner warns a minute ahead
 // (event 71) and at the minute queues the output-off command; the UPS gets one frame,
 // the computer is powered off once, and the countdown ends (event 82).
-class ScheduleRoadTest : public QObject {
+class ScheduleRoadTest : public monitortest::MonitorTest {
     Q_OBJECT
 public:
-    explicit ScheduleRoadTest(CorvaneApp &app) : m_app(app) {}
+    using MonitorTest::MonitorTest;
 
 private slots:
     void storedShutdownEndsInOnePowerOff();
-
-private:
-    CorvaneApp &m_app;
 };
 
 using namespace monitortest;

@@ -15,15 +15,6 @@
 
 namespace monitortest {
 
-// The test object of a test that runs the monitor: execWithApp gives it the application.
-class MonitorTest : public QObject {
-public:
-    explicit MonitorTest(CorvaneApp &app) : m_app(app) {}
-
-protected:
-    CorvaneApp &m_app;
-};
-
 // Runs the monitor with roadSettings(): once the link is up with the countdown idle, the
 // mains fails and the countdown of the full minute shows with its pop-up; rest then plays
 // on from inside the monitor's event loop. True when every check passed to rest's end and

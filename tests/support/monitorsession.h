@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QObject>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -47,6 +48,15 @@ inline void keepExitNoticeOff(CorvaneApp &app)
 {
     QObject::disconnect(&app, &QCoreApplication::aboutToQuit, &app, &CorvaneApp::onQuit);
 }
+
+// The test object of a test that runs the monitor: execWithApp gives it the application.
+class MonitorTest : public QObject {
+public:
+    explicit MonitorTest(CorvaneApp &app) : m_app(app) {}
+
+protected:
+    CorvaneApp &m_app;
+};
 
 // The main of a test that runs the monitor: the test object is given the application.
 template <typename Test>
