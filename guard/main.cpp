@@ -16,7 +16,6 @@
 #include <csignal>
 #include <cstddef>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
@@ -80,32 +79,6 @@ void writeLog(GuardDecisions &decisions)
 {
     for (const std::string &line : decisions.takeLog())
         logLine(line);
-}
-
-// The power-off command as serial.log names it, on one line: the text of
-// CORVANE_SHUTDOWN_COMMAND that /bin/sh runs, or systemctl's.
-std::string shownCommand()
-{
-    const char *custom = getenv("CORVANE_SHUTDOWN_COMMAND");
-    std::string text = powerOffProgram() == "systemctl" || !custom ? std::string("systemctl poweroff") : custom;
-    for (char &c : text) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-            c = ' ';
-    }
-    return text;
-}
-
-// How a command with this wait status ended: "ended with status N" and the like.
-std::string endText(int status)
-{
-    if (WIFEXITED(status))
-        return "ended with status " + std::to_string(WEXITSTATUS(status));
-    if (WIFSIGNALED(status)) {
-        const char *name = sigabbrev_np(WTERMSIG(status));
-        return "was ended by signal " + std::to_string(WTERMSIG(status))
-            + (name ? std::string(" (SIG") + name + ")" : std::string());
-    }
-    return "ended in an unknown way";
 }
 
 // A whole line or nothing: a full socket drops the message (the owner reads its lines
@@ -394,7 +367,8 @@ private:
         // right after, long before a power-off that goes through takes the machine down.
         std::string why;
         m_command = startPowerOffCommand(&why);
-        m_decisions.commandStarted(now, shownCommand());
+        // serial.log names the command on one line.
+        m_decisions.commandStarted(now, guardprotocol::oneLine(powerOffCommandText()));
         writeLog(m_decisions);
         if (m_command < 0) {
             m_command = -1;
@@ -411,7 +385,7 @@ private:
         if (done == m_command) {
             m_command = -1;
             const std::string error = powerOffExitText(status);
-            commandEnded("power-off command " + endText(status), error.empty(), error);
+            commandEnded("power-off command " + waitStatusText(status), error.empty(), error);
         } else if (done < 0 && errno != EINTR) {
             m_command = -1;
             const std::string error = std::string("waitpid: ") + strerror(errno);
@@ -422,9 +396,7 @@ private:
     // outcome: how the command ended, for serial.log.
     void commandEnded(const std::string &outcome, bool accepted, const std::string &error)
     {
-        // After the ask's line and before what the decisions make of it; all logged before
-        // the owner hears of it.
-        writeLog(m_decisions);
+        // Logged before the owner hears of it.
         logLine(outcome);
         const Message message = m_decisions.commandEnded(accepted, error, nowMs());
         writeLog(m_decisions);
@@ -438,7 +410,7 @@ private:
             int status = 0;
             const pid_t done = waitpid(m_leftovers[i], &status, WNOHANG);
             if (done == m_leftovers[i])
-                logLine("the power-off command left to run " + endText(status));
+                logLine("the power-off command left to run " + waitStatusText(status));
             if (done == m_leftovers[i] || (done < 0 && errno == ECHILD))
                 m_leftovers.erase(m_leftovers.begin() + long(i));
             else

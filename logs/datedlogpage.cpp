@@ -236,7 +236,8 @@ void DatedLogPage::clearLogs()
 void DatedLogPage::printLogs()
 {
     m_timer->stop();
-    const QString caption = m_setup.captionText + QLatin1Char(':')
+    // The caption is the first column's print name.
+    const QString caption = m_setup.printColumns.value(0).name + QLatin1Char(':')
         + m_date->date().toString(m_setup.captionDateFormat);
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setDocName(QString());

@@ -33,7 +33,6 @@ struct DatedLogPageSetup {
     int eventColumn = -1;
     QStringList headers;
     QVector<int> columnWidths;       // per column, from column 0
-    QString captionText;             // "Date/Time", in the page's own context
     QString captionDateFormat;
     QVector<PrintColumn> printColumns; // the printout's and the CSV's column names
     QString csvName;                 // "%1" stands for the date

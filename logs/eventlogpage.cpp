@@ -28,7 +28,6 @@ EventLogPage::EventLogPage(QWidget *parent)
     s.eventColumn = 1;
     s.headers = QStringList{tr("Datetime"), tr("Event description")};
     s.columnWidths = {180};
-    s.captionText = tr("Date/Time");
     s.captionDateFormat = QStringLiteral("yyyy-MM");
     s.printColumns = {{tr("Date/Time"), 40}, {tr("Event"), 60}};
     s.csvName = QStringLiteral("SPhEventLog%1.csv");

@@ -30,7 +30,6 @@ SinglePhaseAnalogPage::SinglePhaseAnalogPage(QWidget *parent)
                             tr("BatteryVolt(V)"), tr("Temperature(C)"), tr("BatteryCapacity(%)"),
                             tr("BatRemainingtime(M)")};
     s.columnWidths = QVector<int>(10, 160);
-    s.captionText = tr("Date/Time");
     s.captionDateFormat = QStringLiteral("yyyy-MM-dd");
     const QStringList names{tr("Date/Time"), tr("InputVolt"), tr("InputUnnormalVolt"),
                             tr("OutputVolt"), tr("Load"), tr("InputFreq"), tr("BatteryVolt"),

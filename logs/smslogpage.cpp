@@ -27,7 +27,6 @@ SmsLogPage::SmsLogPage(QWidget *parent)
     s.eventColumn = 2;
     s.headers = QStringList{tr("Datetime"), tr("User"), tr("Event description")};
     s.columnWidths = {180};
-    s.captionText = tr("Date/Time");
     s.captionDateFormat = QStringLiteral("yyyy-MM");
     s.printColumns = {{tr("Date/Time"), 40}, {tr("User"), 10}, {tr("Event"), 50}};
     s.csvName = QStringLiteral("SPhSMSLog%1.csv");

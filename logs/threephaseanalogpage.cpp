@@ -32,7 +32,6 @@ ThreePhaseAnalogPage::ThreePhaseAnalogPage(QWidget *parent)
         tr("BatDisChargeCur(A)"), tr("Temperature(C)"), tr("InputFreq(Hz)"), tr("BypassFreq(Hz)"),
         tr("OutputFreq(Hz)")};
     s.columnWidths = QVector<int>(21, 150);
-    s.captionText = tr("Date/Time");
     s.captionDateFormat = QStringLiteral("yyyy-MM-dd");
     const QStringList names{
         tr("Date/Time"), tr("InputVoltR"), tr("InputVoltS"), tr("InputVoltT"), tr("BypassVoltR"),

@@ -90,19 +90,22 @@ std::string format(const Message &message)
         line += ' ' + std::to_string(message.pid) + ' ' + std::to_string(message.dueMs) + ' '
             + std::to_string(message.cutMs) + ' ' + (message.cancelPending ? '1' : '0');
         break;
-    case Word::Failed: {
-        std::string reason = message.reason.substr(0, kMaxLine - 16);
-        for (char &c : reason) {
-            if (control(c))
-                c = ' ';
-        }
-        line += ' ' + reason;
+    case Word::Failed:
+        line += ' ' + oneLine(message.reason.substr(0, kMaxLine - 16));
         break;
-    }
     default:
         break;
     }
     return line + '\n';
+}
+
+std::string oneLine(std::string text)
+{
+    for (char &c : text) {
+        if (control(c))
+            c = ' ';
+    }
+    return text;
 }
 
 bool parse(const std::string &line, Message *message)

@@ -79,6 +79,9 @@ struct Message {
 // The line for a message, '\n' included. A reason's line ends become blanks.
 std::string format(const Message &message);
 
+// The text with its line ends, NUL and other control characters made blanks: one line.
+std::string oneLine(std::string text);
+
 // The message of one line (without its '\n'); false for anything else: an unknown word,
 // a number that is no number or out of range, CUT < DUE, missing or extra fields.
 bool parse(const std::string &line, Message *message);

@@ -82,10 +82,7 @@ std::string reasonOf(int fd)
             break;
         text.append(buffer, std::size_t(n));
     }
-    for (char &c : text) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-            c = ' ';
-    }
+    text = guardprotocol::oneLine(text);
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos)
         return std::string();

@@ -44,6 +44,12 @@ std::string powerOffProgram()
     return customCommand() ? "/bin/sh" : "systemctl";
 }
 
+std::string powerOffCommandText()
+{
+    const char *command = customCommand();
+    return command ? command : "systemctl poweroff";
+}
+
 pid_t startPowerOffCommand(std::string *why)
 {
     const char *command = customCommand();
@@ -73,6 +79,18 @@ pid_t startPowerOffCommand(std::string *why)
     return pid;
 }
 
+std::string waitStatusText(int status)
+{
+    if (WIFEXITED(status))
+        return "ended with status " + std::to_string(WEXITSTATUS(status));
+    if (WIFSIGNALED(status)) {
+        const char *name = sigabbrev_np(WTERMSIG(status));
+        return "was ended by signal " + std::to_string(WTERMSIG(status))
+            + (name ? std::string(" (SIG") + name + ")" : std::string());
+    }
+    return "ended in an unknown way";
+}
+
 std::string powerOffExitText(int status)
 {
     if (WIFEXITED(status)) {
@@ -80,12 +98,7 @@ std::string powerOffExitText(int status)
             return std::string();
         return powerOffProgram() + " exited with " + std::to_string(WEXITSTATUS(status));
     }
-    if (WIFSIGNALED(status)) {
-        const char *name = sigabbrev_np(WTERMSIG(status));
-        return powerOffProgram() + " was ended by signal " + std::to_string(WTERMSIG(status))
-            + (name ? std::string(" (SIG") + name + ")" : std::string());
-    }
-    return powerOffProgram() + " ended in an unknown way";
+    return powerOffProgram() + ' ' + waitStatusText(status);
 }
 
 std::string runPowerOffCommand(int waitMs)

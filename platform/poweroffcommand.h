@@ -17,8 +17,16 @@ void initDefaultSignals(posix_spawnattr_t *attr, short flags = 0);
 // The program that runs the command: "/bin/sh" or "systemctl".
 std::string powerOffProgram();
 
+// The command that runs: the text of CORVANE_SHUTDOWN_COMMAND that /bin/sh runs, or
+// "systemctl poweroff".
+std::string powerOffCommandText();
+
 // Starts the command; its pid, or -1 with the reason in why.
 pid_t startPowerOffCommand(std::string *why);
+
+// How a process with this wait status ended: "ended with status N", "was ended by signal
+// N (SIGNAME)" or "ended in an unknown way".
+std::string waitStatusText(int status);
 
 // Why a command that ended with this wait status failed; empty when it exited with 0.
 std::string powerOffExitText(int status);

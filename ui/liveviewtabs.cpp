@@ -34,12 +34,6 @@ const QString tabStyle = QStringLiteral("QTabBar::tab {font:12px ;width:100px;he
     + QStringLiteral("color:#000000;}QTabBar::tab:selected {color:#000000;")
     + QStringLiteral("border-image: url(:/image/tab-sel.png); }");
 
-bool smsEnabled()
-{
-    QReadLocker lock(&smsConfig.lock);
-    return smsConfig.enabled;
-}
-
 // A view as a tab page: it fills its page with the page colour.
 template<class View>
 View *asViewPage(View *view, const QPalette &palette)
@@ -87,6 +81,12 @@ LiveViewTabs::LiveViewTabs(QWidget &window, PowerFlowPicture &flow, std::functio
     , m_flow(flow)
     , m_windowShown(std::move(windowShown))
 {
+}
+
+bool LiveViewTabs::smsEnabled()
+{
+    QReadLocker lock(&smsConfig.lock);
+    return smsConfig.enabled;
 }
 
 void LiveViewTabs::createTabs(const QRect &area)

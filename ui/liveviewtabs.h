@@ -43,6 +43,9 @@ public:
     // Shows or hides the battery rows of the single-phase data view.
     void applyBattLayout(bool battflag);
 
+    // Whether SMS is on in the settings: the SMS pages and the bar's SMS text follow it.
+    static bool smsEnabled();
+
     // Whether the device type has a tab set that is built.
     bool hasTabs(int deviceType) const;
     // Adds or removes the SMS page of the device type's set; pages made before the window

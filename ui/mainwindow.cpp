@@ -561,11 +561,7 @@ void MainWindow::updateSmsTab(int type)
 {
     if (!m_viewTabs.hasTabs(type))
         return;   // another type, or the tabs are not built yet
-    bool enabled;
-    {
-        QReadLocker lock(&smsConfig.lock);
-        enabled = smsConfig.enabled;
-    }
+    const bool enabled = LiveViewTabs::smsEnabled();
     m_status->setSmsEnabled(enabled);
     m_viewTabs.updateSmsPage(type, enabled);
 }

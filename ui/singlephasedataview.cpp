@@ -236,11 +236,15 @@ void SinglePhaseDataView::showNoComm()
 void SinglePhaseDataView::showCountdown()
 {
     // The day count shows only beside live values.
-    if (m_countdownDays && shutdownCountdownDays != 0)
-        m_timeRows[1].value->setText(QString::number(shutdownCountdownDays) + tr("Day,")
-                                   + shutdownCountdownTime.toString(Qt::TextDate));
-    else
-        m_timeRows[1].value->setText(shutdownCountdownTime.toString(Qt::TextDate));
+    m_timeRows[1].value->setText(countdownText(m_countdownDays));
+}
+
+QString SinglePhaseDataView::countdownText(bool withDays)
+{
+    const QString time = shutdownCountdownTime.toString(Qt::TextDate);
+    if (withDays && shutdownCountdownDays != 0)
+        return QString::number(shutdownCountdownDays) + tr("Day,") + time;
+    return time;
 }
 
 void SinglePhaseDataView::clearData()

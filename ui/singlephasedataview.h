@@ -30,6 +30,9 @@ public:
     void showNoLink() override { showNoComm(); }
     void clearData() override;
     void showCountdown() override;
+    // The countdown's display time; withDays puts its day count before it (as the pop-up
+    // does), beside live values only: a countdown of days must not read as one of hours.
+    static QString countdownText(bool withDays);
 
 private:
     void buildWidgets();

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QStatusBar>
 
 #include "core/devicemode.h"
@@ -20,9 +19,19 @@ const QString alertTextColour = QStringLiteral("#ff8a80");
 // The red part of a text, as the catalogues give it, in the red that reads on the bar.
 QString alertOnBar(QString text)
 {
-    static const QRegularExpression red(QStringLiteral("<font color=([\"']?)(red|#f00|#ff0000)\\1>"),
-                                        QRegularExpression::CaseInsensitiveOption);
-    return text.replace(red, QStringLiteral("<font color=%1>").arg(alertTextColour));
+    static const QString onBar = QStringLiteral("<font color=%1>").arg(alertTextColour);
+    return text.replace(QLatin1String("<font color=red>"), onBar);
+}
+
+// Sets the label's text (which also puts back a text cleared from outside); true when it
+// changed, so that the bar is shared out again.
+bool setIfChanged(ElidedLabel *label, const QString &text)
+{
+    if (!label)
+        return false;
+    const bool changed = label->fullText() != text;
+    label->setFullText(text);
+    return changed;
 }
 
 // The bar's light colours for the label itself only: its tool tip and its pop-up box take
@@ -148,25 +157,22 @@ QString StatusBarPanel::smsText(bool enabled, int modemState, int simState, bool
 void StatusBarPanel::showPort(int deviceType, const QString &comName)
 {
     const QString text = portText(deviceType, comName);
-    if (m_port && !text.isNull())
-        m_port->setFullText(text);
-    fit();
+    if (!text.isNull() && setIfChanged(m_port, text))
+        fit();
 }
 
 void StatusBarPanel::showState(int commState)
 {
-    if (m_state && commState != -1)
-        m_state->setFullText(stateText(commState));
-    fit();
+    if (commState != -1 && setIfChanged(m_state, stateText(commState)))
+        fit();
 }
 
 void StatusBarPanel::showSms(bool enabled, int modemState, int simState, bool upsPort)
 {
     // A state with no text of its own leaves the last one.
     const QString text = smsText(enabled, modemState, simState, upsPort);
-    if (m_sms && (!enabled || !text.isNull()))
-        m_sms->setFullText(text);
-    fit();
+    if ((!enabled || !text.isNull()) && setIfChanged(m_sms, text))
+        fit();
 }
 
 void StatusBarPanel::showRunTime(unsigned seconds)
@@ -174,8 +180,10 @@ void StatusBarPanel::showRunTime(unsigned seconds)
     if (!m_runTime)
         return;
     m_runTime->setText(QCoreApplication::translate("MainWindow", "Run time:") + formatRunTime(seconds));
-    if (seconds >= 1000u * 86400u && m_runTime->sizeHint().width() > m_runTime->width())
+    if (seconds >= 1000u * 86400u && m_runTime->sizeHint().width() > m_runTime->width()) {
         m_runTime->setFixedSize(m_runTime->sizeHint().expandedTo(m_runTime->size()));
+        fit();
+    }
 }
 
 void StatusBarPanel::setSmsEnabled(bool enabled)

@@ -10,6 +10,7 @@
 #include "core/countdownstate.h"
 #include "core/upsrecords.h"
 #include "core/vocabulary.h"
+#include "ui/singlephasedataview.h"
 #include "widgets/fittext.h"
 
 namespace {
@@ -204,7 +205,7 @@ void ThreePhaseDataView::showZeros(const QString &discharge, const QString &coun
 void ThreePhaseDataView::showNoComm()
 {
     m_countdownDays = false;
-    showZeros(batteryDischargeTime.toString(Qt::TextDate), countdownText());
+    showZeros(batteryDischargeTime.toString(Qt::TextDate), SinglePhaseDataView::countdownText(m_countdownDays));
 }
 
 void ThreePhaseDataView::clearData()
@@ -215,16 +216,6 @@ void ThreePhaseDataView::clearData()
 
 void ThreePhaseDataView::showCountdown()
 {
-    m_countdown.value->setText(countdownText());
+    m_countdown.value->setText(SinglePhaseDataView::countdownText(m_countdownDays));
 }
 
-QString ThreePhaseDataView::countdownText() const
-{
-    const QString time = shutdownCountdownTime.toString(Qt::TextDate);
-    // With its day count beside live values, as the pop-up and the single-phase page give
-    // it: a countdown of days must not read as one of hours.
-    if (m_countdownDays && shutdownCountdownDays != 0)
-        return QString::number(shutdownCountdownDays) + QCoreApplication::translate("SinglePhaseDataView", "Day,")
-            + time;
-    return time;
-}

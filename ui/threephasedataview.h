@@ -40,7 +40,6 @@ private:
     TimePair newTimePair(const QString &caption, int x);
     // The zero texts; the display times come from the caller.
     void showZeros(const QString &dischargeTime, const QString &countdown);
-    QString countdownText() const;
 
     QGroupBox *m_batteryBox = nullptr;
     Pair m_inputVolt, m_inputFreq, m_bypassVolt, m_bypassFreq, m_outputVolt, m_load, m_outputFreq;
