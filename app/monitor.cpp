@@ -128,23 +128,23 @@ int runMonitor(CorvaneApp &app, const QStringList &args, const QString &programD
     UpsCommandQueue.items.clear();
     comPortCount = countComPorts();
 
-    steps.loadSettings();
-    steps.selectLanguage();
-
     // A refused second instance must not touch the running monitor's files, so the
     // decision comes before anything is written.
     const bool first = app.isFirstInstance(appPaths[dataRoot]);
+    // An import of settings that the end of an earlier run cut off is undone, by the one
+    // monitor of the folder (a second one let through may not touch an import under way),
+    // before the settings and the language are read from the folder.
+    if (first)
+        recoverSettingsImport(appPaths[dataFolder]);
+    steps.loadSettings();
+    // Before a refusal too, which is told in the language of the settings.
+    steps.selectLanguage();
     if (!first && args.size() != 2) {
         qCWarning(lcApp, "another monitor of %s runs; this one ends",
                   qPrintable(QDir::toNativeSeparators(appPaths[dataRoot])));
         steps.refuseSecondInstance();
         return 0;
     }
-    // An import of settings that the end of an earlier run cut off is undone, by the one
-    // monitor of the folder (a second one let through may not touch an import under way),
-    // and the settings are read again from the folder as it was.
-    if (first && recoverSettingsImport(appPaths[dataFolder]))
-        steps.loadSettings();
 
     // The run's own guard when main gave none (a test running the monitor in its process).
     std::unique_ptr<LinuxGuardChannel> ownChannel;

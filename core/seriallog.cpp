@@ -1,7 +1,6 @@
 #include "core/seriallog.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -15,6 +14,8 @@
 #include <QDateTime>
 #include <QFile>
 #include <QLocale>
+
+#include "core/systemio.h"
 
 namespace {
 // The file stays open between lines; every member is guarded by the mutex.
@@ -200,21 +201,6 @@ void serialLog(const QString &text)
 }
 
 namespace {
-// Writes all of text to fd; false when it could not.
-bool writeAll(int fd, const char *text, size_t size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, text, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        text += n;
-        size -= size_t(n);
-    }
-    return true;
-}
-
 // serial.log beside the program, from /proc/self/exe, into name: no Qt and no allocation
 // (the line may come from a fault's handler). False when it cannot be told.
 bool defaultLogName(char *name, size_t size)

@@ -9,6 +9,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -245,14 +246,16 @@ bool selectRows(const QString &path, const QString &connection, const QString &t
         sqlite3 *handle = sqliteHandle(db);
         if (handle)
             sqlite3_progress_handler(handle, 1000, stopWhenDue, &deadline);
+        const auto noHandler = qScopeGuard([handle] {
+            if (handle)
+                sqlite3_progress_handler(handle, 0, nullptr, nullptr);
+        });
         QString foreign;
         if (!holdsOnlyTable(db, table, &foreign)) {
             if (error)
                 *error = foreign;
             else
                 serialLog(QStringLiteral("%1: %2; nothing of it is used").arg(path, foreign));
-            if (handle)
-                sqlite3_progress_handler(handle, 0, nullptr, nullptr);
             return false;
         }
         const bool inTransaction = !consume.isEmpty() && db.transaction();
@@ -288,8 +291,6 @@ bool selectRows(const QString &path, const QString &connection, const QString &t
         } else if (complete && !consume.isEmpty() && error) {
             *error = db.lastError().text();
         }
-        if (handle)
-            sqlite3_progress_handler(handle, 0, nullptr, nullptr);
         return complete;
     }, &openError);
     if (!openError.isEmpty()) {
@@ -300,12 +301,12 @@ bool selectRows(const QString &path, const QString &connection, const QString &t
     return complete;
 }
 
-// The first column of every row, or nothing when the table could not be read to its end.
-QStringList readTextColumn(const QString &path, const QString &connection, const QString &table,
-                           const QString &statement)
+// The first column of every row of table, or nothing when it could not be read to its end.
+QStringList readTextColumn(const QString &path, const QString &connection, const QString &table)
 {
     QStringList list;
-    if (!selectRows(path, connection, table, statement, [&](const QSqlQuery &q) { list.append(q.value(0).toString()); }))
+    if (!selectRows(path, connection, table, QStringLiteral("select * from %1").arg(table),
+                    [&](const QSqlQuery &q) { list.append(q.value(0).toString()); }))
         list.clear();
     return list;
 }
@@ -404,16 +405,14 @@ void storeSettings(const IniValues &v)
         QWriteLocker lock(&snmpSettings.lock);
         copyFields(snmpSettingsFields, ParamPass::Load, v.snmp, snmpSettings);
     }
-    const QStringList phones = readTextColumn(appPaths[smsDbPath], QStringLiteral("sms"), QStringLiteral("smsuser"),
-                                              QStringLiteral("select * from smsuser"));
+    const QStringList phones = readTextColumn(appPaths[smsDbPath], QStringLiteral("sms"), QStringLiteral("smsuser"));
     {
         QWriteLocker lock(&smsConfig.lock);
         copyFields(smsConfigFields, ParamPass::Load, v.sms, smsConfig);
         smsConfig.phones = phones;
     }
     EmailConfig e = v.email;
-    e.recipients = readTextColumn(appPaths[smtpDbPath], QStringLiteral("email"), QStringLiteral("emailuser"),
-                                  QStringLiteral("select * from emailuser"));
+    e.recipients = readTextColumn(appPaths[smtpDbPath], QStringLiteral("email"), QStringLiteral("emailuser"));
     QWriteLocker lock(&emailConfig.lock);
     emailConfig = e;
 }

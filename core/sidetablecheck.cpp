@@ -5,12 +5,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-bool holdsOnlyTable(QSqlDatabase &db, const QString &table, QString *why)
-{
-    return holdsOnlyTables(db, table, QStringList(), why);
-}
-
-bool holdsOnlyTables(QSqlDatabase &db, const QString &table, const QStringList &besides, QString *why)
+bool holdsOnlyTable(QSqlDatabase &db, const QString &table, QString *why, const QStringList &besides)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);

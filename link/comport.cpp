@@ -21,6 +21,7 @@
 #include <QStandardPaths>
 
 #include "core/serialline.h"
+#include "core/systemio.h"
 
 ComPort::ComPort(const QString &name, const QString &lockFolder)
     : m_name(name)
@@ -203,12 +204,6 @@ int lockFolderFault(const QString &folder)
     if (::fdatasync(fd) != 0 && errno != EINVAL)
         return errno;
     return 0;
-}
-
-// The system's text for an errno value.
-QString systemText(int error)
-{
-    return QString::fromLocal8Bit(::strerror(error));
 }
 
 // The reason of an Other failure where a lock folder takes no lock file, in English.

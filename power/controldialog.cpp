@@ -176,11 +176,13 @@ void ControlDialog::on_CtrlOK_clicked()
         QWriteLocker lock(&controlTimeLock);
         controlTime = minutes;
     }
-    const SettingsFileWrite writing;
-    if (writing.allowed("param.ini")) {
-        // Released at the end of the block, which writes the file at once.
-        QSettings ini(appPaths[paramIniPath], QSettings::IniFormat);
-        ini.setValue(QLatin1String(ParamKey::controlTime), minutes);
+    {
+        const SettingsFileWrite writing;
+        if (writing.allowed("param.ini")) {
+            // Released at the end of the block, which writes the file at once.
+            QSettings ini(appPaths[paramIniPath], QSettings::IniFormat);
+            ini.setValue(QLatin1String(ParamKey::controlTime), minutes);
+        }
     }
     accept();
 }

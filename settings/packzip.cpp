@@ -1,29 +1,35 @@
 #include "settings/packzip.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
+#include <iterator>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipnewinfo.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include "core/logging.h"
+#include "core/sidetablecheck.h"
+#include "core/systemio.h"
 
 namespace {
 // SQLite's journals beside a table: transient, and no settings.
 bool isJournal(const QString &name)
 {
-    return name.endsWith(QLatin1String("-journal")) || name.endsWith(QLatin1String("-wal"))
-        || name.endsWith(QLatin1String("-shm"));
+    return std::any_of(std::begin(kJournalSuffixes), std::end(kJournalSuffixes),
+                       [&](const char *suffix) { return name.endsWith(QLatin1String(suffix)); });
 }
+
+// Tries at most this many names for the zip being written.
+constexpr int kTempNameTries = 100;
 } // namespace
 
 PackZip::PackZip(QObject *parent)
@@ -36,7 +42,7 @@ bool PackZip::fail(Failure failure, const QString &why, const QString &path, int
     m_failure = failure;
     m_failedPath = path;
     m_systemError = error;
-    m_error = error != 0 ? why + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error)) : why;
+    m_error = error != 0 ? why + QStringLiteral(": ") + systemText(error) : why;
     qCWarning(lcSettings, "export to %s failed: %s", qPrintable(zipPath), qPrintable(m_error));
     emit ZipError();
     return false;
@@ -68,14 +74,11 @@ bool PackZip::zipFolder()
         const QString path = fileList.at(i);
         const QFileInfo info(path);
         // A link is packed as the plain file it names, under its own name.
-        if (info.isSymLink() && !QFileInfo(info.canonicalFilePath()).isFile()) {
-            zip.close();
+        if (info.isSymLink() && !QFileInfo(info.canonicalFilePath()).isFile())
             return fail(Failure::NotFile, QStringLiteral("%1 is a link to no plain file").arg(path), path);
-        }
         QFile in(path);
         if (!in.open(QIODevice::ReadOnly)) {
             const int error = errno;
-            zip.close();
             return fail(Failure::Read, QStringLiteral("cannot read ") + path, path, error != 0 ? error : EIO);
         }
         QString entryName = path;
@@ -83,10 +86,8 @@ bool PackZip::zipFolder()
         // A link's entry takes the time and permissions of the file it names, not a link's.
         QuaZipFile entry(&zip);
         if (!entry.open(QIODevice::WriteOnly, QuaZipNewInfo(entryName, info.isSymLink() ? info.canonicalFilePath() : path),
-                        nullptr, 0, 8, -1, false, -15, 8, 0)) {
-            zip.close();
+                        nullptr, 0, 8, -1, false, -15, 8, 0))
             return fail(Failure::Zip, QStringLiteral("cannot start the entry ") + entryName);
-        }
         char chunk[64 * 1024];
         qint64 got = 0;
         bool copied = true;
@@ -96,15 +97,11 @@ bool PackZip::zipFolder()
                 break;
             }
         }
-        if (got < 0) {
-            zip.close();
+        if (got < 0)
             return fail(Failure::Read, QStringLiteral("cannot read ") + path, path, EIO);
-        }
         entry.close();
-        if (!copied || entry.getZipError() != 0) {
-            zip.close();
+        if (!copied || entry.getZipError() != 0)
             return fail(Failure::Zip, QStringLiteral("cannot pack ") + path);
-        }
         emit Status(int(double(i) * 100.0 / n));
     }
     zip.close();
@@ -120,30 +117,21 @@ bool PackZip::zipFolder()
 bool PackZip::writeZip(const QByteArray &bytes)
 {
     const QString folder = QFileInfo(zipPath).absolutePath();
-    QByteArray pattern = QFile::encodeName(folder + QStringLiteral("/.export-XXXXXX"));
-    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    // Created as QFile creates a file, so that the zip is readable as an ordinary file: the
+    // system takes the process's umask off 0666.
+    QByteArray pattern;
+    int fd = -1;
+    for (int i = 0; i < kTempNameTries && fd < 0; ++i) {
+        pattern = QFile::encodeName(folder + QStringLiteral("/.export-%1")
+                                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+        fd = ::open(pattern.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
     if (fd < 0)
         return fail(Failure::Write, QStringLiteral("cannot write in ") + folder, folder, errno);
     int error = 0;
-    const char *at = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0 && error == 0) {
-        const ssize_t written = ::write(fd, at, size_t(left));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            error = written < 0 ? errno : ENOSPC;
-        else {
-            at += written;
-            left -= written;
-        }
-    }
-    // The zip is readable as an ordinary file, as one QFile writes.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    if (error == 0 && ::fchmod(fd, 0666 & ~mask) != 0)
-        error = errno;
-    if (error == 0 && ::fsync(fd) != 0)
+    if (!writeAll(fd, bytes.constData(), size_t(bytes.size())) || ::fsync(fd) != 0)
         error = errno;
     if (::close(fd) != 0 && error == 0)
         error = errno;
@@ -171,7 +159,7 @@ void PackZip::collectFiles(const QString &folder)
             collectFiles(info.absoluteFilePath());
             continue;
         }
-        if (name == zipName || name.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive) || isJournal(name))
+        if (name.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive) || isJournal(name))
             continue;
         // Sockets, FIFOs and devices hold no settings.
         if (info.isSymLink() || info.isFile())

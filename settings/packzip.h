@@ -27,7 +27,7 @@ public:
     // stood there before. False on failure, with failure() and errorString() telling why.
     bool zipFolder();
     // Appends the files below folder (depth first, names in case-blind order) to fileList.
-    // Left out: hidden entries, files named zipName, zip files (earlier exports) and
+    // Left out: hidden entries, zip files (earlier exports and the one being written) and
     // SQLite's journals (-journal, -wal, -shm), which are no settings. A link is listed by
     // its own path and packed as the file it names.
     void collectFiles(const QString &folder);

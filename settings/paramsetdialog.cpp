@@ -16,6 +16,7 @@
 #include "core/autostart.h"
 #include "core/logging.h"
 #include "core/parameditbuffers.h"
+#include "core/settingswrite.h"
 #include "notify/emaildialog.h"
 #include "notify/smsport.h"
 #include "notify/smssetdialog.h"
@@ -25,24 +26,10 @@
 #include "settings/snmpdialog.h"
 #include "settings/syssetdialog.h"
 
-namespace {
-// Latched once an import or restore replaced the settings folder in this run. From then on
-// the live settings are older than the files, and saving them would undo the import; the
-// imported settings take effect at the next start.
-bool settingsFolderReplaced = false;
-
-void noteImport()
-{
-    if (settingsImportedFlag)
-        settingsFolderReplaced = true;
-}
-} // namespace
-
 ParamSetDialog::ParamSetDialog(QWidget *parent)
     : QDialog(parent)
 {
     setupForm();
-    noteImport();
     AllParamLoad();
     createTabPages();
     qCDebug(lcSettings) << "ParamSetDialog" << settingsImportedFlag;
@@ -197,11 +184,11 @@ bool ParamSetDialog::mailAccountComplete()
 void ParamSetDialog::on_SettingOK_clicked()
 {
     qCDebug(lcSettings) << "on_SettingOK_clicked";
-    noteImport();
-    // After an import or restore nothing is saved, not even the SNMP flag: the files on
-    // disk are the imported ones and the next start loads them. The user hears so before
-    // the dialog's edits go, and may go back to them.
-    if (settingsFolderReplaced) {
+    // After an import or restore in this run nothing is saved, not even the SNMP flag: the
+    // live settings are older than the files on disk, which the next start loads, and
+    // saving them would undo the import. The user hears so before the dialog's edits go,
+    // and may go back to them.
+    if (settingsFolderReplaced()) {
         qCDebug(lcSettings) << "on_SettingOK_clicked" << settingsImportedFlag;
         if (!editsMayBeDropped())
             return;

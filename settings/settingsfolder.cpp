@@ -31,6 +31,7 @@
 #include "core/settingsloader.h"
 #include "core/settingswrite.h"
 #include "core/sidetablecheck.h"
+#include "core/systemio.h"
 
 bool isSafeEntryName(const QString &name)
 {
@@ -76,19 +77,50 @@ bool fail(QString *detail, const QString &why)
     return false;
 }
 
-// The settings files an import takes: those the program keeps in its settings folder, at
-// its top level as an export packs them. control.db is none: it is a queue of commands
-// that another program leaves for the next start, never a setting.
+// A side table an import takes: the table the program reads from it (none from param.db,
+// which is kept but read by none) and those it writes into it beside that one.
+struct SideFile {
+    AppPathSlot slot;
+    QString table;
+    QStringList besides;
+};
+
+// The side tables the program keeps in its settings folder. control.db is none: it is a
+// queue of commands that another program leaves for the next start, never a setting.
+const QList<SideFile> &sideFiles()
+{
+    static const QList<SideFile> files{
+        {scheduleDbPath, QStringLiteral("schedule"), {}},
+        {smsDbPath, QStringLiteral("smsuser"), {}},
+        {smtpDbPath, QStringLiteral("emailuser"), {}},
+        {paramDbPath, QString(), {}},
+        // The closing pass writes its other two lists into close_file.db too.
+        {closeFileDbPath, QStringLiteral("closedfile"), {QStringLiteral("savedfile"), QStringLiteral("time")}},
+        {snmpDbPath, QStringLiteral("snmp"), {}}};
+    return files;
+}
+
+// The settings files an import takes: param.ini and the side tables, at the folder's top
+// level as an export packs them.
 QSet<QString> settingsFileNames()
 {
     QSet<QString> names{kParamIni};
-    for (const AppPathSlot slot : {scheduleDbPath, smsDbPath, smtpDbPath, paramDbPath, closeFileDbPath,
-                                   snmpDbPath}) {
-        const QString name = QFileInfo(appPaths[slot]).fileName();
+    for (const SideFile &file : sideFiles()) {
+        const QString name = QFileInfo(appPaths[file.slot]).fileName();
         if (!name.isEmpty())
             names.insert(name);
     }
     return names;
+}
+
+// The side table of that file name, or none.
+const SideFile *sideFileNamed(const QString &name)
+{
+    for (const SideFile &file : sideFiles()) {
+        if (QFileInfo(appPaths[file.slot]).fileName() == name)
+            return &file;
+    }
+    return nullptr;
 }
 
 template <class R, std::size_t N>
@@ -148,27 +180,15 @@ bool isSettingsText(const QString &path, QString *detail)
     return fail(detail, QStringLiteral("param.ini holds none of the program's settings"));
 }
 
-// The table the program reads from each side table; param.db is kept but read by none.
-QString tableOf(const QString &name)
-{
-    const QList<QPair<AppPathSlot, const char *>> tables{
-        {scheduleDbPath, "schedule"}, {controlDbPath, "control"}, {smsDbPath, "smsuser"},
-        {smtpDbPath, "emailuser"},    {closeFileDbPath, "closedfile"}, {snmpDbPath, "snmp"},
-        {paramDbPath, nullptr}};
-    for (const auto &table : tables) {
-        if (QFileInfo(appPaths[table.first]).fileName() == name)
-            return table.second ? QString::fromLatin1(table.second) : QString();
-    }
-    return QString();
-}
-
 // A staged side table must be a sound SQLite database with the table the program reads
 // from it and nothing else but that table's indexes: a view in its place can run for
 // ever, a trigger runs with the program's own statements, and the program would find
 // none of its rows at the next start, since it refuses such a file (core/sidetablecheck.h).
 bool isSideTable(const QString &path, const QString &name, QString *detail)
 {
-    const QString table = tableOf(name);
+    const SideFile *file = sideFileNamed(name);
+    const QString table = file ? file->table : QString();
+    const QStringList besides = file ? file->besides : QStringList();
     QString why;
     withDb(path, QStringLiteral("settings_import_check"), QStringLiteral("QSQLITE_OPEN_READONLY"),
            [&](QSqlDatabase &db) {
@@ -178,12 +198,8 @@ bool isSideTable(const QString &path, const QString &name, QString *detail)
                    why = QStringLiteral("%1 is not a sound SQLite database").arg(name);
                    return false;
                }
-               // The closing pass writes its other two lists into close_file.db too.
-               const QStringList besides = name == QFileInfo(appPaths[closeFileDbPath]).fileName()
-                   ? QStringList{QStringLiteral("savedfile"), QStringLiteral("time")}
-                   : QStringList();
                QString foreign;
-               if (!holdsOnlyTables(db, table, besides, &foreign)) {
+               if (!holdsOnlyTable(db, table, &foreign, besides)) {
                    why = QStringLiteral("%1: %2").arg(name, foreign);
                    return false;
                }
@@ -227,11 +243,6 @@ bool listEntries(QuaZip &zip, QList<Entry> *entries, QString *detail, bool *tooM
     return true;
 }
 
-QString systemError()
-{
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-
 // Flushes a folder's entries (a rename into it) to the disk.
 void syncFolder(const QString &path)
 {
@@ -249,22 +260,7 @@ bool writeSynced(const QString &path, const QByteArray &bytes)
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;
-    const char *at = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, at, size_t(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            const int error = n < 0 ? errno : ENOSPC;
-            ::close(fd);
-            errno = error;
-            return false;
-        }
-        at += n;
-        left -= n;
-    }
-    if (::fsync(fd) != 0) {
+    if (!writeAll(fd, bytes.constData(), size_t(bytes.size())) || ::fsync(fd) != 0) {
         const int error = errno;
         ::close(fd);
         errno = error;
@@ -273,17 +269,11 @@ bool writeSynced(const QString &path, const QByteArray &bytes)
     return ::close(fd) == 0;
 }
 
-// Why a step on path failed, as the import tells it: the system's error number.
-struct Failure {
-    QString path;
-    int error = 0;
-};
-
 // An entry counts as unpacked only when every byte it declares was read, inflated without
 // error and matches its CRC. One that is not taken is checked the same way (damage anywhere
 // refuses the archive) but never written; a taken one is written whole and synced. On a
-// write failure *written holds what failed.
-bool unpackEntry(QuaZip &zip, const Entry &e, const QString &into, QString *detail, Failure *written)
+// write failure *writeError holds the system's error.
+bool unpackEntry(QuaZip &zip, const Entry &e, const QString &into, QString *detail, int *writeError)
 {
     const QString name = zip.getCurrentFileName();
     QuaZipFile in(&zip);
@@ -309,15 +299,11 @@ bool unpackEntry(QuaZip &zip, const Entry &e, const QString &into, QString *deta
     if (!e.taken)
         return true;
     if (!writeSynced(into, bytes)) {
-        written->error = errno;
-        return fail(detail, QStringLiteral("cannot write %1: %2").arg(into, systemError()));
+        *writeError = errno;
+        return false;
     }
     return true;
 }
-
-// The journals SQLite may keep beside a side table: a hot one is played back into
-// whatever file then stands under the table's name.
-const char *const kJournalSuffixes[] = {"-journal", "-wal", "-shm"};
 
 // The record of an import's moves, in its staging folder: one line per settings file,
 // its name, a tab and 1 when an old file stood in its place (0 when none did). While it
@@ -384,7 +370,7 @@ ImportResult importSettingsZip(const QString &zipFile, const QString &folder, QS
     const auto failed = [&](ImportResult result, const QString &path, int error, const QString &why) {
         out.path = path;
         out.error = error;
-        fail(detail, QStringLiteral("%1: %2").arg(why, QString::fromLocal8Bit(std::strerror(error))));
+        fail(detail, QStringLiteral("%1: %2").arg(why, systemText(error)));
         return result;
     };
 
@@ -456,14 +442,14 @@ ImportResult importSettingsZip(const QString &zipFile, const QString &folder, QS
     const auto removeStaging = qScopeGuard([&] { QDir(staging).removeRecursively(); });
 
     int index = 0;
-    Failure written;
+    int writeError = 0;
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile(), ++index) {
         if (cancelled())
             return ImportResult::Cancelled;
         const Entry &e = entries.at(index);
-        if (!e.folder && !unpackEntry(zip, e, staging + QLatin1Char('/') + e.name, detail, &written)) {
-            if (written.error != 0)
-                return failed(ImportResult::CannotWrite, folder, written.error, QStringLiteral("cannot unpack"));
+        if (!e.folder && !unpackEntry(zip, e, staging + QLatin1Char('/') + e.name, detail, &writeError)) {
+            if (writeError != 0)
+                return failed(ImportResult::CannotWrite, folder, writeError, QStringLiteral("cannot write ") + e.name);
             return ImportResult::Failed;
         }
         if (control && control->progress)
@@ -528,6 +514,8 @@ ImportResult importSettingsZip(const QString &zipFile, const QString &folder, QS
         } else if (errno != ENOENT) {
             error = errno;
         }
+        // A hot journal is played back into whatever file then stands under the table's
+        // name: the old table's journals move aside with it.
         for (const char *suffix : kJournalSuffixes) {
             const QString journal = target + QLatin1String(suffix);
             if (error == 0 && exists(journal) && !renamePath(journal, kept + QLatin1Char('/') + name + QLatin1String(suffix))) {

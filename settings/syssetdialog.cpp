@@ -1,7 +1,6 @@
 #include "settings/syssetdialog.h"
 
 #include <cerrno>
-#include <cstring>
 
 #include <QDir>
 #include <QEventLoop>
@@ -16,6 +15,7 @@
 #include "core/logging.h"
 #include "core/parameditbuffers.h"
 #include "core/serialportentry.h"
+#include "core/systemio.h"
 #include "core/uilanguage.h"
 #include "settings/packzip.h"
 #include "settings/settingsfolder.h"
@@ -31,11 +31,6 @@ const QString noPort = QStringLiteral("None");
 
 // The values set aside that the import's message names; the rest are in its details.
 constexpr int kSetAsideShown = 5;
-
-QString systemText(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 } // namespace
 

@@ -166,12 +166,14 @@ void Wizard::accept()
     }
     emit quickset();
 
-    const SettingsFileWrite writing;
-    if (writing.allowed("param.ini")) {
-        QSettings ini(appPaths[paramIniPath], QSettings::IniFormat);
-        ini.setValue(QLatin1String(ParamKey::ComName), comName);
-        ini.setValue(QLatin1String(ParamKey::DeviceComMode), mode);
-        ini.setValue(QLatin1String(ParamKey::CellCount), cells);
+    {
+        const SettingsFileWrite writing;
+        if (writing.allowed("param.ini")) {
+            QSettings ini(appPaths[paramIniPath], QSettings::IniFormat);
+            ini.setValue(QLatin1String(ParamKey::ComName), comName);
+            ini.setValue(QLatin1String(ParamKey::DeviceComMode), mode);
+            ini.setValue(QLatin1String(ParamKey::CellCount), cells);
+        }
     }
     QWizard::accept();
 }
