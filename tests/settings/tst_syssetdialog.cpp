@@ -218,6 +218,7 @@ private slots:
     void tooManyEntriesAreNotRead();
     void stalledArchiveLeavesTheWindowTurning_data();
     void stalledArchiveLeavesTheWindowTurning();
+    void longArchivePathIsCutInTheProgress();
     void manyValuesSetAsideKeepTheMessageShort();
     void exportPacksOnlySettings_data();
     void exportPacksOnlySettings();
@@ -1144,6 +1145,45 @@ int threadsNamed(const QByteArray &name)
             ++n;
     }
     return n;
+}
+
+// An archive's path of hundreds of characters is cut in the middle in the progress
+// dialog, which stays narrower than a screen.
+void SysSetDialogTest::longArchivePathIsCutInTheProgress()
+{
+    makeSettings();
+    QString folder = m_tmp->path();
+    for (int i = 0; i < 4; ++i)
+        folder += QLatin1Char('/') + QString(60, QLatin1Char('a' + i));
+    QVERIFY(QDir().mkpath(folder));
+    const QString fifo = folder + "/stalled.zip";
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    SysSetDialog page;
+    QStringList captions;
+    page.setFileNameAskers(answer(fifo, &captions), answer(fifo, &captions));
+    int width = -1;
+    QString label;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, &watch, [&] {
+        auto *progress = page.findChild<QProgressDialog *>();
+        if (!progress || !progress->isVisible() || width >= 0)
+            return;
+        width = progress->width();
+        label = progress->labelText();
+        progress->findChild<QPushButton *>()->click();
+    });
+    watch.start();
+    BoxAnswerer boxes(QStringLiteral("OK"));
+    child<QPushButton>(&page, "bt_browse")->click();
+    watch.stop();
+    // The import's thread waits on the FIFO: a writer that comes and goes lets it end.
+    const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0)
+        ::close(fd);
+    QTRY_VERIFY_WITH_TIMEOUT(threadsNamed("settings import") == 0, 60000);
+    QVERIFY2(width > 0 && width <= 800, qPrintable(QString::number(width)));
+    QVERIFY2(label.contains(QChar(0x2026)) && label.endsWith(QLatin1String("stalled.zip...")), qPrintable(label));
 }
 
 void SysSetDialogTest::stalledArchiveLeavesTheWindowTurning_data()
