@@ -356,9 +356,10 @@ void GuardProgramTest::asksOnce()
     } else {
         WAIT_VERIFY(logText().contains(asked), kMustMs);
     }
-    QCOMPARE(asks(), 1);
     QVERIFY2(logText().contains(asked), logText().constData());
+    // The ask is logged once the command started; its record is whole once it ended.
     WAIT_VERIFY(logText().contains("guard: power-off command ended with status 0\n"), kMustMs);
+    QCOMPARE(asks(), 1);
     QVERIFY(logText().indexOf(asked) < logText().indexOf("guard: power-off command ended with status 0"));
     QVERIFY(logText().contains("guard: armed: the power-off is asked in "));
     if (owner == "deadline")
@@ -392,6 +393,7 @@ void GuardProgramTest::cancelVerdict()
         QVERIFY2(logText().contains("guard: the monitor ended after its cancel went out: the power-off waits for the "
                                     "cancel's verdict for "),
                  logText().constData());
+        WAIT_VERIFY(logText().contains("guard: power-off command ended with status 0\n"), kMustMs);
         QCOMPARE(asks(), 1);
         return;
     }
