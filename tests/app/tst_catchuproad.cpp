@@ -2,6 +2,7 @@
 #include "power/schedulestate.h"
 #include "tests/support/monitorsession.h"
 #include "tests/support/scheduletestsupport.h"
+#include "tests/support/waitfor.h"
 
 // Ten thousand monthly shutdowns from 1990 in schedule.db, started through the whole
 // monitor in the test process against the simulated UPS: the link asks the UPS before the
@@ -54,7 +55,7 @@ void CatchUpRoadTest::firstQueryBeforeCatchUp()
 
     bool played = false;
     const int result = session.run(m_app, [&] {
-        QVERIFY(waitFor([] { return liveCommState() == CommOk; }, 10000));
+        QVERIFY(waittest::waitFor([] { return liveCommState() == CommOk; }, 10000));
         const ScheduleState s = scheduletest::liveSchedule();
         QCOMPARE(s.taskList.size(), 10000);
         QVERIFY(s.weeklyList.isEmpty());

@@ -1,6 +1,7 @@
 #include "core/seriallog.h"
 #include "tests/support/monitorsession.h"
 #include "tests/support/scheduletestsupport.h"
+#include "tests/support/waitfor.h"
 
 // A control.db row through the whole monitor in the test process: an output-off row
 // reaches the UPS and powers the computer off once; the file it leaves behind gives the
@@ -29,7 +30,7 @@ void ControlDbRoadTest::rowRunsAtOneStartOnly()
         setSerialLogPath(session.root() + "/serial.log");
         bool played = false;
         const int result = session.run(m_app, [&] {
-            QVERIFY(waitFor([&] { return session.powerOffCount() == 1; }, 15000));
+            QVERIFY(waittest::waitFor([&] { return session.powerOffCount() == 1; }, 15000));
             QCOMPARE(session.shutdownFrames().size(), 1);
             QCOMPARE(session.shutdownFrames().first().command, QByteArray("S02"));
             played = true;
@@ -56,7 +57,7 @@ void ControlDbRoadTest::rowRunsAtOneStartOnly()
     copy.close();
     bool played = false;
     const int result = session.run(m_app, [&] {
-        QVERIFY(waitFor([] { return liveCommState() == CommOk; }, 10000));
+        QVERIFY(waittest::waitFor([] { return liveCommState() == CommOk; }, 10000));
         // The first start's row went out within a tick or two of the link; give it five.
         QTest::qWait(5000);
         played = true;

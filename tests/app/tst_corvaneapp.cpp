@@ -12,12 +12,12 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
 #include "app/corvaneapp.h"
 #include "tests/support/companionport.h"
+#include "tests/support/waitfor.h"
 
 // The application object's exit notice and its local-socket instance channel. The
 // channel tests run this program again as a monitor (child mode) with its own TMPDIR,
@@ -491,12 +491,7 @@ int runChild(int argc, char **argv, const QByteArray &mode)
     out.flush();
     // Serve until told to stop; leaving without the event loop's end sends no exit notice.
     const QString stop = qEnvironmentVariable(childStopVar);
-    QElapsedTimer t;
-    t.start();
-    while (!QFile::exists(stop) && t.elapsed() < 30000) {
-        app.processEvents();
-        QThread::msleep(10);
-    }
+    waittest::waitFor([&] { return QFile::exists(stop); }, 30000);
     return 0;
 }
 

@@ -13,6 +13,7 @@
 #include "core/events.h"
 #include "tests/support/logdbreader.h"
 #include "tests/support/shutdownrun.h"
+#include "tests/support/waitfor.h"
 
 // The copied monitor on a private X server whose server ends (SIGTERM, or SIGKILL as a
 // crashed one) at start-up, while it idles, with a dialog open or during the closing pass:
@@ -74,16 +75,17 @@ QString portFree(const QString &port)
     // The exclusive mode the monitor's port left on the simulator's terminal is cleared by
     // the simulator when it sees the close (a real port's last close clears it at once);
     // until then an unprivileged opener is refused with EBUSY.
-    const QDeadlineTimer cleared(3000);
-    int fd;
-    for (;;) {
-        fd = ::open(QFile::encodeName(port).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-        if (fd >= 0 || errno != EBUSY || cleared.hasExpired())
-            break;
-        QTest::qWait(20);
-    }
+    int fd = -1;
+    int openError = 0;
+    waittest::waitFor(
+        [&] {
+            fd = ::open(QFile::encodeName(port).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+            openError = fd < 0 ? errno : 0;
+            return fd >= 0 || openError != EBUSY;
+        },
+        3000);
     if (fd < 0)
-        return QStringLiteral("the port does not open: %1").arg(QString::fromLocal8Bit(strerror(errno)));
+        return QStringLiteral("the port does not open: %1").arg(QString::fromLocal8Bit(strerror(openError)));
     const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
     ::close(fd);
     return locked ? QString() : QStringLiteral("the port's flock is held");
@@ -280,7 +282,7 @@ void DisplayGoneTest::displayEnds()
         QVERIFY2(r.passOver.isEmpty(),
                  qPrintable(which + "the closing pass was over before the server ended (" + r.passOver
                             + "): the test was held up, nothing is known of the guard" + r.run.report(r.markMs)));
-        QVERIFY2(waitFor([&] { return r.run.monitor().state() == QProcess::NotRunning; },
+        QVERIFY2(waittest::waitFor([&] { return r.run.monitor().state() == QProcess::NotRunning; },
                          int(qMax<qint64>(0, r.endedMs + endBoundMs - nowMs()))),
                  qPrintable(which + "the monitor still runs" + r.run.report(r.markMs)));
         QVERIFY2(r.run.monitor().exitStatus() == QProcess::NormalExit,
@@ -429,7 +431,7 @@ void DisplayGoneTest::heldBackEventsAreWrittenAtTheEnd()
     lock.release();
     QVERIFY2(before.isEmpty(), qPrintable("the locked alarm log was written" + run.report(frameMs)));
     QVERIFY2(last, qPrintable("the monitor wrote no last line" + run.report(frameMs)));
-    QVERIFY2(waitFor([&] { return run.monitor().state() == QProcess::NotRunning; }, endBoundMs),
+    QVERIFY2(waittest::waitFor([&] { return run.monitor().state() == QProcess::NotRunning; }, endBoundMs),
              qPrintable("the monitor still runs" + run.report(frameMs)));
     QVERIFY2(run.monitor().exitStatus() == QProcess::NormalExit,
              qPrintable(QStringLiteral("the monitor crashed (signal %1)").arg(run.monitor().exitCode())
@@ -477,7 +479,7 @@ void DisplayGoneTest::displayGoesWhileConnecting()
                            "/tmp/.X11-unix/X" + run.display().mid(1)}
                    + cut);
     QVERIFY(xcut.waitForStarted(10000));
-    QVERIFY2(waitFor([&] { return xcut.canReadLine() || xcut.state() != QProcess::Running; }, 15000),
+    QVERIFY2(waittest::waitFor([&] { return xcut.canReadLine() || xcut.state() != QProcess::Running; }, 15000),
              "xcut.py gave no display number");
     const QByteArray number = xcut.readLine().trimmed();
     QVERIFY2(!number.isEmpty(), xcut.readAllStandardError().constData());
@@ -485,9 +487,9 @@ void DisplayGoneTest::displayGoesWhileConnecting()
     QProcessEnvironment env = run.monitorEnvironment(true, run.powerOffCommand());
     env.insert("DISPLAY", ":" + QString::fromLatin1(number));
     QVERIFY2(run.startMonitor(env, &error), qPrintable(error));
-    QVERIFY2(waitFor([&] { return run.monitor().state() == QProcess::NotRunning; }, endBoundMs),
+    QVERIFY2(waittest::waitFor([&] { return run.monitor().state() == QProcess::NotRunning; }, endBoundMs),
              qPrintable("the monitor still runs" + run.report(0)));
-    QVERIFY2(waitFor([&] { return xcut.state() == QProcess::NotRunning; }, 10000) && xcut.readAll().contains("cut"),
+    QVERIFY2(waittest::waitFor([&] { return xcut.state() == QProcess::NotRunning; }, 10000) && xcut.readAll().contains("cut"),
              qPrintable("the connection was not cut: " + xcut.readAllStandardError()));
     QVERIFY2(run.monitor().exitStatus() == QProcess::NormalExit,
              qPrintable(QStringLiteral("the monitor crashed (signal %1)").arg(run.monitor().exitCode()) + run.report(0)));

@@ -11,8 +11,9 @@
 #include "core/settingsrecords.h"
 #include "settings/settingsfolder.h"
 #include "settings/syssetdialog.h"
-#include "tests/support/boxanswer.h"
+#include "tests/support/dialoganswer.h"
 #include "tests/support/monitorsession.h"
+#include "tests/support/waitfor.h"
 #include "tests/support/zipwriter.h"
 
 namespace {
@@ -120,10 +121,10 @@ void ImportRoadTest::importedQueueRunsNothing()
 
     bool played = false;
     const int result = session.run(m_app, [&] {
-        QVERIFY(waitFor([] { return liveCommState() == CommOk; }, 10000));
+        QVERIFY(waittest::waitFor([] { return liveCommState() == CommOk; }, 10000));
         // A queued row goes out within a tick or two of the link: five more polls.
         const int seen = session.sim.frames().size();
-        QVERIFY(waitFor([&] { return session.sim.frames().size() >= seen + 5; }, 30000));
+        QVERIFY(waittest::waitFor([&] { return session.sim.frames().size() >= seen + 5; }, 30000));
         played = true;
     });
     setSerialLogPath(QString());
@@ -254,9 +255,9 @@ void ImportRoadTest::mainsFailureDuringAHugeImport()
     };
     bool played = false;
     const int result = session.run(m_app, [&] {
-        QVERIFY(waitFor([] { return liveCommState() == CommOk; }, 10000));
+        QVERIFY(waittest::waitFor([] { return liveCommState() == CommOk; }, 10000));
         session.sim.setStatusBit(7, true);
-        QVERIFY(waitFor(countdownShown, 6000));
+        QVERIFY(waittest::waitFor(countdownShown, 6000));
 
         SysSetDialog page;
         const auto ask = [zip](QWidget *, const QString &, const QString &, const QString &) { return zip; };
@@ -272,7 +273,7 @@ void ImportRoadTest::mainsFailureDuringAHugeImport()
         QCOMPARE(boxes.seen.size(), 2);
         QVERIFY2(boxes.seen.at(1).text.contains("1000001 entries"), qPrintable(boxes.seen.at(1).text));
 
-        QVERIFY2(waitFor([&] { return session.powerOffCount() == 1; }, 150000), timeText().constData());
+        QVERIFY2(waittest::waitFor([&] { return session.powerOffCount() == 1; }, 150000), timeText().constData());
         played = true;
     });
     QCOMPARE(result, 0);

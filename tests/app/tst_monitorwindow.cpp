@@ -3,6 +3,7 @@
 #include <QSystemTrayIcon>
 
 #include "tests/support/monitorsession.h"
+#include "tests/support/waitfor.h"
 #include "ui/trayicon.h"
 #include "widgets/branding.h"
 #include "widgets/elidedlabel.h"
@@ -57,7 +58,7 @@ void MonitorWindowTest::windowFollowsTheLink()
         QVERIFY(logo != crossed);
         const auto trayPicture = [&] { return argb(tray->icon().pixmap(logo.size())); };
 
-        QVERIFY2(waitFor([&] { return labelText(w, "stateLabel") == successful; }, 10000),
+        QVERIFY2(waittest::waitFor([&] { return labelText(w, "stateLabel") == successful; }, 10000),
                  qPrintable(labelText(w, "stateLabel")));
         QCOMPARE(labelText(w, "portLabel"), QStringLiteral("Port:") + session.sim.slavePath());
         QVERIFY(!w->trayIcon().showsCrossedLogo());
@@ -69,17 +70,17 @@ void MonitorWindowTest::windowFollowsTheLink()
         SimFault silent;
         silent.silent = true;
         session.sim.setFault(silent);
-        QVERIFY2(waitFor([&] { return labelText(w, "stateLabel") == failure; }, 10000),
+        QVERIFY2(waittest::waitFor([&] { return labelText(w, "stateLabel") == failure; }, 10000),
                  qPrintable(labelText(w, "stateLabel")));
         QVERIFY(w->trayIcon().showsCrossedLogo());
         QCOMPARE(trayPicture(), crossed);
 
         session.sim.clearFaults();
-        QVERIFY2(waitFor([&] { return labelText(w, "stateLabel") == successful; }, 10000),
+        QVERIFY2(waittest::waitFor([&] { return labelText(w, "stateLabel") == successful; }, 10000),
                  qPrintable(labelText(w, "stateLabel")));
         QVERIFY(!w->trayIcon().showsCrossedLogo());
         QCOMPARE(trayPicture(), logo);
-        QVERIFY(waitFor([&] { return inOrder(session.alarmLogCodes(), {73, 74, 73}); }, 5000));
+        QVERIFY(waittest::waitFor([&] { return inOrder(session.alarmLogCodes(), {73, 74, 73}); }, 5000));
         played = true;
     });
     QCOMPARE(result, 0);

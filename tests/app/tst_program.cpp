@@ -9,6 +9,7 @@
 
 #include "tests/support/programsupport.h"
 #include "tests/support/smtptestserver.h"
+#include "tests/support/waitfor.h"
 
 // The built monitor, copied into a folder of its own and run offscreen against a
 // pseudo-terminal, quits on SIGTERM and SIGINT the way the tray's Exit does: the
@@ -53,7 +54,7 @@ void ProgramTest::quitsOnSignal()
     QProcess socat;
     socat.start(m_socat, {"pty,raw,echo=0,link=" + upsEnd, "pty,raw,echo=0,link=" + root + "/host"});
     QVERIFY(socat.waitForStarted(5000));
-    QVERIFY(waitFor([&] { return QFile::exists(upsEnd); }, 5000));
+    QVERIFY(waittest::waitFor([&] { return QFile::exists(upsEnd); }, 5000));
 
     QVERIFY(prepareProgramFolder(root, upsEnd));
     QProcess monitor;
@@ -63,7 +64,7 @@ void ProgramTest::quitsOnSignal()
     QVERIFY(monitor.waitForStarted(5000));
 
     // The signal handler is installed once the window runs.
-    QVERIFY(waitFor([&] { return catchesSignal(monitor.processId(), sig); }, 15000));
+    QVERIFY(waittest::waitFor([&] { return catchesSignal(monitor.processId(), sig); }, 15000));
     QTest::qWait(300);
     QCOMPARE(monitor.state(), QProcess::Running);
     QCOMPARE(::kill(pid_t(monitor.processId()), sig), 0);
@@ -88,7 +89,7 @@ void ProgramTest::slowMailServerHoldsNoExit()
     QProcess socat;
     socat.start(m_socat, {"pty,raw,echo=0,link=" + upsEnd, "pty,raw,echo=0,link=" + root + "/host"});
     QVERIFY(socat.waitForStarted(5000));
-    QVERIFY(waitFor([&] { return QFile::exists(upsEnd); }, 5000));
+    QVERIFY(waittest::waitFor([&] { return QFile::exists(upsEnd); }, 5000));
 
     // The month's report is due at once (today is its day) and goes to a server that
     // answers every command 4.5 s late.
@@ -110,7 +111,7 @@ void ProgramTest::slowMailServerHoldsNoExit()
     monitor.setWorkingDirectory(root);
     monitor.start(root + "/CorvaneUi", QStringList());
     QVERIFY(monitor.waitForStarted(5000));
-    QVERIFY(waitFor([&] { return catchesSignal(monitor.processId(), SIGTERM); }, 15000));
+    QVERIFY(waittest::waitFor([&] { return catchesSignal(monitor.processId(), SIGTERM); }, 15000));
     // Connected, and the greeting 4.5 s away: the monitor is told to end now.
     const QString connections = server.outputPath("connections.txt");
     const auto events = [&] {
@@ -118,14 +119,14 @@ void ProgramTest::slowMailServerHoldsNoExit()
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts)
                                            : QStringList();
     };
-    QVERIFY(waitFor([&] { return !events().isEmpty(); }, 15000));
+    QVERIFY(waittest::waitFor([&] { return !events().isEmpty(); }, 15000));
     QCOMPARE(::kill(pid_t(monitor.processId()), SIGTERM), 0);
     QVERIFY(monitor.waitForFinished(30000));
     QCOMPARE(monitor.exitStatus(), QProcess::NormalExit);
     QCOMPARE(monitor.exitCode(), 0);
     // An exit that waited for the mail would have held the connection until the greeting
     // came (the client waits 5 s for it): the connection closed before it.
-    QVERIFY(waitFor([&] { return events().contains("closed"); }, 15000));
+    QVERIFY(waittest::waitFor([&] { return events().contains("closed"); }, 15000));
     QCOMPARE(events(), QStringList({"connected", "closed"}));
 
     socat.terminate();

@@ -14,6 +14,7 @@
 #include "tests/support/companionport.h"
 #include "tests/support/logdbreader.h"
 #include "tests/support/programsupport.h"
+#include "tests/support/waitfor.h"
 
 // The built monitor, copied into a folder of its own and run offscreen against the upssim
 // program on a pseudo-terminal: readings reach the daily analog log, the link's coming and
@@ -86,7 +87,7 @@ void ProgramLinkTest::logsReadingsAndLinkEvents()
               {"--input-volt", "221.5", "--fault-volt", "140", "--output-volt", "219.8", "--load", "37",
                "--input-freq", "49.9", "--temperature", "31.5", "--link", root + "/ttyUPS"});
     QVERIFY(ups.waitForStarted(5000));
-    QVERIFY(waitFor([&] { return ups.canReadLine(); }, 5000, 50));
+    QVERIFY(waittest::waitFor([&] { return ups.canReadLine(); }, 5000));
     // Opened through the link: a name no other run has, so no stale serial lock meets it.
     const QString upsPort = root + "/ttyUPS";
     QVERIFY2(QFileInfo(upsPort).canonicalFilePath().startsWith("/dev/pts/"), qPrintable(upsPort));
@@ -102,10 +103,10 @@ void ProgramLinkTest::logsReadingsAndLinkEvents()
     // Readings: one row a second while the link is up, each with the UPS's values.
     const QString analogDir = root + "/analogLogdb";
     QString analogFile;
-    QVERIFY2(waitFor([&] {
+    QVERIFY2(waittest::waitFor([&] {
                  analogFile = datedFile(analogDir, "SphUPSAnalog%1.db", "yyyyMMdd", firstDay);
                  return !analogFile.isEmpty() && readLogRows(analogFile).size() >= 3;
-             }, 20000, 50),
+             }, 20000),
              "no analog rows");
     const QStringList expected{"221.5", "140.0", "219.8", "37.0", "49.9"};
     const QList<QVariantList> rows = readLogRows(analogFile);
@@ -120,16 +121,16 @@ void ProgramLinkTest::logsReadingsAndLinkEvents()
 
     const QString alarmDir = root + "/alarmLogdb";
     QString alarmFile;
-    QVERIFY2(waitFor([&] {
+    QVERIFY2(waittest::waitFor([&] {
                  alarmFile = datedFile(alarmDir, "SphUPSAlarm%1.db", "yyyyMM", firstDay);
                  return !alarmFile.isEmpty() && alarmCodes(alarmFile).contains(73);
-             }, 10000, 50),
+             }, 10000),
              "no link event");
 
     // The UPS goes away: its terminal vanishes.
     ups.terminate();
     QVERIFY(ups.waitForFinished(5000));
-    QVERIFY2(waitFor([&] { return alarmCodes(alarmFile).contains(74); }, 15000, 50), "no link-lost event");
+    QVERIFY2(waittest::waitFor([&] { return alarmCodes(alarmFile).contains(74); }, 15000), "no link-lost event");
     const QList<int> codes = alarmCodes(alarmFile);
     QCOMPARE(codes.count(73), 1);
     QCOMPARE(codes.count(74), 1);
@@ -182,7 +183,7 @@ void ProgramLinkTest::sigtermKeepsTheLastEvents()
     QProcess ups;
     ups.start(m_buildDir + "/upssim", {"--status", "10000000", "--trace", "--link", root + "/ttyUPS"});
     QVERIFY(ups.waitForStarted(5000));
-    QVERIFY(waitFor([&] { return ups.canReadLine(); }, 5000, 50));
+    QVERIFY(waittest::waitFor([&] { return ups.canReadLine(); }, 5000));
     ups.readLine();
     const QString upsPort = root + "/ttyUPS";
 
@@ -193,14 +194,14 @@ void ProgramLinkTest::sigtermKeepsTheLastEvents()
     monitor.setWorkingDirectory(root);
     monitor.start(root + "/CorvaneUi", QStringList());
     QVERIFY(monitor.waitForStarted(5000));
-    QVERIFY(waitFor([&] { return catchesSignal(monitor.processId(), SIGTERM); }, 15000));
+    QVERIFY(waittest::waitFor([&] { return catchesSignal(monitor.processId(), SIGTERM); }, 15000));
 
     bool q1Seen = false;
-    QVERIFY2(waitFor([&] {
+    QVERIFY2(waittest::waitFor([&] {
                  while (!q1Seen && ups.canReadLine())
                      q1Seen = ups.readLine().trimmed().endsWith(" Q1");
                  return q1Seen;
-             }, 15000, 5),
+             }, 15000),
              "no Q1 query");
     QTest::qWait(delayMs);
     QCOMPARE(::kill(pid_t(monitor.processId()), SIGTERM), 0);

@@ -15,6 +15,7 @@
 #include "tests/support/commandrun.h"
 #include "tests/support/programoutput.h"
 #include "tests/support/programsupport.h"
+#include "tests/support/waitfor.h"
 
 // The built monitor, copied into a folder of its own and run offscreen as an ordinary user
 // (user nobody where the test runs as root), against the upssim program on a
@@ -64,14 +65,14 @@ void ProgramSmsPortTest::modemOnTheUpsDeviceLeavesItToTheUps()
     const QString upsPort = prog + "/ttyUPS";
     ups.start(m_buildDir + "/upssim", {"--trace", "--link", upsPort});
     QVERIFY(ups.waitForStarted(5000));
-    QVERIFY(waitFor([&] { return ups.canReadLine(); }, 5000, 50));
+    QVERIFY(waittest::waitFor([&] { return ups.canReadLine(); }, 5000));
     ups.readLine();
     const QString device = QFileInfo(upsPort).canonicalFilePath();
     QVERIFY2(device.startsWith("/dev/pts/"), qPrintable(device));
     // The modem's port: a second link to the same terminal.
     const QString modemPort = prog + "/ttyGSM";
     QVERIFY(QFile::link(device, modemPort));
-    QVERIFY(waitFor([&] { return QFileInfo(modemPort).canonicalFilePath() == device; }, 5000));
+    QVERIFY(waittest::waitFor([&] { return QFileInfo(modemPort).canonicalFilePath() == device; }, 5000));
 
     QVERIFY(prepareProgramFolder(prog, upsPort,
                                  {{"RInterval", 1},
@@ -113,19 +114,19 @@ void ProgramSmsPortTest::modemOnTheUpsDeviceLeavesItToTheUps()
     // The link comes up and the UPS is polled.
     const QString serialLog = prog + "/serial.log";
     const QString alarms = prog + "/alarmLogdb";
-    QVERIFY2(waitFor([&] { return alarmCodes(alarms).contains(73); }, 30000, 50), qPrintable(readText(serialLog)));
-    QVERIFY(waitFor([&] { return readFrames().contains("Q1"); }, 10000, 50));
+    QVERIFY2(waittest::waitFor([&] { return alarmCodes(alarms).contains(73); }, 30000), qPrintable(readText(serialLog)));
+    QVERIFY(waittest::waitFor([&] { return readFrames().contains("Q1"); }, 10000));
     // The modem is kept off the UPS's port, and says why.
     const QString clash = QStringLiteral("SMS: the modem port %1 is the UPS's port %2; the modem is not opened\n")
                               .arg(modemPort, upsPort);
-    QVERIFY2(waitFor([&] { return readText(serialLog).contains(clash); }, 20000, 50), qPrintable(readText(serialLog)));
+    QVERIFY2(waittest::waitFor([&] { return readText(serialLog).contains(clash); }, 20000), qPrintable(readText(serialLog)));
 
     // Mains fail: the monitor sees it.
     QCOMPARE(::kill(pid_t(ups.processId()), SIGUSR1), 0);
-    QVERIFY2(waitFor([&] { return alarmCodes(alarms).contains(15); }, 20000, 50), qPrintable(readText(serialLog)));
+    QVERIFY2(waittest::waitFor([&] { return alarmCodes(alarms).contains(15); }, 20000), qPrintable(readText(serialLog)));
     // Polled on after the failure, and only with the UPS's commands.
     const int polled = readFrames().count("Q1");
-    QVERIFY(waitFor([&] { return readFrames().count("Q1") > polled; }, 10000, 50));
+    QVERIFY(waittest::waitFor([&] { return readFrames().count("Q1") > polled; }, 10000));
     const QStringList atFrames = readFrames().filter(QRegularExpression("^AT", QRegularExpression::CaseInsensitiveOption));
     QVERIFY2(atFrames.isEmpty(), qPrintable(atFrames.join(", ")));
 

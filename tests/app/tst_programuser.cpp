@@ -18,6 +18,7 @@
 #include "tests/support/logdbreader.h"
 #include "tests/support/programoutput.h"
 #include "tests/support/programsupport.h"
+#include "tests/support/waitfor.h"
 
 // The built monitor run as an unprivileged user of its own, offscreen, against the upssim
 // program: a terminal it may not open is named in serial.log with the reason and, where a
@@ -119,7 +120,7 @@ void ProgramUserTest::runsAsUnprivilegedUser()
     const QString port = prog + "/ttyUPS";
     ups.start(m_buildDir + "/upssim", {"--link", port});
     QVERIFY(ups.waitForStarted(5000));
-    QVERIFY(waitFor([&] { return ups.canReadLine(); }, 5000, 50));
+    QVERIFY(waittest::waitFor([&] { return ups.canReadLine(); }, 5000));
     ups.readLine();
     const QString device = QFileInfo(port).canonicalFilePath();
     const QByteArray portPath = QFile::encodeName(device);
@@ -153,7 +154,7 @@ void ProgramUserTest::runsAsUnprivilegedUser()
     // Refused: the terminal's group may only write to it.
     const QString serialLog = prog + "/serial.log";
     const QString noRight = port + ": permission denied; this user has no right to open it";
-    QVERIFY2(waitFor([&] { return readText(serialLog).contains(noRight); }, 20000, 50),
+    QVERIFY2(waittest::waitFor([&] { return readText(serialLog).contains(noRight); }, 20000),
              qPrintable(readText(serialLog)));
     QVERIFY(readText(serialLog).contains(": open failure\n"));
 
@@ -162,15 +163,15 @@ void ProgramUserTest::runsAsUnprivilegedUser()
     QCOMPARE(::chmod(portPath.constData(), 0660), 0);
     const QString joinGroup = port + ": permission denied; this user may open it after joining group \""
         + portGroupName + "\" and logging in again";
-    QVERIFY2(waitFor([&] { return readText(serialLog).contains(joinGroup); }, 20000, 50),
+    QVERIFY2(waittest::waitFor([&] { return readText(serialLog).contains(joinGroup); }, 20000),
              qPrintable(readText(serialLog)));
     QVERIFY(!alarmCodes(prog + "/alarmLogdb").contains(73));
 
     // The user's own terminal: the link comes up and both logs fill.
     QCOMPARE(::chown(portPath.constData(), m_uid, portGroup), 0);
-    QVERIFY2(waitFor([&] { return alarmCodes(prog + "/alarmLogdb").contains(73); }, 20000, 50),
+    QVERIFY2(waittest::waitFor([&] { return alarmCodes(prog + "/alarmLogdb").contains(73); }, 20000),
              qPrintable(readText(serialLog)));
-    QVERIFY(waitFor([&] { return analogRows(prog + "/analogLogdb") >= 2; }, 20000, 50));
+    QVERIFY(waittest::waitFor([&] { return analogRows(prog + "/analogLogdb") >= 2; }, 20000));
     QVERIFY(readText(serialLog).contains(": open ok\n"));
 
     QCOMPARE(::kill(pid_t(monitor.processId()), SIGTERM), 0);

@@ -18,6 +18,7 @@
 
 #include "app/quitonsignal.h"
 #include "core/seriallog.h"
+#include "tests/support/waitfor.h"
 
 Q_DECLARE_METATYPE(SignalAction)
 
@@ -27,20 +28,6 @@ namespace {
 constexpr int kWaitMs = 30000;
 
 std::atomic<int> shutdownAsked{0};
-
-// Runs the event loop until done() holds or the bound passes.
-template<typename Done>
-bool waitFor(Done done)
-{
-    const QDeadlineTimer deadline(kWaitMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents();
-        ::usleep(5000);
-    }
-    return true;
-}
 
 // The child's side: installs the handler with the given shutdownRuns answer, raises
 // signals and writes what it saw to fd: the signal numbers quitRequested brought, or
@@ -69,25 +56,25 @@ int runChild(bool shutdownRuns, const QString &log, int fd)
     if (shutdownRuns) {
         // A second hang-up: once the reading thread asked about it, the first one's
         // outcome is posted already.
-        if (!waitFor([] { return shutdownAsked.load() >= 1; }))
+        if (!waittest::waitFor([] { return shutdownAsked.load() >= 1; }, kWaitMs))
             return stuck("first SIGHUP not taken");
         ::raise(SIGHUP);
-        if (!waitFor([] { return shutdownAsked.load() >= 2; }))
+        if (!waittest::waitFor([] { return shutdownAsked.load() >= 2; }, kWaitMs))
             return stuck("second SIGHUP not taken");
         // The first SIGTERM still asks the quit during a shutdown: it comes after anything
         // the hang-ups brought.
         ::raise(SIGTERM);
-        if (!waitFor([&quits] { return quits.contains(QByteArray::number(SIGTERM)); }))
+        if (!waittest::waitFor([&quits] { return quits.contains(QByteArray::number(SIGTERM)); }, kWaitMs))
             return stuck(quits + "and no quit for SIGTERM");
         report(quits);
         return 0;
     }
-    if (!waitFor([&quits] { return !quits.isEmpty(); }))
+    if (!waittest::waitFor([&quits] { return !quits.isEmpty(); }, kWaitMs))
         return stuck("no quit for SIGHUP");
     report(quits);
     // A second hang-up with no shutdown: the monitor ends at once.
     ::raise(SIGHUP);
-    waitFor([] { return false; });
+    waittest::waitFor([] { return false; }, kWaitMs);
     return 3;
 }
 

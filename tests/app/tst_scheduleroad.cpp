@@ -4,6 +4,7 @@
 #include "power/schedulestate.h"
 #include "tests/support/monitorsession.h"
 #include "tests/support/scheduletestsupport.h"
+#include "tests/support/waitfor.h"
 
 // A scheduled shutdown stored in schedule.db, followed through the whole monitor in the
 // test process against the simulated UPS: the start-up catch-up fills the live schedule,
@@ -48,23 +49,23 @@ void ScheduleRoadTest::storedShutdownEndsInOnePowerOff()
     bool played = false;
     const int result = session.run(m_app, [&] {
         QCOMPARE(nextScheduledShutdownText(), dueText);
-        QVERIFY(waitFor([] { return liveCommState() == CommOk; }, 10000));
-        QVERIFY(waitFor(countdownShown, 5000));
+        QVERIFY(waittest::waitFor([] { return liveCommState() == CommOk; }, 10000));
+        QVERIFY(waittest::waitFor(countdownShown, 5000));
         QVERIFY(countdownState.alarmPopup);
 
-        QVERIFY(waitFor([&] { return session.alarmLogCodes().contains(71); }, int(msToDue)));
+        QVERIFY(waittest::waitFor([&] { return session.alarmLogCodes().contains(71); }, int(msToDue)));
         QVERIFY(session.shutdownFrames().isEmpty());
 
-        QVERIFY2(waitFor([&] { return !session.shutdownFrames().isEmpty(); }, int(msToDue) + 15000),
+        QVERIFY2(waittest::waitFor([&] { return !session.shutdownFrames().isEmpty(); }, int(msToDue) + 15000),
                  timeText().constData());
         const SimFrame off = session.shutdownFrames().first();
         QCOMPARE(off.command, QByteArray("S02"));
         QVERIFY2(off.wallMs >= due.toMSecsSinceEpoch(), QByteArray::number(off.wallMs - due.toMSecsSinceEpoch()).constData());
 
-        QVERIFY(waitFor([&] { return session.powerOffCount() == 1; }, 10000));
+        QVERIFY(waittest::waitFor([&] { return session.powerOffCount() == 1; }, 10000));
         const QList<int> road{71, OutputOffEventCode, ShutdownOsEventCode};
-        QVERIFY(waitFor([&] { return inOrder(session.alarmLogCodes(), road); }, 5000));
-        QVERIFY(waitFor([&] { return inOrder(session.alarmLogCodes(), {81, 82}); }, 5000));
+        QVERIFY(waittest::waitFor([&] { return inOrder(session.alarmLogCodes(), road); }, 5000));
+        QVERIFY(waittest::waitFor([&] { return inOrder(session.alarmLogCodes(), {81, 82}); }, 5000));
         QVERIFY(nextScheduledShutdownText().isEmpty());
 
         // A time left unrolled would fire again on the next tick of its minute.

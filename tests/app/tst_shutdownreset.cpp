@@ -1,5 +1,6 @@
 #include "core/events.h"
 #include "tests/support/mainsfailureroad.h"
+#include "tests/support/waitfor.h"
 
 // The whole monitor in the test process against the simulated UPS: a shutdown countdown
 // that ends early (mains back, link lost) leaves nothing behind, and a status from before
@@ -20,32 +21,32 @@ void ShutdownResetTest::interruptedCountdownStartsAfresh()
 {
     MonitorSession session;
     QVERIFY(playFromMainsFailure(m_app, session, [&] {
-        QVERIFY(waitFor([] { return shutdownCountdownTime <= QTime(0, 0, 57); }, 6000));
+        QVERIFY(waittest::waitFor([] { return shutdownCountdownTime <= QTime(0, 0, 57); }, 6000));
 
         // Mains back before zero: the countdown ends.
         session.sim.setStatusBit(7, false);
-        QVERIFY2(waitFor(countdownIdle, 6000), timeText().constData());
+        QVERIFY2(waittest::waitFor(countdownIdle, 6000), timeText().constData());
 
         // The next failure counts the whole minute again.
         session.sim.setStatusBit(7, true);
-        QVERIFY(waitFor(countdownShown, 6000));
+        QVERIFY(waittest::waitFor(countdownShown, 6000));
         QCOMPARE(shutdownCountdownTime, fullMinute);
-        QVERIFY(waitFor([] { return shutdownCountdownTime <= QTime(0, 0, 57); }, 6000));
+        QVERIFY(waittest::waitFor([] { return shutdownCountdownTime <= QTime(0, 0, 57); }, 6000));
 
         // The link goes while the mains is still out: the countdown is reset and stays so.
         SimFault silent;
         silent.silent = true;
         session.sim.setFault(silent);
-        QVERIFY(waitFor([] { return liveCommState() == CommLost; }, 10000));
-        QVERIFY2(waitFor(countdownIdle, 3000), timeText().constData());
+        QVERIFY(waittest::waitFor([] { return liveCommState() == CommLost; }, 10000));
+        QVERIFY2(waittest::waitFor(countdownIdle, 3000), timeText().constData());
         QTest::qWait(2000);
         QVERIFY2(countdownIdle(), timeText().constData());
 
         // Back with the mains still out: the full delay starts again.
         session.sim.clearFaults();
-        QVERIFY(waitFor(countdownShown, 10000));
+        QVERIFY(waittest::waitFor(countdownShown, 10000));
         QCOMPARE(shutdownCountdownTime, fullMinute);
-        QVERIFY(waitFor([&] { return inOrder(session.alarmLogCodes(), {73, 15, 14, 15, 74, 73}); }, 5000));
+        QVERIFY(waittest::waitFor([&] { return inOrder(session.alarmLogCodes(), {73, 15, 14, 15, 74, 73}); }, 5000));
     }));
     QVERIFY(session.shutdownFrames().isEmpty());
     QCOMPARE(queuedCommands(), 0);
@@ -71,20 +72,20 @@ void ShutdownResetTest::statusFromBeforeALostLinkStartsNothing()
 
     bool played = false;
     const int result = session.run(m_app, [&] {
-        QVERIFY(waitFor([] { return liveThreePhaseCommState() == CommOk; }, 10000));
+        QVERIFY(waittest::waitFor([] { return liveThreePhaseCommState() == CommOk; }, 10000));
         session.sim.setThreePhaseItem(19, true);
-        QVERIFY(waitFor([&] { return session.powerOffCount() == 1; }, 10000));
+        QVERIFY(waittest::waitFor([&] { return session.powerOffCount() == 1; }, 10000));
         QCOMPARE(session.shutdownFrames().size(), 1);
 
         SimFault silent;
         silent.silent = true;
         session.sim.setFault(silent);
-        QVERIFY(waitFor([] { return liveThreePhaseCommState() == CommLost; }, 10000));
+        QVERIFY(waittest::waitFor([] { return liveThreePhaseCommState() == CommLost; }, 10000));
         session.sim.setThreePhaseItem(19, false);
         session.sim.clearFaults();
-        QVERIFY(waitFor([] { return liveThreePhaseCommState() == CommOk; }, 10000));
+        QVERIFY(waittest::waitFor([] { return liveThreePhaseCommState() == CommOk; }, 10000));
         // The Q1 read after the return reports the mains as normal.
-        QVERIFY(waitFor([&] { return inOrder(session.alarmLogCodes(), {73, 59, 74, 73, 58}); }, 8000));
+        QVERIFY(waittest::waitFor([&] { return inOrder(session.alarmLogCodes(), {73, 59, 74, 73, 58}); }, 8000));
         QTest::qWait(1500);
         played = true;
     });

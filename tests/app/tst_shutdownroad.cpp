@@ -1,5 +1,6 @@
 #include "core/events.h"
 #include "tests/support/mainsfailureroad.h"
+#include "tests/support/waitfor.h"
 
 // A mains failure on the simulated UPS, followed through the whole monitor in the test
 // process: the countdown of the configured minute, the output-off frame with the
@@ -20,13 +21,13 @@ void ShutdownRoadTest::mainsFailureEndsInOnePowerOff()
     MonitorSession session;
     QVERIFY(playFromMainsFailure(m_app, session, [&] {
         // A minute later the UPS is told to turn its output off in two minutes.
-        QVERIFY2(waitFor([&] { return !session.shutdownFrames().isEmpty(); }, 150000), timeText().constData());
+        QVERIFY2(waittest::waitFor([&] { return !session.shutdownFrames().isEmpty(); }, 150000), timeText().constData());
         const SimFrame off = session.shutdownFrames().first();
         QCOMPARE(off.command, QByteArray("S02"));
 
-        QVERIFY(waitFor([&] { return session.powerOffCount() == 1; }, 10000));
+        QVERIFY(waittest::waitFor([&] { return session.powerOffCount() == 1; }, 10000));
         const QList<int> road{73, 15, OutputOffEventCode, ShutdownOsEventCode};
-        QVERIFY(waitFor([&] { return inOrder(session.alarmLogCodes(), road); }, 5000));
+        QVERIFY(waittest::waitFor([&] { return inOrder(session.alarmLogCodes(), road); }, 5000));
         // Judged by when the monitor itself logged each step, not by when this test saw
         // it: the frame goes out the configured minute after the mains failed, not before
         // and not far after; the power-off is asked before the UPS cuts the output.

@@ -21,7 +21,7 @@
 #include "core/settingsrecords.h"
 #include "core/upscommand.h"
 #include "platform/fakeplatform.h"
-#include "tests/support/boxanswer.h"
+#include "tests/support/dialoganswer.h"
 #include "tests/support/sqlfixture.h"
 #include "ui/mainwindow.h"
 #include "ui/trayicon.h"

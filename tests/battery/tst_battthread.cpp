@@ -15,6 +15,7 @@
 #include "core/upsrecords.h"
 #include "tests/support/batterytestsupport.h"
 #include "tests/support/threadwakesupport.h"
+#include "tests/support/waitfor.h"
 
 // The battery thread's pass: stepping, publishing, storing; driven pass by pass.
 
@@ -418,7 +419,7 @@ void BattThreadTest::threadRunsAndStops()
     setSettings(p);
     BatteryThread t;
     t.start();
-    QTRY_COMPARE_WITH_TIMEOUT(BattEstimatorIo.socEstimate.load(), 77, 5000);
+    WAIT_COMPARE(BattEstimatorIo.socEstimate.load(), 77, 5000);
     QVERIFY(BattEstimatorIo.estimateEnabled);
     t.stop();
     t.exit(0);
@@ -447,7 +448,7 @@ void BattThreadTest::stopAndWaitOnlyWhileRunning()
     // Not running yet: no stop is left over to end the start that follows.
     t.stopAndWait();
     t.start();
-    QTRY_COMPARE_WITH_TIMEOUT(BattEstimatorIo.socEstimate.load(), 77, 5000);
+    WAIT_COMPARE(BattEstimatorIo.socEstimate.load(), 77, 5000);
     QVERIFY(t.isRunning());
     t.stopAndWait();
     QVERIFY(t.isFinished());
@@ -580,12 +581,12 @@ void BattThreadTest::threadBlocksBetweenWakes()
     setSettings(p);
     BatteryThread t;
     t.start();
-    QTRY_VERIFY(threadtest::voluntarySwitches(QStringLiteral("battery")) >= 0);
+    WAIT_VERIFY(threadtest::voluntarySwitches(QStringLiteral("battery")) >= 0, 5000);
     const qint64 before = threadtest::voluntarySwitches(QStringLiteral("battery"));
     QTest::qWait(2000);
     const qint64 sleeps = threadtest::voluntarySwitches(QStringLiteral("battery")) - before;
     if (battflag)
-        QTRY_COMPARE_WITH_TIMEOUT(BattEstimatorIo.socEstimate.load(), 100, 5000);
+        WAIT_COMPARE(BattEstimatorIo.socEstimate.load(), 100, 5000);
     t.stop();
     QVERIFY(t.wait(5000));
     // Two one-second waits and a spare; a thread sleeping for each 20 ms pass shows
@@ -629,7 +630,7 @@ void BattThreadTest::estimationOffSleepsUntilWoken()
     BatteryThread::wake();
     // One pass at the wake and the rest a second later: the fifth pass publishes, not
     // before the second is out.
-    QTRY_COMPARE_WITH_TIMEOUT(BattEstimatorIo.socEstimate.load(), 77, 5000);
+    WAIT_COMPARE(BattEstimatorIo.socEstimate.load(), 77, 5000);
     QVERIFY2(clock.elapsed() >= 900, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(BattEstimatorIo.estimateEnabled);
 }

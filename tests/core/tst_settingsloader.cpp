@@ -4,7 +4,6 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QReadLocker>
 #include <QSettings>
@@ -22,6 +21,7 @@
 #include "core/settingsrecords.h"
 #include "core/uilanguage.h"
 #include "core/upscommand.h"
+#include "tests/support/commandrun.h"
 #include "tests/support/logdbreader.h"
 #include "tests/support/sqlfixture.h"
 
@@ -332,11 +332,7 @@ QMap<QString, QByteArray> folderState(const QString &dir)
 // The first field of the first row a query gives, read with the sqlite3 tool.
 QString sqliteAnswer(const QString &path, const QString &query)
 {
-    QProcess p;
-    p.start("sqlite3", {path, query});
-    if (!p.waitForFinished(10000))
-        return QStringLiteral("sqlite3 did not finish");
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    return QString::fromUtf8(commandOutput(QStringLiteral("sqlite3"), {path, query}, 10000)).trimmed();
 }
 
 

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "core/wakesignal.h"
+#include "tests/support/waitfor.h"
 
 class WakeSignalTest : public QObject {
     Q_OBJECT
@@ -54,7 +55,7 @@ void WakeSignalTest::wakeAndStopEndTheSleep()
         done = true;
     });
     sleeper->start();
-    QTRY_VERIFY(asleep);
+    WAIT_VERIFY(asleep, 5000);
     QTest::qWait(200);
     QVERIFY(!done);
     if (byStop) {

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "launcher/launcher.h"
+#include "tests/support/waitfor.h"
 
 class LauncherTest : public QObject {
     Q_OBJECT
@@ -86,7 +87,7 @@ void LauncherTest::startsMonitorBesideItself()
     QCOMPARE(launcher.exitCode(), 0);
     QCOMPARE(launcher.readAllStandardOutput(), QByteArray());
 
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 30000);
+    WAIT_VERIFY(QFile::exists(record), 30000);
     QFile f(record);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);

@@ -30,6 +30,7 @@
 #include "tests/support/linktestsupport.h"
 #include "tests/support/replywindow.h"
 #include "tests/support/scheduletestsupport.h"
+#include "tests/support/waitfor.h"
 #include "tools/upssim/upssimulator.h"
 
 using namespace linktest;
@@ -673,7 +674,7 @@ void UpsCommandsTest::oneShutdownPerMinute()
     QCOMPARE(powerOffCalls(), secondRuns ? 2 : 1);
     QCOMPARE(alarmCodes().count(77), secondRuns ? 2 : 1);
     tick(s);   // a poll after them: once it has arrived, so has every frame before it
-    QTRY_VERIFY(sim.commands().contains("Q1"));
+    WAIT_VERIFY(sim.commands().contains("Q1"), 5000);
     QList<QByteArray> frames;
     if (offOutput)
         frames = secondRuns ? QList<QByteArray>{"S03", "S03"} : QList<QByteArray>{"S03"};
@@ -719,7 +720,7 @@ void UpsCommandsTest::minuteCountsFromTheEndOfALongPass()
     QCOMPARE(run.fake.powerOff.calls, 2);
     QCOMPARE(alarmCodes().count(77), 2);
     tick(*run.link);
-    QTRY_VERIFY(run.sim.commands().contains("Q1"));
+    WAIT_VERIFY(run.sim.commands().contains("Q1"), 5000);
     const QList<QByteArray> frames = offOutput ? QList<QByteArray>{"S03", "S03"} : QList<QByteArray>();
     QCOMPARE(offFramesOf(run.sim.commands()), frames);
 }
@@ -755,7 +756,7 @@ void UpsCommandsTest::passAfterAnOutputOffEndsByTheUpsDelay()
         cutShort = cutShort || text.startsWith("closing pass cut short");
     QVERIFY(cutShort);
     tick(*run.link);
-    QTRY_VERIFY(run.sim.commands().contains("Q1"));
+    WAIT_VERIFY(run.sim.commands().contains("Q1"), 5000);
     QCOMPARE(offFramesOf(run.sim.commands()), QList<QByteArray>{"S0" + QByteArray::number(delayOff)});
 }
 
@@ -938,12 +939,12 @@ void UpsCommandsTest::realThreadRunsShutdownAndQueuesTheResult()
     queueUpsCommand(command(8, 0, 2, 0, 30));
     queueUpsCommand(command(6));
     s.start();
-    QTRY_VERIFY_WITH_TIMEOUT(powerOff.calls.load() == 1, 5000);
+    WAIT_VERIFY(powerOff.calls.load() == 1, 5000);
     s.exit(0);
     QVERIFY(s.wait(3000));
     installPlatform(previous);
 
-    QTRY_COMPARE(received, QList<int>{87});
+    WAIT_COMPARE(received, QList<int>{87}, 5000);
     QCOMPARE(receivedOn, QThread::currentThread());
     QCOMPARE(powerOff.thread.load(), static_cast<QThread *>(&s));
     QCOMPARE(alarmCodes(), (QList<int>{87, 68, 77}));
@@ -1034,7 +1035,7 @@ void UpsCommandsTest::guardArmedForEveryPowerOffShutdown()
         return log.open(QIODevice::ReadOnly) ? log.readAll().count("guard: armed") : -1;
     };
     // The guard writes its line itself, a moment after it started.
-    QTRY_COMPARE_WITH_TIMEOUT(armedLines(), armed ? 1 : 0, 10000);
+    WAIT_COMPARE(armedLines(), armed ? 1 : 0, 10000);
     if (armed) {
         QFile log(m_log);
         QVERIFY(log.open(QIODevice::ReadOnly));

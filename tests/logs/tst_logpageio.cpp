@@ -1,7 +1,6 @@
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -10,6 +9,7 @@
 #include "core/vocabulary.h"
 #include "logs/logpageio.h"
 #include "tests/support/logfixtures.h"
+#include "tests/support/pdftext.h"
 
 // The plain work behind the log pages: loading, CSV, printouts and clearing by age.
 class TestLogPageIo : public QObject {
@@ -135,10 +135,7 @@ private slots:
         printer.setOutputFileName(pdf);
         printHtmlOn(&printer, logTableHtml(QStringLiteral("Date/Time:2024-05"),
                                            {{"Date/Time", 40}, {"Event", 60}}, rows));
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        QVERIFY(p.waitForFinished(30000));
-        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        const QString text = pdfText(pdf);
         QVERIFY2(text.contains(QStringLiteral("Date/Time:2024-05")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("Mains <lost> & back")));
         QVERIFY(text.contains(QStringLiteral("2024-05-17 08:59:00")));

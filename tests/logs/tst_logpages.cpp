@@ -45,10 +45,11 @@
 #include "logs/threephaseanalogpage.h"
 #include "logs/tracepage.h"
 #include "platform/fakeplatform.h"
-#include "tests/support/boxanswer.h"
+#include "tests/support/dialoganswer.h"
 #include "tests/support/logfixtures.h"
-#include "tests/support/modalanswer.h"
+#include "tests/support/pdftext.h"
 #include "tests/support/spoolprinter.h"
+#include "tests/support/waitfor.h"
 #include "widgets/tablewidget.h"
 
 namespace {
@@ -64,20 +65,6 @@ void keepTempData(QtMsgType type, const QMessageLogContext &, const QString &tex
 {
     if (type == QtDebugMsg && text.startsWith(QLatin1String("temp_data")))
         savedDebugLines() << text;
-}
-
-// The text of a printed PDF as pdftotext gives it (laid out as printed, with layout);
-// empty when pdftotext fails.
-QString pdfText(const QString &pdf, bool layout = true)
-{
-    QStringList args{pdf, QStringLiteral("-")};
-    if (layout)
-        args.prepend(QStringLiteral("-layout"));
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), args);
-    if (!text.waitForFinished(30000) || text.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(text.readAllStandardOutput());
 }
 
 // A month of events every 20 s from the 1st, 00:00:00, codes 0 to 39 in turn, written
@@ -388,7 +375,7 @@ private slots:
         QCOMPARE(page.refreshTimer()->interval(), 1000);
         const QString ym = QDate::currentDate().toString(QStringLiteral("yyyy-MM"));
         QVERIFY(execOnLog(file, QStringLiteral("insert into data values('%1-28 23:00:00',7)").arg(ym)));
-        QTRY_COMPARE_WITH_TIMEOUT(page.table()->rows.size(), 24, 10000);
+        WAIT_COMPARE(page.table()->rows.size(), 24, 10000);
         QCOMPARE(page.table()->rows.first(), QVector<QString>({ym + "-28 23:00:00", "E7"}));
         QVERIFY(execOnLog(file, QStringLiteral("delete from data where Time like '%-28 23:00:00'")));
     }
@@ -828,7 +815,7 @@ private slots:
             complete = ok;
             ticksAtEnd = ticks;
         });
-        QTRY_VERIFY_WITH_TIMEOUT(ticksAtEnd >= 0, 60000);
+        WAIT_VERIFY(ticksAtEnd >= 0, 60000);
         QVERIFY(complete);
         // Enough sheets that a print painted in one go, or a few sheets a turn, falls short
         // of the ticks.
@@ -872,7 +859,7 @@ private slots:
             complete = ok;
             printed = job->sheetsPrinted();
         });
-        QTRY_VERIFY(job->sheetsPrinted() >= 2);
+        WAIT_VERIFY(job->sheetsPrinted() >= 2, 5000);
         auto *progress = page.findChild<QProgressDialog *>();
         QVERIFY(progress);
         QVERIFY(progress->isVisible());
@@ -880,10 +867,10 @@ private slots:
         QVERIFY(cancel);
         QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
         cancel->click();
-        QTRY_VERIFY(!job);
+        WAIT_VERIFY(!job, 5000);
         QVERIFY(!complete);
         QVERIFY2(printed >= 2 && printed < sheets, qPrintable(QStringLiteral("%1 of %2").arg(printed).arg(sheets)));
-        QTRY_VERIFY(page.findChildren<QProgressDialog *>().isEmpty());
+        WAIT_VERIFY(page.findChildren<QProgressDialog *>().isEmpty(), 5000);
         QVERIFY(!QFile::exists(m_dir.filePath("cancelled.pdf")));
     }
 
@@ -912,13 +899,13 @@ private slots:
         page->findChild<QPushButton *>(QStringLiteral("SphEventPrintBtn"))->click();
         QPointer<LogPrintJob> job = page->findChild<LogPrintJob *>();
         QVERIFY(job);
-        QTRY_VERIFY(job->sheetsPrinted() >= 2);
+        WAIT_VERIFY(job->sheetsPrinted() >= 2, 5000);
         QVERIFY(job->sheetsPrinted() < job->sheetCount());
         if (byExit) {
             page.reset();
         } else {
             job->cancel();
-            QTRY_VERIFY(!job);
+            WAIT_VERIFY(!job, 5000);
         }
         QVERIFY(!job);
         QVERIFY2(!QFile::exists(pdf), qPrintable(pdf));
@@ -1018,7 +1005,7 @@ private slots:
         }
         bool complete = false;
         connect(job, &LogPrintJob::finished, job, [&](bool ok) { complete = ok; });
-        QTRY_VERIFY(!job);
+        WAIT_VERIFY(!job, 5000);
         QVERIFY(complete);
         const QString out = pdfText(pdf, false);
         QVERIFY2(out.contains(QLatin1String("Bypass")), qPrintable(out));
@@ -1099,7 +1086,7 @@ private slots:
         }
         bool complete = false;
         connect(job, &LogPrintJob::finished, job, [&](bool ok) { complete = ok; });
-        QTRY_VERIFY_WITH_TIMEOUT(!job, 60000);
+        WAIT_VERIFY(!job, 60000);
         QVERIFY(complete);
         QStringList lines;
         for (const QString &line : pdfText(pdf).split('\n'))
@@ -1132,11 +1119,11 @@ private slots:
             complete = ok;
             printed = job->sheetsPrinted();
         });
-        QTRY_VERIFY(job->sheetsPrinted() >= 1);
+        WAIT_VERIFY(job->sheetsPrinted() >= 1, 5000);
         auto *progress = page.findChild<QProgressDialog *>();
         QVERIFY(progress && progress->isVisible());
         QTest::keyClick(progress, Qt::Key_Escape);
-        QTRY_VERIFY(!job);
+        WAIT_VERIFY(!job, 5000);
         QVERIFY(!complete);
         QVERIFY2(printed < sheets, qPrintable(QStringLiteral("%1 of %2").arg(printed).arg(sheets)));
         QVERIFY(page.isVisible());
@@ -1197,7 +1184,7 @@ private slots:
             windowLoop.exec();
             window.reset();
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!job, 60000);
+        WAIT_VERIFY(!job, 60000);
         QCOMPARE(complete, stop.isEmpty());
         if (!stop.isEmpty()) {
             QCOMPARE(record.sheetsPainted, 2);
@@ -1305,7 +1292,7 @@ private slots:
             // "One Year Ago", confirmed: a file two years old goes, this one stays.
             const QString old = folder + c.prefix + today.addYears(-2).toString(c.fileFormat) + ".db";
             QVERIFY(writePageFile(kind, old, {QStringLiteral("2000-01-01 00:00:00")}));
-            ModalAnswerer<ClearDialog> clear([](ClearDialog *dialog) {
+            DialogAnswerer<ClearDialog> clear([](ClearDialog *dialog) {
                 dialog->findChild<QComboBox *>(QStringLiteral("clearComboBox"))->setCurrentIndex(3);
                 QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pushButton")), Qt::LeftButton);
             });
@@ -1323,7 +1310,7 @@ private slots:
             const QString csv = m_dir.filePath(kind + "-saved.csv");
             QFile::remove(csv);
             QString offered;
-            ModalAnswerer<QFileDialog> chooser(saveTo(csv, &offered));
+            DialogAnswerer<QFileDialog> chooser(saveTo(csv, &offered));
             // The event page also writes each saved row to the debug output.
             QLoggingCategory::setFilterRules(QStringLiteral("ups.logs.debug=true"));
             savedDebugLines().clear();
@@ -1360,7 +1347,7 @@ private slots:
             QVERIFY(job);
             bool complete = false;
             connect(job, &LogPrintJob::finished, job, [&](bool ok) { complete = ok; });
-            QTRY_VERIFY_WITH_TIMEOUT(!job, 60000);
+            WAIT_VERIFY(!job, 60000);
             QVERIFY(complete);
             const QString caption = QStringLiteral("Date/Time:") + today.toString(c.captionFormat);
             QVERIFY2(pdfText(pdf).contains(caption), qPrintable(caption));
@@ -1413,7 +1400,7 @@ private slots:
         ClearDialog dialog;
         QCOMPARE(dialog.range, 0);
         int rangeChosen = -1;
-        ModalAnswerer<ClearDialog> choose([&](ClearDialog *d) {
+        DialogAnswerer<ClearDialog> choose([&](ClearDialog *d) {
             auto *combo = d->findChild<QComboBox *>(QStringLiteral("clearComboBox"));
             for (int i = 0; i < index; ++i)
                 QTest::keyClick(combo, Qt::Key_Down);
@@ -1422,7 +1409,7 @@ private slots:
         });
         QStringList asked;
         bool dialogShownAtQuestion = false;
-        ModalAnswerer<QMessageBox> reply([&](QMessageBox *box) {
+        DialogAnswerer<QMessageBox> reply([&](QMessageBox *box) {
             asked << box->text();
             dialogShownAtQuestion = dialog.isVisible();
             QCOMPARE(box->windowTitle(), QStringLiteral("Tip"));
@@ -1493,7 +1480,7 @@ private slots:
             QVERIFY(update->isEnabled());
         } else if (control == QLatin1String("QdebugPrintBtn")) {
             QWidget *parent = nullptr;
-            ModalAnswerer<QPrintDialog> printer([&](QPrintDialog *dialog) {
+            DialogAnswerer<QPrintDialog> printer([&](QPrintDialog *dialog) {
                 parent = dialog->parentWidget();
                 dialog->reject();
             });
@@ -1504,7 +1491,7 @@ private slots:
             const QString csv = m_dir.filePath("trace-saved.csv");
             QFile::remove(csv);
             QString offered;
-            ModalAnswerer<QFileDialog> chooser(saveTo(csv, &offered));
+            DialogAnswerer<QFileDialog> chooser(saveTo(csv, &offered));
             QTest::mouseClick(widget, Qt::LeftButton);
             QCOMPARE(chooser.answered(), 1);
             QCOMPARE(offered, QStringLiteral("DebugLog%1_UART.csv")

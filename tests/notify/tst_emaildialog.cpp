@@ -24,9 +24,9 @@
 #include "notify/emaildialog.h"
 #include "notify/eventsetdialog.h"
 #include "notify/recipiententrydialog.h"
-#include "tests/support/boxanswer.h"
-#include "tests/support/modalanswer.h"
+#include "tests/support/dialoganswer.h"
 #include "tests/support/smtptestserver.h"
+#include "tests/support/waitfor.h"
 #include "tests/support/widgettestsupport.h"
 
 namespace {
@@ -163,7 +163,7 @@ void EmailDialogTest::senderAddressWarnsButKeeps()
     EmailDialog page;
     BoxAnswerer boxes(QStringLiteral("&Yes"));
     typeAndFinish(child<QLineEdit>(&page, "sAddressEdit"), "ups@localhost");
-    QTRY_COMPARE(boxes.seen.size(), 1);
+    WAIT_COMPARE(boxes.seen.size(), 1, 5000);
     QCOMPARE(boxes.seen.at(0).title, QStringLiteral("Tip"));
     QCOMPARE(boxes.seen.at(0).text, QStringLiteral("The form of email user is error !"));
     QCOMPARE(editBuffers.email.SenderAdr, QStringLiteral("ups@localhost"));
@@ -242,7 +242,7 @@ void EmailDialogTest::receiverDialog()
     if (box.isEmpty()) {
         QVERIFY(boxes.seen.isEmpty());
     } else {
-        QTRY_COMPARE(boxes.seen.size(), 1);
+        WAIT_COMPARE(boxes.seen.size(), 1, 5000);
         QCOMPARE(boxes.seen.at(0).text, box);
         QCOMPARE(field->text(), fieldAfter);
     }
@@ -264,13 +264,13 @@ void EmailDialogTest::loginDialog()
     BoxAnswerer boxes(QStringLiteral("OK"));
     name->clear();
     child<QPushButton>(&dialog, "OKButton")->click();
-    QTRY_COMPARE(boxes.seen.size(), 1);
+    WAIT_COMPARE(boxes.seen.size(), 1, 5000);
     QCOMPARE(boxes.seen.at(0).text,
              QStringLiteral("The content can't be empty,the length is not more than 100."));
     name->setText(QStringLiteral("new"));
     password->clear();
     child<QPushButton>(&dialog, "OKButton")->click();
-    QTRY_COMPARE(boxes.seen.size(), 2);
+    WAIT_COMPARE(boxes.seen.size(), 2, 5000);
     QCOMPARE(boxes.seen.at(1).text,
              QStringLiteral("The content can't be empty,the length is not more than 32."));
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
@@ -314,12 +314,12 @@ void EmailDialogTest::pageButtonsRunTheirDialogs()
     EmailDialog page;
     QCOMPARE(editBuffers.email.EventFlag, 0x4);
     child<QCheckBox>(&page, "authcheckBox")->click();
-    ModalAnswerer<AuthDialog> login([&](AuthDialog *dialog) {
+    DialogAnswerer<AuthDialog> login([&](AuthDialog *dialog) {
         child<QLineEdit>(dialog, "AccountNameEdit")->setText(QStringLiteral("new"));
         child<QLineEdit>(dialog, "PasswordEdit")->setText(QStringLiteral("pw9"));
         QTest::mouseClick(child<QPushButton>(dialog, qPrintable(dialogButton)), Qt::LeftButton);
     });
-    ModalAnswerer<EventSetDialog> events([&](EventSetDialog *dialog) {
+    DialogAnswerer<EventSetDialog> events([&](EventSetDialog *dialog) {
         QTest::mouseClick(child<QPushButton>(dialog, qPrintable(dialogButton)), Qt::LeftButton);
         QTest::mouseClick(child<QPushButton>(dialog, "EventOk"), Qt::LeftButton);
     });
@@ -378,7 +378,7 @@ void EmailDialogTest::testMailNeedsSenderSet()
     child<QLineEdit>(&page, "serverAddrEdit")->clear();
     BoxAnswerer boxes(QStringLiteral("OK"));
     child<QPushButton>(&page, "TestSend")->click();
-    QTRY_COMPARE(boxes.seen.size(), 1);
+    WAIT_COMPARE(boxes.seen.size(), 1, 5000);
     QCOMPARE(boxes.seen.at(0).text, QStringLiteral("The \"Sender Set\" tab can't be empty!"));
     QVERIFY(!QFile::exists(appPaths[paramIniPath]));
     QReadLocker lock(&emailConfig.lock);
@@ -395,7 +395,7 @@ void EmailDialogTest::testMailSucceeds()
     typeAndFinish(child<QLineEdit>(&page, "sAddressEdit"), "tester@example.net");
     BoxAnswerer boxes(QStringLiteral("OK"));
     child<QPushButton>(&page, "TestSend")->click();
-    QTRY_COMPARE_WITH_TIMEOUT(boxes.seen.size(), 1, 20000);
+    WAIT_COMPARE(boxes.seen.size(), 1, 20000);
     QCOMPARE(boxes.seen.at(0).title, QStringLiteral("Email"));
     QCOMPARE(boxes.seen.at(0).text, QStringLiteral("Successfully send email !"));
     QCOMPARE(server.mailCount(), 1);
@@ -438,7 +438,7 @@ void EmailDialogTest::testRefusesPortOutsideRange()
     QCOMPARE(child<QLineEdit>(&page, "serverPortEdit")->text(), typed);
     BoxAnswerer boxes(QStringLiteral("OK"));
     child<QPushButton>(&page, "TestSend")->click();
-    QTRY_COMPARE(boxes.seen.size(), 1);
+    WAIT_COMPARE(boxes.seen.size(), 1, 5000);
     QCOMPARE(boxes.seen.at(0).text, QStringLiteral("The SMTP server port must be a number from 1 to 65535."));
     QFile f(appPaths[paramIniPath]);
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -450,7 +450,7 @@ void EmailDialogTest::testRefusesPortOutsideRange()
     }
     // OK asks the page the same and is refused.
     QVERIFY(!page.portFieldAcceptable());
-    QTRY_COMPARE(boxes.seen.size(), 2);
+    WAIT_COMPARE(boxes.seen.size(), 2, 5000);
     typeAndFinish(child<QLineEdit>(&page, "serverPortEdit"), "587");
     QVERIFY(page.portFieldAcceptable());
     QCOMPARE(boxes.seen.size(), 2);
@@ -464,7 +464,7 @@ void EmailDialogTest::testMailFails()
     typeAndFinish(child<QLineEdit>(&page, "serverPortEdit"), QString::number(server.port));
     BoxAnswerer boxes(QStringLiteral("OK"));
     child<QPushButton>(&page, "TestSend")->click();
-    QTRY_COMPARE_WITH_TIMEOUT(boxes.seen.size(), 1, 20000);
+    WAIT_COMPARE(boxes.seen.size(), 1, 20000);
     QCOMPARE(boxes.seen.at(0).text,
              QStringLiteral("Send email failed,network error or configure error!"));
     QCOMPARE(server.mailCount(), 0);
@@ -487,7 +487,7 @@ void EmailDialogTest::testMailLeavesTheWindowThreadFree()
         typeAndFinish(child<QLineEdit>(&page, "serverPortEdit"), QString::number(server.port));
         child<QPushButton>(&page, "TestSend")->click();
         QCOMPARE(boxes.seen.size(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(ticks >= 10, 4000);
+        WAIT_VERIFY(ticks >= 10, 4000);
         QCOMPARE(boxes.seen.size(), 0);
     }
     QCoreApplication::processEvents();

@@ -19,6 +19,7 @@
 #include "tests/support/logdbreader.h"
 #include "tests/support/smtptestserver.h"
 #include "tests/support/threadwakesupport.h"
+#include "tests/support/waitfor.h"
 
 class EmailThreadTest : public QObject {
     Q_OBJECT
@@ -162,7 +163,7 @@ void EmailThreadTest::dailyReportOncePerDay()
     thread.tick(at(2018, 3, 5, 8, 30, 2));
     thread.tick(at(2018, 3, 5, 8, 30, 3));
     thread.tick(at(2018, 3, 5, 23, 0, 0));
-    QTRY_COMPARE(m_server->mailCount(), 1);
+    WAIT_COMPARE(m_server->mailCount(), 1, 5000);
     const QJsonObject mail = m_server->mail(1);
     QCOMPARE(mail.value("subject").toString(), QStringLiteral("UPS Report"));
     const QJsonArray files = mail.value("attachments").toArray();
@@ -178,7 +179,7 @@ void EmailThreadTest::dailyReportOncePerDay()
     thread.tick(at(2018, 3, 6, 8, 29, 0));
     QCOMPARE(m_server->mailCount(), 1);
     thread.tick(at(2018, 3, 6, 8, 31, 0));
-    QTRY_COMPARE(m_server->mailCount(), 2);
+    WAIT_COMPARE(m_server->mailCount(), 2, 5000);
     QCOMPARE(alarmCodes(), (QList<int>{79, 79}));
 }
 
@@ -232,7 +233,7 @@ void EmailThreadTest::dailyReportOnTheSecond()
         // A send is over when tick returns, its result logged.
         QVERIFY2(alarmCodes() == results, qPrintable(step.time.toString(Qt::ISODateWithMs)));
     }
-    QTRY_COMPARE(m_server->mailCount(), results.size());
+    WAIT_COMPARE(m_server->mailCount(), results.size(), 5000);
     QCOMPARE(subjects(), reportSubjects);
 }
 
@@ -246,10 +247,10 @@ void EmailThreadTest::monthlyReportOnReportDay()
     thread.tick(at(2018, 3, 20, 10, 0, 0));
     thread.tick(at(2018, 3, 20, 10, 0, 1));
     thread.tick(at(2018, 3, 20, 23, 0, 0));
-    QTRY_COMPARE(m_server->mailCount(), 1);
+    WAIT_COMPARE(m_server->mailCount(), 1, 5000);
     thread.tick(at(2018, 3, 21, 0, 0, 0));
     thread.tick(at(2018, 4, 20, 0, 0, 5));
-    QTRY_COMPARE(m_server->mailCount(), 2);
+    WAIT_COMPARE(m_server->mailCount(), 2, 5000);
     const QJsonArray files = m_server->mail(2).value("attachments").toArray();
     QCOMPARE(files.size(), 1);
     QCOMPARE(files.at(0)["filename"].toString(),
@@ -267,7 +268,7 @@ void EmailThreadTest::selectedEventsMailedOthersDropped()
     EmailThread thread;
     thread.tick(at(2018, 3, 5, 9, 7, 4));
     QCOMPARE(emailQueueSize(), 0);
-    QTRY_COMPARE(m_server->mailCount(), 2);
+    WAIT_COMPARE(m_server->mailCount(), 2, 5000);
     QCOMPARE(subjects(), (QStringList{"Corvane:Utility supply fault",
                                       "Corvane:Battery test command"}));
     QCOMPARE(m_server->mail(1).value("html").toString(),
@@ -304,7 +305,7 @@ void EmailThreadTest::selectionHoldsForEveryCode()
     QStringList expected;
     for (int code : sent)
         expected << QStringLiteral("Corvane:") + eventTexts.at(code);
-    QTRY_COMPARE(m_server->mailCount(), sent.size());
+    WAIT_COMPARE(m_server->mailCount(), sent.size(), 5000);
     QCOMPARE(subjects(), expected);
 }
 
@@ -327,7 +328,7 @@ void EmailThreadTest::queueKeptWhileEmailOff()
     thread.tick(at(2018, 3, 5, 12, 0, 0));
     QCOMPARE(emailQueueSize(), 0);
     QCOMPARE(alarmCodes(), (QList<int>{15, 14, 79, 79, 79}));
-    QTRY_COMPARE(m_server->mailCount(), 3);
+    WAIT_COMPARE(m_server->mailCount(), 3, 5000);
     QCOMPARE(subjects(), (QStringList{"UPS Report", "Corvane:Utility supply fault",
                                       "Corvane:Utility supply normal"}));
     QCOMPARE(m_server->mail(1).value("attachments").toArray().at(0)["filename"].toString(),
@@ -401,8 +402,8 @@ void EmailThreadTest::threadTicksAndStops()
     queueEvents({64});
     EmailThread thread;
     thread.start();
-    QTRY_COMPARE_WITH_TIMEOUT(m_server->mailCount(), 1, 10000);
-    QTRY_COMPARE(alarmCodes(), (QList<int>{64, 79}));
+    WAIT_COMPARE(m_server->mailCount(), 1, 10000);
+    WAIT_COMPARE(alarmCodes(), (QList<int>{64, 79}), 5000);
     thread.requestInterruption();
     thread.exit(0);
     QVERIFY(thread.wait(10000));
@@ -416,7 +417,7 @@ void EmailThreadTest::offThreadSleepsUntilWoken()
     EmailThread thread;
     thread.start();
     const auto stop = qScopeGuard([&thread] { thread.stopAndWait(); });
-    QTRY_VERIFY(threadtest::voluntarySwitches(QStringLiteral("email")) >= 0);
+    WAIT_VERIFY(threadtest::voluntarySwitches(QStringLiteral("email")) >= 0, 5000);
     // Past its first tick, which finds e-mail off and stops its one-second timer.
     QTest::qWait(1500);
     QVERIFY(threadtest::waitUntilAsleep(QStringLiteral("email"), 1200));
@@ -428,8 +429,8 @@ void EmailThreadTest::offThreadSleepsUntilWoken()
 
     { QWriteLocker l(&emailConfig.lock); emailConfig.Emailflag = true; }
     EmailThread::wake();
-    QTRY_COMPARE_WITH_TIMEOUT(m_server->mailCount(), 1, 10000);
-    QTRY_COMPARE(alarmCodes(), (QList<int>{64, 79}));
+    WAIT_COMPARE(m_server->mailCount(), 1, 10000);
+    WAIT_COMPARE(alarmCodes(), (QList<int>{64, 79}), 5000);
 }
 
 QTEST_GUILESS_MAIN(EmailThreadTest)

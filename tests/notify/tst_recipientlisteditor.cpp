@@ -9,7 +9,7 @@
 #include <QtTest>
 
 #include "notify/recipientlisteditor.h"
-#include "tests/support/boxanswer.h"
+#include "tests/support/dialoganswer.h"
 #include "tests/support/widgettestsupport.h"
 
 namespace {

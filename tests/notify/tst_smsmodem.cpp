@@ -11,7 +11,6 @@
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QMutex>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -26,6 +25,7 @@
 #include "notify/smsthread.h"
 #include "tests/support/eventselectionrows.h"
 #include "tests/support/fakemodemrun.h"
+#include "tests/support/gammudecode.h"
 #include "tests/support/threadwakesupport.h"
 #include "tests/support/waitfor.h"
 
@@ -119,31 +119,6 @@ void enableSms(const QString &port, int mask, const QStringList &phones)
     smsConfig.phones = phones;
 }
 
-// What a python3 script prints for args; empty when it did not end within 30 s.
-QByteArray pythonOutput(const QString &script, const QStringList &args)
-{
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), script} + args);
-    if (!p.waitForFinished(30000)) {
-        // Not left to QProcess's destructor, which would wait 30 s more.
-        p.kill();
-        p.waitForFinished(1000);
-        qWarning("python3 did not end within 30 s");
-        return QByteArray();
-    }
-    return p.readAllStandardOutput();
-}
-
-QJsonObject gammuDecode(const QString &pdu)
-{
-    return QJsonDocument::fromJson(
-               pythonOutput(QStringLiteral("import gammu,json,sys\n"
-                                           "d=gammu.DecodePDU(bytes.fromhex(sys.argv[1]),SMSC=True)\n"
-                                           "print(json.dumps({'number':d['Number'],'text':d['Text']}))"),
-                            {pdu}))
-        .object();
-}
-
 } // namespace
 
 void SmsModemTest::initTestCase()
@@ -228,22 +203,10 @@ int SmsModemTest::modemState() const
     return smsConfig.modemState;
 }
 
-// time|user|event|flag of every row of this month's SMS log, read with sqlite3.
+// user|event|flag of every row of this month's SMS log.
 QStringList SmsModemTest::smsLogRows() const
 {
-    const QString file = QStringLiteral("%1/alarmLogdb/sms_log_s%2.db")
-                             .arg(m_dir.path(), QDate::currentDate().toString(QStringLiteral("yyyyMM")));
-    if (!QFile::exists(file))
-        return {};
-    QProcess p;
-    p.start(QStringLiteral("sqlite3"), {file, QStringLiteral("select user,event,flag from sms order by rowid")});
-    if (!p.waitForFinished(10000)) {
-        p.kill();
-        p.waitForFinished(1000);
-        qWarning("sqlite3 did not end within 10 s");
-        return {QStringLiteral("<sqlite3 did not end>")};
-    }
-    return QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    return ::smsLogRows(m_dir.path() + QStringLiteral("/alarmLogdb"));
 }
 
 void SmsModemTest::post(int code, const QDateTime &time)

@@ -1,12 +1,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QtTest>
 
 #include "core/uilanguage.h"
 #include "core/vocabulary.h"
 #include "notify/modemreply.h"
 #include "notify/smspdu.h"
+#include "tests/support/gammudecode.h"
 
 // SMS-SUBMIT PDUs, checked against the worked examples and decoded by gammu; the modem
 // replies: when one is whole, its tests and fields.
@@ -38,47 +38,6 @@ private slots:
     void sendConfirmed_data();
     void sendConfirmed();
 };
-
-namespace {
-
-// Number, text, coding and validity as gammu reads the PDU (with its centre octet). gammu
-// pads the text of escaped characters with zeros (GSM "@" decodes as "@", never as zero).
-QJsonObject gammuDecode(const QString &pdu)
-{
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"),
-            {QStringLiteral("-c"),
-             QStringLiteral("import gammu,json,sys\n"
-                            "d=gammu.DecodePDU(bytes.fromhex(sys.argv[1]),SMSC=True)\n"
-                            "print(json.dumps({'number':d['Number'],'text':d['Text'].split('\\x00')[0],"
-                            "'coding':d['Coding'],'validity':d['SMSC']['Validity'],"
-                            "'type':d['Type']}))"),
-             pdu});
-    if (!p.waitForFinished(30000))
-        return {};
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
-}
-
-// The parts decoded and linked by gammu: how many messages they made and the joined text.
-QJsonObject gammuJoin(const QStringList &pdus)
-{
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"),
-            QStringList{QStringLiteral("-c"),
-                        QStringLiteral("import gammu,json,sys\n"
-                                       "m=[[gammu.DecodePDU(bytes.fromhex(x),SMSC=True)] for x in sys.argv[1:]]\n"
-                                       "l=gammu.LinkSMS(m)\n"
-                                       "d=gammu.DecodeSMS(l[0])\n"
-                                       "print(json.dumps({'messages':len(l),'parts':len(l[0]),"
-                                       "'text':''.join(e['Buffer'] or '' for e in d['Entries']).split('\\x00')[0],"
-                                       "'number':l[0][0]['Number'],'coding':l[0][0]['Coding']}))")}
-                + pdus);
-    if (!p.waitForFinished(30000))
-        return {};
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
-}
-
-} // namespace
 
 void SmsPduTest::initTestCase()
 {

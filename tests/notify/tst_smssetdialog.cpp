@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QHash>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
@@ -33,8 +32,9 @@
 #include "notify/smssetdialog.h"
 #include "notify/smsthread.h"
 #include "platform/fakeplatform.h"
-#include "tests/support/boxanswer.h"
-#include "tests/support/modalanswer.h"
+#include "tests/support/dialoganswer.h"
+#include "tests/support/fakemodemrun.h"
+#include "tests/support/waitfor.h"
 #include "tests/support/widgettestsupport.h"
 
 namespace {
@@ -378,7 +378,7 @@ void SmsSetDialogTest::eventButtonRunsEventSelection()
     currentSettingsTab = 3;
     SmsSetDialog page;
     QCOMPARE(editBuffers.sms.eventMask, 0);
-    ModalAnswerer<EventSetDialog> events([](EventSetDialog *dialog) {
+    DialogAnswerer<EventSetDialog> events([](EventSetDialog *dialog) {
         QTest::mouseClick(child<QPushButton>(dialog, "slectAllBtn"), Qt::LeftButton);
         QTest::mouseClick(child<QPushButton>(dialog, "EventOk"), Qt::LeftButton);
     });
@@ -396,7 +396,7 @@ void SmsSetDialogTest::testNeedsBothFields()
     child<QPushButton>(&page, "Sendbtn")->click();
     typeAndFinish(child<QLineEdit>(&page, "countrycode_lineedit"), "86");
     child<QPushButton>(&page, "Sendbtn")->click();
-    QTRY_COMPARE(boxes.seen.size(), 2);
+    WAIT_COMPARE(boxes.seen.size(), 2, 5000);
     QCOMPARE(boxes.seen.at(0).text, QStringLiteral("Please input country code before test phone NO.!"));
     QCOMPARE(boxes.seen.at(1).text, QStringLiteral("Please input the test phone NO.!"));
     QCOMPARE(queuedTests(), 0);
@@ -445,26 +445,16 @@ void SmsSetDialogTest::placeholderReadsAsPlaceholder()
     code->clear();
     BoxAnswerer boxes(QStringLiteral("OK"));
     child<QPushButton>(&page, "Sendbtn")->click();
-    QTRY_COMPARE(boxes.seen.size(), 1);
+    WAIT_COMPARE(boxes.seen.size(), 1, 5000);
     QCOMPARE(boxes.seen.at(0).text, QStringLiteral("Please input country code before test phone NO.!"));
     QCOMPARE(queuedTests(), 0);
 }
 
 void SmsSetDialogTest::testQueuedAndSent()
 {
-    QProcess modem;
-    {
-        QFile control(m_dir.filePath("control"));
-        QVERIFY(control.open(QIODevice::WriteOnly));
-        control.write("rssi=20\n");
-    }
-    modem.start(QStringLiteral("/usr/bin/python3"),
-                {QFINDTESTDATA("../support/fakemodem.py"), m_dir.filePath("control"), m_dir.filePath("modem.log"),
-                 m_dir.filePath("modem")});
-    QVERIFY(modem.waitForReadyRead(10000));
-    // Through a link of this run's own: no serial lock of another run can stand in its way.
-    const QString pty = QString::fromLocal8Bit(modem.readLine()).trimmed();
-    QCOMPARE(pty, m_dir.filePath("modem"));
+    FakeModemRun modem(m_dir.path());
+    QVERIFY(modem.start());
+    const QString pty = modem.pty();
     m_platform.serialPorts.list.append({"modem", pty});
 
     // The thread starts with SMS off and sleeps until the page wakes it.
@@ -486,22 +476,13 @@ void SmsSetDialogTest::testQueuedAndSent()
         QCOMPARE(ini.value("SMScomName").toString(), pty);
         QCOMPARE(ini.value("smsType").toInt(), 1);
     }
-    auto smsRows = [this] {
-        const QString file = QStringLiteral("%1/sms_log_s%2.db")
-                                 .arg(appPaths[alarmLogDir], QDate::currentDate().toString("yyyyMM"));
-        QProcess p;
-        p.start(QStringLiteral("sqlite3"), {file, QStringLiteral("select user,event,flag from sms")});
-        p.waitForFinished(10000);
-        return QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    };
-    QTRY_COMPARE_WITH_TIMEOUT(smsRows(), QStringList{"8613912345678|75|1"}, 90000);
+    WAIT_COMPARE(smsLogRows(appPaths[alarmLogDir]), QStringList{"8613912345678|75|1"}, 90000);
     QCOMPARE(queuedTests(), 0);
     // The test wrote the live record only; the edit copy keeps the page's own edits.
     QCOMPARE(editBuffers.sms.enabled, true);
     thread.stopThread();
     QVERIFY(thread.wait(10000));
-    modem.kill();
-    modem.waitForFinished(5000);
+    QVERIFY(modem.stop());
     m_platform.serialPorts.list.removeLast();
 }
 

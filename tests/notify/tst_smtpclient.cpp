@@ -18,6 +18,7 @@
 #include "core/seriallog.h"
 #include "notify/smtp.h"
 #include "tests/support/smtptestserver.h"
+#include "tests/support/waitfor.h"
 
 class SmtpClientTest : public QObject {
     Q_OBJECT
@@ -242,7 +243,7 @@ void SmtpClientTest::plainDialogueLines()
                          "RCPT TO:<b@example.com>", "DATA"};
     expected += client.mailText().split(QStringLiteral("\r\n"));
     expected += QStringList{".", "QUIT"};
-    QTRY_COMPARE_WITH_TIMEOUT(server.transcript().size(), expected.size() + 1, 10000);
+    WAIT_COMPARE(server.transcript().size(), expected.size() + 1, 10000);
     const QStringList lines = server.transcript();
     QVERIFY2(lines.first().startsWith("ehlo ") && lines.first().size() > 5,
              qPrintable(lines.first()));
@@ -261,7 +262,7 @@ void SmtpClientTest::loginDialogueLines()
     client.sendMail(QStringLiteral("UPS"), {QStringLiteral("a@example.com")},
                     QStringLiteral("s"), QStringLiteral("b"));
     QCOMPARE(outcomes(spy), QStringList{"success"});
-    QTRY_VERIFY_WITH_TIMEOUT(server.transcript().contains("QUIT"), 10000);
+    WAIT_VERIFY(server.transcript().contains("QUIT"), 10000);
     const QStringList lines = server.transcript();
     QCOMPARE(lines.mid(1, 5),
              (QStringList{"AUTH LOGIN", "Y29ydmFuZQ==", "cMOkc3N3b3Jk",
@@ -280,7 +281,7 @@ void SmtpClientTest::multiLineReplySplitOverReads()
     client.sendMail(QStringLiteral("UPS"), {QStringLiteral("a@example.com")},
                     QStringLiteral("s"), QStringLiteral("b"));
     QCOMPARE(outcomes(spy), QStringList{"success"});
-    QTRY_VERIFY_WITH_TIMEOUT(server.transcript().contains("QUIT"), 10000);
+    WAIT_VERIFY(server.transcript().contains("QUIT"), 10000);
     QCOMPARE(server.transcript().mid(1, 4),
              (QStringList{"AUTH LOGIN", "Y29ydmFuZQ==", "c2VjcmV0",
                           "MAIL FROM: <ups@example.com>"}));
@@ -313,7 +314,7 @@ void SmtpClientTest::implicitTls()
     client->sendMail(QStringLiteral("UPS"), {QStringLiteral("a@example.com")},
                      QStringLiteral("s"), QStringLiteral("b"));
     QCOMPARE(outcomes(spy), QStringList{"success"});
-    QTRY_COMPARE_WITH_TIMEOUT(server.mailCount(), 1, 10000);
+    WAIT_COMPARE(server.mailCount(), 1, 10000);
     QCOMPARE(server.transcript().contains("AUTH LOGIN"), auth);
 }
 
@@ -465,9 +466,9 @@ void SmtpClientTest::mailParsedByPython()
     client.sendMail(QStringLiteral("Zoë UPS"), {QStringLiteral("a@example.com")},
                     QStringLiteral("Corvane:Utility supply fault ✓"), body);
     QCOMPARE(outcomes(spy), QStringList{"success"});
-    QTRY_COMPARE_WITH_TIMEOUT(server.mailCount(), 1, 10000);
+    WAIT_COMPARE(server.mailCount(), 1, 10000);
     // The whole conversation in, so that nothing of it reaches the next row's part.
-    QTRY_VERIFY_WITH_TIMEOUT(server.transcript().contains("QUIT"), 10000);
+    WAIT_VERIFY(server.transcript().contains("QUIT"), 10000);
     const QJsonObject mail = server.mail(1);
     QCOMPARE(mail.value("from").toString(), QStringLiteral("Zoë UPS <ups@example.com>"));
     QCOMPARE(mail.value("to").toString(), QStringLiteral("a@example.com"));
@@ -500,9 +501,9 @@ void SmtpClientTest::fortyTwoReceivers()
                                       "arresto forzato del computer già avviato"),
                     QStringLiteral("<p>b</p>"));
     QCOMPARE(outcomes(spy), QStringList{"success"});
-    QTRY_COMPARE_WITH_TIMEOUT(server.mailCount(), 1, 10000);
+    WAIT_COMPARE(server.mailCount(), 1, 10000);
     // The whole conversation in, so that nothing of it reaches the next row's part.
-    QTRY_VERIFY_WITH_TIMEOUT(server.transcript().contains("QUIT"), 10000);
+    WAIT_VERIFY(server.transcript().contains("QUIT"), 10000);
     const QJsonObject mail = server.mail(1);
     QCOMPARE(mail.value("defects").toArray(), QJsonArray());
     QCOMPARE(mail.value("rcpt_tos").toArray().size(), 42);
@@ -558,7 +559,7 @@ void SmtpClientTest::stopEndsEveryWait()
                          QStringLiteral("b"));
     }));
     sender->start();
-    QTRY_VERIFY_WITH_TIMEOUT(peer.reached.load(), 20000);
+    WAIT_VERIFY(peer.reached.load(), 20000);
     QVERIFY(sending);
     QElapsedTimer stopped;
     stopped.start();
@@ -603,9 +604,9 @@ void SmtpClientTest::oneMailboxPerReceiver()
     QSignalSpy spy(&client, &Smtp::ErrorCloseAll);
     client.sendMail(QStringLiteral("UPS"), receivers, QStringLiteral("s"), QStringLiteral("b"));
     QCOMPARE(outcomes(spy), QStringList{"success"});
-    QTRY_COMPARE_WITH_TIMEOUT(server.mailCount(), 1, 10000);
+    WAIT_COMPARE(server.mailCount(), 1, 10000);
     // The whole conversation in, so that nothing of it reaches the next row's part.
-    QTRY_VERIFY_WITH_TIMEOUT(server.transcript().contains("QUIT"), 10000);
+    WAIT_VERIFY(server.transcript().contains("QUIT"), 10000);
     QCOMPARE(server.transcript().filter(QRegularExpression("^RCPT")), rcptLines);
     QCOMPARE(server.transcript().filter(QStringLiteral("spy")), QStringList());
 }
@@ -637,7 +638,7 @@ void SmtpClientTest::createdFromSettings()
     client->sendMail(QStringLiteral("UPS"), {QStringLiteral("a@example.com")}, QStringLiteral("s"),
                      QStringLiteral("b"));
     QCOMPARE(outcomes(spy), QStringList{"success"});
-    QTRY_VERIFY_WITH_TIMEOUT(server.transcript().contains("QUIT"), 10000);
+    WAIT_VERIFY(server.transcript().contains("QUIT"), 10000);
     QCOMPARE(server.transcript().mid(1, expectedLines.size()), expectedLines);
     QCOMPARE(server.mailCount(), 1);
 }

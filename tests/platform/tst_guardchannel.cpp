@@ -25,6 +25,7 @@
 
 #include "platform/guardprotocol.h"
 #include "platform/linuxguardchannel.h"
+#include "tests/support/waitfor.h"
 
 using guardprotocol::Message;
 using guardprotocol::Word;
@@ -61,16 +62,15 @@ bool receiveOne(GuardConnection *connection, Message *message)
 // Waits for a child of ours (or an orphan we reap as subreaper) to end; its wait status.
 bool reap(pid_t pid, int *status)
 {
-    QDeadlineTimer deadline(kWaitMs);
-    while (!deadline.hasExpired()) {
-        const pid_t done = ::waitpid(pid, status, WNOHANG);
-        if (done == pid)
-            return true;
-        if (done < 0 && errno != EINTR)
-            return false;
-        QThread::msleep(10);
-    }
-    return false;
+    bool reaped = false;
+    waittest::waitFor(
+        [&] {
+            const pid_t done = ::waitpid(pid, status, WNOHANG);
+            reaped = done == pid;
+            return reaped || (done < 0 && errno != EINTR);
+        },
+        kWaitMs);
+    return reaped;
 }
 
 QByteArray readAvailable(int fd)

@@ -24,6 +24,7 @@
 #include "platform/fakeplatform.h"
 #include "platform/guardprotocol.h"
 #include "platform/linuxplatform.h"
+#include "tests/support/waitfor.h"
 
 class PlatformTest : public QObject {
     Q_OBJECT
@@ -345,7 +346,7 @@ void PlatformTest::powerOffWaitIsBounded()
     QString why;
     const bool result = off.powerOff(&why);
     qputenv("CORVANE_SHUTDOWN_COMMAND", "/bin/false");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile(pidFile).size() > 0, 30000);
+    WAIT_VERIFY(QFile(pidFile).size() > 0, 30000);
     QFile f(pidFile);
     QVERIFY(f.open(QIODevice::ReadOnly));
     bool ok = false;

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "platform/linuxwindowvisibility.h"
+#include "tests/support/waitfor.h"
 #include "tests/support/xcbproperties.h"
 #include "tests/support/xvfbserver.h"
 
@@ -101,10 +102,10 @@ void WindowVisibilityTest::coverWholeThenUncover()
 {
     const quint32 whole = newWindow(0, 0, 800, 600);
     sync();
-    QTRY_COMPARE(m_answers, QList<bool>{true});
+    WAIT_COMPARE(m_answers, QList<bool>{true}, 5000);
     xcb_destroy_window(m_x, whole);
     sync();
-    QTRY_COMPARE(m_answers, (QList<bool>{true, false}));
+    WAIT_COMPARE(m_answers, (QList<bool>{true, false}), 5000);
 }
 
 quint32 WindowVisibilityTest::atom(const char *name)
@@ -154,11 +155,11 @@ void WindowVisibilityTest::coveredWholly()
     const quint32 cover = newWindow(other.x(), other.y(), other.width(), other.height());
     sync();
     if (unseen) {
-        QTRY_COMPARE(m_answers, QList<bool>{true});
+        WAIT_COMPARE(m_answers, QList<bool>{true}, 5000);
         // The other window goes: seen again.
         xcb_unmap_window(m_x, cover);
         sync();
-        QTRY_COMPARE(m_answers, (QList<bool>{true, false}));
+        WAIT_COMPARE(m_answers, (QList<bool>{true, false}), 5000);
     } else {
         // A second cover over everything comes after the first in the watcher's events:
         // the first answer is its own.
@@ -190,15 +191,15 @@ void WindowVisibilityTest::otherDesktop()
     setCardinal(m_window, "_NET_WM_DESKTOP", windowDesktop);
     setCardinal(m_root, "_NET_CURRENT_DESKTOP", currentDesktop);
     if (unseen) {
-        QTRY_COMPARE(m_answers, QList<bool>{true});
+        WAIT_COMPARE(m_answers, QList<bool>{true}, 5000);
         // The user switches to the window's desktop.
         setCardinal(m_root, "_NET_CURRENT_DESKTOP", windowDesktop);
-        QTRY_COMPARE(m_answers, (QList<bool>{true, false}));
+        WAIT_COMPARE(m_answers, (QList<bool>{true, false}), 5000);
         // And away again; then the window leaves the manager's desktops altogether.
         setCardinal(m_root, "_NET_CURRENT_DESKTOP", windowDesktop + 1);
-        QTRY_COMPARE(m_answers, (QList<bool>{true, false, true}));
+        WAIT_COMPARE(m_answers, (QList<bool>{true, false, true}), 5000);
         deleteProperty(m_window, "_NET_WM_DESKTOP");
-        QTRY_COMPARE(m_answers, (QList<bool>{true, false, true, false}));
+        WAIT_COMPARE(m_answers, (QList<bool>{true, false, true, false}), 5000);
     } else {
         // A cover over everything comes after the desktops in the watcher's events: the
         // first answer is its own.
@@ -208,12 +209,12 @@ void WindowVisibilityTest::otherDesktop()
         // Another desktop becomes the current one.
         setCardinal(m_root, "_NET_CURRENT_DESKTOP", currentDesktop + 1);
         if (windowDesktop != 0xFFFFFFFFu)
-            QTRY_COMPARE(m_answers, (QList<bool>{true, false, true}));
+            WAIT_COMPARE(m_answers, (QList<bool>{true, false, true}), 5000);
         // On every desktop: still seen, which a cover shows once more.
         const quint32 again = newWindow(0, 0, 800, 600);
         sync();
         if (windowDesktop == 0xFFFFFFFFu)
-            QTRY_COMPARE(m_answers, (QList<bool>{true, false, true}));
+            WAIT_COMPARE(m_answers, (QList<bool>{true, false, true}), 5000);
         xcb_destroy_window(m_x, again);
         sync();
     }
@@ -227,20 +228,20 @@ void WindowVisibilityTest::hiddenState()
     const quint32 hidden = atom("_NET_WM_STATE_HIDDEN");
     setAtoms(m_window, "_NET_WM_STATE", {above});
     setAtoms(m_window, "_NET_WM_STATE", {above, hidden});
-    QTRY_COMPARE(m_answers, QList<bool>{true});
+    WAIT_COMPARE(m_answers, QList<bool>{true}, 5000);
     setAtoms(m_window, "_NET_WM_STATE", {above});
-    QTRY_COMPARE(m_answers, (QList<bool>{true, false}));
+    WAIT_COMPARE(m_answers, (QList<bool>{true, false}), 5000);
     setAtoms(m_window, "_NET_WM_STATE", {hidden});
-    QTRY_COMPARE(m_answers, (QList<bool>{true, false, true}));
+    WAIT_COMPARE(m_answers, (QList<bool>{true, false, true}), 5000);
     deleteProperty(m_window, "_NET_WM_STATE");
-    QTRY_COMPARE(m_answers, (QList<bool>{true, false, true, false}));
+    WAIT_COMPARE(m_answers, (QList<bool>{true, false, true, false}), 5000);
 }
 
 void WindowVisibilityTest::stopEndsAnswers()
 {
     setCardinal(m_root, "_NET_CURRENT_DESKTOP", 0);
     setCardinal(m_window, "_NET_WM_DESKTOP", 1);
-    QTRY_COMPARE(m_answers, QList<bool>{true});
+    WAIT_COMPARE(m_answers, QList<bool>{true}, 5000);
     m_watcher->stop();
     setCardinal(m_window, "_NET_WM_DESKTOP", 0);
     const quint32 cover = newWindow(0, 0, 800, 600);
@@ -252,10 +253,10 @@ void WindowVisibilityTest::stopEndsAnswers()
     sync();
     xcb_map_window(m_x, cover);
     sync();
-    QTRY_COMPARE(m_answers, (QList<bool>{true, true}));
+    WAIT_COMPARE(m_answers, (QList<bool>{true, true}), 5000);
     xcb_destroy_window(m_x, cover);
     sync();
-    QTRY_COMPARE(m_answers, (QList<bool>{true, true, false}));
+    WAIT_COMPARE(m_answers, (QList<bool>{true, true, false}), 5000);
     deleteProperty(m_window, "_NET_WM_DESKTOP");
 }
 
@@ -267,7 +268,7 @@ void WindowVisibilityTest::noSuchWindow()
     // The window that is watched (the test's) goes behind a cover: only its watcher answers.
     const quint32 cover = newWindow(0, 0, 800, 600);
     sync();
-    QTRY_COMPARE(m_answers, QList<bool>{true});
+    WAIT_COMPARE(m_answers, QList<bool>{true}, 5000);
     QCOMPARE(answers, QList<bool>());
     xcb_destroy_window(m_x, cover);
     sync();
@@ -297,10 +298,10 @@ void WindowVisibilityTest::serverGoneAnswersSeen()
     auto watcher = std::make_unique<LinuxWindowVisibility>(server->display());
     watcher->watch(window, [&answers](bool unseen) { answers.append(unseen); });
     makeWindow(0, 800, 600);
-    QTRY_COMPARE(answers, QList<bool>{true});
+    WAIT_COMPARE(answers, QList<bool>{true}, 5000);
 
     server.reset();
-    QTRY_COMPARE(answers, (QList<bool>{true, false}));
+    WAIT_COMPARE(answers, (QList<bool>{true, false}), 5000);
     QTest::qWait(100);   // the deferred deletion runs; nothing fires after it
     QCOMPARE(answers, (QList<bool>{true, false}));
     watcher.reset();

@@ -20,7 +20,7 @@
 #include "core/upscommand.h"
 #include "core/vocabulary.h"
 #include "power/controldialog.h"
-#include "tests/support/boxanswer.h"
+#include "tests/support/dialoganswer.h"
 #include "widgets/svgbutton.h"
 
 namespace {

@@ -13,8 +13,9 @@
 #include "core/vocabulary.h"
 #include "link/linkthread.h"
 #include "power/controldialog.h"
-#include "tests/support/boxanswer.h"
+#include "tests/support/dialoganswer.h"
 #include "tests/support/linktestsupport.h"
+#include "tests/support/waitfor.h"
 #include "tools/upssim/upssimulator.h"
 
 using namespace linktest;
@@ -74,16 +75,16 @@ void ControlDialogLinkTest::settingReachesTheUpsAndItsResultTheDialog()
     QCOMPARE(answerer.seen.size(), 0);
 
     // 261 W of 900 W is 29 %.
-    QTRY_VERIFY_WITH_TIMEOUT(sim.commands().contains(QByteArray("ZLON<29>")), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.seen.size(), 1, 10000);
+    WAIT_VERIFY(sim.commands().contains(QByteArray("ZLON<29>")), 10000);
+    WAIT_COMPARE(answerer.seen.size(), 1, 10000);
     QCOMPARE(answerer.seen.at(0).text, text);
     QCOMPARE(answerer.seen.at(0).title, QStringLiteral("Corvane"));
     QVERIFY(alarmCodes().contains(code));
 
     // The result re-armed the set buttons: the next setting goes out as well.
     dialog.findChild<QPushButton *>(QStringLiteral("startingupdelayset"))->click();
-    QTRY_VERIFY_WITH_TIMEOUT(sim.commands().contains(QByteArray("ZLTONT<02>")), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.seen.size(), 2, 10000);
+    WAIT_VERIFY(sim.commands().contains(QByteArray("ZLTONT<02>")), 10000);
+    WAIT_COMPARE(answerer.seen.size(), 2, 10000);
 
     link.exit(0);
     QVERIFY(link.wait(5000));

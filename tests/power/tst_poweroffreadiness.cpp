@@ -15,6 +15,7 @@
 #include "power/poweroffreadiness.h"
 #include "tests/support/linktestsupport.h"
 #include "tests/support/programsupport.h"
+#include "tests/support/waitfor.h"
 
 Q_DECLARE_METATYPE(PowerOffAnswer)
 
@@ -206,7 +207,7 @@ void PowerOffReadinessTest::asksAgainEveryMinute()
     QVERIFY(!recheck->isSingleShot());
     QCOMPARE(recheck->interval(), 60000);
     recheck->setInterval(10);
-    QTRY_VERIFY(permission.asks >= 4);
+    WAIT_VERIFY(permission.asks >= 4, 5000);
     // The answer is the same each time: one line, one change.
     QCOMPARE(serialLogTexts(m_log),
              QList<QByteArray>{"A power-off would fail: this user may not power the machine off"});
@@ -246,7 +247,7 @@ void PowerOffReadinessTest::linuxAsksLogind()
     QProcess bus;
     bus.start(daemon, {"--session", "--nofork", "--print-address"});
     QVERIFY(bus.waitForStarted(5000));
-    QVERIFY(waitFor([&] { return bus.canReadLine(); }, 10000, 20));
+    QVERIFY(waittest::waitFor([&] { return bus.canReadLine(); }, 10000));
     const QByteArray address = bus.readLine().trimmed();
     QVERIFY(!address.isEmpty());
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", address);
@@ -269,7 +270,7 @@ void PowerOffReadinessTest::linuxAsksLogind()
             done = true;
         });
         QVERIFY(!done);   // never answered inside the call
-        QVERIFY(waitFor([&] { return done; }, 15000, 10));
+        QVERIFY(waittest::waitFor([&] { return done; }, 15000));
         QVERIFY2(got.asked, qPrintable(got.error));
         QCOMPARE(got.answer, said);
     }
@@ -283,7 +284,7 @@ void PowerOffReadinessTest::linuxAsksLogind()
         got = a;
         done = true;
     });
-    QVERIFY(waitFor([&] { return done; }, 15000, 10));
+    QVERIFY(waittest::waitFor([&] { return done; }, 15000));
     QVERIFY(!got.asked);
     QVERIFY(!got.error.isEmpty());
 

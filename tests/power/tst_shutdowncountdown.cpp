@@ -25,6 +25,7 @@
 #include "platform/fakeplatform.h"
 #include "power/schedulestate.h"
 #include "power/shutdowncountdown.h"
+#include "tests/support/waitfor.h"
 #include "tests/support/zonescope.h"
 
 // Stands in for the pop-up window: records what it was given.
@@ -867,7 +868,7 @@ void ShutdownCountdownTest::externalProgramStartsAsOneProgram()
         QFile result(marker);
         return result.open(QIODevice::ReadOnly) ? result.readAll().trimmed() : QByteArray();
     };
-    QTRY_VERIFY_WITH_TIMEOUT(!written().isEmpty(), 5000);
+    WAIT_VERIFY(!written().isEmpty(), 5000);
     QCOMPARE(written(), QByteArray("0"));   // started without arguments
 }
 

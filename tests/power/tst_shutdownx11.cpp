@@ -24,6 +24,7 @@
 #include "power/shutdownclock.h"
 #include "power/shutdownwindows.h"
 #include "tests/support/closefilereader.h"
+#include "tests/support/waitfor.h"
 
 // X11 after Qt: its macros clash with Qt's headers.
 #include <X11/Xlib.h>
@@ -94,14 +95,17 @@ void ShutdownX11Test::initTestCase()
 
     // A loaded machine has seen a client find the new server not yet answering and give
     // up at once: a client that ended is started again until both windows show.
-    QDeadlineTimer shown(30000);
-    while (clientsNamed({m_logoTitle, m_clockTitle}).size() < 2 && !shown.hasExpired()) {
-        if (!m_logo || m_logo->state() == QProcess::NotRunning)
-            m_logo = startClient(QStringLiteral("xlogo"), m_logoTitle);
-        if (!m_clock || m_clock->state() == QProcess::NotRunning)
-            m_clock = startClient(QStringLiteral("xclock"), m_clockTitle);
-        QTest::qWait(100);
-    }
+    waittest::waitFor(
+        [&] {
+            if (clientsNamed({m_logoTitle, m_clockTitle}).size() == 2)
+                return true;
+            if (!m_logo || m_logo->state() == QProcess::NotRunning)
+                m_logo = startClient(QStringLiteral("xlogo"), m_logoTitle);
+            if (!m_clock || m_clock->state() == QProcess::NotRunning)
+                m_clock = startClient(QStringLiteral("xclock"), m_clockTitle);
+            return false;
+        },
+        30000);
     QVERIFY(m_logo && m_clock);
     QCOMPARE(clientsNamed({m_logoTitle, m_clockTitle}).size(), 2);
 }
@@ -199,7 +203,7 @@ void ShutdownX11Test::returnReachesAPrompt()
     QTest::qWait(200);
     QCOMPARE(keyPressesOn(main), 0);
     m_ws->pressReturn(prompt);
-    QTRY_COMPARE_WITH_TIMEOUT(keyPressesOn(prompt), 1, 5000);
+    WAIT_COMPARE(keyPressesOn(prompt), 1, 5000);
     QCOMPARE(keyPressesOn(main), 0);
 
     XDestroyWindow(display, prompt);
@@ -216,7 +220,7 @@ void ShutdownX11Test::returnReachesAPrompt()
                     {QStringLiteral("-buttons"), QStringLiteral("Yes:7,No:8"), QStringLiteral("-default"),
                      QStringLiteral("Yes"), QStringLiteral("Save the changes?")});
     QVERIFY(box);
-    QTRY_COMPARE_WITH_TIMEOUT(clientsNamed({title}).size(), 1, 15000);
+    WAIT_COMPARE(clientsNamed({title}).size(), 1, 15000);
     m_ws->pressReturn(clientsNamed({title}).first().id);
     QVERIFY(!box->waitForFinished(1000));
     box->kill();
@@ -398,7 +402,7 @@ void ShutdownX11Test::onlyALocalOwnerIsSignalled()
         options << QStringLiteral("--client-machine") << machine;
     std::unique_ptr<QProcess> client = startTestClient(options, m_display);
     QVERIFY(client);
-    QTRY_COMPARE_WITH_TIMEOUT(clientsNamed({title}).size(), 1, 15000);
+    WAIT_COMPARE(clientsNamed({title}).size(), 1, 15000);
     const QList<DesktopWindow> listed = clientsNamed({title});
     QCOMPARE(listed.first().pid, signalled ? client->processId() : 0);
 

@@ -3,10 +3,7 @@
 // event wakes it: the row is written without waiting for a tick. Its failures are
 // warnings of its own logging category.
 
-#include <functional>
-
 #include <QDir>
-#include <QElapsedTimer>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QReadLocker>
@@ -24,22 +21,9 @@
 #include "core/upsrecords.h"
 #include "recording/recordingthread.h"
 #include "tests/support/logdbreader.h"
+#include "tests/support/waitfor.h"
 
 namespace {
-// Polls without running this thread's event loop, so only the worker's own loop can
-// deliver its ticks.
-bool waitWithoutEvents(const std::function<bool()> &condition, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > ms)
-            return false;
-        QThread::msleep(50);
-    }
-    return true;
-}
-
 // The messages of our categories: "category type message".
 QMutex caughtMutex;
 QStringList caught;
@@ -101,13 +85,13 @@ void RecordingThreadTest::runsTicksOnItsOwnThread()
     };
 
     // The first tick comes about a second after the start.
-    QVERIFY(waitWithoutEvents([&] { return queueEmpty() && !readLogRows(analogFile).isEmpty(); },
+    QVERIFY(waittest::waitWithoutEvents([&] { return queueEmpty() && !readLogRows(analogFile).isEmpty(); },
                               4000));
     QVERIFY(QFileInfo(appPaths[analogLogDir]).isDir());
 
     // An event posted while the thread runs lands at a following tick.
     PostEvent(14);
-    QVERIFY(waitWithoutEvents([&] { return readLogRows(alarmFile()).size() == 2; }, 3000));
+    QVERIFY(waittest::waitWithoutEvents([&] { return readLogRows(alarmFile()).size() == 2; }, 3000));
 
     thread.exit(0);
     QVERIFY(thread.wait(3000));
@@ -179,13 +163,13 @@ void RecordingThreadTest::postedEventIsWrittenBeforeTheNextTick()
     bool beforeTick = false;
     for (int attempt = 0; attempt < 5 && !beforeTick; ++attempt) {
         const int before = ticks();
-        QVERIFY(waitWithoutEvents([&] { return ticks() > before; }, 5000));
+        QVERIFY(waittest::waitWithoutEvents([&] { return ticks() > before; }, 5000));
         const int tickCount = ticks();
         for (int code : {15, 13, 73}) {
             PostEvent(code);
             posted << code;
         }
-        QVERIFY(waitWithoutEvents([&] { return logged().size() == posted.size(); }, 5000));
+        QVERIFY(waittest::waitWithoutEvents([&] { return logged().size() == posted.size(); }, 5000));
         beforeTick = ticks() == tickCount;
     }
     QVERIFY2(beforeTick, "every posted event waited for a tick");

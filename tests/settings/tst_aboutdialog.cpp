@@ -15,7 +15,7 @@
 #include "platform/fakeplatform.h"
 #include "settings/aboutdialog.h"
 #include "settings/wizard.h"
-#include "tests/support/boxanswer.h"
+#include "tests/support/dialoganswer.h"
 #include "widgets/clickablelabel.h"
 
 class AboutDialogTest : public QObject {

@@ -11,7 +11,7 @@
 #include "core/parameditbuffers.h"
 #include "settings/batterysetdialog.h"
 #include "settings/constantpowerdischargetabledialog.h"
-#include "tests/support/boxanswer.h"
+#include "tests/support/dialoganswer.h"
 #include "tests/support/settingstestsupport.h"
 #include "widgets/datefield.h"
 

@@ -3,8 +3,9 @@
 #include <QtTest>
 
 #include "settings/constantpowerdischargetabledialog.h"
-#include "tests/support/boxanswer.h"
+#include "tests/support/dialoganswer.h"
 #include "tests/support/settingstestsupport.h"
+#include "tests/support/waitfor.h"
 
 // The constant-power discharge table dialog offscreen: the rows it shows for a count, what
 // OK hands back, and the counts it refuses.
@@ -101,7 +102,7 @@ private slots:
         // OK refuses it too: the dialog stays open and its copy keeps the last good count.
         d.show();
         d.findChild<QPushButton *>("bt_ok")->click();
-        QTRY_COMPARE(boxes.texts().size(), 2);
+        WAIT_COMPARE(boxes.texts().size(), 2, 5000);
         QVERIFY(d.isVisible());
         QCOMPARE(d.result(), 0);
         QCOMPARE(d.param().ParamEffectiveNum, 3);
@@ -116,7 +117,7 @@ private slots:
         QLineEdit *count = edit(d, "parameffectivenumber_edit");
         count->clear();
         QTest::keyClicks(count, "12");
-        QTRY_COMPARE(boxes.texts().size(), 2);
+        WAIT_COMPARE(boxes.texts().size(), 2, 5000);
         QCOMPARE(d.param().ParamEffectiveNum, 12);
         QCOMPARE(time(d, 12)->text(), QString("300"));
         QVERIFY(time(d, 12)->isEnabled());
@@ -137,7 +138,7 @@ private slots:
         QVERIFY(time(d, 20)->isEnabled());
         d.show();
         d.findChild<QPushButton *>("bt_ok")->click();
-        QTRY_COMPARE(boxes.texts().size(), 2);
+        WAIT_COMPARE(boxes.texts().size(), 2, 5000);
         QVERIFY(d.isVisible());
         edit(d, "parameffectivenumber_edit")->setText("4");
         d.findChild<QPushButton *>("bt_ok")->click();

@@ -18,6 +18,7 @@
 #include "settings/paramsave.h"
 #include "settings/sidetable.h"
 #include "tests/support/settingstestsupport.h"
+#include "tests/support/waitfor.h"
 
 // The load functions' rules and the commit-and-save functions: what reaches the live
 // records, exactly which keys each writes to param.ini, and the side tables.
@@ -474,8 +475,8 @@ void ParamSaveTest::turningOnWakesSleepingThreads()
     editBuffers.battery.Battflag = true;
     QVERIFY(EmailParamSave());
     QVERIFY(BatteryParamSave());
-    QTRY_VERIFY(BattEstimatorIo.estimateEnabled);
-    QTRY_VERIFY_WITH_TIMEOUT([] {
+    WAIT_VERIFY(BattEstimatorIo.estimateEnabled, 5000);
+    WAIT_VERIFY([] {
         QReadLocker l(&EmailEventQueue.lock);
         return EmailEventQueue.items.isEmpty();
     }(), 5000);

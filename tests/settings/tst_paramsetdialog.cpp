@@ -25,7 +25,7 @@
 #include "settings/paramsetdialog.h"
 #include "settings/snmpdialog.h"
 #include "settings/syssetdialog.h"
-#include "tests/support/boxanswer.h"
+#include "tests/support/dialoganswer.h"
 #include "tests/support/settingstestsupport.h"
 
 // The settings dialog offscreen: its pages and edit copies, the checks of OK with their

@@ -12,7 +12,7 @@
 #include "platform/platform.h"
 #include "settings/paramsetdialog.h"
 #include "settings/syssetdialog.h"
-#include "tests/support/boxanswer.h"
+#include "tests/support/dialoganswer.h"
 #include "tests/support/settingstestsupport.h"
 
 // The settings dialog as a window: Escape from any page is Cancel and never hides a

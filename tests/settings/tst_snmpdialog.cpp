@@ -6,8 +6,9 @@
 
 #include "core/settingsrecords.h"
 #include "settings/snmpdialog.h"
-#include "tests/support/boxanswer.h"
+#include "tests/support/dialoganswer.h"
 #include "tests/support/settingstestsupport.h"
+#include "tests/support/waitfor.h"
 
 Q_DECLARE_METATYPE(QList<SnmpTrapEntry>)
 
@@ -227,7 +228,7 @@ private slots:
         page.show();
         for (const QString &step : steps)
             apply(page, step);
-        QTRY_COMPARE(boxes.texts(), messages);
+        WAIT_COMPARE(boxes.texts(), messages, 5000);
         QCOMPARE(describe(snmpSettings.trapsEdit), list);
         QCOMPARE(snmpSettings.trapListChanged, changed);
         // The live values are the commit's business, never the page's.

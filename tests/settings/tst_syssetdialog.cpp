@@ -49,7 +49,8 @@
 #include "settings/settingsfolder.h"
 #include "settings/syssetdialog.h"
 #include "tests/support/asnobody.h"
-#include "tests/support/boxanswer.h"
+#include "tests/support/dialoganswer.h"
+#include "tests/support/waitfor.h"
 #include "tests/support/widgettestsupport.h"
 
 namespace {
@@ -1181,7 +1182,7 @@ void SysSetDialogTest::longArchivePathIsCutInTheProgress()
     const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
     if (fd >= 0)
         ::close(fd);
-    QTRY_VERIFY_WITH_TIMEOUT(threadsNamed("settings import") == 0, 60000);
+    WAIT_VERIFY(threadsNamed("settings import") == 0, 60000);
     QVERIFY2(width > 0 && width <= 800, qPrintable(QString::number(width)));
     QVERIFY2(label.contains(QChar(0x2026)) && label.endsWith(QLatin1String("stalled.zip...")), qPrintable(label));
 }
@@ -1261,7 +1262,7 @@ void SysSetDialogTest::stalledArchiveLeavesTheWindowTurning()
             returned = true;
         });
         QCOMPARE(QCoreApplication::exec(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(returned, 60000);
+        WAIT_VERIFY(returned, 60000);
     } else {
         child<QPushButton>(&page, "bt_browse")->click();
     }
@@ -1275,7 +1276,7 @@ void SysSetDialogTest::stalledArchiveLeavesTheWindowTurning()
     QCOMPARE(boxes.seen.size(), 1);
 
     release = true;
-    QTRY_VERIFY_WITH_TIMEOUT(written && threadsNamed("settings import") == 0, 60000);
+    WAIT_VERIFY(written && threadsNamed("settings import") == 0, 60000);
     QCOMPARE(snapshot(m_folder), before);
     QVERIFY(QDir(m_folder).entryList({QStringLiteral(".import-*")}, QDir::Dirs | QDir::Hidden).isEmpty());
     QVERIFY(!settingsImportedFlag);

@@ -13,6 +13,7 @@
 #include "core/settingsrecords.h"
 #include "platform/fakeplatform.h"
 #include "settings/wizard.h"
+#include "tests/support/waitfor.h"
 #include "tests/support/widgettestsupport.h"
 
 class WizardTest : public QObject {
@@ -296,7 +297,7 @@ void WizardTest::returnOnLastPageChecksThenFinishes()
     edit->clear();
     QTest::keyClicks(edit, "7");
     QTest::keyClick(edit, Qt::Key_Return);
-    QTRY_VERIFY(!w.isVisible());
+    WAIT_VERIFY(!w.isVisible(), 5000);
     QCOMPARE(QSettings(appPaths[paramIniPath], QSettings::IniFormat).value("CellCount").toInt(), 7);
 }
 

@@ -12,7 +12,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <QDeadlineTimer>
+#include "tests/support/waitfor.h"
 
 namespace companiontest {
 
@@ -20,24 +20,7 @@ class CompanionPortTurn {
 public:
     explicit CompanionPortTurn(int waitMs = 90000)
     {
-        const QDeadlineTimer deadline(waitMs);
-        for (;;) {
-            m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-            if (m_fd < 0)
-                return;
-            sockaddr_un address {};
-            address.sun_family = AF_UNIX;
-            static const char name[] = "corvane-test-companion-port-3154";
-            std::memcpy(address.sun_path + 1, name, sizeof name - 1);
-            const socklen_t size = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + sizeof name - 1);
-            if (::bind(m_fd, reinterpret_cast<sockaddr *>(&address), size) == 0)
-                return;
-            ::close(m_fd);
-            m_fd = -1;
-            if (deadline.hasExpired())
-                return;
-            ::usleep(50000);
-        }
+        waittest::waitFor([this] { return takeTurn(); }, waitMs);
     }
     ~CompanionPortTurn()
     {
@@ -50,6 +33,24 @@ public:
     bool held() const { return m_fd >= 0; }
 
 private:
+    // True when the wait is over: the turn is held, or no socket can be made.
+    bool takeTurn()
+    {
+        m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (m_fd < 0)
+            return true;
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        static const char name[] = "corvane-test-companion-port-3154";
+        std::memcpy(address.sun_path + 1, name, sizeof name - 1);
+        const socklen_t size = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + sizeof name - 1);
+        if (::bind(m_fd, reinterpret_cast<sockaddr *>(&address), size) == 0)
+            return true;
+        ::close(m_fd);
+        m_fd = -1;
+        return false;
+    }
+
     int m_fd = -1;
 };
 

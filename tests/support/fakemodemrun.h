@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -8,6 +9,8 @@
 #include <QProcess>
 #include <QStringList>
 #include <QtTest>
+
+#include "tests/support/commandrun.h"
 
 // The descriptor of this process that leads to device (the modem's terminal), or -1.
 inline int descriptorOf(const QString &device)
@@ -20,6 +23,20 @@ inline int descriptorOf(const QString &device)
             return QFileInfo(fd).fileName().toInt();
     }
     return -1;
+}
+
+// user|event|flag of every row of this month's SMS log in logFolder, in the order written,
+// read with sqlite3.
+inline QStringList smsLogRows(const QString &logFolder)
+{
+    const QString file = QStringLiteral("%1/sms_log_s%2.db")
+                             .arg(logFolder, QDate::currentDate().toString(QStringLiteral("yyyyMM")));
+    if (!QFile::exists(file))
+        return {};
+    return QString::fromUtf8(
+               commandOutput(QStringLiteral("sqlite3"), {file, QStringLiteral("select user,event,flag from sms order by rowid")},
+                             10000))
+        .split('\n', Qt::SkipEmptyParts);
 }
 
 // The scripted GSM modem of tests/support/fakemodem.py as a process of the test, on a

@@ -12,6 +12,7 @@
 #include "app/corvaneapp.h"
 #include "core/countdownstate.h"
 #include "tests/support/monitorsession.h"
+#include "tests/support/waitfor.h"
 
 namespace monitortest {
 
@@ -27,11 +28,11 @@ inline bool playFromMainsFailure(CorvaneApp &app, MonitorSession &session, const
     }
     bool played = false;
     const int result = session.run(app, [&] {
-        QVERIFY(waitFor([] { return liveCommState() == CommOk; }, 10000));
+        QVERIFY(waittest::waitFor([] { return liveCommState() == CommOk; }, 10000));
         QVERIFY(countdownIdle());
 
         session.sim.setStatusBit(7, true);
-        QVERIFY(waitFor(countdownShown, 6000));
+        QVERIFY(waittest::waitFor(countdownShown, 6000));
         QCOMPARE(shutdownCountdownTime, fullMinute);
         QVERIFY(countdownState.alarmPopup);
 

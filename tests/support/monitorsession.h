@@ -32,7 +32,6 @@
 
 namespace monitortest {
 
-using programtest::waitFor;
 
 inline MainWindow *mainWindow()
 {

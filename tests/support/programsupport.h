@@ -1,12 +1,11 @@
 #pragma once
 
-// Helpers of the tests that run the monitor: waiting on a condition with the event loop
-// running, the signal handlers of a process, and a folder to run the copied monitor in.
+// Helpers of the tests that run the monitor: the signal handlers of a process, and a folder
+// to run the copied monitor in.
 
 #include <functional>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -18,18 +17,6 @@
 #include <QtTest>
 
 namespace programtest {
-
-inline bool waitFor(const std::function<bool()> &condition, int ms, int stepMs = 20)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > ms)
-            return false;
-        QTest::qWait(stepMs);
-    }
-    return true;
-}
 
 // True once the process has a handler of its own for the signal.
 inline bool catchesSignal(qint64 pid, int sig)

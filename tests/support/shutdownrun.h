@@ -27,11 +27,11 @@
 
 #include "platform/linuxwindowsystem.h"
 #include "tests/support/programsupport.h"
+#include "tests/support/waitfor.h"
 #include "tests/support/xvfbserver.h"
 
 namespace shutdownrun {
 
-using programtest::waitFor;
 
 // A frame as upssim traced it; atMs (ms since 1970) is never later than its arrival: the
 // trace counts from the simulator's start, which comes after the launch taken as zero.
@@ -154,7 +154,7 @@ public:
         m_ups.start(buildDir() + "/upssim", QStringList{"--trace", "--link", m_upsPort} + options);
         if (!m_ups.waitForStarted(5000))
             return fail(error, "upssim did not start");
-        if (!waitFor([&] { return m_ups.canReadLine(); }, 10000, 20))
+        if (!waittest::waitFor([&] { return m_ups.canReadLine(); }, 10000))
             return fail(error, "upssim printed no terminal");
         m_ups.readLine();
         return true;
@@ -272,7 +272,7 @@ public:
             QProcess *p = startClient(client, options, QProcessEnvironment(), display);
             if (!p)
                 return nullptr;
-            if (waitFor([&] { return p->canReadLine() || p->state() != QProcess::Running; }, 15000, 20)
+            if (waittest::waitFor([&] { return p->canReadLine() || p->state() != QProcess::Running; }, 15000)
                 && p->canReadLine() && p->readLine().trimmed() == "ready") {
                 if (forwarder)
                     *forwarder = f;
@@ -306,8 +306,8 @@ public:
                 return nullptr;
             m_clients.push_back(std::move(p));
             QProcess *f = m_clients.back().get();
-            if (waitFor([&] { return f->peek(1 << 16).contains("listening on") || f->state() != QProcess::Running; },
-                        15000, 20)
+            if (waittest::waitFor([&] { return f->peek(1 << 16).contains("listening on") || f->state() != QProcess::Running; },
+                        15000)
                 && f->state() == QProcess::Running) {
                 *display = QStringLiteral(":%1").arg(n);
                 return f;
@@ -322,16 +322,15 @@ public:
     QProcess *startWindowedClient(const QString &program, const QStringList &args, const QString &title,
                                   const QProcessEnvironment &env = QProcessEnvironment())
     {
-        QDeadlineTimer deadline(30000);
         QProcess *p = nullptr;
-        while (!deadline.hasExpired()) {
-            if (!p || p->state() == QProcess::NotRunning)
-                p = startClient(program, args, env);
-            if (p && !windowsWhere([&](const DesktopWindow &w) { return w.title == title; }).isEmpty())
-                return p;
-            QTest::qWait(100);
-        }
-        return nullptr;
+        const bool shown = waittest::waitFor(
+            [&] {
+                if (!p || p->state() == QProcess::NotRunning)
+                    p = startClient(program, args, env);
+                return p && !windowsWhere([&](const DesktopWindow &w) { return w.title == title; }).isEmpty();
+            },
+            30000);
+        return shown ? p : nullptr;
     }
 
     // The visible top-level windows the X server lists that match. Never to be called
@@ -365,14 +364,12 @@ public:
     // Waits, reading the trace, until the condition holds or the time (ms since 1970).
     bool waitUntil(qint64 atMs, const std::function<bool()> &condition = {})
     {
-        for (;;) {
-            pump();
-            if (condition && condition())
-                return true;
-            if (nowMs() >= atMs)
-                return false;
-            QTest::qWait(int(qBound<qint64>(1, atMs - nowMs(), 20)));
-        }
+        return waittest::waitFor(
+            [&] {
+                pump();
+                return condition && condition();
+            },
+            atMs - nowMs());
     }
 
     const QList<TracedFrame> &frames() const { return m_frames; }
@@ -561,18 +558,17 @@ private:
     // terminal, a guard it left), until none is left or 10 s passed.
     void endProgramsFromFolder()
     {
-        QDeadlineTimer deadline(10000);
-        for (;;) {
-            QList<qint64> left;
-            for (const auto &p : programsFromFolder())
-                left << p.first;
-            left << commandsNamingFolder();
-            if (left.isEmpty() || deadline.hasExpired())
-                return;
-            for (const qint64 pid : left)
-                ::kill(pid_t(pid), SIGKILL);
-            QTest::qWait(50);
-        }
+        waittest::waitFor(
+            [this] {
+                QList<qint64> left;
+                for (const auto &p : programsFromFolder())
+                    left << p.first;
+                left << commandsNamingFolder();
+                for (const qint64 pid : left)
+                    ::kill(pid_t(pid), SIGKILL);
+                return left.isEmpty();
+            },
+            10000);
     }
 
     // Other processes whose command line names the folder: a power-off command still

@@ -1,12 +1,13 @@
 #pragma once
 
-// Event-driven waits that fail as soon as their time is up, saying what they waited for.
-// Qt's QTRY_* macros wait twice their time again after a miss (to report how long would
-// have done), so a few missed waits of a minute carry a test past CTest's time-out, and
-// it ends with no word on what it waited for.
+// The tests' one way of waiting on a condition: these waits fail as soon as their time
+// is up, saying what they waited for. Qt's QTRY_* macros wait twice their time again
+// after a miss (to report how long would have done), so a few missed waits of a minute
+// carry a test past CTest's time-out, and it ends with no word on what it waited for.
 
 #include <QDeadlineTimer>
 #include <QTest>
+#include <QThread>
 
 namespace waittest {
 
@@ -19,6 +20,20 @@ bool waitFor(Condition condition, qint64 ms)
         if (deadline.hasExpired())
             return false;
         QTest::qWait(int(qBound<qint64>(1, deadline.remainingTime(), 20)));
+    }
+    return true;
+}
+
+// The same without running this thread's event loop, so only a worker's own loop can
+// deliver what the condition waits for.
+template <typename Condition>
+bool waitWithoutEvents(Condition condition, qint64 ms)
+{
+    const QDeadlineTimer deadline(ms);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(quint64(qBound<qint64>(1, deadline.remainingTime(), 20)));
     }
     return true;
 }

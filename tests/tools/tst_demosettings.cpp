@@ -14,7 +14,7 @@
 #include "core/settingsrecords.h"
 #include "platform/fakeplatform.h"
 #include "settings/paramsetdialog.h"
-#include "tests/support/boxanswer.h"
+#include "tests/support/dialoganswer.h"
 
 // The param.ini that tools/run --simulator writes for its demo, as the demo's own settings
 // dialog checks it: OK with a change saves, with no box in between. The script runs in a

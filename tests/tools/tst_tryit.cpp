@@ -25,8 +25,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "tests/support/commandrun.h"
 #include "tests/support/logdbreader.h"
 #include "tests/support/programsupport.h"
+#include "tests/support/waitfor.h"
 
 class TryItTest : public QObject {
     Q_OBJECT
@@ -131,13 +133,6 @@ QString environmentValue(qint64 pid, const QByteArray &name)
     return QString();
 }
 
-bool runTool(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
 bool processGone(qint64 pid)
 {
     return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
@@ -158,10 +153,10 @@ void TryItTest::mainsFailEndsInStandIn(qint64 simulator, const QString &demo, co
                                        int utilityFailCode)
 {
     QCOMPARE(::kill(pid_t(simulator), SIGUSR1), 0);
-    QVERIFY2(waitFor([&] { return alarmCodes(demo + "/alarmLogdb").contains(utilityFailCode); }, 15000, 50),
+    QVERIFY2(waittest::waitFor([&] { return alarmCodes(demo + "/alarmLogdb").contains(utilityFailCode); }, 15000),
              "no utility-fail event");
-    QVERIFY2(waitFor([&] { return QFile::exists(demo + "/poweroff.log"); }, 100000, 200), "no stand-in power-off");
-    QVERIFY(waitFor([&] { return alarmCodes(demo + "/alarmLogdb").contains(77); }, 10000, 50));
+    QVERIFY2(waittest::waitFor([&] { return QFile::exists(demo + "/poweroff.log"); }, 100000), "no stand-in power-off");
+    QVERIFY(waittest::waitFor([&] { return alarmCodes(demo + "/alarmLogdb").contains(77); }, 10000));
     QTest::qWait(1500);
     const QList<QByteArray> standInLines = readFile(demo + "/poweroff.log").trimmed().split('\n');
     QCOMPARE(standInLines.size(), 1);
@@ -213,12 +208,12 @@ void TryItTest::runDemo(const QStringList &options, const QString &firstQuery, c
     uid_t uid = ::geteuid();
     const auto removeUser = qScopeGuard([&] {
         if (!user.isEmpty())
-            runTool(QStandardPaths::findExecutable("userdel", {"/usr/sbin", "/sbin"}), {user});
+            runCommand(QStandardPaths::findExecutable("userdel", {"/usr/sbin", "/sbin"}), {user});
     });
     if (asUser) {
         const QString useradd = QStandardPaths::findExecutable("useradd", {"/usr/sbin", "/sbin"});
         user = QStringLiteral("cvr%1").arg(QCoreApplication::applicationPid());
-        QVERIFY(runTool(useradd, {"--system", "--no-create-home", "--home-dir", "/nonexistent", "--shell",
+        QVERIFY(runCommand(useradd, {"--system", "--no-create-home", "--home-dir", "/nonexistent", "--shell",
                                   "/usr/sbin/nologin", "--user-group", user}));
         const struct passwd *pw = ::getpwnam(user.toLocal8Bit().constData());
         QVERIFY(pw);
@@ -265,7 +260,7 @@ void TryItTest::runDemo(const QStringList &options, const QString &firstQuery, c
     QString program = root + "/tools/run";
     QStringList arguments = options;
     if (asUser) {
-        QVERIFY(runTool("/bin/chown", {"-hR", user + ":" + user, root}));
+        QVERIFY(runCommand("/bin/chown", {"-hR", user + ":" + user, root}));
         env.insert("HOME", root);
         env.insert("USER", user);
         env.insert("LOGNAME", user);
@@ -313,7 +308,7 @@ void TryItTest::runDemo(const QStringList &options, const QString &firstQuery, c
         real.start(realDir + "/CorvaneUi", QStringList());
         QVERIFY(real.waitForStarted(5000));
         // Its lock is taken before its first serial.log line.
-        QVERIFY2(waitFor([&] { return QFile::exists(realDir + "/serial.log"); }, 20000, 50),
+        QVERIFY2(waittest::waitFor([&] { return QFile::exists(realDir + "/serial.log"); }, 20000),
                  real.readAll().constData());
     }
     run.setProcessEnvironment(env);
@@ -324,13 +319,13 @@ void TryItTest::runDemo(const QStringList &options, const QString &firstQuery, c
     // The simulator's pid, printed and in the pid file, with the two signals.
     QString printed;
     const QRegularExpression usr1(QStringLiteral("kill -USR1 (\\d+)"));
-    QVERIFY2(waitFor([&] {
+    QVERIFY2(waittest::waitFor([&] {
                  printed += QString::fromLocal8Bit(run.readAll());
                  const QRegularExpressionMatch m = usr1.match(printed);
                  if (m.hasMatch())
                      simulator = m.captured(1).toLongLong();
                  return simulator > 0 || run.state() == QProcess::NotRunning;
-             }, 20000, 50),
+             }, 20000),
              qPrintable(printed));
     QVERIFY2(simulator > 0, qPrintable(printed));
     QVERIFY2(printed.contains(QStringLiteral("kill -USR2 %1").arg(simulator)), qPrintable(printed));
@@ -339,29 +334,29 @@ void TryItTest::runDemo(const QStringList &options, const QString &firstQuery, c
     QVERIFY(!QFile::exists(setupRan));
 
     // The monitor is the demo folder's copy, with the wizard answered for the simulator.
-    QVERIFY(waitFor([&] {
+    QVERIFY(waittest::waitFor([&] {
         for (qint64 child : childrenOf(run.processId())) {
             if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(child)).symLinkTarget() == demo + "/CorvaneUi")
                 monitor = child;
         }
         return monitor > 0;
-    }, 10000, 50));
+    }, 10000));
     QVERIFY(!QFileInfo(demo + "/CorvaneUi").isSymLink());
     // Read as soon as the program is there, its environment can still be empty: the
     // kernel fills it in as the exec completes.
     QString standIn;
-    waitFor([&] {
+    waittest::waitFor([&] {
         standIn = environmentValue(monitor, "CORVANE_SHUTDOWN_COMMAND");
         return !standIn.isEmpty();
-    }, 5000, 50);
+    }, 5000);
     QVERIFY2(standIn.contains(demo + "/poweroff.log") && !standIn.contains(calls), qPrintable(standIn));
 
     // The first query answered, the link up.
     QString serialLog;
-    QVERIFY2(waitFor([&] {
+    QVERIFY2(waittest::waitFor([&] {
                  serialLog = QString::fromUtf8(readFile(demo + "/serial.log"));
                  return serialLog.contains(answerLine) && alarmCodes(demo + "/alarmLogdb").contains(73);
-             }, 30000, 50),
+             }, 30000),
              qPrintable(serialLog));
     QStringList lines;
     for (const QString &line : serialLog.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
@@ -380,10 +375,10 @@ void TryItTest::runDemo(const QStringList &options, const QString &firstQuery, c
         QVERIFY(second.waitForStarted(5000));
         QByteArray said;
         const QByteArray refusal = "another monitor of " + realDir.toLocal8Bit() + "/Corvane runs; this one ends";
-        QVERIFY2(waitFor([&] {
+        QVERIFY2(waittest::waitFor([&] {
                      said += second.readAll();
                      return said.contains(refusal) || second.state() == QProcess::NotRunning;
-                 }, 20000, 50),
+                 }, 20000),
                  said.constData());
         QVERIFY2(said.contains(refusal), said.constData());
         second.kill();

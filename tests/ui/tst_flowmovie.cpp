@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "tests/support/waitfor.h"
 #include "ui/flowmovie.h"
 
 namespace {
@@ -151,7 +152,7 @@ void FlowMovieTest::nextFrameRepaintsItsChangeOnly()
     label.installEventFilter(&paints);
     QVERIFY(movie.jumpToNextFrame());
     QCOMPARE(movie.currentFrameNumber(), 2);
-    QTRY_VERIFY(!paints.rects.isEmpty());
+    WAIT_VERIFY(!paints.rects.isEmpty(), 5000);
     QCOMPARE(paints.rects, QVector<QRect>{QRect(53, 64, 245, 35)});
 }
 
@@ -169,7 +170,7 @@ void FlowMovieTest::jumpRepaintsWholePicture()
     PaintRecorder paints;
     label.installEventFilter(&paints);
     QVERIFY(movie.jumpToFrame(4));
-    QTRY_VERIFY(!paints.rects.isEmpty());
+    WAIT_VERIFY(!paints.rects.isEmpty(), 5000);
     QCOMPARE(paints.rects, QVector<QRect>{QRect(0, 0, 350, 137)});
 }
 
@@ -185,7 +186,7 @@ void FlowMovieTest::loopPlaysOnFromKeptFrames()
     connect(&movie, &QMovie::frameChanged, &movie, [&frames](int n) { frames << n; });
     movie.start();
     // Through the end of the file and round again, from the kept frames.
-    QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 11, 10000);
+    WAIT_VERIFY(frames.size() >= 11, 10000);
     movie.stop();
     for (int i = 0; i < 11; ++i)
         QCOMPARE(frames.at(i), i % 6);

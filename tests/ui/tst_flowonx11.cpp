@@ -24,6 +24,7 @@
 #include "core/upsrecords.h"
 #include "platform/fakeplatform.h"
 #include "platform/linuxwindowvisibility.h"
+#include "tests/support/waitfor.h"
 #include "tests/support/windowsupport.h"
 #include "tests/support/xcbproperties.h"
 #include "tests/support/xvfbserver.h"
@@ -226,14 +227,14 @@ void FlowOnX11Test::stopsWhileUnseen()
     QFETCH(Hiding, how);
     QMovie *movie = m_window->findChild<QLabel *>(QStringLiteral("singleFlowLabel"))->movie();
     hide(how, true);
-    QTRY_VERIFY(movie->state() != QMovie::Running);
+    WAIT_VERIFY(movie->state() != QMovie::Running, 5000);
     const int frame = movie->currentFrameNumber();
     QTest::qWait(300);   // several frames' worth
     QVERIFY(movie->state() != QMovie::Running);
     QCOMPARE(movie->currentFrameNumber(), frame);
 
     hide(how, false);
-    QTRY_COMPARE(movie->state(), QMovie::Running);
+    WAIT_COMPARE(movie->state(), QMovie::Running, 5000);
     QVERIFY(m_window->findChild<QLabel *>(QStringLiteral("singleFlowLabel"))->movie() == movie);
 }
 
@@ -241,12 +242,12 @@ void FlowOnX11Test::oneWritePerFrame()
 {
     QMovie *movie = m_window->findChild<QLabel *>(QStringLiteral("singleFlowLabel"))->movie();
     // From the third frame on, each is a change against the one before it.
-    QTRY_VERIFY_WITH_TIMEOUT(movie->currentFrameNumber() >= 2, 10000);
+    WAIT_VERIFY(movie->currentFrameNumber() >= 2, 10000);
     int frames = 0;
     const qint64 before = threadWrites();
     QVERIFY(before >= 0);
     connect(movie, &QMovie::frameChanged, this, [&frames] { ++frames; });
-    QTRY_VERIFY_WITH_TIMEOUT(frames >= 12, 20000);
+    WAIT_VERIFY(frames >= 12, 20000);
     const qint64 writes = threadWrites() - before;
     movie->stop();
     // Each frame reaches the server, in one write; a stray wake-up of the event loop or

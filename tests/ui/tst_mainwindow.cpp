@@ -32,7 +32,7 @@
 #include "core/upsrecords.h"
 #include "notify/smsthread.h"
 #include "platform/fakeplatform.h"
-#include "tests/support/boxanswer.h"
+#include "tests/support/dialoganswer.h"
 #include "tests/support/ptypair.h"
 #include "tests/support/waitfor.h"
 #include "tests/support/widgettestsupport.h"
@@ -768,7 +768,7 @@ void MainWindowTest::minimisedStartPaintsNothingUntilSeen()
     w->showNormal();
     QVERIFY(w->updatesEnabled());
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    QTRY_VERIFY(paints.count > 0);
+    WAIT_VERIFY(paints.count > 0, 5000);
     QCOMPARE(run->text(), QStringLiteral("Run time:00:00:01"));
     run->removeEventFilter(&paints);
 }
@@ -1004,7 +1004,7 @@ void MainWindowTest::wholeReasonReadable()
     QVERIFY(text->height() >= text->heightForWidth(text->width()));
     QVERIFY2(paintedContrast(box, &why) >= 4.5, qPrintable(why));
     QTest::keyClick(box, Qt::Key_Escape);
-    QTRY_VERIFY(!QApplication::activePopupWidget());
+    WAIT_VERIFY(!QApplication::activePopupWidget(), 5000);
 }
 
 QTEST_MAIN(MainWindowTest)

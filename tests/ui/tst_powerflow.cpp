@@ -18,6 +18,7 @@
 #include "core/settingsrecords.h"
 #include "core/upsrecords.h"
 #include "platform/fakeplatform.h"
+#include "tests/support/waitfor.h"
 #include "tests/support/windowsupport.h"
 #include "ui/mainwindow.h"
 
@@ -560,7 +561,7 @@ void PowerFlowTest::steadyStateKeepsMovie()
     QPointer<QMovie> first = movie(*w, "singleFlowLabel");
     QVERIFY(first);
     QCOMPARE(first->state(), QMovie::Running);
-    QTRY_VERIFY(first->currentFrameNumber() > 0);
+    WAIT_VERIFY(first->currentFrameNumber() > 0, 5000);
     const int frame = first->currentFrameNumber();
     // The same state second after second: the same movie goes on, not reloaded.
     w->mainTimer();
@@ -784,7 +785,7 @@ void PowerFlowTest::onePaintPassPerFrame()
     for (QWidget *child : w->findChildren<QWidget *>())
         child->installEventFilter(&paints);
     // Eight frames through the movie's own timer: the loop of six and round again.
-    QTRY_VERIFY_WITH_TIMEOUT(paints.frames >= 9, 20000);
+    WAIT_VERIFY(paints.frames >= 9, 20000);
     m->stop();
     // The paints after frame k came belong to frame k + 1: it paints its picture's label
     // once, in the pass of its frame, and no widget twice.

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "core/devicemode.h"
+#include "tests/support/waitfor.h"
 #include "tests/support/widgettestsupport.h"
 #include "ui/mainwindow.h"
 #include "ui/statusbarpanel.h"
@@ -328,7 +329,7 @@ void StatusBarPanelTest::redTextsReadOnBar()
         }
         return shown->isVisible() && shown->width() >= shown->sizeHint().width() && shown->text() == shown->fullText();
     };
-    QTRY_VERIFY(settled());
+    WAIT_VERIFY(settled(), 5000);
     QVERIFY(!shown->hasMore());
     QVERIFY(shown->toolTip().isEmpty());
 

@@ -26,7 +26,7 @@
 #include "link/linkthread.h"
 #include "notify/smsdialog.h"
 #include "platform/fakeplatform.h"
-#include "tests/support/boxanswer.h"
+#include "tests/support/dialoganswer.h"
 #include "tests/support/windowsupport.h"
 #include "ui/mainwindow.h"
 #include "ui/singlephasedataview.h"

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "tests/support/waitfor.h"
 #include "widgets/datachart.h"
 
 namespace {
@@ -162,21 +163,21 @@ void TstDataChart::repaintsOncePerChange()
     QVERIFY(QTest::qWaitForWindowExposed(&gauge));
     auto *timer = gauge.findChild<QTimer *>();
     QVERIFY(timer);
-    QTRY_VERIFY(!timer->isActive());
+    WAIT_VERIFY(!timer->isActive(), 5000);
     QTest::qWait(50);   // the step's repaint
 
     PaintCounter counter;
     gauge.installEventFilter(&counter);
     gauge.setValue(100);
     gauge.setValue(100);
-    QTRY_COMPARE(counter.paints, 1);
+    WAIT_COMPARE(counter.paints, 1, 5000);
     gauge.setValue(100);
     QTest::qWait(100);
     QCOMPARE(counter.paints, 1);
     QVERIFY(!timer->isActive());
 
     gauge.setValue(90);
-    QTRY_COMPARE(counter.paints, 2);
+    WAIT_COMPARE(counter.paints, 2, 5000);
     QVERIFY(!timer->isActive());
 }
 
@@ -189,7 +190,7 @@ void TstDataChart::stepsOnceAfterConstruction()
     QVERIFY(!gauge.isVisible());
     QVERIFY(timer->isActive());   // never shown, running all the same
     QCOMPARE(timer->interval(), 10);
-    QTRY_VERIFY(!timer->isActive());
+    WAIT_VERIFY(!timer->isActive(), 5000);
 
     // Neither a value nor the first show starts it again.
     gauge.setValue(40);
@@ -217,7 +218,7 @@ void TstDataChart::valueBeforeFirstShowDrawnAsIs()
     makeGauge(&early);
     auto *earlyTimer = early.findChild<QTimer *>();
     QVERIFY(earlyTimer);
-    QTRY_VERIFY(!earlyTimer->isActive());
+    WAIT_VERIFY(!earlyTimer->isActive(), 5000);
     early.setValue(30);
     early.show();
     QVERIFY(QTest::qWaitForWindowExposed(&early));
@@ -231,7 +232,7 @@ void TstDataChart::valueBeforeFirstShowDrawnAsIs()
     QVERIFY(QTest::qWaitForWindowExposed(&late));
     auto *lateTimer = late.findChild<QTimer *>();
     QVERIFY(lateTimer);
-    QTRY_VERIFY(!lateTimer->isActive());
+    WAIT_VERIFY(!lateTimer->isActive(), 5000);
     late.setValue(30);
 
     const QImage earlyImage = early.grab().toImage();

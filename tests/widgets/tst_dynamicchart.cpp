@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QtTest>
 
+#include "tests/support/waitfor.h"
 #include "widgets/dynamicchart.h"
 
 namespace {
@@ -111,7 +112,7 @@ void TstDynamicChart::recordsWhileHidden()
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
     QCOMPARE(chart.seriesValues(0).size(), 61);
     chart.resize(200, 300);   // plot 169 px: 33 values
-    QTRY_COMPARE(chart.seriesValues(0).size(), 33);
+    WAIT_COMPARE(chart.seriesValues(0).size(), 33, 5000);
     QCOMPARE(chart.seriesValues(0).first(), 59.0);
 }
 

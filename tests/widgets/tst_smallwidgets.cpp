@@ -9,6 +9,7 @@
 #include <QTableView>
 #include <QtTest>
 
+#include "tests/support/waitfor.h"
 #include "widgets/clickablelabel.h"
 #include "widgets/datefield.h"
 #include "widgets/svgbutton.h"
@@ -111,7 +112,7 @@ void TstSmallWidgets::dateFieldPopsUpCalendar()
     QCOMPARE(calendar->selectedDate(), QDate::currentDate());
 
     QTest::mousePress(field, Qt::LeftButton, {}, QPoint(50, 10));
-    QTRY_VERIFY(calendar->isVisible());
+    WAIT_VERIFY(calendar->isVisible(), 5000);
     // Under the field's bottom-left corner; the offscreen platform adds its 2-pixel window
     // frame to the popup as well.
     const QPoint offset = calendar->pos() - field->mapToGlobal(QPoint(0, 24));
