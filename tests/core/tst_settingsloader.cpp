@@ -329,10 +329,10 @@ QMap<QString, QByteArray> folderState(const QString &dir)
     return state;
 }
 
-// The first field of the first row a query gives, read with the sqlite3 tool.
+// The first row a query gives, read with the sqlite3 tool.
 QString sqliteAnswer(const QString &path, const QString &query)
 {
-    return QString::fromUtf8(commandOutput(QStringLiteral("sqlite3"), {path, query}, 10000)).trimmed();
+    return sqliteRows(path, query).value(0);
 }
 
 

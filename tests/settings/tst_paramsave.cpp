@@ -17,6 +17,7 @@
 #include "notify/emailthread.h"
 #include "settings/paramsave.h"
 #include "settings/sidetable.h"
+#include "tests/support/commandrun.h"
 #include "tests/support/settingstestsupport.h"
 #include "tests/support/waitfor.h"
 

@@ -25,6 +25,7 @@
 #include "settings/paramsetdialog.h"
 #include "settings/snmpdialog.h"
 #include "settings/syssetdialog.h"
+#include "tests/support/commandrun.h"
 #include "tests/support/dialoganswer.h"
 #include "tests/support/settingstestsupport.h"
 

@@ -20,6 +20,7 @@
 #include "power/schedulestore.h"
 #include "settings/paramsave.h"
 #include "settings/settingsfolder.h"
+#include "tests/support/commandrun.h"
 #include "tests/support/settingstestsupport.h"
 #include "tests/support/zipwriter.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// Running a helper command of a test (chown, useradd, sqlite3, pdftotext) to its end.
+// Running a helper command of a test (chown, useradd, sqlite3) to its end.
 
 #include <QByteArray>
 #include <QProcess>
@@ -29,4 +29,17 @@ inline QByteArray commandOutput(const QString &program, const QStringList &args,
         return QByteArray();
     }
     return p.readAllStandardOutput();
+}
+
+// The rows of a query as the sqlite3 tool prints them ("|" between columns); the tool's
+// error text as the only row when it fails.
+inline QStringList sqliteRows(const QString &file, const QString &sql)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("sqlite3"), {file, sql});
+    if (!tool.waitForFinished(10000))
+        return {QStringLiteral("sqlite3 did not finish")};
+    if (tool.exitCode() != 0)
+        return {QString::fromUtf8(tool.readAllStandardError()).trimmed()};
+    return QString::fromUtf8(tool.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }

@@ -33,10 +33,7 @@ inline QStringList smsLogRows(const QString &logFolder)
                              .arg(logFolder, QDate::currentDate().toString(QStringLiteral("yyyyMM")));
     if (!QFile::exists(file))
         return {};
-    return QString::fromUtf8(
-               commandOutput(QStringLiteral("sqlite3"), {file, QStringLiteral("select user,event,flag from sms order by rowid")},
-                             10000))
-        .split('\n', Qt::SkipEmptyParts);
+    return sqliteRows(file, QStringLiteral("select user,event,flag from sms order by rowid"));
 }
 
 // The scripted GSM modem of tests/support/fakemodem.py as a process of the test, on a

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
-#include <QProcess>
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -38,17 +37,4 @@ inline void writeIni(const QMap<QString, QString> &keys)
     QSettings ini(appPaths[paramIniPath], QSettings::IniFormat);
     for (auto it = keys.cbegin(); it != keys.cend(); ++it)
         ini.setValue(it.key(), it.value());
-}
-
-// The rows of a query as the sqlite3 tool prints them ("|" between columns); the tool's
-// error text as the only row when it fails.
-inline QStringList sqliteRows(const QString &file, const QString &sql)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("sqlite3"), {file, sql});
-    if (!tool.waitForFinished(10000))
-        return {QStringLiteral("sqlite3 did not finish")};
-    if (tool.exitCode() != 0)
-        return {QString::fromUtf8(tool.readAllStandardError()).trimmed()};
-    return QString::fromUtf8(tool.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
