@@ -85,7 +85,7 @@ void EventsTest::postEventReachesThreeQueues()
     QCOMPARE(EmailEventQueue.items.size(), 2);
     QCOMPARE(smsConfig.SmsEventQueue.size(), 2);
     for (int i = 0; i < 2; ++i) {
-        const int code = i == 0 ? 77 : 15;
+        const int code = i == 0 ? ShutdownOsEventCode : 15;
         const EventRecord &a = AlarmEventQueue.items.at(i);
         QCOMPARE(a.code, code);
         QCOMPARE(EmailEventQueue.items.at(i).code, code);
@@ -252,7 +252,7 @@ void EventsTest::postTestSms()
     smsConfig.enabled = true;
     PostTestSms(QStringLiteral("+86"), QStringLiteral("123"));
     QCOMPARE(smsConfig.SmsEventQueue.size(), 1);
-    QCOMPARE(smsConfig.SmsEventQueue.first().code, 75);
+    QCOMPARE(smsConfig.SmsEventQueue.first().code, SmsTestEventCode);
     QCOMPARE(smsConfig.testNumber, QStringLiteral("123"));
     QCOMPARE(smsConfig.countryCode, QStringLiteral("+86"));
     QVERIFY(AlarmEventQueue.items.isEmpty());

@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include "core/apppaths.h"
+#include "core/events.h"
 #include "core/settingsloader.h"
 #include "link/commandframes.h"
 #include "link/linkthread.h"
@@ -494,7 +495,7 @@ void UpsCommandsTest::outletWithoutPortFailsAtOnce()
     clearEventQueues();
     queueUpsCommand(command(2));
     tick(s);
-    QCOMPARE(alarmCodes(), QList<int>{65});
+    QCOMPARE(alarmCodes(), QList<int>{BuzzerEventCode});
     QCOMPARE(spy.size(), 1);
 }
 
@@ -608,7 +609,7 @@ void UpsCommandsTest::twoShutdownsDueInOneMinuteGiveOnePowerOff()
 
     QCOMPARE(offFramesOf(sim.commands()), QList<QByteArray>{"S02"});
     QCOMPARE(powerOffCalls(), 1);
-    QCOMPARE(alarmCodes().count(77), 1);
+    QCOMPARE(alarmCodes().count(ShutdownOsEventCode), 1);
     QFile log(m_log);
     QVERIFY(log.open(QIODevice::ReadOnly));
     const QByteArray text = log.readAll();
@@ -672,7 +673,7 @@ void UpsCommandsTest::oneShutdownPerMinute()
     tick(s);
     QCOMPARE(queuedCommands(), 0);
     QCOMPARE(powerOffCalls(), secondRuns ? 2 : 1);
-    QCOMPARE(alarmCodes().count(77), secondRuns ? 2 : 1);
+    QCOMPARE(alarmCodes().count(ShutdownOsEventCode), secondRuns ? 2 : 1);
     tick(s);   // a poll after them: once it has arrived, so has every frame before it
     WAIT_VERIFY(sim.commands().contains("Q1"), 5000);
     QList<QByteArray> frames;
@@ -718,7 +719,7 @@ void UpsCommandsTest::minuteCountsFromTheEndOfALongPass()
     queueUpsCommand(command(6));
     tick(*run.link);
     QCOMPARE(run.fake.powerOff.calls, 2);
-    QCOMPARE(alarmCodes().count(77), 2);
+    QCOMPARE(alarmCodes().count(ShutdownOsEventCode), 2);
     tick(*run.link);
     WAIT_VERIFY(run.sim.commands().contains("Q1"), 5000);
     const QList<QByteArray> frames = offOutput ? QList<QByteArray>{"S03", "S03"} : QList<QByteArray>();
@@ -812,7 +813,7 @@ void UpsCommandsTest::startupRowsGoOutOnConsecutiveTicks()
     QVERIFY(sim.waitForFrames(before.size() + 4, 2000));
     QCOMPARE(sim.commands(), before + sent + QList<QByteArray>{"Q"});
     QCOMPARE(s.nextStep(), 2);
-    QCOMPARE(alarmCodes(), (QList<int>{64, 64, 69, 65}));
+    QCOMPARE(alarmCodes(), (QList<int>{BatteryTestEventCode, BatteryTestEventCode, OutputOffRestoreEventCode, BuzzerEventCode}));
     QCOMPARE(spy.size(), 0);
 
     tick(s); // queue empty: the cycle resumes where it stood
@@ -947,7 +948,7 @@ void UpsCommandsTest::realThreadRunsShutdownAndQueuesTheResult()
     WAIT_COMPARE(received, QList<int>{87}, 5000);
     QCOMPARE(receivedOn, QThread::currentThread());
     QCOMPARE(powerOff.thread.load(), static_cast<QThread *>(&s));
-    QCOMPARE(alarmCodes(), (QList<int>{87, 68, 77}));
+    QCOMPARE(alarmCodes(), (QList<int>{87, OutputOffEventCode, ShutdownOsEventCode}));
     // No reply follows the output-off frame, so the UPS's thread may read it after the
     // link's thread has ended.
     QVERIFY(sim.waitForFrames(2, 10000));

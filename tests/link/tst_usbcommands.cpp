@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "core/debugmemory.h"
+#include "core/events.h"
 #include "link/linkthread.h"
 #include "tests/support/fakeusbups.h"
 #include "tests/support/linktestsupport.h"
@@ -77,28 +78,28 @@ void UsbCommandsTest::usbReports_data()
     QTest::addColumn<QByteArray>("command");
     QTest::addColumn<int>("event");         // -1: none
 
-    QTest::newRow("0 test 10 s") << 0 << 0 << false << 0 << QByteArray::fromHex("008006020354000000") << QByteArray("T") << 64;
-    QTest::newRow("1 test to low battery") << 1 << 0 << false << 0 << QByteArray::fromHex("0080060303544c0000") << QByteArray("TL") << 64;
-    QTest::newRow("2 buzzer") << 2 << 0 << false << 0 << QByteArray::fromHex("008006020351000000") << QByteArray("Q") << 65;
-    QTest::newRow("3 cancel test") << 3 << 0 << false << 0 << QByteArray::fromHex("008006030343540000") << QByteArray("CT") << 66;
-    QTest::newRow("4 cancel shutdown") << 4 << 0 << false << 0 << QByteArray::fromHex("008006020343000000") << QByteArray("C") << 67;
-    QTest::newRow("5 test 45 min") << 5 << 45 << false << 0 << QByteArray::fromHex("008006040354343500") << QByteArray("T45") << 64;
-    QTest::newRow("5 test 1 min") << 5 << 1 << false << 0 << QByteArray::fromHex("008006040354303100") << QByteArray("T01") << 64;
-    QTest::newRow("5 test 99 min") << 5 << 99 << false << 0 << QByteArray::fromHex("008006040354393900") << QByteArray("T99") << 64;
-    QTest::newRow("5 test 100 min kept to 99") << 5 << 100 << false << 0 << QByteArray::fromHex("008006040354393900") << QByteArray("T99") << 64;
+    QTest::newRow("0 test 10 s") << 0 << 0 << false << 0 << QByteArray::fromHex("008006020354000000") << QByteArray("T") << BatteryTestEventCode;
+    QTest::newRow("1 test to low battery") << 1 << 0 << false << 0 << QByteArray::fromHex("0080060303544c0000") << QByteArray("TL") << BatteryTestEventCode;
+    QTest::newRow("2 buzzer") << 2 << 0 << false << 0 << QByteArray::fromHex("008006020351000000") << QByteArray("Q") << BuzzerEventCode;
+    QTest::newRow("3 cancel test") << 3 << 0 << false << 0 << QByteArray::fromHex("008006030343540000") << QByteArray("CT") << CancelTestEventCode;
+    QTest::newRow("4 cancel shutdown") << 4 << 0 << false << 0 << QByteArray::fromHex("008006020343000000") << QByteArray("C") << CancelShutdownEventCode;
+    QTest::newRow("5 test 45 min") << 5 << 45 << false << 0 << QByteArray::fromHex("008006040354343500") << QByteArray("T45") << BatteryTestEventCode;
+    QTest::newRow("5 test 1 min") << 5 << 1 << false << 0 << QByteArray::fromHex("008006040354303100") << QByteArray("T01") << BatteryTestEventCode;
+    QTest::newRow("5 test 99 min") << 5 << 99 << false << 0 << QByteArray::fromHex("008006040354393900") << QByteArray("T99") << BatteryTestEventCode;
+    QTest::newRow("5 test 100 min kept to 99") << 5 << 100 << false << 0 << QByteArray::fromHex("008006040354393900") << QByteArray("T99") << BatteryTestEventCode;
     QTest::newRow("5 test 0 min not sent") << 5 << 0 << false << 0 << QByteArray() << QByteArray() << -1;
     QTest::newRow("5 test -7 min not sent") << 5 << -7 << false << 0 << QByteArray() << QByteArray() << -1;
-    QTest::newRow("6 off after 2") << 6 << 0 << true << 2 << QByteArray::fromHex("008006040353303200") << QByteArray("S02") << 68;
-    QTest::newRow("6 off after 10") << 6 << 0 << true << 10 << QByteArray::fromHex("008006040353313000") << QByteArray("S10") << 68;
-    QTest::newRow("6 off at once is the default minute") << 6 << 0 << true << 0 << QByteArray::fromHex("008006040353303100") << QByteArray("S01") << 68;
-    QTest::newRow("6 delay 99 is the default minute") << 6 << 0 << true << 99 << QByteArray::fromHex("008006040353303100") << QByteArray("S01") << 68;
-    QTest::newRow("6 delay -4 is the default minute") << 6 << 0 << true << -4 << QByteArray::fromHex("008006040353303100") << QByteArray("S01") << 68;
+    QTest::newRow("6 off after 2") << 6 << 0 << true << 2 << QByteArray::fromHex("008006040353303200") << QByteArray("S02") << OutputOffEventCode;
+    QTest::newRow("6 off after 10") << 6 << 0 << true << 10 << QByteArray::fromHex("008006040353313000") << QByteArray("S10") << OutputOffEventCode;
+    QTest::newRow("6 off at once is the default minute") << 6 << 0 << true << 0 << QByteArray::fromHex("008006040353303100") << QByteArray("S01") << OutputOffEventCode;
+    QTest::newRow("6 delay 99 is the default minute") << 6 << 0 << true << 99 << QByteArray::fromHex("008006040353303100") << QByteArray("S01") << OutputOffEventCode;
+    QTest::newRow("6 delay -4 is the default minute") << 6 << 0 << true << -4 << QByteArray::fromHex("008006040353303100") << QByteArray("S01") << OutputOffEventCode;
     QTest::newRow("6 output off not allowed") << 6 << 0 << false << 2 << QByteArray() << QByteArray() << -1;
-    QTest::newRow("7 off 2, on after 30") << 7 << 30 << true << 2 << QByteArray::fromHex("008053303230303330") << QByteArray("S02R0030") << 69;
-    QTest::newRow("7 on after 9999") << 7 << 9999 << true << 9 << QByteArray::fromHex("008053303939393939") << QByteArray("S09R9999") << 69;
-    QTest::newRow("7 delay 45 is the default minute") << 7 << 30 << true << 45 << QByteArray::fromHex("008053303130303330") << QByteArray("S01R0030") << 69;
-    QTest::newRow("7 on after 12000 kept to 9999") << 7 << 12000 << true << 10 << QByteArray::fromHex("008053313039393939") << QByteArray("S10R9999") << 69;
-    QTest::newRow("7 on after -1 kept to 0") << 7 << -1 << true << 3 << QByteArray::fromHex("008053303330303030") << QByteArray("S03R0000") << 69;
+    QTest::newRow("7 off 2, on after 30") << 7 << 30 << true << 2 << QByteArray::fromHex("008053303230303330") << QByteArray("S02R0030") << OutputOffRestoreEventCode;
+    QTest::newRow("7 on after 9999") << 7 << 9999 << true << 9 << QByteArray::fromHex("008053303939393939") << QByteArray("S09R9999") << OutputOffRestoreEventCode;
+    QTest::newRow("7 delay 45 is the default minute") << 7 << 30 << true << 45 << QByteArray::fromHex("008053303130303330") << QByteArray("S01R0030") << OutputOffRestoreEventCode;
+    QTest::newRow("7 on after 12000 kept to 9999") << 7 << 12000 << true << 10 << QByteArray::fromHex("008053313039393939") << QByteArray("S10R9999") << OutputOffRestoreEventCode;
+    QTest::newRow("7 on after -1 kept to 0") << 7 << -1 << true << 3 << QByteArray::fromHex("008053303330303030") << QByteArray("S03R0000") << OutputOffRestoreEventCode;
     QTest::newRow("7 output off not allowed") << 7 << 30 << false << 2 << QByteArray() << QByteArray() << -1;
     QTest::newRow("8 outlet setting") << 8 << 0 << true << 0 << QByteArray() << QByteArray() << -1;
     QTest::newRow("9 unknown") << 9 << 0 << true << 0 << QByteArray() << QByteArray() << -1;
@@ -142,7 +143,7 @@ void UsbCommandsTest::usbEventPostedWhenTheDeviceIsMissing()
     setOutputOff(true, 1);
     s.commands().sendUsbControlCommand(6, 0, 0, 0, 0, 0);
     QVERIFY(ups.reports().isEmpty());
-    QCOMPARE(alarmCodes(), (QList<int>{64, 68}));
+    QCOMPARE(alarmCodes(), (QList<int>{BatteryTestEventCode, OutputOffEventCode}));
 
     // A write the device cuts short: the device is closed, the event stands.
     ups.setPresent(true);
@@ -151,7 +152,7 @@ void UsbCommandsTest::usbEventPostedWhenTheDeviceIsMissing()
     s.commands().sendUsbControlCommand(2, 0, 0, 0, 0, 0);
     QCOMPARE(ups.reports().size(), 1);
     QVERIFY(!ups.isOpen());
-    QCOMPARE(alarmCodes(), QList<int>{65});
+    QCOMPARE(alarmCodes(), QList<int>{BuzzerEventCode});
 }
 
 void UsbCommandsTest::megaRequests_data()
@@ -161,50 +162,50 @@ void UsbCommandsTest::megaRequests_data()
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("event");
 
-    QTest::newRow("0 test 10 s") << 0 << 0 << false << 0 << 4 << 102 << 64;
-    QTest::newRow("1 test to low battery") << 1 << 0 << false << 0 << 5 << 102 << 64;
-    QTest::newRow("2 buzzer") << 2 << 0 << false << 0 << 7 << 102 << 65;
-    QTest::newRow("3 cancel test") << 3 << 0 << false << 0 << 11 << 102 << 66;
+    QTest::newRow("0 test 10 s") << 0 << 0 << false << 0 << 4 << 102 << BatteryTestEventCode;
+    QTest::newRow("1 test to low battery") << 1 << 0 << false << 0 << 5 << 102 << BatteryTestEventCode;
+    QTest::newRow("2 buzzer") << 2 << 0 << false << 0 << 7 << 102 << BuzzerEventCode;
+    QTest::newRow("3 cancel test") << 3 << 0 << false << 0 << 11 << 102 << CancelTestEventCode;
     QTest::newRow("4 cancel shutdown not sent") << 4 << 0 << false << 0 << -1 << 0 << -1;
     QTest::newRow("8 outlet setting not sent") << 8 << 0 << true << 0 << -1 << 0 << -1;
     QTest::newRow("9 unknown") << 9 << 0 << true << 0 << -1 << 0 << -1;
 
     // Timed test: the minutes' decimal digits read as hexadecimal, plus 100.
-    QTest::newRow("5 test 1") << 5 << 1 << false << 0 << 6 << 0x01 + 100 << 64;
-    QTest::newRow("5 test 9") << 5 << 9 << false << 0 << 6 << 0x09 + 100 << 64;
-    QTest::newRow("5 test 10") << 5 << 10 << false << 0 << 6 << 0x10 + 100 << 64;
-    QTest::newRow("5 test 45") << 5 << 45 << false << 0 << 6 << 169 << 64;
-    QTest::newRow("5 test 99") << 5 << 99 << false << 0 << 6 << 0x99 + 100 << 64;
-    QTest::newRow("5 test 150 kept to 99") << 5 << 150 << false << 0 << 6 << 253 << 64;
+    QTest::newRow("5 test 1") << 5 << 1 << false << 0 << 6 << 0x01 + 100 << BatteryTestEventCode;
+    QTest::newRow("5 test 9") << 5 << 9 << false << 0 << 6 << 0x09 + 100 << BatteryTestEventCode;
+    QTest::newRow("5 test 10") << 5 << 10 << false << 0 << 6 << 0x10 + 100 << BatteryTestEventCode;
+    QTest::newRow("5 test 45") << 5 << 45 << false << 0 << 6 << 169 << BatteryTestEventCode;
+    QTest::newRow("5 test 99") << 5 << 99 << false << 0 << 6 << 0x99 + 100 << BatteryTestEventCode;
+    QTest::newRow("5 test 150 kept to 99") << 5 << 150 << false << 0 << 6 << 253 << BatteryTestEventCode;
     QTest::newRow("5 test 0 not sent") << 5 << 0 << false << 0 << -1 << 0 << -1;
     QTest::newRow("5 test -3 not sent") << 5 << -3 << false << 0 << -1 << 0 << -1;
 
     // Output off: 16 x delay + 88, modulo 256.
     // The delay is 1 to 10 minutes; any other is the default minute.
-    QTest::newRow("6 delay 0 is the default minute") << 6 << 0 << true << 0 << 104 << 102 << 68;
-    QTest::newRow("6 delay 1") << 6 << 0 << true << 1 << 104 << 102 << 68;
-    QTest::newRow("6 delay 10") << 6 << 0 << true << 10 << 248 << 102 << 68;
-    QTest::newRow("6 delay 11 is the default minute") << 6 << 0 << true << 11 << 104 << 102 << 68;
-    QTest::newRow("6 delay 15 is the default minute") << 6 << 0 << true << 15 << 104 << 102 << 68;
-    QTest::newRow("6 delay 99 is the default minute") << 6 << 0 << true << 99 << 104 << 102 << 68;
-    QTest::newRow("6 delay 200 is the default minute") << 6 << 0 << true << 200 << 104 << 102 << 68;
-    QTest::newRow("6 delay -2 is the default minute") << 6 << 0 << true << -2 << 104 << 102 << 68;
+    QTest::newRow("6 delay 0 is the default minute") << 6 << 0 << true << 0 << 104 << 102 << OutputOffEventCode;
+    QTest::newRow("6 delay 1") << 6 << 0 << true << 1 << 104 << 102 << OutputOffEventCode;
+    QTest::newRow("6 delay 10") << 6 << 0 << true << 10 << 248 << 102 << OutputOffEventCode;
+    QTest::newRow("6 delay 11 is the default minute") << 6 << 0 << true << 11 << 104 << 102 << OutputOffEventCode;
+    QTest::newRow("6 delay 15 is the default minute") << 6 << 0 << true << 15 << 104 << 102 << OutputOffEventCode;
+    QTest::newRow("6 delay 99 is the default minute") << 6 << 0 << true << 99 << 104 << 102 << OutputOffEventCode;
+    QTest::newRow("6 delay 200 is the default minute") << 6 << 0 << true << 200 << 104 << 102 << OutputOffEventCode;
+    QTest::newRow("6 delay -2 is the default minute") << 6 << 0 << true << -2 << 104 << 102 << OutputOffEventCode;
     QTest::newRow("6 output off not allowed") << 6 << 0 << false << 1 << -1 << 0 << -1;
 
     // Output off and restore: the thousands of minutes ride in the index.
-    QTest::newRow("7 d1 m0") << 7 << 0 << true << 1 << 96 << 4 << 69;
-    QTest::newRow("7 d1 m1") << 7 << 1 << true << 1 << 96 << 5 << 69;
-    QTest::newRow("7 d1 m3999") << 7 << 3999 << true << 1 << 96 << 4003 << 69;
-    QTest::newRow("7 d1 m4000") << 7 << 4000 << true << 1 << 97 << 4 << 69;
-    QTest::newRow("7 d1 m7999") << 7 << 7999 << true << 1 << 97 << 4003 << 69;
-    QTest::newRow("7 d1 m8000") << 7 << 8000 << true << 1 << 98 << 4 << 69;
-    QTest::newRow("7 d1 m9999") << 7 << 9999 << true << 1 << 98 << 2003 << 69;
-    QTest::newRow("7 d1 m10000 kept to 9999") << 7 << 10000 << true << 1 << 98 << 2003 << 69;
-    QTest::newRow("7 d1 m-5 kept to 0") << 7 << -5 << true << 1 << 96 << 4 << 69;
-    QTest::newRow("7 d2 m30") << 7 << 30 << true << 2 << 112 << 34 << 69;
-    QTest::newRow("7 d10 m5000") << 7 << 5000 << true << 10 << 241 << 1004 << 69;
-    QTest::newRow("7 d0 m30 is the default minute") << 7 << 30 << true << 0 << 96 << 34 << 69;
-    QTest::newRow("7 d99 m9999 is the default minute") << 7 << 9999 << true << 99 << 98 << 2003 << 69;
+    QTest::newRow("7 d1 m0") << 7 << 0 << true << 1 << 96 << 4 << OutputOffRestoreEventCode;
+    QTest::newRow("7 d1 m1") << 7 << 1 << true << 1 << 96 << 5 << OutputOffRestoreEventCode;
+    QTest::newRow("7 d1 m3999") << 7 << 3999 << true << 1 << 96 << 4003 << OutputOffRestoreEventCode;
+    QTest::newRow("7 d1 m4000") << 7 << 4000 << true << 1 << 97 << 4 << OutputOffRestoreEventCode;
+    QTest::newRow("7 d1 m7999") << 7 << 7999 << true << 1 << 97 << 4003 << OutputOffRestoreEventCode;
+    QTest::newRow("7 d1 m8000") << 7 << 8000 << true << 1 << 98 << 4 << OutputOffRestoreEventCode;
+    QTest::newRow("7 d1 m9999") << 7 << 9999 << true << 1 << 98 << 2003 << OutputOffRestoreEventCode;
+    QTest::newRow("7 d1 m10000 kept to 9999") << 7 << 10000 << true << 1 << 98 << 2003 << OutputOffRestoreEventCode;
+    QTest::newRow("7 d1 m-5 kept to 0") << 7 << -5 << true << 1 << 96 << 4 << OutputOffRestoreEventCode;
+    QTest::newRow("7 d2 m30") << 7 << 30 << true << 2 << 112 << 34 << OutputOffRestoreEventCode;
+    QTest::newRow("7 d10 m5000") << 7 << 5000 << true << 10 << 241 << 1004 << OutputOffRestoreEventCode;
+    QTest::newRow("7 d0 m30 is the default minute") << 7 << 30 << true << 0 << 96 << 34 << OutputOffRestoreEventCode;
+    QTest::newRow("7 d99 m9999 is the default minute") << 7 << 9999 << true << 99 << 98 << 2003 << OutputOffRestoreEventCode;
     QTest::newRow("7 output off not allowed") << 7 << 30 << false << 2 << -1 << 0 << -1;
 }
 
@@ -296,10 +297,10 @@ void UsbCommandsTest::megaEventPostedWhenTheRequestFails()
     LinkThread s;
     s.commands().sendMegaControlCommand(3, 0, 0, 0, 0, 0);
     QCOMPARE(ups.calls(), (QStringList{"open", "nonblocking 1", "string 11 100", "close", "exit"}));
-    QCOMPARE(alarmCodes(), QList<int>{66});
+    QCOMPARE(alarmCodes(), QList<int>{CancelTestEventCode});
     ups.setPresent(false);
     s.commands().sendMegaControlCommand(0, 0, 0, 0, 0, 0);
-    QCOMPARE(alarmCodes(), (QList<int>{66, 64}));
+    QCOMPARE(alarmCodes(), (QList<int>{CancelTestEventCode, BatteryTestEventCode}));
 }
 
 QTEST_GUILESS_MAIN(UsbCommandsTest)

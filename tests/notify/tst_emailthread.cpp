@@ -264,7 +264,7 @@ void EmailThreadTest::selectedEventsMailedOthersDropped()
     // Bit 7 selects events 14 and 15 of a single-phase UPS; 2 is not selected; 64 is a
     // command event and always goes.
     configure(true, QString(), 0, 1 << 7, {"ops@example.com"});
-    queueEvents({15, 2, 64});
+    queueEvents({15, 2, BatteryTestEventCode});
     EmailThread thread;
     thread.tick(at(2018, 3, 5, 9, 7, 4));
     QCOMPARE(emailQueueSize(), 0);
@@ -274,7 +274,7 @@ void EmailThreadTest::selectedEventsMailedOthersDropped()
     QCOMPARE(m_server->mail(1).value("html").toString(),
              QStringLiteral("\r\n\r\nTime:2018-03-05 09:07:03<br/>Log Event:Utility supply fault\r\n"));
     // Every send's result, not just the first of the drain.
-    QCOMPARE(alarmCodes(), (QList<int>{15, 2, 64, 79, 79}));
+    QCOMPARE(alarmCodes(), (QList<int>{15, 2, BatteryTestEventCode, 79, 79}));
 }
 
 void EmailThreadTest::selectionHoldsForEveryCode_data()
@@ -298,7 +298,7 @@ void EmailThreadTest::selectionHoldsForEveryCode()
     });
     { QWriteLocker l(&emailConfig.lock); emailConfig.ServerHostPort = m_server->port; }
     configure(true, QString(), 0, mask, {"ops@example.com"});
-    queueEvents(eventselection::deselectableCodes(mode) + QList<int>{64});
+    queueEvents(eventselection::deselectableCodes(mode) + QList<int>{BatteryTestEventCode});
     EmailThread thread;
     thread.tick(at(2018, 3, 5, 9, 7, 4));
     QCOMPARE(emailQueueSize(), 0);
@@ -369,12 +369,12 @@ void EmailThreadTest::everyFailedSendLogged()
 {
     { QWriteLocker l(&emailConfig.lock); emailConfig.ServerHostPort = m_server->port; }
     configure(true, QString(), 0, 0, {"refused@example.com"});
-    queueEvents({64, 65, 66});
+    queueEvents({BatteryTestEventCode, BuzzerEventCode, CancelTestEventCode});
     EmailThread thread;
     thread.tick(at(2018, 3, 5, 9, 7, 4));
     QCOMPARE(emailQueueSize(), 0);
     QCOMPARE(m_server->mailCount(), 0);
-    QCOMPARE(alarmCodes(), (QList<int>{64, 65, 66, 80, 80, 80}));
+    QCOMPARE(alarmCodes(), (QList<int>{BatteryTestEventCode, BuzzerEventCode, CancelTestEventCode, 80, 80, 80}));
     // The results go to the alarm log only.
     { QReadLocker l(&smsConfig.lock); QCOMPARE(smsConfig.SmsEventQueue.size(), 3); }
 }
@@ -383,14 +383,14 @@ void EmailThreadTest::noRecipientsDropsOneSelectedEvent()
 {
     { QWriteLocker l(&emailConfig.lock); emailConfig.ServerHostPort = m_server->port; }
     configure(true, QString(), 0, 0, {});
-    queueEvents({2, 64, 65});
+    queueEvents({2, BatteryTestEventCode, BuzzerEventCode});
     EmailThread thread;
     thread.tick(at(2018, 3, 5, 9, 7, 4));
     // The unselected 2 and the selected 64 are gone; 65 waits for the next tick.
     QCOMPARE(emailQueueSize(), 1);
     thread.tick(at(2018, 3, 5, 9, 7, 5));
     QCOMPARE(emailQueueSize(), 0);
-    QCOMPARE(alarmCodes(), (QList<int>{2, 64, 65}));
+    QCOMPARE(alarmCodes(), (QList<int>{2, BatteryTestEventCode, BuzzerEventCode}));
     QCOMPARE(m_server->mailCount(), 0);
 }
 
@@ -399,11 +399,11 @@ void EmailThreadTest::threadTicksAndStops()
     // The running thread drains on its own tick and stops on exit(0).
     { QWriteLocker l(&emailConfig.lock); emailConfig.ServerHostPort = m_server->port; }
     configure(true, QString(), 0, 0, {"ops@example.com"});
-    queueEvents({64});
+    queueEvents({BatteryTestEventCode});
     EmailThread thread;
     thread.start();
     WAIT_COMPARE(m_server->mailCount(), 1, 10000);
-    WAIT_COMPARE(alarmCodes(), (QList<int>{64, 79}), 5000);
+    WAIT_COMPARE(alarmCodes(), (QList<int>{BatteryTestEventCode, 79}), 5000);
     thread.requestInterruption();
     thread.exit(0);
     QVERIFY(thread.wait(10000));
@@ -413,7 +413,7 @@ void EmailThreadTest::offThreadSleepsUntilWoken()
 {
     { QWriteLocker l(&emailConfig.lock); emailConfig.ServerHostPort = m_server->port; }
     configure(false, QString(), 0, 0, {"ops@example.com"});
-    queueEvents({64});
+    queueEvents({BatteryTestEventCode});
     EmailThread thread;
     thread.start();
     const auto stop = qScopeGuard([&thread] { thread.stopAndWait(); });
@@ -430,7 +430,7 @@ void EmailThreadTest::offThreadSleepsUntilWoken()
     { QWriteLocker l(&emailConfig.lock); emailConfig.Emailflag = true; }
     EmailThread::wake();
     WAIT_COMPARE(m_server->mailCount(), 1, 10000);
-    WAIT_COMPARE(alarmCodes(), (QList<int>{64, 79}), 5000);
+    WAIT_COMPARE(alarmCodes(), (QList<int>{BatteryTestEventCode, 79}), 5000);
 }
 
 QTEST_GUILESS_MAIN(EmailThreadTest)

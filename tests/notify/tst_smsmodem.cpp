@@ -306,7 +306,7 @@ void SmsModemTest::readySendsTestAndEvents()
     // Signal lost: no send; the information is read again, fails and is emptied.
     m_modem.setControl(QStringLiteral("rssi"), QStringLiteral("99"));
     WAIT_COMPARE(modemState(), 2, 30000);
-    post(75, QDateTime::currentDateTime());
+    post(SmsTestEventCode, QDateTime::currentDateTime());
     WAIT_VERIFY(
         [] { QReadLocker l(&smsConfig.lock); return smsConfig.SmsEventQueue.isEmpty(); }(), 20000);
     {
@@ -347,7 +347,7 @@ void SmsModemTest::simNotReady()
         smsConfig.countryCode = QStringLiteral("+86");
         smsConfig.testNumber = QStringLiteral("13912345678");
     }
-    post(75, QDateTime::currentDateTime());
+    post(SmsTestEventCode, QDateTime::currentDateTime());
     startFastThread();
     // Asked again; it goes on asking, so the count only passes 2.
     WAIT_VERIFY(m_modem.log("CMD").count("AT+CPIN?") >= 2, 10000);
@@ -429,7 +429,7 @@ void SmsModemTest::notRegisteredKeepsQueue()
         smsConfig.enabled = true;
         smsConfig.port = m_modem.pty();
     }
-    post(75, QDateTime::currentDateTime());
+    post(SmsTestEventCode, QDateTime::currentDateTime());
     m_thread = new SmsThread;
     m_thread->start();
     // Asked again within a tenth of a second, without the one-second pause: with the pause
@@ -488,7 +488,7 @@ void SmsModemTest::selectionHoldsForEveryCode()
     const QDateTime time(QDate(2018, 10, 30), QTime(14, 5, 9));
     for (int code : eventselection::deselectableCodes(mode))
         post(code, time);
-    post(64, time);
+    post(BatteryTestEventCode, time);
     startFastThread();
     // 64 is the last one queued: once its row is there, every other one has been judged.
     WAIT_VERIFY(smsLogRows().contains("111|64|1"), 60000);
@@ -718,7 +718,7 @@ void SmsModemTest::goneWhileIdleDropsWhatWaited()
         alarm.time = QDateTime(QDate(2018, 10, 30), QTime(14, 0, 0));
         smsConfig.SmsEventQueue.append(alarm);
         EventRecord test;
-        test.code = 75;
+        test.code = SmsTestEventCode;
         smsConfig.SmsEventQueue.append(test);
         smsConfig.countryCode = QStringLiteral("+86");
         smsConfig.testNumber = QStringLiteral("13912345678");
@@ -726,7 +726,7 @@ void SmsModemTest::goneWhileIdleDropsWhatWaited()
     }
     WAIT_COMPARE(modemState(), 4, 60000);
     QVERIFY(holdsDevice(slave));
-    post(64, QDateTime(QDate(2018, 10, 30), QTime(14, 5, 9)));
+    post(BatteryTestEventCode, QDateTime(QDate(2018, 10, 30), QTime(14, 5, 9)));
     // The queue is sent in order: once the later alarm is in the log, the earlier ones were
     // judged.
     WAIT_VERIFY(smsLogRows().contains("111|64|1"), 20000);

@@ -22,6 +22,7 @@
 #include "core/apppaths.h"
 #include "core/debugmemory.h"
 #include "core/devicemode.h"
+#include "core/events.h"
 #include "core/parameditbuffers.h"
 #include "core/settingsrecords.h"
 #include "core/settingswrite.h"
@@ -63,7 +64,7 @@ int queuedTests()
     QReadLocker lock(&smsConfig.lock);
     int n = 0;
     for (const EventRecord &e : smsConfig.SmsEventQueue)
-        n += e.code == 75;
+        n += e.code == SmsTestEventCode;
     return n;
 }
 

@@ -172,16 +172,16 @@ void AlarmLogTest::postingOrderWithinOneSecond()
 {
     QFETCH(int, mode);
     setMode(mode);
-    const QList<int> posted = {15, 14, 77, 3, 0, 81, 15};
+    const QList<int> posted = {15, 14, ShutdownOsEventCode, 3, 0, 81, 15};
     for (int code : posted)
         postAt(code, t0);
     // And through the posting helper, whose events carry the current time.
-    PostEvent(64);
+    PostEvent(BatteryTestEventCode);
     PostEvent(12);
     RecordingThread thread;
     thread.tick(t0.addSecs(1));
     QCOMPARE(loggedCodes(monthFile(QStringLiteral("202403"))),
-             posted + QList<int>({64, 12}));
+             posted + QList<int>({BatteryTestEventCode, 12}));
     QCOMPARE(queuedCodes(), QList<int>());
 }
 

@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "core/events.h"
 #include "tests/support/commandrun.h"
 #include "tests/support/logdbreader.h"
 #include "tests/support/programsupport.h"
@@ -156,7 +157,7 @@ void TryItTest::mainsFailEndsInStandIn(qint64 simulator, const QString &demo, co
     QVERIFY2(waittest::waitFor([&] { return alarmCodes(demo + "/alarmLogdb").contains(utilityFailCode); }, 15000),
              "no utility-fail event");
     QVERIFY2(waittest::waitFor([&] { return QFile::exists(demo + "/poweroff.log"); }, 100000), "no stand-in power-off");
-    QVERIFY(waittest::waitFor([&] { return alarmCodes(demo + "/alarmLogdb").contains(77); }, 10000));
+    QVERIFY(waittest::waitFor([&] { return alarmCodes(demo + "/alarmLogdb").contains(ShutdownOsEventCode); }, 10000));
     QTest::qWait(1500);
     const QList<QByteArray> standInLines = readFile(demo + "/poweroff.log").trimmed().split('\n');
     QCOMPARE(standInLines.size(), 1);
