@@ -92,6 +92,16 @@ QString guardFailsOnce(const ShutdownRun &run)
                                QStringLiteral("if [ ! -e '%1' ]; then : > '%1'; exit 3; fi").arg(flag));
 }
 
+// Empty once serial.log says that the guard stood down because the UPS took the cancel,
+// within ms; else why not, with the run's report.
+QString waitForDisarm(ShutdownRun &run, qint64 frameMs, int ms)
+{
+    if (run.waitUntil(nowMs() + ms,
+                      [&] { return run.serialLog().contains("shutdown guard disarmed: the UPS took the cancel"); }))
+        return QString();
+    return "the guard was not disarmed" + run.report(frameMs);
+}
+
 // The callers of the power-off past the UPS's cut, 62 s after the frame.
 QStringList callersAfterTheCut(ShutdownRun &run, qint64 frameMs)
 {
@@ -655,9 +665,8 @@ void GuardedPowerOffTest::cancelThenTheMonitorEnds()
         QVERIFY2(run.waitUntil(nowMs() + 15000, [&] { return run.serialLog().contains("is taken over"); }),
                  qPrintable("the restarted monitor did not take the guard over" + run.report(frame.atMs)));
     }
-    QVERIFY2(run.waitUntil(nowMs() + 15000,
-                           [&] { return run.serialLog().contains("shutdown guard disarmed: the UPS took the cancel"); }),
-             qPrintable("the guard was not disarmed" + run.report(frame.atMs)));
+    const QString disarmed = waitForDisarm(run, frame.atMs, 15000);
+    QVERIFY2(disarmed.isEmpty(), qPrintable(disarmed));
     // Past the UPS's cut: no guard asks again.
     const QStringList callers = callersAfterTheCut(run, frame.atMs);
     QVERIFY2(callers == QStringList{"corvaneguard"},
@@ -720,9 +729,8 @@ void GuardedPowerOffTest::restartedMonitorTakesTheGuardOver()
                                                  | QFileDevice::ExeOwner);
     }
     QVERIFY2(run.startMonitor(env, &error), qPrintable(error));
-    QVERIFY2(run.waitUntil(nowMs() + 20000,
-                           [&] { return run.serialLog().contains("shutdown guard disarmed: the UPS took the cancel"); }),
-             qPrintable("the guard was not disarmed" + run.report(frame.atMs)));
+    const QString disarmed = waitForDisarm(run, frame.atMs, 20000);
+    QVERIFY2(disarmed.isEmpty(), qPrintable(disarmed));
     const int callsAtCancel = run.powerOffs().size();
     QVERIFY2(callsAtCancel >= 1, qPrintable("the guard never asked" + run.report(frame.atMs)));
     const QString log = run.serialLog();
@@ -747,9 +755,8 @@ void GuardedPowerOffTest::secondMonitorLeavesTheGuardAlone()
     QVERIFY2(cancelled.isEmpty(), qPrintable(cancelled));
     QProcess *second = run.startClient(run.root() + "/CorvaneUi", {"-min"}, run.monitorEnvironment(false, command));
     QVERIFY2(second, "the second monitor did not start");
-    QVERIFY2(run.waitUntil(nowMs() + 20000,
-                           [&] { return run.serialLog().contains("shutdown guard disarmed: the UPS took the cancel"); }),
-             qPrintable("the guard was not disarmed" + run.report(frame.atMs)));
+    const QString disarmed = waitForDisarm(run, frame.atMs, 20000);
+    QVERIFY2(disarmed.isEmpty(), qPrintable(disarmed));
     QCOMPARE(second->state(), QProcess::Running);
     const QStringList callers = callersAfterTheCut(run, frame.atMs);
     QVERIFY2(callers == QStringList{"corvaneguard"},
