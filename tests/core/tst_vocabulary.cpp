@@ -78,24 +78,33 @@ void VocabularyTest::init()
 void VocabularyTest::eventTextAnchors_data()
 {
     QTest::addColumn<int>("code");
+    QTest::addColumn<int>("named");   // the code's name in core/events.h, -1 where it has none
     QTest::addColumn<QString>("text");
-    // A few anchors: the codes the program posts by name and the ends of the table.
-    QTest::newRow("first") << 0 << "Buzzer alarm close";
-    QTest::newRow("kept misspelt") << 24 << "Systen AC normal";
-    QTest::newRow("battery test") << int(BatteryTestEventCode) << "Battery test command";
-    QTest::newRow("output off with restore") << int(OutputOffRestoreEventCode) << "UPS standby command";
-    QTest::newRow("UPS connected") << 73 << "UPS connected";
-    QTest::newRow("SMS test") << int(SmsTestEventCode) << "This is test SMS!";
-    QTest::newRow("e-mail test") << int(EmailTestEventCode) << "This is test Email";
-    QTest::newRow("shutdown OS") << int(ShutdownOsEventCode) << "Shutdown OS";
-    QTest::newRow("first outlet result") << int(FirstOutletResultEventCode) << "Auto startingup set success";
-    QTest::newRow("last") << 94 << "Auto shutdown delaytime set failed";
+    // A few anchors: every code the program posts by name, with its number written out so
+    // that the tests that use the names stand on them, and the ends of the table.
+    QTest::newRow("first") << 0 << -1 << "Buzzer alarm close";
+    QTest::newRow("kept misspelt") << 24 << -1 << "Systen AC normal";
+    QTest::newRow("battery test") << 64 << int(BatteryTestEventCode) << "Battery test command";
+    QTest::newRow("buzzer") << 65 << int(BuzzerEventCode) << "Buzzer close command";
+    QTest::newRow("cancel test") << 66 << int(CancelTestEventCode) << "Cancel test command";
+    QTest::newRow("cancel shutdown") << 67 << int(CancelShutdownEventCode) << "Cancel shutdown command";
+    QTest::newRow("output off") << 68 << int(OutputOffEventCode) << "UPS shutdown command";
+    QTest::newRow("output off with restore") << 69 << int(OutputOffRestoreEventCode) << "UPS standby command";
+    QTest::newRow("UPS connected") << 73 << -1 << "UPS connected";
+    QTest::newRow("SMS test") << 75 << int(SmsTestEventCode) << "This is test SMS!";
+    QTest::newRow("e-mail test") << 76 << int(EmailTestEventCode) << "This is test Email";
+    QTest::newRow("shutdown OS") << 77 << int(ShutdownOsEventCode) << "Shutdown OS";
+    QTest::newRow("first outlet result") << 83 << int(FirstOutletResultEventCode) << "Auto startingup set success";
+    QTest::newRow("last") << 94 << -1 << "Auto shutdown delaytime set failed";
 }
 
 void VocabularyTest::eventTextAnchors()
 {
     QFETCH(int, code);
+    QFETCH(int, named);
     QFETCH(QString, text);
+    if (named >= 0)
+        QCOMPARE(named, code);
     QVERIFY(code < eventTexts.size());
     QCOMPARE(eventTexts.at(code), text);
 }
