@@ -190,9 +190,9 @@ public:
                 // Left running: it may still go through, and the next try is due anyway.
                 m_leftovers.push_back(m_command);
                 m_command = -1;
-                const std::string within = std::to_string(guardprotocol::kCommandWaitMs / 1000) + " s";
-                commandEnded("power-off command did not finish within " + within + "; it is left to run", false,
-                             powerOffProgram() + " did not finish within " + within);
+                commandEnded("power-off command did not finish within "
+                                 + std::to_string(guardprotocol::kCommandWaitMs / 1000) + " s; it is left to run",
+                             false, powerOffTimeoutText(guardprotocol::kCommandWaitMs));
                 continue;
             }
             case GuardDecisions::Action::Kind::Wait:

@@ -279,7 +279,8 @@ bool LinkQueries::parseBLReply(const QByteArray &reply)
 {
     if (reply.size() != kBLLength)
         return false;
-    // An empty text, or a level that is no number from 0 to 100: no level.
+    // An empty text, or a level that is no number from 0 to 100: no level. A garbled level
+    // read as 0 would be shown as the battery's charge.
     if (reply.at(0) == '\0' || !blLevelValid(reply)) {
         BattEstimatorIo.blLevel = 0;
         return false;

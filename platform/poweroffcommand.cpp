@@ -101,6 +101,11 @@ std::string powerOffExitText(int status)
     return powerOffProgram() + ' ' + waitStatusText(status);
 }
 
+std::string powerOffTimeoutText(int waitMs)
+{
+    return powerOffProgram() + " did not finish within " + std::to_string(waitMs / 1000) + " s";
+}
+
 std::string runPowerOffCommand(int waitMs)
 {
     std::string why;
@@ -116,7 +121,7 @@ std::string runPowerOffCommand(int waitMs)
         if (done < 0 && errno != EINTR)
             return std::string("waitpid: ") + strerror(errno);
         if (monotonicMs() >= until)
-            return powerOffProgram() + " did not finish within " + std::to_string(waitMs / 1000) + " s";
+            return powerOffTimeoutText(waitMs);
         usleep(50000);
     }
 }

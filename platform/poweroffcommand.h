@@ -31,6 +31,9 @@ std::string waitStatusText(int status);
 // Why a command that ended with this wait status failed; empty when it exited with 0.
 std::string powerOffExitText(int status);
 
+// "<program> did not finish within N s", for a command still running after waitMs.
+std::string powerOffTimeoutText(int waitMs);
+
 // Starts the command and waits up to waitMs for it. Empty when it exited with 0, otherwise
 // what happened. A command still running then is left to run.
 std::string runPowerOffCommand(int waitMs);

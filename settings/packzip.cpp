@@ -1,10 +1,8 @@
 #include "settings/packzip.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <iterator>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipnewinfo.h>
@@ -24,8 +22,11 @@ namespace {
 // SQLite's journals beside a table: transient, and no settings.
 bool isJournal(const QString &name)
 {
-    return std::any_of(std::begin(kJournalSuffixes), std::end(kJournalSuffixes),
-                       [&](const char *suffix) { return name.endsWith(QLatin1String(suffix)); });
+    for (const char *suffix : kJournalSuffixes) {
+        if (name.endsWith(QLatin1String(suffix)))
+            return true;
+    }
+    return false;
 }
 
 // Tries at most this many names for the zip being written.

@@ -342,7 +342,7 @@ bool SysSetDialog::runImport(SettingsImportThread &import, const QString &shown)
 {
     // The window's thread goes on turning (the shutdown countdown runs on it) while the
     // import runs; the progress dialog keeps the settings dialog from being used meanwhile.
-    // A long path is cut in its middle: the dialog stays as wide as its screen allows.
+    // A long path is cut in its middle, so the dialog stays narrower than any screen.
     const QString name = fontMetrics().elidedText(shown, Qt::ElideMiddle, 480);
     QProgressDialog progress(tr("Importing the settings of %1...").arg(name), tr("Cancel"), 0, 0, this);
     progress.setWindowTitle(tr("Parameter Settings"));

@@ -218,4 +218,3 @@ void ThreePhaseDataView::showCountdown()
 {
     m_countdown.value->setText(SinglePhaseDataView::countdownText(m_countdownDays));
 }
-
