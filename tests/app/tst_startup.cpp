@@ -5,9 +5,6 @@
 #include <QReadLocker>
 #include <QScopeGuard>
 #include <QSettings>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -112,11 +109,33 @@ void StartupTest::derivedPaths()
         QVERIFY(appPaths[size_t(unused)].isEmpty());
 }
 
-
 // The default steps load the settings folder through the settings loaders: param.ini,
 // control.db's start-up commands and snmp.db's trap receivers, over values no load gives.
 void StartupTest::defaultStepsLoadTheSettingsFolder()
 {
+    // The next tests start from the records as they were, with no paths into a folder gone.
+    const int comMode = commConfig.snapshot().DeviceComMode;
+    const int reportDay = emailConfig.snapshot().ReportDay;
+    const auto restore = qScopeGuard([&] {
+        {
+            QWriteLocker l(&commConfig.lock);
+            commConfig.DeviceComMode = comMode;
+        }
+        {
+            QWriteLocker l(&emailConfig.lock);
+            emailConfig.ReportDay = reportDay;
+        }
+        {
+            QWriteLocker l(&UpsCommandQueue.lock);
+            UpsCommandQueue.items.clear();
+        }
+        {
+            QWriteLocker l(&snmpSettings.lock);
+            snmpSettings.traps.clear();
+        }
+        for (QString &path : appPaths)
+            path.clear();
+    });
     QTemporaryDir program;
     QVERIFY(program.isValid());
     derivePaths(program.path());

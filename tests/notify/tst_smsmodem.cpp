@@ -7,7 +7,6 @@
 
 #include <QDirIterator>
 #include <QElapsedTimer>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QMutex>

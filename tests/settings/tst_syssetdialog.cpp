@@ -1178,11 +1178,15 @@ void SysSetDialogTest::longArchivePathIsCutInTheProgress()
     BoxAnswerer boxes(QStringLiteral("OK"));
     child<QPushButton>(&page, "bt_browse")->click();
     watch.stop();
-    // The import's thread waits on the FIFO: a writer that comes and goes lets it end.
-    const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
-    if (fd >= 0)
-        ::close(fd);
-    WAIT_VERIFY(threadsNamed("settings import") == 0, 60000);
+    // The import's thread waits on the FIFO: writers that come and go let it end, also when
+    // it reaches its open only after the first of them.
+    const auto releasedAndGone = [&] {
+        const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+        return threadsNamed("settings import") == 0;
+    };
+    WAIT_VERIFY(releasedAndGone(), 60000);
     QVERIFY2(width > 0 && width <= 800, qPrintable(QString::number(width)));
     QVERIFY2(label.contains(QChar(0x2026)) && label.endsWith(QLatin1String("stalled.zip...")), qPrintable(label));
 }

@@ -63,7 +63,10 @@ private:
         }
         m_last = dialog;
         ++m_answered;
+        // An answer that waits turns the event loop: no second look meanwhile.
+        m_poll.stop();
         m_answer(dialog);
+        m_poll.start();
         // A dialog the answer closed may be shown again, and is answered again then.
         if (m_last && !m_last->isVisible())
             m_last = nullptr;

@@ -15,7 +15,8 @@ namespace waittest {
 template <typename Condition>
 bool waitFor(Condition condition, qint64 ms)
 {
-    const QDeadlineTimer deadline(ms);
+    // A time already past is none left (QDeadlineTimer takes -1 for forever).
+    const QDeadlineTimer deadline(qMax<qint64>(0, ms));
     while (!condition()) {
         if (deadline.hasExpired())
             return false;
@@ -29,7 +30,7 @@ bool waitFor(Condition condition, qint64 ms)
 template <typename Condition>
 bool waitWithoutEvents(Condition condition, qint64 ms)
 {
-    const QDeadlineTimer deadline(ms);
+    const QDeadlineTimer deadline(qMax<qint64>(0, ms));
     while (!condition()) {
         if (deadline.hasExpired())
             return false;

@@ -115,10 +115,7 @@ public:
     void kill()
     {
         end(SIGKILL, 5000);
-        if (m_display.size() >= 2) {
-            QFile::remove(QStringLiteral("/tmp/.X11-unix/X") + m_display.mid(1));
-            QFile::remove(QStringLiteral("/tmp/.X%1-lock").arg(m_display.mid(1)));
-        }
+        removeServerFiles();
         reserveDisplay();
     }
 
@@ -134,6 +131,16 @@ private:
         ::kill(m_pid, SIGKILL);
         waitpid(m_pid, nullptr, 0);
         m_pid = -1;
+        removeServerFiles();
+    }
+
+    // The socket and lock files a killed server leaves.
+    void removeServerFiles()
+    {
+        if (m_display.size() >= 2) {
+            QFile::remove(QStringLiteral("/tmp/.X11-unix/X") + m_display.mid(1));
+            QFile::remove(QStringLiteral("/tmp/.X%1-lock").arg(m_display.mid(1)));
+        }
     }
 
     // Sends the signal and reaps the server; false when it still runs after ms.
